@@ -1,0 +1,559 @@
+#include "UnFile.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+// ---- FArchive ---------------------------------------------------------------------------
+
+void FArchive::ByteOrderSerialize(void* V, INT Length) {
+#if __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+    if (IsSaving()) {
+        BYTE Tmp[16];
+        for (INT i = 0; i < Length && i < 16; i++) Tmp[i] = ((BYTE*)V)[Length - 1 - i];
+        Serialize(Tmp, Length);
+    } else {
+        Serialize(V, Length);
+        std::reverse((BYTE*)V, (BYTE*)V + Length);
+    }
+#else
+    Serialize(V, Length);
+#endif
+}
+
+FArchive& operator<<(FArchive& Ar, FString& S) {
+    if (Ar.IsLoading()) {
+        INT Count = 0;
+        Ar << Count;
+        S.Empty();
+        if (Ar.IsError()) return Ar;
+        INT Remaining = Ar.Remaining();
+        if (Count < 0 || (Remaining != INDEX_NONE && (SQWORD)Count * 2 > Remaining) ||
+            (Remaining == INDEX_NONE && Count > (1 << 26))) {
+            Ar.SetError();
+            return Ar;
+        }
+        std::u16string& Data = S.GetStd();
+        Data.resize((size_t)Count);
+        std::vector<BYTE> Bytes((size_t)Count * 2);
+        if (Count) Ar.Serialize(Bytes.data(), Count * 2);
+        if (Ar.IsError()) {
+            S.Empty();
+            return Ar;
+        }
+        for (INT i = 0; i < Count; i++) Data[i] = (TCHAR)(Bytes[2 * i] | (Bytes[2 * i + 1] << 8));
+    } else if (Ar.IsSaving()) {
+        INT Count = S.Len();
+        Ar << Count;
+        std::vector<BYTE> Bytes((size_t)Count * 2);
+        for (INT i = 0; i < Count; i++) {
+            Bytes[2 * i] = (BYTE)(S[i] & 0xFF);
+            Bytes[2 * i + 1] = (BYTE)(S[i] >> 8);
+        }
+        if (Count) Ar.Serialize(Bytes.data(), Count * 2);
+    }
+    return Ar;
+}
+
+void FBufferWriter::Serialize(void* V, INT Length) {
+    if (Length <= 0) return;
+    if (Pos > Bytes.Num() || Length > INT_MAX - Pos) {
+        ArIsError = 1;
+        return;
+    }
+    if (Pos + Length > Bytes.Num()) Bytes.Add(Pos + Length - Bytes.Num());
+    std::memcpy(Bytes.GetData() + Pos, V, (size_t)Length);
+    Pos += Length;
+}
+
+void FBufferWriter::Seek(INT InPos) {
+    if (InPos < 0 || InPos > Bytes.Num()) {
+        ArIsError = 1;
+        return;
+    }
+    Pos = InPos;
+}
+
+void FBufferReader::Serialize(void* V, INT Length) {
+    if (Length <= 0) return;
+    INT Avail = ArIsError ? 0 : Size - Pos;
+    INT Take = Min(Length, Avail);
+    if (Take > 0) std::memcpy(V, Data + Pos, (size_t)Take);
+    if (Take < Length) {
+        std::memset((BYTE*)V + Take, 0, (size_t)(Length - Take));
+        ArIsError = 1;
+    }
+    Pos += Take;
+}
+
+void FBufferReader::Seek(INT InPos) {
+    if (InPos < 0 || InPos > Size) {
+        ArIsError = 1;
+        return;
+    }
+    Pos = InPos;
+}
+
+// ---- File archives ----------------------------------------------------------------------
+
+namespace {
+
+class FArchiveFileReader : public FArchive {
+public:
+    FArchiveFileReader(FILE* InFile, INT InSize) : File(InFile), Size(InSize) { ArIsLoading = 1; }
+    ~FArchiveFileReader() override { Close(); }
+    void Serialize(void* V, INT Length) override {
+        if (Length <= 0) return;
+        size_t Got = (!ArIsError && File) ? std::fread(V, 1, (size_t)Length, File) : 0;
+        if (Got < (size_t)Length) {
+            std::memset((BYTE*)V + Got, 0, (size_t)Length - Got);
+            ArIsError = 1;
+        }
+        Pos += (INT)Got;
+    }
+    INT Tell() override { return Pos; }
+    void Seek(INT InPos) override {
+        if (!File || InPos < 0 || InPos > Size || std::fseek(File, InPos, SEEK_SET) != 0) {
+            ArIsError = 1;
+            return;
+        }
+        Pos = InPos;
+    }
+    INT TotalSize() override { return Size; }
+    UBOOL Close() override {
+        if (File) std::fclose(File);
+        File = nullptr;
+        return !ArIsError;
+    }
+
+private:
+    FILE* File;
+    INT Size;
+    INT Pos = 0;
+};
+
+class FArchiveFileWriter : public FArchive {
+public:
+    FArchiveFileWriter(FILE* InFile, INT InPos) : File(InFile), Pos(InPos) { ArIsSaving = 1; }
+    ~FArchiveFileWriter() override { Close(); }
+    void Serialize(void* V, INT Length) override {
+        if (Length <= 0 || !File) return;
+        if (std::fwrite(V, 1, (size_t)Length, File) != (size_t)Length) ArIsError = 1;
+        Pos += Length;
+    }
+    INT Tell() override { return Pos; }
+    void Seek(INT InPos) override {
+        if (!File || InPos < 0 || std::fseek(File, InPos, SEEK_SET) != 0) {
+            ArIsError = 1;
+            return;
+        }
+        Pos = InPos;
+    }
+    INT TotalSize() override {
+        if (!File) return INDEX_NONE;
+        std::fflush(File);
+        struct stat St;
+        return fstat(fileno(File), &St) == 0 ? (INT)Min<SQWORD>(St.st_size, INT_MAX) : INDEX_NONE;
+    }
+    void Flush() override {
+        if (File && std::fflush(File) != 0) ArIsError = 1;
+    }
+    UBOOL Close() override {
+        if (File && std::fclose(File) != 0) ArIsError = 1;
+        File = nullptr;
+        return !ArIsError;
+    }
+
+private:
+    FILE* File;
+    INT Pos;
+};
+
+FString Utf16(const std::string& S) { return appFromUTF8(S); }
+
+bool PathExists(const std::string& P) {
+    struct stat St;
+    return lstat(P.c_str(), &St) == 0;
+}
+
+// Entries of Dir whose name equals Name ignoring case; the first in sorted order wins so
+// the choice never depends on the file system's listing order.
+bool FindEntryNoCase(const std::string& Dir, const std::string& Name, std::string& Found) {
+    DIR* D = opendir(Dir.empty() ? "." : Dir.c_str());
+    if (!D) return false;
+    FString Want = Utf16(Name);
+    bool Any = false;
+    while (dirent* E = readdir(D)) {
+        if (appStricmp(*Utf16(E->d_name), *Want) == 0 && (!Any || std::strcmp(E->d_name, Found.c_str()) < 0)) {
+            Found.assign(E->d_name);
+            Any = true;
+        }
+    }
+    closedir(D);
+    return Any;
+}
+
+std::string Join(const std::string& Base, const std::string& Comp) {
+    if (Base.empty()) return Comp;
+    if (Base.back() == '/') return Base + Comp;
+    return Base + "/" + Comp;
+}
+
+// Case-ignoring wildcard match with '*' and '?'.
+bool WildMatch(const TCHAR* Pat, const TCHAR* Str) {
+    const TCHAR* Star = nullptr;
+    const TCHAR* Back = nullptr;
+    while (*Str) {
+        if (*Pat == '*') {
+            Star = ++Pat;
+            Back = Str;
+        } else if (*Pat == '?' || (*Pat && appToUpper(*Pat) == appToUpper(*Str))) {
+            Pat++;
+            Str++;
+        } else if (Star) {
+            Pat = Star;
+            Str = ++Back;
+        } else {
+            return false;
+        }
+    }
+    while (*Pat == '*') Pat++;
+    return !*Pat;
+}
+
+bool IsWritableFile(const std::string& P) {
+    struct stat St;
+    return stat(P.c_str(), &St) == 0 && (St.st_mode & S_IWUSR);
+}
+
+void MakeWritable(const std::string& P) {
+    struct stat St;
+    if (stat(P.c_str(), &St) == 0) chmod(P.c_str(), St.st_mode | S_IWUSR);
+}
+
+}  // namespace
+
+// ---- FFileManager -----------------------------------------------------------------------
+
+std::string FFileManager::ResolvePath(const TCHAR* Filename, UBOOL bForWrite) {
+    std::string P = appToUTF8(Filename ? Filename : u"");
+    std::replace(P.begin(), P.end(), '\\', '/');
+    if (P.empty() || PathExists(P)) return P;
+
+    // Walk the components, replacing each missing one by an entry that differs in case.
+    bool Absolute = P[0] == '/';
+    std::vector<std::string> Parts;
+    size_t Start = Absolute ? 1 : 0;
+    while (Start <= P.size()) {
+        size_t Slash = P.find('/', Start);
+        if (Slash == std::string::npos) Slash = P.size();
+        if (Slash > Start) Parts.push_back(P.substr(Start, Slash - Start));
+        Start = Slash + 1;
+    }
+    std::string Cur = Absolute ? "/" : "";
+    for (size_t i = 0; i < Parts.size(); i++) {
+        const std::string& Comp = Parts[i];
+        std::string Next = Join(Cur, Comp);
+        if (Comp != "." && Comp != ".." && !PathExists(Next)) {
+            std::string Found;
+            if (FindEntryNoCase(Cur, Comp, Found)) {
+                Next = Join(Cur, Found);
+            } else {
+                // Nothing to match: the rest stays as written (a new file for a writer, a
+                // miss for a reader).
+                for (size_t j = i + 1; j < Parts.size(); j++) Next = Join(Next, Parts[j]);
+                (void)bForWrite;
+                return Next;
+            }
+        }
+        Cur = Next;
+    }
+    return Cur;
+}
+
+FArchive* FFileManager::CreateFileReader(const TCHAR* Filename, DWORD ReadFlags, FOutputDevice* Error) {
+    std::string P = ResolvePath(Filename);
+    struct stat St;
+    FILE* F = nullptr;
+    if (stat(P.c_str(), &St) == 0 && S_ISREG(St.st_mode)) F = std::fopen(P.c_str(), "rb");
+    if (!F) {
+        if ((ReadFlags & FILEREAD_NoFail) && Error) Error->Logf(TEXT("Failed to read file: %s"), Filename ? Filename : u"");
+        return nullptr;
+    }
+    return new FArchiveFileReader(F, (INT)Min<SQWORD>(St.st_size, INT_MAX));
+}
+
+FArchive* FFileManager::CreateFileWriter(const TCHAR* Filename, DWORD WriteFlags, FOutputDevice* Error) {
+    std::string P = ResolvePath(Filename, 1);
+    auto Fail = [&]() -> FArchive* {
+        if ((WriteFlags & FILEWRITE_NoFail) && Error) Error->Logf(TEXT("Failed to write file: %s"), Filename ? Filename : u"");
+        return nullptr;
+    };
+    if (P.empty()) return Fail();
+    struct stat St;
+    bool Exists = stat(P.c_str(), &St) == 0;
+    if (Exists && !S_ISREG(St.st_mode)) return Fail();
+    if (Exists && (WriteFlags & FILEWRITE_NoReplaceExisting)) return Fail();
+    if (Exists && !(St.st_mode & S_IWUSR)) {
+        if (!(WriteFlags & FILEWRITE_EvenIfReadOnly)) return Fail();
+        MakeWritable(P);
+    }
+    FILE* F = std::fopen(P.c_str(), (WriteFlags & FILEWRITE_Append) ? "ab" : "wb");
+    if (!F) return Fail();
+    INT Pos = 0;
+    if (WriteFlags & FILEWRITE_Append) {
+        std::fseek(F, 0, SEEK_END);
+        Pos = (INT)Min<long>(std::ftell(F), INT_MAX);
+    }
+    return new FArchiveFileWriter(F, Pos);
+}
+
+INT FFileManager::FileSize(const TCHAR* Filename) {
+    struct stat St;
+    std::string P = ResolvePath(Filename);
+    if (stat(P.c_str(), &St) != 0 || !S_ISREG(St.st_mode)) return -1;
+    return (INT)Min<SQWORD>(St.st_size, INT_MAX);
+}
+
+SQWORD FFileManager::GetGlobalTime(const TCHAR* Filename) {
+    struct stat St;
+    std::string P = ResolvePath(Filename);
+    if (stat(P.c_str(), &St) != 0) return 0;
+    // 1601-01-01 to 1970-01-01 is 11644473600 seconds.
+    return ((SQWORD)St.st_mtim.tv_sec + 11644473600LL) * 10000000LL + St.st_mtim.tv_nsec / 100;
+}
+
+UBOOL FFileManager::Delete(const TCHAR* Filename, UBOOL RequireExists, UBOOL EvenReadOnly) {
+    std::string P = ResolvePath(Filename);
+    struct stat St;
+    if (P.empty() || lstat(P.c_str(), &St) != 0) return !RequireExists;
+    if (S_ISDIR(St.st_mode)) return 0;
+    if (!EvenReadOnly && S_ISREG(St.st_mode) && !(St.st_mode & S_IWUSR)) return 0;
+    return unlink(P.c_str()) == 0;
+}
+
+UBOOL FFileManager::Copy(const TCHAR* Dest, const TCHAR* Src, UBOOL Replace, UBOOL EvenIfReadOnly) {
+    std::string S = ResolvePath(Src), D = ResolvePath(Dest, 1);
+    struct stat St;
+    if (stat(S.c_str(), &St) != 0 || !S_ISREG(St.st_mode)) return 0;
+    if (PathExists(D)) {
+        if (!Replace) return 0;
+        if (!IsWritableFile(D)) {
+            if (!EvenIfReadOnly) return 0;
+            MakeWritable(D);
+        }
+    }
+    std::error_code Ec;
+    fs::copy_file(S, D, fs::copy_options::overwrite_existing, Ec);
+    return !Ec;
+}
+
+UBOOL FFileManager::Move(const TCHAR* Dest, const TCHAR* Src, UBOOL Replace, UBOOL EvenIfReadOnly) {
+    std::string S = ResolvePath(Src), D = ResolvePath(Dest, 1);
+    if (!PathExists(S)) return 0;
+    if (PathExists(D)) {
+        if (!Replace) return 0;
+        if (!IsWritableFile(D) && !EvenIfReadOnly) return 0;
+    }
+    if (std::rename(S.c_str(), D.c_str()) == 0) return 1;
+    if (errno != EXDEV) return 0;
+    // Across file systems: copy, then remove the source.
+    if (!Copy(Dest, Src, Replace, EvenIfReadOnly)) return 0;
+    return unlink(S.c_str()) == 0;
+}
+
+UBOOL FFileManager::MakeDirectory(const TCHAR* Path, UBOOL Tree) {
+    std::string P = ResolvePath(Path, 1);
+    if (P.empty()) return 0;
+    std::error_code Ec;
+    if (fs::is_directory(P, Ec)) return 1;
+    if (Tree) {
+        // Resolve each existing prefix ignoring case, then create the rest as written.
+        fs::create_directories(P, Ec);
+        return fs::is_directory(P, Ec);
+    }
+    return mkdir(P.c_str(), 0777) == 0;
+}
+
+UBOOL FFileManager::DeleteDirectory(const TCHAR* Path, UBOOL RequireExists, UBOOL Tree) {
+    std::string P = ResolvePath(Path);
+    std::error_code Ec;
+    if (P.empty() || !fs::is_directory(fs::symlink_status(P, Ec))) return !RequireExists && !PathExists(P);
+    if (Tree) {
+        fs::remove_all(P, Ec);
+        return !Ec;
+    }
+    return rmdir(P.c_str()) == 0;
+}
+
+UBOOL FFileManager::FileExists(const TCHAR* Filename) {
+    struct stat St;
+    std::string P = ResolvePath(Filename);
+    return !P.empty() && stat(P.c_str(), &St) == 0 && S_ISREG(St.st_mode);
+}
+
+UBOOL FFileManager::DirectoryExists(const TCHAR* Path) {
+    struct stat St;
+    std::string P = ResolvePath(Path);
+    return !P.empty() && stat(P.c_str(), &St) == 0 && S_ISDIR(St.st_mode);
+}
+
+void FFileManager::FindFiles(TArray<FString>& Result, const TCHAR* Wildcard, UBOOL Files, UBOOL Directories) {
+    Result.Empty();
+    FString W(Wildcard ? Wildcard : u"");
+    INT Cut = Max(W.InStr(TEXT("\\"), 1), W.InStr(TEXT("/"), 1));
+    FString Dir = Cut == INDEX_NONE ? FString() : W.Left(Cut + 1);
+    FString Pattern = Cut == INDEX_NONE ? W : W.Mid(Cut + 1);
+    if (Pattern.IsEmpty()) Pattern = TEXT("*");
+    std::string DirPath = ResolvePath(Dir.IsEmpty() ? TEXT(".") : *Dir);
+    DIR* D = opendir(DirPath.c_str());
+    if (!D) return;
+    while (dirent* E = readdir(D)) {
+        if (!std::strcmp(E->d_name, ".") || !std::strcmp(E->d_name, "..")) continue;
+        FString Name = Utf16(E->d_name);
+        if (!WildMatch(*Pattern, *Name)) continue;
+        struct stat St;
+        if (stat(Join(DirPath, E->d_name).c_str(), &St) != 0) continue;
+        bool IsDir = S_ISDIR(St.st_mode);
+        if ((IsDir && Directories) || (!IsDir && Files)) Result.AddItem(Name);
+    }
+    closedir(D);
+    std::stable_sort(Result.begin(), Result.end(), [](const FString& A, const FString& B) {
+        INT C = appStricmp(*A, *B);
+        return C != 0 ? C < 0 : appStrcmp(*A, *B) < 0;
+    });
+}
+
+FString FFileManager::GetDefaultDirectory() {
+    std::error_code Ec;
+    fs::path P = fs::current_path(Ec);
+    return Ec ? FString() : Utf16(P.string());
+}
+
+UBOOL FFileManager::SetDefaultDirectory(const TCHAR* Path) {
+    std::string P = ResolvePath(Path);
+    return !P.empty() && chdir(P.c_str()) == 0;
+}
+
+namespace {
+constinit FFileManager FileManager;
+}
+FFileManager* GFileManager = &FileManager;
+
+// ---- Text encodings ---------------------------------------------------------------------
+
+FString appDecodeText(const BYTE* Data, size_t Size, ETextEncoding* OutEncoding) {
+    if (Size >= 2 && Data[0] == 0xFF && Data[1] == 0xFE) {
+        if (OutEncoding) *OutEncoding = TEXTENC_UTF16LE;
+        return appFromUTF16LE(Data + 2, Size - 2);
+    }
+    if (Size >= 3 && Data[0] == 0xEF && Data[1] == 0xBB && Data[2] == 0xBF) {
+        if (OutEncoding) *OutEncoding = TEXTENC_UTF8BOM;
+        return appFromUTF8((const char*)Data + 3, Size - 3);
+    }
+    if (OutEncoding) *OutEncoding = TEXTENC_UTF8;
+    return appFromUTF8((const char*)Data, Size);
+}
+
+void appEncodeText(const FString& Text, ETextEncoding Encoding, TArray<BYTE>& Out) {
+    Out.Empty();
+    if (Encoding == TEXTENC_UTF16LE) {
+        Out.Reserve(2 + Text.Len() * 2);
+        Out.AddItem(0xFF);
+        Out.AddItem(0xFE);
+        for (INT i = 0; i < Text.Len(); i++) {
+            Out.AddItem((BYTE)(Text[i] & 0xFF));
+            Out.AddItem((BYTE)(Text[i] >> 8));
+        }
+        return;
+    }
+    if (Encoding == TEXTENC_UTF8BOM) {
+        Out.AddItem(0xEF);
+        Out.AddItem(0xBB);
+        Out.AddItem(0xBF);
+    }
+    // Embedded zero units are kept (appToUTF8 stops at a terminator).
+    for (INT Start = 0; Start <= Text.Len();) {
+        INT End = Start;
+        while (End < Text.Len() && Text[End] != 0) End++;
+        std::string Piece = appToUTF8(*FString(*Text + Start, End - Start));
+        for (char C : Piece) Out.AddItem((BYTE)C);
+        if (End < Text.Len()) Out.AddItem(0);
+        Start = End + 1;
+    }
+}
+
+// ---- Whole files ------------------------------------------------------------------------
+
+UBOOL appLoadFileToArray(TArray<BYTE>& Result, const TCHAR* Filename, FFileManager* FileManager) {
+    if (!FileManager) return 0;
+    FArchive* Ar = FileManager->CreateFileReader(Filename);
+    if (!Ar) return 0;
+    INT Size = Ar->TotalSize();
+    Result.Empty();
+    Result.Add(Size > 0 ? Size : 0);
+    if (Size > 0) Ar->Serialize(Result.GetData(), Size);
+    UBOOL Ok = Ar->Close();
+    delete Ar;
+    if (!Ok) Result.Empty();
+    return Ok;
+}
+
+UBOOL appLoadFileToString(FString& Result, const TCHAR* Filename, FFileManager* FileManager) {
+    TArray<BYTE> Bytes;
+    if (!appLoadFileToArray(Bytes, Filename, FileManager)) return 0;
+    Result = appDecodeText(Bytes.GetData(), (size_t)Bytes.Num());
+    return 1;
+}
+
+UBOOL appSaveArrayToFile(const TArray<BYTE>& Array, const TCHAR* Filename, FFileManager* FileManager) {
+    if (!FileManager) return 0;
+    FArchive* Ar = FileManager->CreateFileWriter(Filename, FILEWRITE_EvenIfReadOnly);
+    if (!Ar) return 0;
+    if (Array.Num()) Ar->Serialize(const_cast<BYTE*>(Array.GetData()), Array.Num());
+    UBOOL Ok = Ar->Close();
+    delete Ar;
+    return Ok;
+}
+
+UBOOL appSaveStringToFile(const FString& String, const TCHAR* Filename, ETextEncoding Encoding, FFileManager* FileManager) {
+    TArray<BYTE> Bytes;
+    appEncodeText(String, Encoding, Bytes);
+    return appSaveArrayToFile(Bytes, Filename, FileManager);
+}
+
+// ---- File names -------------------------------------------------------------------------
+
+FString appBaseFilename(const TCHAR* Path) {
+    FString P(Path ? Path : u"");
+    INT Cut = Max(P.InStr(TEXT("\\"), 1), P.InStr(TEXT("/"), 1));
+    return Cut == INDEX_NONE ? P : P.Mid(Cut + 1);
+}
+
+FString appSanitizeFilename(const TCHAR* Name) {
+    FString Base = appBaseFilename(Name);
+    FString R;
+    for (INT i = 0; i < Base.Len(); i++) {
+        TCHAR C = Base[i];
+        if (C < 0x20 || C == 0x7F || appStrchr(TEXT("\\/:*?\"<>|"), C)) continue;
+        R += C;
+    }
+    // Leading blanks and trailing dots or blanks would name something else on Windows;
+    // a name of dots alone is a folder reference.
+    INT B = 0, E = R.Len();
+    while (B < E && R[B] == ' ') B++;
+    while (E > B && (R[E - 1] == '.' || R[E - 1] == ' ')) E--;
+    R = R.Mid(B, E - B);
+    if (R.Len() > 200) R = R.Left(200);
+    return R;
+}

@@ -1,0 +1,176 @@
+// Archives and files.
+//
+// FArchive serialises values little-endian. Strings travel in this program's own form: an
+// int32 count of UTF-16 units, then the units (little-endian), no terminator. A loading
+// archive never reads past its data: a short read zero-fills the rest and sets the error,
+// and a string count that is negative or larger than what remains sets the error and
+// yields an empty string.
+//
+// GFileManager resolves names as the engine's file layer does on Windows: "\" and "/" both
+// separate folders, and when the exact path is missing each component is matched ignoring
+// case against the existing entries (a writer needs the parent folder to resolve; a new
+// file name is created as given). Relative names are relative to the working directory,
+// which the programs set to the game folder's System/.
+#pragma once
+
+#include "UnTemplate.h"
+#include "UnOutputDevice.h"
+
+// ---- Archives ---------------------------------------------------------------------------
+
+class CORE_API FArchive {
+public:
+    virtual ~FArchive() = default;
+
+    // Moves Length bytes between V and the archive, in the archive's direction.
+    virtual void Serialize(void* V, INT Length) = 0;
+    // Serialises a number of Length bytes stored little-endian.
+    void ByteOrderSerialize(void* V, INT Length);
+
+    virtual INT Tell() { return INDEX_NONE; }
+    virtual void Seek(INT Pos) {}
+    virtual INT TotalSize() { return INDEX_NONE; }
+    // Bytes between the position and the end (INDEX_NONE when unknown).
+    INT Remaining() {
+        INT T = TotalSize(), P = Tell();
+        return (T == INDEX_NONE || P == INDEX_NONE) ? INDEX_NONE : Max(T - P, 0);
+    }
+    UBOOL AtEnd() {
+        INT R = Remaining();
+        return R != INDEX_NONE && R == 0;
+    }
+    virtual void Flush() {}
+    // Finishes the archive; returns 0 when anything failed.
+    virtual UBOOL Close() { return !ArIsError; }
+
+    UBOOL IsLoading() const { return ArIsLoading; }
+    UBOOL IsSaving() const { return ArIsSaving; }
+    UBOOL IsError() const { return ArIsError; }
+    void SetError() { ArIsError = 1; }
+
+    friend FArchive& operator<<(FArchive& Ar, BYTE& V) { Ar.Serialize(&V, 1); return Ar; }
+    friend FArchive& operator<<(FArchive& Ar, SBYTE& V) { Ar.Serialize(&V, 1); return Ar; }
+    friend FArchive& operator<<(FArchive& Ar, WORD& V) { Ar.ByteOrderSerialize(&V, 2); return Ar; }
+    friend FArchive& operator<<(FArchive& Ar, SWORD& V) { Ar.ByteOrderSerialize(&V, 2); return Ar; }
+    friend FArchive& operator<<(FArchive& Ar, INT& V) { Ar.ByteOrderSerialize(&V, 4); return Ar; }
+    friend FArchive& operator<<(FArchive& Ar, DWORD& V) { Ar.ByteOrderSerialize(&V, 4); return Ar; }
+    friend FArchive& operator<<(FArchive& Ar, FLOAT& V) { Ar.ByteOrderSerialize(&V, 4); return Ar; }
+    friend FArchive& operator<<(FArchive& Ar, DOUBLE& V) { Ar.ByteOrderSerialize(&V, 8); return Ar; }
+    friend FArchive& operator<<(FArchive& Ar, QWORD& V) { Ar.ByteOrderSerialize(&V, 8); return Ar; }
+    friend FArchive& operator<<(FArchive& Ar, SQWORD& V) { Ar.ByteOrderSerialize(&V, 8); return Ar; }
+    friend CORE_API FArchive& operator<<(FArchive& Ar, FString& S);
+
+protected:
+    UBOOL ArIsLoading = 0;
+    UBOOL ArIsSaving = 0;
+    UBOOL ArIsError = 0;
+};
+
+// Writes into a byte array (appending at the end, or over existing bytes after a Seek).
+class CORE_API FBufferWriter : public FArchive {
+public:
+    explicit FBufferWriter(TArray<BYTE>& InBytes) : Bytes(InBytes) { ArIsSaving = 1; }
+    void Serialize(void* V, INT Length) override;
+    INT Tell() override { return Pos; }
+    void Seek(INT InPos) override;
+    INT TotalSize() override { return Bytes.Num(); }
+
+private:
+    TArray<BYTE>& Bytes;
+    INT Pos = 0;
+};
+
+// Reads from bytes the caller keeps alive for the reader's life.
+class CORE_API FBufferReader : public FArchive {
+public:
+    FBufferReader(const void* InData, INT InSize) : Data((const BYTE*)InData), Size(InSize > 0 && InData ? InSize : 0) { ArIsLoading = 1; }
+    explicit FBufferReader(const TArray<BYTE>& InBytes) : FBufferReader(InBytes.GetData(), InBytes.Num()) {}
+    void Serialize(void* V, INT Length) override;
+    INT Tell() override { return Pos; }
+    void Seek(INT InPos) override;
+    INT TotalSize() override { return Size; }
+
+private:
+    const BYTE* Data;
+    INT Size;
+    INT Pos = 0;
+};
+
+// ---- Text encodings ---------------------------------------------------------------------
+
+enum ETextEncoding {
+    TEXTENC_UTF8 = 0,     // no byte-order mark
+    TEXTENC_UTF8BOM = 1,  // EF BB BF first
+    TEXTENC_UTF16LE = 2,  // FF FE first
+};
+
+// Decodes a text file's bytes: UTF-16LE with its mark, UTF-8 with or without one.
+CORE_API FString appDecodeText(const BYTE* Data, size_t Size, ETextEncoding* OutEncoding = nullptr);
+CORE_API void appEncodeText(const FString& Text, ETextEncoding Encoding, TArray<BYTE>& Out);
+
+// ---- File manager -----------------------------------------------------------------------
+
+enum EFileRead : DWORD {
+    FILEREAD_NoFail = 0x01,  // a failure is also reported through the error device
+};
+enum EFileWrite : DWORD {
+    FILEWRITE_NoFail = 0x01,             // a failure is also reported through the error device
+    FILEWRITE_NoReplaceExisting = 0x02,  // fail when the file exists
+    FILEWRITE_EvenIfReadOnly = 0x04,     // replace a read-only file
+    FILEWRITE_Unbuffered = 0x08,         // accepted, no effect
+    FILEWRITE_Append = 0x10,             // write at the end of an existing file
+    FILEWRITE_AllowRead = 0x20,          // accepted, no effect
+};
+
+class CORE_API FFileManager {
+public:
+    virtual ~FFileManager() = default;
+
+    // Null when the file cannot be opened; Error (when not null) gets a line saying why
+    // if the NoFail flag is given.
+    virtual FArchive* CreateFileReader(const TCHAR* Filename, DWORD ReadFlags = 0, FOutputDevice* Error = GNull);
+    virtual FArchive* CreateFileWriter(const TCHAR* Filename, DWORD WriteFlags = 0, FOutputDevice* Error = GNull);
+    // Bytes, or -1 when the file is missing (or a folder).
+    virtual INT FileSize(const TCHAR* Filename);
+    // Modification time as 100-nanosecond ticks since 1601-01-01 (the Windows file time,
+    // compared as signed), 0 when missing.
+    virtual SQWORD GetGlobalTime(const TCHAR* Filename);
+    virtual UBOOL Delete(const TCHAR* Filename, UBOOL RequireExists = 0, UBOOL EvenReadOnly = 0);
+    virtual UBOOL Move(const TCHAR* Dest, const TCHAR* Src, UBOOL Replace = 1, UBOOL EvenIfReadOnly = 0);
+    virtual UBOOL Copy(const TCHAR* Dest, const TCHAR* Src, UBOOL Replace = 1, UBOOL EvenIfReadOnly = 0);
+    virtual UBOOL MakeDirectory(const TCHAR* Path, UBOOL Tree = 0);
+    virtual UBOOL DeleteDirectory(const TCHAR* Path, UBOOL RequireExists = 0, UBOOL Tree = 0);
+    virtual UBOOL FileExists(const TCHAR* Filename);
+    virtual UBOOL DirectoryExists(const TCHAR* Path);
+    // Names (no folders) matching the wildcard's last component ("*" and "?", case
+    // ignored), sorted ignoring case. Result is replaced.
+    virtual void FindFiles(TArray<FString>& Result, const TCHAR* Wildcard, UBOOL Files, UBOOL Directories);
+    TArray<FString> FindFiles(const TCHAR* Wildcard, UBOOL Files, UBOOL Directories) {
+        TArray<FString> R;
+        FindFiles(R, Wildcard, Files, Directories);
+        return R;
+    }
+    // The working directory (with '/' separators) and changing it.
+    virtual FString GetDefaultDirectory();
+    virtual UBOOL SetDefaultDirectory(const TCHAR* Path);
+
+    // The host path a name resolves to (UTF-8), by the rule above. For writing, the last
+    // component may be new.
+    static std::string ResolvePath(const TCHAR* Filename, UBOOL bForWrite = 0);
+};
+
+CORE_API extern FFileManager* GFileManager;
+
+CORE_API UBOOL appLoadFileToArray(TArray<BYTE>& Result, const TCHAR* Filename, FFileManager* FileManager = GFileManager);
+// Decodes UTF-8 (mark optional) or UTF-16LE (with its mark).
+CORE_API UBOOL appLoadFileToString(FString& Result, const TCHAR* Filename, FFileManager* FileManager = GFileManager);
+CORE_API UBOOL appSaveArrayToFile(const TArray<BYTE>& Array, const TCHAR* Filename, FFileManager* FileManager = GFileManager);
+CORE_API UBOOL appSaveStringToFile(const FString& String, const TCHAR* Filename, ETextEncoding Encoding = TEXTENC_UTF8,
+                                   FFileManager* FileManager = GFileManager);
+
+// The plain file name of a path (after the last "\" or "/").
+CORE_API FString appBaseFilename(const TCHAR* Path);
+// Reduces a name from outside input to a plain file name: folders and ".." go, and so do
+// control characters and \ / : * ? " < > |; trailing dots and blanks go; an empty result
+// means there was no usable name.
+CORE_API FString appSanitizeFilename(const TCHAR* Name);
