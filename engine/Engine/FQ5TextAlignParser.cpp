@@ -1,0 +1,143 @@
+// Line breaking for the text-align parser and the canvas.
+#include "FQ5TextAlignParser.h"
+
+#include <climits>
+#include <vector>
+
+#include "UnCanvas.h"
+#include "UnFont.h"
+
+namespace {
+inline UBOOL IsBlank(TCHAR C) { return C == ' ' || C == '\t' || C == 0x3000; }
+}  // namespace
+
+FTextLineBreak appFindLineBreakUnits(const TCHAR* Text, INT Len, INT Start, INT Width, UBOOL bWordWrap,
+                                     const INT* Widths, const BYTE* Joined, UBOOL bAllowEmpty) {
+    FTextLineBreak R;
+    R.End = R.DrawEnd = Start;
+    if (!Text || Start >= Len) return R;
+    INT X = 0;             // width so far, blanks included
+    INT Taken = 0;         // units on the line
+    UBOOL bContent = 0;    // a non-blank unit is on the line
+    UBOOL bPending = 0;    // blanks followed content: the next word may start a new line
+    INT SavedDrawEnd = Start, SavedWidth = 0;
+    INT BreakAt = -1, BreakDrawEnd = Start, BreakWidth = 0;
+    INT i = Start;
+    while (i < Len) {
+        const TCHAR C = Text[i];
+        if (C == '\n') {
+            R.End = i + 1;
+            R.bHardBreak = 1;
+            return R;
+        }
+        // A unit: this character and those joined to it.
+        INT j = i + 1, UnitW = Widths[i];
+        while (j < Len && Joined && Joined[j]) UnitW += Widths[j++];
+        if (C == '\r') {
+            i = j;
+            continue;
+        }
+        if (IsBlank(C) && j == i + 1) {
+            X += UnitW;
+            if (bContent && !bPending) {
+                bPending = 1;
+                SavedDrawEnd = R.DrawEnd;
+                SavedWidth = R.Width;
+            }
+            Taken++;
+            i = j;
+            continue;
+        }
+        if (bPending) {
+            BreakAt = i;
+            BreakDrawEnd = SavedDrawEnd;
+            BreakWidth = SavedWidth;
+            bPending = 0;
+        }
+        if (X + UnitW > Width && (Taken > 0 || bAllowEmpty)) {
+            if (bWordWrap && BreakAt > Start) {
+                R.End = BreakAt;
+                R.DrawEnd = BreakDrawEnd;
+                R.Width = BreakWidth;
+            } else if (bWordWrap && bAllowEmpty) {
+                // The word does not fit the rest of this line: it starts the next one.
+                R.End = R.DrawEnd = Start;
+                R.Width = 0;
+            } else if (Taken > 0) {
+                R.End = i;
+            } else {
+                R.End = R.DrawEnd = Start;
+                R.Width = 0;
+            }
+            return R;
+        }
+        X += UnitW;
+        Taken++;
+        bContent = 1;
+        R.DrawEnd = j;
+        R.Width = X;
+        i = j;
+    }
+    R.End = Len;
+    return R;
+}
+
+FTextLineBreak appFindLineBreak(const TCHAR* Text, INT Len, INT Start, INT Width, UBOOL bWordWrap,
+                                FCharWidthFunc WidthOf, void* Context) {
+    if (!Text || Start >= Len || Start < 0) {
+        FTextLineBreak R;
+        R.End = R.DrawEnd = Max(Start, 0);
+        return R;
+    }
+    std::vector<INT> Widths((size_t)Len, 0);
+    for (INT i = Start; i < Len; i++) Widths[i] = (WidthOf && Text[i] >= 0x20) ? WidthOf(Context, Text[i]) : 0;
+    return appFindLineBreakUnits(Text, Len, Start, Width, bWordWrap, Widths.data(), nullptr, 0);
+}
+
+// ---- FQ5TextAlignParser -------------------------------------------------------------------
+
+void FQ5TextAlignParser::Clear() {
+    Text.Empty();
+    LineBuffer.Empty();
+    Position = 0;
+    LineWidth = 0;
+    Font = nullptr;
+    bUseSlot = 0;
+}
+
+void FQ5TextAlignParser::SetParserParam(const TCHAR* InText, INT Width, INT InFontSlot, INT, INT, INT bWordWrap, INT,
+                                        void*, INT) {
+    Clear();
+    Text = InText;
+    LineWidth = Width;
+    FontSlot = InFontSlot;
+    bUseSlot = 1;
+    bWrapWords = bWordWrap != 0;
+}
+
+void FQ5TextAlignParser::SetParserParam(const TCHAR* InText, INT Width, UQ5Font* InFont, INT, INT, INT bWordWrap, INT,
+                                        void*, INT) {
+    Clear();
+    Text = InText;
+    LineWidth = Width;
+    Font = InFont;
+    bWrapWords = bWordWrap != 0;
+}
+
+UQ5Font* FQ5TextAlignParser::ResolveFont() const {
+    if (!bUseSlot) return Font;
+    UCanvas* C = Canvas ? Canvas : UCanvas::GetViewportCanvas();
+    return C ? C->GetFont(FontSlot) : nullptr;
+}
+
+const TCHAR* FQ5TextAlignParser::GetLineBuffer() {
+    if (Position >= Text.Len() || LineWidth <= 0) return nullptr;
+    UQ5Font* F = ResolveFont();
+    FTextLineBreak B = appFindLineBreak(
+        *Text, Text.Len(), Position, LineWidth, bWrapWords,
+        [](void* Ctx, TCHAR C) -> INT { return Ctx ? ((UQ5Font*)Ctx)->GlyphWidth(C) : 0; }, F);
+    if (B.End <= Position) return nullptr;
+    LineBuffer = Text.Mid(Position, B.End - Position);
+    Position = B.End;
+    return *LineBuffer;
+}

@@ -1,0 +1,730 @@
+// The software canvas: pixels, recording and counting.
+#include "UnCanvas.h"
+
+#include <climits>
+#include <cmath>
+#include <vector>
+
+#include "EngineGlobals.h"
+#include "FQ5TextAlignParser.h"
+#include "UnFont.h"
+#include "UnPNG.h"
+
+IMPLEMENT_CLASS_FULL(UCanvas, UObject, 0, ENGINE_PACKAGE, &UCanvas::InternalConstructor)
+
+namespace {
+UCanvas* GViewportCanvas = nullptr;
+UBOOL GViewportCanvasExplicit = 0;
+
+inline BYTE Mul255(INT A, INT B) { return (BYTE)((A * B + 127) / 255); }
+inline INT ClampAlpha(INT A) { return A < 0 ? 0 : A > 255 ? 255 : A; }
+
+UTexture* DrawTextureOf(UMaterial* M) {
+    UTexture* T = M ? M->GetDrawTexture() : nullptr;
+    return (T && T->USize > 0 && T->VSize > 0) ? T : nullptr;
+}
+}  // namespace
+
+// ---- Recorded arguments -----------------------------------------------------------------
+
+FString FCanvasArg::ToString() const {
+    switch (Kind) {
+    case ARG_Int: return appItoa(I);
+    case ARG_Float: return FString::Printf(TEXT("%g"), (double)F);
+    case ARG_String: return FString(TEXT("\"")) + S + TEXT("\"");
+    case ARG_Object:
+        return P ? FString(TEXT("<")) + ((UObject*)P)->GetPathName() + TEXT(">") : FString(TEXT("<null>"));
+    case ARG_Pointer: return P ? FString(TEXT("<ptr>")) : FString(TEXT("<null>"));
+    }
+    return FString();
+}
+
+FString FCanvasCall::ToString() const {
+    FString R = Name + TEXT("(");
+    for (INT i = 0; i < Args.Num(); i++) {
+        if (i) R += TEXT(", ");
+        R += Args[i].ToString();
+    }
+    return R + TEXT(")");
+}
+
+// ---- Life -------------------------------------------------------------------------------
+
+UCanvas::UCanvas() { UTexture::StaticInitTextures(); }
+
+UCanvas::~UCanvas() {
+    for (INT i = 0; i < CANVAS_MAX_FONTS; i++) {
+        if (Fonts[i] && FontOwned[i] && !Fonts[i]->HasAnyFlags(RF_Destroyed)) {
+            Fonts[i]->UnloadFontFile();
+            Fonts[i]->ConditionalDestroy();
+        }
+        Fonts[i] = nullptr;
+    }
+    if (GViewportCanvas == this) {
+        GViewportCanvas = nullptr;
+        GViewportCanvasExplicit = 0;
+    }
+}
+
+void UCanvas::Destroy() {
+    for (INT i = 0; i < CANVAS_MAX_FONTS; i++) {
+        if (Fonts[i] && FontOwned[i]) {
+            Fonts[i]->UnloadFontFile();
+            Fonts[i]->ConditionalDestroy();
+        }
+        Fonts[i] = nullptr;
+        FontOwned[i] = 0;
+    }
+    if (GViewportCanvas == this) {
+        GViewportCanvas = nullptr;
+        GViewportCanvasExplicit = 0;
+    }
+    UObject::Destroy();
+}
+
+UCanvas* UCanvas::GetViewportCanvas() { return GViewportCanvas; }
+
+void UCanvas::SetViewportCanvas(UCanvas* Canvas) {
+    GViewportCanvas = Canvas;
+    GViewportCanvasExplicit = Canvas != nullptr;
+}
+
+void UCanvas::Init(INT InSizeX, INT InSizeY, ECanvasMode InMode) {
+    Mode = InMode;
+    SizeX = Max(InSizeX, 0);
+    SizeY = Max(InSizeY, 0);
+    // Only the pixel canvas holds a surface; the others keep their size for layout.
+    Pixels.Empty();
+    if (Mode == CANVAS_Pixels) Pixels.Add(SizeX * SizeY);
+    ViewportSizeX = SizeX;
+    ViewportSizeY = SizeY;
+    ClipX = ClipY = 0;
+    ClipW = SizeX;
+    ClipH = SizeY;
+    if (!GViewportCanvas) GViewportCanvas = this;
+}
+
+void UCanvas::Clear(FColor C) {
+    for (FColor& P : Pixels) P = C;
+}
+
+FColor UCanvas::GetPixel(INT X, INT Y) const {
+    if (X < 0 || Y < 0 || X >= SizeX || Y >= SizeY || Pixels.Num() != SizeX * SizeY) return FColor(0, 0, 0, 0);
+    return Pixels[Y * SizeX + X];
+}
+
+UBOOL UCanvas::SaveToPNG(const TCHAR* Filename) {
+    if (Pixels.Num() != SizeX * SizeY || SizeX <= 0 || SizeY <= 0) {
+        GLog->Logf(TEXT("Canvas: nothing to save to %s (no pixel surface)"), Filename ? Filename : TEXT(""));
+        return 0;
+    }
+    FString Error;
+    if (!appSavePNG(Filename, (const BYTE*)Pixels.GetData(), SizeX, SizeY, Error)) {
+        GWarn->Logf(TEXT("Canvas: cannot save %s: %s"), Filename ? Filename : TEXT(""), *Error);
+        return 0;
+    }
+    return 1;
+}
+
+TArray<const FCanvasCall*> UCanvas::FindCalls(const TCHAR* Name) const {
+    TArray<const FCanvasCall*> R;
+    for (const FCanvasCall& C : Calls)
+        if (C.Name == Name) R.AddItem(&C);
+    return R;
+}
+
+void UCanvas::Record(const TCHAR* Name, INT Slot, std::initializer_list<FCanvasArg> Args) {
+    CallCount++;
+    if (!Recording()) return;
+    FCanvasCall& C = Calls.GetStd().emplace_back();
+    C.Name = Name;
+    C.Slot = Slot;
+    C.Args.GetStd().assign(Args.begin(), Args.end());
+}
+
+// ---- Low-level drawing ------------------------------------------------------------------
+
+void UCanvas::BlendPixel(INT X, INT Y, FColor C) {
+    if (X < ClipX || Y < ClipY || X >= ClipX + ClipW || Y >= ClipY + ClipH || C.A == 0) return;
+    FColor& D = Pixels[Y * SizeX + X];
+    if (C.A == 255) {
+        D = C;
+        return;
+    }
+    const INT A = C.A, InvA = 255 - A;
+    D.R = (BYTE)((C.R * A + D.R * InvA + 127) / 255);
+    D.G = (BYTE)((C.G * A + D.G * InvA + 127) / 255);
+    D.B = (BYTE)((C.B * A + D.B * InvA + 127) / 255);
+    D.A = (BYTE)(A + (D.A * InvA + 127) / 255);
+}
+
+void UCanvas::FillSolid(INT X, INT Y, INT W, INT H, FColor C) {
+    if (!Drawing()) return;
+    const INT X0 = Max(X, ClipX), Y0 = Max(Y, ClipY);
+    const INT X1 = Min((SQWORD)X + W, (SQWORD)ClipX + ClipW), Y1 = Min((SQWORD)Y + H, (SQWORD)ClipY + ClipH);
+    for (INT y = Y0; y < Y1; y++)
+        for (INT x = X0; x < X1; x++) BlendPixel(x, y, C);
+}
+
+void UCanvas::DrawRegion(INT X, INT Y, INT W, INT H, FLOAT U, FLOAT V, FLOAT UL, FLOAT VL, UTexture* Tex,
+                         FColor Modulate, UBOOL bTile) {
+    if (!Drawing() || !Tex || W <= 0 || H <= 0 || Modulate.A == 0) return;
+    const FColor* Src = Tex->GetDrawPixels();
+    if (!Src) return;
+    const INT TW = Tex->USize, TH = Tex->VSize;
+    const INT X0 = (INT)Max<SQWORD>(X, ClipX), Y0 = (INT)Max<SQWORD>(Y, ClipY);
+    const INT X1 = (INT)Min<SQWORD>((SQWORD)X + W, (SQWORD)ClipX + ClipW);
+    const INT Y1 = (INT)Min<SQWORD>((SQWORD)Y + H, (SQWORD)ClipY + ClipH);
+    if (X0 >= X1 || Y0 >= Y1) return;
+    const UBOOL bPlain = Modulate == FColor(255, 255, 255, 255);
+    const INT TileU = bTile ? Max(Abs((INT)UL), 1) : 0, TileV = bTile ? Max(Abs((INT)VL), 1) : 0;
+    // Texel column of every destination column, worked out once per call.
+    std::vector<INT> Columns((size_t)(X1 - X0));
+    for (INT x = X0; x < X1; x++) {
+        INT tx;
+        if (bTile) tx = (INT)U + ((x - X) % TileU);
+        else tx = (INT)std::floor(U + ((x - X) + 0.5) * (double)UL / W);
+        tx %= TW;
+        Columns[x - X0] = tx < 0 ? tx + TW : tx;
+    }
+    for (INT y = Y0; y < Y1; y++) {
+        INT ty;
+        if (bTile) ty = (INT)V + ((y - Y) % TileV);
+        else ty = (INT)std::floor(V + ((y - Y) + 0.5) * (double)VL / H);
+        ty %= TH;
+        if (ty < 0) ty += TH;
+        const FColor* Row = Src + (size_t)ty * TW;
+        FColor* Dest = Pixels.GetData() + (size_t)y * SizeX;
+        for (INT x = X0; x < X1; x++) {
+            FColor C = Row[Columns[x - X0]];
+            if (!bPlain) {
+                C.R = Mul255(C.R, Modulate.R);
+                C.G = Mul255(C.G, Modulate.G);
+                C.B = Mul255(C.B, Modulate.B);
+                C.A = Mul255(C.A, Modulate.A);
+            }
+            // The rectangle is already inside the clip: blend directly.
+            FColor& D = Dest[x];
+            if (C.A == 255) {
+                D = C;
+            } else if (C.A) {
+                const INT A = C.A, InvA = 255 - A;
+                D.R = (BYTE)((C.R * A + D.R * InvA + 127) / 255);
+                D.G = (BYTE)((C.G * A + D.G * InvA + 127) / 255);
+                D.B = (BYTE)((C.B * A + D.B * InvA + 127) / 255);
+                D.A = (BYTE)(A + (D.A * InvA + 127) / 255);
+            }
+        }
+    }
+}
+
+// ---- Fonts ------------------------------------------------------------------------------
+
+INT UCanvas::LoadFont(INT Slot, const TCHAR* TextureName, const TCHAR* GlyphFile) {
+    Record(TEXT("LoadFont"), 34, {Slot, TextureName ? TextureName : TEXT(""), GlyphFile ? GlyphFile : TEXT("")});
+    if (Slot < 0 || Slot >= CANVAS_MAX_FONTS) {
+        GLog->Logf(TEXT("Canvas: font slot %d is out of range"), Slot);
+        return 0;
+    }
+    SetFont(Slot, nullptr);
+    UClass* FontClass = UObject::StaticLoadClass(UQ5Font::StaticClass(), nullptr, *GFontClassName, nullptr, LOAD_NoWarn);
+    if (!FontClass) {
+        GLog->Logf(TEXT("Canvas: font class %s is not registered; font slot %d stays empty"), *GFontClassName, Slot);
+        return 0;
+    }
+    UQ5Font* Font = (UQ5Font*)UObject::StaticConstructObject(FontClass);
+    if (!Font) return 0;
+    if (Font->LoadFontFile(TextureName ? TextureName : TEXT(""), GlyphFile ? GlyphFile : TEXT("")) != 0) {
+        GLog->Logf(TEXT("Canvas: cannot load font file %s into slot %d"), GlyphFile ? GlyphFile : TEXT(""), Slot);
+        Font->ConditionalDestroy();
+        return 0;
+    }
+    Fonts[Slot] = Font;
+    FontOwned[Slot] = 1;
+    return 1;
+}
+
+void UCanvas::ReleaseFont(INT Slot) {
+    Record(TEXT("ReleaseFont"), 35, {Slot});
+    SetFont(Slot, nullptr);
+}
+
+void UCanvas::SetFont(INT Slot, UQ5Font* Font, UBOOL bOwned) {
+    if (Slot < 0 || Slot >= CANVAS_MAX_FONTS) return;
+    if (Fonts[Slot] && FontOwned[Slot] && Fonts[Slot] != Font) {
+        Fonts[Slot]->UnloadFontFile();
+        Fonts[Slot]->ConditionalDestroy();
+    }
+    Fonts[Slot] = Font;
+    FontOwned[Slot] = Font ? bOwned : 0;
+}
+
+UQ5Font* UCanvas::GetFont(INT Slot) const {
+    if (Slot >= 0 && Slot < CANVAS_MAX_FONTS && Fonts[Slot]) return Fonts[Slot];
+    return Fonts[0];
+}
+
+// ---- Clip -------------------------------------------------------------------------------
+
+void UCanvas::ReleaseClip() {
+    Record(TEXT("ReleaseClip"), 36, {});
+    ClipX = ClipY = 0;
+    ClipW = SizeX;
+    ClipH = SizeY;
+}
+
+void UCanvas::SetClip(INT X, INT Y, INT W, INT H) {
+    Record(TEXT("SetClip"), 71, {X, Y, W, H});
+    const SQWORD X0 = Max<SQWORD>(X, 0), Y0 = Max<SQWORD>(Y, 0);
+    const SQWORD X1 = Min<SQWORD>((SQWORD)X + Max(W, 0), SizeX), Y1 = Min<SQWORD>((SQWORD)Y + Max(H, 0), SizeY);
+    ClipX = (INT)Min<SQWORD>(X0, SizeX);
+    ClipY = (INT)Min<SQWORD>(Y0, SizeY);
+    ClipW = (INT)Max<SQWORD>(X1 - X0, 0);
+    ClipH = (INT)Max<SQWORD>(Y1 - Y0, 0);
+}
+
+// ---- Textures ---------------------------------------------------------------------------
+
+void UCanvas::DrawTile(INT X, INT Y, INT W, INT H, INT U, INT V, INT UL, INT VL, UMaterial* Tex, INT Alpha) {
+    Record(TEXT("DrawTile"), 37, {X, Y, W, H, U, V, UL, VL, (UObject*)Tex, Alpha});
+    if (UTexture* T = DrawTextureOf(Tex))
+        DrawRegion(X, Y, W, H, (FLOAT)U, (FLOAT)V, (FLOAT)UL, (FLOAT)VL, T, FColor(255, 255, 255, (BYTE)ClampAlpha(Alpha)), 1);
+}
+
+void UCanvas::DrawTextureRect(INT X, INT Y, INT W, INT H, UMaterial* Tex, INT A6, INT Alpha) {
+    Record(TEXT("DrawTextureRect"), 38, {X, Y, W, H, (UObject*)Tex, A6, Alpha});
+    if (UTexture* T = DrawTextureOf(Tex))
+        DrawRegion(X, Y, W, H, 0.f, 0.f, (FLOAT)T->USize, (FLOAT)T->VSize, T,
+                   FColor(255, 255, 255, (BYTE)ClampAlpha(Alpha)), 0);
+}
+
+void UCanvas::DrawTexture(INT X, INT Y, INT W, INT H, FLOAT U, FLOAT V, FLOAT UL, FLOAT VL, UMaterial* Tex, INT Alpha,
+                          INT Flag) {
+    Record(TEXT("DrawTexture"), 39, {X, Y, W, H, U, V, UL, VL, (UObject*)Tex, Alpha, Flag});
+    if (UTexture* T = DrawTextureOf(Tex))
+        DrawRegion(X, Y, W, H, U, V, UL, VL, T, FColor(255, 255, 255, (BYTE)ClampAlpha(Alpha)), 0);
+}
+
+void UCanvas::DrawLine(INT X1, INT Y1, INT X2, INT Y2, DWORD Color, INT A6) {
+    Record(TEXT("DrawLine"), 40, {X1, Y1, X2, Y2, Color, A6});
+    if (!Drawing()) return;
+    const FColor C(Color);
+    const INT Thick = Clamp(A6, 1, 16);
+    // Bresenham; far-away end points are clamped first so the walk stays short.
+    auto ClampCoord = [](INT V, INT Lo, INT Hi) { return V < Lo ? Lo : V > Hi ? Hi : V; };
+    const INT Lim = 4 * Max(SizeX, SizeY) + 64;
+    INT x0 = ClampCoord(X1, -Lim, Lim), y0 = ClampCoord(Y1, -Lim, Lim);
+    const INT x1 = ClampCoord(X2, -Lim, Lim), y1 = ClampCoord(Y2, -Lim, Lim);
+    const INT dx = Abs(x1 - x0), dy = -Abs(y1 - y0), sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
+    INT Err = dx + dy;
+    const INT Off = (Thick - 1) / 2;
+    for (;;) {
+        if (Thick == 1) BlendPixel(x0, y0, C);
+        else FillSolid(x0 - Off, y0 - Off, Thick, Thick, C);
+        if (x0 == x1 && y0 == y1) break;
+        const INT E2 = 2 * Err;
+        if (E2 >= dy) { Err += dy; x0 += sx; }
+        if (E2 <= dx) { Err += dx; y0 += sy; }
+    }
+}
+
+void UCanvas::FillRect(INT X, INT Y, INT W, INT H, UMaterial* Tex, DWORD Color) {
+    Record(TEXT("FillRect"), 42, {X, Y, W, H, (UObject*)Tex, Color});
+    if (UTexture* T = DrawTextureOf(Tex))
+        DrawRegion(X, Y, W, H, 0.f, 0.f, (FLOAT)T->USize, (FLOAT)T->VSize, T, FColor(Color), 0);
+}
+
+void UCanvas::DrawTextureColor(INT X, INT Y, INT W, INT H, FLOAT U, FLOAT V, FLOAT UL, FLOAT VL, UMaterial* Tex,
+                               DWORD Color) {
+    Record(TEXT("DrawTextureColor"), 45, {X, Y, W, H, U, V, UL, VL, (UObject*)Tex, Color});
+    if (UTexture* T = DrawTextureOf(Tex)) DrawRegion(X, Y, W, H, U, V, UL, VL, T, FColor(Color), 0);
+}
+
+// ---- Text -------------------------------------------------------------------------------
+
+FString UCanvas::PrepareText(const TCHAR* Text, INT MaxChars) {
+    FString T(Text ? Text : TEXT(""));
+    if (MaxChars > 0 && MaxChars < T.Len()) T = T.Left(MaxChars);
+    if (appHasThai(*T)) {
+        TArray<ThaiCharacter> Cells;
+        FString Converted;
+        appMakeThaiCells(*T, Cells, Converted);
+        return Converted;
+    }
+    return T;
+}
+
+namespace {
+// A Thai mark drawn over the character before it (it has no advance of its own).
+inline UBOOL IsOverlayMark(TCHAR C) {
+    const INT Class = (C >= 0x0E00 && C <= 0x0E7F) ? appThaiCharClass(C) : 0;
+    return Class == 4 || Class == 8 || Class == 9;
+}
+}  // namespace
+
+INT UCanvas::LayoutText(const FString& Text, UQ5Font* Font, INT BoxWidth, UBOOL bWrap, INT FirstLineOffset,
+                        UBOOL bEmoticons, TArray<FTextLine>& OutLines) {
+    OutLines.Empty();
+    const INT Len = Text.Len();
+    const TCHAR* S = *Text;
+    INT LineHeight = Font ? Font->GlyphHeight('A') : 0;
+    if (Font && LineHeight <= 0)
+        for (INT i = 0; i < Len; i++) LineHeight = Max(LineHeight, Font->GlyphHeight(S[i]));
+    std::vector<INT> Widths((size_t)Len + 1, 0);
+    std::vector<BYTE> Joined((size_t)Len + 1, 0);
+    for (INT i = 0; i < Len; i++) {
+        if (S[i] < 0x20 || !Font) continue;
+        if (i > 0 && IsOverlayMark(S[i]) && !Joined[i] && S[i - 1] >= 0x20) {
+            Joined[i] = 1;  // rides on the character before
+            continue;
+        }
+        Widths[i] = Font->GlyphWidth(S[i]);
+    }
+    if (bEmoticons) {
+        for (INT i = 0; i < Len; i++) {
+            if (S[i] != '`') continue;
+            INT j = i + 1;
+            while (j < Len && S[j] != '`' && S[j] >= 0x20 && S[j] != ' ') j++;
+            if (j >= Len || S[j] != '`' || j == i + 1) continue;
+            Widths[i] = LineHeight;  // the icon is square
+            for (INT k = i + 1; k <= j; k++) {
+                Widths[k] = 0;
+                Joined[k] = 1;
+            }
+            i = j;
+        }
+    }
+    const UBOOL bBox = BoxWidth > 0 && bWrap;
+    INT Start = 0, LineIndex = 0;
+    while (Start < Len) {
+        const INT Room = bBox ? (LineIndex == 0 ? BoxWidth - FirstLineOffset : BoxWidth) : INT_MAX;
+        FTextLineBreak B = appFindLineBreakUnits(S, Len, Start, Room, 1, Widths.data(), Joined.data(),
+                                                 bBox && LineIndex == 0 && FirstLineOffset > 0);
+        FTextLine L;
+        L.Start = Start;
+        L.End = B.DrawEnd;
+        L.Width = B.Width;
+        L.X = LineIndex == 0 ? 0 : -FirstLineOffset;
+        OutLines.AddItem(L);
+        Start = B.End;
+        LineIndex++;
+        // A text ending in LF has an empty line after it.
+        if (Start == Len && B.bHardBreak) {
+            FTextLine E;
+            E.Start = E.End = Len;
+            E.X = -FirstLineOffset;
+            OutLines.AddItem(E);
+        }
+    }
+    return LineHeight;
+}
+
+void UCanvas::DrawGlyph(INT X, INT Y, const INT* Glyph, UTexture* Page, FColor Color, INT ClipRight) {
+    if (!Glyph || !Page || Glyph[2] <= 0 || Glyph[3] <= 0) return;
+    INT W = Glyph[2];
+    if (X + W > ClipRight) W = ClipRight - X;
+    if (W <= 0) return;
+    DrawRegion(X, Y, W, Glyph[3], (FLOAT)Glyph[0], (FLOAT)Glyph[1], (FLOAT)W, (FLOAT)Glyph[3], Page, Color, 0);
+}
+
+INT UCanvas::DrawText(INT X, INT Y, DWORD Color, const TCHAR* Text, INT A4, INT BoxWidth, INT WrapFlag, FLOAT A7,
+                      INT ClipToBox, INT FontSlot, INT Emoticons, INT A11, INT A12, INT HtmlMode, INT FirstLineOffset,
+                      INT A15, INT A16, INT A17, INT A18, INT MaxChars) {
+    Record(TEXT("DrawText"), 46,
+           {X, Y, Color, Text ? Text : TEXT(""), A4, BoxWidth, WrapFlag, A7, ClipToBox, FontSlot, Emoticons, A11, A12,
+            HtmlMode, FirstLineOffset, A15, A16, A17, A18, MaxChars});
+    if (!Text || !*Text) return 0;
+    UQ5Font* Font = GetFont(FontSlot);
+    if (!Font) return 0;
+    const FString S = PrepareText(Text, MaxChars);
+    TArray<FTextLine> Lines;
+    const INT Offset = HtmlMode ? Max(FirstLineOffset, 0) : 0;
+    const INT LineHeight = LayoutText(S, Font, BoxWidth, WrapFlag != 0, Offset, Emoticons != 0, Lines);
+    INT Widest = 0;
+    for (const FTextLine& L : Lines) Widest = Max(Widest, L.Width);
+    if (!Drawing()) return Widest;
+
+    UTexture* Page = Font->GetFontTexture();
+    const FColor C(Color);
+    const INT ClipRight = (ClipToBox && BoxWidth > 0) ? X + BoxWidth : INT_MAX;
+    const TCHAR* P = *S;
+    for (INT li = 0; li < Lines.Num(); li++) {
+        const FTextLine& L = Lines[li];
+        const INT LineY = Y + li * LineHeight;
+        INT Pen = X + L.X, LastX = Pen, LastW = 0;
+        for (INT i = L.Start; i < L.End; i++) {
+            const TCHAR Ch = P[i];
+            if (Ch < 0x20) continue;
+            if (Emoticons && Ch == '`') {
+                INT j = i + 1;
+                while (j < L.End && P[j] != '`' && P[j] != ' ') j++;
+                if (j < L.End && P[j] == '`' && j > i + 1) {
+                    const INT Size = Max(LineHeight, 1);
+                    if (Pen + Size <= ClipRight) FillSolid(Pen, LineY, Size, Size, C.WithAlpha((BYTE)(C.A / 2)));
+                    Pen += LineHeight;
+                    i = j;
+                    continue;
+                }
+            }
+            const INT* G = Font->FindGlyph(Ch);
+            if (!G || G[2] <= 0 || G[3] <= 0) continue;
+            const INT GlyphY = LineY + (LineHeight > 0 ? LineHeight - G[3] : 0);
+            if (i > L.Start && IsOverlayMark(Ch)) {
+                // Thai marks sit over the right part of the character before.
+                DrawGlyph(LastX + LastW - G[2], GlyphY, G, Page, C, ClipRight);
+                continue;
+            }
+            DrawGlyph(Pen, GlyphY, G, Page, C, ClipRight);
+            LastX = Pen;
+            LastW = G[2];
+            Pen += G[2];
+        }
+    }
+    return Widest;
+}
+
+INT UCanvas::GetTextSize(const TCHAR* Text, FTextSize* Out, INT WrapWidth, INT P4, INT WrapFlag, INT FontSlot,
+                         void* LineRecord, INT FirstLineOffset) {
+    Record(TEXT("GetTextSize"), 51,
+           {Text ? Text : TEXT(""), FCanvasArg::Ptr(Out), WrapWidth, P4, WrapFlag, FontSlot, FCanvasArg::Ptr(LineRecord),
+            FirstLineOffset});
+    FTextSize Size;
+    INT EndOffset = 0;
+    UQ5Font* Font = GetFont(FontSlot);
+    if (Text && *Text && Font) {
+        TArray<FTextLine> Lines;
+        const INT Offset = Max(FirstLineOffset, 0);
+        const FString S = PrepareText(Text, 0);
+        const INT LineHeight = LayoutText(S, Font, WrapWidth, WrapFlag != 0, Offset, 0, Lines);
+        for (const FTextLine& L : Lines) Size.Width = Max(Size.Width, L.Width);
+        Size.Height = LineHeight * Lines.Num();
+        if (Lines.Num()) EndOffset = Lines.Last().Width + (Lines.Num() == 1 ? Offset : 0);
+    }
+    if (Out) *Out = Size;
+    return EndOffset;
+}
+
+INT UCanvas::GetLineHeight(INT FontSlot) const {
+    UQ5Font* Font = GetFont(FontSlot);
+    return Font ? Font->GlyphHeight('A') : 0;
+}
+
+void UCanvas::GetTrueTypeCharSize(TCHAR C, FLOAT& OutWidth, FLOAT& OutHeight) {
+    UQ5Font* Font = GetFont(0);
+    const INT* G = Font ? Font->FindGlyph(C) : nullptr;
+    OutWidth = G ? G[2] * ScaleFactor : 0.f;
+    OutHeight = G ? G[3] * ScaleFactor : 0.f;
+}
+
+INT UCanvas::DrawSpecialDigit(INT CellW, INT CellH, INT X, INT Y, DWORD Color, const TCHAR* Text, UMaterial* DigitTex,
+                              INT InvAlpha) {
+    Record(TEXT("DrawSpecialDigit"), 58, {CellW, CellH, X, Y, Color, Text ? Text : TEXT(""), (UObject*)DigitTex, InvAlpha});
+    if (!Text || CellW <= 0 || CellH <= 0) return 0;
+    const TCHAR* Order = SpecialDigitChars();
+    UTexture* T = DrawTextureOf(DigitTex);
+    FColor C(Color);
+    C.A = Mul255(C.A, 255 - ClampAlpha(InvAlpha));
+    INT Pen = X;
+    for (const TCHAR* P = Text; *P; P++) {
+        if (*P == ' ') {
+            Pen += CellW;
+            continue;
+        }
+        const TCHAR* Found = appStrchr(Order, *P);
+        if (!Found) continue;
+        const INT Cell = (INT)(Found - Order);
+        if (T) DrawRegion(Pen, Y, CellW, CellH, (FLOAT)(Cell * CellW), 0.f, (FLOAT)CellW, (FLOAT)CellH, T, C, 0);
+        Pen += CellW;
+    }
+    return Pen - X;
+}
+
+// ---- Scene and world --------------------------------------------------------------------
+
+void UCanvas::DrawViewport(UObject* Scene, INT X, INT Y, INT W, INT H) {
+    Record(TEXT("DrawViewport"), 60, {Scene, X, Y, W, H});
+    if (!Drawing() || W <= 0 || H <= 0) return;
+    const INT Horizon = H * 11 / 20;
+    for (INT y = 0; y < H; y++) {
+        FColor C;
+        if (y < Horizon) {
+            const INT t = Horizon > 0 ? y * 255 / Horizon : 0;
+            C = FColor((BYTE)(70 + t * 80 / 255), (BYTE)(110 + t * 80 / 255), (BYTE)(170 + t * 60 / 255), 255);
+        } else {
+            const INT t = (H - Horizon) > 0 ? (y - Horizon) * 255 / (H - Horizon) : 0;
+            C = FColor((BYTE)(70 - t * 40 / 255), (BYTE)(96 - t * 50 / 255), (BYTE)(52 - t * 30 / 255), 255);
+        }
+        FillSolid(X, Y + y, W, 1, C);
+    }
+    FillSolid(X, Y + Horizon, W, 1, FColor(200, 210, 190, 255));
+}
+
+UBOOL UCanvas::Project(FLOAT WX, FLOAT WY, FLOAT WZ, INT& OutX, INT& OutY) const {
+    OutX = OutY = 0;
+    if (!(WX > 1.f) || !std::isfinite(WY) || !std::isfinite(WZ) || !std::isfinite(WX)) return 0;
+    const double HalfW = ViewportSizeX * 0.5, HalfH = ViewportSizeY * 0.5;
+    const double SX = HalfW + WY / WX * HalfW, SY = HalfH - WZ / WX * HalfW;
+    if (SX < INT_MIN / 2 || SX > INT_MAX / 2 || SY < INT_MIN / 2 || SY > INT_MAX / 2) return 0;
+    OutX = (INT)SX;
+    OutY = (INT)SY;
+    return 1;
+}
+
+void UCanvas::Draw3DCoordText(FLOAT WX, FLOAT WY, FLOAT WZ, DWORD Color, const TCHAR* Text, INT A3, INT A4, INT A5,
+                              INT A6, INT A7) {
+    Record(TEXT("Draw3DCoordText"), 49, {WX, WY, WZ, Color, Text ? Text : TEXT(""), A3, A4, A5, A6, A7});
+    INT SX, SY;
+    if (!Drawing() || !Text || !*Text || !Project(WX, WY, WZ, SX, SY)) return;
+    UQ5Font* Font = GetFont(0);
+    if (!Font) return;
+    TArray<FTextLine> Lines;
+    const FString S = PrepareText(Text, 0);
+    const INT LH = LayoutText(S, Font, 0, 0, 0, 0, Lines);
+    INT W = 0;
+    for (const FTextLine& L : Lines) W = Max(W, L.Width);
+    const ECanvasMode Saved = Mode;
+    const UBOOL SavedRecord = bRecordCalls;
+    bRecordCalls = 0;
+    Mode = CANVAS_Pixels;
+    DrawText(SX - W / 2, SY - LH * Lines.Num(), Color, Text, 0, 0, 0, 0.f, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1);
+    CallCount--;  // the inner draw is part of this call
+    Mode = Saved;
+    bRecordCalls = SavedRecord;
+}
+
+void UCanvas::DrawChatting(FLOAT WX, FLOAT WY, FLOAT WZ, DWORD Color, const TCHAR* Text, INT A3, INT A4, INT A5, INT A6,
+                           INT A7, INT A8) {
+    Record(TEXT("DrawChatting"), 76, {WX, WY, WZ, Color, Text ? Text : TEXT(""), A3, A4, A5, A6, A7, A8});
+    INT SX, SY;
+    if (!Drawing() || !Text || !*Text || !Project(WX, WY, WZ, SX, SY)) return;
+    UQ5Font* Font = GetFont(0);
+    if (!Font) return;
+    TArray<FTextLine> Lines;
+    const FString S = PrepareText(Text, 0);
+    const INT LH = LayoutText(S, Font, 160, 1, 0, 0, Lines);
+    INT W = 0;
+    for (const FTextLine& L : Lines) W = Max(W, L.Width);
+    const INT Pad = 4, BoxW = W + 2 * Pad, BoxH = LH * Lines.Num() + 2 * Pad;
+    const INT BX = SX - BoxW / 2, BY = SY - BoxH - 6;
+    FillSolid(BX, BY, BoxW, BoxH, FColor(0, 0, 0, 150));
+    const FColor Border = FColor(Color).WithAlpha(200);
+    FillSolid(BX, BY, BoxW, 1, Border);
+    FillSolid(BX, BY + BoxH - 1, BoxW, 1, Border);
+    FillSolid(BX, BY, 1, BoxH, Border);
+    FillSolid(BX + BoxW - 1, BY, 1, BoxH, Border);
+    for (INT i = 0; i < 5; i++) FillSolid(SX - 5 + i, BY + BoxH + i, 10 - 2 * i, 1, FColor(0, 0, 0, 150));  // the tail
+    const ECanvasMode Saved = Mode;
+    const UBOOL SavedRecord = bRecordCalls;
+    bRecordCalls = 0;
+    Mode = CANVAS_Pixels;
+    DrawText(BX + Pad, BY + Pad, Color, Text, 0, 160, 1, 0.f, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1);
+    CallCount--;
+    Mode = Saved;
+    bRecordCalls = SavedRecord;
+}
+
+void UCanvas::BroadcastObserverEnter() {
+    Record(TEXT("BroadcastObserverEnter"), 77, {});
+    bBroadcastObserver = 1;
+}
+
+void UCanvas::BroadcastObserverExit() {
+    Record(TEXT("BroadcastObserverExit"), 78, {});
+    bBroadcastObserver = 0;
+}
+
+void UCanvas::DrawMinimapLoc(INT X, INT Y, UMaterial* Mat, INT Alpha) {
+    Record(TEXT("DrawMinimapLoc"), -1, {X, Y, (UObject*)Mat, Alpha});
+    if (UTexture* T = DrawTextureOf(Mat))
+        DrawRegion(X - T->USize / 2, Y - T->VSize / 2, T->USize, T->VSize, 0.f, 0.f, (FLOAT)T->USize, (FLOAT)T->VSize, T,
+                   FColor(255, 255, 255, (BYTE)ClampAlpha(Alpha)), 0);
+}
+
+namespace {
+struct FRadarGeometry {
+    INT CX, CY, R;
+};
+}  // namespace
+
+static FRadarGeometry RadarOf(const UCanvas* C) {
+    const INT Size = Max(C->RadarSize, 8);
+    const INT Left = C->RadarX >= 0 ? C->RadarX : Max(C->ViewportSizeX - Size - 10, 0);
+    return {Left + Size / 2, C->RadarY + Size / 2, Size / 2};
+}
+
+void UCanvas::DrawRadarBack(DWORD Color) {
+    Record(TEXT("DrawRadarBack"), -1, {Color});
+    if (!Drawing()) return;
+    const FRadarGeometry G = RadarOf(this);
+    const FColor C(Color);
+    for (INT dy = -G.R; dy <= G.R; dy++) {
+        const INT Half = (INT)std::sqrt((double)G.R * G.R - (double)dy * dy);
+        FillSolid(G.CX - Half, G.CY + dy, 2 * Half + 1, 1, C);
+    }
+}
+
+void UCanvas::DrawRadarEtc() {
+    Record(TEXT("DrawRadarEtc"), -1, {});
+    if (!Drawing()) return;
+    const FRadarGeometry G = RadarOf(this);
+    const FColor Ring(200, 200, 180, 200);
+    for (INT a = 0; a < 360; a++) {
+        const double Rad = a * 3.14159265358979 / 180.0;
+        BlendPixel(G.CX + (INT)std::lround(G.R * std::cos(Rad)), G.CY + (INT)std::lround(G.R * std::sin(Rad)), Ring);
+    }
+    FillSolid(G.CX - G.R, G.CY, 2 * G.R + 1, 1, Ring.WithAlpha(90));
+    FillSolid(G.CX, G.CY - G.R, 1, 2 * G.R + 1, Ring.WithAlpha(90));
+    FillSolid(G.CX - 1, G.CY - 1, 3, 3, FColor(255, 255, 255, 255));  // the player
+}
+
+void UCanvas::DrawRadarTarget(INT X, INT Y) {
+    Record(TEXT("DrawRadarTarget"), -1, {X, Y});
+    if (!Drawing()) return;
+    const FRadarGeometry G = RadarOf(this);
+    double DX = X * (double)G.R / Max(RadarRange, 1.f), DY = Y * (double)G.R / Max(RadarRange, 1.f);
+    const double Dist = std::sqrt(DX * DX + DY * DY);
+    if (Dist > G.R - 2) {  // past the rim: pinned to the edge
+        DX = DX / Dist * (G.R - 2);
+        DY = DY / Dist * (G.R - 2);
+    }
+    FillSolid(G.CX + (INT)DX - 1, G.CY + (INT)DY - 1, 3, 3, FColor(255, 80, 60, 255));
+}
+
+// ---- Thai -------------------------------------------------------------------------------
+
+void UCanvas::MakeThaiCharArray(const TCHAR* Text, TArray<ThaiCharacter>& OutCells, FString& OutConverted) {
+    Record(TEXT("MakeThaiCharArray"), -1, {Text ? Text : TEXT("")});
+    appMakeThaiCells(Text, OutCells, OutConverted);
+}
+
+// ---- Text animation ---------------------------------------------------------------------
+
+void UCanvas::AddFadingText(const TCHAR* Text, INT X, INT Y, DWORD Color, FLOAT Duration, INT Rise, INT FontSlot) {
+    if (!Text || !*Text) return;
+    FFadingText F;
+    F.Text = Text;
+    F.X = X;
+    F.Y = Y;
+    F.Rise = Rise;
+    F.FontSlot = FontSlot;
+    F.Color = Color;
+    F.Duration = Duration > 0.f ? Duration : 1.f;
+    FadingTexts.AddItem(F);
+}
+
+void UCanvas::TickTextAnimations(FLOAT DeltaSeconds) {
+    for (INT i = FadingTexts.Num() - 1; i >= 0; i--) {
+        FadingTexts[i].Age += Max(DeltaSeconds, 0.f);
+        if (FadingTexts[i].Age >= FadingTexts[i].Duration) FadingTexts.Remove(i);
+    }
+}
+
+void UCanvas::DrawTextAnimations() {
+    for (const FFadingText& F : FadingTexts) {
+        const FLOAT T = Clamp(F.Age / F.Duration, 0.f, 1.f);
+        FColor C(F.Color);
+        C.A = (BYTE)(C.A * (1.f - T));
+        DrawText(F.X, F.Y - (INT)(F.Rise * T), C.DWColor(), *F.Text, 0, 0, 0, 0.f, 0, F.FontSlot, 0, 0, 0, 0, 0, 0, 0, 0,
+                 0, -1);
+    }
+}

@@ -1,0 +1,96 @@
+// UQ5ConsoleWnd: the engine's console-window interface. The module's console window derives
+// from it; the engine makes one instance, keeps it in GQ5Console and drives the interface
+// through these virtual operations: start-up (Init and the other start-up modes), the frame
+// (Tick, ConsolePostRender), window messages (DispatchWndMsg), game events from the network
+// layer, and shut-down (Finalize, Destroy).
+//
+// The base keeps the engine object (m_Engine), the engine console's state number and the
+// lobby scene; the scene operations only record their calls (Calls), since there is no 3D
+// scene. Every other operation does nothing here and answers 0.
+//
+// Engine console states: 1 waiting for a server answer, 2 log-on, 3 character creation,
+// 4 character selection, 5 in game, 7 pawn viewer.
+#pragma once
+
+#include "UnSubsystem.h"
+#include "Win32Types.h"
+
+class UCanvas;
+class UEngine;
+class User;
+class Q5ParamStack;
+
+class ENGINE_API UQ5ConsoleWnd : public USubsystem {
+    DECLARE_CLASS(UQ5ConsoleWnd, USubsystem, 0, Engine)
+public:
+    UQ5ConsoleWnd() = default;
+    void Destroy() override;
+
+    UEngine* m_Engine = nullptr;   // given by the start-up operation
+    INT m_State = 0;               // engine console state
+    INT TickCount = 0;             // base ticks run
+    FLOAT LastDeltaTime = 0.f;
+    TArray<FString> Calls;         // engine-side calls made by the interface, as text
+
+    // ---- Engine console state and lobby scene ----
+    void SetState(INT NewState);
+    INT GetState() const { return m_State; }
+    // Moves the lobby camera (camera state 2 log-on, 3 character creation, 4 selection).
+    void MoveCameraByState(INT A, INT CameraState);
+    void SpawnDefaultCharacter(INT Index);
+    void ShowAllDefaultCharacter();
+    void ShowOnlyOneDefaultCharacter(INT Index);
+    void ResetDefaultCharacterYaw(INT Index);
+    void DefaultCharacterTurn(INT Index, FLOAT Rate);
+    void DefaultCharacterStop(INT Index);
+    void SetCurrentMakingRace(INT Race);
+    void ExecLobbyEvent(const TCHAR* EventName, INT Flag);
+    void SelectedCharacterNum(INT Index);
+    void PlayIntroMusic();
+
+    // ---- Start-up and shut-down ----
+    // Stores the engine object; 0 for a null one.
+    virtual INT Init(UEngine* InEngine);
+    virtual INT InitReplayMode(UEngine* InEngine);
+    virtual INT InitForPawnViewer(UEngine* InEngine);
+    virtual INT InitForXMLConvert() { return 1; }
+    virtual INT XMLConvert() { return 0; }
+    virtual INT DestroyForXMLConvert() { return 1; }
+    // Undoes start-up; the engine calls it before destroying the object and when the main
+    // window goes.
+    virtual void Finalize() {}
+    // A window of the interface is being destroyed.
+    virtual void OnDestroyWnd(UObject* Wnd) {}
+    // Leave the game: asks the engine to exit.
+    virtual void ExitGame();
+    // The canvas of the client's first viewport (null without one).
+    virtual UCanvas* GetCanvasPointer();
+
+    // ---- The frame ----
+    // The engine base tick: counts and keeps the elapsed seconds. The module's tick calls it
+    // first.
+    void Tick(FLOAT DeltaTime) override;
+    // After the 3D scene, with the viewport's canvas.
+    virtual void ConsolePostRender(UCanvas* Canvas) {}
+    // A window message from the engine's window procedure; nonzero when handled.
+    virtual LRESULT DispatchWndMsg(UINT Msg, WPARAM WParam, LPARAM LParam) { return 0; }
+
+    // ---- Game events of the log-on road (the network layer calls them) ----
+    virtual void AcceptLogOn() {}
+    virtual void ReceiveServerList(INT SelectServerID) {}
+    virtual void AddServerList(Q5ParamStack* Stack) {}
+    virtual void EndServerList() {}
+    virtual void SetServerListValue(INT ServerID, INT Value) {}
+    virtual void ReceiveVersionCheck(Q5ParamStack* Stack) {}
+    virtual INT AddCharacterInfo(User Info);
+    virtual void EnterCharacterSelectState() {}
+    virtual void OnCharacterCreateFail(INT Reason) {}
+    virtual void AcceptCharacterDelete(INT Code) {}
+    virtual void RestartBegin() {}
+    virtual void BrowseToLobby() {}
+    virtual void ReceiveServerClose() {}
+    virtual void SetLoadingTex(const TCHAR* TextureName) {}
+};
+
+// The engine's console window (the module's instance once the engine made it).
+ENGINE_API extern UQ5ConsoleWnd* GQ5Console;

@@ -1,0 +1,46 @@
+// The engine font base and the fixed-metric font.
+#include "UnFont.h"
+
+#include "UnTex.h"
+
+IMPLEMENT_CLASS_FULL(USubsystem, UObject, 0, ENGINE_PACKAGE, &USubsystem::InternalConstructor)
+IMPLEMENT_CLASS_FULL(UQ5Font, USubsystem, 0, ENGINE_PACKAGE, &UQ5Font::InternalConstructor)
+IMPLEMENT_CLASS_FULL(UQ5FixedFont, UQ5Font, 0, ENGINE_PACKAGE, &UQ5FixedFont::InternalConstructor)
+
+INT UQ5Font::LoadFontFile(const TCHAR*, const TCHAR*) { return -1; }
+UTexture* UQ5Font::GetFontTexture() { return nullptr; }
+const INT* UQ5Font::FindGlyph(INT) { return nullptr; }
+DWORD UQ5Font::GetVariantMask(INT) { return 0; }
+void UQ5Font::UnloadFontFile() {}
+UMaterial* UQ5Font::GetFontMaterial(INT) { return nullptr; }
+INT UQ5Font::HasFontTexture() { return 0; }
+INT UQ5Font::GetVariantValue(INT, DWORD) { return 0; }
+
+void UQ5FixedFont::Setup(INT InCellWidth, INT InCellHeight) {
+    CellWidth = Max(InCellWidth, 1);
+    CellHeight = Max(InCellHeight, 1);
+    Glyph[0] = 0;
+    Glyph[1] = 0;
+    Glyph[2] = CellWidth;
+    Glyph[3] = CellHeight;
+    BlankGlyph[0] = CellWidth;
+    BlankGlyph[1] = 0;
+    BlankGlyph[2] = CellWidth;
+    BlankGlyph[3] = CellHeight;
+    // Left cell solid white (every visible character), right cell empty (blanks).
+    if (!Texture) Texture = UTexture::CreateTransient(CellWidth * 2, CellHeight);
+    else Texture->Init(CellWidth * 2, CellHeight);
+    FColor* P = Texture->GetPixels();
+    for (INT y = 0; y < CellHeight; y++)
+        for (INT x = 0; x < CellWidth; x++) P[y * CellWidth * 2 + x] = FColor(255, 255, 255, 255);
+    Texture->Invalidate();
+}
+
+const INT* UQ5FixedFont::FindGlyph(INT Code) {
+    Code &= 0xFFFF;
+    if (Code < 0x20) return nullptr;
+    if (!Texture) Setup(CellWidth, CellHeight);
+    return (Code == ' ' || Code == 0xA0 || Code == 0x3000) ? BlankGlyph : Glyph;
+}
+
+UMaterial* UQ5FixedFont::GetFontMaterial(INT) { return Texture; }

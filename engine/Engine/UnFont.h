@@ -1,0 +1,56 @@
+// UQ5Font: the engine's bitmap-font interface. The engine never reads a font file itself:
+// the canvas constructs a font object of the configured class (the module's "Q5Font") and
+// asks it for glyphs. A glyph record is four INTs {u, v, width, height} in the font
+// texture; the glyph counts as present only when width and height are above 0.
+//
+// Operations in the order of the engine's layout (slot numbers of the original build):
+//   26 LoadFontFile     27 GetFontTexture   28 FindGlyph        29 GetVariantMask
+//   30 UnloadFontFile   31 GetFontMaterial  32 HasFontTexture   33 GetVariantValue
+// The base answers "nothing": no file, no glyph, no texture.
+#pragma once
+
+#include "UnSubsystem.h"
+
+class UTexture;
+class UMaterial;
+
+class ENGINE_API UQ5Font : public USubsystem {
+    DECLARE_CLASS(UQ5Font, USubsystem, 0, Engine)
+public:
+    UQ5Font() = default;
+
+    virtual INT LoadFontFile(const TCHAR* TextureName, const TCHAR* FileName);  // 26: 0 or -1
+    virtual UTexture* GetFontTexture();                                         // 27
+    virtual const INT* FindGlyph(INT Code);                                     // 28: {u, v, w, h} or null
+    virtual DWORD GetVariantMask(INT Code);                                     // 29
+    virtual void UnloadFontFile();                                              // 30
+    virtual UMaterial* GetFontMaterial(INT Selector);                           // 31
+    virtual INT HasFontTexture();                                               // 32
+    virtual INT GetVariantValue(INT Code, DWORD Bit);                           // 33
+
+    // Convenience for measuring: width and height of a glyph, 0 when it has none.
+    INT GlyphWidth(TCHAR C) { const INT* G = FindGlyph(C); return G ? G[2] : 0; }
+    INT GlyphHeight(TCHAR C) { const INT* G = FindGlyph(C); return G ? G[3] : 0; }
+};
+
+// A font with fixed metrics made in memory, for tests and as a stand-in before any font
+// file is loaded: every code from 0x20 up has a glyph CellWidth x CellHeight (a blank is
+// as wide as any other character and draws nothing); the other glyphs draw a solid block.
+// Codes below 0x20 have no glyph. Install it with UCanvas::SetFont.
+class ENGINE_API UQ5FixedFont : public UQ5Font {
+    DECLARE_CLASS(UQ5FixedFont, UQ5Font, 0, Engine)
+public:
+    UQ5FixedFont() = default;
+    void Setup(INT InCellWidth, INT InCellHeight);
+
+    UTexture* GetFontTexture() override { return Texture; }
+    const INT* FindGlyph(INT Code) override;
+    INT HasFontTexture() override { return Texture != nullptr; }
+    UMaterial* GetFontMaterial(INT Selector) override;
+
+    INT CellWidth = 7;
+    INT CellHeight = 12;
+    INT Glyph[4] = {0, 0, 7, 12};
+    INT BlankGlyph[4] = {7, 0, 7, 12};
+    UTexture* Texture = nullptr;
+};

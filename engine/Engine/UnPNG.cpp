@@ -1,0 +1,182 @@
+// PNG reading and writing through libpng. libpng reports errors by longjmp; every libpng
+// call runs inside the function that set the jump point, and nothing with a destructor
+// is created between setjmp and the calls, so a bad file unwinds cleanly.
+#include "UnPNG.h"
+
+#include <png.h>
+
+#include <csetjmp>
+#include <cstring>
+#include <vector>
+
+#include "UnFile.h"
+
+namespace {
+
+struct FPngReadSource {
+    const BYTE* Data;
+    size_t Size;
+    size_t Pos;
+};
+
+struct FPngErrorText {
+    char Text[256];
+};
+
+void PngError(png_structp Png, png_const_charp Message) {
+    FPngErrorText* Err = (FPngErrorText*)png_get_error_ptr(Png);
+    if (Err) {
+        std::strncpy(Err->Text, Message ? Message : "unknown error", sizeof(Err->Text) - 1);
+        Err->Text[sizeof(Err->Text) - 1] = 0;
+    }
+    png_longjmp(Png, 1);
+}
+
+void PngWarning(png_structp, png_const_charp) {}
+
+void PngRead(png_structp Png, png_bytep Out, png_size_t Count) {
+    FPngReadSource* Src = (FPngReadSource*)png_get_io_ptr(Png);
+    if (Src->Pos + Count > Src->Size) png_error(Png, "file is truncated");
+    std::memcpy(Out, Src->Data + Src->Pos, Count);
+    Src->Pos += Count;
+}
+
+void PngWrite(png_structp Png, png_bytep In, png_size_t Count) {
+    std::vector<BYTE>* Out = (std::vector<BYTE>*)png_get_io_ptr(Png);
+    Out->insert(Out->end(), In, In + Count);
+}
+
+void PngFlush(png_structp) {}
+
+// The libpng part of decoding, kept free of C++ objects with destructors.
+bool DecodeRaw(FPngReadSource* Src, FPngErrorText* Err, png_uint_32* W, png_uint_32* H, BYTE** OutRGBA) {
+    png_structp Png = png_create_read_struct(PNG_LIBPNG_VER_STRING, Err, PngError, PngWarning);
+    if (!Png) return false;
+    png_infop Info = png_create_info_struct(Png);
+    BYTE* volatile Pixels = nullptr;
+    png_bytep* volatile Rows = nullptr;
+    if (!Info || setjmp(png_jmpbuf(Png))) {
+        png_destroy_read_struct(&Png, Info ? &Info : nullptr, nullptr);
+        free(Pixels);
+        free(Rows);
+        return false;
+    }
+    png_set_read_fn(Png, Src, PngRead);
+    // Refuse absurd sizes before allocating (a hostile header).
+    png_set_user_limits(Png, 8192, 8192);
+    png_read_info(Png, Info);
+    png_uint_32 Width = png_get_image_width(Png, Info), Height = png_get_image_height(Png, Info);
+    int BitDepth = png_get_bit_depth(Png, Info), ColorType = png_get_color_type(Png, Info);
+    if (BitDepth == 16) png_set_strip_16(Png);
+    if (ColorType == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(Png);
+    if (ColorType == PNG_COLOR_TYPE_GRAY && BitDepth < 8) png_set_expand_gray_1_2_4_to_8(Png);
+    if (png_get_valid(Png, Info, PNG_INFO_tRNS)) png_set_tRNS_to_alpha(Png);
+    if (ColorType == PNG_COLOR_TYPE_GRAY || ColorType == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(Png);
+    if (!(ColorType & PNG_COLOR_MASK_ALPHA) && !png_get_valid(Png, Info, PNG_INFO_tRNS))
+        png_set_filler(Png, 0xFF, PNG_FILLER_AFTER);
+    png_set_bgr(Png);  // BGRA in memory, the surface order
+    png_set_interlace_handling(Png);
+    png_read_update_info(Png, Info);
+    if (png_get_rowbytes(Png, Info) != (size_t)Width * 4) png_error(Png, "unsupported pixel layout");
+    Pixels = (BYTE*)malloc((size_t)Width * Height * 4);
+    Rows = (png_bytep*)malloc(sizeof(png_bytep) * Height);
+    if (!Pixels || !Rows) png_error(Png, "out of memory");
+    for (png_uint_32 y = 0; y < Height; y++) Rows[y] = Pixels + (size_t)y * Width * 4;
+    png_read_image(Png, Rows);
+    png_read_end(Png, nullptr);
+    png_destroy_read_struct(&Png, &Info, nullptr);
+    free(Rows);
+    *W = Width;
+    *H = Height;
+    *OutRGBA = Pixels;
+    return true;
+}
+
+bool EncodeRaw(std::vector<BYTE>* Out, FPngErrorText* Err, const BYTE* BGRA, INT Width, INT Height) {
+    png_structp Png = png_create_write_struct(PNG_LIBPNG_VER_STRING, Err, PngError, PngWarning);
+    if (!Png) return false;
+    png_infop Info = png_create_info_struct(Png);
+    png_bytep* volatile Rows = nullptr;
+    if (!Info || setjmp(png_jmpbuf(Png))) {
+        png_destroy_write_struct(&Png, Info ? &Info : nullptr);
+        free(Rows);
+        return false;
+    }
+    png_set_write_fn(Png, Out, PngWrite, PngFlush);
+    png_set_IHDR(Png, Info, Width, Height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(Png, Info);
+    png_set_bgr(Png);
+    Rows = (png_bytep*)malloc(sizeof(png_bytep) * Height);
+    if (!Rows) png_error(Png, "out of memory");
+    for (INT y = 0; y < Height; y++) Rows[y] = (png_bytep)(BGRA + (size_t)y * Width * 4);
+    png_write_image(Png, Rows);
+    png_write_end(Png, nullptr);
+    png_destroy_write_struct(&Png, &Info);
+    free(Rows);
+    return true;
+}
+
+}  // namespace
+
+UBOOL appDecodePNG(const BYTE* Data, size_t Size, INT& OutWidth, INT& OutHeight, TArray<BYTE>& OutBGRA, FString& Error) {
+    OutWidth = OutHeight = 0;
+    OutBGRA.Empty();
+    if (!Data || Size < 8 || png_sig_cmp((png_const_bytep)Data, 0, 8) != 0) {
+        Error = TEXT("not a PNG file");
+        return 0;
+    }
+    FPngReadSource Src{Data, Size, 0};
+    FPngErrorText Err{};
+    png_uint_32 W = 0, H = 0;
+    BYTE* Pixels = nullptr;
+    if (!DecodeRaw(&Src, &Err, &W, &H, &Pixels)) {
+        Error = appFromUTF8(Err.Text[0] ? Err.Text : "cannot decode");
+        return 0;
+    }
+    OutWidth = (INT)W;
+    OutHeight = (INT)H;
+    OutBGRA.GetStd().assign(Pixels, Pixels + (size_t)W * H * 4);
+    free(Pixels);
+    return 1;
+}
+
+UBOOL appEncodePNG(const BYTE* BGRA, INT Width, INT Height, TArray<BYTE>& OutPNG, FString& Error) {
+    OutPNG.Empty();
+    if (!BGRA || Width <= 0 || Height <= 0) {
+        Error = TEXT("empty image");
+        return 0;
+    }
+    std::vector<BYTE> Out;
+    FPngErrorText Err{};
+    if (!EncodeRaw(&Out, &Err, BGRA, Width, Height)) {
+        Error = appFromUTF8(Err.Text[0] ? Err.Text : "cannot encode");
+        return 0;
+    }
+    OutPNG.GetStd() = std::move(Out);
+    return 1;
+}
+
+UBOOL appLoadPNG(const TCHAR* Filename, INT& OutWidth, INT& OutHeight, TArray<BYTE>& OutBGRA, FString& Error) {
+    TArray<BYTE> Bytes;
+    if (!appLoadFileToArray(Bytes, Filename)) {
+        Error = TEXT("cannot read the file");
+        return 0;
+    }
+    return appDecodePNG(Bytes.GetData(), (size_t)Bytes.Num(), OutWidth, OutHeight, OutBGRA, Error);
+}
+
+UBOOL appSavePNG(const TCHAR* Filename, const BYTE* BGRA, INT Width, INT Height, FString& Error) {
+    TArray<BYTE> Png;
+    if (!appEncodePNG(BGRA, Width, Height, Png, Error)) return 0;
+    FArchive* Ar = GFileManager->CreateFileWriter(Filename, 0);
+    if (!Ar) {
+        Error = TEXT("cannot create the file");
+        return 0;
+    }
+    Ar->Serialize(Png.GetData(), Png.Num());
+    UBOOL bOk = !Ar->IsError();
+    delete Ar;
+    if (!bOk) Error = TEXT("cannot write the file");
+    return bOk;
+}

@@ -1,0 +1,120 @@
+// The engine's records of characters and other world objects, as the network layer keeps
+// them and hands them to the interface: User (a character), PartyInfo (a party member's
+// position), the clan record, the pet record and the record of a world object.
+#pragma once
+
+#include "Core.h"
+
+#ifndef ENGINE_API
+#define ENGINE_API __attribute__((visibility("default")))
+#endif
+
+// Private-store states of a character (GetPrivateStoreState).
+enum EPrivateStoreState {
+    PSS_None = 0,
+    PSS_Sell = 1,
+    PSS_SellManage = 2,
+    PSS_Buy = 3,
+    PSS_BuyManage = 4,
+    PSS_Recipe = 5,
+    PSS_RecipeManage = 6,
+};
+
+// Bits of User::Flags.
+enum EUserFlags : DWORD {
+    UF_PledgeMaster = 0x0001,  // leads its clan
+    UF_Noble = 0x0002,
+    UF_Hero = 0x0004,
+    UF_NonPlayer = 0x0008,     // an NPC or monster, not a player character
+    UF_Dead = 0x0010,
+    UF_GM = 0x0020,
+};
+
+class ENGINE_API User {
+public:
+    User() = default;
+
+    FString Name;
+    FString NickName;              // title
+    INT ID = 0;                    // object id in the world
+    INT Kind = 0;                  // third word: 0 player character, 1 NPC, 2 pet or summon
+    INT NpcID = 0;                 // for NPCs
+    INT Level = 1;
+    SQWORD Exp = 0;                // experience, 64-bit
+    INT HP = 0, MaxHP = 0;
+    INT MP = 0, MaxMP = 0;
+    INT CP = 0, MaxCP = 0;
+    INT Race = 0;
+    INT Sex = 0;
+    INT ClassID = 0;
+    FString ClassName;
+    INT PledgeID = 0;              // clan id, 0 without a clan
+    INT AllyID = 0;
+    INT PledgePower = 0;           // clan privileges
+    INT SurrenderWarID = 0;
+    INT CriminalRate = 0;
+    INT BuilderLevel = 0;          // game-master level, 0 for players
+    INT MeshType = 0;
+    INT PrivateStoreState = PSS_None;
+    DWORD Flags = 0;               // EUserFlags
+    DWORD Flags2 = 0;
+    INT Value = 0;
+    INT Marked = 0;                // nonzero: the record is marked (hidden from targeting)
+    FLOAT X = 0.f, Y = 0.f, Z = 0.f;
+    void* Pawn = nullptr;          // the pawn that shows the character (engine-side)
+
+    const TCHAR* GetName() const { return *Name; }
+    const TCHAR* GetNickName() const { return *NickName; }
+    const TCHAR* GetClassNamePointer() const { return *ClassName; }
+    INT GetPledgeID() const { return PledgeID; }
+    INT GetCriminalRate() const { return CriminalRate; }
+    INT GetSurrenderWarID() const { return SurrenderWarID; }
+    INT GetMeshType() const { return MeshType; }
+    INT GetPrivateStoreState() const { return PrivateStoreState; }
+    UBOOL IsPledgeMaster() const { return (Flags & UF_PledgeMaster) != 0; }
+    UBOOL IsNonPlayer() const { return (Flags & UF_NonPlayer) != 0; }
+    void SetPledgePower(INT Power) { PledgePower = Power; }
+    void SetPawnResource(void* InPawn) { Pawn = InPawn; }
+};
+
+// A party member's position, as the network layer keeps it per member id.
+struct ENGINE_API PartyInfo {
+    INT ID = 0;
+    FLOAT X = 0.f, Y = 0.f, Z = 0.f;
+};
+
+// The engine's clan record.
+struct ENGINE_API FQ5PledgeInfo {
+    INT PledgeID = 0;
+    FString Name;
+    FString MasterName;
+    INT Level = 0;
+    INT CrestID = 0;     // 16x12 clan crest
+    INT EmblemID = 0;    // 64x64 clan emblem
+    INT AllyID = 0;
+    FString AllyName;
+    INT AllyCrestID = 0; // 8x12 alliance crest
+};
+
+// The player's pet or summon, filled by the network handler for the caller.
+struct ENGINE_API FQ5PetInfo {
+    INT ID = 0;
+    INT NpcID = 0;
+    FString Name;
+    INT Level = 0;
+    SQWORD Exp = 0, MinExp = 0, MaxExp = 0;
+    INT HP = 0, MaxHP = 0;
+    INT MP = 0, MaxMP = 0;
+    INT Fed = 0, MaxFed = 0;
+    INT Weight = 0, MaxWeight = 0;
+    INT IsSummon = 0;
+};
+
+// A static object or an item lying in the world.
+struct ENGINE_API FQ5WorldObject {
+    INT ID = 0;
+    INT ClassID = 0;     // static-object class or item class id
+    INT Count = 1;       // items: stack size
+    FString Name;
+    FLOAT X = 0.f, Y = 0.f, Z = 0.f;
+};

@@ -1,0 +1,387 @@
+#include "HostApp.h"
+
+#include <dlfcn.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "Engine.h"
+#include "UnConfig.h"
+#include "UnFile.h"
+#include "UnTime.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ExecutableDir() {
+    std::error_code Ec;
+    fs::path Exe = fs::read_symlink("/proc/self/exe", Ec);
+    return Ec ? std::string(".") : Exe.parent_path().string();
+}
+
+bool IsInside(const fs::path& Inner, const fs::path& Outer) {
+    auto I = Inner.begin(), O = Outer.begin();
+    for (; O != Outer.end(); ++O, ++I) {
+        if (O->empty()) continue;
+        if (I == Inner.end() || *I != *O) return false;
+    }
+    return true;
+}
+
+FString Wide(const std::string& S) { return appFromUTF8(S); }
+
+}  // namespace
+
+FHostApp::~FHostApp() { Shutdown(); }
+
+std::string FHostApp::ResolveFromLaunchDir(const std::string& Path) const {
+    if (Path.empty()) return Path;
+    fs::path P(Path);
+    if (P.is_relative()) P = fs::path(LaunchDir) / P;
+    return P.lexically_normal().string();
+}
+
+UCanvas* FHostApp::GetCanvas() const {
+    if (!Engine || !Engine->Client) return nullptr;
+    UViewport* V = Engine->Client->GetViewport(0);
+    return V ? V->Canvas : nullptr;
+}
+
+bool FHostApp::PrepareWorkFolder(std::string& Error) {
+    std::error_code Ec;
+    fs::path Content = fs::weakly_canonical(ContentDir, Ec);
+    if (Ec || !fs::is_directory(Content)) {
+        Error = "content folder \"" + ContentDir +
+                "\" not found (build the project, which copies content/ to build/content, or give --content DIR)";
+        return false;
+    }
+    if (!fs::is_directory(Content / "System")) {
+        Error = "content folder \"" + ContentDir + "\" has no System folder: it is not a game folder";
+        return false;
+    }
+    ContentDir = Content.string();
+    if (!Options.WorkDir.empty()) {
+        fs::path Work = fs::weakly_canonical(ResolveFromLaunchDir(Options.WorkDir), Ec);
+        if (Ec) {
+            Error = "work folder \"" + Options.WorkDir + "\" cannot be used: " + Ec.message();
+            return false;
+        }
+        if (IsInside(Work, Content) || IsInside(Content, Work)) {
+            Error = "work folder \"" + Work.string() + "\" overlaps the content folder \"" + ContentDir +
+                    "\": the host never runs in its source";
+            return false;
+        }
+        fs::create_directories(Work, Ec);
+        if (Ec) {
+            Error = "work folder \"" + Work.string() + "\" cannot be made: " + Ec.message();
+            return false;
+        }
+        WorkDir = Work.string();
+    } else {
+        std::string Template = (fs::temp_directory_path(Ec) / "velpane-host-XXXXXX").string();
+        std::vector<char> Buf(Template.begin(), Template.end());
+        Buf.push_back(0);
+        if (!mkdtemp(Buf.data())) {
+            Error = "no temporary work folder could be made";
+            return false;
+        }
+        WorkDir = Buf.data();
+        bOwnWorkDir = !Options.bKeepWork;
+    }
+    fs::copy(Content, WorkDir, fs::copy_options::recursive | fs::copy_options::overwrite_existing, Ec);
+    if (Ec) {
+        Error = "copying \"" + ContentDir + "\" to \"" + WorkDir + "\" failed: " + Ec.message();
+        return false;
+    }
+    return true;
+}
+
+void FHostApp::ReadSettings() {
+    const TCHAR* S = TEXT("Engine.EngineGlobals");
+    UBOOL B = 0;
+    INT I = 0;
+    FString Str;
+    if (GConfig->GetInt(S, TEXT("LanguageType"), I)) GLanguageType = Clamp(I, 0, 5);
+    if (GConfig->GetBool(S, TEXT("IsUseXMLUI"), B)) GIsUseXMLUI = B;
+    if (GConfig->GetBool(S, TEXT("IsOnlyXMLUI"), B)) GIsOnlyXMLUI = B;
+    if (GConfig->GetBool(S, TEXT("IsOnlyQ5Console"), B)) GIsOnlyQ5Console = B;
+    if (GConfig->GetBool(S, TEXT("IsEnterChatting"), B)) GIsEnterChatting = B;
+    if (GConfig->GetBool(S, TEXT("IsStickyWindow"), B)) GIsStickyWindow = B;
+    if (GConfig->GetString(S, TEXT("CountryName"), Str)) GCountryName = Str;
+    if (GConfig->GetString(S, TEXT("FontClassName"), Str) && !Str.IsEmpty()) GFontClassName = Str;
+    GScreenWidth = GTOVScreenX = Options.Width;
+    GScreenHeight = GTOVScreenY = Options.Height;
+}
+
+void FHostApp::LoadFonts() {
+    UCanvas* Canvas = GetCanvas();
+    if (!Canvas) return;
+    for (INT Slot = 0; Slot < CANVAS_MAX_FONTS; Slot++) {
+        FString Texture, File;
+        if (!GConfig->GetString(TEXT("Engine.Fonts"), *FString::Printf(TEXT("Font%dTexture"), Slot), Texture)) continue;
+        if (!GConfig->GetString(TEXT("Engine.Fonts"), *FString::Printf(TEXT("Font%dFile"), Slot), File)) continue;
+        if (!Canvas->LoadFont(Slot, *Texture, *File))
+            GLog->Logf(TEXT("Host: font %d (%s, %s) not loaded"), Slot, *Texture, *File);
+    }
+    if (!Canvas->GetFontExact(0)) {
+        // Text must stay readable without the interface's font: a fixed-metric stand-in.
+        UQ5FixedFont* Fixed = ConstructObject<UQ5FixedFont>();
+        Fixed->Setup(7, 12);
+        Canvas->SetFont(0, Fixed, 1);
+        GLog->Log(TEXT("Host: font 0 is the fixed stand-in font"));
+    }
+}
+
+void FHostApp::StartEngine() {
+    ReadSettings();
+    appEngineStartup();
+    GQ5GameData.Load();
+    Engine = ConstructObject<UEngine>();
+    Engine->AddToRoot();
+    Engine->Init(Options.Width, Options.Height, CANVAS_Pixels, 1, !GIsOnlyQ5Console);
+    // The replay manager is the engine's for the whole run.
+    static FQ5ReplayManager ReplayManager;
+    ReplayManager = FQ5ReplayManager();
+    Engine->ReplayManager = &ReplayManager;
+    if (Engine->NetworkHandler) Engine->NetworkHandler->SetServer(&Server);
+    Input = std::make_unique<FHostInput>(Engine->Client->GetViewport(0), [this](UINT Msg, WPARAM W, LPARAM L) -> LRESULT {
+        return Console ? Console->DispatchWndMsg(Msg, W, L) : 0;
+    });
+    Input->bVerbose = Options.bVerbose;
+}
+
+void FHostApp::LoadModule() {
+    std::string Path = Options.ModulePath.empty() ? (fs::path(ExeDir) / "libVelpane.so").string()
+                                                  : ResolveFromLaunchDir(Options.ModulePath);
+    ModuleHandle = dlopen(Path.c_str(), RTLD_NOW | RTLD_GLOBAL);
+    if (!ModuleHandle) {
+        const char* Why = dlerror();
+        GLog->Logf(TEXT("Host: the interface module %s did not load: %s"), *Wide(Path), *Wide(Why ? Why : "unknown"));
+        return;
+    }
+    GLog->Logf(TEXT("Host: loaded the interface module %s"), *Wide(Path));
+    GAddNativeLibrary(ModuleHandle);
+    // The module's classes registered themselves when it was loaded; loading the package
+    // binds the natives its script classes declare.
+    if (!UObject::LoadPackage(nullptr, TEXT("Velpane"), LOAD_NoWarn))
+        GLog->Log(TEXT("Host: package Velpane has no script loader (its classes are registered)"));
+}
+
+void FHostApp::CreateConsole() {
+    UClass* Class = UObject::StaticLoadClass(UQ5ConsoleWnd::StaticClass(), nullptr, TEXT("Velpane.ConsoleWnd"), nullptr,
+                                             LOAD_NoWarn);
+    if (!Class) {
+        GLog->Log(TEXT("Host: the module has no console window (Velpane.ConsoleWnd) yet: the engine runs alone"));
+        return;
+    }
+    Console = (UQ5ConsoleWnd*)UObject::StaticConstructObject(Class);
+    if (!Console) {
+        GLog->Log(TEXT("Host: Velpane.ConsoleWnd could not be made: the engine runs alone"));
+        return;
+    }
+    Console->AddToRoot();
+    GQ5Console = Console;
+    Engine->Console = Console;
+    if (!Console->Init(Engine)) GLog->Log(TEXT("Host: the console window's Init failed"));
+    else GLog->Log(TEXT("Host: console window started"));
+}
+
+void FHostApp::DrawNoConsoleNotice() {
+    UCanvas* Canvas = GetCanvas();
+    if (!Canvas) return;
+    static const TCHAR* Lines[] = {
+        TEXT("The interface module has no console window yet."),
+        TEXT("The engine runs alone: this is its placeholder scene."),
+    };
+    const INT LineH = Max(Canvas->GetLineHeight(0), 12);
+    INT BoxW = 0;
+    for (const TCHAR* L : Lines) {
+        FTextSize Size;
+        Canvas->GetTextSize(L, &Size, 0, 0, 0, 0, nullptr, 0);
+        BoxW = Max(BoxW, Size.Width);
+    }
+    BoxW += 32;
+    const INT BoxH = LineH * 2 + 24;
+    const INT X = (Options.Width - BoxW) / 2, Y = Options.Height / 2 - BoxH / 2;
+    UTexture* White = UTexture::LoadByName(TEXT("Default.WhiteTexture"));
+    Canvas->FillRect(X, Y, BoxW, BoxH, White, 0xA0101820);
+    Canvas->DrawLine(X, Y, X + BoxW, Y, 0xFFB09B79, 1);
+    Canvas->DrawLine(X, Y + BoxH, X + BoxW, Y + BoxH, 0xFFB09B79, 1);
+    for (INT i = 0; i < 2; i++) Canvas->DrawTextSimple(X + 16, Y + 12 + i * LineH, 0xFFF0E6D2, Lines[i], 0);
+}
+
+void FHostApp::RunScenarioEvents(double Now, bool bAfterFrame) {
+    while (NextEvent < Scenario.size() && Scenario[NextEvent].Time <= Now + 1e-9) {
+        const FScenarioEvent& E = Scenario[NextEvent];
+        const bool bScreenshotOrQuit = E.Kind == FScenarioEvent::Screenshot || E.Kind == FScenarioEvent::Quit;
+        // Input goes in before the frame; screenshots and quitting after it is drawn.
+        if (bScreenshotOrQuit != bAfterFrame) return;
+        NextEvent++;
+        switch (E.Kind) {
+            case FScenarioEvent::MouseMove: Input->MouseMove(E.X, E.Y); break;
+            case FScenarioEvent::Click:
+                Input->ButtonDown(E.X, E.Y, E.Button);
+                Input->ButtonUp(E.X, E.Y, E.Button);
+                break;
+            case FScenarioEvent::DoubleClick:
+                Input->ButtonDown(E.X, E.Y, E.Button);
+                Input->ButtonUp(E.X, E.Y, E.Button);
+                Input->DoubleClick(E.X, E.Y, E.Button);
+                Input->ButtonUp(E.X, E.Y, E.Button);
+                break;
+            case FScenarioEvent::ButtonDown: Input->ButtonDown(E.X, E.Y, E.Button); break;
+            case FScenarioEvent::ButtonUp: Input->ButtonUp(E.X, E.Y, E.Button); break;
+            case FScenarioEvent::Wheel: Input->Wheel(E.X, E.Y, E.Delta); break;
+            case FScenarioEvent::Key:
+                Input->KeyDown(E.VirtKey);
+                Input->KeyUp(E.VirtKey);
+                break;
+            case FScenarioEvent::KeyDown: Input->KeyDown(E.VirtKey); break;
+            case FScenarioEvent::KeyUp: Input->KeyUp(E.VirtKey); break;
+            case FScenarioEvent::TypeText: Input->Text(E.Text); break;
+            case FScenarioEvent::Screenshot: WriteScreenshot(ResolveFromLaunchDir(E.Text)); break;
+            case FScenarioEvent::Quit: bQuit = true; break;
+        }
+    }
+}
+
+void FHostApp::Frame(double Delta, double Now) {
+    UCanvas* Canvas = GetCanvas();
+    Server.Pump(Console);
+    RunScenarioEvents(Now, false);
+    if (Console) Console->Tick((FLOAT)Delta);
+    if (Canvas) {
+        Canvas->ReleaseClip();
+        Canvas->Clear(FColor(0, 0, 0, 255));
+        // The 3D scene: there is none, the canvas draws its placeholder sky and ground.
+        Canvas->DrawViewport(nullptr, 0, 0, Options.Width, Options.Height);
+        Canvas->TickTextAnimations((FLOAT)Delta);
+        Canvas->DrawTextAnimations();
+        if (Console) Console->ConsolePostRender(Canvas);
+        else DrawNoConsoleNotice();
+    }
+    RunScenarioEvents(Now, true);
+    if (appIsExitRequested()) bQuit = true;
+}
+
+bool FHostApp::WriteScreenshot(const std::string& Path) {
+    UCanvas* Canvas = GetCanvas();
+    if (!Canvas || Path.empty()) return false;
+    std::error_code Ec;
+    fs::create_directories(fs::path(Path).parent_path(), Ec);
+    if (!Canvas->SaveToPNG(*Wide(Path))) {
+        GLog->Logf(TEXT("Host: screenshot %s could not be written"), *Wide(Path));
+        return false;
+    }
+    ScreenshotsWritten++;
+    GLog->Logf(TEXT("Host: screenshot written to %s"), *Wide(Path));
+    fprintf(stdout, "Screenshot written to %s\n", Path.c_str());
+    fflush(stdout);
+    return true;
+}
+
+int FHostApp::Run() {
+    std::error_code Ec;
+    LaunchDir = fs::current_path(Ec).string();
+    ExeDir = ExecutableDir();
+    ContentDir = Options.ContentDir.empty() ? (fs::path(ExeDir) / ".." / "content").lexically_normal().string()
+                                            : ResolveFromLaunchDir(Options.ContentDir);
+
+    bHeadless = Options.bHeadless || !HostHasWindowSupport() || (!getenv("DISPLAY") && !getenv("WAYLAND_DISPLAY"));
+    if (!Options.Screenshot.empty()) FinalScreenshot = ResolveFromLaunchDir(Options.Screenshot);
+    else if (bHeadless) FinalScreenshot = (fs::path(ExeDir) / ".." / "screenshots" / "host.png").lexically_normal().string();
+    if (Options.Frames < 0 && bHeadless) Options.Frames = 60;
+
+    if (!Options.ScenarioFile.empty()) {
+        std::ifstream In(ResolveFromLaunchDir(Options.ScenarioFile), std::ios::binary);
+        if (!In) {
+            fprintf(stderr, "velpane-host: scenario file \"%s\" cannot be read\n", Options.ScenarioFile.c_str());
+            return 2;
+        }
+        std::stringstream Text;
+        Text << In.rdbuf();
+        std::string Error;
+        if (!ParseScenario(Text.str(), Scenario, Error)) {
+            fprintf(stderr, "velpane-host: scenario file \"%s\": %s\n", Options.ScenarioFile.c_str(), Error.c_str());
+            return 2;
+        }
+    }
+
+    std::string Error;
+    if (!PrepareWorkFolder(Error)) {
+        fprintf(stderr, "velpane-host: %s\n", Error.c_str());
+        return 2;
+    }
+    std::string SystemDir = (fs::path(WorkDir) / "System").string();
+    if (chdir(SystemDir.c_str()) != 0 || !GFileManager->SetDefaultDirectory(*Wide(SystemDir))) {
+        fprintf(stderr, "velpane-host: cannot work in \"%s\"\n", SystemDir.c_str());
+        return 2;
+    }
+    GLog->Logf(TEXT("Host: running in %s (a copy of %s), %s, %dx%d"), *Wide(WorkDir), *Wide(ContentDir),
+               bHeadless ? TEXT("headless") : TEXT("windowed"), Options.Width, Options.Height);
+
+    if (bHeadless) appSetTestClock(0.0, nullptr);
+    StartEngine();
+    LoadModule();
+    // The interface font's class comes with the module.
+    LoadFonts();
+    CreateConsole();
+
+    int Code = 0;
+    bool bRanWindow = false;
+    if (!bHeadless) {
+        std::string WindowError;
+        bRanWindow = RunHostWindow(*this, WindowError);
+        if (!bRanWindow) {
+            GLog->Logf(TEXT("Host: no window (%s): running headless"), *Wide(WindowError));
+            if (Options.Frames < 0) Options.Frames = 60;
+            if (FinalScreenshot.empty())
+                FinalScreenshot = (fs::path(ExeDir) / ".." / "screenshots" / "host.png").lexically_normal().string();
+            appSetTestClock(0.0, nullptr);
+        }
+    }
+    if (!bRanWindow) {
+        const double Delta = 1.0 / Options.Fps;
+        for (int FrameNo = 0; FrameNo < Options.Frames && !bQuit; FrameNo++) {
+            appAdvanceTestClock(Delta);
+            Frame(Delta, (FrameNo + 1) * Delta);
+        }
+    }
+    if (!FinalScreenshot.empty() && !WriteScreenshot(FinalScreenshot)) Code = 1;
+    Shutdown();
+    return Code;
+}
+
+void FHostApp::Shutdown() {
+    if (Console) {
+        // The main window goes: the console window hears it, then the engine destroys it.
+        Console->DispatchWndMsg(WM_DESTROY, 0, 0);
+        Console->RemoveFromRoot();
+        Console->ConditionalDestroy();
+        if (GQ5Console == Console) GQ5Console = nullptr;
+        Console = nullptr;
+    }
+    if (Engine) {
+        Engine->RemoveFromRoot();
+        Engine->ConditionalDestroy();
+        Engine = nullptr;
+        UObject::CollectGarbage(RF_Native);
+    }
+    Input.reset();
+    // The module stays loaded until the process ends: its class objects are static and
+    // objects of them may still be listed.
+    if (ModuleHandle) {
+        GRemoveNativeLibrary(ModuleHandle);
+        ModuleHandle = nullptr;
+    }
+    if (bOwnWorkDir && !WorkDir.empty()) {
+        std::error_code Ec;
+        if (chdir(LaunchDir.c_str()) == 0) fs::remove_all(WorkDir, Ec);
+        bOwnWorkDir = false;
+    }
+}

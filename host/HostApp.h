@@ -1,0 +1,75 @@
+// velpane-host's run: prepares a writable copy of the game folder, starts the engine
+// stand-in, loads the interface module and creates its console window, then drives frames
+// (Tick, the placeholder 3D scene, ConsolePostRender) headless or in a window.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "HostInput.h"
+#include "HostOptions.h"
+#include "Scenario.h"
+#include "SimServer.h"
+
+class UEngine;
+class UCanvas;
+class UQ5ConsoleWnd;
+
+class FHostApp {
+public:
+    explicit FHostApp(const FHostOptions& InOptions) : Options(InOptions) {}
+    ~FHostApp();
+
+    // The whole run; the process exit code (0 fine, 1 failure while running, 2 bad set-up).
+    int Run();
+
+    // ---- Used by the window loop ----
+    // One frame of Delta seconds at simulated time Now (seconds since start).
+    void Frame(double Delta, double Now);
+    bool WantsToQuit() const { return bQuit; }
+    void RequestQuit() { bQuit = true; }
+    UCanvas* GetCanvas() const;
+    FHostInput* GetInput() { return Input.get(); }
+    int Width() const { return Options.Width; }
+    int Height() const { return Options.Height; }
+    double Fps() const { return Options.Fps; }
+    int FrameLimit() const { return Options.Frames; }
+    bool WriteScreenshot(const std::string& Path);
+
+private:
+    bool PrepareWorkFolder(std::string& Error);
+    void ReadSettings();
+    void StartEngine();
+    void LoadFonts();
+    void LoadModule();
+    void CreateConsole();
+    void Shutdown();
+    void RunScenarioEvents(double Now, bool bAfterFrame);
+    void DrawNoConsoleNotice();
+    std::string ResolveFromLaunchDir(const std::string& Path) const;
+
+    FHostOptions Options;
+    std::string LaunchDir;
+    std::string ExeDir;
+    std::string ContentDir;
+    std::string WorkDir;
+    bool bOwnWorkDir = false;
+    bool bHeadless = true;
+    bool bQuit = false;
+    std::string FinalScreenshot;
+    std::vector<FScenarioEvent> Scenario;
+    size_t NextEvent = 0;
+    int ScreenshotsWritten = 0;
+
+    UEngine* Engine = nullptr;
+    UQ5ConsoleWnd* Console = nullptr;
+    void* ModuleHandle = nullptr;
+    FHostGameServer Server;
+    std::unique_ptr<FHostInput> Input;
+};
+
+// The window loop (SdlWindow.cpp); false when no window could be opened (the caller then
+// runs headless).
+bool HostHasWindowSupport();
+bool RunHostWindow(FHostApp& App, std::string& Error);

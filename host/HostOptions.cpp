@@ -1,0 +1,101 @@
+#include "HostOptions.h"
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+bool ParseInt(const char* S, int Min, int Max, int& Out) {
+    if (!S || !*S) return false;
+    char* End = nullptr;
+    long V = strtol(S, &End, 10);
+    if (*End || V < Min || V > Max) return false;
+    Out = (int)V;
+    return true;
+}
+
+}  // namespace
+
+const char* HostUsage() {
+    return "usage: velpane-host [options]\n"
+           "  --content DIR      sample game folder to run on (copied first; default: content/ beside\n"
+           "                     the binary's folder, i.e. build/content)\n"
+           "  --work DIR         where to put the copy (default: a new temporary folder, removed at exit)\n"
+           "  --keep-work        keep the temporary copy\n"
+           "  --module FILE      the interface module (default: libVelpane.so beside the binary)\n"
+           "  --size WxH         viewport size (default 1024x768)\n"
+           "  --frames N         run N frames, then stop (headless default 60)\n"
+           "  --fps N            frames per second (default 30)\n"
+           "  --headless         no window even when a display is there\n"
+           "  --screenshot FILE  write a PNG of the last frame (headless default:\n"
+           "                     build/screenshots/host.png)\n"
+           "  --scenario FILE    timed input events and screenshots (see host/README.md)\n"
+           "  --verbose          log every window message\n"
+           "  --help             this text\n";
+}
+
+bool ParseHostOptions(int Argc, const char* const* Argv, FHostOptions& Out, std::string& Error) {
+    for (int i = 1; i < Argc; i++) {
+        const char* A = Argv[i];
+        auto Value = [&](const char*& V) -> bool {
+            if (i + 1 >= Argc) {
+                Error = std::string(A) + " needs a value";
+                return false;
+            }
+            V = Argv[++i];
+            return true;
+        };
+        const char* V = nullptr;
+        if (!strcmp(A, "--help") || !strcmp(A, "-h")) {
+            Out.bHelp = true;
+        } else if (!strcmp(A, "--headless")) {
+            Out.bHeadless = true;
+        } else if (!strcmp(A, "--keep-work")) {
+            Out.bKeepWork = true;
+        } else if (!strcmp(A, "--verbose")) {
+            Out.bVerbose = true;
+        } else if (!strcmp(A, "--content")) {
+            if (!Value(V)) return false;
+            Out.ContentDir = V;
+        } else if (!strcmp(A, "--work")) {
+            if (!Value(V)) return false;
+            Out.WorkDir = V;
+        } else if (!strcmp(A, "--module")) {
+            if (!Value(V)) return false;
+            Out.ModulePath = V;
+        } else if (!strcmp(A, "--screenshot")) {
+            if (!Value(V)) return false;
+            Out.Screenshot = V;
+        } else if (!strcmp(A, "--scenario")) {
+            if (!Value(V)) return false;
+            Out.ScenarioFile = V;
+        } else if (!strcmp(A, "--frames")) {
+            if (!Value(V)) return false;
+            if (!ParseInt(V, 1, 100000000, Out.Frames)) {
+                Error = std::string("--frames wants a number from 1, not \"") + V + "\"";
+                return false;
+            }
+        } else if (!strcmp(A, "--fps")) {
+            if (!Value(V)) return false;
+            int Fps = 0;
+            if (!ParseInt(V, 1, 1000, Fps)) {
+                Error = std::string("--fps wants a number from 1 to 1000, not \"") + V + "\"";
+                return false;
+            }
+            Out.Fps = Fps;
+        } else if (!strcmp(A, "--size")) {
+            if (!Value(V)) return false;
+            const char* X = strchr(V, 'x');
+            if (!X) X = strchr(V, 'X');
+            std::string W = X ? std::string(V, X - V) : std::string();
+            if (!X || !ParseInt(W.c_str(), 64, 8192, Out.Width) || !ParseInt(X + 1, 64, 8192, Out.Height)) {
+                Error = std::string("--size wants WIDTHxHEIGHT (64 to 8192 each), not \"") + V + "\"";
+                return false;
+            }
+        } else {
+            Error = std::string("unknown argument \"") + A + "\"";
+            return false;
+        }
+    }
+    return true;
+}

@@ -1,0 +1,24 @@
+// Command line of velpane-host.
+#pragma once
+
+#include <string>
+
+struct FHostOptions {
+    std::string ContentDir;     // sample game folder to copy ("" = build/content beside the binary)
+    std::string WorkDir;        // where the copy goes ("" = a fresh temporary folder)
+    std::string ModulePath;     // the module library ("" = libVelpane.so beside the binary)
+    std::string Screenshot;     // PNG written after the last frame ("" = none, see DefaultScreenshot)
+    std::string ScenarioFile;   // timed input events and screenshots for headless runs
+    int Width = 1024;
+    int Height = 768;
+    int Frames = -1;            // -1: windowed until closed; headless 60
+    double Fps = 30.0;          // frame rate of the simulated clock (headless) and the window
+    bool bHeadless = false;     // forced headless
+    bool bKeepWork = false;     // keep a temporary work folder
+    bool bVerbose = false;      // log every window message
+    bool bHelp = false;
+};
+
+// Parses argv; on a bad argument returns false with Error set.
+bool ParseHostOptions(int Argc, const char* const* Argv, FHostOptions& Out, std::string& Error);
+const char* HostUsage();

@@ -1,0 +1,157 @@
+#include "Scenario.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <sstream>
+
+#include "VirtualKeys.h"
+
+namespace {
+
+struct FKeyName {
+    const char* Name;
+    int Code;
+};
+
+const FKeyName GKeyNames[] = {
+    {"LBUTTON", VK_LBUTTON}, {"RBUTTON", VK_RBUTTON}, {"MBUTTON", VK_MBUTTON}, {"BACK", VK_BACK},
+    {"BACKSPACE", VK_BACK}, {"TAB", VK_TAB}, {"RETURN", VK_RETURN}, {"ENTER", VK_RETURN},
+    {"SHIFT", VK_SHIFT}, {"CONTROL", VK_CONTROL}, {"CTRL", VK_CONTROL}, {"MENU", VK_MENU}, {"ALT", VK_MENU},
+    {"PAUSE", VK_PAUSE}, {"CAPITAL", VK_CAPITAL}, {"CAPSLOCK", VK_CAPITAL}, {"ESCAPE", VK_ESCAPE},
+    {"ESC", VK_ESCAPE}, {"SPACE", VK_SPACE}, {"PRIOR", VK_PRIOR}, {"PAGEUP", VK_PRIOR}, {"NEXT", VK_NEXT},
+    {"PAGEDOWN", VK_NEXT}, {"END", VK_END}, {"HOME", VK_HOME}, {"LEFT", VK_LEFT}, {"UP", VK_UP},
+    {"RIGHT", VK_RIGHT}, {"DOWN", VK_DOWN}, {"SNAPSHOT", VK_SNAPSHOT}, {"INSERT", VK_INSERT},
+    {"DELETE", VK_DELETE}, {"LSHIFT", VK_LSHIFT}, {"RSHIFT", VK_RSHIFT}, {"LCONTROL", VK_LCONTROL},
+    {"RCONTROL", VK_RCONTROL}, {"LMENU", VK_LMENU}, {"RMENU", VK_RMENU}, {"NUMLOCK", VK_NUMLOCK},
+    {"SCROLL", VK_SCROLL}, {"MULTIPLY", VK_MULTIPLY}, {"ADD", VK_ADD}, {"SUBTRACT", VK_SUBTRACT},
+    {"DECIMAL", VK_DECIMAL}, {"DIVIDE", VK_DIVIDE}, {"OEM_1", VK_OEM_1}, {"OEM_PLUS", VK_OEM_PLUS},
+    {"OEM_COMMA", VK_OEM_COMMA}, {"OEM_MINUS", VK_OEM_MINUS}, {"OEM_PERIOD", VK_OEM_PERIOD},
+    {"OEM_2", VK_OEM_2}, {"OEM_3", VK_OEM_3}, {"OEM_4", VK_OEM_4}, {"OEM_5", VK_OEM_5}, {"OEM_6", VK_OEM_6},
+    {"OEM_7", VK_OEM_7}, {"PROCESSKEY", VK_PROCESSKEY},
+};
+
+std::string Upper(std::string S) {
+    for (char& C : S) C = (char)toupper((unsigned char)C);
+    return S;
+}
+
+bool ParseNumber(const std::string& S, int& Out) {
+    if (S.empty()) return false;
+    char* End = nullptr;
+    long V = strtol(S.c_str(), &End, 0);
+    if (*End || V < -1000000 || V > 1000000) return false;
+    Out = (int)V;
+    return true;
+}
+
+bool ParseTime(const std::string& S, double& Out) {
+    if (S.empty()) return false;
+    char* End = nullptr;
+    double V = strtod(S.c_str(), &End);
+    if (*End || !(V >= 0.0) || V > 1e7) return false;
+    Out = V;
+    return true;
+}
+
+int ParseButton(const std::string& S) {
+    std::string U = Upper(S);
+    if (U.empty() || U == "LEFT") return 0;
+    if (U == "RIGHT") return 1;
+    if (U == "MIDDLE") return 2;
+    return -1;
+}
+
+}  // namespace
+
+int ParseVirtualKey(const std::string& InName) {
+    std::string Name = Upper(InName);
+    if (Name.size() > 3 && Name.compare(0, 3, "VK_") == 0) Name = Name.substr(3);
+    if (Name.size() == 1 && (isupper((unsigned char)Name[0]) || isdigit((unsigned char)Name[0]))) return Name[0];
+    if (Name.size() >= 2 && Name[0] == 'F' && isdigit((unsigned char)Name[1])) {
+        int N = 0;
+        if (ParseNumber(Name.substr(1), N) && N >= 1 && N <= 24) return VK_F1 + N - 1;
+    }
+    if (Name.compare(0, 6, "NUMPAD") == 0 && Name.size() == 7 && isdigit((unsigned char)Name[6]))
+        return VK_NUMPAD0 + (Name[6] - '0');
+    for (const FKeyName& K : GKeyNames)
+        if (Name == K.Name) return K.Code;
+    int Code = 0;
+    if (ParseNumber(InName, Code) && Code > 0 && Code < 255) return Code;
+    return -1;
+}
+
+bool ParseScenario(const std::string& Text, std::vector<FScenarioEvent>& Out, std::string& Error) {
+    Out.clear();
+    std::istringstream In(Text);
+    std::string Line;
+    int LineNo = 0;
+    auto Fail = [&](const std::string& Why) {
+        Error = "line " + std::to_string(LineNo) + ": " + Why;
+        return false;
+    };
+    while (std::getline(In, Line)) {
+        LineNo++;
+        if (!Line.empty() && Line.back() == '\r') Line.pop_back();
+        size_t First = Line.find_first_not_of(" \t");
+        if (First == std::string::npos || Line[First] == '#') continue;
+        std::istringstream Words(Line);
+        std::string TimeWord, Command;
+        Words >> TimeWord >> Command;
+        FScenarioEvent E;
+        E.Line = LineNo;
+        if (!ParseTime(TimeWord, E.Time)) return Fail("\"" + TimeWord + "\" is not a time in seconds");
+        Command = Upper(Command);
+        std::vector<std::string> Args;
+        std::string Word;
+        // "text" keeps the rest of the line as written (after one blank).
+        if (Command == "TEXT") {
+            size_t Pos = Line.find_first_not_of(" \t", First);
+            Pos = Line.find_first_of(" \t", Pos);          // after the time
+            Pos = Line.find_first_not_of(" \t", Pos);      // the command
+            Pos = Line.find_first_of(" \t", Pos);          // after the command
+            E.Kind = FScenarioEvent::TypeText;
+            E.Text = Pos == std::string::npos ? std::string() : Line.substr(Pos + 1);
+            if (E.Text.empty()) return Fail("text needs something to type");
+            Out.push_back(E);
+            continue;
+        }
+        while (Words >> Word) Args.push_back(Word);
+        auto Point = [&](size_t At) {
+            return Args.size() > At + 1 && ParseNumber(Args[At], E.X) && ParseNumber(Args[At + 1], E.Y);
+        };
+        if (Command == "MOUSEMOVE") {
+            E.Kind = FScenarioEvent::MouseMove;
+            if (Args.size() != 2 || !Point(0)) return Fail("mousemove wants X Y");
+        } else if (Command == "CLICK" || Command == "DBLCLICK" || Command == "DOWN" || Command == "UP" ||
+                   Command == "RCLICK") {
+            E.Kind = Command == "DBLCLICK" ? FScenarioEvent::DoubleClick
+                     : Command == "DOWN"   ? FScenarioEvent::ButtonDown
+                     : Command == "UP"     ? FScenarioEvent::ButtonUp
+                                           : FScenarioEvent::Click;
+            if (Args.size() < 2 || Args.size() > 3 || !Point(0)) return Fail(Upper(Command) + " wants X Y [left|right|middle]");
+            E.Button = Command == "RCLICK" ? 1 : ParseButton(Args.size() == 3 ? Args[2] : std::string());
+            if (E.Button < 0) return Fail("unknown button \"" + Args[2] + "\"");
+        } else if (Command == "WHEEL") {
+            E.Kind = FScenarioEvent::Wheel;
+            if (Args.size() != 3 || !Point(0) || !ParseNumber(Args[2], E.Delta)) return Fail("wheel wants X Y DELTA");
+        } else if (Command == "KEY" || Command == "KEYDOWN" || Command == "KEYUP") {
+            E.Kind = Command == "KEY" ? FScenarioEvent::Key : Command == "KEYDOWN" ? FScenarioEvent::KeyDown : FScenarioEvent::KeyUp;
+            if (Args.size() != 1) return Fail("key wants one key name, such as VK_RETURN");
+            E.VirtKey = ParseVirtualKey(Args[0]);
+            if (E.VirtKey <= 0) return Fail("unknown key \"" + Args[0] + "\"");
+        } else if (Command == "SCREENSHOT") {
+            E.Kind = FScenarioEvent::Screenshot;
+            if (Args.size() != 1) return Fail("screenshot wants one file name");
+            E.Text = Args[0];
+        } else if (Command == "QUIT") {
+            E.Kind = FScenarioEvent::Quit;
+            if (!Args.empty()) return Fail("quit takes nothing");
+        } else {
+            return Fail("unknown command \"" + Command + "\"");
+        }
+        Out.push_back(E);
+    }
+    std::stable_sort(Out.begin(), Out.end(), [](const FScenarioEvent& A, const FScenarioEvent& B) { return A.Time < B.Time; });
+    return true;
+}

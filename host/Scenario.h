@@ -1,0 +1,38 @@
+// Scenario files for headless runs: timed input events and screenshot points, one per line
+// (format in README.md). Events run at the first frame whose time has reached theirs, in
+// file order among equal times.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct FScenarioEvent {
+    enum EKind {
+        MouseMove,
+        Click,        // button down and up
+        DoubleClick,  // down, up, double-click, up
+        ButtonDown,
+        ButtonUp,
+        Wheel,
+        Key,          // key down and up (with its character, when it has one)
+        KeyDown,
+        KeyUp,
+        TypeText,     // characters, one WM_CHAR per UTF-16 unit
+        Screenshot,
+        Quit,
+    };
+    double Time = 0.0;
+    EKind Kind = MouseMove;
+    int X = 0, Y = 0;
+    int Button = 0;    // 0 left, 1 right, 2 middle
+    int VirtKey = 0;
+    int Delta = 0;     // wheel: 120 per notch, positive away from the user
+    std::string Text;  // UTF-8: the text, or the screenshot file
+    int Line = 0;
+};
+
+// Parses a whole scenario; false with Error ("line N: ...") on the first bad line.
+bool ParseScenario(const std::string& Text, std::vector<FScenarioEvent>& Out, std::string& Error);
+// A virtual-key code from "VK_RETURN", "RETURN", "Enter", a single letter or digit, or a
+// number ("13", "0x0D"); -1 when unknown.
+int ParseVirtualKey(const std::string& Name);

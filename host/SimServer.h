@@ -1,0 +1,30 @@
+// The host's built-in game server: the other end of the engine's network handler. It sees
+// every request in full; answers go back to the interface as console-window game events,
+// delivered on the engine's main thread at the next frame (Pump), as the engine's network
+// layer does when a packet arrives.
+//
+// For now it logs what it receives and answers nothing: each request kind gets its answer
+// here (Answer...) as the console window's game events come to exist.
+#pragma once
+
+#include <deque>
+#include <functional>
+
+#include "UnNetwork.h"
+
+class UQ5ConsoleWnd;
+
+class FHostGameServer : public FQ5NetServer {
+public:
+    void OnRequest(const FNetRequest& Request) override;
+    // Delivers the answers queued since the last frame to the console window.
+    void Pump(UQ5ConsoleWnd* Console);
+
+    int RequestsSeen() const { return Seen; }
+    // Queues a game event for the next frame (the seam the answers use).
+    void Answer(std::function<void(UQ5ConsoleWnd*)> Event) { Pending.push_back(std::move(Event)); }
+
+private:
+    std::deque<std::function<void(UQ5ConsoleWnd*)>> Pending;
+    int Seen = 0;
+};

@@ -1,0 +1,143 @@
+// Game data tables: system strings and messages read from GameData/*.tsv.
+#include <string>
+
+#include "GameData.h"
+#include "TestSupport.h"
+
+namespace {
+
+class GameDataTest : public FVelpaneTest {
+protected:
+    void TearDown() override {
+        Data.Clear();
+        FVelpaneTest::TearDown();
+    }
+    void WriteTables(const std::string& Strings, const std::string& Msgs) {
+        WriteGameFile("GameData/SystemString.tsv", "id\ttext\n" + Strings);
+        WriteGameFile("GameData/SystemMsg.tsv", "id\ttext\tsound\tvoice\tkind\tcolor\n" + Msgs);
+    }
+    FString Str(INT Id) const {
+        const TCHAR* S = Data.GetSystemString(Id);
+        return S ? FString(S) : FString(TEXT("<null>"));
+    }
+    bool ReportMentions(const TCHAR* Text) const {
+        for (const FString& R : Data.Reports)
+            if (R.InStr(Text) != INDEX_NONE) return true;
+        return false;
+    }
+    FQ5GameData Data;
+};
+
+TEST_F(GameDataTest, LooksUpStringsAndMessagesByNumber) {
+    WriteTables("140\tOK\n141\tCancel\n# a comment\n\n1416\tTwo\\nlines \\\\ and\\ttab\n",
+                "88\tUpdate the game.\tNone\tNone\t4\tFFFF6464\n"
+                "591\tYou gained $s1.\tItemSound.gain\tVoice.gain\t0\t0xffb09b79\n");
+    EXPECT_TRUE(Data.Load());
+    EXPECT_TRUE(Data.Reports.Num() == 0) << appToUTF8(Data.Reports.Num() ? Data.Reports[0] : FString());
+    EXPECT_TRUE(Str(140).ExactEquals(FString(TEXT("OK"))));
+    EXPECT_TRUE(Str(141).ExactEquals(FString(TEXT("Cancel"))));
+    EXPECT_TRUE(Str(1416).ExactEquals(FString(TEXT("Two\nlines \\ and\ttab"))));
+
+    const FQ5SystemMsg* M = Data.GetSystemMsg(591);
+    ASSERT_NE(M, nullptr);
+    EXPECT_TRUE(M->Text.ExactEquals(FString(TEXT("You gained $s1."))));
+    EXPECT_TRUE(M->Sound.ExactEquals(FString(TEXT("ItemSound.gain"))));
+    EXPECT_TRUE(M->Voice.ExactEquals(FString(TEXT("Voice.gain"))));
+    EXPECT_EQ(M->Kind, 0);
+    EXPECT_EQ(M->Color, 0xFFB09B79u);
+    ASSERT_NE(Data.GetSystemMsg(88), nullptr);
+    EXPECT_EQ(Data.GetSystemMsg(88)->Kind, 4);
+    EXPECT_EQ(Data.GetSystemMsg(88)->Color, 0xFFFF6464u);
+}
+
+TEST_F(GameDataTest, NumbersWithoutARowGiveNull) {
+    WriteTables("0\tzero\n140\tOK\n", "0\tClosed.\tNone\tNone\t4\tFFFFFFFF\n");
+    ASSERT_TRUE(Data.Load());
+    for (INT Id : {-1, 1, 139, 142, 0x7fffffff, (INT)0x80000000}) {
+        EXPECT_EQ(Data.GetSystemString(Id), nullptr) << Id;
+        EXPECT_EQ(Data.GetSystemMsg(Id), nullptr) << Id;
+    }
+    EXPECT_NE(Data.GetSystemString(0), nullptr);
+    EXPECT_NE(Data.GetSystemMsg(0), nullptr);
+}
+
+// Each bad row is reported with its file and line and skipped; the rows around it load.
+TEST_F(GameDataTest, MalformedRowsAreReportedAndSkipped) {
+    struct FCase {
+        const char* Row;
+        const TCHAR* Why;
+    };
+    const FCase StringCases[] = {
+        {"12", TEXT("expected 2 columns, found 1")},
+        {"13\ttext\textra", TEXT("expected 2 columns, found 3")},
+        {"x14\ttext", TEXT("is not a number")},
+        {"-15\ttext", TEXT("is not a number from 0")},
+        {"99999999999\ttext", TEXT("is not a number")},
+        {"1\tduplicate", TEXT("duplicate id 1")},
+    };
+    for (const FCase& C : StringCases) {
+        SCOPED_TRACE(C.Row);
+        Data.Clear();
+        appClearLogHistory();
+        WriteTables(std::string("1\tfirst\n") + C.Row + "\n2\tsecond\n", "");
+        EXPECT_FALSE(Data.Load());
+        EXPECT_TRUE(Str(1).ExactEquals(FString(TEXT("first"))));
+        EXPECT_TRUE(Str(2).ExactEquals(FString(TEXT("second"))));
+        EXPECT_EQ(Data.NumSystemStrings(), 2);
+        EXPECT_TRUE(ReportMentions(TEXT("SystemString.tsv:3:")));
+        EXPECT_TRUE(ReportMentions(C.Why));
+        // The report also went to the warning log.
+        bool bLogged = false;
+        for (const FString& L : appLogHistory()) bLogged |= L.InStr(TEXT("SystemString.tsv:3:")) != INDEX_NONE;
+        EXPECT_TRUE(bLogged);
+    }
+    const FCase MsgCases[] = {
+        {"5\tno kind\tNone\tNone", TEXT("expected 6 columns, found 4")},
+        {"6\tbad kind\tNone\tNone\tfour\tFFFFFFFF", TEXT("kind \"four\"")},
+        {"7\tbad colour\tNone\tNone\t0\tFFGG0000", TEXT("colour \"FFGG0000\"")},
+        {"8\ttoo long colour\tNone\tNone\t0\t1FFFFFFFF", TEXT("colour")},
+    };
+    for (const FCase& C : MsgCases) {
+        SCOPED_TRACE(C.Row);
+        Data.Clear();
+        WriteTables("", std::string("1\tok\tNone\tNone\t0\tFFFFFFFF\n") + C.Row + "\n");
+        EXPECT_FALSE(Data.Load());
+        EXPECT_NE(Data.GetSystemMsg(1), nullptr);
+        EXPECT_EQ(Data.NumSystemMsgs(), 1);
+        EXPECT_TRUE(ReportMentions(TEXT("SystemMsg.tsv:3:")));
+        EXPECT_TRUE(ReportMentions(C.Why));
+    }
+}
+
+TEST_F(GameDataTest, MissingFolderGivesClearMessageAndEmptyTables) {
+    EXPECT_FALSE(Data.Load(TEXT("..\\NoSuchFolder")));
+    EXPECT_EQ(Data.NumSystemStrings(), 0);
+    EXPECT_EQ(Data.GetSystemString(140), nullptr);
+    ASSERT_EQ(Data.Reports.Num(), 1);
+    EXPECT_NE(Data.Reports[0].InStr(TEXT("folder ..\\NoSuchFolder not found")), INDEX_NONE);
+}
+
+TEST_F(GameDataTest, MissingFileLeavesOnlyItsTableEmpty) {
+    WriteGameFile("GameData/SystemString.tsv", "id\ttext\n140\tOK\n");
+    EXPECT_FALSE(Data.Load());
+    EXPECT_NE(Data.GetSystemString(140), nullptr);
+    EXPECT_EQ(Data.NumSystemMsgs(), 0);
+    EXPECT_TRUE(ReportMentions(TEXT("SystemMsg.tsv not found")));
+}
+
+TEST_F(GameDataTest, HostileTextNeverCrashes) {
+    const std::string Inputs[] = {
+        "", "\n\n\n", "id\ttext", "\t\t\t\t", "id\ttext\n\t\n", "id\ttext\n\\", "id\ttext\n1\t\\",
+        std::string("id\ttext\n1\t\0zero", 14), "id\ttext\r\n3\tcr\r\n",
+    };
+    for (const std::string& In : Inputs) {
+        Data.Clear();
+        Data.ParseSystemStrings(appFromUTF8(In), TEXT("mem"));
+        Data.ParseSystemMsgs(appFromUTF8(In), TEXT("mem"));
+    }
+    Data.Clear();
+    Data.ParseSystemStrings(appFromUTF8(std::string("id\ttext\r\n3\tcr\r\n")), TEXT("mem"));
+    EXPECT_TRUE(Str(3).ExactEquals(FString(TEXT("cr"))));
+}
+
+}  // namespace

@@ -1,0 +1,179 @@
+// The network handler: every request recorded with its arguments, logged with secrets
+// masked and handed to the attached server; lookups from its tables.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "TestSupport.h"
+#include "UnNetwork.h"
+#include "UnParamStack.h"
+
+namespace {
+
+struct FRecordingServer : FQ5NetServer {
+    std::vector<FNetRequest> Seen;
+    INT ForcedResult = -1;
+    void OnRequest(const FNetRequest& Request) override { Seen.push_back(Request); }
+    INT ResultFor(const FNetRequest& Request, INT Proposed) override { return ForcedResult >= 0 ? ForcedResult : Proposed; }
+};
+
+class NetworkTest : public FVelpaneTest {
+protected:
+    void SetUp() override {
+        FVelpaneTest::SetUp();
+        Net = ConstructObject<UQ5NetworkHandler>();
+        Net->SetServer(&Server);
+    }
+    void TearDown() override {
+        Net->ConditionalDestroy();
+        UObject::CollectGarbage();
+        FVelpaneTest::TearDown();
+    }
+    UQ5NetworkHandler* Net = nullptr;
+    FRecordingServer Server;
+};
+
+std::string Str(const FString& S) { return appToUTF8(S); }
+
+TEST_F(NetworkTest, RequestsAreRecordedWithTheirArgumentsAndHandedToTheServer) {
+    Q5ParamStack Stack;
+    Stack.PushInt(7);
+    Stack.PushFloat(2.5f);
+    Stack.PushString(TEXT("Bob"));
+    Stack.PushInt64(5000000000LL);
+    const BYTE Crest[4] = {1, 2, 3, 4};
+    struct FCase {
+        std::function<INT()> Call;
+        const char* Expected;
+        bool bStack;
+    };
+    const FCase Cases[] = {
+        {[&] { return Net->NetRequestServerList(); }, "NetRequestServerList()", false},
+        {[&] { return Net->NetServerLogin(3); }, "NetServerLogin(3)", false},
+        {[&] { return Net->NetGameStart(2, 1, 1.5f, -2.f, 0.f); }, "NetGameStart(2, 1, 1.5, -2, 0)", false},
+        {[&] { return Net->NetChangePetName(TEXT("Rex \"the\" dog")); }, "NetChangePetName(\"Rex \\\"the\\\" dog\")", false},
+        {[&] { return Net->NetGMView(TEXT("Bob"), 4); }, "NetGMView(\"Bob\", 4)", false},
+        {[&] { return Net->NetUseItem(&Stack); }, "NetUseItem(7, 2.5, \"Bob\", 5000000000)", true},
+        {[&] { return Net->NetWithdrawParty(nullptr); }, "NetWithdrawParty()", true},
+        {[&] { return Net->NetUploadPledgeCrest(4, Crest); }, "NetUploadPledgeCrest(4, <bytes 4>)", false},
+        {[&] { return Net->NetUploadPledgeEmblem(0, nullptr); }, "NetUploadPledgeEmblem(0, <bytes 0>)", false},
+        {[&] { return Net->NetPCCafeCouponUse(FString(TEXT("ABC-123"))); }, "NetPCCafeCouponUse(\"ABC-123\")", false},
+        {[&] { return Net->NetAttack(42, 1.f, 2.f, 3.f, 0); }, "NetAttack(42, 1, 2, 3, 0)", false},
+        {[&] { return Net->NetPassThrough24(); }, "NetPassThrough24()", false},
+    };
+    for (const FCase& C : Cases) {
+        SCOPED_TRACE(C.Expected);
+        const size_t Before = Server.Seen.size();
+        EXPECT_EQ(C.Call(), 1);
+        ASSERT_EQ(Server.Seen.size(), Before + 1);
+        EXPECT_EQ(Str(Server.Seen.back().Describe()), C.Expected);
+        EXPECT_EQ(Str(Net->Requests.Last().Describe()), C.Expected);
+        EXPECT_EQ((bool)Net->Requests.Last().bStack, C.bStack);
+    }
+    // The server reads typed values; the crest bytes arrive as sent.
+    const FNetRequest* Start = Net->FindLastRequest(TEXT("NetGameStart"));
+    ASSERT_NE(Start, nullptr);
+    EXPECT_EQ(Start->GetInt(0), 2);
+    EXPECT_FLOAT_EQ(Start->GetFloat(2), 1.5f);
+    EXPECT_EQ(Start->GetString(0).Len(), 0);  // wrong kind gives empty, not garbage
+    const FNetRequest* Upload = Net->FindLastRequest(TEXT("NetUploadPledgeCrest"));
+    ASSERT_NE(Upload, nullptr);
+    ASSERT_EQ(Upload->Args[1].Bytes.Num(), 4);
+    EXPECT_EQ(Upload->Args[1].Bytes[3], 4);
+    // The caller's stack is left as it was: reading starts at the first value.
+    EXPECT_EQ(Stack.GetReadIndex(), 0);
+    EXPECT_EQ(Stack.Top(), 7);
+    EXPECT_FALSE(Stack.IsError());
+}
+
+TEST_F(NetworkTest, ResultsComeFromTheHandlerOrTheServer) {
+    EXPECT_EQ(Net->NetCharacterDelete(0), 1);
+    Net->SetResult(TEXT("NetCharacterDelete"), 0);
+    EXPECT_EQ(Net->NetCharacterDelete(0), 0);
+    EXPECT_EQ(Net->NetCharacterRestore(0), 1);  // other requests keep the default
+    Net->ClearResults();
+    Server.ForcedResult = 0;
+    EXPECT_EQ(Net->NetCharacterDelete(0), 0);
+    EXPECT_EQ(Net->Requests.Last().Result, 0);
+    EXPECT_EQ(Net->CountRequests(TEXT("NetCharacterDelete")), 3);
+
+    // Queries answer an object id, 0 when nothing is near.
+    Server.ForcedResult = -1;
+    EXPECT_EQ(Net->NetFindNearestObject(100.f, 1), 0);
+    Net->NearestObjectID = 77;
+    EXPECT_EQ(Net->NetFindNearestObject(100.f, 1), 77);
+    EXPECT_EQ(Str(Net->Requests.Last().Describe()), "NetFindNearestObject(100, 1)");
+}
+
+TEST_F(NetworkTest, SecretsAreMaskedInLogsButReachTheServer) {
+    appClearLogHistory();
+    EXPECT_EQ(Net->NetAuthLogin(TEXT("user"), TEXT("hunter2"), 0), 1);
+    EXPECT_EQ(Net->NetAuthLogin(TEXT("user"), TEXT("hunter2"), 918273), 1);
+    EXPECT_EQ(Net->NetAuthCardKeyLogin(4321, 8765), 1);
+    bool bMasked = false;
+    for (const FString& Line : appLogHistory()) {
+        EXPECT_EQ(Line.InStr(TEXT("hunter2")), INDEX_NONE) << Str(Line);
+        EXPECT_EQ(Line.InStr(TEXT("918273")), INDEX_NONE) << Str(Line);
+        EXPECT_EQ(Line.InStr(TEXT("4321")), INDEX_NONE) << Str(Line);
+        bMasked |= Line.InStr(TEXT("NetAuthLogin(\"user\", \"****\", 0)")) != INDEX_NONE;
+    }
+    EXPECT_TRUE(bMasked);
+    ASSERT_EQ(Server.Seen.size(), 3u);
+    EXPECT_EQ(Str(Server.Seen[0].GetString(1)), "hunter2");
+    EXPECT_EQ(Server.Seen[1].GetInt(2), 918273);
+    EXPECT_EQ(Server.Seen[2].GetInt(0), 4321);
+    EXPECT_EQ(Str(Server.Seen[1].Describe()), "NetAuthLogin(\"user\", \"****\", ****)");
+    EXPECT_EQ(Str(FString(Net->NetGetPassword())), "hunter2");
+    EXPECT_EQ(Net->NetGetOneTimeNumber(), 918273);
+}
+
+TEST_F(NetworkTest, WithoutAServerRequestsAreStillRecorded) {
+    Net->SetServer(nullptr);
+    EXPECT_EQ(Net->NetItemList(), 1);
+    EXPECT_EQ(Net->CountRequests(TEXT("NetItemList")), 1);
+}
+
+TEST_F(NetworkTest, LookupsAnswerARecordOrNull) {
+    User Alice;
+    Alice.ID = 100;
+    Alice.Name = TEXT("Alice");
+    Alice.Exp = 1LL << 40;
+    Alice.PledgeID = 9;
+    Alice.Flags = UF_PledgeMaster;
+    Net->AddUser(Alice);
+    EXPECT_EQ(Net->NetGetUserByID(101), nullptr);
+    ASSERT_NE(Net->NetGetUserByID(100), nullptr);
+    EXPECT_EQ(Net->NetGetUserByID(100)->Exp, 1LL << 40);
+    EXPECT_TRUE(Net->NetGetUserByID(100)->IsPledgeMaster());
+    EXPECT_EQ(Net->NetGetUserByName(TEXT("ALICE")), Net->NetGetUserByID(100));
+    EXPECT_EQ(Net->NetGetUserByName(nullptr), nullptr);
+    Alice.Level = 40;
+    Net->AddUser(Alice);  // the same id replaces
+    EXPECT_EQ(Net->NetGetUserByID(100)->Level, 40);
+    Net->RemoveUser(100);
+    EXPECT_EQ(Net->NetGetUserByID(100), nullptr);
+
+    FQ5PetInfo Pet;
+    Pet.Name = TEXT("unchanged");
+    EXPECT_EQ(Net->NetGetPetInfo(&Pet), nullptr);
+    EXPECT_TRUE(Pet.Name.ExactEquals(FString(TEXT("unchanged"))));
+    Net->Pet.Name = TEXT("Rex");
+    Net->bHasPet = 1;
+    EXPECT_EQ(Net->NetGetPetInfo(&Pet), &Pet);
+    EXPECT_TRUE(Pet.Name.ExactEquals(FString(TEXT("Rex"))));
+    EXPECT_EQ(Net->NetGetPetInfo(nullptr), nullptr);
+
+    FQ5PledgeInfo Clan;
+    Clan.PledgeID = 9;
+    Clan.CrestID = 5;
+    Net->AddPledge(Clan);
+    UTexture* Crest = (UTexture*)0x1;  // never dereferenced: the lookup passes it on
+    Net->PledgeCrests[5] = Crest;
+    EXPECT_EQ(Net->NetGetPledgeCrestTexture(9), Crest);
+    EXPECT_EQ(Net->NetGetPledgeCrestTexture(8), nullptr);
+    EXPECT_EQ(Net->NetGetAllyCrestTexture(9), nullptr);
+    // Lookups are not requests.
+    EXPECT_EQ(Net->Requests.Num(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,151 @@
+// Textures: PNG reading and writing, loading by dotted name, the defaults, DXT decoding.
+#include "TestCanvasSupport.h"
+#include "UnPNG.h"
+
+namespace {
+
+class FTextureTest : public FCanvasTest {
+protected:
+    // Writes a 2x1 PNG (red, translucent blue) as a game-folder file.
+    void WritePng(const std::string& Rel) {
+        FColor Px[2] = {FColor(255, 0, 0, 255), FColor(0, 0, 255, 128)};
+        TArray<BYTE> Png;
+        FString Error;
+        ASSERT_TRUE(appEncodePNG((const BYTE*)Px, 2, 1, Png, Error));
+        WriteGameBytes(Rel, std::vector<BYTE>(Png.begin(), Png.end()));
+    }
+    static INT LogLinesWith(const char* Part) {
+        INT N = 0;
+        for (const FString& L : appLogHistory())
+            if (appToUTF8(L).find(Part) != std::string::npos) N++;
+        return N;
+    }
+};
+
+TEST_F(FTextureTest, PngRoundTripInMemory) {
+    FColor Px[6];
+    for (INT i = 0; i < 6; i++) Px[i] = FColor((BYTE)(i * 40), (BYTE)(255 - i * 40), (BYTE)i, (BYTE)(i * 50));
+    TArray<BYTE> Png, Back;
+    FString Error;
+    ASSERT_TRUE(appEncodePNG((const BYTE*)Px, 3, 2, Png, Error));
+    INT W, H;
+    ASSERT_TRUE(appDecodePNG(Png.GetData(), Png.Num(), W, H, Back, Error));
+    EXPECT_EQ(W, 3);
+    EXPECT_EQ(H, 2);
+    ASSERT_EQ(Back.Num(), 24);
+    for (INT i = 0; i < 6; i++) EXPECT_EQ(((FColor*)Back.GetData())[i], Px[i]);
+}
+
+TEST_F(FTextureTest, DottedNameFindsTheFileIgnoringCase) {
+    WritePng("Textures/MyPkg/Icons/Sword.png");
+    EXPECT_EQ(appToUTF8(UTexture::TexturePath(TEXT("MyPkg.Icons.Sword"))), "..\\Textures\\MyPkg\\Icons\\Sword.png");
+    UTexture* T = UTexture::LoadByName(TEXT("mypkg.ICONS.sword"));
+    ASSERT_NE(T, nullptr);
+    EXPECT_EQ(T->USize, 2);
+    EXPECT_EQ(T->VSize, 1);
+    EXPECT_EQ(T->Format, TEXF_RGBA8);
+    EXPECT_EQ(T->GetPixels()[0], FColor(255, 0, 0, 255));
+    EXPECT_EQ(T->GetPixels()[1], FColor(0, 0, 255, 128));
+    // Loaded once: the next request finds the same object.
+    EXPECT_EQ(UTexture::LoadByName(TEXT("MyPkg.Icons.Sword")), T);
+    EXPECT_EQ(UObject::StaticFindObject(UTexture::StaticClass(), ANY_PACKAGE, TEXT("MyPkg.Icons.Sword")), T);
+    // Two-part names have no group folder.
+    WritePng("Textures/Flat/Thing.png");
+    EXPECT_NE(UTexture::LoadByName(TEXT("Flat.Thing")), nullptr);
+}
+
+TEST_F(FTextureTest, MissingTextureIsNullWithOneShortLine) {
+    EXPECT_EQ(UTexture::LoadByName(TEXT("Nope.Group.Missing")), nullptr);
+    EXPECT_EQ(UTexture::LoadByName(TEXT("Nope.Group.Missing")), nullptr);
+    EXPECT_EQ(LogLinesWith("Nope.Group.Missing"), 1);
+}
+
+TEST_F(FTextureTest, CorruptPngIsNullWithAWarningNamingTheFile) {
+    WriteGameFile("Textures/Bad/G/Garbage.png", "this is not a png at all");
+    // A real PNG cut short in its image data.
+    WritePng("Textures/Bad/G/Cut.png");
+    std::vector<BYTE> Bytes = ReadGameBytes("Textures/Bad/G/Cut.png");
+    Bytes.resize(Bytes.size() - 20);
+    WriteGameBytes("Textures/Bad/G/Cut.png", Bytes);
+    for (const TCHAR* Name : {TEXT("Bad.G.Garbage"), TEXT("Bad.G.Cut")}) {
+        appClearLogHistory();
+        EXPECT_EQ(UTexture::LoadByName(Name), nullptr);
+        const std::string Expected = std::string("Textures\\Bad\\G\\") + (appToUTF8(Name).substr(6)) + ".png";
+        EXPECT_EQ(LogLinesWith(Expected.c_str()), 1) << Expected;
+    }
+}
+
+TEST_F(FTextureTest, UnsafeNamesNeverReachTheFileSystem) {
+    for (const TCHAR* Name : {TEXT(""), TEXT("Pkg"), TEXT("Pkg..Name"), TEXT(".Pkg.Name"), TEXT("Pkg.Name."),
+                              TEXT("Pkg.a/b.Name"), TEXT("Pkg.a\\..\\b.Name"), TEXT("C:.x.y")}) {
+        EXPECT_TRUE(UTexture::TexturePath(Name).IsEmpty()) << appToUTF8(Name);
+        EXPECT_EQ(UTexture::LoadByName(Name), nullptr);
+    }
+}
+
+TEST_F(FTextureTest, DefaultTexturesAreAlwaysThere) {
+    for (const TCHAR* Name : {TEXT("Default.WhiteTexture"), TEXT("Default.BlackTexture"), TEXT("Default.Disable"),
+                              TEXT("Default.GrayTexture"), TEXT("Default.Darkyellow"), TEXT("Default.MenuHighlight"),
+                              TEXT("Default.EditBack"), TEXT("Default.ChatBack"), TEXT("Default.chat")}) {
+        UTexture* T = (UTexture*)UObject::StaticLoadObject(UTexture::StaticClass(), nullptr, Name, nullptr, 1);
+        ASSERT_NE(T, nullptr) << appToUTF8(Name);
+        EXPECT_GT(T->USize, 0);
+        EXPECT_NE(T->GetDrawPixels(), nullptr);
+    }
+    EXPECT_EQ(White()->GetPixels()[0], FColor(255, 255, 255, 255));
+}
+
+// ---- DXT ----------------------------------------------------------------------------------------
+
+// One DXT1 block: colour 0 red, colour 1 blue, the given 2-bit indices for all 16 texels.
+std::vector<BYTE> Dxt1Block(WORD C0, WORD C1, DWORD Indices) {
+    return {(BYTE)C0, (BYTE)(C0 >> 8), (BYTE)C1, (BYTE)(C1 >> 8), (BYTE)Indices, (BYTE)(Indices >> 8),
+            (BYTE)(Indices >> 16), (BYTE)(Indices >> 24)};
+}
+
+TEST(TextureDXT, Dxt1FourColourAndOneBitAlphaBlocks) {
+    // Texel i uses index (i % 4): 0 red, 1 blue, 2 two thirds red, 3 one third red.
+    std::vector<BYTE> B = Dxt1Block(0xF800, 0x001F, 0xE4E4E4E4);
+    BYTE Out[64];
+    ASSERT_TRUE(appDecodeDXT(TEXF_DXT1, B.data(), B.size(), 4, 4, Out));
+    const FColor* P = (const FColor*)Out;
+    EXPECT_EQ(P[0], FColor(255, 0, 0, 255));
+    EXPECT_EQ(P[1], FColor(0, 0, 255, 255));
+    EXPECT_EQ(P[2], FColor(170, 0, 85, 255));
+    EXPECT_EQ(P[3], FColor(85, 0, 170, 255));
+    // Colour 0 not above colour 1: index 2 is the average, index 3 transparent black.
+    B = Dxt1Block(0x001F, 0xF800, 0xE4E4E4E4);
+    ASSERT_TRUE(appDecodeDXT(TEXF_DXT1, B.data(), B.size(), 4, 4, Out));
+    EXPECT_EQ(P[2], FColor(127, 0, 127, 255));
+    EXPECT_EQ(P[3], FColor(0, 0, 0, 0));
+    // Too little data is refused.
+    EXPECT_FALSE(appDecodeDXT(TEXF_DXT1, B.data(), B.size(), 8, 4, Out));
+}
+
+TEST(TextureDXT, Dxt5AlphaBlockAndConvert) {
+    UTexture::StaticInitTextures();
+    UTexture* T = UTexture::CreateTransient(1, 1);
+    T->Init(2, 2);
+    T->Format = TEXF_DXT5;
+    // Alpha endpoints 255 and 0 with eight levels; texel 0 index 0 (255), texel 1 index 1 (0),
+    // texel 4 (second row) index 2 (219).
+    std::vector<BYTE> Block = {255, 0, 0x08, 0x20, 0x00, 0, 0, 0};
+    std::vector<BYTE> Color = Dxt1Block(0xFFFF, 0xFFFF, 0);
+    Block.insert(Block.end(), Color.begin(), Color.end());
+    T->Data.GetStd() = Block;
+    T->Invalidate();
+    TArray<BYTE> Out;
+    ASSERT_TRUE(T->ConvertDXT(Out));
+    ASSERT_EQ(Out.Num(), 16);
+    const FColor* P = (const FColor*)Out.GetData();
+    EXPECT_EQ(P[0], FColor(255, 255, 255, 255));
+    EXPECT_EQ(P[1].A, 0);
+    EXPECT_EQ(P[2].A, 218);
+    // An unknown format converts to nothing.
+    T->Format = TEXF_P8;
+    EXPECT_FALSE(T->ConvertDXT(Out));
+    EXPECT_EQ(Out.Num(), 0);
+    T->ConditionalDestroy();
+}
+
+}  // namespace

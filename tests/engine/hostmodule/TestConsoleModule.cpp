@@ -1,0 +1,38 @@
+// A stand-in interface module for the host tests: a console window registered as
+// "Velpane.ConsoleWnd" that logs what the engine calls, draws a marker and sends a log-on
+// request when Enter is pressed.
+#include "Engine.h"
+
+IMPLEMENT_PACKAGE(Velpane)
+
+class ZConsoleWnd : public UQ5ConsoleWnd {
+    DECLARE_CLASS(ZConsoleWnd, UQ5ConsoleWnd, 0, Velpane)
+public:
+    ZConsoleWnd() = default;
+
+    INT Init(UEngine* InEngine) override {
+        INT R = UQ5ConsoleWnd::Init(InEngine);
+        GLog->Logf(TEXT("TestConsole: Init %d"), R);
+        SetState(2);
+        return R;
+    }
+    void Tick(FLOAT DeltaTime) override {
+        UQ5ConsoleWnd::Tick(DeltaTime);
+        if (TickCount == 1) GLog->Logf(TEXT("TestConsole: first tick %.3f"), DeltaTime);
+    }
+    void ConsolePostRender(UCanvas* Canvas) override {
+        if (!Canvas) return;
+        Canvas->FillRect(10, 10, 40, 40, UTexture::LoadByName(TEXT("Default.WhiteTexture")), 0xFFFF0000);
+        Canvas->DrawTextSimple(10, 60, 0xFFFFFFFF, TEXT("Test console"), 0);
+    }
+    LRESULT DispatchWndMsg(UINT Msg, WPARAM WParam, LPARAM LParam) override {
+        GLog->Logf(TEXT("TestConsole: message 0x%04x"), Msg);
+        if (Msg == WM_KEYDOWN && WParam == VK_RETURN && m_Engine && m_Engine->NetworkHandler)
+            m_Engine->NetworkHandler->NetAuthLogin(TEXT("tester"), TEXT("sesame"), 0);
+        if (Msg == WM_DESTROY) Finalize();
+        return 1;
+    }
+    void Finalize() override { GLog->Log(TEXT("TestConsole: Finalize")); }
+};
+
+IMPLEMENT_CLASS_FULL(ZConsoleWnd, UQ5ConsoleWnd, 0, TEXT("Velpane"), &ZConsoleWnd::InternalConstructor)

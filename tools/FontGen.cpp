@@ -1,0 +1,161 @@
+// velpane-fontgen: renders a TrueType font at one pixel size into a glyph page (white
+// glyphs, coverage as alpha) and writes the interface's font definition file for it.
+//
+//   velpane-fontgen FONT.ttf SIZE OUT.png OUT.gly [--tag v1.0|v1.1|none] [--page-width N]
+//
+// Definition file written ("v1.0" unless asked otherwise, little-endian):
+//   "v1.0", header value 1 = line height in pixels (every glyph cell is that high),
+//   header value 2 = baseline (pixels from the top of a cell), range count, then per range
+//   the first code, the glyph count and {u, v, width, height} for each code (20-byte
+//   records with a variant mask of 0 and an all-zero variant table for "v1.1").
+// Ranges: printable ASCII 0x20-0x7E, Latin-1 0xA0-0xFF, Thai 0x0E01-0x0E5B. A code the font
+// lacks gets an empty record. Row 0 of the page stays empty: a glyph counts as present
+// only with v above 0. Thai marks (no advance of their own) get a cell as wide as their
+// ink, drawn over the character before.
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "ToolPng.h"
+
+namespace {
+
+struct FRange {
+    int First, Last;
+};
+const FRange GRanges[] = {{0x20, 0x7E}, {0xA0, 0xFF}, {0x0E01, 0x0E5B}};
+
+struct FGlyphOut {
+    int U = 0, V = 0, W = 0, H = 0;
+};
+
+void PutInt(std::vector<uint8_t>& Out, int32_t V) {
+    for (int i = 0; i < 4; i++) Out.push_back((uint8_t)((uint32_t)V >> (8 * i)));
+}
+
+int Usage() {
+    fprintf(stderr, "usage: velpane-fontgen FONT.ttf SIZE OUT.png OUT.gly [--tag v1.0|v1.1|none] [--page-width N]\n");
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 5) return Usage();
+    const char* FontPath = argv[1];
+    const int Size = atoi(argv[2]);
+    const std::string PngPath = argv[3], GlyPath = argv[4];
+    std::string Tag = "v1.0";
+    int PageWidth = 256;
+    for (int i = 5; i < argc; i++) {
+        if (!strcmp(argv[i], "--tag") && i + 1 < argc) Tag = argv[++i];
+        else if (!strcmp(argv[i], "--page-width") && i + 1 < argc) PageWidth = atoi(argv[++i]);
+        else return Usage();
+    }
+    if (Size < 4 || Size > 128 || PageWidth < 64 || PageWidth > 4096 || (Tag != "v1.0" && Tag != "v1.1" && Tag != "none"))
+        return Usage();
+
+    FT_Library Lib;
+    FT_Face Face;
+    if (FT_Init_FreeType(&Lib) || FT_New_Face(Lib, FontPath, 0, &Face)) {
+        fprintf(stderr, "velpane-fontgen: cannot open font %s\n", FontPath);
+        return 1;
+    }
+    FT_Set_Pixel_Sizes(Face, 0, (FT_UInt)Size);
+    const int Ascender = (int)((Face->size->metrics.ascender + 63) >> 6);
+    const int Descender = (int)((-Face->size->metrics.descender + 63) >> 6);
+    const int CellH = Ascender + Descender;
+
+    // First pass: render every glyph into its own cell image.
+    struct FCell {
+        int Code, W;
+        std::vector<uint8_t> Alpha;  // W * CellH
+    };
+    std::vector<FCell> Cells;
+    for (const FRange& R : GRanges) {
+        for (int Code = R.First; Code <= R.Last; Code++) {
+            FCell Cell{Code, 0, {}};
+            FT_UInt Index = FT_Get_Char_Index(Face, (FT_ULong)Code);
+            if (Index && !FT_Load_Glyph(Face, Index, FT_LOAD_RENDER | FT_LOAD_TARGET_NORMAL)) {
+                FT_GlyphSlot G = Face->glyph;
+                const int Advance = (int)((G->advance.x + 32) >> 6);
+                const FT_Bitmap& B = G->bitmap;
+                int InkX = G->bitmap_left;
+                Cell.W = Advance;
+                if (Advance <= 0) {  // a mark: as wide as its ink
+                    Cell.W = (int)B.width;
+                    InkX = 0;
+                }
+                if (Cell.W > 0) {
+                    Cell.Alpha.assign((size_t)Cell.W * CellH, 0);
+                    const int InkY = Ascender - G->bitmap_top;
+                    for (unsigned y = 0; y < B.rows; y++) {
+                        for (unsigned x = 0; x < B.width; x++) {
+                            const int cx = InkX + (int)x, cy = InkY + (int)y;
+                            if (cx < 0 || cy < 0 || cx >= Cell.W || cy >= CellH) continue;
+                            const uint8_t A = B.buffer[(int)y * B.pitch + (int)x];
+                            uint8_t& D = Cell.Alpha[(size_t)cy * Cell.W + cx];
+                            if (A > D) D = A;
+                        }
+                    }
+                }
+            }
+            Cells.push_back(std::move(Cell));
+        }
+    }
+
+    // Second pass: pack the cells in rows, one pixel apart, starting below row 0.
+    std::vector<FGlyphOut> Out(Cells.size());
+    int X = 0, Y = 1;
+    for (size_t i = 0; i < Cells.size(); i++) {
+        if (Cells[i].W <= 0) continue;
+        if (X + Cells[i].W > PageWidth) {
+            X = 0;
+            Y += CellH + 1;
+        }
+        Out[i] = {X, Y, Cells[i].W, CellH};
+        X += Cells[i].W + 1;
+    }
+    int PageHeight = 1;
+    while (PageHeight < Y + CellH + 1) PageHeight *= 2;
+    FToolImage Page(PageWidth, PageHeight);
+    for (size_t i = 0; i < Cells.size(); i++) {
+        for (int y = 0; y < CellH && Cells[i].W > 0; y++)
+            for (int x = 0; x < Cells[i].W; x++) Page.Set(Out[i].U + x, Out[i].V + y, 255, 255, 255, Cells[i].Alpha[(size_t)y * Cells[i].W + x]);
+    }
+    if (!ToolWritePNG(PngPath, Page)) return 1;
+
+    std::vector<uint8_t> Gly;
+    if (Tag != "none") Gly.insert(Gly.end(), Tag.begin(), Tag.end());
+    PutInt(Gly, CellH);
+    PutInt(Gly, Ascender);
+    PutInt(Gly, (int32_t)(sizeof(GRanges) / sizeof(GRanges[0])));
+    size_t Next = 0;
+    for (const FRange& R : GRanges) {
+        PutInt(Gly, R.First);
+        PutInt(Gly, R.Last - R.First + 1);
+        if (Tag == "v1.1")
+            for (int k = 0; k < 32; k++) PutInt(Gly, 0);
+        for (int Code = R.First; Code <= R.Last; Code++, Next++) {
+            const FGlyphOut& G = Out[Next];
+            PutInt(Gly, G.U);
+            PutInt(Gly, G.V);
+            PutInt(Gly, G.W);
+            PutInt(Gly, G.H);
+            if (Tag == "v1.1") PutInt(Gly, 0);
+        }
+    }
+    FILE* F = fopen(GlyPath.c_str(), "wb");
+    if (!F || fwrite(Gly.data(), 1, Gly.size(), F) != Gly.size() || fclose(F) != 0) {
+        fprintf(stderr, "velpane-fontgen: cannot write %s\n", GlyPath.c_str());
+        return 1;
+    }
+    FT_Done_Face(Face);
+    FT_Done_FreeType(Lib);
+    return 0;
+}

@@ -1,0 +1,287 @@
+// velpane-texgen: draws the interface's textures procedurally and writes them as PNG files
+// under a textures folder, one file per texture: <root>/<Pkg>/<Group>/<Name>.png.
+//
+//   velpane-texgen ROOT [LIST]
+//
+// A few textures are drawn to measure (digit strips, the log-on background, the standard
+// buttons); every name in LIST (one dotted name a line, optionally followed by WxH; '#'
+// starts a comment) is drawn by the kind its name suggests: backgrounds, buttons with
+// their normal, over, pressed and disabled looks, bars, icons, frames. Names that differ
+// only in case are written once (the file layer ignores case).
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ToolPng.h"
+
+namespace {
+
+struct FRGBA {
+    int R, G, B, A;
+};
+
+std::string Lower(std::string S) {
+    for (char& C : S) C = (char)std::tolower((unsigned char)C);
+    return S;
+}
+
+bool Has(const std::string& LowerName, const char* Part) { return LowerName.find(Part) != std::string::npos; }
+
+uint32_t Hash(const std::string& S) {
+    uint32_t H = 2166136261u;
+    for (char C : S) H = (H ^ (uint8_t)std::tolower((unsigned char)C)) * 16777619u;
+    return H;
+}
+
+void Fill(FToolImage& I, int X, int Y, int W, int H, FRGBA C) {
+    for (int y = Y; y < Y + H; y++)
+        for (int x = X; x < X + W; x++) I.Set(x, y, (uint8_t)C.R, (uint8_t)C.G, (uint8_t)C.B, (uint8_t)C.A);
+}
+
+FRGBA Mix(FRGBA A, FRGBA B, double T) {
+    return {(int)(A.R + (B.R - A.R) * T), (int)(A.G + (B.G - A.G) * T), (int)(A.B + (B.B - A.B) * T),
+            (int)(A.A + (B.A - A.A) * T)};
+}
+
+void Gradient(FToolImage& I, FRGBA Top, FRGBA Bottom) {
+    for (int y = 0; y < I.Height; y++) Fill(I, 0, y, I.Width, 1, Mix(Top, Bottom, I.Height > 1 ? (double)y / (I.Height - 1) : 0));
+}
+
+void Frame(FToolImage& I, FRGBA Light, FRGBA Dark) {
+    Fill(I, 0, 0, I.Width, 1, Light);
+    Fill(I, 0, 0, 1, I.Height, Light);
+    Fill(I, 0, I.Height - 1, I.Width, 1, Dark);
+    Fill(I, I.Width - 1, 0, 1, I.Height, Dark);
+}
+
+// A 3x5 pixel alphabet for the digit strips: "0123456789.%/-:+".
+const char* const GDigitRows[16][5] = {
+    {"###", "#.#", "#.#", "#.#", "###"}, {".#.", "##.", ".#.", ".#.", "###"}, {"###", "..#", "###", "#..", "###"},
+    {"###", "..#", "###", "..#", "###"}, {"#.#", "#.#", "###", "..#", "..#"}, {"###", "#..", "###", "..#", "###"},
+    {"###", "#..", "###", "#.#", "###"}, {"###", "..#", ".#.", ".#.", ".#."}, {"###", "#.#", "###", "#.#", "###"},
+    {"###", "#.#", "###", "..#", "###"}, {"...", "...", "...", "...", ".#."}, {"#.#", "..#", ".#.", "#..", "#.#"},
+    {"..#", "..#", ".#.", "#..", "#.."}, {"...", "...", "###", "...", "..."}, {"...", ".#.", "...", ".#.", "..."},
+    {"...", ".#.", "###", ".#.", "..."},
+};
+
+FToolImage DigitStrip(int CellW, int CellH) {
+    FToolImage I(CellW * 16, CellH);
+    const int Scale = std::max(1, std::min(CellW / 4, CellH / 6));
+    const int GW = 3 * Scale, GH = 5 * Scale;
+    for (int c = 0; c < 16; c++) {
+        const int OX = c * CellW + (CellW - GW) / 2, OY = (CellH - GH) / 2;
+        for (int r = 0; r < 5; r++)
+            for (int k = 0; k < 3; k++)
+                if (GDigitRows[c][r][k] == '#') Fill(I, OX + k * Scale, OY + r * Scale, Scale, Scale, {255, 255, 255, 255});
+    }
+    return I;
+}
+
+FToolImage LogonBack() {
+    FToolImage I(1024, 768);
+    for (int y = 0; y < I.Height; y++) {
+        for (int x = 0; x < I.Width; x++) {
+            const double T = (double)y / I.Height;
+            const double Glow = std::exp(-(((x - 512.0) * (x - 512.0)) / 90000.0 + ((y - 300.0) * (y - 300.0)) / 40000.0));
+            const int R = (int)(18 + 30 * T + 60 * Glow), G = (int)(24 + 26 * T + 70 * Glow), B = (int)(48 + 40 * (1 - T) + 90 * Glow);
+            I.Set(x, y, (uint8_t)std::min(R, 255), (uint8_t)std::min(G, 255), (uint8_t)std::min(B, 255), 255);
+        }
+    }
+    // A distant mountain line.
+    for (int x = 0; x < I.Width; x++) {
+        const int Top = 520 + (int)(40 * std::sin(x / 97.0) + 25 * std::sin(x / 31.0 + 1.3));
+        Fill(I, x, Top, 1, I.Height - Top, {14, 18, 30, 255});
+    }
+    return I;
+}
+
+enum EButtonState { BS_Normal, BS_Over, BS_Down, BS_Disabled };
+
+FToolImage Button(int W, int H, EButtonState S) {
+    FToolImage I(W, H);
+    FRGBA Top{96, 86, 66, 255}, Bottom{54, 46, 34, 255};
+    if (S == BS_Over) Top = {130, 116, 84, 255}, Bottom = {74, 64, 46, 255};
+    if (S == BS_Down) Top = {40, 34, 26, 255}, Bottom = {80, 70, 52, 255};
+    if (S == BS_Disabled) Top = {70, 70, 70, 255}, Bottom = {50, 50, 50, 255};
+    Gradient(I, Top, Bottom);
+    if (S == BS_Down) Frame(I, {20, 18, 14, 255}, {150, 136, 104, 255});
+    else Frame(I, {170, 154, 116, 255}, {24, 20, 16, 255});
+    return I;
+}
+
+FToolImage Background(int W, int H, uint32_t Seed) {
+    FToolImage I(W, H);
+    const int Tint = (int)(Seed % 24);
+    Gradient(I, {28 + Tint / 2, 30, 38 + Tint, 230}, {14, 16, 22 + Tint / 2, 230});
+    Frame(I, {120, 108, 84, 255}, {60, 54, 42, 255});
+    return I;
+}
+
+FToolImage Bar(int W, int H, uint32_t Seed, const std::string& L) {
+    FToolImage I(W, H);
+    FRGBA C{90 + (int)(Seed % 100), 90 + (int)((Seed >> 8) % 100), 90 + (int)((Seed >> 16) % 100), 255};
+    if (Has(L, "hp")) C = {190, 40, 40, 255};
+    else if (Has(L, "mp")) C = {40, 80, 200, 255};
+    else if (Has(L, "cp")) C = {200, 150, 40, 255};
+    else if (Has(L, "exp")) C = {140, 60, 170, 255};
+    if (Has(L, "back")) C = {30, 30, 30, 220};
+    Gradient(I, Mix(C, {255, 255, 255, 255}, 0.25), Mix(C, {0, 0, 0, 255}, 0.3));
+    return I;
+}
+
+FToolImage Icon(int W, int H, uint32_t Seed) {
+    FToolImage I(W, H);
+    FRGBA C{60 + (int)(Seed % 160), 60 + (int)((Seed >> 8) % 160), 60 + (int)((Seed >> 16) % 160), 255};
+    Gradient(I, Mix(C, {255, 255, 255, 255}, 0.3), Mix(C, {0, 0, 0, 255}, 0.4));
+    Frame(I, {220, 220, 200, 255}, {20, 20, 20, 255});
+    // A simple mark so icons tell apart: a diagonal or a dot pattern from the seed.
+    for (int k = 3; k < std::min(W, H) - 3; k++)
+        if ((Seed >> 24) & 1) I.Set(k, k, 255, 255, 255, 200);
+        else I.Set(k, H - 1 - k, 255, 255, 255, 200);
+    return I;
+}
+
+FToolImage Generic(int W, int H, uint32_t Seed) {
+    FToolImage I(W, H);
+    Gradient(I, {70, 66, 58, 220}, {40, 38, 34, 220});
+    Frame(I, {150, 140, 110, 255}, {30, 28, 24, 255});
+    (void)Seed;
+    return I;
+}
+
+// Draws a texture for a name that has no drawing of its own.
+FToolImage ByName(const std::string& Name, int W, int H) {
+    const std::string L = Lower(Name);
+    const std::string Leaf = L.substr(L.rfind('.') + 1);
+    const uint32_t Seed = Hash(Name);
+    const bool bButton = Has(Leaf, "btn") || Has(Leaf, "button") || Has(L, ".button.");
+    if (bButton) {
+        EButtonState S = BS_Normal;
+        if (Has(Leaf, "disable")) S = BS_Disabled;
+        else if (Has(Leaf, "down") || Has(Leaf, "push") || Has(Leaf, "click")) S = BS_Down;
+        else if (Has(Leaf, "over") || Has(Leaf, "on")) S = BS_Over;
+        return Button(W > 0 ? W : 64, H > 0 ? H : 32, S);
+    }
+    if (Has(Leaf, "back") || Has(Leaf, "bg") || Has(Leaf, "wnd") || Has(Leaf, "window"))
+        return Background(W > 0 ? W : 256, H > 0 ? H : 256, Seed);
+    if (Has(Leaf, "bar") || Has(Leaf, "gauge")) return Bar(W > 0 ? W : 16, H > 0 ? H : 16, Seed, Leaf);
+    if (Has(Leaf, "icon")) return Icon(W > 0 ? W : 32, H > 0 ? H : 32, Seed);
+    return Generic(W > 0 ? W : 32, H > 0 ? H : 32, Seed);
+}
+
+bool MakeDirs(const std::string& Path) {
+    std::error_code Ec;
+    std::filesystem::create_directories(Path, Ec);
+    return std::filesystem::is_directory(Path, Ec);
+}
+
+// Canonical spelling per folder and file, so names that differ in case share one file.
+struct FNameTable {
+    std::map<std::string, std::string> Spelling;
+    std::string Canon(const std::string& Key, const std::string& Given) {
+        auto It = Spelling.find(Lower(Key));
+        if (It != Spelling.end()) return It->second;
+        Spelling[Lower(Key)] = Given;
+        return Given;
+    }
+};
+
+bool Write(const std::string& Root, FNameTable& Names, const std::string& Dotted, const FToolImage& Img,
+           std::set<std::string>& Done) {
+    if (Done.count(Lower(Dotted))) return true;
+    std::vector<std::string> Parts;
+    std::stringstream SS(Dotted);
+    std::string P;
+    while (std::getline(SS, P, '.')) {
+        if (P.empty() || P == ".." || P.find('/') != std::string::npos || P.find('\\') != std::string::npos) {
+            fprintf(stderr, "velpane-texgen: skipping bad name %s\n", Dotted.c_str());
+            return true;
+        }
+        Parts.push_back(P);
+    }
+    if (Parts.size() < 2) return true;
+    std::string Dir = Root, Key;
+    for (size_t i = 0; i + 1 < Parts.size(); i++) {
+        Key += Parts[i] + "/";
+        const std::string C = Names.Canon(Key, Parts[i]);
+        Dir += "/" + C;
+    }
+    if (!MakeDirs(Dir)) {
+        fprintf(stderr, "velpane-texgen: cannot make %s\n", Dir.c_str());
+        return false;
+    }
+    Done.insert(Lower(Dotted));
+    return ToolWritePNG(Dir + "/" + Parts.back() + ".png", Img);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        fprintf(stderr, "usage: velpane-texgen ROOT [LIST]\n");
+        return 2;
+    }
+    const std::string Root = argv[1];
+    if (!MakeDirs(Root)) {
+        fprintf(stderr, "velpane-texgen: cannot make %s\n", Root.c_str());
+        return 1;
+    }
+    FNameTable Names;
+    std::set<std::string> Done;
+    bool Ok = true;
+    // Drawn to measure.
+    Ok &= Write(Root, Names, "TOV.cbui13", DigitStrip(5, 5), Done);
+    Ok &= Write(Root, Names, "Q5UI.Velpane.Number", DigitStrip(8, 8), Done);
+    Ok &= Write(Root, Names, "Q5UI_VD3.Etc.XLargeNumber", DigitStrip(11, 14), Done);
+    Ok &= Write(Root, Names, "Q5UI_VD3.LoginWnd.logon_back", LogonBack(), Done);
+    const char* States[] = {"", "_Over", "_Down", "_Disable"};
+    for (int s = 0; s < 4; s++) {
+        Ok &= Write(Root, Names, std::string("Q5UI_VD3.Button.Btn1_Normal") + States[s], Button(64, 32, (EButtonState)s), Done);
+        Ok &= Write(Root, Names, std::string("Q5UI_VD3.Button.BigButton") + States[s], Button(128, 32, (EButtonState)s), Done);
+        Ok &= Write(Root, Names, std::string("Q5UI_VD3.Button.SmallButton2") + States[s], Button(32, 16, (EButtonState)s), Done);
+    }
+    Ok &= Write(Root, Names, "Q5UI_VD3.Button.Btn1_NormalOn", Button(64, 32, BS_Over), Done);
+    Ok &= Write(Root, Names, "Q5UI_VD3.Frame.WindowBack", Background(256, 256, 7), Done);
+    {
+        FToolImage Title(256, 24);
+        Gradient(Title, {110, 92, 60, 255}, {60, 48, 30, 255});
+        Frame(Title, {190, 170, 120, 255}, {30, 24, 16, 255});
+        Ok &= Write(Root, Names, "Q5UI_VD3.Frame.TitleBar", Title, Done);
+        FToolImage Edit(64, 16);
+        Gradient(Edit, {12, 12, 16, 220}, {22, 22, 28, 220});
+        Frame(Edit, {40, 40, 44, 255}, {110, 104, 90, 255});
+        Ok &= Write(Root, Names, "Q5UI_VD3.Etc.EditBack", Edit, Done);
+    }
+    if (argc >= 3) {
+        std::ifstream In(argv[2]);
+        if (!In) {
+            fprintf(stderr, "velpane-texgen: cannot read %s\n", argv[2]);
+            return 1;
+        }
+        std::string Line;
+        while (std::getline(In, Line)) {
+            const size_t Hash = Line.find('#');
+            if (Hash != std::string::npos) Line.resize(Hash);
+            std::stringstream SS(Line);
+            std::string Name, Size;
+            if (!(SS >> Name)) continue;
+            int W = 0, H = 0;
+            if (SS >> Size && sscanf(Size.c_str(), "%dx%d", &W, &H) != 2) W = H = 0;
+            W = std::clamp(W, 0, 2048);
+            H = std::clamp(H, 0, 2048);
+            Ok &= Write(Root, Names, Name, ByName(Name, W, H), Done);
+        }
+    }
+    return Ok ? 0 : 1;
+}
