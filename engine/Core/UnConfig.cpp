@@ -32,7 +32,7 @@ INT FConfigFile::ParseText(const FString& Text, const TCHAR* DisplayName, FOutpu
         std::u16string Line = S.substr(Pos, End - Pos);
         Pos = End + 1;
         LineNo++;
-        if (!Line.empty() && Line.back() == u'\r') Line.pop_back();
+        while (!Line.empty() && Line.back() == u'\r') Line.pop_back();  // stray CRs too
 
         size_t B = 0;
         while (B < Line.size() && (Line[B] == ' ' || Line[B] == '\t')) B++;

@@ -57,7 +57,7 @@ struct FGuid {
     DWORD A = 0, B = 0, C = 0, D = 0;
 };
 
-#define ANY_PACKAGE ((UPackage*)-1)
+#define ANY_PACKAGE ((UObject*)-1)
 
 typedef void (*FClassConstructor)(void* Memory);
 typedef void (UObject::*FStaticConstructor)();

@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
@@ -149,6 +151,23 @@ TEST(ConfigParseTest, ParsesFromMemoryWithoutAFile) {
     EXPECT_EQ(appToUTF8(FConfigCache::NormalizeFilename(TEXT("user"))), "User.ini");
     EXPECT_EQ(appToUTF8(FConfigCache::NormalizeFilename(TEXT("localization"))), "localization.ini");
     EXPECT_EQ(appToUTF8(FConfigCache::NormalizeFilename(TEXT("env.int"))), "env.int");
+}
+
+// Whatever a file holds, what we write back must read back the same way.
+TEST(ConfigParseTest, WrittenTextReadsBackTheSame) {
+    const char* Cases[] = {
+        "\n#\r\r\n",               // stray carriage returns before the line end
+        "[A]\r\nK=V\r\r\n;c\r\n",
+        "K=V\n[B]\nX = Y \n",
+    };
+    for (const char* Text : Cases) {
+        FConfigFile F;
+        F.ParseBytes((const BYTE*)Text, strlen(Text), TEXT("mem"), nullptr);
+        const FString Written = F.ToText();
+        FConfigFile Again;
+        Again.ParseText(Written, TEXT("mem"), nullptr);
+        EXPECT_TRUE(Again.ToText().ExactEquals(Written)) << Text;
+    }
 }
 
 }  // namespace
