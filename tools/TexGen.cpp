@@ -160,11 +160,29 @@ FToolImage Generic(int W, int H, uint32_t Seed) {
     return I;
 }
 
+// One piece of the tooltip's nine-piece frame: 1 to 9 run left to right, top to bottom
+// (corners, edges and centre), each 8 x 8 and stretched by the painter where it is an edge.
+FToolImage TooltipPiece(int Piece) {
+    FToolImage I(8, 8);
+    const int Row = (Piece - 1) / 3, Col = (Piece - 1) % 3;
+    for (int Y = 0; Y < 8; Y++)
+        for (int X = 0; X < 8; X++) {
+            const bool Top = Row == 0 && Y == 0, Bottom = Row == 2 && Y == 7;
+            const bool Left = Col == 0 && X == 0, Right = Col == 2 && X == 7;
+            if ((Top || Bottom) && (Left || Right)) continue;  // rounded corner
+            if (Top || Bottom || Left || Right) I.Set(X, Y, 176, 164, 120, 255);
+            else I.Set(X, Y, 18, 20, 28, 220);
+        }
+    return I;
+}
+
 // Draws a texture for a name that has no drawing of its own.
 FToolImage ByName(const std::string& Name, int W, int H) {
     const std::string L = Lower(Name);
     const std::string Leaf = L.substr(L.rfind('.') + 1);
     const uint32_t Seed = Hash(Name);
+    if (Leaf.size() == 8 && Leaf.compare(0, 7, "tooltip") == 0 && Leaf[7] >= '1' && Leaf[7] <= '9')
+        return TooltipPiece(Leaf[7] - '0');
     const bool bButton = Has(Leaf, "btn") || Has(Leaf, "button") || Has(L, ".button.");
     if (bButton) {
         EButtonState S = BS_Normal;
