@@ -1,0 +1,137 @@
+#include "FrameworkTest.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "UnString.h"
+#include "WinMessages.h"
+
+namespace fs = std::filesystem;
+
+#ifndef VELPANE_CONTENT_DIR
+#error "VELPANE_CONTENT_DIR must name the built content folder"
+#endif
+#ifndef VELPANE_SNAPSHOT_DIR
+#error "VELPANE_SNAPSHOT_DIR must name the snapshot folder"
+#endif
+
+std::string FFrameworkTest::ContentDir() { return VELPANE_CONTENT_DIR; }
+std::string FFrameworkTest::SnapshotDir() { return VELPANE_SNAPSHOT_DIR; }
+std::string FFrameworkTest::SnapshotPath(const std::string& Name) { return SnapshotDir() + "/" + Name + ".png"; }
+
+void FFrameworkTest::SetUp() {
+    FVelpaneTest::SetUp();
+    GEngineGlobals.Reset();
+    CopyContent();
+    appEngineStartup();
+    ZCWnd::ResetWndGlobals();
+
+    Viewport = ConstructObject<UCanvas>();
+    Viewport->Init(ViewportWidth, ViewportHeight, CANVAS_Pixels);
+    UCanvas::SetViewportCanvas(Viewport);
+    // The generated UI font, as the engine's start-up loads it into slot 0.
+    ASSERT_EQ(ZCGDevice::LoadFont(0, TEXT("UIFont.Fonts.Normal"), TEXT("..\\System\\Normal.gly")), 1)
+        << "the generated font is missing from " << ContentDir() << " (build the content target)";
+    UIFont = Viewport->GetFontExact(0);
+    ASSERT_NE(UIFont, nullptr);
+}
+
+void FFrameworkTest::TearDown() {
+    DestroyWindows();
+    if (RootWnd) {
+        RootWnd->DestroyGDevice();
+        delete RootWnd;
+        RootWnd = nullptr;
+    }
+    ZCWnd::ResetWndGlobals();
+    UCanvas::SetViewportCanvas(nullptr);
+    for (UCanvas* C : Canvases) C->ConditionalDestroy();
+    Canvases.clear();
+    if (Viewport) Viewport->ConditionalDestroy();
+    Viewport = nullptr;
+    UIFont = nullptr;
+    UObject::CollectGarbage();
+    GEngineGlobals.Reset();
+    FVelpaneTest::TearDown();
+}
+
+void FFrameworkTest::CopyContent() {
+    const fs::path From(ContentDir());
+    const fs::path To(GameDir());
+    std::error_code Ec;
+    fs::copy(From / "Textures", To / "Textures", fs::copy_options::recursive | fs::copy_options::overwrite_existing, Ec);
+    ASSERT_FALSE(Ec) << "copying " << (From / "Textures").string() << ": " << Ec.message();
+    for (const char* Sub : {"System", "GameData"}) {
+        for (const fs::directory_entry& E : fs::directory_iterator(From / Sub, Ec)) {
+            const std::string Ext = E.path().extension().string();
+            if (Ext != ".gly" && Ext != ".tsv") continue;
+            fs::copy_file(E.path(), To / Sub / E.path().filename(), fs::copy_options::overwrite_existing, Ec);
+            ASSERT_FALSE(Ec) << "copying " << E.path().string() << ": " << Ec.message();
+        }
+    }
+}
+
+ZCVirtualWndMain* FFrameworkTest::Root() {
+    if (!RootWnd) RootWnd = new ZCVirtualWndMain();
+    return RootWnd;
+}
+
+ZCWndHandle* FFrameworkTest::AddTopWindow(ZCWnd* Wnd, DWORD Style, INT X, INT Y, INT Width, INT Height) {
+    Wnd->m_Rect = ZCRect(X, Y, (FLOAT)Width, (FLOAT)Height);
+    ZCWndHandle* Handle = Root()->RegisterVelpane(Wnd, (INT)Style, nullptr);
+    if (Handle) Wnd->SetHandle(Handle);
+    return Handle;
+}
+
+ZCWndHandle* FFrameworkTest::AddChildWindow(ZCWnd* Parent, ZCWnd* Child, DWORD Style, INT X, INT Y, INT Width,
+                                            INT Height) {
+    Child->m_Rect = ZCRect(X, Y, (FLOAT)Width, (FLOAT)Height);
+    ZCWndHandle* Handle = Parent->RegisterChildWindow(Child, Style);
+    if (!Handle) return nullptr;
+    // The parent owns it from now on: its destruction deletes the child.
+    Made.erase(std::remove(Made.begin(), Made.end(), Child), Made.end());
+    Child->SetHandle(Handle);
+    return Handle;
+}
+
+void FFrameworkTest::DestroyWindows() {
+    // Top-level windows first: unregistering sends WM_DESTROY, whose handler unregisters
+    // and deletes the children; then the window objects the test still owns.
+    std::vector<ZCWnd*> Owned;
+    Owned.swap(Made);
+    for (ZCWnd* Wnd : Owned) {
+        ZCWndHandle* Handle = Wnd->GetHandle();
+        if (Handle && RootWnd && RootWnd->IsLiveHandle(Handle) && !Handle->m_pParent) RootWnd->UnRegisterVelpane(Handle);
+    }
+    for (ZCWnd* Wnd : Owned) delete Wnd;
+}
+
+UCanvas* FFrameworkTest::PaintTree(FColor Background) {
+    Viewport->SetMode(CANVAS_Pixels);
+    Viewport->Clear(Background);
+    Viewport->ReleaseClip();
+    ZCVirtualWndMain* R = Root();
+    R->SetGDevice(Viewport);
+    R->DispatchWndMsg(WM_PAINT, 0, 0);
+    R->ReleaseGDevice();
+    Viewport->ReleaseClip();
+    return Viewport;
+}
+
+std::string FFrameworkTest::WriteSnapshot(const std::string& Name, FColor Background) {
+    PaintTree(Background);
+    std::error_code Ec;
+    fs::create_directories(SnapshotDir(), Ec);
+    const std::string Path = SnapshotPath(Name);
+    if (!Viewport->SaveToPNG(*appFromUTF8(Path))) return std::string();
+    return Path;
+}
+
+UCanvas* FFrameworkTest::NewCanvas(INT Width, INT Height, ECanvasMode Mode) {
+    UCanvas* C = ConstructObject<UCanvas>();
+    C->Init(Width, Height, Mode);
+    for (INT Slot = 0; Slot < CANVAS_MAX_FONTS; Slot++)
+        if (UQ5Font* F = Viewport->GetFontExact(Slot)) C->SetFont(Slot, F, 0);
+    Canvases.push_back(C);
+    return C;
+}

@@ -1,0 +1,226 @@
+#include "TestConsoleSupport.h"
+
+#include <map>
+
+#include "UnParamStack.h"
+#include "UnParamStackObject.h"
+#include "UnScript.h"
+#include "Imm32.h"
+#include "WinMessages.h"
+
+IMPLEMENT_CLASS_FULL(ZCHNTestWnd, ZCWnd, 0, TEXT("VelpaneTests"), &ZCHNTestWnd::InternalConstructor)
+
+std::function<void(UUIScript*, const std::string&)> GScriptHook;
+
+std::vector<std::string>& EventLog() {
+    static std::vector<std::string> Log;
+    return Log;
+}
+
+std::string ToUtf8(const FString& S) { return appToUTF8(S); }
+
+namespace {
+
+std::map<const UUIScript*, std::string>& ScriptTags() {
+    static std::map<const UUIScript*, std::string> Tags;
+    return Tags;
+}
+
+const char* MessageName(UINT Msg) {
+    switch (Msg) {
+        case WM_TIMER: return "WM_TIMER";
+        case WM_Q5_DRAGLEAVE: return "DRAGLEAVE";
+        case WM_Q5_LOAD: return "LOAD";
+        case WM_Q5_TICK: return "TICK";
+        case WM_Q5_LANGCHANGE: return "LANGCHANGE";
+        case WM_KEYDOWN: return "WM_KEYDOWN";
+        case WM_KEYUP: return "WM_KEYUP";
+        default: return nullptr;
+    }
+}
+
+// A RecordScript handler: logs "tag:Event(arg, ...)". OnEvent reads two ints from the
+// shared parameter stack, before and after the hook.
+void RecordBody(UObject* Self, FFrame& Stack, void* Result) {
+    (void)Result;
+    UUIScript* Script = (UUIScript*)Self;
+    const std::string Event = ToUtf8(Stack.Node->GetName());
+    std::string Args;
+    UParamStack* Params = nullptr;
+    for (const FScriptParam& P : Stack.Node->Params) {
+        if (P.Flags & CPF_ReturnParm) continue;
+        if (!Args.empty()) Args += ",";
+        switch (P.Type) {
+            case ST_Int: {
+                P_GET_INT(V);
+                Args += std::to_string(V);
+                break;
+            }
+            case ST_Byte: {
+                P_GET_BYTE(V);
+                Args += std::to_string((int)V);
+                break;
+            }
+            case ST_String: {
+                P_GET_STR(V);
+                Args += ToUtf8(V);
+                break;
+            }
+            case ST_Object: {
+                P_GET_OBJECT(UParamStack, V);
+                Params = V;
+                Args += V ? "stack" : "null";
+                break;
+            }
+            case ST_Struct: {
+                P_GET_STRUCT(FItemInfo, V);
+                Args += ToUtf8(V.Name) + "/" + std::to_string(V.ClassID);
+                break;
+            }
+            default: Args += "?"; break;
+        }
+    }
+    P_FINISH;
+    if (Event == "OnEvent" && Params) {
+        INT First = 0, Second = 0;
+        FScriptCall(Params, TEXT("GetInt")).Invoke(&First);
+        if (GScriptHook) GScriptHook(Script, Event);
+        FScriptCall(Params, TEXT("GetInt")).Invoke(&Second);
+        EventLog().push_back(ScriptTag(Script) + ":" + Event + "(" + Args + "," + std::to_string(First) + "," +
+                             std::to_string(Second) + ")");
+        return;
+    }
+    EventLog().push_back(ScriptTag(Script) + ":" + Event + "(" + Args + ")");
+    if (GScriptHook) GScriptHook(Script, Event);
+}
+
+void LoadTestScripts(UPackage* Package) {
+    const TCHAR* Pkg = Package->GetName();
+    UClass* Record = new UClass(TEXT("RecordScript"), Pkg, UUIScript::StaticClass(), sizeof(UUIScript), nullptr);
+    // Overrides with the parameters the events are declared with on UIScript.
+    UUIScript::StaticClass();
+    DeclareUIScriptEvents(UUIScript::StaticClass());
+    for (INT i = 0; i < UI_EVENT_COUNT; i++) {
+        UFunction* Base = UUIScript::StaticClass()->FindOwnFunction(FName(GetUIEventName(i), FNAME_Intrinsic));
+        if (!Base) continue;
+        TArray<FScriptParam> Params = Base->Params;
+        DeclareScriptFunction(Record, GetUIEventName(i), FUNC_Event, Params, &RecordBody);
+    }
+    new UClass(TEXT("QuietScript"), Pkg, UUIScript::StaticClass(), sizeof(UUIScript), nullptr);
+}
+
+}  // namespace
+
+void RegisterTestScripts() { RegisterScriptPackage(TEXT("HNTestScripts"), &LoadTestScripts); }
+
+void UnregisterTestScripts() {
+    ScriptTags().clear();
+    UnregisterScriptPackage(TEXT("HNTestScripts"));
+}
+
+UUIScript* MakeTestScript(const TCHAR* ClassName, const std::string& Tag) {
+    UClass* C = UObject::StaticLoadClass(UUIScript::StaticClass(), nullptr,
+                                         *(FString(TEXT("HNTestScripts.")) + ClassName));
+    if (!C) return nullptr;
+    UUIScript* S = (UUIScript*)UObject::StaticConstructObject(C);
+    if (S) ScriptTags()[S] = Tag;
+    return S;
+}
+
+std::string ScriptTag(UUIScript* Script) {
+    auto It = ScriptTags().find(Script);
+    return It == ScriptTags().end() ? std::string("?") : It->second;
+}
+
+INT ZCHNTestWnd::WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
+    if (const char* Name = MessageName(Msg)) {
+        const std::string Who = Tag.empty() ? ToUtf8(GetWindowName()) : Tag;
+        std::string Line = Who + ":" + Name;
+        if (Msg == WM_TIMER || Msg == WM_KEYDOWN || Msg == WM_KEYUP) Line += "(" + std::to_string((INT)WParam) + ")";
+        EventLog().push_back(Line);
+        if (Msg == WM_TIMER && OnTimerHook) {
+            OnTimerHook(this, (INT)WParam);
+            return 1;
+        }
+    }
+    return ZCWnd::WindowProc(Msg, WParam, LParam);
+}
+
+INT ZCHNTestWnd::OnPaint(ZCGDevice* Device) {
+    (void)Device;
+    EventLog().push_back((Tag.empty() ? ToUtf8(GetWindowName()) : Tag) + ":PAINT");
+    return 1;
+}
+
+// ---- FConsoleTest ------------------------------------------------------------------------
+
+void FConsoleTest::SetUp() {
+    FVelpaneTest::SetUp();
+    GEngineGlobals.Reset();
+    PlatformResetIMM();
+    appEngineStartup();
+    EventLog().clear();
+    GScriptHook = nullptr;
+    RegisterTestScripts();
+
+    Engine = ConstructObject<UEngine>();
+    Engine->AddToRoot();
+    Engine->Init(640, 480, CANVAS_Recording, 1, 1);
+    Console = ConstructObject<ZConsoleWnd>();
+    Console->AddToRoot();
+    GQ5Console = Console;
+    Engine->Console = Console;
+    ASSERT_EQ(Console->Init(Engine), 1);
+}
+
+void FConsoleTest::TearDown() {
+    GScriptHook = nullptr;
+    std::vector<ZCHNTestWnd*> Owned;
+    Owned.swap(TopWindows);
+    for (ZCHNTestWnd* Wnd : Owned) DestroyTopWnd(Wnd);
+    if (Console) {
+        Console->Finalize();
+        Console->RemoveFromRoot();
+        Console->ConditionalDestroy();
+        if (GQ5Console == Console) GQ5Console = nullptr;
+        Console = nullptr;
+    }
+    if (Engine) {
+        Engine->RemoveFromRoot();
+        Engine->ConditionalDestroy();
+        Engine = nullptr;
+    }
+    UnregisterTestScripts();
+    UObject::CollectGarbage();
+    PlatformResetIMM();
+    GEngineGlobals.Reset();
+    FVelpaneTest::TearDown();
+}
+
+ZCHNTestWnd* FConsoleTest::NewTopWnd(const TCHAR* Name, INT X, INT Y, INT W, INT H, DWORD Style) {
+    ZCHNTestWnd* Wnd = new ZCHNTestWnd();
+    Wnd->SetWindowName(Name);
+    Wnd->m_Rect = ZCRect(X, Y, (FLOAT)W, (FLOAT)H);
+    TopWindows.push_back(Wnd);
+    if (Console && Console->m_pVirtualWndMain)
+        if (ZCWndHandle* Handle = Console->m_pVirtualWndMain->RegisterVelpane(Wnd, (INT)Style, nullptr))
+            Wnd->SetHandle(Handle);
+    return Wnd;
+}
+
+ZCHNTestWnd* FConsoleTest::NewChildWnd(ZCWnd* Parent, const TCHAR* Name, INT X, INT Y, INT W, INT H, DWORD Style) {
+    ZCHNTestWnd* Wnd = new ZCHNTestWnd();
+    Wnd->SetWindowName(Name);
+    Wnd->m_Rect = ZCRect(X, Y, (FLOAT)W, (FLOAT)H);
+    if (ZCWndHandle* Handle = Parent->RegisterChildWindow(Wnd, Style)) Wnd->SetHandle(Handle);
+    return Wnd;
+}
+
+void FConsoleTest::DestroyTopWnd(ZCHNTestWnd* Wnd) {
+    if (!Wnd) return;
+    TopWindows.erase(std::remove(TopWindows.begin(), TopWindows.end(), Wnd), TopWindows.end());
+    ZCWndHandle* Handle = Wnd->GetHandle();
+    ZCVirtualWndMain* Root = Wnd->GetRoot();
+    if (Handle && Root && Root->IsLiveHandle(Handle)) Root->UnRegisterVelpane(Handle);
+    delete Wnd;
+}

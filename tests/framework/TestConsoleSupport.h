@@ -1,0 +1,72 @@
+// Test doubles for the console window, the XML UI manager and the script events:
+//   - a log of what windows and scripts received, in order (EventLog);
+//   - ZCHNTestWnd, a window that logs its private and timer messages and may carry a script;
+//   - the script package "HNTestScripts": "RecordScript" extends UIScript and overrides all
+//     35 events with a body that logs the event and its arguments; "QuietScript" overrides
+//     none; hooks let a test act from inside a handler;
+//   - FConsoleTest, a fixture with an engine (recording canvas, audio) and a started console
+//     window.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "TestSupport.h"
+#include "Engine.h"
+#include "UIEvents.h"
+#include "UIScript.h"
+#include "VirtualMain.h"
+#include "XMLUIManager.h"
+#include "ZConsoleWindow.h"
+#include "ZWnd.h"
+
+// Wide-string equality for test expectations.
+#define EXPECT_TEXT_EQ(A, B) EXPECT_TRUE(FString(A).ExactEquals(FString(B))) << ToUtf8(FString(A))
+
+// What windows and scripts received, as "who:what(args)".
+std::vector<std::string>& EventLog();
+std::string ToUtf8(const FString& S);
+
+// Called inside a RecordScript handler after it logged: (script, event name).
+extern std::function<void(UUIScript*, const std::string&)> GScriptHook;
+
+class ZCHNTestWnd : public ZCWnd {
+    DECLARE_CLASS(ZCHNTestWnd, ZCWnd, 0, VelpaneTests)
+public:
+    ZCHNTestWnd() = default;
+    INT WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) override;
+    UUIScript* GetUIScript() override { return Script ? Script : ZCWnd::GetUIScript(); }
+    INT OnPaint(ZCGDevice* Device) override;
+
+    std::string Tag;                 // log name ("" = the window name)
+    UUIScript* Script = nullptr;     // not owned
+    // Called after a WM_TIMER was logged.
+    std::function<void(ZCHNTestWnd*, INT)> OnTimerHook;
+};
+
+// Makes a script object of "HNTestScripts.<ClassName>" with the given log tag.
+UUIScript* MakeTestScript(const TCHAR* ClassName, const std::string& Tag);
+// The log tag of a script made by MakeTestScript.
+std::string ScriptTag(UUIScript* Script);
+// Registers (and later unregisters) the package "HNTestScripts".
+void RegisterTestScripts();
+void UnregisterTestScripts();
+
+class FConsoleTest : public FVelpaneTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // A window registered with the console's root at the top level; TearDown destroys it.
+    ZCHNTestWnd* NewTopWnd(const TCHAR* Name, INT X = 0, INT Y = 0, INT W = 100, INT H = 100, DWORD Style = 0);
+    // A child window of Parent (the parent's destruction takes it along).
+    ZCHNTestWnd* NewChildWnd(ZCWnd* Parent, const TCHAR* Name, INT X = 0, INT Y = 0, INT W = 50, INT H = 50,
+                             DWORD Style = 0);
+    // Unregisters and deletes a window made by NewTopWnd before TearDown.
+    void DestroyTopWnd(ZCHNTestWnd* Wnd);
+
+    UEngine* Engine = nullptr;
+    ZConsoleWnd* Console = nullptr;
+    std::vector<ZCHNTestWnd*> TopWindows;
+};

@@ -1,0 +1,245 @@
+// The XML UI manager: window lookup by dotted path, the window map, UI events through the
+// shared parameter stack, diagnostics, tick.
+#include <string>
+
+#include "TestConsoleSupport.h"
+#include "UnParamStack.h"
+#include "UnParamStackObject.h"
+#include "WinMessages.h"
+
+namespace {
+
+using Log = std::vector<std::string>;
+
+INT CountLogLines(const TCHAR* Sub) {
+    INT Count = 0;
+    for (const FString& Line : appLogHistory())
+        if (Line.InStr(Sub) != INDEX_NONE) Count++;
+    return Count;
+}
+
+}  // namespace
+
+class FXMLUIManagerTest : public FConsoleTest {
+protected:
+    XMLUIManager* Manager() { return Console->m_pXMLUIManager; }
+};
+
+// ---- FindControl -------------------------------------------------------------------------
+
+TEST_F(FXMLUIManagerTest, FindControlPaths) {
+    // Top level: ChatWnd (mapped) > ChatEdit; Inventory (not mapped) > Grid > Slot;
+    // Options (mapped under the name "OptionWnd") > ChatEdit.
+    ZCHNTestWnd* Chat = NewTopWnd(TEXT("ChatWnd"));
+    ZCWnd* ChatEdit = NewChildWnd(Chat, TEXT("ChatEdit"));
+    ZCHNTestWnd* Inventory = NewTopWnd(TEXT("Inventory"));
+    ZCWnd* Grid = NewChildWnd(Inventory, TEXT("Grid"));
+    ZCWnd* Slot = NewChildWnd(Grid, TEXT("Slot"));
+    ZCHNTestWnd* Options = NewTopWnd(TEXT("Options"));
+    ZCWnd* OptionsEdit = NewChildWnd(Options, TEXT("ChatEdit"));
+    Manager()->AddWindow(TEXT("ChatWnd"), Chat);
+    Manager()->AddWindow(TEXT("OptionWnd"), Options);
+
+    const struct {
+        const TCHAR* Path;
+        ZCWnd* Expected;
+    } Cases[] = {
+        {TEXT(""), nullptr},
+        {TEXT("ChatWnd"), Chat},
+        {TEXT("chatwnd"), Chat},                   // names ignore case
+        {TEXT("ChatWnd.ChatEdit"), ChatEdit},
+        {TEXT("OptionWnd.ChatEdit"), OptionsEdit}, // the map name leads to the window
+        {TEXT("Options.ChatEdit"), OptionsEdit},   // not mapped: found as a descendant
+        {TEXT("Inventory.Slot"), Slot},            // the last part is any descendant
+        {TEXT("Grid.Slot"), Slot},
+        {TEXT("Inventory.Grid.Slot"), Slot},
+        {TEXT("Slot"), Slot},
+        {TEXT("ChatWnd."), Chat},                  // a trailing dot is ignored
+        {TEXT(".ChatWnd"), nullptr},               // a leading dot: one whole name
+        {TEXT("Nobody.ChatEdit"), nullptr},
+        {TEXT("ChatWnd.Slot"), nullptr},
+        {TEXT("OptionWnd"), nullptr},              // without a rest only descendants count
+    };
+    for (const auto& C : Cases)
+        EXPECT_EQ(Manager()->FindControl(C.Path, nullptr), C.Expected) << ToUtf8(C.Path);
+    // Under a given parent.
+    EXPECT_EQ(Manager()->FindControl(TEXT("ChatEdit"), Options), OptionsEdit);
+    EXPECT_EQ(Manager()->FindControl(TEXT("Slot"), Chat), nullptr);
+}
+
+TEST_F(FXMLUIManagerTest, FindControlWithoutParentOrConsoleAsserts) {
+    ZConsoleWnd* Saved = GConsoleWnd;
+    GConsoleWnd = nullptr;
+    try {
+        Manager()->FindControl(TEXT("ChatWnd"), nullptr);
+        ADD_FAILURE() << "no assertion";
+    } catch (const FAssertionFailed& E) {
+        EXPECT_TRUE(E.Expr == TEXT("a_pParentWnd"));
+    }
+    GConsoleWnd = Saved;
+}
+
+// ---- Window map --------------------------------------------------------------------------
+
+TEST_F(FXMLUIManagerTest, WindowMapIgnoresCaseAndForgetsDestroyedWindows) {
+    ZCHNTestWnd* A = NewTopWnd(TEXT("A"));
+    ZCHNTestWnd* B = NewTopWnd(TEXT("B"));
+    Manager()->AddWindow(TEXT("QuestWnd"), A);
+    Manager()->AddWindow(TEXT("Other"), B);
+    EXPECT_EQ(Manager()->GetWindow(TEXT("QUESTWND")), A);
+    EXPECT_EQ(Manager()->GetWindowCount(), 2);
+    EXPECT_EQ(Manager()->RemoveWindow(TEXT("questwnd")), 1);
+    EXPECT_EQ(Manager()->RemoveWindow(TEXT("questwnd")), 0);
+    EXPECT_EQ(Manager()->GetWindow(TEXT("QuestWnd")), nullptr);
+    DestroyTopWnd(B);
+    EXPECT_EQ(Manager()->GetWindowCount(), 0);
+}
+
+TEST_F(FXMLUIManagerTest, CreateWindowsAndTickTellEveryMappedWindow) {
+    ZCHNTestWnd* A = NewTopWnd(TEXT("A"));
+    ZCHNTestWnd* B = NewTopWnd(TEXT("B"));
+    Manager()->AddWindow(TEXT("A"), A);
+    Manager()->AddWindow(TEXT("B"), B);
+    EXPECT_EQ(Manager()->CreateWindows(), 1);
+    EXPECT_EQ(EventLog(), (Log{"A:LOAD", "B:LOAD"}));
+    EventLog().clear();
+    Console->Tick(0.016f);
+    EXPECT_EQ(EventLog(), (Log{"A:TICK", "B:TICK"}));
+
+    // A tick handler that destroys a later window: that window is not told.
+    EventLog().clear();
+    A->OnTimerHook = nullptr;
+    GScriptHook = nullptr;
+    ZCHNTestWnd* Doomed = B;
+    A->Script = MakeTestScript(TEXT("RecordScript"), "SA");
+    Console->ZSetTimer(1, 0, A);
+    A->OnTimerHook = [&](ZCHNTestWnd*, INT) { DestroyTopWnd(Doomed); };
+    Console->Tick(0.016f);
+    EXPECT_EQ(EventLog(), (Log{"SA:OnTimer(1)", "A:WM_TIMER(1)", "A:TICK"}));
+}
+
+TEST_F(FXMLUIManagerTest, DestroyWindowsDestroysEveryMappedWindow) {
+    ZCHNTestWnd* A = new ZCHNTestWnd();  // owned by the map from now on
+    A->SetWindowName(TEXT("Mapped"));
+    ZCWndHandle* Handle = Console->m_pVirtualWndMain->RegisterVelpane(A, 0, nullptr);
+    ASSERT_NE(Handle, nullptr);
+    A->SetHandle(Handle);
+    Manager()->AddWindow(TEXT("Mapped"), A);
+    Manager()->AddWindow(TEXT("Alias"), A);
+    Manager()->DestroyWindows();
+    EXPECT_EQ(Manager()->GetWindowCount(), 0);
+    EXPECT_FALSE(Console->m_pVirtualWndMain->IsLiveHandle(Handle));
+}
+
+// ---- UI events ---------------------------------------------------------------------------
+
+TEST_F(FXMLUIManagerTest, EventsReachTheScriptsNewestFirstEachFromTheFirstValue) {
+    UUIScript* A = MakeTestScript(TEXT("RecordScript"), "A");
+    UUIScript* B = MakeTestScript(TEXT("RecordScript"), "B");
+    Manager()->RegisterUIEvent(13, A);
+    Manager()->RegisterUIEvent(13, B);
+    Manager()->RegisterUIEvent(14, A);
+    Manager()->RegisterUIEvent(13, nullptr);  // ignored
+    Q5ParamStack Stack(10);
+    Stack.PushBack(7);
+    Stack.PushBack(8);
+    EXPECT_EQ(Manager()->ExecuteUIEvent(13, &Stack), 1);
+    EXPECT_EQ(EventLog(), (Log{"B:OnEvent(13,stack,7,8)", "A:OnEvent(13,stack,7,8)"}));
+    // The binding does not outlive the call.
+    EXPECT_EQ(Manager()->GetParamStack()->GetParamStack(), nullptr);
+
+    EventLog().clear();
+    EXPECT_EQ(Manager()->ExecuteUIEvent(14, FString(TEXT("Count=3"))), 1);
+    EXPECT_EQ(EventLog(), (Log{"A:OnEventWithStr(14,Count=3)"}));
+}
+
+TEST_F(FXMLUIManagerTest, DuplicatesAndUnregistering) {
+    UUIScript* A = MakeTestScript(TEXT("RecordScript"), "A");
+    UUIScript* B = MakeTestScript(TEXT("RecordScript"), "B");
+    Manager()->RegisterUIEvent(5, A);
+    Manager()->RegisterUIEvent(5, A);
+    Manager()->RegisterUIEvent(5, B);
+    Manager()->ExecuteUIEvent(5, FString());
+    EXPECT_EQ(EventLog(), (Log{"B:OnEventWithStr(5,)", "A:OnEventWithStr(5,)", "A:OnEventWithStr(5,)"}));
+    Manager()->UnregisterUIEvent(A);  // B's registration for the same id stays
+    EventLog().clear();
+    Manager()->ExecuteUIEvent(5, FString());
+    EXPECT_EQ(EventLog(), (Log{"B:OnEventWithStr(5,)"}));
+}
+
+TEST_F(FXMLUIManagerTest, IdOnlyEventDeliversStackThenTextAndReportsMissingListenersTwice) {
+    UUIScript* A = MakeTestScript(TEXT("RecordScript"), "A");
+    Manager()->RegisterUIEvent(300, A);  // scripts see the low byte
+    EXPECT_EQ(Manager()->ExecuteUIEvent(300), 1);
+    EXPECT_EQ(EventLog(), (Log{"A:OnEvent(44,stack,0,0)", "A:OnEventWithStr(44,)"}));
+
+    appClearLogHistory();
+    EXPECT_EQ(Manager()->ExecuteUIEvent(77), 1);
+    EXPECT_EQ(CountLogLines(TEXT("XMLUI ERROR - script not found ,event id : 77")), 2);
+    EXPECT_EQ(Manager()->ExecuteUIEvent(77, FString()), 0);
+    Q5ParamStack Stack(2);
+    EXPECT_EQ(Manager()->ExecuteUIEvent(77, &Stack), 0);
+    EXPECT_EQ(Manager()->GetParamStack()->GetParamStack(), nullptr);
+}
+
+TEST_F(FXMLUIManagerTest, NestedEventLeavesTheOuterDeliveryItsValues) {
+    UUIScript* A = MakeTestScript(TEXT("RecordScript"), "A");
+    UUIScript* B = MakeTestScript(TEXT("RecordScript"), "B");
+    UUIScript* Inner = MakeTestScript(TEXT("RecordScript"), "I");
+    Manager()->RegisterUIEvent(20, A);
+    Manager()->RegisterUIEvent(20, B);  // B first, then A
+    Manager()->RegisterUIEvent(21, Inner);
+    Q5ParamStack InnerStack(4);
+    InnerStack.PushBack(100);
+    InnerStack.PushBack(200);
+    GScriptHook = [&](UUIScript* Self, const std::string& Event) {
+        if (Self == B && Event == "OnEvent") Manager()->ExecuteUIEvent(21, &InnerStack);
+    };
+    Q5ParamStack Outer(4);
+    Outer.PushBack(1);
+    Outer.PushBack(2);
+    Manager()->ExecuteUIEvent(20, &Outer);
+    EXPECT_EQ(EventLog(), (Log{"I:OnEvent(21,stack,100,200)", "B:OnEvent(20,stack,1,2)", "A:OnEvent(20,stack,1,2)"}));
+    EXPECT_EQ(Manager()->GetParamStack()->GetParamStack(), nullptr);
+}
+
+TEST_F(FXMLUIManagerTest, ScriptUnregisteredDuringDeliveryHearsNothingMore) {
+    UUIScript* A = MakeTestScript(TEXT("RecordScript"), "A");
+    UUIScript* B = MakeTestScript(TEXT("RecordScript"), "B");
+    Manager()->RegisterUIEvent(30, A);
+    Manager()->RegisterUIEvent(30, B);
+    GScriptHook = [&](UUIScript* Self, const std::string&) {
+        if (Self == B) Manager()->UnregisterUIEvent(A);  // A's window closes
+    };
+    Manager()->ExecuteUIEvent(30, FString(TEXT("x")));
+    EXPECT_EQ(EventLog(), (Log{"B:OnEventWithStr(30,x)"}));
+}
+
+TEST_F(FXMLUIManagerTest, EventWithoutParameterStackObject) {
+    XMLUIManager Bare;  // never started: no shared object
+    Q5ParamStack Stack(1);
+    appClearLogHistory();
+    EXPECT_EQ(Bare.ExecuteUIEvent(3, &Stack), 0);
+    EXPECT_TRUE(appLogContains(TEXT("XMLUI ERROR - paramater stack not found ,event id : 3")));
+}
+
+// ---- Diagnostics -------------------------------------------------------------------------
+
+TEST_F(FXMLUIManagerTest, DiagnosticsGoToTheWarningLogCutToTheirBuffer) {
+    appClearLogHistory();
+    XMLUIManager::PrintErrorMsg(TEXT("Anchor RelativeTo window(name=%s) not found!!"), TEXT("Radar"));
+    EXPECT_TRUE(appLogContains(TEXT("XMLUI ERROR - Anchor RelativeTo window(name=Radar) not found!!")));
+    XMLUIManager::PrintMsg(TEXT("%d windows"), 3);
+    EXPECT_TRUE(appLogContains(TEXT("XMLUI - 3 windows")));
+
+    // A hostile, very long text is cut, never overrun.
+    const FString Long(10000, TEXT('x'));
+    appClearLogHistory();
+    appSetLogEcho(0);  // the line is long: kept in the history only
+    XMLUIManager::PrintErrorMsg(TEXT("%s"), *Long);
+    appSetLogEcho(1);
+    ASSERT_GE(appLogHistory().Num(), 1);
+    const FString& Line = appLogHistory()(appLogHistory().Num() - 1);
+    EXPECT_NE(Line.InStr(TEXT("XMLUI ERROR - xxx")), INDEX_NONE);
+    EXPECT_LE(Line.Len(), 4095 + 64);
+}

@@ -1,0 +1,210 @@
+// The root window manager: the one object that knows every window of the interface.
+//
+// ZCAbstractMain is its interface, ZCVirtualWndMain the only implementation. The root keeps
+// the registry of window handles, the top-level list (index 0 is painted first, at the
+// back), the modal stack, the captured and stuckable lists; it finds the window at a point,
+// owns the drawing device and the mouse cursors, routes every window message to the window
+// that should get it and runs the paint pass.
+//
+// Windows never hold a pointer to the root: they reach it through their handle record
+// (ZCWndHandle::m_pRoot), and every list here holds handle pointers, never window pointers.
+//
+// Virtual slots (25-38 are ZCAbstractMain's pure operations, 39 is ZCVirtualWndMain's own):
+//   25 RegisterVelpane        26 UnRegisterVelpane      27 FindVelpane
+//   28 ClearFocus             29 AddTopWindow           30 PushModalWindow
+//   31 PopModalWindow         32 AddCapturedWindow      33 DeleteCapturedWindow
+//   34 AddStuckableWindow     35 DeleteStuckableWindow  36 GetModalCount
+//   37 GetTopWindowAt         38 IsTopWindowAt          39 GetChildWindowAt
+#pragma once
+
+#include <unordered_set>
+
+#include "Velpane.h"
+#include "ZWnd.h"
+
+class ZCWnd;
+class ZCGDevice;
+class ZCVirtualWndMain;
+class UCanvas;
+class UTexture;
+
+// The window handle record: the shared identity of a registered window. Made by
+// RegisterVelpane (engine allocator, zero-filled), freed by UnRegisterVelpane.
+class ZCWndHandle {
+public:
+    INT m_bValid;                 // 1 from the making of the record until it is freed
+    ZCWnd* m_pWnd;                // the registered window
+    ZCVirtualWndMain* m_pRoot;    // the manager that made the record
+    ZCWndHandle* m_pParent;       // the parent window's handle; null for a top-level window
+};
+
+// At most this many handles are registered at one time.
+enum { VELPANE_MAX_HANDLES = 4000 };
+
+// Cursor indexes of SetQ5Cursor: 0 normal, 4 item drag, 7 the system arrow.
+enum {
+    Q5CURSOR_Normal = 0,
+    Q5CURSOR_ItemDrag = 4,
+    Q5CURSOR_Arrow = 7,
+    Q5CURSOR_Max = 8,
+    Q5CURSOR_Loaded = 7,   // entries 0-6 come from the module's cursor resources
+};
+
+// ---- ZCAbstractMain ---------------------------------------------------------------------
+// Registered as an abstract engine class "CAbstractMain"; no fields of its own.
+class ZCAbstractMain : public ZCObject {
+public:
+    // (DECLARE_CLASS without the construction hook: an abstract class is never built.)
+    typedef ZCObject Super;
+    typedef ZCAbstractMain ThisClass;
+    static UClass PrivateStaticClass;
+    static UClass* StaticClass() { return &PrivateStaticClass; }
+    static void* operator new(size_t Size, UObject* InOuter = (UObject*)UObject::GetTransientPackage(),
+                              FName InName = NAME_None, DWORD InFlags = 0) {
+        return UObject::AllocateForNew(StaticClass(), Size, InOuter, InName, InFlags);
+    }
+    static void* operator new(size_t Size, EInternal* Mem) { (void)Size; return Mem; }
+    static void operator delete(void* Object, size_t Size) { UObject::operator delete(Object, Size); }
+    static void operator delete(void* Object, UObject*, FName, DWORD) { UObject::FreeObjectMemory(Object); }
+    static void operator delete(void*, EInternal*) {}
+
+    ZCAbstractMain() = default;
+
+    virtual ZCWndHandle* RegisterVelpane(ZCWnd* Wnd, INT Style, ZCWndHandle* Parent) = 0;  // 25
+    virtual void UnRegisterVelpane(ZCWndHandle* Handle) = 0;                               // 26
+    virtual ZCWndHandle* FindVelpane(INT X, INT Y) = 0;                                    // 27
+    virtual void ClearFocus() = 0;                                                         // 28
+    virtual INT AddTopWindow(ZCWndHandle* Handle) = 0;                                     // 29
+    virtual void PushModalWindow(ZCWndHandle* Handle) = 0;                                 // 30
+    virtual void PopModalWindow(ZCWndHandle* Handle) = 0;                                  // 31
+    virtual void AddCapturedWindow(ZCWndHandle* Handle) = 0;                               // 32
+    virtual void DeleteCapturedWindow(ZCWndHandle* Handle) = 0;                            // 33
+    virtual void AddStuckableWindow(ZCWndHandle* Handle) = 0;                              // 34
+    virtual void DeleteStuckableWindow(ZCWndHandle* Handle) = 0;                           // 35
+    virtual INT GetModalCount() = 0;                                                       // 36
+    virtual ZCWndHandle* GetTopWindowAt(INT X, INT Y, ZCWndHandle* Start) = 0;             // 37
+    virtual INT IsTopWindowAt(INT X, INT Y, ZCWndHandle* Handle) = 0;                      // 38
+};
+
+// ---- ZCVirtualWndMain -------------------------------------------------------------------
+// Engine class "CVirtualWndMain". The console window makes one at start-up (then calls
+// LoadCursors and registers the in-game root window), and at shut-down calls
+// DestroyCursors, DestroyGDevice and deletes it.
+class ZCVirtualWndMain : public ZCAbstractMain {
+    DECLARE_CLASS(ZCVirtualWndMain, ZCAbstractMain, 0, Velpane)
+public:
+    ZCVirtualWndMain();
+    // Frees the five arrays and every handle record still registered.
+    ~ZCVirtualWndMain() override;
+    void Destroy() override;  // engine slot 10
+
+    // ---- Registry and lists (slots 25-39) ----
+    // Null when 4000 handles are registered (logged once per refusal).
+    ZCWndHandle* RegisterVelpane(ZCWnd* Wnd, INT Style, ZCWndHandle* Parent) override;
+    // Takes the handle off every list, sends WM_DESTROY to its window, frees the record.
+    void UnRegisterVelpane(ZCWndHandle* Handle) override;
+    ZCWndHandle* FindVelpane(INT X, INT Y) override;
+    void ClearFocus() override;
+    INT AddTopWindow(ZCWndHandle* Handle) override;
+    void PushModalWindow(ZCWndHandle* Handle) override;
+    void PopModalWindow(ZCWndHandle* Handle) override;
+    void AddCapturedWindow(ZCWndHandle* Handle) override;
+    void DeleteCapturedWindow(ZCWndHandle* Handle) override;
+    void AddStuckableWindow(ZCWndHandle* Handle) override;
+    void DeleteStuckableWindow(ZCWndHandle* Handle) override;
+    INT GetModalCount() override;
+    ZCWndHandle* GetTopWindowAt(INT X, INT Y, ZCWndHandle* Start) override;
+    INT IsTopWindowAt(INT X, INT Y, ZCWndHandle* Handle) override;
+    virtual ZCWndHandle* GetChildWindowAt(ZCWnd* Wnd, INT X, INT Y);  // 39
+
+    // ---- Cursors ----
+    void LoadCursors();
+    void DestroyCursors();
+    // Index 0-6 shows that cursor; 4 with a texture builds the item-drag cursor from it;
+    // 7 or more changes nothing. With colour cursors off, always the arrow (index -1).
+    void SetQ5Cursor(INT Index, UTexture* Texture, UTexture* Texture2);
+    // Builds and shows the item-drag cursor from an item icon (and an optional overlay).
+    void SetIconMoveCursor(UTexture* Texture, UTexture* Texture2);
+    INT GetCurrentCursorIndex() const { return m_nCurrentCursor; }
+    HCURSOR GetCursorHandle(INT Index) const;  // null out of range
+    HCURSOR GetDragCursor() const { return m_hDragCursor; }
+    UBOOL IsDragCursorBuilt() const { return m_bDragCursorBuilt; }
+
+    // ---- Device ----
+    void DestroyGDevice();
+    ZCGDevice* GetGDevice() const { return m_pGDevice; }
+    // Binds the frame's canvas to the drawing device for the paint pass; returns 1.
+    INT SetGDevice(UCanvas* Canvas);
+    void ReleaseGDevice();
+
+    // ---- Lists and state (read by the console window, windows and tests) ----
+    void ClearCapturedWindow();
+    // 1 when a shown, hit-testable window of the current UI state is at the point.
+    INT IsInterfaceFocused(INT X, INT Y);
+    // The viewport's mouse position (truncated); returns 1.
+    INT GetMousePosition(INT& X, INT& Y);
+    UBOOL IsCursorOverInterface() const { return m_bCursorOverInterface; }
+    DWORD GetRegisteredCount() const { return m_nRegisteredCount; }
+    const TArray<ZCWndHandle*>& GetRegistry() const { return m_Registry; }
+    const TArray<ZCWndHandle*>& GetTopWindows() const { return m_TopWindows; }
+    const TArray<ZCWndHandle*>& GetModalStack() const { return m_ModalStack; }
+    const TArray<ZCWndHandle*>& GetCapturedWindows() const { return m_CapturedWindows; }
+    const TArray<ZCWndHandle*>& GetStuckableWindows() const { return m_StuckableWindows; }
+    // Whether the handle is a record this root made and has not freed.
+    UBOOL IsLiveHandle(const ZCWndHandle* Handle) const;
+
+    // ---- Message dispatch and painting ----
+    // 1 when the id is one of the 28 admitted message ids.
+    INT MessageFilter(UINT Msg);
+    // The entry of every window message (WM_PAINT runs the paint pass).
+    INT DispatchWndMsg(UINT Msg, WPARAM WParam, LPARAM LParam);
+    // Routing while a modal window is open: only the modal handle's subtree sees input.
+    INT DispatchWndModalMsg(ZCWndHandle* Handle, UINT Msg, WPARAM WParam, LPARAM LParam);
+    // Screen to client of the render window unless full-screen; repacked.
+    LPARAM CoordCompensate(LPARAM LParam);
+    // Client to screen of the render window when full-screen; repacked.
+    LPARAM ClientToScreenIfFullscreen(LPARAM LParam);
+    INT PassToFocusedWindow(ZCWndHandle* Handle, UINT Msg, WPARAM WParam, LPARAM LParam);
+    void PassToAllChildWindow(ZCWndHandle* Handle, UINT Msg, WPARAM WParam, LPARAM LParam);
+    INT SetFocusingWindow(ZCWndHandle* Handle, INT X, INT Y, UINT Msg, WPARAM WParam, LPARAM LParam);
+    INT IsFocusedWindow(ZCWndHandle* Handle, INT X, INT Y);
+    INT IsCursorOverWindow(ZCWndHandle* Handle, LPARAM LParam);
+    INT PassToMouseMoveWindow(ZCWndHandle* Handle, UINT Msg, WPARAM WParam, LPARAM LParam, INT Nested);
+    INT PassToCursorWindow(ZCWndHandle* Handle, UINT Msg, WPARAM WParam, LPARAM LParam);
+    void DrawChildWindow(ZCWndHandle* Handle);
+    void PostDrawChildWindow(ZCWndHandle* Handle);
+    UBOOL IsDoubleClickLatched() const { return m_bDoubleClick; }
+    // A language change that arrived while a modal window was open, delivered once the
+    // modal stack is empty again.
+    UBOOL IsLanguageChangePending() const { return m_bLanguageChangePending; }
+
+private:
+    void RemoveFromLists(ZCWndHandle* Handle);
+    void ShowCursorEntry(INT Index);
+    void InstallDragCursor(HCURSOR Cursor);
+    void FreeDragCursor();
+    INT FocusSearch(UINT Msg, WPARAM WParam, LPARAM LParam);  // button-down search over the top level
+    INT FocusGroup(UINT Msg, WPARAM WParam, LPARAM LParam, UBOOL bCompensate);
+    void DropFocus();
+    void EndButtonUp(UBOOL bDeliverDrop, LPARAM LParam);
+    void DeliverPendingLanguageChange();
+
+    ZCGDevice* m_pGDevice = nullptr;           // owned; deleted by DestroyGDevice
+    DWORD m_nRegisteredCount = 0;
+    TArray<ZCWndHandle*> m_Registry;           // registration order
+    TArray<ZCWndHandle*> m_TopWindows;         // index 0 painted first (back)
+    TArray<ZCWndHandle*> m_ModalStack;         // last entry active
+    TArray<ZCWndHandle*> m_CapturedWindows;    // get every mouse move; no duplicates
+    TArray<ZCWndHandle*> m_StuckableWindows;   // read by window sticking; no duplicates
+    HCURSOR m_hCursors[Q5CURSOR_Max] = {};
+    INT m_nCurrentCursor = 0;                  // -1 while colour cursors are off
+    HCURSOR m_hDragCursor = nullptr;           // the built item-drag cursor
+    UBOOL m_bDragCursorBuilt = 0;
+    UBOOL m_bPostPaintDone = 0;                // per top-level paint pass
+    UBOOL m_bCursorOverInterface = 0;          // last move taken by a window other than ZCConsole
+    UBOOL m_bDoubleClick = 0;                  // set by a double click, cleared by the next button-up
+    UBOOL m_bLanguageChangePending = 0;
+    WPARAM m_LanguageChangeWParam = 0;
+    LPARAM m_LanguageChangeLParam = 0;
+    std::unordered_set<const ZCWndHandle*> m_LiveHandles;
+};

@@ -1,0 +1,222 @@
+// ZConsoleWnd: the module's console window, engine class "ConsoleWnd" (registered parent
+// UQ5ConsoleWnd, class flags 4). The engine makes one instance, keeps it in GQ5Console and
+// drives the whole interface through it: start-up, the frame tick and post-render paint,
+// window messages. The window framework reaches it through the module's console-window
+// pointer (GConsoleWnd) for its UI timers, the frame delta time, the drag-and-drop and
+// move-all states, the cursor lock, the mouse position, UI sounds, window lookup by name and
+// the input-method indicator.
+//
+// Console slots named by the framework (the number is the original build's; code calls the
+// operation by name):
+//   210 SendCommandText          446 FindControl (window lookup by name)
+//   461 OnDestroyWnd             463 SaveAndExit
+//
+// What this file does not build yet: the in-game root window ZCConsole and the game windows
+// it holds, the UI-state manager, the shortcut, option and constant managers, the data
+// managers and the XML definitions (their own issues). Start-up creates the root window
+// manager and the XML UI manager and says in the log what is left out.
+#pragma once
+
+#include "Velpane.h"
+#include "UnConsole.h"
+
+class ZCObject;
+class ZCWnd;
+class ZCFrameCtrl;
+class ZCItem;
+class ZCVirtualWndMain;
+class XMLUIManager;
+class UUIScript;
+class UTexture;
+
+// One UI timer of the console's timer list (ZSetTimer / ZKillTimer).
+struct ZTimerInfo {
+    INT Id = 0;               // chosen by the caller; given back in WM_TIMER
+    DWORD Interval = 0;       // period in milliseconds
+    INT bKilled = 0;          // 1 once stopped; the next tick removes the record
+    FLOAT Elapsed = 0.f;      // seconds since the last firing
+    ZCObject* Wnd = nullptr;  // receives OnTimer (script) and WM_TIMER
+};
+
+// Input-method indicator kinds (GetIMEIndicatorType).
+enum EIMEIndicatorType {
+    IMEIND_None = -1,        // a language without an indicator
+    IMEIND_KoreanAlpha = 0,  // Korean input method in native (Hangul) mode
+    IMEIND_Alpha = 1,        // alphanumeric input
+    IMEIND_Japanese = 2,
+    IMEIND_ChineseE002 = 4,
+    IMEIND_ChineseE006 = 5,
+    IMEIND_ChineseE008 = 6,
+    IMEIND_TaiwanE020 = 7,
+    IMEIND_ChineseE00E = 8,
+    IMEIND_ChineseE001 = 9,
+    IMEIND_ChineseE004 = 10,
+    IMEIND_ChineseE020 = 12,
+    IMEIND_Thai = 13,
+};
+
+// What the indicator is computed from: the keyboard layout and the game window's input
+// context as the platform reports them.
+struct FIMEIndicatorInput {
+    DWORD KeyboardLayout = 0x04090409;  // GetKeyboardLayout(0)
+    UBOOL bOpen = 0;                    // ImmGetOpenStatus
+    UBOOL bConversionRead = 0;          // ImmGetConversionStatus succeeded
+    DWORD Conversion = 0;               // its conversion mode
+    FString IMEFileName;                // ImmGetIMEFileName ("" when none)
+    INT LanguageType = 1;               // GLanguageType
+};
+
+class ZConsoleWnd : public UQ5ConsoleWnd {
+    DECLARE_CLASS(ZConsoleWnd, UQ5ConsoleWnd, 4, Velpane)
+public:
+    ZConsoleWnd();
+    ~ZConsoleWnd() override;
+
+    // ---- Members (declaration order of the console window; later issues add the rest) ----
+    XMLUIManager* m_pXMLUIManager = nullptr;         // owned
+    ZCVirtualWndMain* m_pVirtualWndMain = nullptr;   // root window manager; owned
+    ZCWnd* m_pConsole = nullptr;                     // in-game root window (not built yet)
+    TArray<ZTimerInfo> m_TimerList;                  // UI timers, in order of creation
+    INT m_WheelDelta = 0;                            // last wheel-axis value
+    INT m_bWheelConsumed = 0;                        // a wheel step was consumed
+    FLOAT m_fDeltaTime = 0.f;                        // seconds of the last Tick
+    ZCFrameCtrl* m_pDraggingTitleCtrl = nullptr;     // title bar being dragged
+    INT m_bInitialized = 0;                          // 1 after start-up, 0 after Finalize
+    INT m_PrevQ5Mark = 0;                            // SetPrevQ5Mark / RestorePrevQ5Mark
+    INT m_bPrevQ5MarkSaved = 0;
+    INT m_ServerAgeLimit = 2;
+    ZCWnd* m_pCurrentDraggingWnd = nullptr;          // SetCurrentDraggingWnd
+    TArray<ZCWnd*> m_SavePositionWndList;            // windows whose position is saved
+    TArray<ZCWnd*> m_SaveSizeWndList;                // windows whose size is saved
+    INT m_MoveAllItemState = 0;                      // SetMoveAllItemState
+    ZCItem* m_pMoveAllItem = nullptr;
+    INT m_DragDropState = 0;                         // SetDragDropState
+    ZCItem* m_pDragDropItem = nullptr;
+    ZCWnd* m_pDragDropSrcWnd = nullptr;
+    INT m_bObserverMode = 0;
+    UTexture* m_pMoveAllItemTex = nullptr;           // overlay of the item-drag cursor (move-all)
+
+    // ---- Engine console interface ----
+    // Stores the engine, asks the first viewport for its window, runs Initialize. 0 for a
+    // null engine.
+    INT Init(UEngine* InEngine) override;
+    // The other start-up modes need the windows of later issues: they store the engine and
+    // run Initialize as well.
+    INT InitReplayMode(UEngine* InEngine) override;
+    INT InitForPawnViewer(UEngine* InEngine) override;
+    INT InitForXMLConvert() override;
+    INT DestroyForXMLConvert() override;
+    // Tear-down; nothing unless initialised; a second call does nothing.
+    void Finalize() override;
+    // Slot 461: a window is being destroyed. Removes it from the console's own lists and
+    // kills every timer of it.
+    void OnDestroyWnd(UObject* Wnd) override;
+    // Finalize, then the engine's Destroy.
+    void Destroy() override;
+    UCanvas* GetCanvasPointer() override;
+
+    // The frame: base tick, delta time, dragged title bar, timers, XML tick.
+    void Tick(FLOAT DeltaTime) override;
+    // Hands the canvas to the root window manager's paint pass while initialised.
+    void ConsolePostRender(UCanvas* Canvas) override;
+    // Window-message entry (see DispatchWndMsgX).
+    LRESULT DispatchWndMsg(UINT Msg, WPARAM WParam, LPARAM LParam) override;
+    // Nonzero when the interface consumed the message. 0 while not initialised; the key
+    // pre-filter; WM_DESTROY/WM_CLOSE/WM_QUIT finalise; WM_PAINT answers 0; every other
+    // message goes to the root window manager.
+    LRESULT DispatchWndMsgX(UINT Msg, WPARAM WParam, LPARAM LParam);
+    // Engine input events (mouse buttons and wheel) as window messages.
+    INT MasterConsoleEventProcess(INT Key, INT Action, FLOAT Value);
+
+    // ---- Start-up operations ----
+    INT Initialize(HWND MainWnd);
+    INT InitializeXMLUI();
+
+    // ---- UI timers ----
+    // Appends {Id, Ms, not killed, 0 elapsed, Wnd}; returns Id.
+    INT ZSetTimer(INT Id, DWORD Ms, ZCObject* Wnd);
+    // Kills the first live record with Id and Wnd: 1; 0 when none.
+    INT ZKillTimer(INT Id, ZCObject* Wnd);
+    FLOAT GetDeltaTime() const { return m_fDeltaTime; }
+
+    // ---- Drag and drop, move-all, dragging window ----
+    // State, item, drag-cursor texture, source slot window. State 1 shows the item-drag
+    // cursor (index 4) with the texture and locks the cursor; state 0 unlocks it.
+    void SetDragDropState(INT State, ZCItem* Item, UTexture* CursorTex, ZCWnd* SrcWnd);
+    // The state; the out values (either may be null) receive the item and the source window.
+    INT GetDragDropState(ZCItem** OutItem, ZCWnd** OutSrcWnd) const;
+    void SetMoveAllItemState(INT State, ZCItem* Item);
+    INT GetMoveAllItemState(ZCItem** OutItem = nullptr) const;
+    // A different window than the one remembered: the remembered one gets 0x504 (drag left).
+    void SetCurrentDraggingWnd(ZCWnd* Wnd);
+    // The title bar being dragged (ticked every frame); null clears. A destroyed title bar
+    // clears its own record (OnDestroyWnd).
+    void SetDraggingTitleCtrl(ZCFrameCtrl* Ctrl) { m_pDraggingTitleCtrl = Ctrl; }
+
+    // ---- Cursor, mouse ----
+    // The process-wide cursor lock: while set, SetQ5Cursor changes nothing.
+    void LockCursor();
+    void UnlockCursor();
+    static UBOOL IsCursorLocked();
+    // Shows cursor Index (the item textures make the item-drag cursor) unless locked.
+    void SetQ5Cursor(INT Index, UTexture* Tex1, UTexture* Tex2);
+    // The viewport input's mouse position, whole pixels.
+    void GetMousePosition(INT& X, INT& Y);
+    // The engine player controller of the first viewport, or null.
+    UObject* GetPlayerController();
+
+    // ---- Sounds ----
+    // Plays a sound through the engine client; "" and "None" play nothing.
+    void PlayConsoleSound(const TCHAR* SoundName);
+    // Entry Index of the table of 19 UI sounds (0 button click, 2 disabled click...).
+    void PlayConsoleSoundByIndex(INT Index);
+    // A voice sound through the engine audio object.
+    void PlayVoiceSound(const TCHAR* SoundName);
+    static INT GetConsoleSoundCount();
+    static const TCHAR* GetConsoleSoundName(INT Index);  // null outside the table
+
+    // ---- Windows ----
+    // Slot 446: the window of that name (or dotted path) through the XML UI manager; null
+    // without one.
+    ZCWnd* FindControl(const FString& Name);
+    void AddSavePositionWnd(ZCWnd* Wnd);
+    void AddSaveSizeWnd(ZCWnd* Wnd);
+    // Sends the language change (0x510) to the windows.
+    void NotifyLanguageChanged();
+
+    // ---- Input method ----
+    // The indicator kind of the current keyboard layout and the game window's input context.
+    INT GetIMEIndicatorType();
+    // The decision itself, from what the platform reported.
+    static INT ComputeIMEIndicatorType(const FIMEIndicatorInput& In);
+
+    // ---- Clan crests ----
+    // The 16 x 12 clan crest and the 8 x 12 alliance crest of a crest id, null when none.
+    // Crests arrive with the clan windows (a later issue): none is known yet.
+    UTexture* GetPledgeCrestTexture(INT CrestID);
+    UTexture* GetAllyCrestTexture(INT CrestID);
+
+    // ---- Misc ----
+    void SetPrevQ5Mark(INT Value);
+    void RestorePrevQ5Mark();
+    INT IsObserverMode() const { return m_bObserverMode; }
+    // Text with literal "\n" markers turned into line breaks.
+    void GetNewLineString(const FString& Text, FString& Out) const;
+    // Slot 463: saves the layout (a later issue) and asks the engine to exit.
+    void SaveAndExit();
+
+private:
+    // One scan of the timer list (Tick).
+    void TickTimers(FLOAT DeltaTime);
+    // OnTimer on the window's script, then WM_TIMER to the window.
+    void FireTimer(INT Id, ZCObject* Wnd);
+    ZCObject* m_pFiringWnd = nullptr;   // the window whose timer is firing
+    UBOOL m_bFiringWndDestroyed = 0;    // it was destroyed by its own timer handler
+};
+
+// The module's pointer to the current console window: set by start-up (Initialize,
+// InitForXMLConvert), cleared by Finalize. Every part of the module reaches the console
+// through it.
+extern ZConsoleWnd* GConsoleWnd;
+// The viewport canvas kept by start-up for text measuring (null before start-up).
+extern UCanvas* GConsoleCanvas;

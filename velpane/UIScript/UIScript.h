@@ -1,0 +1,75 @@
+// The script-facing classes that the window framework raises events on:
+//   UUIEventManager  engine class "UIEventManager", registered parent UInteractions,
+//                    class flags 0x400000;
+//   UUIScript        engine class "UIScript", parent UUIEventManager, flags 0x400000.
+// Every frame window's script class (package "Interface") extends UIScript and overrides
+// the events it wants; the 35 events are declared on UIScript itself (by the Velpane
+// package's loader, see UIEvents.cpp), so the checked look-up of an event always finds at
+// least the empty declaration.
+//
+// The raising operations (eventOnClickButton ...) are plain methods: each builds the
+// event's parameter block as a C++ struct (UIEvents.h), looks the script function up by the
+// event's name global (FindFunctionChecked) and runs it with ProcessEvent. Nothing is
+// cached and nothing is caught: a script error passes through to the raiser's guard.
+#pragma once
+
+#include "Velpane.h"
+#include "UnInteractions.h"
+
+struct FItemInfo;
+class UParamStack;
+
+class UUIEventManager : public UInteractions {
+    DECLARE_CLASS(UUIEventManager, UInteractions, 0x400000, Velpane)
+public:
+    UUIEventManager() = default;
+    ~UUIEventManager() override;
+};
+
+class UUIScript : public UUIEventManager {
+    DECLARE_CLASS(UUIScript, UUIEventManager, 0x400000, Velpane)
+public:
+    UUIScript() = default;
+    ~UUIScript() override;
+
+    // Fills the 35 event-name globals (VELPANE_OnLoad ...). A frame window calls it right
+    // after it creates its script object; later calls store the same names again.
+    void Initialize();
+
+    // ---- The 35 events, in the order of their name globals ----
+    void eventOnLoad();                                                       // 1
+    void eventOnTick();                                                       // 2
+    void eventOnShow();                                                       // 3
+    void eventOnHide();                                                       // 4
+    void eventOnEvent(INT Id, UParamStack* Stack);                            // 5 (id as a byte)
+    void eventOnEventWithStr(INT Id, const FString& Param);                   // 6 (id as a byte)
+    void eventOnTimer(INT TimerId);                                           // 7
+    void eventOnMinimize();                                                   // 8
+    void eventOnEnterState(const FString& StateName);                         // 9
+    void eventOnExitState(const FString& StateName);                          // 10
+    void eventOnHideWindowWithPacket();                                       // 11
+    void eventOnFrameExpandClick(DWORD Value);                                // 12 (never raised)
+    void eventOnDefaultPosition();                                            // 13
+    void eventOnKeyDown(BYTE Key);                                            // 14
+    void eventOnKeyUp(BYTE Key);                                              // 15
+    void eventOnLButtonDown(INT X, INT Y);                                    // 16
+    void eventOnLButtonUp(INT X, INT Y);                                      // 17
+    void eventOnLButtonDblClick(INT X, INT Y);                                // 18
+    void eventOnRButtonDown(INT X, INT Y);                                    // 19
+    void eventOnRButtonUp(INT X, INT Y);                                      // 20
+    void eventOnRButtonDblClick(INT X, INT Y);                                // 21
+    void eventOnDropItem(const FString& WindowName, const FItemInfo& Item, INT X, INT Y);  // 22
+    void eventOnClickButton(const FString& Name);                             // 23
+    void eventOnButtonTimer(DWORD Value);                                     // 24
+    void eventOnCompleteEditBox(const FString& Name);                         // 25
+    void eventOnChangeEditBox(const FString& Name);                           // 26
+    void eventOnChatMarkedEditBox(const FString& Name);                       // 27
+    void eventOnClickListCtrlRecord(const FString& Name);                     // 28
+    void eventOnDBClickListCtrlRecord(const FString& Name);                   // 29
+    void eventOnClickCheckBox(const FString& Name);                           // 30
+    void eventOnClickItem(const FString& Name, INT Index);                    // 31
+    void eventOnDBClickItem(const FString& Name, INT Index);                  // 32
+    void eventOnRClickItem(const FString& Name, INT Index);                   // 33
+    void eventOnRDBClickItem(const FString& Name, INT Index);                 // 34
+    void eventOnComboBoxItemSelected(const FString& Name, INT Index);         // 35
+};
