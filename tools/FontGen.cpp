@@ -2,14 +2,17 @@
 // glyphs, coverage as alpha) and writes the interface's font definition file for it.
 //
 //   velpane-fontgen FONT.ttf SIZE OUT.png OUT.gly [--tag v1.0|v1.1|none] [--page-width N]
+//                   [--hangul FALLBACK.ttf]
 //
 // Definition file written ("v1.0" unless asked otherwise, little-endian):
 //   "v1.0", header value 1 = line height in pixels (every glyph cell is that high),
 //   header value 2 = baseline (pixels from the top of a cell), range count, then per range
 //   the first code, the glyph count and {u, v, width, height} for each code (20-byte
 //   records with a variant mask of 0 and an all-zero variant table for "v1.1").
-// Ranges: printable ASCII 0x20-0x7E, Latin-1 0xA0-0xFF, Thai 0x0E01-0x0E5B. A code the font
-// lacks gets an empty record. Row 0 of the page stays empty: a glyph counts as present
+// Ranges: printable ASCII 0x20-0x7E, Latin-1 0xA0-0xFF, Thai 0x0E01-0x0E5B, and with --hangul
+// the compatibility jamo 0x3131-0x318E and every syllable 0xAC00-0xD7A3, taken from the
+// fallback font wherever the main font has no glyph. A code neither font has gets an empty
+// record. Row 0 of the page stays empty: a glyph counts as present
 // only with v above 0. Thai marks (no advance of their own) get a cell as wide as their
 // ink, drawn over the character before.
 #include <ft2build.h>
@@ -18,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -28,7 +32,8 @@ namespace {
 struct FRange {
     int First, Last;
 };
-const FRange GRanges[] = {{0x20, 0x7E}, {0xA0, 0xFF}, {0x0E01, 0x0E5B}};
+const FRange GBaseRanges[] = {{0x20, 0x7E}, {0xA0, 0xFF}, {0x0E01, 0x0E5B}};
+const FRange GHangulRanges[] = {{0x3131, 0x318E}, {0xAC00, 0xD7A3}};
 
 struct FGlyphOut {
     int U = 0, V = 0, W = 0, H = 0;
@@ -39,7 +44,8 @@ void PutInt(std::vector<uint8_t>& Out, int32_t V) {
 }
 
 int Usage() {
-    fprintf(stderr, "usage: velpane-fontgen FONT.ttf SIZE OUT.png OUT.gly [--tag v1.0|v1.1|none] [--page-width N]\n");
+    fprintf(stderr, "usage: velpane-fontgen FONT.ttf SIZE OUT.png OUT.gly [--tag v1.0|v1.1|none] [--page-width N]"
+                    " [--hangul FALLBACK.ttf]\n");
     return 2;
 }
 
@@ -52,8 +58,10 @@ int main(int argc, char** argv) {
     const std::string PngPath = argv[3], GlyPath = argv[4];
     std::string Tag = "v1.0";
     int PageWidth = 256;
+    const char* FallbackPath = nullptr;
     for (int i = 5; i < argc; i++) {
         if (!strcmp(argv[i], "--tag") && i + 1 < argc) Tag = argv[++i];
+        else if (!strcmp(argv[i], "--hangul") && i + 1 < argc) FallbackPath = argv[++i];
         else if (!strcmp(argv[i], "--page-width") && i + 1 < argc) PageWidth = atoi(argv[++i]);
         else return Usage();
     }
@@ -67,6 +75,16 @@ int main(int argc, char** argv) {
         return 1;
     }
     FT_Set_Pixel_Sizes(Face, 0, (FT_UInt)Size);
+    FT_Face Fallback = nullptr;
+    if (FallbackPath) {
+        if (FT_New_Face(Lib, FallbackPath, 0, &Fallback)) {
+            fprintf(stderr, "velpane-fontgen: cannot open font %s\n", FallbackPath);
+            return 1;
+        }
+        FT_Set_Pixel_Sizes(Fallback, 0, (FT_UInt)Size);
+    }
+    std::vector<FRange> Ranges(std::begin(GBaseRanges), std::end(GBaseRanges));
+    if (Fallback) Ranges.insert(Ranges.end(), std::begin(GHangulRanges), std::end(GHangulRanges));
     const int Ascender = (int)((Face->size->metrics.ascender + 63) >> 6);
     const int Descender = (int)((-Face->size->metrics.descender + 63) >> 6);
     const int CellH = Ascender + Descender;
@@ -77,12 +95,17 @@ int main(int argc, char** argv) {
         std::vector<uint8_t> Alpha;  // W * CellH
     };
     std::vector<FCell> Cells;
-    for (const FRange& R : GRanges) {
+    for (const FRange& R : Ranges) {
         for (int Code = R.First; Code <= R.Last; Code++) {
             FCell Cell{Code, 0, {}};
+            FT_Face From = Face;
             FT_UInt Index = FT_Get_Char_Index(Face, (FT_ULong)Code);
-            if (Index && !FT_Load_Glyph(Face, Index, FT_LOAD_RENDER | FT_LOAD_TARGET_NORMAL)) {
-                FT_GlyphSlot G = Face->glyph;
+            if (!Index && Fallback) {
+                From = Fallback;
+                Index = FT_Get_Char_Index(Fallback, (FT_ULong)Code);
+            }
+            if (Index && !FT_Load_Glyph(From, Index, FT_LOAD_RENDER | FT_LOAD_TARGET_NORMAL)) {
+                FT_GlyphSlot G = From->glyph;
                 const int Advance = (int)((G->advance.x + 32) >> 6);
                 const FT_Bitmap& B = G->bitmap;
                 int InkX = G->bitmap_left;
@@ -134,9 +157,9 @@ int main(int argc, char** argv) {
     if (Tag != "none") Gly.insert(Gly.end(), Tag.begin(), Tag.end());
     PutInt(Gly, CellH);
     PutInt(Gly, Ascender);
-    PutInt(Gly, (int32_t)(sizeof(GRanges) / sizeof(GRanges[0])));
+    PutInt(Gly, (int32_t)Ranges.size());
     size_t Next = 0;
-    for (const FRange& R : GRanges) {
+    for (const FRange& R : Ranges) {
         PutInt(Gly, R.First);
         PutInt(Gly, R.Last - R.First + 1);
         if (Tag == "v1.1")
@@ -155,6 +178,7 @@ int main(int argc, char** argv) {
         fprintf(stderr, "velpane-fontgen: cannot write %s\n", GlyPath.c_str());
         return 1;
     }
+    if (Fallback) FT_Done_Face(Fallback);
     FT_Done_Face(Face);
     FT_Done_FreeType(Lib);
     return 0;

@@ -152,6 +152,19 @@ FToolImage Icon(int W, int H, uint32_t Seed) {
     return I;
 }
 
+// A soft round glow, brightest in the middle, for pulsing buttons.
+FToolImage Glow(int W, int H) {
+    FToolImage I(W, H);
+    const double CX = (W - 1) / 2.0, CY = (H - 1) / 2.0, R = std::min(W, H) / 2.0;
+    for (int Y = 0; Y < H; Y++)
+        for (int X = 0; X < W; X++) {
+            const double D = std::sqrt((X - CX) * (X - CX) + (Y - CY) * (Y - CY)) / R;
+            const double A = D >= 1.0 ? 0.0 : (1.0 - D) * (1.0 - D);
+            I.Set(X, Y, 255, 236, 170, (uint8_t)(A * 255.0));
+        }
+    return I;
+}
+
 FToolImage Generic(int W, int H, uint32_t Seed) {
     FToolImage I(W, H);
     Gradient(I, {70, 66, 58, 220}, {40, 38, 34, 220});
@@ -176,6 +189,31 @@ FToolImage TooltipPiece(int Piece) {
     return I;
 }
 
+// A piece of a title bar that the frame control tiles: Part 0 starts the bar, 1 is the
+// stretch in the middle (no edges across it, so tiling shows no seams), 2 ends it. A piece
+// taller than wide belongs to a vertical bar.
+FToolImage TitlePiece(int W, int H, int Part) {
+    FToolImage I(W, H);
+    const bool Vertical = H > W;
+    const int Len = Vertical ? H : W, Across = Vertical ? W : H;
+    const FRGBA Top = {112, 94, 62, 255}, Bottom = {58, 46, 30, 255};
+    const FRGBA Light = {196, 176, 124, 255}, Dark = {28, 22, 14, 255};
+    for (int a = 0; a < Across; a++) {
+        const FRGBA C = Mix(Top, Bottom, Across > 1 ? (double)a / (Across - 1) : 0.0);
+        const FRGBA E = a == 0 ? Light : a == Across - 1 ? Dark : C;
+        for (int l = 0; l < Len; l++) {
+            FRGBA P = E;
+            if (a > 0 && a < Across - 1) {
+                if (Part == 0 && l == 0) P = Light;
+                if (Part == 2 && l == Len - 1) P = Dark;
+            }
+            if (Vertical) I.Set(a, l, P.R, P.G, P.B, P.A);
+            else I.Set(l, a, P.R, P.G, P.B, P.A);
+        }
+    }
+    return I;
+}
+
 // Draws a texture for a name that has no drawing of its own.
 FToolImage ByName(const std::string& Name, int W, int H) {
     const std::string L = Lower(Name);
@@ -183,6 +221,11 @@ FToolImage ByName(const std::string& Name, int W, int H) {
     const uint32_t Seed = Hash(Name);
     if (Leaf.size() == 8 && Leaf.compare(0, 7, "tooltip") == 0 && Leaf[7] >= '1' && Leaf[7] <= '9')
         return TooltipPiece(Leaf[7] - '0');
+    if (Has(Leaf, "glow")) return Glow(W > 0 ? W : 128, H > 0 ? H : 128);
+    if (Leaf == "framebackleft" || Leaf == "framebackmid" || Leaf == "framebackright")
+        return TitlePiece(W > 0 ? W : 16, H > 0 ? H : 20, Leaf == "framebackleft" ? 0 : Leaf == "framebackmid" ? 1 : 2);
+    if (Leaf.compare(0, 8, "smallbar") == 0 && !Leaf.empty() && Leaf.back() >= '1' && Leaf.back() <= '3')
+        return TitlePiece(W > 0 ? W : 12, H > 0 ? H : 8, Leaf.back() - '1');
     const bool bButton = Has(Leaf, "btn") || Has(Leaf, "button") || Has(L, ".button.");
     if (bButton) {
         EButtonState S = BS_Normal;
@@ -265,11 +308,11 @@ int main(int argc, char** argv) {
     Ok &= Write(Root, Names, "Q5UI_VD3.LoginWnd.logon_back", LogonBack(), Done);
     const char* States[] = {"", "_Over", "_Down", "_Disable"};
     for (int s = 0; s < 4; s++) {
-        Ok &= Write(Root, Names, std::string("Q5UI_VD3.Button.Btn1_Normal") + States[s], Button(64, 32, (EButtonState)s), Done);
+        Ok &= Write(Root, Names, std::string("Q5UI_VD3.Button.Btn1_Normal") + States[s], Button(76, 23, (EButtonState)s), Done);
         Ok &= Write(Root, Names, std::string("Q5UI_VD3.Button.BigButton") + States[s], Button(128, 32, (EButtonState)s), Done);
-        Ok &= Write(Root, Names, std::string("Q5UI_VD3.Button.SmallButton2") + States[s], Button(32, 16, (EButtonState)s), Done);
+        Ok &= Write(Root, Names, std::string("Q5UI_VD3.Button.SmallButton2") + States[s], Button(66, 21, (EButtonState)s), Done);
     }
-    Ok &= Write(Root, Names, "Q5UI_VD3.Button.Btn1_NormalOn", Button(64, 32, BS_Over), Done);
+    Ok &= Write(Root, Names, "Q5UI_VD3.Button.Btn1_NormalOn", Button(76, 23, BS_Over), Done);
     Ok &= Write(Root, Names, "Q5UI_VD3.Frame.WindowBack", Background(256, 256, 7), Done);
     {
         FToolImage Title(256, 24);
@@ -280,6 +323,72 @@ int main(int argc, char** argv) {
         Gradient(Edit, {12, 12, 16, 220}, {22, 22, 28, 220});
         Frame(Edit, {40, 40, 44, 255}, {110, 104, 90, 255});
         Ok &= Write(Root, Names, "Q5UI_VD3.Etc.EditBack", Edit, Done);
+    }
+    // The edit box frame: left cap, middle and right cap of 8 x 17, tiled across the box;
+    // the "_disable" set (a box without the focus) is dimmer.
+    for (int Off = 0; Off < 2; Off++) {
+        const FRGBA Back0 = Off ? FRGBA{14, 14, 18, 210} : FRGBA{8, 8, 12, 235};
+        const FRGBA Back1 = Off ? FRGBA{24, 24, 28, 210} : FRGBA{20, 20, 26, 235};
+        const FRGBA Edge = Off ? FRGBA{84, 80, 72, 255} : FRGBA{184, 166, 120, 255};
+        const FRGBA Shade = Off ? FRGBA{40, 38, 34, 255} : FRGBA{76, 66, 48, 255};
+        for (int Piece = 1; Piece <= 3; Piece++) {
+            FToolImage Cap(8, 17);
+            Gradient(Cap, Back0, Back1);
+            Fill(Cap, 0, 0, 8, 1, Edge);
+            Fill(Cap, 0, 16, 8, 1, Shade);
+            if (Piece == 1) Fill(Cap, 0, 0, 1, 17, Edge);
+            if (Piece == 3) Fill(Cap, 7, 0, 1, 17, Shade);
+            Ok &= Write(Root, Names, "Q5UI_VD3.Etc.inputbox" + std::to_string(Piece) + (Off ? "_disable" : ""), Cap, Done);
+        }
+    }
+    // The combo box: box and row pieces of 8 x 17 (left cap, middle, right cap; "_disable"
+    // dimmer), the row highlight (tiled) with its right end, and the 15 x 15 drop-down arrow
+    // (normal and pressed).
+    for (int Off = 0; Off < 2; Off++) {
+        const FRGBA Back0 = Off ? FRGBA{30, 30, 32, 230} : FRGBA{16, 16, 22, 240};
+        const FRGBA Back1 = Off ? FRGBA{40, 40, 42, 230} : FRGBA{30, 30, 38, 240};
+        const FRGBA Edge = Off ? FRGBA{90, 90, 90, 255} : FRGBA{150, 136, 100, 255};
+        const FRGBA Shade = Off ? FRGBA{50, 50, 50, 255} : FRGBA{60, 52, 38, 255};
+        for (int Piece = 1; Piece <= 3; Piece++) {
+            FToolImage Cap(8, 17);
+            Gradient(Cap, Back0, Back1);
+            Fill(Cap, 0, 0, 8, 1, Edge);
+            Fill(Cap, 0, 16, 8, 1, Shade);
+            if (Piece == 1) Fill(Cap, 0, 0, 1, 17, Edge);
+            if (Piece == 3) Fill(Cap, 7, 0, 1, 17, Shade);
+            Ok &= Write(Root, Names, "Q5UI_VD3.Etc.textbox" + std::to_string(Piece) + (Off ? "_disable" : ""), Cap, Done);
+        }
+    }
+    {
+        FToolImage Select(16, 13), SelectEnd(32, 13);
+        Gradient(Select, {110, 96, 60, 200}, {70, 60, 38, 200});
+        Gradient(SelectEnd, {110, 96, 60, 200}, {70, 60, 38, 200});
+        for (int X = 16; X < 32; X++)  // the right end fades out
+            for (int Y = 0; Y < 13; Y++) SelectEnd.Set(X, Y, 110 - (X - 16) * 2, 96 - (X - 16) * 2, 60, (uint8_t)(200 - (X - 16) * 12));
+        Ok &= Write(Root, Names, "Q5UI_VD3.ListCtrl.TextSelect", Select, Done);
+        Ok &= Write(Root, Names, "Q5UI_VD3.ListCtrl.TextSelect2", SelectEnd, Done);
+        for (int Down = 0; Down < 2; Down++) {
+            FToolImage Arrow = Button(15, 15, Down ? BS_Down : BS_Normal);
+            for (int R = 0; R < 4; R++)  // a downward triangle
+                Fill(Arrow, 4 + R + Down, 6 + R + Down, 7 - 2 * R, 1, {230, 220, 190, 255});
+            Ok &= Write(Root, Names, Down ? "Q5UI_VD3.Button.downbutton_down" : "Q5UI_VD3.Button.downbutton", Arrow, Done);
+        }
+    }
+    // The check box: a 12 x 12 box, with a check mark when checked, grey when it cannot be
+    // used.
+    for (int Look = 0; Look < 4; Look++) {
+        const bool bChecked = Look & 1, bUnable = Look & 2;
+        FToolImage Box(12, 12);
+        Gradient(Box, bUnable ? FRGBA{44, 44, 44, 255} : FRGBA{16, 18, 24, 255}, bUnable ? FRGBA{56, 56, 56, 255} : FRGBA{34, 36, 44, 255});
+        Frame(Box, bUnable ? FRGBA{100, 100, 100, 255} : FRGBA{170, 154, 116, 255}, bUnable ? FRGBA{70, 70, 70, 255} : FRGBA{110, 98, 70, 255});
+        if (bChecked) {
+            const FRGBA Mark = bUnable ? FRGBA{140, 140, 140, 255} : FRGBA{240, 220, 150, 255};
+            const int Pts[][2] = {{2, 6}, {3, 7}, {4, 8}, {5, 7}, {6, 6}, {7, 5}, {8, 4}, {9, 3}};
+            for (const auto& P : Pts) Fill(Box, P[0], P[1], 1, 2, Mark);
+        }
+        static const char* const Names4[4] = {"Q5UI.Control.CheckBox", "Q5UI.Control.CheckBox_Checked",
+                                              "Q5UI.Control.CheckBox_Unable", "Q5UI.Control.CheckBox_Checked_unable"};
+        Ok &= Write(Root, Names, Names4[Look], Box, Done);
     }
     if (argc >= 3) {
         std::ifstream In(argv[2]);
