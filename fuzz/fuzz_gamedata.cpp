@@ -9,9 +9,21 @@ extern "C" int LLVMFuzzerTestOneInput(const BYTE* Data, size_t Size) {
     GameData->Clear();
     GameData->ParseSystemStrings(Text, TEXT("fuzz"));
     GameData->ParseSystemMsgs(Text, TEXT("fuzz"));
+    GameData->ParseItems(Text, TEXT("fuzz"));
+    GameData->ParseSkills(Text, TEXT("fuzz"));
+    GameData->ParseItemSets(Text, TEXT("fuzz"));
+    GameData->ParseItemSetEnchant(Text, TEXT("fuzz"));
+    GameData->ParseHuntingZones(Text, TEXT("fuzz"));
+    GameData->ParseNpcNames(Text, TEXT("fuzz"));
+    GameData->ParseUIWords(Text, TEXT("fuzz"));
     for (INT i = -1; i < 8; i++) {
         GameData->GetSystemString(i);
         GameData->GetSystemMsg(i);
+        GameData->GetItemData(i);
+        GameData->GetMSData(i, i);
+        GameData->GetItemSetListName(i, i, 0);
+        GameData->GetItemSetEnchantEffect(i);
+        GameData->GetUIWord(TEXT("Slot"), i);
     }
     return 0;
 }

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "DemoPlugin.h"
 #include "Engine.h"
 #include "UnConfig.h"
 #include "UnFile.h"
@@ -153,6 +154,7 @@ void FHostApp::StartEngine() {
         return Console ? Console->DispatchWndMsg(Msg, W, L) : 0;
     });
     Input->bVerbose = Options.bVerbose;
+    Ime.SetInput(Input.get());
 }
 
 void FHostApp::LoadModule() {
@@ -189,6 +191,48 @@ void FHostApp::CreateConsole() {
     Engine->Console = Console;
     if (!Console->Init(Engine)) GLog->Log(TEXT("Host: the console window's Init failed"));
     else GLog->Log(TEXT("Host: console window started"));
+}
+
+void FHostApp::StartIME() {
+    if (Console && Input) {
+        UViewport* Viewport = Engine && Engine->Client ? Engine->Client->GetViewport(0) : nullptr;
+        Ime.Attach(Viewport ? Viewport->GetWindow() : nullptr);
+    }
+    if (Options.bKorean) Ime.SelectKorean(true);
+}
+
+bool FHostApp::StartDemo(std::string& Error) {
+    std::string Path = Options.DemoPath.empty() ? (fs::path(ExeDir) / "libvelpane-demo.so").string()
+                                                : ResolveFromLaunchDir(Options.DemoPath);
+    // The plugin links against the module, which is already loaded: it shares its classes
+    // and globals.
+    DemoHandle = dlopen(Path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!DemoHandle) {
+        const char* Why = dlerror();
+        Error = "the demo plugin \"" + Path + "\" did not load: " + (Why ? Why : "unknown");
+        return false;
+    }
+    FVelpaneDemoStart Start = (FVelpaneDemoStart)dlsym(DemoHandle, VELPANE_DEMO_START_NAME);
+    DemoStop = (FVelpaneDemoStop)dlsym(DemoHandle, VELPANE_DEMO_STOP_NAME);
+    if (!Start || !DemoStop) {
+        Error = "the demo plugin \"" + Path + "\" has no " VELPANE_DEMO_START_NAME " and " VELPANE_DEMO_STOP_NAME;
+        DemoStop = nullptr;
+        return false;
+    }
+    GLog->Logf(TEXT("Host: loaded the demo plugin %s"), *Wide(Path));
+    if (!Console) {
+        GLog->Log(TEXT("Host: no console window: the demo has nothing to build on"));
+        return true;
+    }
+    if (!Start(Console, Options.Width, Options.Height)) GLog->Log(TEXT("Host: the demo plugin built no windows"));
+    return true;
+}
+
+void FHostApp::StopDemo() {
+    if (DemoStop) DemoStop();
+    DemoStop = nullptr;
+    // The plugin stays loaded, as the module does: its classes are static objects.
+    DemoHandle = nullptr;
 }
 
 void FHostApp::DrawNoConsoleNotice() {
@@ -238,12 +282,18 @@ void FHostApp::RunScenarioEvents(double Now, bool bAfterFrame) {
             case FScenarioEvent::ButtonUp: Input->ButtonUp(E.X, E.Y, E.Button); break;
             case FScenarioEvent::Wheel: Input->Wheel(E.X, E.Y, E.Delta); break;
             case FScenarioEvent::Key:
-                Input->KeyDown(E.VirtKey);
+                if (!Ime.KeyDown(E.VirtKey)) Input->KeyDown(E.VirtKey);
                 Input->KeyUp(E.VirtKey);
                 break;
-            case FScenarioEvent::KeyDown: Input->KeyDown(E.VirtKey); break;
+            case FScenarioEvent::KeyDown:
+                if (!Ime.KeyDown(E.VirtKey)) Input->KeyDown(E.VirtKey);
+                break;
             case FScenarioEvent::KeyUp: Input->KeyUp(E.VirtKey); break;
-            case FScenarioEvent::TypeText: Input->Text(E.Text); break;
+            case FScenarioEvent::TypeText: Ime.TypeText(E.Text); break;
+            case FScenarioEvent::ImeLayout: Ime.SelectKorean(E.Text == "korean"); break;
+            case FScenarioEvent::Hangul: Ime.ToggleHangul(); break;
+            case FScenarioEvent::Compose: Ime.Composition(E.Text, -1); break;
+            case FScenarioEvent::Commit: Ime.Commit(E.Text); break;
             case FScenarioEvent::Screenshot: WriteScreenshot(ResolveFromLaunchDir(E.Text)); break;
             case FScenarioEvent::Quit: bQuit = true; break;
         }
@@ -253,6 +303,7 @@ void FHostApp::RunScenarioEvents(double Now, bool bAfterFrame) {
 void FHostApp::Frame(double Delta, double Now) {
     UCanvas* Canvas = GetCanvas();
     Server.Pump(Console);
+    Ime.Deliver();
     RunScenarioEvents(Now, false);
     if (Console) Console->Tick((FLOAT)Delta);
     if (Canvas) {
@@ -331,6 +382,15 @@ int FHostApp::Run() {
     // The interface font's class comes with the module.
     LoadFonts();
     CreateConsole();
+    StartIME();
+    if (Options.bDemo) {
+        std::string DemoError;
+        if (!StartDemo(DemoError)) {
+            fprintf(stderr, "velpane-host: %s\n", DemoError.c_str());
+            Shutdown();
+            return 2;
+        }
+    }
 
     int Code = 0;
     bool bRanWindow = false;
@@ -358,6 +418,9 @@ int FHostApp::Run() {
 }
 
 void FHostApp::Shutdown() {
+    // The demo's windows go while the interface that holds them is still there.
+    StopDemo();
+    Ime.Detach();
     if (Console) {
         // The main window goes: the console window hears it, then the engine destroys it.
         Console->DispatchWndMsg(WM_DESTROY, 0, 0);
@@ -372,6 +435,7 @@ void FHostApp::Shutdown() {
         Engine = nullptr;
         UObject::CollectGarbage(RF_Native);
     }
+    Ime.SetInput(nullptr);
     Input.reset();
     // The module stays loaded until the process ends: its class objects are static and
     // objects of them may still be listed.

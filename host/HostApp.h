@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "HostIME.h"
 #include "HostInput.h"
 #include "HostOptions.h"
 #include "Scenario.h"
@@ -31,6 +32,7 @@ public:
     void RequestQuit() { bQuit = true; }
     UCanvas* GetCanvas() const;
     FHostInput* GetInput() { return Input.get(); }
+    FHostIME* GetIME() { return &Ime; }
     int Width() const { return Options.Width; }
     int Height() const { return Options.Height; }
     double Fps() const { return Options.Fps; }
@@ -44,6 +46,12 @@ private:
     void LoadFonts();
     void LoadModule();
     void CreateConsole();
+    // The demo plugin (--demo): loaded and started after the console window's Init, stopped
+    // before the console window goes. False with Error when the plugin cannot be loaded.
+    bool StartDemo(std::string& Error);
+    // Connects the input-method stand-in to the console window (--ime selects the layout).
+    void StartIME();
+    void StopDemo();
     void Shutdown();
     void RunScenarioEvents(double Now, bool bAfterFrame);
     void DrawNoConsoleNotice();
@@ -65,8 +73,11 @@ private:
     UEngine* Engine = nullptr;
     UQ5ConsoleWnd* Console = nullptr;
     void* ModuleHandle = nullptr;
+    void* DemoHandle = nullptr;
+    void (*DemoStop)() = nullptr;
     FHostGameServer Server;
     std::unique_ptr<FHostInput> Input;
+    FHostIME Ime;
 };
 
 // The window loop (SdlWindow.cpp); false when no window could be opened (the caller then

@@ -33,6 +33,8 @@ public:
     void Text(const FString& Chars);
     void Text(const std::string& Utf8) { Text(appFromUTF8(Utf8)); }
     void Focus(bool bGained);
+    // Any other message (the input method's WM_IME_* and WM_INPUTLANGCHANGE).
+    LRESULT Message(UINT Msg, WPARAM WParam, LPARAM LParam) { return Send(Msg, WParam, LParam); }
 
     int MessagesSent() const { return Count; }
     bool bVerbose = false;

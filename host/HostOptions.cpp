@@ -30,6 +30,11 @@ const char* HostUsage() {
            "  --screenshot FILE  write a PNG of the last frame (headless default:\n"
            "                     build/screenshots/host.png)\n"
            "  --scenario FILE    timed input events and screenshots (see host/README.md)\n"
+           "  --demo             build the demo windows (plugin libvelpane-demo.so beside the binary)\n"
+           "  --no-demo          do not (cancels an earlier --demo)\n"
+           "  --demo-plugin FILE the demo plugin to load (implies --demo)\n"
+           "  --ime LAYOUT       english (default) or korean: the keyboard layout; korean composes Hangul\n"
+           "                     from the 2-set keyboard (Right Alt or the Hangul key toggles)\n"
            "  --verbose          log every window message\n"
            "  --help             this text\n";
 }
@@ -54,6 +59,22 @@ bool ParseHostOptions(int Argc, const char* const* Argv, FHostOptions& Out, std:
             Out.bKeepWork = true;
         } else if (!strcmp(A, "--verbose")) {
             Out.bVerbose = true;
+        } else if (!strcmp(A, "--demo")) {
+            Out.bDemo = true;
+        } else if (!strcmp(A, "--no-demo")) {
+            Out.bDemo = false;
+        } else if (!strcmp(A, "--ime")) {
+            if (!Value(V)) return false;
+            if (!strcmp(V, "korean")) Out.bKorean = true;
+            else if (!strcmp(V, "english")) Out.bKorean = false;
+            else {
+                Error = std::string("--ime wants english or korean, not \"") + V + "\"";
+                return false;
+            }
+        } else if (!strcmp(A, "--demo-plugin")) {
+            if (!Value(V)) return false;
+            Out.DemoPath = V;
+            Out.bDemo = true;
         } else if (!strcmp(A, "--content")) {
             if (!Value(V)) return false;
             Out.ContentDir = V;

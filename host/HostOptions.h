@@ -16,6 +16,9 @@ struct FHostOptions {
     bool bHeadless = false;     // forced headless
     bool bKeepWork = false;     // keep a temporary work folder
     bool bVerbose = false;      // log every window message
+    bool bDemo = false;         // load the demo plugin (libvelpane-demo.so beside the binary)
+    std::string DemoPath;
+    bool bKorean = false;       // --ime korean: the Korean layout, input method open in Hangul mode       // the demo plugin ("" = libvelpane-demo.so beside the binary)
     bool bHelp = false;
 };
 

@@ -104,15 +104,18 @@ bool ParseScenario(const std::string& Text, std::vector<FScenarioEvent>& Out, st
         Command = Upper(Command);
         std::vector<std::string> Args;
         std::string Word;
-        // "text" keeps the rest of the line as written (after one blank).
-        if (Command == "TEXT") {
+        // "text", "compose" and "commit" keep the rest of the line as written (after one blank).
+        if (Command == "TEXT" || Command == "COMPOSE" || Command == "COMMIT") {
             size_t Pos = Line.find_first_not_of(" \t", First);
             Pos = Line.find_first_of(" \t", Pos);          // after the time
             Pos = Line.find_first_not_of(" \t", Pos);      // the command
             Pos = Line.find_first_of(" \t", Pos);          // after the command
-            E.Kind = FScenarioEvent::TypeText;
+            E.Kind = Command == "TEXT" ? FScenarioEvent::TypeText
+                     : Command == "COMPOSE" ? FScenarioEvent::Compose
+                                            : FScenarioEvent::Commit;
             E.Text = Pos == std::string::npos ? std::string() : Line.substr(Pos + 1);
-            if (E.Text.empty()) return Fail("text needs something to type");
+            if (E.Text.empty() && Command != "COMPOSE") return Fail(Command == "TEXT" ? "text needs something to type"
+                                                                                   : "commit needs a text");
             Out.push_back(E);
             continue;
         }
@@ -144,6 +147,13 @@ bool ParseScenario(const std::string& Text, std::vector<FScenarioEvent>& Out, st
             E.Kind = FScenarioEvent::Screenshot;
             if (Args.size() != 1) return Fail("screenshot wants one file name");
             E.Text = Args[0];
+        } else if (Command == "IME") {
+            E.Kind = FScenarioEvent::ImeLayout;
+            if (Args.size() != 1 || (Args[0] != "korean" && Args[0] != "english")) return Fail("ime wants korean or english");
+            E.Text = Args[0];
+        } else if (Command == "HANGUL") {
+            E.Kind = FScenarioEvent::Hangul;
+            if (!Args.empty()) return Fail("hangul takes nothing");
         } else if (Command == "QUIT") {
             E.Kind = FScenarioEvent::Quit;
             if (!Args.empty()) return Fail("quit takes nothing");

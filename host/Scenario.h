@@ -17,7 +17,11 @@ struct FScenarioEvent {
         Key,          // key down and up (with its character, when it has one)
         KeyDown,
         KeyUp,
-        TypeText,     // characters, one WM_CHAR per UTF-16 unit
+        TypeText,     // characters, one WM_CHAR per UTF-16 unit (through Korean composition when on)
+        ImeLayout,    // Text "korean" or "english"
+        Hangul,       // the Hangul/English key
+        Compose,      // a system input method's composition (Text; "" ends it)
+        Commit,       // a system input method's committed text
         Screenshot,
         Quit,
     };

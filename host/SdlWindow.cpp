@@ -106,6 +106,7 @@ bool RunHostWindow(FHostApp& App, std::string& Error) {
     }
     SDL_StartTextInput();
     FHostInput* Input = App.GetInput();
+    FHostIME* Ime = App.GetIME();
     const Uint64 Freq = SDL_GetPerformanceFrequency();
     const Uint64 Start = SDL_GetPerformanceCounter();
     Uint64 Last = Start;
@@ -130,12 +131,28 @@ bool RunHostWindow(FHostApp& App, std::string& Error) {
                     break;
                 }
                 case SDL_KEYDOWN:
-                    if (int VK = VirtualKeyOf(E.key.keysym.sym)) Input->KeyDown(VK, E.key.repeat != 0);
+                    // The Hangul key (Right Alt on many Korean keyboards) toggles Hangul mode.
+                    if (Ime->IsKorean() &&
+                        (E.key.keysym.scancode == SDL_SCANCODE_LANG1 || E.key.keysym.sym == SDLK_RALT)) {
+                        if (!E.key.repeat) Ime->ToggleHangul();
+                        break;
+                    }
+                    if (int VK = VirtualKeyOf(E.key.keysym.sym))
+                        if (!Ime->KeyDown(VK)) Input->KeyDown(VK, E.key.repeat != 0);
                     break;
                 case SDL_KEYUP:
+                    if (Ime->IsKorean() && (E.key.keysym.scancode == SDL_SCANCODE_LANG1 || E.key.keysym.sym == SDLK_RALT))
+                        break;
                     if (int VK = VirtualKeyOf(E.key.keysym.sym)) Input->KeyUp(VK);
                     break;
-                case SDL_TEXTINPUT: Input->Text(std::string(E.text.text)); break;
+                // A system input method: its composition and its committed text become the
+                // input-method messages; text typed without one stays WM_CHAR (or composes
+                // Hangul with the Korean layout).
+                case SDL_TEXTEDITING: Ime->Composition(std::string(E.edit.text), E.edit.start); break;
+                case SDL_TEXTINPUT:
+                    if (Ime->IsComposing()) Ime->Commit(std::string(E.text.text));
+                    else Ime->TypeText(std::string(E.text.text));
+                    break;
                 case SDL_WINDOWEVENT:
                     if (E.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Input->Focus(true);
                     else if (E.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Input->Focus(false);

@@ -1,5 +1,7 @@
 #include "GameData.h"
 
+#include <initializer_list>
+
 #include "UnFile.h"
 
 FQ5GameData GQ5GameData;
@@ -109,6 +111,13 @@ void FQ5GameData::Report(const FString& Line) {
 void FQ5GameData::Clear() {
     SystemStrings.clear();
     SystemMsgs.clear();
+    Items.clear();
+    Skills.clear();
+    ItemSets.clear();
+    ItemSetEnchants.clear();
+    HuntingZones.clear();
+    NpcNames.clear();
+    UIWords.clear();
     WarningText.Empty();
     LicenceText.Empty();
     LicenceText2.Empty();
@@ -191,6 +200,238 @@ UBOOL FQ5GameData::Load(const TCHAR* Folder) {
     }
     UBOOL bOk = LoadTable(Dir, TEXT("SystemString.tsv"), &FQ5GameData::ParseSystemStrings);
     bOk = LoadTable(Dir, TEXT("SystemMsg.tsv"), &FQ5GameData::ParseSystemMsgs) && bOk;
-    GLog->Logf(TEXT("GameData: %d system strings, %d system messages"), NumSystemStrings(), NumSystemMsgs());
+    bOk = LoadOptionalTable(Dir, TEXT("Items.tsv"), &FQ5GameData::ParseItems) && bOk;
+    bOk = LoadOptionalTable(Dir, TEXT("Skills.tsv"), &FQ5GameData::ParseSkills) && bOk;
+    bOk = LoadOptionalTable(Dir, TEXT("ItemSets.tsv"), &FQ5GameData::ParseItemSets) && bOk;
+    bOk = LoadOptionalTable(Dir, TEXT("ItemSetEnchant.tsv"), &FQ5GameData::ParseItemSetEnchant) && bOk;
+    bOk = LoadOptionalTable(Dir, TEXT("HuntingZones.tsv"), &FQ5GameData::ParseHuntingZones) && bOk;
+    bOk = LoadOptionalTable(Dir, TEXT("NpcNames.tsv"), &FQ5GameData::ParseNpcNames) && bOk;
+    bOk = LoadOptionalTable(Dir, TEXT("UIWords.tsv"), &FQ5GameData::ParseUIWords) && bOk;
+    GLog->Logf(TEXT("GameData: %d system strings, %d system messages, %d items, %d skill levels"), NumSystemStrings(),
+               NumSystemMsgs(), (INT)Items.size(), (INT)Skills.size());
     return bOk;
+}
+
+// ---- Items, skills, item sets, zones, NPCs, words ----
+
+UBOOL FQ5GameData::LoadOptionalTable(const FString& Folder, const TCHAR* FileName,
+                                     INT (FQ5GameData::*Parser)(const FString&, const TCHAR*)) {
+    FString Path = Folder + TEXT("\\") + FileName;
+    if (!GFileManager->FileExists(*Path)) {
+        GLog->Logf(TEXT("GameData: %s not present; its table is empty"), *Path);
+        return 1;
+    }
+    return LoadTable(Folder, FileName, Parser);
+}
+
+namespace {
+
+// Checks the column count and the listed number columns of a row; Why names the first fault.
+UBOOL CheckRow(const TArray<FString>& Cols, INT Expected, std::initializer_list<INT> NumberCols, INT* Numbers,
+               FString& Why) {
+    if (Cols.Num() != Expected) {
+        Why = FString::Printf(TEXT("expected %d columns, found %d"), Expected, Cols.Num());
+        return 0;
+    }
+    INT n = 0;
+    for (INT c : NumberCols) {
+        if (!ParseNumber(Cols[c], Numbers[n])) {
+            Why = FString::Printf(TEXT("column %d \"%s\" is not a number"), c + 1, *Cols[c]);
+            return 0;
+        }
+        n++;
+    }
+    return 1;
+}
+
+}  // namespace
+
+#define GAMEDATA_REJECT(LineNo, Why)                                                                       \
+    do {                                                                                                   \
+        Report(FString::Printf(TEXT("GameData: %s:%d: %s; row skipped"), SourceName, LineNo, *(Why)));      \
+        Rejected++;                                                                                        \
+        return;                                                                                            \
+    } while (0)
+
+INT FQ5GameData::ParseItems(const FString& Text, const TCHAR* SourceName) {
+    INT Rejected = 0;
+    ForEachRow(Text, [&](INT LineNo, const TArray<FString>& Cols) {
+        INT N[4] = {};
+        FString Why;
+        if (!CheckRow(Cols, 7, {0, 3, 4, 5}, N, Why)) GAMEDATA_REJECT(LineNo, Why);
+        if (N[0] < 0 || Items.count(N[0])) GAMEDATA_REJECT(LineNo, FString::Printf(TEXT("bad or duplicate id %d"), N[0]));
+        FQ5ItemData& D = Items[N[0]];
+        D.ClassID = N[0];
+        D.Name = Unescape(Cols[1]);
+        D.AdditionalName = Unescape(Cols[2]);
+        D.Kind = N[1];
+        D.DataType = N[2];
+        D.ConsumeType = N[3];
+        D.Description = Unescape(Cols[6]);
+    });
+    return Rejected;
+}
+
+INT FQ5GameData::ParseSkills(const FString& Text, const TCHAR* SourceName) {
+    INT Rejected = 0;
+    ForEachRow(Text, [&](INT LineNo, const TArray<FString>& Cols) {
+        INT N[7] = {};
+        FString Why;
+        if (!CheckRow(Cols, 11, {0, 1, 6, 7, 8, 9, 10}, N, Why)) GAMEDATA_REJECT(LineNo, Why);
+        const std::pair<INT, INT> Key(N[0], N[1]);
+        if (Skills.count(Key)) GAMEDATA_REJECT(LineNo, FString::Printf(TEXT("duplicate skill %d level %d"), N[0], N[1]));
+        FQ5MSData& D = Skills[Key];
+        D.SkillID = N[0];
+        D.Level = N[1];
+        D.Name = Unescape(Cols[2]);
+        D.SecondName = Unescape(Cols[3]);
+        D.Description = Unescape(Cols[4]);
+        D.OperateType = Unescape(Cols[5]);
+        D.HpConsume = N[2];
+        D.MpConsume = N[3];
+        D.CastRange = N[4];
+        D.Value27 = N[5];
+        D.Value28 = N[6];
+    });
+    return Rejected;
+}
+
+INT FQ5GameData::ParseItemSets(const FString& Text, const TCHAR* SourceName) {
+    INT Rejected = 0;
+    ForEachRow(Text, [&](INT LineNo, const TArray<FString>& Cols) {
+        INT N[2] = {};
+        FString Why;
+        if (!CheckRow(Cols, 5, {0, 1}, N, Why)) GAMEDATA_REJECT(LineNo, Why);
+        if (N[1] < 0 || N[1] > 2) GAMEDATA_REJECT(LineNo, FString::Printf(TEXT("set %d is not 0, 1 or 2"), N[1]));
+        const std::pair<INT, INT> Key(N[0], N[1]);
+        if (ItemSets.count(Key)) GAMEDATA_REJECT(LineNo, FString::Printf(TEXT("duplicate set %d of %d"), N[1], N[0]));
+        ItemSets[Key] = FItemSetRow{Cols[2].Trim(), Unescape(Cols[3]), Unescape(Cols[4])};
+    });
+    return Rejected;
+}
+
+INT FQ5GameData::ParseItemSetEnchant(const FString& Text, const TCHAR* SourceName) {
+    INT Rejected = 0;
+    ForEachRow(Text, [&](INT LineNo, const TArray<FString>& Cols) {
+        INT N[2] = {};
+        FString Why;
+        if (!CheckRow(Cols, 3, {0, 1}, N, Why)) GAMEDATA_REJECT(LineNo, Why);
+        if (ItemSetEnchants.count(N[0])) GAMEDATA_REJECT(LineNo, FString::Printf(TEXT("duplicate id %d"), N[0]));
+        ItemSetEnchants[N[0]] = FItemSetEnchantRow{N[1], Unescape(Cols[2])};
+    });
+    return Rejected;
+}
+
+INT FQ5GameData::ParseIdNames(const FString& Text, const TCHAR* SourceName, std::map<INT, FString>& Table) {
+    INT Rejected = 0;
+    ForEachRow(Text, [&](INT LineNo, const TArray<FString>& Cols) {
+        INT N[1] = {};
+        FString Why;
+        if (!CheckRow(Cols, 2, {0}, N, Why)) GAMEDATA_REJECT(LineNo, Why);
+        if (Table.count(N[0])) GAMEDATA_REJECT(LineNo, FString::Printf(TEXT("duplicate id %d"), N[0]));
+        Table[N[0]] = Unescape(Cols[1]);
+    });
+    return Rejected;
+}
+
+INT FQ5GameData::ParseHuntingZones(const FString& Text, const TCHAR* SourceName) {
+    return ParseIdNames(Text, SourceName, HuntingZones);
+}
+
+INT FQ5GameData::ParseNpcNames(const FString& Text, const TCHAR* SourceName) {
+    return ParseIdNames(Text, SourceName, NpcNames);
+}
+
+INT FQ5GameData::ParseUIWords(const FString& Text, const TCHAR* SourceName) {
+    INT Rejected = 0;
+    ForEachRow(Text, [&](INT LineNo, const TArray<FString>& Cols) {
+        INT N[1] = {};
+        FString Why;
+        if (!CheckRow(Cols, 3, {1}, N, Why)) GAMEDATA_REJECT(LineNo, Why);
+        const std::pair<FString, INT> Key(Cols[0].Trim(), N[0]);
+        if (Key.first.IsEmpty() || UIWords.count(Key))
+            GAMEDATA_REJECT(LineNo, FString::Printf(TEXT("empty or duplicate word %s %d"), *Key.first, N[0]));
+        UIWords[Key] = Unescape(Cols[2]);
+    });
+    return Rejected;
+}
+
+#undef GAMEDATA_REJECT
+
+const FQ5ItemData* FQ5GameData::GetItemData(INT ClassID) const {
+    auto It = Items.find(ClassID);
+    return It != Items.end() ? &It->second : nullptr;
+}
+
+const FQ5MSData* FQ5GameData::GetMSData(INT SkillID, INT Level) const {
+    auto It = Skills.find(std::make_pair(SkillID, Level));
+    return It != Skills.end() ? &It->second : nullptr;
+}
+
+UBOOL FQ5GameData::IsSetItem(INT ClassID) const {
+    for (INT Set = 0; Set < 3; Set++)
+        if (ItemSets.count(std::make_pair(ClassID, Set))) return 1;
+    return 0;
+}
+
+FString FQ5GameData::GetItemSetListID(INT ClassID, INT Set) const {
+    auto It = ItemSets.find(std::make_pair(ClassID, Set));
+    return It != ItemSets.end() ? It->second.IDs : FString();
+}
+
+FString FQ5GameData::GetItemSetListName(INT ClassID, INT Set, INT Flag) const {
+    auto It = ItemSets.find(std::make_pair(ClassID, Set));
+    if (It == ItemSets.end()) return FString();
+    if (!Flag) return It->second.Names;
+    // With the flag, the name at the position of ClassID's own id is left out.
+    const FString& IDs = It->second.IDs;
+    const FString& Names = It->second.Names;
+    FString Out;
+    INT IdStart = 0, NameStart = 0;
+    for (INT n = 0; NameStart <= Names.Len(); n++) {
+        INT IdEnd = IdStart;
+        while (IdEnd < IDs.Len() && IDs[IdEnd] != ',') IdEnd++;
+        INT NameEnd = NameStart;
+        while (NameEnd < Names.Len() && Names[NameEnd] != ',') NameEnd++;
+        const UBOOL bOwn = IdStart <= IDs.Len() && appAtoi(*IDs.Mid(IdStart, IdEnd - IdStart).Trim()) == ClassID;
+        if (!bOwn) {
+            if (Out.Len()) Out += TEXT(",");
+            Out += Names.Mid(NameStart, NameEnd - NameStart);
+        }
+        IdStart = IdEnd + 1;
+        NameStart = NameEnd + 1;
+        if (NameEnd >= Names.Len()) break;
+    }
+    return Out;
+}
+
+FString FQ5GameData::GetItemSetEffect(INT ClassID, INT Set) const {
+    auto It = ItemSets.find(std::make_pair(ClassID, Set));
+    return It != ItemSets.end() ? It->second.Effect : FString();
+}
+
+INT FQ5GameData::GetItemSetEnchantCount(INT ClassID) const {
+    auto It = ItemSetEnchants.find(ClassID);
+    return It != ItemSetEnchants.end() ? It->second.Count : 0;
+}
+
+FString FQ5GameData::GetItemSetEnchantEffect(INT ClassID) const {
+    auto It = ItemSetEnchants.find(ClassID);
+    return It != ItemSetEnchants.end() ? It->second.Effect : FString();
+}
+
+const TCHAR* FQ5GameData::GetHuntingZoneName(INT ZoneID) const {
+    auto It = HuntingZones.find(ZoneID);
+    return It != HuntingZones.end() ? *It->second : nullptr;
+}
+
+const TCHAR* FQ5GameData::GetNpcName(INT NpcID) const {
+    auto It = NpcNames.find(NpcID);
+    return It != NpcNames.end() ? *It->second : nullptr;
+}
+
+const TCHAR* FQ5GameData::GetUIWord(const TCHAR* Group, INT Key) const {
+    if (!Group) return nullptr;
+    auto It = UIWords.find(std::make_pair(FString(Group), Key));
+    return It != UIWords.end() ? *It->second : nullptr;
 }

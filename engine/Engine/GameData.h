@@ -3,6 +3,16 @@
 // tab-separated columns with a header row:
 //   SystemString.tsv   id, text
 //   SystemMsg.tsv      id, text, sound, voice, kind, colour (ARGB hex, "FFB09B79" or "0xFFB09B79")
+// Item and skill tables (optional: a missing file leaves its table empty without a report):
+//   Items.tsv          id, name, additional name, kind, data type, consume type, description
+//   Skills.tsv         id, level, name, second name, description, operate type, hp, mp,
+//                      cast range, value 27, value 28
+//   ItemSets.tsv       class id, set (0-2), id list ("a,b"), name list, effect
+//   ItemSetEnchant.tsv class id, enchant count, effect
+//   HuntingZones.tsv   id, name
+//   NpcNames.tsv       id, name
+//   UIWords.tsv        group, key, text (words the console window looks up: weapon types,
+//                      grades, slots, attack speeds, skill operate types, class names)
 // Ids are decimal numbers from 0. In text columns "\n", "\t" and "\\" stand for a line
 // break, a tab and a backslash. Blank lines and lines starting with '#' are skipped.
 // A malformed row (wrong column count, an id that is not a number, a duplicate id, a bad
@@ -30,6 +40,33 @@ struct ENGINE_API FQ5SystemMsg {
     DWORD Color = 0xFFFFFFFF;  // ARGB
 };
 
+// One item's game data (Items.tsv).
+struct ENGINE_API FQ5ItemData {
+    INT ClassID = 0;
+    FString Name;
+    FString AdditionalName;
+    INT Kind = 0;         // 0 weapon, 1 armour, 2 etc
+    INT DataType = 0;     // 3: armour that shows its stat lines
+    INT ConsumeType = 0;  // etc items: 1, 2, 3 stackable
+    FString Description;
+};
+
+// One skill level's game data (Skills.tsv). Value27 / Value28: a non-zero Value27 makes
+// the tooltip show Value28 as the level.
+struct ENGINE_API FQ5MSData {
+    INT SkillID = 0;
+    INT Level = 0;
+    FString Name;
+    FString SecondName;
+    FString Description;
+    FString OperateType;  // a word ("" none)
+    INT HpConsume = 0;
+    INT MpConsume = 0;
+    INT CastRange = -1;   // negative: none
+    INT Value27 = 0;
+    INT Value28 = 0;
+};
+
 class ENGINE_API FQ5GameData {
 public:
     FQ5GameData* operator->() { return this; }
@@ -49,10 +86,35 @@ public:
     INT NumSystemStrings() const { return (INT)SystemStrings.size(); }
     INT NumSystemMsgs() const { return (INT)SystemMsgs.size(); }
 
+    // ---- Items, skills, item sets, zones, NPCs, words ----
+    const FQ5ItemData* GetItemData(INT ClassID) const;      // null when unknown
+    const FQ5MSData* GetMSData(INT SkillID, INT Level) const;  // null when unknown
+    // Set items: a class id is a set item when an ItemSets row names it.
+    UBOOL IsSetItem(INT ClassID) const;
+    // The comma lists and the effect of set Set (0-2) of ClassID; "" when there is none.
+    // GetItemSetListName with a non-zero Flag leaves out the name of ClassID itself (the
+    // tooltip layout counts only the other pieces).
+    FString GetItemSetListID(INT ClassID, INT Set) const;
+    FString GetItemSetListName(INT ClassID, INT Set, INT Flag) const;
+    FString GetItemSetEffect(INT ClassID, INT Set) const;
+    INT GetItemSetEnchantCount(INT ClassID) const;  // 0 when none
+    FString GetItemSetEnchantEffect(INT ClassID) const;
+    const TCHAR* GetHuntingZoneName(INT ZoneID) const;  // null when unknown
+    const TCHAR* GetNpcName(INT NpcID) const;           // null when unknown
+    // A word of a group ("WeaponType", "Grade", ...) by its key; null when unknown.
+    const TCHAR* GetUIWord(const TCHAR* Group, INT Key) const;
+
     // Parsers over text already in memory (tests and fuzzing). SourceName names the text in
     // reports. They add to the tables; they return the number of rows rejected.
     INT ParseSystemStrings(const FString& Text, const TCHAR* SourceName);
     INT ParseSystemMsgs(const FString& Text, const TCHAR* SourceName);
+    INT ParseItems(const FString& Text, const TCHAR* SourceName);
+    INT ParseSkills(const FString& Text, const TCHAR* SourceName);
+    INT ParseItemSets(const FString& Text, const TCHAR* SourceName);
+    INT ParseItemSetEnchant(const FString& Text, const TCHAR* SourceName);
+    INT ParseHuntingZones(const FString& Text, const TCHAR* SourceName);
+    INT ParseNpcNames(const FString& Text, const TCHAR* SourceName);
+    INT ParseUIWords(const FString& Text, const TCHAR* SourceName);
 
     // The warning text shown by the warning state (empty: none) and the licence texts.
     FString WarningText;
@@ -67,6 +129,23 @@ private:
     UBOOL LoadTable(const FString& Folder, const TCHAR* FileName, INT (FQ5GameData::*Parser)(const FString&, const TCHAR*));
     std::map<INT, FString> SystemStrings;
     std::map<INT, FQ5SystemMsg> SystemMsgs;
+    struct FItemSetRow {
+        FString IDs, Names, Effect;
+    };
+    struct FItemSetEnchantRow {
+        INT Count = 0;
+        FString Effect;
+    };
+    UBOOL LoadOptionalTable(const FString& Folder, const TCHAR* FileName,
+                            INT (FQ5GameData::*Parser)(const FString&, const TCHAR*));
+    INT ParseIdNames(const FString& Text, const TCHAR* SourceName, std::map<INT, FString>& Table);
+    std::map<INT, FQ5ItemData> Items;
+    std::map<std::pair<INT, INT>, FQ5MSData> Skills;
+    std::map<std::pair<INT, INT>, FItemSetRow> ItemSets;
+    std::map<INT, FItemSetEnchantRow> ItemSetEnchants;
+    std::map<INT, FString> HuntingZones;
+    std::map<INT, FString> NpcNames;
+    std::map<std::pair<FString, INT>, FString> UIWords;  // group compared ignoring case
 };
 
 ENGINE_API extern FQ5GameData GQ5GameData;

@@ -232,7 +232,7 @@ TEST_F(FWndModelTest, DestroyingAParentUnregistersItsWholeTree) {
     const DWORD Before = Root()->GetRegisteredCount();
     const INT Blocks = GMalloc->GetOutstandingAllocations();
     ZCHWTestWnd* P = Build();
-    EXPECT_EQ(Root()->GetRegisteredCount(), Before + 7);
+    EXPECT_EQ(Root()->GetRegisteredCount(), Before + 9);  // with the title bar's minimise and close buttons
     Destroy(P);
     EXPECT_EQ(Root()->GetRegisteredCount(), Before);
     EXPECT_EQ(GMalloc->GetOutstandingAllocations(), Blocks);  // nodes, tooltips, records freed

@@ -77,8 +77,10 @@ void FDispatchTest::SetUp() {
     Engine = ConstructObject<UEngine>();
     Engine->Init(ViewportWidth, ViewportHeight, CANVAS_Recording, 0, 0);
     View = Engine->Client->GetViewport(0);
-    // The framework fixture's pixel canvas stays the one text is measured with.
     UCanvas::SetViewportCanvas(Viewport);
+    // Text is measured on the console's canvas (the engine viewport's), as in the game:
+    // it measures with the UI font the pixel canvas draws with.
+    if (View && View->Canvas) View->Canvas->SetFont(0, UIFont, 0);
     Console = ConstructObject<ZConsoleWnd>();
     Console->m_Engine = Engine;
     Console->m_pVirtualWndMain = Root();

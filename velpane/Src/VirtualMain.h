@@ -106,6 +106,11 @@ public:
     ZCWndHandle* FindVelpane(INT X, INT Y) override;
     void ClearFocus() override;
     INT AddTopWindow(ZCWndHandle* Handle) override;
+    // Takes a handle off the top-level list (a top-level window that becomes the child of
+    // another window, as a drawer does under its owner).
+    void RemoveTopWindow(ZCWndHandle* Handle) {
+        if (Handle) m_TopWindows.RemoveItem(Handle);
+    }
     void PushModalWindow(ZCWndHandle* Handle) override;
     void PopModalWindow(ZCWndHandle* Handle) override;
     void AddCapturedWindow(ZCWndHandle* Handle) override;

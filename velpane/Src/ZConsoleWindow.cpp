@@ -133,7 +133,7 @@ INT ZConsoleWnd::Initialize(HWND MainWnd) {
     m_pVirtualWndMain = new ZCVirtualWndMain();
     m_pVirtualWndMain->LoadCursors();
 
-    // The in-game root window and the hand-built game windows it holds, the UI states and
+    // The in-game root window and the hand-built game windows it holds and
     // the shortcut, option, constant and data managers come with later issues.
     GLog->Log(TEXT("ZConsoleWnd: the in-game root window and its game windows are not built yet: "
                    "the interface starts with the root window manager and the XML UI manager only"));
@@ -205,6 +205,9 @@ void ZConsoleWnd::Finalize() {
     m_pDragDropSrcWnd = nullptr;
     GCursorLock = 0;
     ZCWnd::ResetWndGlobals();
+    // The states start over with the next start-up (their windows are gone).
+    m_UIGameStateManager.DestroyState();
+    m_UIGameStateManager.CreatePreState();
 
     m_bInitialized = 0;
     if (GConsoleWnd == this) {
@@ -229,6 +232,8 @@ void ZConsoleWnd::OnDestroyWnd(UObject* Wnd) {
     if ((UObject*)m_pDragDropSrcWnd == Wnd) m_pDragDropSrcWnd = nullptr;
     if ((UObject*)m_pConsole == Wnd) m_pConsole = nullptr;
     if (m_pXMLUIManager) m_pXMLUIManager->RemoveWindowPtr((ZCWnd*)Wnd);
+    // No UI state may keep a destroyed window.
+    m_UIGameStateManager.UnregisterUIState((ZCWnd*)Wnd);
     unguard;
 }
 
@@ -578,6 +583,39 @@ UTexture* ZConsoleWnd::GetAllyCrestTexture(INT CrestID) {
     (void)CrestID;
     return nullptr;
 }
+
+const ZPledgeInfo* ZConsoleWnd::GetPledgeByID(INT PledgeID) const {
+    for (const ZPledgeInfo& P : m_PledgeList)
+        if (P.PledgeID == PledgeID) return &P;
+    return nullptr;
+}
+
+void ZConsoleWnd::SetPledgeInfo(const ZPledgeInfo& Info) {
+    for (ZPledgeInfo& P : m_PledgeList)
+        if (P.PledgeID == Info.PledgeID) {
+            P = Info;
+            return;
+        }
+    m_PledgeList.AddItem(Info);
+}
+
+// ---- UI states ---------------------------------------------------------------------------
+
+void ZConsoleWnd::RegisterUIState(ZCWnd* Wnd, const FString& StateName) {
+    m_UIGameStateManager.RegisterUIState(Wnd, StateName);
+}
+
+void ZConsoleWnd::RegisterUIStateByName(const FString& WindowName, const FString& StateName) {
+    guard(ZConsoleWnd::RegisterUIStateByName);
+    if (ZCWnd* Wnd = FindControl(WindowName)) m_UIGameStateManager.RegisterUIState(Wnd, StateName);
+    unguard;
+}
+
+void ZConsoleWnd::UnregisterUIState(ZCWnd* Wnd) { m_UIGameStateManager.UnregisterUIState(Wnd); }
+
+void ZConsoleWnd::SetUIState(const FString& StateName) { m_UIGameStateManager.SetState(StateName); }
+
+FString ZConsoleWnd::GetUIState() const { return m_UIGameStateManager.GetCurrentStateName(); }
 
 // ---- Misc --------------------------------------------------------------------------------
 

@@ -12,11 +12,12 @@
 //   461 OnDestroyWnd             463 SaveAndExit
 //
 // What this file does not build yet: the in-game root window ZCConsole and the game windows
-// it holds, the UI-state manager, the shortcut, option and constant managers, the data
+// it holds, the shortcut, option and constant managers, the data
 // managers and the XML definitions (their own issues). Start-up creates the root window
 // manager and the XML UI manager and says in the log what is left out.
 #pragma once
 
+#include "UIGameState.h"
 #include "Velpane.h"
 #include "UnConsole.h"
 
@@ -66,6 +67,13 @@ struct FIMEIndicatorInput {
     INT LanguageType = 1;               // GLanguageType
 };
 
+// A clan record, as far as the interface reads it (the clan windows fill the list).
+struct ZPledgeInfo {
+    INT PledgeID = 0;
+    INT CrestID = 0;  // non-zero when the clan has a crest
+    FString Name;
+};
+
 class ZConsoleWnd : public UQ5ConsoleWnd {
     DECLARE_CLASS(ZConsoleWnd, UQ5ConsoleWnd, 4, Velpane)
 public:
@@ -76,6 +84,7 @@ public:
     XMLUIManager* m_pXMLUIManager = nullptr;         // owned
     ZCVirtualWndMain* m_pVirtualWndMain = nullptr;   // root window manager; owned
     ZCWnd* m_pConsole = nullptr;                     // in-game root window (not built yet)
+    UIGameStateManager m_UIGameStateManager;         // the UI states (UIGameState.h)
     TArray<ZTimerInfo> m_TimerList;                  // UI timers, in order of creation
     INT m_WheelDelta = 0;                            // last wheel-axis value
     INT m_bWheelConsumed = 0;                        // a wheel step was consumed
@@ -195,6 +204,53 @@ public:
     // Crests arrive with the clan windows (a later issue): none is known yet.
     UTexture* GetPledgeCrestTexture(INT CrestID);
     UTexture* GetAllyCrestTexture(INT CrestID);
+    // The clan record of a clan id, null when unknown.
+    const ZPledgeInfo* GetPledgeByID(INT PledgeID) const;
+    // Adds the record, or replaces the one with the same clan id.
+    void SetPledgeInfo(const ZPledgeInfo& Info);
+    TArray<ZPledgeInfo> m_PledgeList;
+
+    // ---- Item and skill words and values for tooltips (game data; ZConsoleItemData.cpp) ----
+    // They read only the game data, so they are static: usable before start-up.
+    // The crystal-grade icon word of grade 1-5 (drawn between backquotes); null below 1.
+    static const TCHAR* GetItemGradeString(INT Grade);
+    // The weapon-type word of types 1-8; null otherwise.
+    static const TCHAR* GetWeaponTypeString(INT WeaponType);
+    // The attack-speed word of a speed value; null when unknown.
+    static const TCHAR* GetAttackSpeedString(INT Speed);
+    // The equipment-slot word of an item (weapons, armour, accessories, quest items).
+    static void GetItemSlotString(INT ItemType, INT BodyPart, FString& Out, INT ItemValue10);
+    // Values with the enchant bonus of the grade.
+    static INT GetEnchantedPAttack(INT WeaponType, INT BodyPart, INT Grade, INT Enchant, INT Base);
+    static INT GetEnchantedMAttack(INT WeaponType, INT BodyPart, INT Grade, INT Enchant, INT Base);
+    static INT GetEnchantedDefense(INT Grade, INT Enchant, INT Base);
+    // Nonzero when the class id's item data has the value 3 in its kind field.
+    static INT IsItemDataType3(INT ClassID);
+    // The consume type of an etc item's data, else 0.
+    static INT GetItemConsumeType(INT ClassID);
+    static const TCHAR* GetItemAdditionalName(INT ClassID);
+    static UBOOL HasItemAdditionalName(INT ClassID);
+    // Skill data of (skill id, level): name and description or null; the operate-type word
+    // or null; costs 0 when none; cast range negative when none.
+    static const TCHAR* GetMSName(INT SkillID, INT Level);
+    static const TCHAR* GetMSDescription(INT SkillID, INT Level);
+    static const TCHAR* GetMSOperateTypeString(INT SkillID, INT Level);
+    static INT GetMSHpConsume(INT SkillID, INT Level);
+    static INT GetMSMpConsume(INT SkillID, INT Level);
+    static INT GetMSCastRange(INT SkillID, INT Level);
+    // The character class name of a class id ("" when unknown).
+    static FString GetClassName(INT ClassID);
+
+    // ---- UI states ----
+    // Files the window under the state (null window: nothing).
+    void RegisterUIState(ZCWnd* Wnd, const FString& StateName);
+    // The same for the window that FindControl finds by name or dotted path.
+    void RegisterUIStateByName(const FString& WindowName, const FString& StateName);
+    // Takes the window out of every state (OnDestroyWnd does it for every window).
+    void UnregisterUIState(ZCWnd* Wnd);
+    void SetUIState(const FString& StateName);
+    // The current state's proper name ("GAMINGSTATE"); "" before the first change.
+    FString GetUIState() const;
 
     // ---- Misc ----
     void SetPrevQ5Mark(INT Value);

@@ -13,8 +13,10 @@
 #include "ZFrameCtrl.h"
 #include "ZGDevice.h"
 #include "ZIcon.h"
+#include "ZItem.h"
 #include "ZTooltip.h"
 #include "ZWndPrivate.h"
+#include "Imm32.h"
 
 IMPLEMENT_CLASS(ZCObject)
 IMPLEMENT_CLASS(ZCCmdTarget)
@@ -102,6 +104,18 @@ FLOAT ZCObject::GetDeltaTime() { return GConsoleWnd ? GConsoleWnd->GetDeltaTime(
 
 void ZCObject::SetQ5Cursor(INT CursorIndex, UTexture* Texture1, UTexture* Texture2) {
     if (GConsoleWnd) GConsoleWnd->SetQ5Cursor(CursorIndex, Texture1, Texture2);
+}
+
+DWORD ZCObject::GetIMEProperty(DWORD Index) { return ImmGetProperty(GetKeyboardLayout(0), Index); }
+
+HIMC ZCObject::GetIMEContext() { return ImmGetContext(GGameWindowHandle); }
+
+void ZCObject::ReleaseIMEContext(HIMC Context) {
+    if (Context) ImmReleaseContext(GGameWindowHandle, Context);
+}
+
+INT ZCObject::IsIMEUIMessage(UINT Msg, WPARAM WParam, LPARAM LParam) {
+    return ImmIsUIMessageW(GGameWindowHandle, Msg, WParam, LParam) ? 1 : 0;
 }
 
 void ZCObject::LockCursor() {
@@ -838,9 +852,9 @@ INT ZCWnd::OnDropItem(WPARAM Item, LPARAM LParam) {
     guard(ZCWnd::OnDropItem);
     UUIScript* Script = GetUIScript();
     if (Script && Item) {
-        // The item record's conversion to the script structure comes with the item windows;
-        // until then the drop carries the structure's initial values.
+        // A live item object gives its values; anything else carries the initial values.
         FItemInfo Info;
+        if (const ZCItem* Dropped = ZCItem::FindLiveItem((const void*)Item)) Dropped->ToItemInfo(Info);
         Script->eventOnDropItem(GetWindowName(), Info, UnpackPointX(LParam), UnpackPointY(LParam));
     }
     return 0;

@@ -46,6 +46,8 @@ class ZCResizeFrame;
 class ZCIcon;
 class ZCTooltip;
 class ZCPositionInfo;
+struct HIMC__;
+typedef HIMC__* HIMC;
 
 // ---- Window styles (m_dwStyle) ------------------------------------------------------------
 enum EVelpaneStyle : DWORD {
@@ -116,6 +118,13 @@ public:
     static void SetQ5Cursor(INT CursorIndex, UTexture* Texture1, UTexture* Texture2);
     static void LockCursor();
     static void UnlockCursor();
+    // The input method of the game window (GGameWindowHandle): ImmGetProperty of the current
+    // layout, ImmGetContext / ImmReleaseContext, ImmIsUIMessageW. Every context obtained must
+    // be released before the caller returns.
+    static DWORD GetIMEProperty(DWORD Index);
+    static HIMC GetIMEContext();
+    static void ReleaseIMEContext(HIMC Context);
+    static INT IsIMEUIMessage(UINT Msg, WPARAM WParam, LPARAM LParam);
 };
 
 // ---- ZCCmdTarget ------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "UIScript.h"
 
 #include "UIEvents.h"
+#include "UIGameState.h"
 
 IMPLEMENT_CLASS_FLAGS(UUIEventManager, 0x400000)
 IMPLEMENT_CLASS_FLAGS(UUIScript, 0x400000)
@@ -26,6 +27,7 @@ namespace {
 void LoadVelpanePackage(UPackage* Package) {
     (void)Package;
     DeclareUIScriptEvents(UUIScript::StaticClass());
+    DeclareUIStateNatives(UUIEventManager::StaticClass());
 }
 
 struct FVelpanePackageRegistration {

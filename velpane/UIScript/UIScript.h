@@ -24,6 +24,13 @@ class UUIEventManager : public UInteractions {
 public:
     UUIEventManager() = default;
     ~UUIEventManager() override;
+
+    // Natives of the UI states (velpane/Src/UIGameState.cpp), reaching the console window's
+    // state manager: RegisterState(string WindowName, string StateName),
+    // SetUIState(string StateName), string GetUIState().
+    void execRegisterState(FFrame& Stack, RESULT_DECL);
+    void execSetUIState(FFrame& Stack, RESULT_DECL);
+    void execGetUIState(FFrame& Stack, RESULT_DECL);
 };
 
 class UUIScript : public UUIEventManager {

@@ -1,0 +1,60 @@
+// The host's side of the input method: connects the IMM32 stand-in to the console window's
+// message procedure and feeds it what the keyboard and a system input method produce.
+//
+//   - A system input method (SDL text editing) gives compositions and committed texts,
+//     which become the WM_IME_* messages Windows sends.
+//   - Without one, the Korean layout composes Hangul from the 2-set keyboard through the
+//     stand-in's keystroke driver (libhangul): typed ASCII goes to the input method first and
+//     becomes WM_CHAR only when it does not take it. The Hangul key toggles Hangul mode.
+//   - Everything else is plain WM_CHAR, as before.
+#pragma once
+
+#include <string>
+
+#include "Core.h"
+#include "Platform.h"
+
+class FHostInput;
+
+class FHostIME {
+public:
+    // Where typed text and the input method's messages go (the console window's message
+    // procedure, through the host's input).
+    void SetInput(FHostInput* InInput) { Input = InInput; }
+    // Connects the input method of the game window Wnd; until then, and after Detach, text
+    // goes on as WM_CHAR.
+    void Attach(HWND Wnd);
+    void Detach();
+
+    // The Korean layout with the input method open in Hangul mode, or back to US English.
+    // False (and a log line) without an attached input method, or when Korean composition is
+    // not built in (no libhangul; the layout still changes).
+    bool SelectKorean(bool bKorean);
+    bool IsKorean() const { return bKorean; }
+    void ToggleHangul();
+
+    // Typed text (UTF-8): through the keystroke composition while it is active, else one
+    // WM_CHAR per UTF-16 unit.
+    void TypeText(const std::string& Utf8);
+    // Before a key goes on as WM_KEYDOWN: true when the input method used it (Backspace
+    // inside a composition). Keys that end a composition (Enter, Tab, arrows ...) commit it.
+    bool KeyDown(int VirtKey);
+
+    // A system input method's composition ("" ends it) and committed text.
+    void Composition(const std::string& Utf8, int Cursor);
+    void Commit(const std::string& Utf8);
+    bool IsComposing() const { return bExternalComposing; }
+
+    // Messages the stand-in queued while the module was inside an input-method call.
+    void Deliver();
+
+private:
+    static LRESULT Sink(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam, void* User);
+    bool KeystrokesActive() const;
+    bool IsActive() const { return bAttached && Input; }
+
+    FHostInput* Input = nullptr;
+    bool bAttached = false;
+    bool bKorean = false;
+    bool bExternalComposing = false;
+};

@@ -1,0 +1,204 @@
+// velpane-host with its demo plugin: the demo's own scenario runs headless, and its
+// screenshots show windows that change where the scenario changed something (typing and
+// the log-on button, a click bringing a panel to the front, a drag) and stay the same
+// elsewhere.
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "TestSupport.h"
+#include "UnPNG.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct FDemoRun {
+    int ExitCode = -1;
+    std::string Output;
+};
+
+struct FPicture {
+    INT Width = 0, Height = 0;
+    TArray<BYTE> Pixels;  // BGRA
+    uint32_t At(INT X, INT Y) const {
+        const INT i = (Y * Width + X) * 4;
+        return Pixels[i] | Pixels[i + 1] << 8 | Pixels[i + 2] << 16 | (uint32_t)Pixels[i + 3] << 24;
+    }
+};
+
+struct FArea {
+    INT X, Y, W, H;
+};
+
+class HostDemo : public FVelpaneTest {
+protected:
+    void SetUp() override {
+        FVelpaneTest::SetUp();
+        std::error_code Ec;
+        const fs::path Bin = fs::read_symlink("/proc/self/exe", Ec).parent_path();
+        Host = (Bin / "velpane-host").string();
+        Content = (Bin / ".." / "content").lexically_normal().string();
+        Scenario = (Bin / ".." / "demo" / "demo.scenario").lexically_normal().string();
+        ASSERT_TRUE(fs::exists(Host)) << Host;
+        ASSERT_TRUE(fs::exists(Bin / "libvelpane-demo.so")) << "the demo plugin is built beside the host";
+        ASSERT_TRUE(fs::exists(Scenario)) << "the build copies host/demo/demo.scenario to " << Scenario;
+    }
+    // Runs the host headless in the test's folder (the scenario's screenshots land there).
+    FDemoRun RunHost(const std::string& Args) const {
+        FDemoRun R;
+        const std::string Cmd = "cd '" + GameDir() + "' && '" + Host + "' --headless --content '" + Content + "' " + Args +
+                                " 2>&1";
+        FILE* P = popen(Cmd.c_str(), "r");
+        if (!P) return R;
+        char Buf[4096];
+        size_t N;
+        while ((N = fread(Buf, 1, sizeof(Buf), P)) > 0) R.Output.append(Buf, N);
+        const int Status = pclose(P);
+        R.ExitCode = WIFEXITED(Status) ? WEXITSTATUS(Status) : 128 + WTERMSIG(Status);
+        return R;
+    }
+    FPicture Load(const std::string& Name) const {
+        FPicture Pic;
+        FString Error;
+        EXPECT_TRUE(appLoadPNG(*appFromUTF8(GamePath(Name)), Pic.Width, Pic.Height, Pic.Pixels, Error))
+            << Name << ": " << appToUTF8(Error);
+        return Pic;
+    }
+    // The share of the area's pixels that differ between two pictures.
+    static double Changed(const FPicture& A, const FPicture& B, FArea R) {
+        INT Diff = 0;
+        for (INT Y = R.Y; Y < R.Y + R.H; Y++)
+            for (INT X = R.X; X < R.X + R.W; X++) Diff += A.At(X, Y) != B.At(X, Y);
+        return (double)Diff / (R.W * R.H);
+    }
+    static size_t Colours(const FPicture& P, FArea R) {
+        std::set<uint32_t> Seen;
+        for (INT Y = R.Y; Y < R.Y + R.H && Seen.size() < 64; Y++)
+            for (INT X = R.X; X < R.X + R.W; X++) Seen.insert(P.At(X, Y));
+        return Seen.size();
+    }
+
+    std::string Host, Content, Scenario;
+};
+
+TEST_F(HostDemo, ScenarioScreenshotsShowWhatChanged) {
+    const FDemoRun R = RunHost("--demo --frames 1000 --scenario '" + Scenario + "' --screenshot end.png");
+    ASSERT_EQ(R.ExitCode, 0) << R.Output;
+    EXPECT_NE(R.Output.find("Demo: "), std::string::npos) << R.Output;
+    EXPECT_EQ(R.Output.find("secret"), std::string::npos) << "the password was logged:\n" << R.Output;
+
+    const FPicture Start = Load("demo-01-start.png"), Logon = Load("demo-02-logon.png"),
+                   Front = Load("demo-03-front.png"), Dragged = Load("demo-04-dragged.png"),
+                   Controls = Load("demo-05-controls.png"), Minimised = Load("demo-06-minimised.png"),
+                   Restored = Load("demo-07-restored.png"), Tooltip = Load("demo-08-tooltip.png");
+    for (const FPicture* P : {&Start, &Logon, &Front, &Dragged, &Controls, &Minimised, &Restored, &Tooltip}) {
+        ASSERT_EQ(P->Width, 1024);
+        ASSERT_EQ(P->Height, 768);
+    }
+    // The panels (1024 x 768 layout of the demo): log-on, character and notes.
+    const FArea LogonPanel{112, 120, 300, 210}, LogonFields{212, 158, 180, 50}, LogonStatus{128, 290, 270, 36};
+    const FArea CharacterText{584, 126, 170, 60}, CharacterUnderNotes{500, 296, 200, 26};
+    const FArea NotesBefore{362, 330, 360, 180}, NotesAfter{462, 490, 360, 180}, NotesStretched{470, 690, 340, 40};
+    const FArea LogonNotOverlapped{114, 122, 236, 160}, TopStrip{0, 0, 1024, 22};
+    const FArea ServerAndAmount{50, 460, 250, 54};
+
+    // Windows are drawn: textured panels and text, not one colour.
+    EXPECT_GT(Colours(Start, LogonPanel), 16u);
+    EXPECT_GT(Colours(Start, NotesBefore), 16u);
+    EXPECT_GT(Colours(Start, CharacterText), 8u);
+
+    // Typing and the log-on button changed the fields and the status line, nothing else
+    // of the panel's neighbours.
+    EXPECT_GT(Changed(Start, Logon, LogonFields), 0.01);
+    EXPECT_GT(Changed(Start, Logon, LogonStatus), 0.02);
+    EXPECT_EQ(Changed(Start, Logon, CharacterText), 0.0);
+    EXPECT_EQ(Changed(Start, Logon, TopStrip), 0.0);
+
+    // The click brought the character panel over the notes where they overlap.
+    EXPECT_GT(Changed(Logon, Front, CharacterUnderNotes), 0.05);
+    EXPECT_EQ(Changed(Logon, Front, LogonNotOverlapped), 0.0);
+
+    // The drag moved the notes panel and its children down and right; the grip stretched it
+    // 60 pixels further down.
+    EXPECT_GT(Changed(Front, Dragged, NotesBefore), 0.3);
+    EXPECT_GT(Changed(Front, Dragged, NotesAfter), 0.3);
+    EXPECT_GT(Changed(Front, Dragged, NotesStretched), 0.9);
+    EXPECT_GT(Colours(Dragged, NotesAfter), 16u);
+    EXPECT_EQ(Changed(Front, Dragged, LogonNotOverlapped), 0.0);
+    EXPECT_EQ(Changed(Front, Dragged, CharacterText), 0.0);
+
+    // The combo box shows another server and the spin another amount; the notes stay.
+    EXPECT_GT(Changed(Dragged, Controls, ServerAndAmount), 0.01);
+    // (Inside its border, which loses the focus colour.)
+    EXPECT_EQ(Changed(Dragged, Controls, FArea{464, 492, 356, 176}), 0.0);
+
+    // Minimised and closed: both panels are gone from their places (the icon is smaller
+    // than the panel) ...
+    EXPECT_GT(Changed(Controls, Minimised, LogonNotOverlapped), 0.5);
+    EXPECT_GT(Changed(Controls, Minimised, CharacterText), 0.3);
+    EXPECT_GT(Changed(Controls, Minimised, FArea{530, 130, 230, 180}), 0.5);
+    // ... and back as they were.
+    EXPECT_EQ(Changed(Controls, Restored, LogonNotOverlapped), 0.0);
+    EXPECT_EQ(Changed(Controls, Restored, CharacterText), 0.0);
+
+    // Hovering the log-on button shows its tooltip above it, drawn over the panel.
+    EXPECT_GT(Changed(Restored, Tooltip, FArea{214, 228, 190, 18}), 0.2);
+    EXPECT_EQ(Changed(Restored, Tooltip, FArea{464, 492, 356, 176}), 0.0);
+}
+
+// Text reaches the log-on panel's account field through the input method: a system input
+// method's composition and commit, and Korean composed from the 2-set keyboard.
+TEST_F(HostDemo, InputMethodTextReachesTheAccountField) {
+    WriteGameFile("compose.scenario",
+                  "0.1 click 300 167\n"
+                  "0.2 text ab\n"
+                  "0.3 compose \xE3\x81\x8B\n"          // a composition in progress
+                  "0.4 commit \xE6\xBC\xA2\n"           // committed: one CJK character
+                  "0.5 text c\n"
+                  "0.6 click 250 261\n"
+                  "0.7 quit\n");
+    FDemoRun R = RunHost("--demo --verbose --frames 100 --scenario compose.scenario");
+    ASSERT_EQ(R.ExitCode, 0) << R.Output;
+    EXPECT_NE(R.Output.find("Demo: log on as \"ab\xE6\xBC\xA2" "c\""), std::string::npos) << R.Output;
+    const size_t Start = R.Output.find("message 0x010d"), Comp = R.Output.find("message 0x010f"),
+                 End = R.Output.find("message 0x010e");
+    ASSERT_NE(Start, std::string::npos) << R.Output;
+    EXPECT_LT(Start, Comp);
+    EXPECT_LT(Comp, End);
+
+    WriteGameFile("korean.scenario",
+                  "0.1 click 300 167\n"
+                  "0.2 text gksrmf\n"  // two syllables on the 2-set keyboard
+                  "0.3 key VK_RETURN\n"
+                  "0.4 click 250 261\n"
+                  "0.5 quit\n");
+    FDemoRun K = RunHost("--demo --ime korean --frames 100 --scenario korean.scenario");
+    ASSERT_EQ(K.ExitCode, 0) << K.Output;
+    if (K.Output.find("Korean composition is not built in") != std::string::npos)
+        GTEST_SKIP() << "built without libhangul";
+    EXPECT_NE(K.Output.find("Demo: log on as \"\xED\x95\x9C\xEA\xB8\x80\""), std::string::npos) << K.Output;
+}
+
+TEST_F(HostDemo, WithoutDemoNothingIsBuiltAndBadDemoOrLayoutArgumentsAreClearErrors) {
+    FDemoRun Plain = RunHost("--frames 2 --screenshot plain.png");
+    ASSERT_EQ(Plain.ExitCode, 0) << Plain.Output;
+    EXPECT_EQ(Plain.Output.find("demo plugin"), std::string::npos) << Plain.Output;
+
+    FDemoRun Cancelled = RunHost("--demo --no-demo --frames 2 --screenshot plain.png");
+    ASSERT_EQ(Cancelled.ExitCode, 0) << Cancelled.Output;
+    EXPECT_EQ(Cancelled.Output.find("demo plugin"), std::string::npos) << Cancelled.Output;
+
+    FDemoRun Missing = RunHost("--demo-plugin '" + GamePath("none.so") + "' --frames 2");
+    EXPECT_EQ(Missing.ExitCode, 2) << Missing.Output;
+    EXPECT_NE(Missing.Output.find("did not load"), std::string::npos) << Missing.Output;
+
+    FDemoRun BadLayout = RunHost("--ime klingon --frames 2");
+    EXPECT_EQ(BadLayout.ExitCode, 2) << BadLayout.Output;
+    EXPECT_NE(BadLayout.Output.find("--ime wants english or korean"), std::string::npos) << BadLayout.Output;
+}
+
+}  // namespace

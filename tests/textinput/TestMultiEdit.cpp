@@ -1,0 +1,157 @@
+// The multi-line edit through the root dispatch: typing, line breaks, wrapping, caret
+// navigation by display rows, scrolling, IME insertion and its painting.
+#include <string>
+#include <vector>
+
+#include "EditBoxTestSupport.h"
+#include "ZKoreanIME.h"
+#include "ZMultiEdit.h"
+
+using namespace EditKeys;
+
+class FMultiEditTest : public FEditBoxTest {
+protected:
+    // A multi-line edit under the owner at (10, 5), focused.
+    ZCMultiEdit* MakeMulti(INT Width = 200, INT Height = 50) {
+        ZCMultiEdit* Edit = NewWnd<ZCMultiEdit>();
+        Edit->SetWindowName(TEXT("Multi"));
+        AddChildWindow(Owner, Edit, ZWS_SHOW, 10, 5, Width, Height);
+        Edit->SetFocus();
+        EventLog().clear();
+        return Edit;
+    }
+    static std::string Text(ZCMultiEdit* E) { return Utf8(E->GetString()); }
+};
+
+TEST_F(FMultiEditTest, TypingAndLineBreaks) {
+    struct FCase {
+        const char* Name;
+        std::u16string Keys;
+        const char* Text;
+        INT CaretLine, CaretColumn;
+    };
+    auto K = [](std::initializer_list<std::u16string> Parts) {
+        std::u16string Out;
+        for (const auto& P : Parts) Out += P;
+        return Out;
+    };
+    auto S = [](char16_t C) { return std::u16string(1, C); };
+    const std::vector<FCase> Cases = {
+        {"plain typing", u"abc", "abc", 0, 3},
+        {"enter at the end", K({u"ab", S(ENTER), u"cd"}), "ab\r\ncd", 1, 2},
+        {"enter in the middle", K({u"abcd", S(LEFT), S(LEFT), S(ENTER)}), "ab\r\ncd", 1, 0},
+        {"backspace at a line start joins", K({u"ab", S(ENTER), u"cd", S(HOME), S(BS)}), "abcd", 0, 2},
+        {"backspace removes the whole break", K({u"ab", S(ENTER), S(BS), S(BS)}), "a", 0, 1},
+        {"delete at a line end joins", K({u"ab", S(ENTER), u"cd", S(UP), S(END), S(DEL)}), "abcd", 0, 2},
+        {"home and delete", K({u"abc", S(HOME), S(DEL)}), "bc", 0, 0},
+        {"left over a break", K({u"ab", S(ENTER), S(LEFT), u"X"}), "abX\r\n", 0, 3},
+        {"right over a break", K({u"ab", S(ENTER), u"c", S(UP), S(END), S(RIGHT), u"X"}), "ab\r\nXc", 1, 1},
+        {"control and non-ASCII characters refused", u"a\x01\x00e9\t", "a", 0, 1},
+    };
+    for (const FCase& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        ZCMultiEdit* E = MakeMulti();
+        Play(C.Keys);
+        EXPECT_EQ(Text(E), C.Text);
+        EXPECT_EQ(E->GetCaretLine(), C.CaretLine);
+        EXPECT_EQ(E->GetCaretColumn(), C.CaretColumn);
+        E->HideWindow();
+    }
+}
+
+TEST_F(FMultiEditTest, SetStringGetStringAndClear) {
+    ZCMultiEdit* E = MakeMulti();
+    EXPECT_EQ(E->GetString(), nullptr);
+    E->SetString(TEXT("one\ntwo"));
+    EXPECT_EQ(E->GetLineCount(), 2);
+    EXPECT_EQ(Text(E), "one\r\ntwo");
+    E->Clear();
+    EXPECT_EQ(E->GetString(), nullptr);
+    E->SetString(TEXT("a\r\nb\rc"));  // one break form; a lone '\r' never enters a line
+    EXPECT_EQ(E->GetLineCount(), 2);
+    EXPECT_EQ(Utf8(E->GetLineText(1)), "bc");
+    EXPECT_EQ(Text(E), "a\r\nbc");
+}
+
+TEST_F(FMultiEditTest, WrapsIntoRowsAndMovesByRows) {
+    ZCMultiEdit* E = MakeMulti(200, 80);
+    const INT W = E->GetWrapWidth();
+    const INT PerRow = W / ZCEditBox::GetTextWidth(TEXT("w"));
+    ASSERT_GT(PerRow, 2);
+    const std::u16string Row(PerRow, u'w');
+    Play(Row + u"wwww");
+    EXPECT_EQ(E->GetLineCount(), 1);
+    EXPECT_EQ(E->GetTotalRows(), 2);
+    EXPECT_EQ(E->GetCaretRow(), 1);
+    EXPECT_EQ(E->GetCaretX(), 4 * ZCEditBox::GetTextWidth(TEXT("w")));
+    // Up keeps the offset from the row start; Down comes back.
+    Play(std::u16string(1, UP));
+    EXPECT_EQ(E->GetCaretRow(), 0);
+    EXPECT_EQ(E->GetCaretColumn(), 4);
+    Play(std::u16string(1, DOWN));
+    EXPECT_EQ(E->GetCaretColumn(), PerRow + 4);
+    // Home goes to the start of the caret's row, End to its end.
+    Play(std::u16string(1, HOME));
+    EXPECT_EQ(E->GetCaretColumn(), PerRow);
+    Play({UP, END});
+    EXPECT_EQ(E->GetCaretRow(), 0);
+    EXPECT_EQ(E->GetCaretColumn(), PerRow);
+    // From the first row of a line Up goes to the previous line, or its end when shorter.
+    E->Clear();
+    Play({u'a', u'b', ENTER, u'w', u'w', u'w', u'w', UP});
+    EXPECT_EQ(E->GetCaretLine(), 0);
+    EXPECT_EQ(E->GetCaretColumn(), 2);
+}
+
+TEST_F(FMultiEditTest, ScrollsToKeepTheCaretVisible) {
+    ZCMultiEdit* E = MakeMulti(200, 50);
+    const INT V = E->GetVisibleRows();
+    ASSERT_GE(V, 1);
+    // The scroll buttons do nothing while everything fits.
+    E->WindowProc(WM_Q5_CONTROLNOTIFY, (WPARAM)(INT)ZCMultiEdit::MULTIEDIT_ID_DOWN, 0);
+    EXPECT_EQ(E->GetFirstRow(), 0);
+    std::u16string Lines;
+    for (INT i = 0; i < V + 14; i++) Lines += u"x\n";
+    E->SetString((const TCHAR*)Lines.c_str());
+    EXPECT_EQ(E->GetTotalRows(), V + 15);
+    EXPECT_EQ(E->GetFirstRow(), 15);  // the caret row (the last) is the bottom visible row
+    E->OnScrollPos(0);
+    E->OnMouseWheel((WPARAM)((DWORD)(WORD)(SWORD)-120 << 16), 0);  // one notch towards the user
+    EXPECT_EQ(E->GetFirstRow(), 1);
+    E->OnScrollPos(15);
+    E->OnMouseWheel((WPARAM)((DWORD)(WORD)(SWORD)-120 << 16), 0);
+    EXPECT_EQ(E->GetFirstRow(), 15);
+    E->OnMouseWheel((WPARAM)((DWORD)120 << 16), 0);
+    EXPECT_EQ(E->GetFirstRow(), 14);
+    E->WindowProc(WM_Q5_CONTROLNOTIFY, (WPARAM)(INT)ZCMultiEdit::MULTIEDIT_ID_UP, 0);
+    EXPECT_EQ(E->GetFirstRow(), 13);
+}
+
+TEST_F(FMultiEditTest, CompositionWrapsInsideTheTextAndCommits) {
+    ZCMultiEdit* E = MakeMulti();
+    Play(u"ab");
+    ZCKoreanIME* Ime = E->GetIMEManager() ? E->GetIMEManager()->m_pKoreanIME : nullptr;
+    ASSERT_NE(Ime, nullptr);
+    appStrcpy(Ime->m_CompStr, TEXT("XY"));
+    Ime->m_bCompositionEnd = 0;
+    E->WindowProc(IMERELAY_COMPOSITION, 'Y', 0);
+    EXPECT_EQ(Utf8(E->GetComposition()), "XY");
+    EXPECT_EQ(Text(E), "ab");  // the composition is not text yet
+    // Keys wait while composing.
+    Play({BS, LEFT});
+    EXPECT_EQ(Text(E), "ab");
+    appStrcpy(Ime->m_ResultStr, TEXT("XY"));
+    Ime->m_bCompositionEnd = 1;
+    E->WindowProc(IMERELAY_RESULT, 0, 0);
+    EXPECT_EQ(Text(E), "abXY");
+    EXPECT_EQ(E->GetComposition().Len(), 0);
+    EXPECT_EQ(E->GetCaretColumn(), 4);
+}
+
+TEST_F(FMultiEditTest, SnapshotWrappedText) {
+    ZCMultiEdit* E = MakeMulti(220, 80);
+    E->SetString(TEXT("A multi-line edit wraps long lines at any character.\nSecond line"));
+    E->SetCaretPhase(1);
+    EXPECT_GE(E->GetTotalRows(), 3);
+    EXPECT_NE(WriteSnapshot("multiedit_wrapped"), "");
+}

@@ -1,0 +1,131 @@
+// The console window's item and skill look-ups for tooltips: words and values from the
+// game data tables (GQ5GameData), and the enchant bonus formulas.
+#include "ZConsoleWindow.h"
+
+#include "GameData.h"
+
+namespace {
+
+// Bonus per enchant level by grade (0 none, 1-5 D to S); levels above the safe +3 count
+// double.
+INT EnchantBonus(const INT (&PerGrade)[6], INT Grade, INT Enchant, INT Base) {
+    if (Grade < 0 || Grade > 5 || Enchant <= 0) return Base;
+    const INT Safe = Enchant < 3 ? Enchant : 3;
+    const INT Over = Enchant > 3 ? Enchant - 3 : 0;
+    const SQWORD Value = (SQWORD)Base + (SQWORD)PerGrade[Grade] * Safe + (SQWORD)PerGrade[Grade] * 2 * Over;
+    return Value > 0x7fffffff ? 0x7fffffff : (INT)Value;
+}
+
+}  // namespace
+
+const TCHAR* ZConsoleWnd::GetItemGradeString(INT Grade) {
+    if (Grade < 1) return nullptr;
+    return GQ5GameData.GetUIWord(TEXT("Grade"), Grade);
+}
+
+const TCHAR* ZConsoleWnd::GetWeaponTypeString(INT WeaponType) {
+    if (WeaponType < 1 || WeaponType > 8) return nullptr;
+    return GQ5GameData.GetUIWord(TEXT("WeaponType"), WeaponType);
+}
+
+const TCHAR* ZConsoleWnd::GetAttackSpeedString(INT Speed) {
+    return GQ5GameData.GetUIWord(TEXT("AttackSpeed"), Speed);
+}
+
+void ZConsoleWnd::GetItemSlotString(INT ItemType, INT BodyPart, FString& Out, INT /*ItemValue10*/) {
+    INT Key = -1;
+    switch (ItemType) {
+    case 0: Key = (BodyPart & 0x4000) ? 1 : 0; break;
+    case 1:
+        if (BodyPart & 0x180) Key = 2;
+        else if (BodyPart & 0x400) Key = 3;
+        else if (BodyPart & 0x40) Key = 4;
+        else if (BodyPart & 0x1000) Key = 5;
+        else if (BodyPart & 0x200) Key = 6;
+        else if (BodyPart & 0x800) Key = 7;
+        else Key = 12;
+        break;
+    case 2:
+        if (BodyPart & 0x30) Key = 8;
+        else if (BodyPart & 0x6) Key = 9;
+        else if (BodyPart & 0x8) Key = 10;
+        break;
+    case 3: Key = 11; break;
+    default: break;
+    }
+    const TCHAR* Word = Key >= 0 ? GQ5GameData.GetUIWord(TEXT("Slot"), Key) : nullptr;
+    Out = Word ? FString(Word) : FString();
+}
+
+INT ZConsoleWnd::GetEnchantedPAttack(INT WeaponType, INT BodyPart, INT Grade, INT Enchant, INT Base) {
+    static const INT OneHanded[6] = {0, 2, 3, 3, 4, 5};
+    static const INT TwoHanded[6] = {0, 2, 4, 4, 5, 6};
+    static const INT Bow[6] = {0, 4, 6, 6, 8, 10};
+    if (WeaponType == 6) return EnchantBonus(Bow, Grade, Enchant, Base);
+    return EnchantBonus((BodyPart & 0x4000) ? TwoHanded : OneHanded, Grade, Enchant, Base);
+}
+
+INT ZConsoleWnd::GetEnchantedMAttack(INT, INT, INT Grade, INT Enchant, INT Base) {
+    static const INT PerGrade[6] = {0, 2, 3, 3, 3, 4};
+    return EnchantBonus(PerGrade, Grade, Enchant, Base);
+}
+
+INT ZConsoleWnd::GetEnchantedDefense(INT Grade, INT Enchant, INT Base) {
+    static const INT PerGrade[6] = {0, 1, 1, 2, 2, 3};
+    return EnchantBonus(PerGrade, Grade, Enchant, Base);
+}
+
+INT ZConsoleWnd::IsItemDataType3(INT ClassID) {
+    const FQ5ItemData* D = GQ5GameData.GetItemData(ClassID);
+    return D && D->DataType == 3;
+}
+
+INT ZConsoleWnd::GetItemConsumeType(INT ClassID) {
+    const FQ5ItemData* D = GQ5GameData.GetItemData(ClassID);
+    return D && D->Kind == 2 ? D->ConsumeType : 0;
+}
+
+const TCHAR* ZConsoleWnd::GetItemAdditionalName(INT ClassID) {
+    const FQ5ItemData* D = GQ5GameData.GetItemData(ClassID);
+    return D ? *D->AdditionalName : nullptr;
+}
+
+UBOOL ZConsoleWnd::HasItemAdditionalName(INT ClassID) {
+    const FQ5ItemData* D = ClassID ? GQ5GameData.GetItemData(ClassID) : nullptr;
+    return D && D->AdditionalName.Len() > 0;
+}
+
+const TCHAR* ZConsoleWnd::GetMSName(INT SkillID, INT Level) {
+    const FQ5MSData* D = GQ5GameData.GetMSData(SkillID, Level);
+    return D && D->Name.Len() ? *D->Name : nullptr;
+}
+
+const TCHAR* ZConsoleWnd::GetMSDescription(INT SkillID, INT Level) {
+    const FQ5MSData* D = GQ5GameData.GetMSData(SkillID, Level);
+    return D && D->Description.Len() ? *D->Description : nullptr;
+}
+
+const TCHAR* ZConsoleWnd::GetMSOperateTypeString(INT SkillID, INT Level) {
+    const FQ5MSData* D = GQ5GameData.GetMSData(SkillID, Level);
+    return D && D->OperateType.Len() ? *D->OperateType : nullptr;
+}
+
+INT ZConsoleWnd::GetMSHpConsume(INT SkillID, INT Level) {
+    const FQ5MSData* D = GQ5GameData.GetMSData(SkillID, Level);
+    return D ? D->HpConsume : 0;
+}
+
+INT ZConsoleWnd::GetMSMpConsume(INT SkillID, INT Level) {
+    const FQ5MSData* D = GQ5GameData.GetMSData(SkillID, Level);
+    return D ? D->MpConsume : 0;
+}
+
+INT ZConsoleWnd::GetMSCastRange(INT SkillID, INT Level) {
+    const FQ5MSData* D = GQ5GameData.GetMSData(SkillID, Level);
+    return D ? D->CastRange : -1;
+}
+
+FString ZConsoleWnd::GetClassName(INT ClassID) {
+    const TCHAR* Word = GQ5GameData.GetUIWord(TEXT("Class"), ClassID);
+    return Word ? FString(Word) : FString();
+}

@@ -1,0 +1,218 @@
+// The item, skill, buff and shortcut texts of a tooltip record: which values of the item
+// object reach the tooltip, in which order, under which labels (system strings) and in which
+// formats and colours.
+#include "GameData.h"
+#include "ZConsoleWindow.h"
+#include "ZItem.h"
+#include "ZTooltip.h"
+#include "ZWndUtil.h"
+
+namespace {
+
+const TCHAR* SysStr(INT Index) {
+    const TCHAR* S = GQ5GameData.GetSystemString(Index);
+    return S ? S : TEXT("");
+}
+
+FString Num(INT Value) { return FString::Printf(TEXT("%d"), Value); }
+
+// Appends the line as a label line [Label] with Value, or as a value-only line when Label
+// is negative. The line record is reused by the caller, as the price lines do.
+void Emit(TooltipInfo& Info, TooltipLine& Line, INT Label, const FString& Value) {
+    if (Label >= 0) {
+        Line.bHasLabel = 1;
+        Line.SetLabel(SysStr(Label));
+    } else {
+        Line.bHasLabel = 0;
+    }
+    Line.SetValue(*Value);
+    Info.AddLine(Line);
+}
+
+// Appends a fresh default line.
+void Add(TooltipInfo& Info, INT Label, const FString& Value) {
+    TooltipLine Line;
+    Emit(Info, Line, Label, Value);
+}
+
+FString PriceWords(INT Price) { return ZWndUtil::ConvertNumToText(*Num(Price), 0); }
+
+}  // namespace
+
+void TooltipInfo::SetItemTooltipInfo(ZCItem* Item, INT Kind, INT Flags) {
+    guard(TooltipInfo::SetItemTooltipInfo);
+    if (!Item) return;
+    Clear();
+    TooltipKind = Kind;
+    DisplayFlags = Flags;
+    const ZCItem& I = *Item;
+    auto Text = [](const TCHAR* S) { return S ? FString(S) : FString(); };
+
+    // Header fields, by the first kind bit that matches.
+    if (Kind & 0x1) {
+        Title = Text(I.GetName());
+        SecondText = Text(I.GetAdditionalName());
+        Grade = I.Grade;
+    } else if (Kind & 0x2) {
+        Title = Text(I.GetName());
+        SecondText = Text(I.GetAdditionalName());
+        Enchant = I.Enchant;
+        Grade = I.Grade;
+        Count = (I.MoveLimit > 0 || (I.MoveLimit == 0 && I.MoveCount != 0)) ? I.MoveCount : I.Count;
+        StackType = I.ConsumeType;
+        ItemType = I.ItemType;
+        ClassID = I.ClassID;
+        UseCount = I.ItemValue9;
+    } else if (Kind & 0x14) {
+        Title = Text(I.GetName());
+        SecondText = Text(I.GetAdditionalName());
+        Level = I.Level;
+        ClassID = I.ClassID;
+    } else if (Kind & 0x88) {
+        Title = Text(I.GetName());
+    } else if (Kind & 0x20) {
+        ItemType = I.ItemType;
+        if (I.GetName()) Title = I.GetName();
+        if (I.GetAdditionalName()) SecondText = I.GetAdditionalName();
+        Enchant = I.Enchant;
+        Grade = I.Grade;
+        Count = I.Count;
+        // The hot-bar's shortcut item keeps the use count in its own field (the shortcut
+        // windows fill it); a plain item has none.
+        UseCount = 0;
+        StackType = I.ConsumeType;
+        Level = I.Level;
+        ShortcutType = I.EtcItemType;
+        ClassID = I.ClassID;
+    } else if (Kind & 0x40) {
+        Title = Text(I.GetName());
+        SecondText = Text(I.GetAdditionalName());
+        Enchant = I.Enchant;
+        Grade = I.Grade;
+        Count = I.Count;
+        StackType = I.ConsumeType;
+    }
+
+    // Price lines; one line record serves them all, so after a words line the next price
+    // line of this call has no label.
+    {
+        TooltipLine Line;
+        const FString Comma = GetCommaNumString(I.Price);
+        const DWORD Color = GetAmountColor(*Comma);
+        Line.ValueColor = Color;
+        auto PriceLine = [&](INT Label, const FString& Value, const FString& Words) {
+            if (Line.bHasLabel) Line.SetLabel(SysStr(Label));
+            Line.SetValue(*Value);
+            AddLine(Line);
+            if (I.Price > 0) {
+                Line.bHasLabel = 0;
+                Line.SetValue(*Words);
+                AddLine(Line);
+            }
+        };
+        if (Flags & 0x4)
+            PriceLine(322, FString::Printf(TEXT("%s %s"), *Comma, SysStr(469)),
+                      FString::Printf(TEXT("(%s)"), *PriceWords(I.Price)));
+        if (Flags & 0x8)
+            PriceLine(322, FString::Printf(TEXT("%s %s %s"), SysStr(468), *Comma, SysStr(469)),
+                      FString::Printf(TEXT("(%s %s)"), SysStr(468), *PriceWords(I.Price)));
+        if (Flags & 0x20) PriceLine(641, Comma, FString::Printf(TEXT("(%s)"), *PriceWords(I.Price)));
+    }
+
+    // The kind's lines.
+    if (Kind & 0x1) {
+        Add(*this, 52, Num(I.ItemValue1));
+    } else if (Kind & 0x10) {
+        if (I.Reserved >= 0) Add(*this, 1199, ZWndUtil::MakeTimeStr(I.Reserved, TSF_LargestUnit));
+    } else if (Kind & 0x2) {
+        if ((Kind & 0x800) && I.IsStackable() && I.Reserved > 0) Add(*this, 808, Num(I.Reserved));
+        FString Slot;
+        ZConsoleWnd::GetItemSlotString(I.ItemType, I.BodyPart, Slot, I.ItemValue10);
+        switch (I.ItemType) {
+        case 0:
+            if (const TCHAR* Word = ZConsoleWnd::GetWeaponTypeString(I.WeaponType))
+                Add(*this, -1, FString::Printf(TEXT("%s / %s"), Word, *Slot));
+            Add(*this, 94, Num(ZConsoleWnd::GetEnchantedPAttack(I.WeaponType, I.BodyPart, I.Grade, I.Enchant, I.PhysicalAttack)));
+            Add(*this, 98, Num(ZConsoleWnd::GetEnchantedMAttack(I.WeaponType, I.BodyPart, I.Grade, I.Enchant, I.MagicAttack)));
+            {
+                const TCHAR* Speed = ZConsoleWnd::GetAttackSpeedString(I.ItemValue8);
+                Add(*this, 111, Speed ? FString(Speed) : FString());
+            }
+            if (I.ItemValue14 > 0) Add(*this, 404, FString::Printf(TEXT("X %d"), I.ItemValue14));
+            if (I.ItemValue15 > 0) Add(*this, 496, FString::Printf(TEXT("X %d"), I.ItemValue15));
+            Add(*this, 52, Num(I.ItemValue1));
+            if (I.ItemValue9 != 0) Add(*this, 320, Num(I.ItemValue9));
+            break;
+        case 1:
+            if (I.BodyPart & 0x180) {
+                Add(*this, 95, Num(ZConsoleWnd::GetEnchantedDefense(I.Grade, I.Enchant, I.ShieldDefense)));
+                Add(*this, 317, Num(I.ItemValue3));
+                Add(*this, 97, Num(I.ItemValue11));
+                Add(*this, 52, Num(I.ItemValue1));
+            } else if (ZConsoleWnd::IsItemDataType3(I.ClassID)) {
+                Add(*this, -1, Slot);
+                Add(*this, 388, Num(I.ItemValue13));
+                Add(*this, 95, Num(ZConsoleWnd::GetEnchantedDefense(I.Grade, I.Enchant, I.Defense)));
+                Add(*this, 52, Num(I.ItemValue1));
+            }
+            break;
+        case 2:
+            Add(*this, -1, Slot);
+            Add(*this, 99, Num(ZConsoleWnd::GetEnchantedDefense(I.Grade, I.Enchant, I.MagicDefense)));
+            Add(*this, 52, Num(I.ItemValue1));
+            break;
+        case 3: Add(*this, -1, Slot); break;
+        case 5:
+            switch (I.EtcItemType) {
+            case 7: {
+                const TCHAR* Value = I.ItemValue12 == 0 ? SysStr(971) : I.ItemValue12 == 1 ? SysStr(970) : TEXT("");
+                Add(*this, 969, Value);
+                Add(*this, 88, Num(I.Enchant));
+                break;
+            }
+            case 15: Add(*this, 972, Num(I.Enchant)); break;
+            case 13: {
+                Add(*this, 670, Num(I.ItemValue17));
+                FString List;
+                auto Append = [&](INT Number) {
+                    if (List.Len()) List += TEXT(",");
+                    List += Num(Number);
+                };
+                for (INT i = 0; i < 16; i++)
+                    if (I.Enchant & (1 << i)) Append(i + 1);
+                for (INT j = 0; j < 16; j++)
+                    if (I.ItemValue12 & (1 << j)) Append(j + 17);
+                Add(*this, 671, List);
+                break;
+            }
+            case 14: {
+                Add(*this, 670, Num(I.Enchant));
+                const INT Value = I.ItemValue17;
+                FString State;
+                if (Value & 0xF) State = Num(Value & 0xF);
+                if ((Value >> 4) > 0) State += FString(TEXT(",")) + Num(Value >> 4);
+                Add(*this, 671, State);
+                Add(*this, 744, Num(I.ItemValue12 * 100));
+                break;
+            }
+            default: break;
+            }
+            Add(*this, 52, Num(I.ItemValue1));
+            break;
+        default: break;
+        }
+    } else if (Kind & 0x4) {
+        if (const TCHAR* Word = ZConsoleWnd::GetMSOperateTypeString(I.ClassID, I.Level)) Add(*this, -1, Word);
+        if (INT Hp = ZConsoleWnd::GetMSHpConsume(I.ClassID, I.Level)) Add(*this, 1195, Num(Hp));
+        if (INT Mp = ZConsoleWnd::GetMSMpConsume(I.ClassID, I.Level)) Add(*this, 320, Num(Mp));
+        const INT Range = ZConsoleWnd::GetMSCastRange(I.ClassID, I.Level);
+        if (Range >= 0) Add(*this, 321, Num(Range));
+    } else if (Kind & 0x40) {
+        Add(*this, 736, Num(I.Reserved));
+        Add(*this, 737, Num(I.Count));
+    }
+
+    Description = Text(I.GetDescription());
+    CalcTooltipSize();
+    unguard;
+}
