@@ -230,6 +230,7 @@ TEST_F(FDrawerSnapshotTest, FrameWindowWithDrawers) {
     Owner->SetWindowName(TEXT("Owner"));
     ASSERT_NE(AddTopWindow(Owner, ZWS_SHOW | ZWS_FRAME, 200, 120, 240, 200), nullptr);
     Owner->SetWindowTitle(TEXT("Frame window"));
+    Owner->SetWindowSize(240, 200);  // as window definitions do: the title bar takes its width
     ASSERT_NE(Owner->GetBackTexture(), nullptr);
 
     // One drawer fully out on the right, one halfway out below (its upper part, still
