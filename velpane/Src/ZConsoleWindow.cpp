@@ -2,6 +2,8 @@
 // paint, the window-message entry, and the services the window framework asks of the
 // console window.
 #include "ZConsoleWindow.h"
+#include "ZDialogBox.h"
+#include "ZGaraDialogBox.h"
 
 #include "Imm32.h"
 #include "KeyState.h"
@@ -180,6 +182,7 @@ void ZConsoleWnd::Finalize() {
         if (Console->GetHandle()) m_pVirtualWndMain->UnRegisterVelpane(Console->GetHandle());
         delete Console;
     }
+    DestroyDialogWindows();
     // The XML windows go while the root window manager that registered them still exists.
     if (m_pXMLUIManager) m_pXMLUIManager->DestroyWindows();
     if (m_pVirtualWndMain) {
@@ -231,6 +234,9 @@ void ZConsoleWnd::OnDestroyWnd(UObject* Wnd) {
     if ((UObject*)m_pCurrentDraggingWnd == Wnd) m_pCurrentDraggingWnd = nullptr;
     if ((UObject*)m_pDragDropSrcWnd == Wnd) m_pDragDropSrcWnd = nullptr;
     if ((UObject*)m_pConsole == Wnd) m_pConsole = nullptr;
+    if ((UObject*)m_pGaraDialogBox1 == Wnd) m_pGaraDialogBox1 = nullptr;
+    if ((UObject*)m_pGaraDialogBox2 == Wnd) m_pGaraDialogBox2 = nullptr;
+    if ((UObject*)m_pWarningDialogBox == Wnd) m_pWarningDialogBox = nullptr;
     if (m_pXMLUIManager) m_pXMLUIManager->RemoveWindowPtr((ZCWnd*)Wnd);
     // No UI state may keep a destroyed window.
     m_UIGameStateManager.UnregisterUIState((ZCWnd*)Wnd);

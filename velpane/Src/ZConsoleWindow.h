@@ -25,6 +25,13 @@ class ZCObject;
 class ZCWnd;
 class ZCFrameCtrl;
 class ZCItem;
+class ZCGaraDialogBox;
+class ZCWarningDialogBox;
+class Q5ParamStack;
+class UQ5NetworkHandler;
+struct ZCDialogBoxInfo;
+struct ZCItemRequestInfo;
+struct User;
 class ZCVirtualWndMain;
 class XMLUIManager;
 class UUIScript;
@@ -261,7 +268,113 @@ public:
     // Slot 463: saves the layout (a later issue) and asks the engine to exit.
     void SaveAndExit();
 
+    // ---- Dialogs (ZConsoleDialogs.cpp) ----
+    // The two general game dialogs and the warning dialog, made by CreateDialogWindows as
+    // hidden top-level windows of the root window manager when the first question or
+    // warning comes (their destruction clears them).
+    ZCGaraDialogBox* m_pGaraDialogBox1 = nullptr;
+    ZCGaraDialogBox* m_pGaraDialogBox2 = nullptr;
+    ZCWarningDialogBox* m_pWarningDialogBox = nullptr;
+    // Makes whichever of the three is missing; 0 without a root window manager.
+    INT CreateDialogWindows();
+    // Unregisters and deletes them (Finalize does it while the root still exists).
+    void DestroyDialogWindows();
+    // Fills FormattedMessage from Message and its parameters ("$" followed by two
+    // characters takes the next parameter), then opens the request in the first or second
+    // general dialog, shows it and gives it the focus. Nothing when both texts are empty.
+    void ShowDialogBox(ZCDialogBoxInfo& Info);
+    // System message N as a notice (request 31, first dialog).
+    void ShowSystemMsgDialog(INT Index);
+    // A warning in the warning dialog. A nonzero bExit makes OK of this warning end the
+    // program; a later warning without it does not (each warning brings its own flag).
+    void ShowWarningMessage(const TCHAR* Text, INT bExit);
+    // System message N (below 3000): kind 4 as a notice, otherwise a line of the system
+    // message list in Color; plays its sound and voice.
+    void AddSystemMessage(INT Index, DWORD Color);
+    // A client line of the chat window (system chat type), in Color; empty texts are dropped.
+    void AddClientChatMessage(const TCHAR* Text, DWORD Color);
+    // What the message list and the chat window would show, until those windows exist.
+    TArray<FString> m_SystemMessageLines;
+    TArray<FString> m_ClientChatLines;
+
+    // ---- Player and target (stand-ins until the game windows arrive) ----
+    // The current target's record from the network handler's user table; null without one.
+    User* GetSelectedActor();
+    INT m_SelectedActorID = 0;
+    INT IsPKMode() const { return m_bPKMode; }
+    INT m_bPKMode = 0;
+    // The quest display switch (SetQuestOn changes it once per change).
+    void SetQuestOn(INT bOn) { m_bQuestOn = bOn ? 1 : 0; }
+    INT m_bQuestOn = 0;
+    // The player's location as the engine client holds it, and the pawn's drop blocking.
+    FLOAT m_PlayerLocation[3] = {0.f, 0.f, 0.f};
+    INT m_bPawnDropBlocked = 0;
+    // 1 for a null or empty name or one with a character the UI font cannot show.
+    static INT HasInvalidCharacter(const TCHAR* Name);
+    // 0 for an empty name or one holding anything but letters and digits; else 1.
+    static INT IsValidCharacterName(const TCHAR* Name);
+
+    // ---- Request operations (ZConsoleRequests.cpp) ----
+    // Each passes its values, in order, to the network handler's operation of the same name
+    // with Net in place of Request, and returns its result (0 without a handler).
+    UQ5NetworkHandler* GetNetworkHandler() const;
+    INT RequestUseItem(INT ItemServerID);  // stack (id, IsPKMode) to NetUseItem
+    INT RequestDestroyItem(const ZCItemRequestInfo& Item);
+    INT RequestDropItem(const ZCItemRequestInfo& Item, FLOAT X, FLOAT Y, FLOAT Z);
+    INT RequestDialog6Item(INT ItemServerID, INT Count);
+    INT RequestDestroyQuest(INT QuestID);
+    INT RequestRecipeItemDelete(INT RecipeID);
+    INT RequestRecipeShopMessageSet(const TCHAR* Text);
+    INT RequestPrivateStoreMsgSet(const TCHAR* Text);
+    INT RequestPrivateStoreBuyMsgSet(const TCHAR* Text);
+    INT RequestChangePetName(const TCHAR* Name);
+    INT RequestDialog12Confirm();
+    INT RequestWithdrawalPledge();
+    INT RequestDestroyAlly();
+    INT RequestWithdrawAlly();
+    INT RequestDeletePledgeCrest();   // NetUploadPledgeCrest(0, null)
+    INT RequestDeletePledgeEmblem();  // NetUploadPledgeEmblem(0, null)
+    INT RequestDialog7Answer(Q5ParamStack* Stack);
+    INT RequestAnswerJoinParty(Q5ParamStack* Stack);
+    INT RequestDialog11Text(Q5ParamStack* Stack);
+    INT RequestAnswerJoinPledge(Q5ParamStack* Stack);
+    INT RequestStartPledgeWar(Q5ParamStack* Stack);
+    INT RequestReplyStartPledgeWar(Q5ParamStack* Stack);
+    INT RequestStopPledgeWar(Q5ParamStack* Stack);
+    INT RequestReplyStopPledgeWar(Q5ParamStack* Stack);
+    INT RequestOustPledgeMember(Q5ParamStack* Stack);
+    INT RequestGiveNickName(Q5ParamStack* Stack);
+    INT RequestAnswerJoinAlly(Q5ParamStack* Stack);
+    INT RequestDismissAlly(Q5ParamStack* Stack);
+    INT RequestDialog52Answer(Q5ParamStack* Stack);
+    INT RequestDialog53Answer(Q5ParamStack* Stack);
+    INT RequestGiveItemToPet(Q5ParamStack* Stack);
+    INT RequestGetItemFromPet(Q5ParamStack* Stack);
+    INT RequestActionUse(Q5ParamStack* Stack);
+    INT RequestDialog59Answer(Q5ParamStack* Stack);
+    INT RequestDialog62Answer(Q5ParamStack* Stack);
+    INT RequestDialog66Answer(Q5ParamStack* Stack);
+    INT RequestDialog76Text(Q5ParamStack* Stack);
+    INT RequestDialog78Text(Q5ParamStack* Stack);
+    INT RequestDialog79Text(Q5ParamStack* Stack);
+    INT RequestDialog81Answer(Q5ParamStack* Stack);
+    INT RequestExAcceptJoinMPCC(Q5ParamStack* Stack);
+    INT AnswerJoinPartyRoom(Q5ParamStack* Stack);  // NetAnswerJoinPartyRoom
+    INT SendConfirmDlg(Q5ParamStack* Stack);       // NetSendConfirmDlg
+    INT SendCommandText(Q5ParamStack* Stack);      // slot 210; NetSendCommandText
+    INT SendDialogText(const TCHAR* Text);         // NetSendDialogText
+    // The answer of dialog 32 has no receiver yet: it sends nothing.
+    void AnswerDialog32(INT Answer, INT Value1, INT Value2) { (void)Answer, (void)Value1, (void)Value2; }
+    // Stack (bitmap file name, 0): reads the bitmap and uploads it as the 16 x 12 clan crest,
+    // the 8 x 12 alliance crest or the 64 x 64 clan emblem (8 bits per pixel at most). The
+    // name must be a plain ".bmp" file name of the working folder: no folders, no drive,
+    // nothing outside it. A refused or malformed file sends nothing and returns 0.
+    INT RegisterPledgeCrest(Q5ParamStack* Stack);
+    INT RegisterAllyCrest(Q5ParamStack* Stack);
+    INT RegisterPledgeEmblem(Q5ParamStack* Stack);
+
 private:
+    INT RegisterCrestFile(Q5ParamStack* Stack, INT Width, INT Height, INT MaxBytes, INT Kind);
     // One scan of the timer list (Tick).
     void TickTimers(FLOAT DeltaTime);
     // OnTimer on the window's script, then WM_TIMER to the window.
