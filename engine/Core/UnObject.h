@@ -206,7 +206,7 @@ public:                                                                   \
 
 #define IMPLEMENT_CLASS_FULL(TClass, TParentClass, TFlags, TPackageName, TConstructor) \
     UClass TClass::PrivateStaticClass(EC_NativeConstructor, sizeof(TClass), TFlags,  \
-        TParentClass::StaticClass(), UObject::StaticClass(), FGuid(), TEXT(#TClass) + 1, \
+        TParentClass::StaticClass(), UObject::StaticClass(), FGuid(), &TEXT(#TClass)[1], \
         TPackageName, UObject::StaticConfigName(), RF_Public | RF_Standalone | RF_Transient | RF_Native, \
         TConstructor, &UObject::StaticConstructor, TEXT(#TClass));                   \
     extern "C" DLL_EXPORT UClass* autoclass##TClass;                                  \

@@ -31,7 +31,7 @@ class Q5ParamStack;
 class UQ5NetworkHandler;
 struct ZCDialogBoxInfo;
 struct ZCItemRequestInfo;
-struct User;
+class User;
 class ZCVirtualWndMain;
 class XMLUIManager;
 class UUIScript;
