@@ -42,6 +42,9 @@
 #if VELPANE_DEMO_HAS_TextureCtrl
 #include "ZTextureCtrl.h"
 #endif
+#if VELPANE_DEMO_HAS_GaraDialogBox
+#include "ZDialogBox.h"
+#endif
 
 #define DEMO_PACKAGE TEXT("VelpaneDemo")
 
@@ -62,6 +65,7 @@ enum {
     ID_Server = 6,
     ID_Amount = 7,
     ID_Cast = 8,
+    ID_Drop = 9,
     ID_ShowFirst = 100,  // the desk's buttons: ID_ShowFirst + panel index
 };
 
@@ -424,6 +428,30 @@ public:
 };
 IMPLEMENT_CLASS_FULL(ZCDemoLogonPanel, ZCDemoPanel, 0, DEMO_PACKAGE, &ZCDemoLogonPanel::InternalConstructor)
 
+// The controls panel: its "Drop..." button asks for a count with the general game dialog.
+class ZCDemoControlsPanel : public ZCDemoPanel {
+    DECLARE_CLASS(ZCDemoControlsPanel, ZCDemoPanel, 0, VelpaneDemo)
+public:
+    ZCDemoControlsPanel() = default;
+    INT WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) override {
+#if VELPANE_DEMO_HAS_GaraDialogBox
+        if (Msg == WM_Q5_CONTROLNOTIFY && WParam == ID_Drop && GConsoleWnd) {
+            ZCDialogBoxInfo Info;
+            Info.DialogID = 4;  // drop an item: the count goes to the server with the request
+            Info.EditMode = 1;
+            Info.EditType = 3;
+            Info.MaxCount = 99;
+            Info.OwnerHandle = GetHandle();
+            Info.SetMessage(TEXT("How many arrows do you want to drop?"));
+            GConsoleWnd->ShowDialogBox(Info);
+            return 1;
+        }
+#endif
+        return ZCDemoPanel::WindowProc(Msg, WParam, LParam);
+    }
+};
+IMPLEMENT_CLASS_FULL(ZCDemoControlsPanel, ZCDemoPanel, 0, DEMO_PACKAGE, &ZCDemoControlsPanel::InternalConstructor)
+
 // ---- Building and taking down -------------------------------------------------------------
 
 namespace {
@@ -581,7 +609,7 @@ void BuildNotesPanel(ZCWnd* Desk, INT X, INT Y) {
 
 // The other standard controls of the module, each where it exists.
 void BuildControlsPanel(ZCWnd* Desk, INT X, INT Y) {
-    ZCDemoPanel* Panel = AddPanel(Desk, new ZCDemoPanel(), TEXT("Controls"), TEXT("Q5UI_VD3.MenuIcon.Menuicon2"), X, Y,
+    ZCDemoPanel* Panel = AddPanel(Desk, new ZCDemoControlsPanel(), TEXT("Controls"), TEXT("Q5UI_VD3.MenuIcon.Menuicon2"), X, Y,
                                   270, 236);
     if (!Panel) return;
     INT Row = 34;
@@ -625,6 +653,9 @@ void BuildControlsPanel(ZCWnd* Desk, INT X, INT Y) {
     ZCTextureCtrl* Picture = new ZCTextureCtrl(FString(TEXT("Q5UI_VD3.SummonWnd.SummonIcon")), TCT_Stretch, ZCRect(0, 0, 32.f, 32.f));
     AddChild(Panel, Picture, ZWS_SHOW, 14, Row, 40, 40);
     AddLabel(Panel, TEXT("A picture control, stretched from a 32 x 32 texture."), 64, Row + 2, 190, 40, DimColor, 0, 1);
+#endif
+#if VELPANE_DEMO_HAS_GaraDialogBox
+    AddButton(Panel, ID_Drop, TEXT("Drop..."), 190, 204, 1, TEXT("Ask for a count with the game's dialog"));
 #endif
     (void)Row;
 }

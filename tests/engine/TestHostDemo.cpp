@@ -94,8 +94,9 @@ TEST_F(HostDemo, ScenarioScreenshotsShowWhatChanged) {
     const FPicture Start = Load("demo-01-start.png"), Logon = Load("demo-02-logon.png"),
                    Front = Load("demo-03-front.png"), Dragged = Load("demo-04-dragged.png"),
                    Controls = Load("demo-05-controls.png"), Minimised = Load("demo-06-minimised.png"),
-                   Restored = Load("demo-07-restored.png"), Tooltip = Load("demo-08-tooltip.png");
-    for (const FPicture* P : {&Start, &Logon, &Front, &Dragged, &Controls, &Minimised, &Restored, &Tooltip}) {
+                   Restored = Load("demo-07-restored.png"), Tooltip = Load("demo-08-tooltip.png"),
+                   Dialog = Load("demo-09-dialog.png");
+    for (const FPicture* P : {&Start, &Logon, &Front, &Dragged, &Controls, &Minimised, &Restored, &Tooltip, &Dialog}) {
         ASSERT_EQ(P->Width, 1024);
         ASSERT_EQ(P->Height, 768);
     }
@@ -130,6 +131,9 @@ TEST_F(HostDemo, ScenarioScreenshotsShowWhatChanged) {
     EXPECT_GT(Colours(Dragged, NotesAfter), 16u);
     EXPECT_EQ(Changed(Front, Dragged, LogonNotOverlapped), 0.0);
     EXPECT_EQ(Changed(Front, Dragged, CharacterText), 0.0);
+
+    // "Drop..." opened the general dialog over the desk.
+    EXPECT_GT(Changed(Tooltip, Dialog, FArea{0, 0, 1024, 768}), 0.02);
 
     // The combo box shows another server and the spin another amount; the notes stay.
     EXPECT_GT(Changed(Dragged, Controls, ServerAndAmount), 0.01);
