@@ -15,35 +15,7 @@ namespace {
 void InterfaceRecordBody(UObject* Self, FFrame& Stack, void* Result) {
     (void)Result;
     const std::string Event = ToUtf8(Stack.Node->GetName());
-    std::string Args;
-    for (const FScriptParam& P : Stack.Node->Params) {
-        if (P.Flags & CPF_ReturnParm) continue;
-        if (!Args.empty()) Args += ",";
-        switch (P.Type) {
-            case ST_Int: {
-                P_GET_INT(V);
-                Args += std::to_string(V);
-                break;
-            }
-            case ST_Byte: {
-                P_GET_BYTE(V);
-                Args += std::to_string((int)V);
-                break;
-            }
-            case ST_String: {
-                P_GET_STR(V);
-                Args += ToUtf8(V);
-                break;
-            }
-            case ST_Object: {
-                P_GET_OBJECT(UObject, V);
-                Args += V ? "stack" : "null";
-                break;
-            }
-            default: Args += "?"; break;
-        }
-    }
-    P_FINISH;
+    const std::string Args = FormatScriptArgs(Stack);
     EventLog().push_back(ToUtf8(Self->GetClass()->GetName()) + ":" + Event + "(" + Args + ")");
 }
 

@@ -39,14 +39,10 @@ const char* MessageName(UINT Msg) {
     }
 }
 
-// A RecordScript handler: logs "tag:Event(arg, ...)". OnEvent reads two ints from the
-// shared parameter stack, before and after the hook.
-void RecordBody(UObject* Self, FFrame& Stack, void* Result) {
-    (void)Result;
-    UUIScript* Script = (UUIScript*)Self;
-    const std::string Event = ToUtf8(Stack.Node->GetName());
+}  // namespace
+
+std::string FormatScriptArgs(FFrame& Stack, UParamStack** OutParams) {
     std::string Args;
-    UParamStack* Params = nullptr;
     for (const FScriptParam& P : Stack.Node->Params) {
         if (P.Flags & CPF_ReturnParm) continue;
         if (!Args.empty()) Args += ",";
@@ -68,7 +64,7 @@ void RecordBody(UObject* Self, FFrame& Stack, void* Result) {
             }
             case ST_Object: {
                 P_GET_OBJECT(UParamStack, V);
-                Params = V;
+                if (OutParams) *OutParams = V;
                 Args += V ? "stack" : "null";
                 break;
             }
@@ -81,6 +77,19 @@ void RecordBody(UObject* Self, FFrame& Stack, void* Result) {
         }
     }
     P_FINISH;
+    return Args;
+}
+
+namespace {
+
+// A RecordScript handler: logs "tag:Event(arg, ...)". OnEvent reads two ints from the
+// shared parameter stack, before and after the hook.
+void RecordBody(UObject* Self, FFrame& Stack, void* Result) {
+    (void)Result;
+    UUIScript* Script = (UUIScript*)Self;
+    const std::string Event = ToUtf8(Stack.Node->GetName());
+    UParamStack* Params = nullptr;
+    const std::string Args = FormatScriptArgs(Stack, &Params);
     if (Event == "OnEvent" && Params) {
         INT First = 0, Second = 0;
         FScriptCall(Params, TEXT("GetInt")).Invoke(&First);

@@ -27,6 +27,9 @@
 // What windows and scripts received, as "who:what(args)".
 std::vector<std::string>& EventLog();
 std::string ToUtf8(const FString& S);
+// Reads every parameter of a script call and joins them as "1,text,stack,Name/57";
+// the parameter stack passed, if any, is returned in OutParams.
+std::string FormatScriptArgs(FFrame& Stack, UParamStack** OutParams = nullptr);
 
 // Called inside a RecordScript handler after it logged: (script, event name).
 extern std::function<void(UUIScript*, const std::string&)> GScriptHook;
