@@ -10,8 +10,9 @@
 //   the first code, the glyph count and {u, v, width, height} for each code (20-byte
 //   records with a variant mask of 0 and an all-zero variant table for "v1.1").
 // Ranges: printable ASCII 0x20-0x7E, Latin-1 0xA0-0xFF, Thai 0x0E01-0x0E5B, and with --hangul
-// the compatibility jamo 0x3131-0x318E and every syllable 0xAC00-0xD7A3, taken from the
-// fallback font wherever the main font has no glyph. A code neither font has gets an empty
+// the compatibility jamo 0x3131-0x318E, every syllable 0xAC00-0xD7A3, CJK punctuation and kana
+// 0x3000-0x30FF and the unified ideographs 0x4E00-0x9FFF (these two cut to the codes present),
+// taken from the fallback font wherever the main font has no glyph. A code neither font has gets an empty
 // record. Row 0 of the page stays empty: a glyph counts as present
 // only with v above 0. Thai marks (no advance of their own) get a cell as wide as their
 // ink, drawn over the character before.
@@ -34,6 +35,9 @@ struct FRange {
 };
 const FRange GBaseRanges[] = {{0x20, 0x7E}, {0xA0, 0xFF}, {0x0E01, 0x0E5B}};
 const FRange GHangulRanges[] = {{0x3131, 0x318E}, {0xAC00, 0xD7A3}};
+// With the fallback also CJK punctuation and kana, and the unified ideographs; each cut to
+// the codes from the first to the last one either font has (dropped when neither has any).
+const FRange GCJKRanges[] = {{0x3000, 0x30FF}, {0x4E00, 0x9FFF}};
 
 struct FGlyphOut {
     int U = 0, V = 0, W = 0, H = 0;
@@ -85,6 +89,17 @@ int main(int argc, char** argv) {
     }
     std::vector<FRange> Ranges(std::begin(GBaseRanges), std::end(GBaseRanges));
     if (Fallback) Ranges.insert(Ranges.end(), std::begin(GHangulRanges), std::end(GHangulRanges));
+    if (Fallback) {
+        for (const FRange& R : GCJKRanges) {
+            FRange Cut{0, -1};
+            for (int Code = R.First; Code <= R.Last; Code++) {
+                if (!FT_Get_Char_Index(Face, (FT_ULong)Code) && !FT_Get_Char_Index(Fallback, (FT_ULong)Code)) continue;
+                if (Cut.Last < Cut.First) Cut.First = Code;
+                Cut.Last = Code;
+            }
+            if (Cut.Last >= Cut.First) Ranges.push_back(Cut);
+        }
+    }
     const int Ascender = (int)((Face->size->metrics.ascender + 63) >> 6);
     const int Descender = (int)((-Face->size->metrics.descender + 63) >> 6);
     const int CellH = Ascender + Descender;

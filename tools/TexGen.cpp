@@ -165,6 +165,60 @@ FToolImage Glow(int W, int H) {
     return I;
 }
 
+// A tree's expand/collapse button: a framed square with a plus (closed) or a minus (open).
+FToolImage TreeSign(int W, int H, bool bPlus) {
+    FToolImage I(W, H);
+    for (int Y = 0; Y < H; Y++)
+        for (int X = 0; X < W; X++) {
+            const bool Edge = X == 0 || Y == 0 || X == W - 1 || Y == H - 1;
+            if (Edge) I.Set(X, Y, 176, 164, 120, 255);
+            else I.Set(X, Y, 34, 36, 44, 235);
+        }
+    const int CX = W / 2, CY = H / 2;
+    for (int X = 3; X < W - 3; X++) I.Set(X, CY, 236, 226, 190, 255);
+    if (bPlus)
+        for (int Y = 3; Y < H - 3; Y++) I.Set(CX, Y, 236, 226, 190, 255);
+    return I;
+}
+
+// The scroll bar's pieces: arrow buttons (a bronze square with a light triangle; the
+// pressed "On" look lighter) and the thumb's three pieces, 15 wide, rounded at the caps and
+// shaded from a lit left edge to a dark right one, so the middle tiles without seams.
+FToolImage ScrollArrowButton(int W, int H, bool bUp, bool bPressed) {
+    FToolImage I(W, H);
+    if (bPressed) Gradient(I, {150, 132, 96, 255}, {104, 90, 64, 255});
+    else Gradient(I, {104, 92, 68, 255}, {56, 48, 36, 255});
+    Frame(I, {186, 168, 126, 255}, {22, 18, 14, 255});
+    const int CX = W / 2, Rows = std::max(2, (H - 6) / 2), Top = (H - Rows) / 2;
+    for (int R = 0; R < Rows; R++) {
+        const int Half = R, Y = bUp ? Top + R : Top + Rows - 1 - R;
+        Fill(I, CX - Half, Y, 2 * Half + 1, 1, bPressed ? FRGBA{255, 246, 214, 255} : FRGBA{232, 216, 172, 255});
+    }
+    return I;
+}
+
+FToolImage SliderThumbPiece(int W, int H, int Part) {  // 0 top cap, 1 middle, 2 bottom cap
+    FToolImage I(W, H);
+    const FRGBA Edge{28, 24, 18, 255};
+    for (int X = 0; X < W; X++) {
+        FRGBA C = Mix({176, 158, 118, 255}, {88, 76, 56, 255}, W > 1 ? (double)X / (W - 1) : 0.0);
+        if (X == 1) C = {214, 198, 156, 255};
+        if (X == 0 || X == W - 1) C = Edge;
+        Fill(I, X, 0, 1, H, C);
+    }
+    if (Part == 1) return I;
+    // The cap: a dark rim row with its two corners cut away, and a lit row under it.
+    const int Rim = Part == 0 ? 0 : H - 1, Inner = Part == 0 ? 1 : H - 2;
+    Fill(I, 0, Rim, W, 1, {0, 0, 0, 0});
+    Fill(I, 2, Rim, W - 4, 1, Edge);
+    I.Set(0, Inner, 0, 0, 0, 0);
+    I.Set(W - 1, Inner, 0, 0, 0, 0);
+    I.Set(1, Inner, Edge.R, Edge.G, Edge.B, 255);
+    I.Set(W - 2, Inner, Edge.R, Edge.G, Edge.B, 255);
+    if (Part == 0) Fill(I, 2, Inner, W - 4, 1, {226, 210, 168, 255});
+    return I;
+}
+
 FToolImage Generic(int W, int H, uint32_t Seed) {
     FToolImage I(W, H);
     Gradient(I, {70, 66, 58, 220}, {40, 38, 34, 220});
@@ -214,14 +268,240 @@ FToolImage TitlePiece(int W, int H, int Part) {
     return I;
 }
 
+// A frame of the cool-down sweep: the part of the cool-down still to come, from the clock
+// hand at Degrees (clockwise from twelve o'clock) round to twelve, is shaded dark; a thin
+// light hand marks the edge. Frame 0 is dark all over, frame 359 almost clear.
+FToolImage CoolTimeSweep(int W, int H, int Degrees) {
+    FToolImage I(W, H);
+    const double CX = W / 2.0, CY = H / 2.0;
+    const double Pi = 3.14159265358979323846;
+    for (int Y = 0; Y < H; Y++)
+        for (int X = 0; X < W; X++) {
+            const double DX = X + 0.5 - CX, DY = Y + 0.5 - CY;
+            double A = std::atan2(DX, -DY) * 180.0 / Pi;  // 0 at twelve, clockwise
+            if (A < 0) A += 360.0;
+            if (A >= Degrees) I.Set(X, Y, 0, 0, 0, 150);
+            // The hand: pixels within half a pixel of the ray at Degrees.
+            const double R = std::sqrt(DX * DX + DY * DY);
+            const double HA = Degrees * Pi / 180.0;
+            const double Across = std::fabs(DX * std::cos(HA) + DY * std::sin(HA));
+            const double Along = DX * std::sin(HA) - DY * std::cos(HA);
+            if (Degrees > 0 && Across < 0.6 && Along > 0 && R < std::min(CX, CY)) I.Set(X, Y, 250, 236, 190, 200);
+        }
+    return I;
+}
+
+// A frame of the flash at the end of a cool-down (N 1 to 9): a light ring that widens and
+// fades.
+FToolImage CoolTimeEnd(int W, int H, int N) {
+    FToolImage I(W, H);
+    const double CX = (W - 1) / 2.0, CY = (H - 1) / 2.0, Max = std::min(W, H) / 2.0;
+    const double Ring = Max * N / 9.0, Fade = 1.0 - (N - 1) / 9.0;
+    for (int Y = 0; Y < H; Y++)
+        for (int X = 0; X < W; X++) {
+            const double D = std::sqrt((X - CX) * (X - CX) + (Y - CY) * (Y - CY));
+            const double Band = std::max(0.0, 1.0 - std::fabs(D - Ring) / 3.0);
+            const double Fill = D < Ring ? 0.35 : 0.0;
+            const double A = std::min(1.0, Band + Fill) * Fade;
+            if (A > 0) I.Set(X, Y, 255, 248, 210, (uint8_t)(A * 230.0));
+        }
+    return I;
+}
+
+// The candidate list's frame: a left strip with the row keys (short frame "1".."9" on nine rows
+// of 15 pixels from y 1; tall frame "0".."9" on ten rows, the input-method boxes move its first
+// row to the bottom), its dimmed twin for empty rows, a centre piece stretched across and a
+// right edge. The short pieces are 136 pixels tall, the tall ones 151.
+FToolImage CandidatePiece(const std::string& Leaf, int W, int H) {
+    const bool bTall = !Leaf.empty() && Leaf.back() == '2';
+    const bool bLeft = Leaf.compare(0, 4, "left") == 0, bRight = Leaf.compare(0, 5, "right") == 0;
+    const bool bDisabled = Has(Leaf, "disable");
+    if (W <= 0) W = bLeft ? 11 : bRight ? 4 : 12;
+    if (H <= 0) H = bTall ? 151 : 136;
+    FToolImage I(W, H);
+    const FRGBA Panel{18, 22, 34, 235}, Edge{150, 136, 100, 255}, Shade{60, 54, 42, 255};
+    Fill(I, 0, 0, W, H, Panel);
+    Fill(I, 0, 0, W, 1, Edge);
+    Fill(I, 0, H - 1, W, 1, Shade);
+    if (bRight) Fill(I, W - 1, 0, 1, H, Shade);
+    if (bLeft) {
+        Fill(I, 0, 0, 1, H, Edge);
+        Fill(I, 1, 1, 9, H - 2, bDisabled ? FRGBA{34, 34, 38, 235} : FRGBA{40, 36, 28, 235});
+        const FRGBA Ink = bDisabled ? FRGBA{84, 84, 88, 255} : FRGBA{226, 204, 140, 255};
+        const int Rows = bTall ? 10 : 9;
+        for (int r = 0; r < Rows; r++) {
+            const int Digit = bTall ? r : r + 1;
+            const int OX = 2, OY = 1 + r * 15 + 2;  // 3x5 glyph at scale 2 (6x10) in a 9x15 cell
+            for (int y = 0; y < 5; y++)
+                for (int x = 0; x < 3; x++)
+                    if (GDigitRows[Digit][y][x] == '#') Fill(I, OX + x * 2, OY + y * 2, 2, 2, Ink);
+        }
+    }
+    return I;
+}
+
+// The overlay of an effect icon whose time is not told: a see-through dark veil with
+// diagonal stripes, so the icon stays recognisable under it.
+FToolImage HiddenTimeVeil(int W, int H) {
+    FToolImage I(W, H);
+    for (int Y = 0; Y < H; Y++)
+        for (int X = 0; X < W; X++) {
+            if ((X + Y) % 6 < 2) I.Set(X, Y, 200, 60, 60, 150);
+            else I.Set(X, Y, 20, 10, 30, 90);
+        }
+    return I;
+}
+
+// The list pieces: a header tab piece (0 left, 1 middle, 2 right; pressed darker), the
+// faint band of striped rows, and the selection bar with its fading end.
+FToolImage ListHeaderPiece(int W, int H, int Part, bool bDown, bool bOver) {
+    FToolImage I(W, H);
+    FRGBA Top = bDown ? FRGBA{44, 38, 30, 255} : FRGBA{92, 80, 58, 255};
+    FRGBA Bottom = bDown ? FRGBA{70, 60, 44, 255} : FRGBA{46, 40, 30, 255};
+    if (bOver) Top = {124, 108, 76, 255}, Bottom = {62, 54, 40, 255};
+    Gradient(I, Top, Bottom);
+    Fill(I, 0, 0, W, 1, bDown ? FRGBA{30, 26, 20, 255} : FRGBA{168, 150, 110, 255});
+    Fill(I, 0, H - 1, W, 1, {24, 20, 16, 255});
+    if (Part == 0) Fill(I, 0, 0, 1, H, {150, 134, 100, 255});
+    if (Part == 2) Fill(I, W - 1, 0, 1, H, {24, 20, 16, 255});
+    return I;
+}
+
+FToolImage ListSelection(int W, int H, bool bEnd) {
+    FToolImage I(W, H);
+    for (int X = 0; X < W; X++) {
+        const double Fade = bEnd ? 1.0 - (double)X / W : 1.0;
+        for (int Y = 0; Y < H; Y++) {
+            const FRGBA C = Mix({150, 120, 60, 255}, {90, 70, 34, 255}, H > 1 ? (double)Y / (H - 1) : 0.0);
+            I.Set(X, Y, C.R, C.G, C.B, (uint8_t)(190 * Fade));
+        }
+    }
+    return I;
+}
+
+// An item icon of the sample game: a dark slot with a simple picture of the thing its name
+// says (sword, staff, cap, shield, potion, scroll, ring, herb, arrow, key, map).
+FToolImage ItemIcon(int W, int H, const std::string& L) {
+    FToolImage I(W, H);
+    Gradient(I, {46, 44, 52, 255}, {22, 20, 26, 255});
+    Frame(I, {120, 110, 90, 255}, {10, 10, 12, 255});
+    const double S = std::min(W, H) / 32.0;
+    auto Disc = [&](double CX, double CY, double R, FRGBA C) {
+        for (int Y = 0; Y < H; Y++)
+            for (int X = 0; X < W; X++)
+                if ((X + 0.5 - CX * S) * (X + 0.5 - CX * S) + (Y + 0.5 - CY * S) * (Y + 0.5 - CY * S) <= R * R * S * S)
+                    I.Set(X, Y, (uint8_t)C.R, (uint8_t)C.G, (uint8_t)C.B, (uint8_t)C.A);
+    };
+    auto Line = [&](double X0, double Y0, double X1, double Y1, double Half, FRGBA C) {
+        const double DX = X1 - X0, DY = Y1 - Y0, Len2 = DX * DX + DY * DY;
+        for (int Y = 0; Y < H; Y++)
+            for (int X = 0; X < W; X++) {
+                const double PX = (X + 0.5) / S, PY = (Y + 0.5) / S;
+                double T = Len2 > 0 ? ((PX - X0) * DX + (PY - Y0) * DY) / Len2 : 0;
+                T = std::clamp(T, 0.0, 1.0);
+                const double QX = X0 + T * DX - PX, QY = Y0 + T * DY - PY;
+                if (QX * QX + QY * QY <= Half * Half) I.Set(X, Y, (uint8_t)C.R, (uint8_t)C.G, (uint8_t)C.B, (uint8_t)C.A);
+            }
+    };
+    auto Box = [&](double X0, double Y0, double X1, double Y1, FRGBA C) {
+        Fill(I, (int)(X0 * S), (int)(Y0 * S), (int)((X1 - X0) * S), (int)((Y1 - Y0) * S), C);
+    };
+    if (Has(L, "sword")) {
+        Line(8, 24, 24, 8, 1.6, {214, 208, 180, 255});
+        Line(6, 20, 12, 26, 1.2, {170, 130, 50, 255});
+        Line(4, 28, 8, 24, 1.4, {110, 70, 40, 255});
+    } else if (Has(L, "staff")) {
+        Line(7, 27, 23, 9, 1.5, {140, 96, 50, 255});
+        Disc(24, 8, 4, {120, 200, 255, 255});
+    } else if (Has(L, "cap")) {
+        Disc(16, 18, 9, {150, 104, 60, 255});
+        Box(5, 18, 27, 23, {120, 80, 44, 255});
+    } else if (Has(L, "shield")) {
+        Box(8, 6, 24, 18, {150, 156, 170, 255});
+        Disc(16, 17, 8, {150, 156, 170, 255});
+        Line(16, 8, 16, 24, 1.0, {90, 96, 110, 255});
+    } else if (Has(L, "potion")) {
+        const FRGBA C = Has(L, "red") ? FRGBA{210, 40, 50, 255} : FRGBA{50, 90, 220, 255};
+        Box(13, 5, 19, 12, {200, 200, 210, 255});
+        Disc(16, 19, 8, C);
+        Disc(13, 16, 2, {255, 255, 255, 200});
+    } else if (Has(L, "scroll")) {
+        Box(8, 8, 24, 24, {226, 208, 160, 255});
+        Box(6, 6, 26, 9, {190, 160, 110, 255});
+        Box(6, 23, 26, 26, {190, 160, 110, 255});
+        for (int R = 12; R < 22; R += 3) Box(10, R, 22, R + 1, {120, 100, 70, 255});
+    } else if (Has(L, "ring")) {
+        Disc(16, 17, 9, {200, 120, 60, 255});
+        Disc(16, 17, 6, {34, 32, 38, 255});
+        Disc(16, 8, 3, {120, 230, 160, 255});
+    } else if (Has(L, "herb")) {
+        Line(16, 27, 16, 12, 1.0, {70, 130, 50, 255});
+        Disc(11, 12, 5, {80, 170, 70, 255});
+        Disc(21, 12, 5, {80, 170, 70, 255});
+        Disc(16, 8, 5, {100, 190, 80, 255});
+    } else if (Has(L, "arrow")) {
+        for (int K = 0; K < 3; K++) {
+            Line(6 + K * 4, 26, 20 + K * 4, 8, 0.8, {170, 130, 80, 255});
+            Line(20 + K * 4, 8, 22 + K * 4, 5, 1.4, {200, 200, 210, 255});
+        }
+    } else if (Has(L, "key")) {
+        Disc(10, 12, 5, {200, 204, 214, 255});
+        Disc(10, 12, 2, {34, 32, 38, 255});
+        Line(13, 15, 25, 27, 1.3, {200, 204, 214, 255});
+        Line(21, 23, 24, 20, 1.0, {200, 204, 214, 255});
+    } else if (Has(L, "map")) {
+        Box(6, 7, 26, 25, {214, 196, 146, 255});
+        Line(9, 20, 15, 12, 0.7, {150, 60, 50, 255});
+        Line(15, 12, 22, 17, 0.7, {150, 60, 50, 255});
+        Disc(22, 17, 1.5, {180, 30, 30, 255});
+    } else {
+        Disc(16, 16, 8, {180, 170, 140, 255});
+    }
+    return I;
+}
+
 // Draws a texture for a name that has no drawing of its own.
 FToolImage ByName(const std::string& Name, int W, int H) {
     const std::string L = Lower(Name);
     const std::string Leaf = L.substr(L.rfind('.') + 1);
     const uint32_t Seed = Hash(Name);
+    if (Has(L, ".listctrl.tab") && Leaf.size() >= 4 && Leaf[3] >= '1' && Leaf[3] <= '3')
+        return ListHeaderPiece(W > 0 ? W : 8, H > 0 ? H : 19, Leaf[3] - '1', Has(Leaf, "down"), Has(Leaf, "over"));
+    if (Leaf == "textbackline") {
+        FToolImage I(W > 0 ? W : 8, H > 0 ? H : 15);
+        Fill(I, 0, 0, I.Width, I.Height, {255, 255, 255, 20});
+        return I;
+    }
+    if (Leaf == "treeplus" || Leaf == "treeminus") return TreeSign(W > 0 ? W : 11, H > 0 ? H : 11, Leaf == "treeplus");
+    if (Has(L, ".scrollbar.")) {
+        if (Leaf == "sliderbartop" || Leaf == "sliderbarcenter" || Leaf == "sliderbarbottom")
+            return SliderThumbPiece(W > 0 ? W : 15, H > 0 ? H : 8, Leaf == "sliderbartop" ? 0 : Leaf == "sliderbarcenter" ? 1 : 2);
+        if (Leaf.compare(0, 9, "scrollbar") == 0 && (Has(Leaf, "upbtn") || Has(Leaf, "uponbtn") || Has(Leaf, "downbtn") || Has(Leaf, "downonbtn")))
+            return ScrollArrowButton(W > 0 ? W : 15, H > 0 ? H : 15, Has(Leaf, "up"), Has(Leaf, "onbtn"));
+    }
+    if (Leaf == "textselect" || Leaf == "textselect2")
+        return ListSelection(W > 0 ? W : (Leaf == "textselect" ? 16 : 32), H > 0 ? H : 13, Leaf == "textselect2");
+    if (L.compare(0, 10, "icon.item.") == 0) return ItemIcon(W > 0 ? W : 32, H > 0 ? H : 32, Leaf);
+    // The selection frame of an item slot: a light two-pixel border, clear inside.
+    if (Leaf == "item_click") {
+        FToolImage I(W > 0 ? W : 34, H > 0 ? H : 34);
+        Fill(I, 0, 0, I.Width, 2, {236, 206, 120, 255});
+        Fill(I, 0, I.Height - 2, I.Width, 2, {236, 206, 120, 255});
+        Fill(I, 0, 0, 2, I.Height, {236, 206, 120, 255});
+        Fill(I, I.Width - 2, 0, 2, I.Height, {236, 206, 120, 255});
+        return I;
+    }
+    // Cool-time frames: "cooltimeend00N" (the flash) and "cooltimeN" (the sweep).
+    if (Leaf.compare(0, 11, "cooltimeend") == 0 && Leaf.size() > 11 && std::isdigit((unsigned char)Leaf.back()))
+        return CoolTimeEnd(W > 0 ? W : 32, H > 0 ? H : 32, std::clamp(Leaf.back() - '0', 1, 9));
+    if (Leaf.compare(0, 8, "cooltime") == 0 && Leaf.size() > 8 && Leaf.size() <= 11 &&
+        Leaf.find_first_not_of("0123456789", 8) == std::string::npos)
+        return CoolTimeSweep(W > 0 ? W : 32, H > 0 ? H : 32, std::clamp(std::stoi(Leaf.substr(8)), 0, 359));
     if (Leaf.size() == 8 && Leaf.compare(0, 7, "tooltip") == 0 && Leaf[7] >= '1' && Leaf[7] <= '9')
         return TooltipPiece(Leaf[7] - '0');
     if (Has(Leaf, "glow")) return Glow(W > 0 ? W : 128, H > 0 ? H : 128);
+    if (Leaf == "debuff") return HiddenTimeVeil(W > 0 ? W : 26, H > 0 ? H : 26);
+    if (Has(L, ".candidatewnd.")) return CandidatePiece(Leaf, W, H);
     if (Leaf == "framebackleft" || Leaf == "framebackmid" || Leaf == "framebackright")
         return TitlePiece(W > 0 ? W : 16, H > 0 ? H : 20, Leaf == "framebackleft" ? 0 : Leaf == "framebackmid" ? 1 : 2);
     if (Leaf.compare(0, 8, "smallbar") == 0 && !Leaf.empty() && Leaf.back() >= '1' && Leaf.back() <= '3')

@@ -228,7 +228,7 @@ TEST_F(FFontTest, GeneratedFontLoadsIntoACanvasSlotAndDraws) {
     EXPECT_GT(Z->HeaderValue2, 0);         // the baseline
     EXPECT_LT(Z->HeaderValue2, Z->HeaderValue1);
     EXPECT_NE(Z->FindGlyph(0xE9), nullptr);  // Latin-1
-    EXPECT_EQ(Z->FindGlyph(0x4E00), nullptr);
+    EXPECT_EQ(Z->FindGlyph(0xE000), nullptr);  // private use: in no range
     const INT W = Canvas->DrawTextSimple(2, 2, 0xFFFFFFFF, TEXT("Hi"), 1);
     EXPECT_EQ(W, Z->GlyphWidth('H') + Z->GlyphWidth('i'));
     INT LitPixels = 0;
