@@ -275,9 +275,15 @@ INT FQ5GameData::ParseItems(const FString& Text, const TCHAR* SourceName) {
 INT FQ5GameData::ParseSkills(const FString& Text, const TCHAR* SourceName) {
     INT Rejected = 0;
     ForEachRow(Text, [&](INT LineNo, const TArray<FString>& Cols) {
-        INT N[7] = {};
+        INT N[8] = {};
         FString Why;
-        if (!CheckRow(Cols, 11, {0, 1, 6, 7, 8, 9, 10}, N, Why)) GAMEDATA_REJECT(LineNo, Why);
+        // The hidden-time column is optional: rows of 11 and of 12 columns are both good.
+        if (Cols.Num() == 12) {
+            if (!CheckRow(Cols, 12, {0, 1, 6, 7, 8, 9, 10, 11}, N, Why)) GAMEDATA_REJECT(LineNo, Why);
+            if (N[7] != 0 && N[7] != 1) GAMEDATA_REJECT(LineNo, FString::Printf(TEXT("hidden time %d is not 0 or 1"), N[7]));
+        } else if (!CheckRow(Cols, 11, {0, 1, 6, 7, 8, 9, 10}, N, Why)) {
+            GAMEDATA_REJECT(LineNo, Why);
+        }
         const std::pair<INT, INT> Key(N[0], N[1]);
         if (Skills.count(Key)) GAMEDATA_REJECT(LineNo, FString::Printf(TEXT("duplicate skill %d level %d"), N[0], N[1]));
         FQ5MSData& D = Skills[Key];
@@ -292,6 +298,7 @@ INT FQ5GameData::ParseSkills(const FString& Text, const TCHAR* SourceName) {
         D.CastRange = N[4];
         D.Value27 = N[5];
         D.Value28 = N[6];
+        D.HiddenTime = N[7];
     });
     return Rejected;
 }

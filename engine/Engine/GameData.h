@@ -6,7 +6,7 @@
 // Item and skill tables (optional: a missing file leaves its table empty without a report):
 //   Items.tsv          id, name, additional name, kind, data type, consume type, description
 //   Skills.tsv         id, level, name, second name, description, operate type, hp, mp,
-//                      cast range, value 27, value 28
+//                      cast range, value 27, value 28 [, hidden time (0 or 1; 0 when left out)]
 //   ItemSets.tsv       class id, set (0-2), id list ("a,b"), name list, effect
 //   ItemSetEnchant.tsv class id, enchant count, effect
 //   HuntingZones.tsv   id, name
@@ -65,6 +65,7 @@ struct ENGINE_API FQ5MSData {
     INT CastRange = -1;   // negative: none
     INT Value27 = 0;
     INT Value28 = 0;
+    INT HiddenTime = 0;   // 1: effect icons of the skill show no remaining time
 };
 
 class ENGINE_API FQ5GameData {

@@ -45,6 +45,9 @@
 #if VELPANE_DEMO_HAS_GaraDialogBox
 #include "ZDialogBox.h"
 #endif
+#if VELPANE_DEMO_HAS_StatusIconCtrl
+#include "ZStatusIconCtrl.h"
+#endif
 
 #define DEMO_PACKAGE TEXT("VelpaneDemo")
 
@@ -579,6 +582,30 @@ void BuildCharacterPanel(ZCWnd* Desk, INT X, INT Y) {
                                    TEXT("Q5UI_VD3.Minimap.Map_Sun"), TEXT("Q5UI_VD3.dialog.warningicon")};
     for (INT i = 0; i < 4; i++)
         AddChild(Panel, new ZCDemoPicture(Slots[i], 0xFF282830), ZWS_SHOW | ZWS_NOHIT, 14 + i * 40, 184, 36, 36);
+#if VELPANE_DEMO_HAS_StatusIconCtrl
+    // The effects on the character (skills of the sample game data): they count down, blink in
+    // their last 30 seconds, and show their tooltip under the mouse.
+    ZStatusIconCtrl* Effects = AddChild(Panel, new ZStatusIconCtrl(0, 0), ZWS_SHOW | ZWS_POSTPAINT, 180, 190, 96, 24);
+    if (Effects) {
+        struct FEffect {
+            INT Skill;
+            const TCHAR* Icon;
+            INT Seconds;
+        } const List[] = {{10, TEXT("Icon.Skill.StoneSkin_icon"), 95},
+                          {11, TEXT("Icon.Skill.SwiftFeet_icon"), 48},
+                          {13, TEXT("Icon.Skill.Venom_icon"), 40},
+                          {14, TEXT("Icon.Skill.Blessing_icon"), 600}};
+        Effects->AddRow(-1);
+        for (const FEffect& E : List) {
+            FStatusIconInfo Info;
+            Info.IconName = E.Icon;
+            Info.RemainTime = E.Seconds;
+            Info.SkillID = E.Skill;
+            Info.SkillLevel = 1;
+            Effects->AddCol(0, Info);
+        }
+    }
+#endif
 }
 
 void BuildNotesPanel(ZCWnd* Desk, INT X, INT Y) {

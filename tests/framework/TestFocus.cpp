@@ -3,6 +3,7 @@
 #include "TestWndSupport.h"
 #include "VirtualMain.h"
 #include "ZIcon.h"
+#include "ZSliderBar.h"
 #include "ZTooltip.h"
 
 class FFocusTest : public FWndTest {
@@ -10,13 +11,6 @@ protected:
     // A window of the slider-bar class (recognised by its engine class name).
     ZCWnd* Slider(ZCWnd* Parent, const char* Name);
 };
-
-class ZCSliderBar : public ZCWnd {
-    DECLARE_CLASS(ZCSliderBar, ZCWnd, 0, VelpaneTests)
-public:
-    ZCSliderBar() = default;
-};
-IMPLEMENT_CLASS_FULL(ZCSliderBar, ZCWnd, 0, TEXT("VelpaneTests"), &ZCSliderBar::InternalConstructor)
 
 ZCWnd* FFocusTest::Slider(ZCWnd* Parent, const char* Name) {
     ZCSliderBar* S = new ZCSliderBar();

@@ -161,7 +161,8 @@ public:
 };
 
 // What a tab button needs of the tab row that owns it (its parent). The tab control
-// implements it; a parent without it makes the tab a plain button that reports nothing.
+// (ZCTabControl, ZTabControl.h) implements it; a parent without it makes the tab a plain
+// button that reports nothing.
 class ZCTabButtonOwner {
 public:
     virtual ~ZCTabButtonOwner() = default;

@@ -125,6 +125,11 @@ INT ZConsoleWnd::GetMSCastRange(INT SkillID, INT Level) {
     return D ? D->CastRange : -1;
 }
 
+INT ZConsoleWnd::IsMSHiddenTime(INT SkillID, INT Level) {
+    const FQ5MSData* D = GQ5GameData.GetMSData(SkillID, Level);
+    return D && D->HiddenTime ? 1 : 0;
+}
+
 FString ZConsoleWnd::GetClassName(INT ClassID) {
     const TCHAR* Word = GQ5GameData.GetUIWord(TEXT("Class"), ClassID);
     return Word ? FString(Word) : FString();

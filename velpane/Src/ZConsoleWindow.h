@@ -245,6 +245,9 @@ public:
     static INT GetMSHpConsume(INT SkillID, INT Level);
     static INT GetMSMpConsume(INT SkillID, INT Level);
     static INT GetMSCastRange(INT SkillID, INT Level);
+    // 1 when the skill data of (skill id, level) hides the remaining time of its effect
+    // icons (they draw an overlay instead), else 0.
+    static INT IsMSHiddenTime(INT SkillID, INT Level);
     // The character class name of a class id ("" when unknown).
     static FString GetClassName(INT ClassID);
 

@@ -196,6 +196,11 @@ UTexture* ZCGDevice::GetDigitTexture(INT Kind) const {
     return Kind >= 0 && Kind < GDD_Max ? m_pDigitTexture[Kind] : nullptr;
 }
 
+INT ZCGDevice::GetDigitTextWidth(INT Kind, const TCHAR* Text) {
+    if (!Text || Kind < 0 || Kind >= GDD_Max) return 0;
+    return appStrlen(Text) * GDigitKinds[Kind].CellWidth;
+}
+
 FQ5TextAlignParser* ZCGDevice::GetTextAlignParser() { return GTextAlignParser; }
 
 // ---- Origin -----------------------------------------------------------------------------

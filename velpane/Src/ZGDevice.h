@@ -175,6 +175,9 @@ public:
 
     // The digit strip of a kind (null for other kinds or when not loaded).
     UTexture* GetDigitTexture(INT Kind) const;
+    // The width DrawSpecialDigit gives Text in the strip of Kind (one cell per character);
+    // 0 for a null text or an unknown kind.
+    static INT GetDigitTextWidth(INT Kind, const TCHAR* Text);
 
 private:
     struct FOriginStep {

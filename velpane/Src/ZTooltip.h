@@ -13,6 +13,7 @@
 class UTexture;
 class ZCGDevice;
 class ZCItem;
+class ZCLVRecord;
 
 // Tooltip kinds (m_nTooltipStyle and the record's kind), with the XML names.
 enum ETooltipKind {
@@ -125,6 +126,9 @@ struct TooltipInfo {
     void SetIconLineTooltipInfo(const TArray<FString>& Texts, const TArray<UTexture*>& Icons, INT Kind);
     // Item, skill, buff and shortcut records (ZTooltipText.cpp). Nothing for a null item.
     void SetItemTooltipInfo(ZCItem* Item, INT Kind, INT Flags);
+    // A list-control row by the kind's table of cells and hidden values (ZTooltipText.cpp).
+    // Nothing for a null record.
+    void SetLVDataTooltipInfo(ZCLVRecord* Record, INT Kind);
     // Appends a copy; returns its index.
     INT AddLine(const TooltipLine& Line);
 

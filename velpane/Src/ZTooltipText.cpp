@@ -4,6 +4,7 @@
 #include "GameData.h"
 #include "ZConsoleWindow.h"
 #include "ZItem.h"
+#include "ZListCtrl.h"
 #include "ZTooltip.h"
 #include "ZWndUtil.h"
 
@@ -213,6 +214,84 @@ void TooltipInfo::SetItemTooltipInfo(ZCItem* Item, INT Kind, INT Flags) {
     }
 
     Description = Text(I.GetDescription());
+    CalcTooltipSize();
+    unguard;
+}
+
+void TooltipInfo::SetLVDataTooltipInfo(ZCLVRecord* Record, INT Kind) {
+    guard(TooltipInfo::SetLVDataTooltipInfo);
+    if (!Record) return;
+    Clear();
+    TooltipKind = Kind;
+    const ZCLVRecord& R = *Record;
+    // A cell the record does not have reads as empty.
+    auto CellText = [&R](INT Cell) -> FString {
+        const ZCLVData* D = R.GetData(Cell);
+        return D ? FString(D->GetText()) : FString();
+    };
+    auto CellReserved = [&R](INT Cell, INT Which) -> INT {
+        const ZCLVData* D = R.GetData(Cell);
+        return D ? D->GetReserved(Which) : -1;
+    };
+    auto ClassName = [](const FString& Number) { return ZConsoleWnd::GetClassName(appAtoi(*Number)); };
+    auto QuestState = [](INT Value) -> FString {
+        if (Value == 0 || Value == 2) return SysStr(861);
+        if (Value == 1 || Value == 3) return SysStr(862);
+        return FString();
+    };
+    auto Zone = [this](INT ZoneID) {
+        if (ZoneID == 0) return;
+        if (const TCHAR* Name = GQ5GameData.GetHuntingZoneName(ZoneID)) Add(*this, 1304, Name);
+    };
+    // The list kinds that show cell 0 alone, then three labelled cells of their own layout.
+    auto MatchList = [&](INT A, INT B, INT C) {
+        Add(*this, -1, CellText(0));
+        Add(*this, 537, CellText(A));
+        Add(*this, 1134, CellText(B));
+        Add(*this, 1135, CellText(C));
+    };
+    UBOOL bDescription = 1;
+    switch (Kind) {
+    case 0x8000:
+        Add(*this, 391, ClassName(CellText(2)));
+        bDescription = 0;
+        break;
+    case 0x10000:
+        Add(*this, 1200, CellText(0));
+        Add(*this, 1201, CellText(1));
+        Add(*this, 922, CellText(2));
+        Add(*this, 1202, QuestState(CellReserved(3, 0)));
+        break;
+    case 0x20000: MatchList(4, 5, 6); bDescription = 0; break;
+    case 0x40000: MatchList(5, 6, 7); bDescription = 0; break;
+    case 0x80000: MatchList(7, 8, 9); bDescription = 0; break;
+    case 0x100000: MatchList(9, 10, 11); bDescription = 0; break;
+    case 0x200000: MatchList(1, 4, 5); bDescription = 0; break;
+    case 0x400000: MatchList(7, 8, 9); bDescription = 0; break;
+    case 0x800000:
+        Add(*this, 391, ClassName(CellText(1)));
+        bDescription = 0;
+        break;
+    case 0x1000000:
+        Add(*this, 1200, CellText(0));
+        Add(*this, 1202, QuestState(R.GetReserved(0)));
+        Zone(R.GetReserved(1));
+        if (R.GetReserved(2) != 0)
+            if (const TCHAR* Npc = GQ5GameData.GetNpcName(R.GetReserved(2))) Add(*this, 1203, Npc);
+        break;
+    case 0x4000000:
+    case 0x8000000: Zone(R.GetReserved(0)); break;
+    case 0x10000000: break;
+    default: {
+        Add(*this, 392, R.GetReserved(0) != 0 ? Num(CellReserved(1, 1)) : FString(SysStr(411)));
+        Add(*this, 391, R.GetReserved(1) != 0 ? ZConsoleWnd::GetClassName(CellReserved(0, 1)) : FString(SysStr(411)));
+        static const INT States[5] = {487, 488, 798, 799, 800};
+        const INT State = R.GetReserved(2);
+        if (State >= 0 && State < 5) Add(*this, 489, SysStr(States[State]));
+        break;
+    }
+    }
+    if (bDescription) Description = R.GetReservedString();
     CalcTooltipSize();
     unguard;
 }

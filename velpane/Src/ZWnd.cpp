@@ -10,6 +10,7 @@
 #include "VirtualMain.h"
 #include "XMLUIManager.h"
 #include "ZConsoleWindow.h"
+#include "ZCoolTimeIcon.h"
 #include "ZFrameCtrl.h"
 #include "ZGDevice.h"
 #include "ZIcon.h"
@@ -707,6 +708,8 @@ void ZCWnd::ResetWndGlobals() {
     GWndShiftDown = 0;
     GFrameCtrlID = ZCTRLID_FIRSTFRAME;
     GSaveWndCounter = 0;
+    // The shared cool-time frames point at engine textures: a fresh start looks them up again.
+    ZCCoolTimeIcon::ReleaseSharedFrames();
 }
 
 // ---- ZCWnd: keys --------------------------------------------------------------------------

@@ -22,6 +22,19 @@ struct ZCRect {
     ZCRect() = default;
     ZCRect(INT InX, INT InY, FLOAT InW, FLOAT InH) : X(InX), Y(InY), Width(InW), Height(InH) {}
     bool operator==(const ZCRect& O) const { return X == O.X && Y == O.Y && Width == O.Width && Height == O.Height; }
+
+    // 1 when the point lies in the rectangle, edges included (x <= px <= x + width and
+    // y <= py <= y + height).
+    INT IsInclude(INT PX, INT PY) const {
+        return (X <= PX && (FLOAT)PX <= (FLOAT)X + Width && Y <= PY && (FLOAT)PY <= (FLOAT)Y + Height) ? 1 : 0;
+    }
+    // 1 when one of the four corners of the other rectangle (the sums truncated to whole
+    // pixels) lies in this one. A rectangle that crosses this one with no corner inside it
+    // does not count.
+    INT Intersects(INT OX, INT OY, FLOAT OW, FLOAT OH) const {
+        const INT Right = (INT)((FLOAT)OX + OW), Bottom = (INT)((FLOAT)OY + OH);
+        return (IsInclude(OX, OY) || IsInclude(Right, OY) || IsInclude(OX, Bottom) || IsInclude(Right, Bottom)) ? 1 : 0;
+    }
 };
 
 struct ZCPoint {
