@@ -199,6 +199,7 @@ void FHostApp::StartIME() {
         Ime.Attach(Viewport ? Viewport->GetWindow() : nullptr);
     }
     if (Options.bKorean) Ime.SelectKorean(true);
+    else Ime.SelectLayoutForLanguage(GLanguageType);
 }
 
 bool FHostApp::StartDemo(std::string& Error) {

@@ -7,6 +7,10 @@ namespace {
 
 const DWORD KoreanLayout = 0x04120412;
 const DWORD EnglishLayout = 0x04090409;
+const DWORD JapaneseLayout = 0x04110411;
+const DWORD ThaiLayout = 0x041E041E;
+const DWORD TaiwanLayout = 0xE0080404;
+const DWORD ChineseLayout = 0xE00E0804;
 
 }  // namespace
 
@@ -46,6 +50,32 @@ bool FHostIME::SelectKorean(bool bInKorean) {
         return false;
     }
     return true;
+}
+
+bool FHostIME::SelectLayoutForLanguage(int LanguageType) {
+    if (!bAttached) return false;
+    switch (LanguageType) {
+    case 2:
+        PlatformIMEChangeLayout(JapaneseLayout, "IMJP.IME");
+        PlatformSetIMEStatus(1, IME_CMODE_NATIVE | IME_CMODE_FULLSHAPE, IME_SMODE_PHRASEPREDICT);
+        return true;
+    case 3:
+        // A phonetic input method of a version whose reading the Taiwan object knows.
+        PlatformSetIMEFileVersion(0x00050001, 0);
+        PlatformIMEChangeLayout(TaiwanLayout, "TINTLGNT.IME");
+        PlatformSetIMEStatus(1, IME_CMODE_NATIVE, 0);
+        return true;
+    case 4:
+        // The input method that shows its composition in the line (kind 8).
+        PlatformSetIMEFileVersion(0x00050003, 0);
+        PlatformIMEChangeLayout(ChineseLayout, "PINTLGNT.IME");
+        PlatformSetIMEStatus(1, IME_CMODE_NATIVE, 0);
+        return true;
+    case 5:
+        PlatformIMEChangeLayout(ThaiLayout, "");
+        return true;
+    default: return false;
+    }
 }
 
 void FHostIME::ToggleHangul() {

@@ -32,6 +32,18 @@ public:
     bool SelectKorean(bool bKorean);
     bool IsKorean() const { return bKorean; }
     void ToggleHangul();
+    // The keyboard layout that goes with the game's language type, so that the language's
+    // input-method object reads what a system input method composes: Japanese (2) takes the
+    // Japanese layout with the input method open (its object reads compositions only under a
+    // Japanese layout), Thai (5) the Thai keyboard, Taiwanese (3) and Chinese (4) a phonetic
+    // input method their objects know. Other types keep the layout they have.
+    // False without an attached input method or for a type without a layout here.
+    //
+    // A system input method (SDL text editing) hands over the composition and its cursor but
+    // no candidate list, and SDL has no way to ask for one: the game's candidate box shows a
+    // list only when the input method supplies one (the stand-in's candidate driver, tests and
+    // scenarios). The composition itself reaches the edit control as with Korean.
+    bool SelectLayoutForLanguage(int LanguageType);
 
     // Typed text (UTF-8): through the keystroke composition while it is active, else one
     // WM_CHAR per UTF-16 unit.

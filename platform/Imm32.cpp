@@ -10,6 +10,7 @@
 #include <strings.h>
 #include <deque>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,15 @@ struct FIMMState {
     std::string MessageLog;
     std::string CallLog;
     HWND DefaultIMEWnd = nullptr;
+    // Input-context internals and library look-ups.
+    std::vector<BYTE> PrivateData;
+    INPUTCONTEXT ContextRecord{};
+    int ContextLocks = 0;
+    int PrivateLocks = 0;
+    BOOL bReadingExported = 0;
+    std::u16string ReadingWindow;
+    INT ReadingError = 0;
+    std::map<std::string, int> LoadCounts;  // by lower-case path
 };
 
 FIMMState& State() {
@@ -457,6 +467,7 @@ BOOL ImmNotifyIME(HIMC Imc, DWORD Action, DWORD Index, DWORD Value) {
     case NI_COMPOSITIONSTR: Entry += "NI_COMPOSITIONSTR,"; break;
     case NI_CLOSECANDIDATE: Entry += "NI_CLOSECANDIDATE,"; break;
     case NI_SETCANDIDATE_PAGESTART: Entry += "NI_SETCANDIDATE_PAGESTART,"; break;
+    case NI_SELECTCANDIDATESTR: Entry += "NI_SELECTCANDIDATESTR,"; break;
     default: Entry += Hex(Action) + ","; break;
     }
     if (Action == NI_COMPOSITIONSTR && Index == CPS_CANCEL) Entry += "CPS_CANCEL";
@@ -488,10 +499,25 @@ BOOL ImmNotifyIME(HIMC Imc, DWORD Action, DWORD Index, DWORD Value) {
         }
         return 1;
     }
+    if (Action == NI_SELECTCANDIDATESTR) {
+        // The selection moves to a candidate of the list (an index the list does not hold is
+        // refused), and the input method reports the change.
+        DWORD Count = 0;
+        if (S.CandidateBlock.size() >= offsetof(CANDIDATELIST, dwOffset))
+            memcpy(&Count, S.CandidateBlock.data() + offsetof(CANDIDATELIST, dwCount), sizeof(DWORD));
+        if (Value >= Count) return 0;
+        memcpy(S.CandidateBlock.data() + offsetof(CANDIDATELIST, dwSelection), &Value, sizeof(DWORD));
+        Post(WM_IME_NOTIFY, IMN_CHANGECANDIDATE, 1);
+        return 1;
+    }
     if (Action == NI_SETCANDIDATE_PAGESTART) {
         if (S.CandidateBlock.size() >= offsetof(CANDIDATELIST, dwOffset)) {
+            // Only a new page is reported: a caller that sets the page it shows at every
+            // report would otherwise be answered without end.
+            DWORD Old = 0;
+            memcpy(&Old, S.CandidateBlock.data() + offsetof(CANDIDATELIST, dwPageStart), sizeof(DWORD));
             memcpy(S.CandidateBlock.data() + offsetof(CANDIDATELIST, dwPageStart), &Value, sizeof(DWORD));
-            Post(WM_IME_NOTIFY, IMN_CHANGECANDIDATE, 1);
+            if (Old != Value) Post(WM_IME_NOTIFY, IMN_CHANGECANDIDATE, 1);
         }
         return 1;
     }
@@ -573,10 +599,14 @@ struct FVersionBlock {
 };
 }  // namespace
 
+bool IsSystemFolderPath(const char* Path, const std::string& FileName);
+
 DWORD GetFileVersionInfoSizeA(const char* FileName, DWORD* Handle) {
     if (Handle) *Handle = 0;
     const FIMMState& S = State();
-    if (!FileName || S.IMEFileName.empty() || strcasecmp(FileName, S.IMEFileName.c_str()) != 0) return 0;
+    // The input-method file by its bare name or by its path in the system folder.
+    if (!FileName || S.IMEFileName.empty()) return 0;
+    if (strcasecmp(FileName, S.IMEFileName.c_str()) != 0 && !IsSystemFolderPath(FileName, S.IMEFileName)) return 0;
     return sizeof(FVersionBlock);
 }
 
@@ -815,4 +845,210 @@ void PlatformIMEExternalCommit(const char* Utf8) {
     const std::u16string Text = FromUTF8(Utf8);
     if (!Text.empty()) PostCompositionChange(Text, std::u16string());
     Deliver();
+}
+
+// ---- Input-context internals, version and locale, library look-ups -------------------------
+
+namespace {
+
+// The one private block handle (its memory is FIMMState::PrivateData).
+HIMCC__ GPrivateHandle{};
+const char* const GSystemDirectory = "C:\\Windows\\System32";
+
+std::string Lower(const char* Text) {
+    std::string Out = Text ? Text : "";
+    for (char& C : Out) C = (char)tolower((unsigned char)C);
+    return Out;
+}
+
+// Module records live for the process: a handle stays valid whatever the tests reset.
+struct FModuleRecord {
+    HINSTANCE__ Handle{};
+    std::string Name;  // lower-case file name
+};
+std::map<std::string, std::unique_ptr<FModuleRecord>>& Modules() {
+    static std::map<std::string, std::unique_ptr<FModuleRecord>> M;
+    return M;
+}
+HMODULE ModuleFor(const std::string& LowerName) {
+    auto& M = Modules();
+    auto It = M.find(LowerName);
+    if (It == M.end()) {
+        auto Record = std::make_unique<FModuleRecord>();
+        Record->Name = LowerName;
+        It = M.emplace(LowerName, std::move(Record)).first;
+    }
+    return &It->second->Handle;
+}
+const FModuleRecord* RecordOf(HMODULE Module) {
+    for (auto& It : Modules())
+        if (&It.second->Handle == Module) return It.second.get();
+    return nullptr;
+}
+// The file name part of a path (after the last backslash or slash).
+std::string FilePart(const std::string& Path) {
+    const size_t At = Path.find_last_of("\\/");
+    return At == std::string::npos ? Path : Path.substr(At + 1);
+}
+// Whether a lower-case file name is a module this system has.
+bool IsKnownModule(const std::string& LowerName) {
+    return LowerName == "imm32.dll" || (!State().IMEFileName.empty() && LowerName == Lower(State().IMEFileName.c_str()));
+}
+
+UINT SimulatedGetReadingString(HIMC Imc, UINT Len, TCHAR* Buf, INT* ErrorIndex, BOOL* Vertical, UINT* MaxLen) {
+    const FIMMState& S = State();
+    if (!Imc) return 0;
+    if (ErrorIndex) *ErrorIndex = S.ReadingError;
+    if (Vertical) *Vertical = 0;
+    if (MaxLen) *MaxLen = 64;
+    if (!Buf || Len == 0) return (UINT)S.ReadingWindow.size();
+    const UINT Count = (UINT)std::min<size_t>(S.ReadingWindow.size(), Len);
+    memcpy(Buf, S.ReadingWindow.data(), Count * sizeof(TCHAR));
+    return Count;
+}
+
+}  // namespace
+
+INPUTCONTEXT* ImmLockIMC(HIMC Imc) {
+    if (!Imc || Imc != &State().Context) return nullptr;
+    FIMMState& S = State();
+    S.ContextLocks++;
+    S.ContextRecord.hWnd = S.SinkWnd;
+    S.ContextRecord.fOpen = S.bOpen;
+    S.ContextRecord.fdwConversion = S.Conversion;
+    S.ContextRecord.fdwSentence = S.Sentence;
+    S.ContextRecord.hPrivate = S.PrivateData.empty() ? nullptr : &GPrivateHandle;
+    return &S.ContextRecord;
+}
+
+BOOL ImmUnlockIMC(HIMC Imc) {
+    if (!Imc || Imc != &State().Context || State().ContextLocks <= 0) return 0;
+    State().ContextLocks--;
+    return 1;
+}
+
+void* ImmLockIMCC(HIMCC Imcc) {
+    FIMMState& S = State();
+    if (Imcc != &GPrivateHandle || S.PrivateData.empty()) return nullptr;
+    S.PrivateLocks++;
+    return S.PrivateData.data();
+}
+
+BOOL ImmUnlockIMCC(HIMCC Imcc) {
+    FIMMState& S = State();
+    if (Imcc != &GPrivateHandle || S.PrivateLocks <= 0) return 0;
+    S.PrivateLocks--;
+    return 1;
+}
+
+DWORD ImmGetIMCCSize(HIMCC Imcc) {
+    return Imcc == &GPrivateHandle ? (DWORD)State().PrivateData.size() : 0;
+}
+
+int GetLocaleInfoA(LCID Locale, LCTYPE Type, char* Buf, int Len) {
+    if (Type != LOCALE_IDEFAULTANSICODEPAGE || Len < 0) return 0;
+    const char* Value = "1252";
+    switch (Locale & 0xFFFF) {
+    case 0x0404: case 0x0C04: case 0x1404: Value = "950"; break;  // Traditional Chinese
+    case 0x0804: case 0x1004: Value = "936"; break;                // Simplified Chinese
+    case 0x0411: Value = "932"; break;
+    case 0x0412: Value = "949"; break;
+    case 0x041E: Value = "874"; break;
+    default: break;
+    }
+    const int Need = (int)strlen(Value) + 1;
+    if (Len == 0) return Need;
+    if (!Buf || Len < Need) return 0;
+    memcpy(Buf, Value, (size_t)Need);
+    return Need;
+}
+
+BOOL GetVersionExA(OSVERSIONINFOA* Info) {
+    if (!Info || Info->dwOSVersionInfoSize < sizeof(OSVERSIONINFOA)) return 0;
+    const FIMMState& S = State();
+    Info->dwMajorVersion = S.Major;
+    Info->dwMinorVersion = S.Minor;
+    Info->dwBuildNumber = 2600;
+    Info->dwPlatformId = S.PlatformId;
+    Info->szCSDVersion[0] = 0;
+    return 1;
+}
+
+UINT GetSystemDirectoryA(char* Buf, UINT Len) {
+    const UINT Need = (UINT)strlen(GSystemDirectory);
+    if (!Buf || Len <= Need) return Need + 1;
+    memcpy(Buf, GSystemDirectory, Need + 1);
+    return Need;
+}
+
+HMODULE LoadLibraryA(const char* Path) {
+    FIMMState& S = State();
+    AppendLog(S.CallLog, std::string("LoadLibrary(") + (Path ? Path : "") + ")");
+    if (!Path) return nullptr;
+    const std::string LowerPath = Lower(Path);
+    const std::string Folder = Lower(GSystemDirectory) + "\\";
+    // Only the system folder holds modules; a bare name is not searched for.
+    if (LowerPath.compare(0, Folder.size(), Folder) != 0) return nullptr;
+    const std::string Name = LowerPath.substr(Folder.size());
+    if (Name.find_first_of("\\/") != std::string::npos || !IsKnownModule(Name)) return nullptr;
+    S.LoadCounts[LowerPath]++;
+    return ModuleFor(Name);
+}
+
+HMODULE GetModuleHandleA(const char* Name) {
+    if (!Name) return nullptr;
+    const std::string LowerName = Lower(FilePart(Name).c_str());
+    if (LowerName == "imm32.dll") return ModuleFor(LowerName);
+    for (const auto& It : State().LoadCounts)
+        if (FilePart(It.first) == LowerName && It.second > 0) return ModuleFor(LowerName);
+    return nullptr;
+}
+
+BOOL FreeLibrary(HMODULE Module) { return RecordOf(Module) ? 1 : 0; }
+
+FARPROC GetProcAddress(HMODULE Module, const char* Name) {
+    const FModuleRecord* Record = RecordOf(Module);
+    if (!Record || !Name) return nullptr;
+    if (Record->Name == "imm32.dll") {
+        if (!strcmp(Name, "ImmLockIMC")) return (FARPROC)&ImmLockIMC;
+        if (!strcmp(Name, "ImmUnlockIMC")) return (FARPROC)&ImmUnlockIMC;
+        if (!strcmp(Name, "ImmLockIMCC")) return (FARPROC)&ImmLockIMCC;
+        if (!strcmp(Name, "ImmUnlockIMCC")) return (FARPROC)&ImmUnlockIMCC;
+        if (!strcmp(Name, "ImmGetIMCCSize")) return (FARPROC)&ImmGetIMCCSize;
+        return nullptr;
+    }
+    const FIMMState& S = State();
+    if (!strcmp(Name, "GetReadingString") && S.bReadingExported && Record->Name == Lower(S.IMEFileName.c_str()))
+        return (FARPROC)&SimulatedGetReadingString;
+    return nullptr;
+}
+
+void PlatformIMESetPrivateData(const void* Data, DWORD Size) {
+    State().PrivateData.assign((const BYTE*)Data, (const BYTE*)Data + (Data ? Size : 0));
+}
+
+void PlatformIMESetReadingString(BOOL bExported, const TCHAR* Reading, INT ErrorIndex) {
+    FIMMState& S = State();
+    S.bReadingExported = bExported ? 1 : 0;
+    S.ReadingWindow.clear();
+    for (const TCHAR* P = Reading; P && *P; P++) S.ReadingWindow.push_back(*P);
+    S.ReadingError = ErrorIndex;
+}
+
+int PlatformGetLibraryLoadCount(const char* Path) {
+    const FIMMState& S = State();
+    if (!Path) {
+        int All = 0;
+        for (const auto& It : S.LoadCounts) All += It.second;
+        return All;
+    }
+    auto It = S.LoadCounts.find(Lower(Path));
+    return It == S.LoadCounts.end() ? 0 : It->second;
+}
+
+int PlatformGetIMCLocks() { return State().ContextLocks + State().PrivateLocks; }
+
+bool IsSystemFolderPath(const char* Path, const std::string& FileName) {
+    if (!Path) return false;
+    return Lower(Path) == Lower(GSystemDirectory) + "\\" + Lower(FileName.c_str());
 }

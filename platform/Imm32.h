@@ -176,7 +176,9 @@ PLATFORM_API LONG ImmGetCompositionStringW(HIMC Imc, DWORD Index, void* Buf, DWO
 PLATFORM_API DWORD ImmGetCandidateListW(HIMC Imc, DWORD Index, CANDIDATELIST* List, DWORD BufLen);
 // NI_COMPOSITIONSTR with CPS_CANCEL empties the composition, with CPS_COMPLETE commits it
 // (both queue the messages that follow); NI_CLOSECANDIDATE drops the candidate list
-// (IMN_CLOSECANDIDATE); NI_SETCANDIDATE_PAGESTART sets the page start. Every call is logged.
+// (IMN_CLOSECANDIDATE); NI_SETCANDIDATE_PAGESTART sets the page start; NI_SELECTCANDIDATESTR
+// moves the selection to Value (refused past the count; IMN_CHANGECANDIDATE). Every call is
+// logged.
 PLATFORM_API BOOL ImmNotifyIME(HIMC Imc, DWORD Action, DWORD Index, DWORD Value);
 // Hands a message to the input method's user-interface window (logged). TRUE when the window
 // exists (a non-null window was given).
@@ -306,3 +308,89 @@ PLATFORM_API void PlatformIMEFlushKeys();
 // a composition (UTF-8, cursor in code points) or a committed text.
 PLATFORM_API void PlatformIMEExternalComposition(const char* Utf8, int Cursor);
 PLATFORM_API void PlatformIMEExternalCommit(const char* Utf8);
+
+// ---- Input-context internals, version and locale, library look-ups -------------------------
+// What an input method's own code reads: the locked input context and its private block
+// (IMCC memory), the file's exported GetReadingString, and the system calls around them.
+// Library look-ups know a small fixed set of modules: imm32.dll (already loaded in every
+// process, so GetModuleHandleA finds it) and the current layout's input-method file; both are
+// found only under the system folder (GetSystemDirectoryA), and every LoadLibraryA is counted
+// and logged ("LoadLibrary(<path>)" in the call log), so a test can prove what was loaded.
+
+struct HIMCC__ { int Unused; };
+typedef HIMCC__* HIMCC;
+
+// The input context as ImmLockIMC hands it out (the fields an input method's code reads).
+struct INPUTCONTEXT {
+    HWND hWnd;
+    BOOL fOpen;
+    DWORD fdwConversion;
+    DWORD fdwSentence;
+    HIMCC hCompStr;
+    HIMCC hCandInfo;
+    HIMCC hGuideLine;
+    HIMCC hPrivate;  // the input method's private block
+    DWORD dwNumMsgBuf;
+    HIMCC hMsgBuf;
+    DWORD fdwInit;
+};
+
+// Locks the context's record (null for a null context); every lock must be matched by
+// ImmUnlockIMC.
+PLATFORM_API INPUTCONTEXT* ImmLockIMC(HIMC Imc);
+PLATFORM_API BOOL ImmUnlockIMC(HIMC Imc);
+// Locks an IMCC block (null for a null or unknown handle); matched by ImmUnlockIMCC.
+PLATFORM_API void* ImmLockIMCC(HIMCC Imcc);
+PLATFORM_API BOOL ImmUnlockIMCC(HIMCC Imcc);
+// The size of an IMCC block in bytes; 0 for a null or unknown handle.
+PLATFORM_API DWORD ImmGetIMCCSize(HIMCC Imcc);
+
+// The signature of the GetReadingString an input-method file may export: with a zero length
+// or null buffer it returns the reading's length in units; otherwise it copies at most Len
+// units (no terminator) and returns the count copied. *ErrorIndex gets the marked position.
+typedef UINT (*PFN_GetReadingString)(HIMC Imc, UINT Len, TCHAR* Buf, INT* ErrorIndex, BOOL* Vertical, UINT* MaxLen);
+
+// Locale information: LOCALE_IDEFAULTANSICODEPAGE of a language id, as decimal text.
+typedef DWORD LCID;
+typedef DWORD LCTYPE;
+#define LOCALE_IDEFAULTANSICODEPAGE 0x00001004
+// Copies the value with its terminator into Buf (Len characters); with Len 0 returns the
+// characters needed. 0 for an unknown type or a buffer too small.
+PLATFORM_API int GetLocaleInfoA(LCID Locale, LCTYPE Type, char* Buf, int Len);
+
+struct OSVERSIONINFOA {
+    DWORD dwOSVersionInfoSize;
+    DWORD dwMajorVersion;
+    DWORD dwMinorVersion;
+    DWORD dwBuildNumber;
+    DWORD dwPlatformId;
+    char szCSDVersion[128];
+};
+PLATFORM_API BOOL GetVersionExA(OSVERSIONINFOA* Info);
+
+typedef void (*FARPROC)();
+// The system folder ("C:\Windows\System32"): copies it terminated into Buf (Len bytes);
+// returns its length, or the size needed when Buf is too small.
+PLATFORM_API UINT GetSystemDirectoryA(char* Buf, UINT Len);
+// Loads a module by path. Only a full path inside the system folder finds anything (a bare
+// name is searched nowhere); the name part compares without regard to case. Null otherwise.
+PLATFORM_API HMODULE LoadLibraryA(const char* Path);
+// A module that is already loaded (imm32.dll always is; others after LoadLibraryA), by bare
+// name or full path; null otherwise. Not counted as a load.
+PLATFORM_API HMODULE GetModuleHandleA(const char* Name);
+PLATFORM_API BOOL FreeLibrary(HMODULE Module);
+// An export of a module: imm32.dll's ImmLockIMC, ImmUnlockIMC, ImmLockIMCC, ImmUnlockIMCC,
+// ImmGetIMCCSize; an input-method file's GetReadingString while the platform says it has one.
+PLATFORM_API FARPROC GetProcAddress(HMODULE Module, const char* Name);
+
+// ---- Platform state for the above (host and tests) ----------------------------------------
+// The input method's private block: Size bytes copied in (null: none). Values the block
+// holds (pointers to records of the test's own) are the test's to keep alive.
+PLATFORM_API void PlatformIMESetPrivateData(const void* Data, DWORD Size);
+// Whether the current input-method file exports GetReadingString, and the reading it reports
+// (UTF-16, may be null) with its error index.
+PLATFORM_API void PlatformIMESetReadingString(BOOL bExported, const TCHAR* Reading, INT ErrorIndex);
+// LoadLibraryA calls that found a module, in all or for one path (compared without case).
+PLATFORM_API int PlatformGetLibraryLoadCount(const char* Path);
+// Locks held on the input context and on IMCC blocks (tests check that callers unlock).
+PLATFORM_API int PlatformGetIMCLocks();

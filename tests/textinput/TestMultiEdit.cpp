@@ -6,6 +6,7 @@
 #include "EditBoxTestSupport.h"
 #include "ZKoreanIME.h"
 #include "ZMultiEdit.h"
+#include "ZSliderBar.h"
 
 using namespace EditKeys;
 
@@ -125,6 +126,43 @@ TEST_F(FMultiEditTest, ScrollsToKeepTheCaretVisible) {
     EXPECT_EQ(E->GetFirstRow(), 14);
     E->WindowProc(WM_Q5_CONTROLNOTIFY, (WPARAM)(INT)ZCMultiEdit::MULTIEDIT_ID_UP, 0);
     EXPECT_EQ(E->GetFirstRow(), 13);
+}
+
+TEST_F(FMultiEditTest, SliderFollowsTheRowsAndItsDragScrollsTheText) {
+    ZCMultiEdit* E = MakeMulti(200, 80);  // at (110, 105) on the screen
+    ZCSliderBar* Bar = E->GetSliderBar();
+    ASSERT_NE(Bar, nullptr);
+    EXPECT_EQ(Bar->GetControlID(), (INT)ZCMultiEdit::MULTIEDIT_ID_SLIDER);
+    EXPECT_TRUE(Bar->GetWindowRect() == ZCRect(110 + 185, 105 + 15, 15.f, 50.f));
+    EXPECT_FALSE(Bar->IsShowWindow());  // one row fits
+
+    const INT V = E->GetVisibleRows();
+    std::u16string Lines;
+    for (INT i = 0; i < V + 19; i++) Lines += u"row\n";
+    E->SetString((const TCHAR*)Lines.c_str());
+    ASSERT_EQ(E->GetTotalRows(), V + 20);
+    EXPECT_TRUE(Bar->IsShowWindow());
+    EXPECT_EQ(Bar->GetTotal(), V + 20);
+    EXPECT_EQ(Bar->GetPage(), V);
+    EXPECT_EQ(Bar->GetPos(), 20);  // the caret's row is the last one shown
+    EXPECT_EQ(Bar->GetThumbOffset(), Bar->GetFreeTrack());
+
+    E->OnMouseWheel((WPARAM)((DWORD)120 << 16), 0);
+    EXPECT_EQ(Bar->GetPos(), 19);
+
+    // Dragging the thumb to the top of the track shows the first row.
+    const INT X = 110 + 190, GrabY = 105 + 15 + Bar->GetThumbOffset() + 2;
+    Bar->WindowProc(WM_LBUTTONDOWN, MK_LBUTTON, PackPoint(X, GrabY));
+    ASSERT_TRUE(Bar->IsDragging());
+    Bar->WindowProc(WM_MOUSEMOVE, MK_LBUTTON, PackPoint(X, 105 + 15 + 2));
+    Bar->WindowProc(WM_LBUTTONUP, 0, PackPoint(X, 105 + 15 + 2));
+    EXPECT_EQ(E->GetFirstRow(), 0);
+    EXPECT_EQ(Bar->GetThumbOffset(), 0);
+    EXPECT_NE(WriteSnapshot("multiedit_scrolled"), "");
+
+    E->Clear();
+    E->ShowWindow();  // showing re-applies the range
+    EXPECT_FALSE(Bar->IsShowWindow());
 }
 
 TEST_F(FMultiEditTest, CompositionWrapsInsideTheTextAndCommits) {

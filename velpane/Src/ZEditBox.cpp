@@ -11,6 +11,8 @@
 #include "VirtualMain.h"
 #include "WinMessages.h"
 #include "VirtualKeys.h"
+#include "ZCandidateBox.h"
+#include "ZChineseIME.h"
 #include "ZConsoleWindow.h"
 #include "ZGDevice.h"
 #include "ZIME.h"
@@ -675,6 +677,14 @@ INT ZCEditBox::OnKeyDown(WPARAM Key, LPARAM LParam) {
         if (m_nEditType == EBT_Chat) NotifyParent(EBN_Down);
         break;
     case VK_DELETE: DoDelete(); break;
+    case 229:  // a key the input method processes: kind 10 moves the composition box's caret
+        if (GetIMEKind() == 10 && m_pIMEManager && m_pIMEManager->m_pChineseIME) {
+            if (ZCCompositeBox* Box = m_pIMEManager->m_pChineseIME->GetCompositeBox()) {
+                if ((DWORD)LParam == 0x14B0001u) Box->MoveCaretLeft();
+                else if ((DWORD)LParam == 0x14D0001u) Box->MoveCaretRight();
+            }
+        }
+        break;
     default: break;
     }
     ZCWnd::OnKeyDown(Key, LParam);
@@ -979,6 +989,21 @@ INT ZCEditBox::OnIMEComposition(WPARAM LastChar) {
             }
             if (Removed >= m_CompositionString.Len()) Wipe(m_CompositionString);
             m_bCanType = 0;
+        }
+    }
+    // Input-method kinds 9 and 10 show the composition in the Chinese composition box; its
+    // caret follows the composition's growth and shrinking.
+    const INT Kind = GetIMEKind();
+    if ((Kind == 9 || Kind == 10) && m_pIMEManager && m_pIMEManager->m_pChineseIME) {
+        ZCChineseIME* Chinese = m_pIMEManager->m_pChineseIME;
+        if (ZCCompositeBox* Box = Chinese->GetCompositeBox()) {
+            // A shorter composition moves the caret back over the old text (the new one may
+            // no longer reach it); a longer one moves it on over the new text.
+            const INT Previous = Chinese->m_PreviousComposition.Len();
+            if (m_CompositionString.Len() < Previous) Box->MoveCaretLeft();
+            Box->SetText(*m_CompositionString);
+            if (m_CompositionString.Len() > Previous) Box->MoveCaretRight();
+            Box->SetText(*m_CompositionString);
         }
     }
     return 1;

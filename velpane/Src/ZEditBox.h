@@ -143,6 +143,21 @@ public:
     // ---- Composition painters (x, y from OnPaint: 2, 2) ----
     void DrawCompositionBlock(INT X, INT Y, INT LeftWidth, INT CompositionWidth, ZCGDevice* Device);
     void DrawKoreanComposition(INT X, INT Y, INT LeftWidth, INT ExtraX, ZCGDevice* Device);
+    void DrawJapaneseComposition(INT X, INT Y, INT LeftWidth, INT ExtraX, ZCGDevice* Device);
+    void DrawCompositionUnderline(INT X, INT Y, INT LeftWidth, INT CompositionWidth, ZCGDevice* Device);
+    // The x of the composition cursor: LeftWidth (the shown left part) plus the composition's
+    // width up to the cursor.
+    INT GetCompositionCaretX(INT LeftWidth);
+    // Taiwanese: the composition with the target clause on grey; *TargetX gets the x of the
+    // reading column relative to the composition's start. While composing: the dotted input
+    // and the reading (a vertical column for input-method kind 6, grey for kind 4).
+    void DrawTaiwanComposition(INT X, INT Y, INT LeftWidth, INT* TargetX, ZCGDevice* Device);
+    void DrawReadingString(INT X, INT Y, INT LeftWidth, INT CompositionWidth, INT TargetX, INT ReadingWidth,
+                           ZCGDevice* Device);
+    // Chinese: the composition of kind 8 with its target clause, and the placing of the Chinese
+    // input method's composition and candidate boxes next to the caret (every paint).
+    void DrawChineseComposition(INT X, INT Y, INT LeftWidth, INT CompositionWidth, ZCGDevice* Device);
+    void DrawChineseCandidate(INT X, INT Y, INT LeftWidth, ZCGDevice* Device);
 
 protected:
     // ---- Editing steps (OnKeyDown's table) ----

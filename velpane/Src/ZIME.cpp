@@ -1,6 +1,8 @@
 // ZCIME: the input-method object base (message mapping, focus rules, composition reading).
 #include "ZIME.h"
 
+#include <cstdlib>
+
 #include "Engine.h"
 #include "Imm32.h"
 #include "WinMessages.h"
@@ -184,6 +186,17 @@ INT ZCIME::IsUnicodePlatform() {
 
 void ZCIME::ResetPlatformCache() { GUnicodePlatform = -1; }
 
+void ZCIME::UpdateCodePage() {
+    guard(ZCIME::UpdateCodePage);
+    char Buffer[10] = {};
+    const LCID Language = (LCID)((UINT_PTR)GetKeyboardLayout(0) & 0xFFFF);
+    if (GetLocaleInfoA(Language, LOCALE_IDEFAULTANSICODEPAGE, Buffer, sizeof(Buffer)) > 0) {
+        Buffer[sizeof(Buffer) - 1] = 0;
+        m_nCodePage = atoi(Buffer);
+    }
+    unguard;
+}
+
 INT ZCIME::UsesNarrowPath() const {
     return (GLanguageType == 2 || GLanguageType == 3 || GLanguageType == 4) && !IsUnicodePlatform();
 }
@@ -251,6 +264,10 @@ INT ZCIME::ReadString(HIMC Context, DWORD Index, TCHAR* Str) {
 }
 
 INT ZCIME::ReadComposition(LPARAM LParam, TArray<IMEStringItem>* Clauses) {
+    return ReadComposition(LParam, Clauses, FCompositionVariant());
+}
+
+INT ZCIME::ReadComposition(LPARAM LParam, TArray<IMEStringItem>* Clauses, const FCompositionVariant& Variant) {
     guard(ZCIME::ReadComposition);
     const DWORD Flags = (DWORD)LParam;
     IsIMEUIMessage(WM_IME_SETCONTEXT, 1, 0);
@@ -283,6 +300,7 @@ INT ZCIME::ReadComposition(LPARAM LParam, TArray<IMEStringItem>* Clauses) {
     WPARAM LastUnit = 0;
     char NarrowComp[2049] = {};
     if (Flags & GCS_COMPSTR) {
+        if (Variant.PreviousComposition) *Variant.PreviousComposition = FString(m_CompStr);
         m_nCompLen = ReadString(Context, GCS_COMPSTR, m_CompStr);
         LastUnit = m_nCompLen > 0 ? (WPARAM)m_CompStr[m_nCompLen - 1] : 0;
         if (UsesNarrowPath()) {
@@ -292,6 +310,7 @@ INT ZCIME::ReadComposition(LPARAM LParam, TArray<IMEStringItem>* Clauses) {
     } else {
         appMemzero(m_CompStr, sizeof(m_CompStr));
         m_nCompLen = 0;
+        if (Variant.PreviousComposition) *Variant.PreviousComposition = FString(m_CompStr);
     }
     Relay(IMERELAY_COMPOSITION, LastUnit, 0);
 
@@ -311,7 +330,9 @@ INT ZCIME::ReadComposition(LPARAM LParam, TArray<IMEStringItem>* Clauses) {
     }
 
     // Clauses.
-    if (Flags & GCS_COMPCLAUSE) {
+    if (Variant.bKeepClauseArrays) {
+        // Left as the previous message read them.
+    } else if (Flags & GCS_COMPCLAUSE) {
         m_nCompClauseCount = ReadValue(Context, GCS_COMPCLAUSE, m_CompClause, sizeof(m_CompClause), nullptr) / 4;
     } else {
         appMemzero(m_CompClause, sizeof(m_CompClause));
@@ -319,7 +340,13 @@ INT ZCIME::ReadComposition(LPARAM LParam, TArray<IMEStringItem>* Clauses) {
     }
 
     // Cursor: a position outside the composition is held to its ends.
-    if (Flags & GCS_CURSORPOS) {
+    UBOOL bInputAttr = 0;
+    for (INT i = 0; i < m_nCompAttrCount && i < ATTR_BYTES; i++)
+        if (m_CompAttr[i] == ATTR_INPUT) { bInputAttr = 1; break; }
+    if ((Flags & GCS_CURSORPOS) && Variant.bCursorByInputAttr && !bInputAttr) {
+        m_nCursorPos = m_nCompLen;
+        Relay(IMERELAY_CURSORPOS, (WPARAM)m_nCursorPos, 0);
+    } else if (Flags & GCS_CURSORPOS) {
         LONG Cursor = ImmGetCompositionStringW(Context, GCS_CURSORPOS, nullptr, 0);
         if (UsesNarrowPath() && Cursor > 0) {
             // A byte offset into the narrow composition: the units of the bytes before it.
@@ -346,7 +373,9 @@ INT ZCIME::ReadComposition(LPARAM LParam, TArray<IMEStringItem>* Clauses) {
         appMemzero(m_CompReadStr, sizeof(m_CompReadStr));
         m_nCompReadLen = 0;
     }
-    if (Flags & GCS_COMPREADCLAUSE) {
+    if (Variant.bKeepClauseArrays) {
+        // Left as the previous message read them.
+    } else if (Flags & GCS_COMPREADCLAUSE) {
         m_nCompReadClauseSize = ReadValue(Context, GCS_COMPREADCLAUSE, m_CompReadClause, sizeof(m_CompReadClause), nullptr);
     } else {
         appMemzero(m_CompReadClause, sizeof(m_CompReadClause));
@@ -363,7 +392,7 @@ INT ZCIME::ReadComposition(LPARAM LParam, TArray<IMEStringItem>* Clauses) {
     if (bClausePass) {
         if (Clauses) Clauses->Empty();
         if (m_nCompLen == 0) {
-            Relay(IMERELAY_COMPOSITION, 0, 0);
+            if (!Variant.bNoClausePassRelay) Relay(IMERELAY_COMPOSITION, 0, 0);
         } else if (m_nCompClauseCount && m_nCompAttrCount) {
             m_CompClause[CLAUSE_ENTRIES - 1] = 0;
             for (INT i = 1; i < CLAUSE_ENTRIES; i++) {
@@ -383,7 +412,7 @@ INT ZCIME::ReadComposition(LPARAM LParam, TArray<IMEStringItem>* Clauses) {
                     Clauses->AddItem(Item);
                 }
             }
-        } else {
+        } else if (!Variant.bNoClausePassRelay) {
             Relay(IMERELAY_COMPOSITION, 1, 0);
         }
     }

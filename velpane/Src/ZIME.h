@@ -63,6 +63,9 @@ public:
     static INT IsUnicodePlatform();
     // Forgets the cached platform answer (start-up and tests).
     static void ResetPlatformCache();
+    // Code page := the ANSI code page of the current keyboard layout's language (unchanged
+    // when the system cannot tell).
+    void UpdateCodePage();
 
     // What the edit controls read.
     const TCHAR* GetCompositionString() const { return m_CompStr; }
@@ -127,4 +130,18 @@ protected:
     INT ReadString(HIMC Context, DWORD Index, TCHAR* Str);
     // The common composition reading; Clauses receives the clause pass (null: no clause list).
     INT ReadComposition(LPARAM Flags, TArray<IMEStringItem>* Clauses);
+    // How a language departs from the common reading.
+    struct FCompositionVariant {
+        // With GCS_CURSORPOS the cursor is read only while some attribute byte is ATTR_INPUT;
+        // otherwise it is the composition length (Japanese, Chinese).
+        UBOOL bCursorByInputAttr = 0;
+        // The clause arrays (composition and reading clauses) are neither read nor cleared.
+        UBOOL bKeepClauseArrays = 0;
+        // The clause pass relays nothing at its end.
+        UBOOL bNoClausePassRelay = 0;
+        // When set: receives the composition as it was before this message (with GCS_COMPSTR),
+        // or the cleared composition (empty) without it.
+        FString* PreviousComposition = nullptr;
+    };
+    INT ReadComposition(LPARAM Flags, TArray<IMEStringItem>* Clauses, const FCompositionVariant& Variant);
 };

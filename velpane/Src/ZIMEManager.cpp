@@ -2,7 +2,10 @@
 #include "ZIMEManager.h"
 
 #include "Engine.h"
+#include "ZChineseIME.h"
+#include "ZJapaneseIME.h"
 #include "ZKoreanIME.h"
+#include "ZThaiIME.h"
 #include "ZThaiSequence.h"
 
 IMPLEMENT_CLASS(ZCIMEManager)
@@ -27,14 +30,37 @@ ZCIMEManager::~ZCIMEManager() { ConditionalDestroy(); }
 
 INT ZCIMEManager::OnCreate() {
     guard(ZCIMEManager::OnCreate);
-    // The Japanese, Taiwan, Chinese and Thai objects are made here once their classes exist;
-    // until then those language types get no language object, like any unknown language.
+    // A language type without a case here gets no language object, like any unknown one.
     switch (GLanguageType) {
     case 0:
     case 1: {
         ZCKoreanIME* Korean = new ZCKoreanIME(m_nEditType);
         m_pKoreanIME = Korean;
         Korean->SetHandle(RegisterChildWindow(Korean, ZWS_SHOW));
+        break;
+    }
+    case 2: {
+        ZCJapaneseIME* Japanese = new ZCJapaneseIME(m_nEditType);
+        m_pJapaneseIME = Japanese;
+        Japanese->SetHandle(RegisterChildWindow(Japanese, ZWS_SHOW));
+        break;
+    }
+    case 3: {
+        ZCTaiwanIME* Taiwan = new ZCTaiwanIME(m_nEditType);
+        m_pTaiwanIME = Taiwan;
+        Taiwan->SetHandle(RegisterChildWindow(Taiwan, ZWS_SHOW));
+        break;
+    }
+    case 4: {
+        ZCChineseIME* Chinese = new ZCChineseIME(m_nEditType);
+        m_pChineseIME = Chinese;
+        Chinese->SetHandle(RegisterChildWindow(Chinese, ZWS_SHOW));
+        break;
+    }
+    case 5: {
+        ZCThaiIME* Thai = new ZCThaiIME(m_nEditType);
+        m_pThaiIME = Thai;
+        Thai->SetHandle(RegisterChildWindow(Thai, ZWS_SHOW));
         break;
     }
     default: break;
@@ -44,8 +70,11 @@ INT ZCIMEManager::OnCreate() {
 }
 
 ZCIME* ZCIMEManager::FirstLanguageIME(UBOOL bWithThai) {
-    (void)bWithThai;
     if (m_pKoreanIME) return m_pKoreanIME;
+    if (m_pJapaneseIME) return m_pJapaneseIME;
+    if (m_pTaiwanIME) return m_pTaiwanIME;
+    if (m_pChineseIME) return m_pChineseIME;
+    if (bWithThai && m_pThaiIME) return m_pThaiIME;
     return nullptr;
 }
 

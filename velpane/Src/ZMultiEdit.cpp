@@ -9,10 +9,14 @@
 #include "VirtualKeys.h"
 #include "WinMessages.h"
 #include "ZButton.h"
+#include "ZCandidateBox.h"
+#include "ZChineseIME.h"
 #include "ZConsoleWindow.h"
 #include "ZEditBox.h"
 #include "ZGDevice.h"
+#include "ZIME.h"
 #include "ZIMEManager.h"
+#include "ZSliderBar.h"
 #include "ZThaiSequence.h"
 
 IMPLEMENT_CLASS(ZCMultiEdit)
@@ -407,8 +411,11 @@ INT ZCMultiEdit::OnMouseWheel(WPARAM WParam, LPARAM LParam) {
 }
 
 void ZCMultiEdit::UpdateScrollBar() {
-    // The slider bar arrives with the scroll controls; the first row stays in range.
+    // The first row stays in range, so a dragged slider never shows rows past the text.
     m_nFirstRow = std::clamp(m_nFirstRow, 0, std::max(0, m_nTotalRows - 1));
+    if (!m_pSliderBar) return;
+    m_pSliderBar->SetRange(m_nTotalRows, m_nVisibleRows);
+    m_pSliderBar->SetPos(m_nFirstRow);
 }
 
 INT ZCMultiEdit::OnScrollUp() {
@@ -590,6 +597,18 @@ INT ZCMultiEdit::OnCreate() {
             delete Button;
         }
     }
+    ZCSliderBar* Slider = new ZCSliderBar(TEXT("Q5UI_VD3.ScrollBar.SliderBarTop"), TEXT("Q5UI_VD3.ScrollBar.SliderBarCenter"),
+                                          TEXT("Q5UI_VD3.ScrollBar.SliderBarBottom"));
+    Slider->SetControlID(MULTIEDIT_ID_SLIDER);
+    Slider->SetPosition(W - 15, 15, 15, H < 30 ? 0 : H - 30);
+    if (ZCWndHandle* H2 = RegisterChildWindow(Slider, ZWS_SHOW)) {
+        Slider->SetHandle(H2);
+        m_pSliderBar = Slider;
+        Slider->SetRange(m_nFirstRow, m_nVisibleRows);
+        Slider->SetPos(m_nFirstRow);
+    } else {
+        delete Slider;
+    }
     Relayout();
     UpdateScrollBar();
     return 1;
@@ -605,6 +624,7 @@ INT ZCMultiEdit::OnDestroy() {
     if (m_nCaretTimerID) ZKillTimer(m_nCaretTimerID);
     m_nCaretTimerID = 0;
     m_pUpButton = m_pDownButton = nullptr;
+    m_pSliderBar = nullptr;
     m_pIMEManager = nullptr;
     ZControl::OnDestroy();
     return 1;
@@ -626,6 +646,11 @@ INT ZCMultiEdit::OnPaint(ZCGDevice* Device) {
     const INT M = m_nMargin;
     const UBOOL bComposing = m_Composition.Len() > 0;
     INT Y = M;
+    UBOOL bIMECaretSet = 0;
+    const INT IMEKind = GConsoleWnd ? GConsoleWnd->GetIMEIndicatorType() : -1;
+    // Without a composition the Chinese composition box has nothing to show.
+    if (!bComposing && GLanguageType == 4 && IMEKind >= 8 && IMEKind <= 12 && m_pIMEManager && m_pIMEManager->m_pChineseIME)
+        if (ZCCompositeBox* Box = m_pIMEManager->m_pChineseIME->GetCompositeBox()) Box->HideWindow();
     for (INT Shown = 0, Row = m_nFirstRow; Shown < m_nVisibleRows && Row < (INT)m_Rows.size(); Shown++, Row++) {
         const FRow& R = m_Rows[Row];
         const FString S = ShownLine(R.Line);
@@ -637,8 +662,12 @@ INT ZCMultiEdit::OnPaint(ZCGDevice* Device) {
             To = std::min(To, R.End);
             if (From >= To) return;
             const FString Part = S.Mid(From, To - From);
-            Device->DrawTextW(M + X, Y, MultiTextColor, *Part);
+            // Chinese input shows the composition in the row only for kind 8.
+            if (!(bComp && GLanguageType == 4 && IMEKind != 8)) Device->DrawTextW(M + X, Y, MultiTextColor, *Part);
             const INT PW = ZCEditBox::GetTextWidth(*Part);
+            if (bComp && GLanguageType == 2) DrawJapaneseComposition(*Part, From - CompStart, X, Y, Shown + 1, Device, &bIMECaretSet);
+            if (bComp && GLanguageType == 3) DrawTaiwanComposition(*Part, From - CompStart, X, Y, Shown + 1, Device, &bIMECaretSet);
+            if (bComp && GLanguageType == 4) DrawChineseCandidate(*Part, From - CompStart, X, Y, Shown + 1, Device, &bIMECaretSet);
             if (bComp && HasFocus() && GLanguageType == 0) {
                 // The syllable being composed blinks as a light block.
                 if (m_bCaretPhase) {
@@ -654,9 +683,192 @@ INT ZCMultiEdit::OnPaint(ZCGDevice* Device) {
             Device->DrawTextW(M + m_nCaretX - 3, Y, MultiTextColor, TEXT("|"));
         DrawPart(CompStart, CompEnd, 1);
         DrawPart(std::max(CompEnd, R.Start), R.End, 0);
+        if (Row == m_nCaretRow && bComposing && GLanguageType == 2 && HasFocus() && m_bCaretPhase)
+            Device->DrawTextW(M + m_nCaretX - 3, Y, MultiTextColor, TEXT("|"));
         Y += m_nLineHeight + M;
     }
     Device->ReleaseClip();
     return 1;
+    unguard;
+}
+
+// The marks of a Japanese composition part on one row (the characters themselves were drawn
+// plainly): while focused, the target clause underlined bold, other converted clauses thin,
+// input errors red, each line a pixel short at a clause end, and dots under the last run of
+// plain input. The first target character places the candidate box, once per paint.
+void ZCMultiEdit::DrawJapaneseComposition(const TCHAR* Text, INT StartIndex, INT X, INT Y, INT ShownRow,
+                                          ZCGDevice* Device, UBOOL* bCaretSet) {
+    guard(ZCMultiEdit::DrawJapaneseComposition);
+    if (!Device || !Text || !m_pIMEManager) return;
+    ZCIME* Ime = m_pIMEManager->GetLanguageIME();
+    const INT M = m_nMargin;
+    const INT N = appStrlen(Text);
+    const INT CompLen = m_Composition.Len();
+    auto AttrAt = [&](INT i) -> BYTE { return Ime ? Ime->GetCompositionAttr(StartIndex + i) : 0; };
+    INT CX = X + M;
+    INT InputWidth = 0, RunX = CX;
+    UBOOL bInRun = 0;
+    for (INT i = 0; i < N; i++) {
+        const TCHAR Ch[2] = {Text[i], 0};
+        const INT CW = ZCEditBox::GetTextWidth(Ch);
+        const BYTE Attr = AttrAt(i);
+        if ((Attr & 1) && bCaretSet && !*bCaretSet) {
+            m_nIMECaretX = CX;
+            m_nIMECaretY = ShownRow * 15 + 2;
+            *bCaretSet = 1;
+        }
+        if (HasFocus() && CW > 0) {
+            const INT Index = StartIndex + i;
+            const UBOOL bClauseEnd = Index + 1 >= CompLen || AttrAt(i + 1) != Attr;
+            const INT End = CX + CW - (bClauseEnd ? 1 : 0);
+            if (Attr & 4) {
+                Device->DrawLine(CX, Y + 13, End, Y + 13, 0xFFFF0000);
+            } else if (Attr & 1) {
+                Device->DrawLine(CX, Y + 13, End, Y + 13, 0xFFDCDCDC);
+                Device->DrawLine(CX, Y + 14, End, Y + 14, 0xFFDCDCDC);
+            } else if (Attr & 3) {
+                Device->DrawLine(CX, Y + 13, End, Y + 13, 0xFFDCDCDC);
+            }
+        }
+        if (Attr == 0) {
+            if (!bInRun) RunX = CX;
+            bInRun = 1;
+            InputWidth += CW;
+        } else {
+            bInRun = 0;
+        }
+        CX += CW;
+    }
+    if (HasFocus() && InputWidth > 0)
+        for (INT DX = 0; DX < InputWidth; DX += 3) Device->DrawTextW(RunX - 2 + DX, Y + 3, 0xFFDCDCDC, TEXT("."));
+    unguard;
+}
+
+// The marks of a Taiwanese composition part on one row: the target clause again in black on
+// grey, input errors underlined in red, the rest red for kinds 5 and 7 (whose input method
+// shows no dots), dots under the whole part otherwise. The first target character places the
+// candidate box (above the row) and anchors the reading, which kind 6 shows as a column below
+// the row and kind 4 in black on grey; without a target the reading follows the composition.
+void ZCMultiEdit::DrawTaiwanComposition(const TCHAR* Text, INT StartIndex, INT X, INT Y, INT ShownRow,
+                                        ZCGDevice* Device, UBOOL* bCaretSet) {
+    guard(ZCMultiEdit::DrawTaiwanComposition);
+    if (!Device || !Text || !m_pIMEManager || !HasFocus()) return;
+    ZCIME* Ime = m_pIMEManager->GetLanguageIME();
+    const INT Kind = GConsoleWnd ? GConsoleWnd->GetIMEIndicatorType() : -1;
+    const INT M = m_nMargin;
+    const INT N = appStrlen(Text);
+    UMaterial* Gray = (UMaterial*)LoadTexture(TEXT("Default.GrayTexture"), 0);
+    INT CX = X + M;
+    INT Anchor = -1;
+    for (INT i = 0; i < N; i++) {
+        const TCHAR Ch[2] = {Text[i], 0};
+        const INT CW = ZCEditBox::GetTextWidth(Ch);
+        const BYTE Attr = Ime ? Ime->GetCompositionAttr(StartIndex + i) : 0;
+        if (Attr & 1) {
+            if (Anchor < 0) Anchor = CX;
+            if (bCaretSet && !*bCaretSet) {
+                m_nIMECaretX = CX;
+                m_nIMECaretY = -(ShownRow * 15) - 2;
+                *bCaretSet = 1;
+            }
+            if (CW > 0) {
+                if (Gray) Device->DrawTextureRect(CX, Y, CW, 12, Gray, 0, 255);
+                Device->DrawTextW(CX, Y, 0xFF000000, Ch);
+            }
+        } else if (Kind == 5 || Kind == 7) {
+            Device->DrawTextW(CX, Y, 0xFFFF0000, Ch);
+        }
+        if ((Attr & 4) && CW > 0) Device->DrawLine(CX, Y + 13, CX + CW - 1, Y + 13, 0xFFFF0000);
+        CX += CW;
+    }
+    if (Kind != 5 && Kind != 7)
+        for (INT DX = 0; DX < CX - (X + M); DX += 3) Device->DrawTextW(X + M - 2 + DX, Y + 3, 0xFFDCDCDC, TEXT("."));
+    if (!m_bShowReading || !m_Reading.Len()) return;
+    const INT ColumnX = Anchor >= 0 ? Anchor : CX;
+    if (Kind == 6) {
+        Device->SetClip(m_Rect.X, m_Rect.Y, m_Rect.Width, m_Rect.Height + 100);
+        if (UMaterial* White = (UMaterial*)LoadTexture(TEXT("Default.WhiteTexture"), 0))
+            Device->DrawTextureRect(ColumnX, Y + 6, 12, 48, White, 0, 255);
+        for (INT i = 0; i < m_Reading.Len(); i++) {
+            const TCHAR Ch[2] = {m_Reading[i], 0};
+            const INT CY = Y + 6 + 12 * i;
+            if (i < m_nReadingCursor) {
+                Device->DrawTextW(ColumnX, CY, 0xFF0000FF, Ch);
+            } else {
+                if (Gray) Device->DrawTextureRect(ColumnX, CY, 12, 12, Gray, 0, 255);
+                Device->DrawTextW(ColumnX, CY, 0xFFFF0000, Ch);
+            }
+        }
+        Device->ReleaseClip();
+        Device->SetClip(m_Rect.X, m_Rect.Y, m_Rect.Width, m_Rect.Height);
+    } else if (Kind == 4) {
+        if (Gray) Device->DrawTextureRect(ColumnX, Y, ZCEditBox::GetTextWidth(*m_Reading), 12, Gray, 0, 255);
+        Device->DrawTextW(ColumnX, Y, 0xFF000000, *m_Reading);
+    }
+    unguard;
+}
+
+// The Chinese composition part of a row. Kinds 9 and 10: the composition box under the row
+// shows the composition, the candidates beside it. Kind 8: the part with dots, its target
+// clause in black on white, the composition box (with the reading) over the target. Kinds 11
+// and 12: only the caret.
+void ZCMultiEdit::DrawChineseCandidate(const TCHAR* Text, INT StartIndex, INT X, INT Y, INT ShownRow,
+                                       ZCGDevice* Device, UBOOL* bCaretSet) {
+    guard(ZCMultiEdit::DrawChineseCandidate);
+    (void)ShownRow;
+    if (!Device || !Text || !m_pIMEManager || !m_pIMEManager->m_pChineseIME) return;
+    ZCChineseIME* Ime = m_pIMEManager->m_pChineseIME;
+    ZCCompositeBox* Composite = Ime->GetCompositeBox();
+    const INT Kind = GConsoleWnd ? GConsoleWnd->GetIMEIndicatorType() : -1;
+    const INT M = m_nMargin;
+    if (m_pIMEManager->IsCompositionEnd() != 0) {
+        if (Composite) Composite->HideWindow();
+        return;
+    }
+    const UBOOL bFirst = bCaretSet && !*bCaretSet;
+    if (Kind == 9 || Kind == 10) {
+        if (!bFirst) return;
+        *bCaretSet = 1;
+        m_nIMECaretX = M + X + 105;
+        m_nIMECaretY = Y + 15;
+        if (Composite) {
+            Composite->SetText(*m_Composition);
+            Composite->SetPosition(M + X, Y + 15, 100, 15);
+            Composite->ShowWindow();
+            Composite->SetShowCaret(Kind == 10 ? 1 : 0);
+        }
+        if (ZCCandidateBox* Candidates = Ime->GetCandidateBox()) Candidates->SetPosition(m_nIMECaretX, m_nIMECaretY, 0, 0);
+    } else if (Kind == 8) {
+        const INT N = appStrlen(Text);
+        UMaterial* White = (UMaterial*)LoadTexture(TEXT("Default.WhiteTexture"), 0);
+        INT CX = X + M, Target = -1;
+        for (INT i = 0; i < N; i++) {
+            const TCHAR Ch[2] = {Text[i], 0};
+            const INT CW = ZCEditBox::GetTextWidth(Ch);
+            if (Ime->GetCompositionAttr(StartIndex + i) == 1) {
+                if (White) Device->DrawTextureRect(CX, Y, CW, 12, White, 0, 255);
+                Device->DrawTextW(CX, Y, 0xFF000000, Ch);
+                if (Target < 0) Target = CX;
+            }
+            CX += CW;
+        }
+        for (INT DX = 0; DX < CX - (X + M); DX += 3) Device->DrawTextW(X + M + DX, Y + 3, 0xFFDCDCDC, TEXT("."));
+        if (Target >= 0 && bFirst) {
+            *bCaretSet = 1;
+            m_nIMECaretX = Target + 5;
+            m_nIMECaretY = Y + 15;
+            if (Composite) {
+                Composite->SetText(*m_Reading);
+                Composite->SetPosition(m_nIMECaretX, Y - 10, 50, 15);
+                if (m_Reading.Len()) Composite->ShowWindow();
+                else Composite->HideWindow();
+                Composite->SetShowCaret(0);
+            }
+        } else if (Target < 0 && HasFocus() && m_bCaretPhase) {
+            Device->DrawTextW(CX, Y, 0xFFDCDCDC, TEXT("|"));
+        }
+    } else if (Kind == 11 || Kind == 12) {
+        if (HasFocus() && m_bCaretPhase) Device->DrawTextW(X + M, Y, 0xFFDCDCDC, TEXT("|"));
+    }
     unguard;
 }

@@ -20,6 +20,7 @@
 
 class ZCIMEManager;
 class ZCPushButton;
+class ZCSliderBar;
 
 // The lines of the text: a doubly linked list (nodes from the engine allocator) with a cursor
 // that remembers the node last reached, so walking line by line stays cheap.
@@ -86,6 +87,18 @@ public:
     void ShowWindow() override;                                       // 72
     void Clear() override;                                            // 85
     INT OnPaint(ZCGDevice* Device) override;                          // 89
+    // The marks of the Japanese composition on one row: Text is the part shown there, from
+    // composition index StartIndex, drawn from X (after the margin) on row Y; ShownRow counts
+    // shown rows from 1; *bCaretSet lets the first target character set the IME caret once.
+    void DrawJapaneseComposition(const TCHAR* Text, INT StartIndex, INT X, INT Y, INT ShownRow, ZCGDevice* Device,
+                                 UBOOL* bCaretSet);
+    // The same for Taiwanese (target clause on grey, the reading below the row) and Chinese
+    // (kind 8 drawn here with its target; kinds 9 and 10 in the composition box beside the
+    // candidates).
+    void DrawTaiwanComposition(const TCHAR* Text, INT StartIndex, INT X, INT Y, INT ShownRow, ZCGDevice* Device,
+                               UBOOL* bCaretSet);
+    void DrawChineseCandidate(const TCHAR* Text, INT StartIndex, INT X, INT Y, INT ShownRow, ZCGDevice* Device,
+                              UBOOL* bCaretSet);
     INT OnChar(WPARAM WParam, LPARAM LParam) override;                // 91
     INT OnKeyDown(WPARAM Key, LPARAM LParam) override;                // 92
     INT OnMouseWheel(WPARAM WParam, LPARAM LParam) override;          // 102
@@ -130,6 +143,7 @@ public:
     const FString& GetComposition() const { return m_Composition; }
     void SetCaretPhase(INT On) { m_bCaretPhase = On; }
     ZCIMEManager* GetIMEManager() const { return m_pIMEManager; }
+    ZCSliderBar* GetSliderBar() const { return m_pSliderBar; }
 
     // One display row of the layout: the line, and where the row starts and ends in that
     // line's shown sequence (the line with the composition at the caret).
@@ -176,6 +190,7 @@ protected:
     INT m_bRowInComposition = 0;
     ZCPushButton* m_pUpButton = nullptr;
     ZCPushButton* m_pDownButton = nullptr;
+    ZCSliderBar* m_pSliderBar = nullptr;
     INT m_nIMECaretX = 0;
     INT m_nIMECaretY = 0;
     INT m_bShowReading = 0;
