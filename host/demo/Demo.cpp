@@ -3,8 +3,10 @@
 // exist. A full-screen desk window (like the game's root window) holds panels with title
 // bars: log on (two edit boxes, a check box, buttons), character (pictures, texts, gauges on
 // a console timer), notes (wrapped text, nested children, a resize grip) and controls (text
-// box, combo box, count spin, progress bar, picture control). Panels drag by the title bar,
-// come to the front when clicked, minimise to an icon or close; the desk's strip buttons
+// box, combo box, count spin, progress bar, picture control), and, shown from the strip,
+// journal (tabs over a sortable list control, a chat list, a drawn and a window-based tree)
+// and bag (an item grid whose items cool down after a double click). Panels drag by the title
+// bar, come to the front when clicked, minimise to an icon or close; the desk's strip buttons
 // bring them back.
 //
 // Controls come from the module when it has them; the build tells which through
@@ -47,6 +49,27 @@
 #endif
 #if VELPANE_DEMO_HAS_StatusIconCtrl
 #include "ZStatusIconCtrl.h"
+#endif
+#if VELPANE_DEMO_HAS_TabControl
+#include "ZTabControl.h"
+#endif
+#if VELPANE_DEMO_HAS_ListCtrl
+#include "ZListCtrl.h"
+#endif
+#if VELPANE_DEMO_HAS_ListBox
+#include "ZListBox.h"
+#endif
+#if VELPANE_DEMO_HAS_Tree
+#include "ZTree.h"
+#endif
+#if VELPANE_DEMO_HAS_GaraTree
+#include "ZGaraTree.h"
+#endif
+#if VELPANE_DEMO_HAS_ItemWnd
+#include "ZCoolTimeIcon.h"
+#include "ZItem.h"
+#include "ZItemWnd.h"
+#include "ZTooltip.h"
 #endif
 
 #define DEMO_PACKAGE TEXT("VelpaneDemo")
@@ -455,6 +478,73 @@ public:
 };
 IMPLEMENT_CLASS_FULL(ZCDemoControlsPanel, ZCDemoPanel, 0, DEMO_PACKAGE, &ZCDemoControlsPanel::InternalConstructor)
 
+#if VELPANE_DEMO_HAS_TabControl
+// ---- A tab page: a plain filled window the tab control shows and hides ---------------------
+
+class ZCDemoPage : public ZCWnd {
+    DECLARE_CLASS(ZCDemoPage, ZCWnd, 0, VelpaneDemo)
+public:
+    ZCDemoPage() = default;
+    explicit ZCDemoPage(DWORD InFill) : Fill(InFill) {}
+    INT OnPaint(ZCGDevice* Device) override {
+        const INT W = (INT)m_Rect.Width, H = (INT)m_Rect.Height;
+        Device->SetOrigin(m_Rect.X, m_Rect.Y);
+        Device->FillRect(0, 0, W, H, Fill);
+        DrawFrameLines(Device, W, H, BorderColor);
+        Device->SetOrigin(0, 0);
+        return 0;
+    }
+    DWORD Fill = 0xC0101418;
+};
+IMPLEMENT_CLASS_FULL(ZCDemoPage, ZCWnd, 0, DEMO_PACKAGE, &ZCDemoPage::InternalConstructor)
+#endif
+
+#if VELPANE_DEMO_HAS_ItemWnd
+// ---- The bag: an item grid whose items cool down after a double click ----------------------
+
+class ZCDemoBag : public ZCItemWnd {
+    DECLARE_CLASS(ZCDemoBag, ZCItemWnd, 0, VelpaneDemo)
+public:
+    enum { Slots = 24, Pitch = 36, EndSound = 9 };
+    ZCDemoBag() = default;
+    ZCDemoBag(INT Columns, INT Rows) : ZCItemWnd(Columns, Rows, Slots, 32, 32, 4, 4) {}
+    // Using an item (a double click) starts its slot's cool-down: potions 6 s, the rest 3 s.
+    INT OnLButtonDblClick(WPARAM WParam, LPARAM LParam) override {
+        const INT Result = ZCItemWnd::OnLButtonDblClick(WParam, LParam);
+        const INT Index = GetSelectedNum();
+        if (Index >= 0 && Index < Slots && !Cool[Index].IsSweeping() && !Cool[Index].IsFlashing())
+            Cool[Index].StartCoolTime(Index % 6 == 4 || Index % 6 == 5 ? 6.0 : 3.0, 0.0);
+        return Result;
+    }
+    // The grid, then each cooling slot's sweep (or end flash, with the end sound once).
+    INT OnPaint(ZCGDevice* Device) override {
+        const INT Result = ZCItemWnd::OnPaint(Device);
+        Device->SetOrigin(m_Rect.X, m_Rect.Y);
+        for (INT i = 0; i < Slots; i++) {
+            ZCCoolTimeIcon& C = Cool[i];
+            UTexture* Frame = nullptr;
+            if (C.IsFlashing()) {
+                Frame = C.GetCoolTimeTexture();
+                if (C.GetEndSignal()) {
+                    C.ClearEndSignal();
+                    if (GConsoleWnd) GConsoleWnd->PlayConsoleSoundByIndex(EndSound);
+                }
+            } else if (C.IsSweeping()) {
+                Frame = C.UpdateCoolTime();
+            }
+            const INT Row = i / m_nColumns - m_nTopRow;
+            if (!Frame || Row < 0 || Row >= m_nRows) continue;
+            Device->DrawTexture(1 + (i % m_nColumns) * Pitch, 1 + Row * Pitch, m_nCellWidth, m_nCellHeight, 0, 0,
+                                Frame->USize, Frame->VSize, Frame, 255, 1);
+        }
+        Device->SetOrigin(0, 0);
+        return Result;
+    }
+    ZCCoolTimeIcon Cool[Slots];
+};
+IMPLEMENT_CLASS_FULL(ZCDemoBag, ZCItemWnd, 0, DEMO_PACKAGE, &ZCDemoBag::InternalConstructor)
+#endif
+
 // ---- Building and taking down -------------------------------------------------------------
 
 namespace {
@@ -635,6 +725,206 @@ void BuildNotesPanel(ZCWnd* Desk, INT X, INT Y) {
 }
 
 // The other standard controls of the module, each where it exists.
+#if VELPANE_DEMO_HAS_TabControl
+// The journal: a tab control over four pages — the guild's members in a list control (a
+// click on a column title sorts by it), the chat in a text list box, the guild roster in a
+// drawn tree and the quest journal in a window-based tree. Starts hidden; the strip's
+// "Journal" button shows it.
+void BuildJournalPanel(ZCWnd* Desk, INT X, INT Y) {
+    const INT W = 420, H = 320, PageY = 56, PageW = W - 24, PageH = H - PageY - 12;
+    ZCDemoPanel* Panel = AddPanel(Desk, new ZCDemoPanel(), TEXT("Journal"), TEXT("Q5UI_VD3.BoardWnd.board_icon"), X, Y,
+                                  W, H, PanelStyle & ~(DWORD)ZWS_DRAGABLE);
+    if (!Panel) return;
+    ZCTabControl* Tabs = AddChild(Panel, new ZCTabControl(0), ZWS_SHOW, 12, PageY - 24, PageW, 24);
+    if (!Tabs) return;
+    auto AddPage = [&](const TCHAR* Title, DWORD Fill) -> ZCWnd* {
+        ZCDemoPage* Page = AddChild(Panel, new ZCDemoPage(Fill), ZWS_SHOW, 12, PageY, PageW, PageH);
+        if (!Page) return nullptr;
+        ZCTabInfo Info;
+        Info.Title = Title;
+        Info.Window = Page;
+        Info.Gap = 2;
+        if (Tabs->AddTabControl(Info) < 0) return nullptr;
+        return Page;
+    };
+
+#if VELPANE_DEMO_HAS_ListCtrl
+    if (ZCWnd* Page = AddPage(TEXT("Members"), 0xF0101418)) {
+        enum { RowH = 18, Shown = 12 };
+        ZCListCtrl* List = AddChild(Page, new ZCListCtrl(200, Shown, 3, 0, 0, RowH), ZWS_SHOW | ZWS_POSTPAINT, 6, 6,
+                                    PageW - 12, 22 + Shown * RowH);
+        if (List) {
+            const INT Titles[3] = {392, 391, 388};  // Name, Class, Level
+            const INT Widths[3] = {170, 120, 70};
+            for (INT c = 0; c < 3; c++) {
+                ZCLVColumn Col;
+                Col.m_nWidth = Widths[c];
+                Col.m_nHeight = 22;
+                Col.SetSystemStringIndex(Titles[c]);
+                Col.m_bNumeric = c == 2;
+                List->InsertColumn(Col);
+            }
+            struct FMember {
+                const TCHAR* Name;
+                const TCHAR* Class;
+                INT Level;
+            } const Members[] = {
+                {TEXT("Aldren Vey"), TEXT("Wayfinder"), 12},   {TEXT("Ilsa Brightwater"), TEXT("Tidecaller"), 52},
+                {TEXT("Oswin Tallreed"), TEXT("Warden"), 47},  {TEXT("Maren of the Ford"), TEXT("Mender"), 61},
+                {TEXT("Tobin Ash"), TEXT("Scout"), 9},         {TEXT("Perrin Stoutheart"), TEXT("Warden"), 38},
+                {TEXT("Wren Hollowell"), TEXT("Scribe"), 12},  {TEXT("Cato Millbrook"), TEXT("Archer"), 44},
+                {TEXT("Sela Duskmoor"), TEXT("Mender"), 30},   {TEXT("Edda Fenwright"), TEXT("Tinker"), 27},
+                {TEXT("Jory Pike"), TEXT("Scout"), 19},        {TEXT("Brenna Vale"), TEXT("Archer"), 33},
+                {TEXT("Kestrel"), TEXT("Wayfinder"), 41},      {TEXT("Odo Marsh"), TEXT("Tinker"), 22},
+                {TEXT("Pell Hart"), TEXT("Tidecaller"), 36},   {TEXT("Maud Fennick"), TEXT("Scribe"), 15},
+            };
+            for (const FMember& M : Members) {
+                ZCLVRecord* R = new ZCLVRecord(3);
+                R->GetData(0)->SetText(M.Name);
+                R->GetData(1)->SetText(M.Class);
+                R->GetData(2)->SetTextInt(M.Level);
+                if (M.Level >= 50) R->GetData(2)->SetTextColor(0xFFFFC85A);
+                if (!List->AddRecord(R)) delete R;
+            }
+        }
+    }
+#endif
+#if VELPANE_DEMO_HAS_ListBox
+    if (ZCWnd* Page = AddPage(TEXT("Chat"), 0xF0101418)) {
+        ZCTextListBox* Chat = AddChild(Page, new ZCTextListBox(200, 14, 1, 16), ZWS_SHOW | ZWS_POSTPAINT, 6, 6,
+                                       PageW - 12, PageH - 12);
+        if (Chat) {
+            struct FLine {
+                const TCHAR* Text;
+                DWORD Color;
+            } const Lines[] = {
+                {TEXT("[System] Welcome to the river town. Mind the tide tables before you cross the flats."), 0xFFFFD969},
+                {TEXT("Ilsa: anyone heading to the lighthouse ruins? We need two more for the keeper."), TextColor},
+                {TEXT("Oswin: on my way, bringing the ferry pass"), TextColor},
+                {TEXT("(Party) Kestrel: pulling the next pack in ten, heal up"), 0xFF80C8FF},
+                {TEXT("(Whisper from Maren) the auction closes at the hour, your bid still stands"), 0xFFE090E0},
+                {TEXT("[Trade] salted eel, cured hides and three lantern wicks, fair prices, ask Odo"), 0xFF90E090},
+                {TEXT("Ilsa: thanks all!"), TextColor},
+            };
+            for (const FLine& L : Lines) Chat->AddWrappedString(L.Text, L.Color, 0, 20);
+        }
+    }
+#endif
+#if VELPANE_DEMO_HAS_Tree
+    if (ZCWnd* Page = AddPage(TEXT("Roster"), 0xF0101418)) {
+        ZCTreeCtrl* Roster = AddChild(Page, new ZCTreeCtrl(), ZWS_SHOW, 6, 6, PageW - 12, PageH - 12);
+        if (ZCTree* Tree = Roster ? Roster->GetTree() : nullptr) {
+            UTexture* Plus = ZCObject::LoadTexture(TEXT("Q5UI.RecipeWnd.TreePlus"), 1);
+            UTexture* Minus = ZCObject::LoadTexture(TEXT("Q5UI.RecipeWnd.TreeMinus"), 1);
+            UTexture* Guild = ZCObject::LoadTexture(TEXT("Q5UI_VD3.TreeSample.GuildIcon"), 1);
+            UTexture* Online = ZCObject::LoadTexture(TEXT("Q5UI_VD3.TreeSample.OnlineIcon"), 1);
+            UTexture* Offline = ZCObject::LoadTexture(TEXT("Q5UI_VD3.TreeSample.OfflineIcon"), 1);
+            auto Node = [&](const TCHAR* Name, ZCTVItem* Parent, UTexture* Icon, UBOOL bBranch) {
+                ZCTVItemInfo I;
+                I.SetLabel(Name);
+                I.TextRect = ZCRect(0, 0, 200.f, 13.f);
+                I.IconRect = ZCRect(0, 0, 12.f, 12.f);
+                I.ButtonRect = ZCRect(0, 0, 11.f, 11.f);
+                I.TextGap = 2;
+                I.Icon = Icon;
+                I.ExpandedButton = bBranch ? Minus : nullptr;
+                I.CollapsedButton = bBranch ? Plus : nullptr;
+                return Tree->InsertItem(&I, Parent);
+            };
+            ZCTVItem* Root = Node(TEXT("Order of the Lantern"), nullptr, Guild, 1);
+            ZCTVItem* Officers = Node(TEXT("Officers"), Root, Guild, 1);
+            Node(TEXT("Maren of the Ford"), Officers, Online, 0);
+            Node(TEXT("Ilsa Brightwater"), Officers, Offline, 0);
+            ZCTVItem* Members = Node(TEXT("Members"), Root, Guild, 1);
+            for (const TCHAR* Name : {TEXT("Aldren Vey"), TEXT("Kestrel"), TEXT("Pell Hart"), TEXT("Wren Hollowell")})
+                Node(Name, Members, Online, 0);
+            ZCTVItem* Recruits = Node(TEXT("Recruits"), Root, Guild, 1);
+            Node(TEXT("Tobin Ash"), Recruits, Offline, 0);
+            for (ZCTVItem* Open : {Root, Officers, Members}) Open->ExpandItem();
+        }
+    }
+#endif
+#if VELPANE_DEMO_HAS_GaraTree
+    if (ZCWnd* Page = AddPage(TEXT("Quests"), 0xF0E2DAC4)) {
+        ZCGaraTreeCtrl* Journal = AddChild(Page, new ZCGaraTreeCtrl(), ZWS_SHOW, 6, 6, PageW - 12, PageH - 12);
+        if (ZCGaraTree* Quests = Journal ? Journal->GetTree() : nullptr) {
+            UTexture* Book = ZCObject::LoadTexture(TEXT("Q5UI_VD3.TreeSample.JournalIcon"), 1);
+            UTexture* Open = ZCObject::LoadTexture(TEXT("Q5UI_VD3.TreeSample.QuestOpenIcon"), 1);
+            UTexture* Done = ZCObject::LoadTexture(TEXT("Q5UI_VD3.TreeSample.QuestDoneIcon"), 1);
+            auto Quest = [&](const TCHAR* Title, ZCGaraTVItem* Parent, UTexture* Icon) {
+                ZCGaraTVItemInfo I;
+                I.SetLabel(Title);
+                I.Icon = Icon;
+                I.IconWidth = I.IconHeight = 16;
+                return Quests->InsertItem(&I, Parent);
+            };
+            ZCGaraTVItem* Top = Quest(TEXT("Journal"), nullptr, Book);
+            ZCGaraTVItem* Town = Quest(TEXT("The river town"), Top, Book);
+            Quest(TEXT("The lost ring"), Town, Open);
+            Quest(TEXT("Wolves at the mill"), Town, Open);
+            ZCGaraTVItem* Harbour = Quest(TEXT("Saltmere harbour"), Top, Book);
+            Quest(TEXT("A crate of salt"), Harbour, Open);
+            ZCGaraTVItem* Finished = Quest(TEXT("Completed"), Top, Book);
+            Quest(TEXT("First steps"), Finished, Done);
+            for (ZCGaraTVItem* Branch : {Top, Town, Harbour}) Branch->m_bExpanded = 1;
+        }
+    }
+#endif
+    Tabs->SetTopOrder(0, 0);
+    // Built shown so the front page is set up as a shown control's; then put away.
+    Panel->HideWindow();
+}
+#endif
+
+#if VELPANE_DEMO_HAS_ItemWnd
+// The bag: items of our sample inventory in a grid with a scroll bar; a double click uses an
+// item and its slot cools down. Starts hidden; the strip's "Bag" button shows it.
+void BuildBagPanel(ZCWnd* Desk, INT X, INT Y) {
+    const INT Columns = 6, Rows = 3;
+    const INT W = 20 + Columns * ZCDemoBag::Pitch + ZCItemWnd::ITEMWND_BAR_WIDTH + 12, H = 64 + Rows * ZCDemoBag::Pitch;
+    ZCDemoPanel* Panel = AddPanel(Desk, new ZCDemoPanel(), TEXT("Bag"), TEXT("Icon.Item.icon_leather_cap"), X, Y, W, H);
+    if (!Panel) return;
+    AddLabel(Panel, TEXT("Double-click an item to use it."), 16, 30, W - 32, 16, DimColor);
+    ZCDemoBag* Bag = AddChild(Panel, new ZCDemoBag(Columns, Rows), ZWS_SHOW | ZWS_POSTPAINT, 16, 52,
+                              Columns * ZCDemoBag::Pitch + ZCItemWnd::ITEMWND_BAR_WIDTH, Rows * ZCDemoBag::Pitch);
+    if (!Bag) return;
+    Bag->SetWindowName(TEXT("DemoBag"));
+    Bag->SetTooltipStyle(TOOLTIP_INVENTORY, 0);
+    struct FSample {
+        const TCHAR* Name;
+        const TCHAR* Icon;
+        INT Count;
+    } const Items[] = {
+        {TEXT("Brass Sword"), TEXT("Icon.Item.icon_brass_sword"), 1},
+        {TEXT("Oak Staff"), TEXT("Icon.Item.icon_oak_staff"), 1},
+        {TEXT("Leather Cap"), TEXT("Icon.Item.icon_leather_cap"), 1},
+        {TEXT("Iron Shield"), TEXT("Icon.Item.icon_iron_shield"), 1},
+        {TEXT("Red Potion"), TEXT("Icon.Item.icon_red_potion"), 12},
+        {TEXT("Blue Potion"), TEXT("Icon.Item.icon_blue_potion"), 7},
+        {TEXT("Return Scroll"), TEXT("Icon.Item.icon_scroll_return"), 3},
+        {TEXT("Copper Ring"), TEXT("Icon.Item.icon_copper_ring"), 1},
+        {TEXT("Herb Bundle"), TEXT("Icon.Item.icon_herb_bundle"), 20},
+        {TEXT("Arrow Bundle"), TEXT("Icon.Item.icon_arrow_bundle"), 20},
+        {TEXT("Silver Key"), TEXT("Icon.Item.icon_silver_key"), 1},
+        {TEXT("Old Map"), TEXT("Icon.Item.icon_old_map"), 1},
+    };
+    const INT Count = (INT)(sizeof(Items) / sizeof(Items[0]));
+    for (INT i = 0; i < 22; i++) {
+        const FSample& S = Items[i % Count];
+        ZItemInfo Info;
+        ZItemInfo::CopyText(Info.Name, S.Name);
+        ZItemInfo::CopyText(Info.IconName, S.Icon);
+        Info.ItemType = 5;
+        Info.ServerID = 5000 + i;
+        Info.ClassID = 1;
+        Info.Count = S.Count;
+        Info.ConsumeType = S.Count > 1 ? 1 : 0;
+        Bag->AddItem(Info);
+    }
+    Panel->HideWindow();
+}
+#endif
+
 void BuildControlsPanel(ZCWnd* Desk, INT X, INT Y) {
     ZCDemoPanel* Panel = AddPanel(Desk, new ZCDemoControlsPanel(), TEXT("Controls"), TEXT("Q5UI_VD3.MenuIcon.Menuicon2"), X, Y,
                                   270, 236);
@@ -713,6 +1003,14 @@ extern "C" DLL_EXPORT int VelpaneDemoStart(UQ5ConsoleWnd* InConsole, int Width, 
 
     // A new child goes behind its older siblings: front to back, the notes panel overlaps
     // both others at the start.
+    // The journal and the bag start hidden (their strip buttons show them); built first, so
+    // their buttons come first on the strip and the others keep their places.
+#if VELPANE_DEMO_HAS_TabControl
+    BuildJournalPanel(Desk, Width / 2 - 210, 60);
+#endif
+#if VELPANE_DEMO_HAS_ItemWnd
+    BuildBagPanel(Desk, Width - 300, 300);
+#endif
     BuildNotesPanel(Desk, Width / 2 - 150, 290);
     BuildLogonPanel(Desk, Width / 2 - 400, 120);
     BuildCharacterPanel(Desk, Width / 2 - 20, 90);

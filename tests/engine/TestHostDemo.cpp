@@ -152,6 +152,19 @@ TEST_F(HostDemo, ScenarioScreenshotsShowWhatChanged) {
     // Hovering the log-on button shows its tooltip above it, drawn over the panel.
     EXPECT_GT(Changed(Restored, Tooltip, FArea{214, 228, 190, 18}), 0.2);
     EXPECT_EQ(Changed(Restored, Tooltip, FArea{464, 492, 356, 176}), 0.0);
+
+    // The journal from the strip: a list of members with a header, then each tab shows its
+    // own page in the same place; the bag appears with its items.
+    const FPicture Journal = Load("demo-10-journal.png"), Chat = Load("demo-11-chat.png"),
+                   Roster = Load("demo-12-roster.png"), Quests = Load("demo-13-quests.png"), Bag = Load("demo-14-bag.png");
+    const FArea JournalPage{318, 120, 380, 240}, BagGrid{740, 352, 216, 108};
+    EXPECT_GT(Changed(Dialog, Journal, JournalPage), 0.3);
+    EXPECT_GT(Colours(Journal, JournalPage), 16u);
+    EXPECT_GT(Changed(Journal, Chat, JournalPage), 0.05);
+    EXPECT_GT(Changed(Chat, Roster, JournalPage), 0.05);
+    EXPECT_GT(Changed(Roster, Quests, JournalPage), 0.3);
+    EXPECT_GT(Changed(Quests, Bag, BagGrid), 0.3);
+    EXPECT_GT(Colours(Bag, BagGrid), 16u);
 }
 
 // Text reaches the log-on panel's account field through the input method: a system input
