@@ -260,8 +260,8 @@ TEST_F(JapaneseInputTest, ClickingACandidateTellsTheInputMethod) {
     ASSERT_EQ(Ime->GetCandidateList().GetPageStart(), 9u);
     PlatformIMEClearLogs();
     const ZCRect R = Box->GetWindowRect();
-    // Row 3 of the page from 9: candidate 12. (The box is handed the click directly: it hangs
-    // outside its edit control, where the root's click delivery does not look for children.)
+    // Row 3 of the page from 9: candidate 12. (The box is handed the click directly here; the
+    // way a real click reaches it through the root is tested with the candidate clicks.)
     Box->SetFocus();
     EXPECT_TRUE(Edit->HasFocus());
     Box->WindowProc(WM_LBUTTONDOWN, MK_LBUTTON, PackPoint(R.X + 30, R.Y + 3 * 15 + 7));

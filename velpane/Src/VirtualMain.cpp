@@ -3,6 +3,7 @@
 #include "VirtualMain.h"
 
 #include "WinGDI.h"
+#include "ZCandidateBox.h"
 #include "ZConsoleWindow.h"
 #include "ZGDevice.h"
 #include "ZIcon.h"
@@ -181,6 +182,8 @@ void ZCVirtualWndMain::RemoveFromLists(ZCWndHandle* Handle) {
     if (!Handle->m_pParent) m_TopWindows.RemoveItem(Handle);
     m_StuckableWindows.RemoveItem(Handle);
     m_CapturedWindows.RemoveItem(Handle);
+    if (m_pSearchedBox == Handle) m_pSearchedBox = nullptr;
+    if (m_pPressedBox == Handle) m_pPressedBox = nullptr;
     // A modal window normally pops itself before it goes; one that did not must not leave
     // a freed handle as the active modal window.
     if (m_ModalStack.RemoveItem(Handle) > 0)
@@ -563,15 +566,81 @@ LPARAM ZCVirtualWndMain::ClientToScreenIfFullscreen(LPARAM LParam) {
     return RepackPoint(P);
 }
 
-INT ZCVirtualWndMain::FocusSearch(UINT Msg, WPARAM WParam, LPARAM LParam) {
-    const INT X = UnpackPointX(LParam), Y = UnpackPointY(LParam);
-    TArray<ZCWndHandle*> Top = m_TopWindows;
-    for (INT i = Top.Num() - 1; i >= 0; i--) {
-        ZCWndHandle* H = Top(i);
-        if (!IsLiveHandle(H) || !H->m_pWnd || !(H->m_pWnd->GetWindowStyle() & ZWS_SHOW)) continue;
-        if (SetFocusingWindow(H, X, Y, Msg, WParam, LParam)) return 1;
+// The candidate box and the button-down search.
+//
+// The input-method objects hang their candidate box below or above the edit control they
+// serve, so the box usually lies outside the edit and outside the window around it: the
+// search, which only enters windows the point lands on, would pass it by and hand the press
+// to whatever lies under it, taking the focus from the edit and cancelling the composition.
+// So while a press is searched, the shown box of the focused input control under the point is
+// noted, and the windows that hold it are entered even where the point misses them. Windows
+// searched before them (in front) keep the press they land on, as they cover the box on
+// screen; the box itself takes the press without the focus (it never takes it), and the
+// release that ends a left press it took goes to it too.
+
+ZCWndHandle* ZCVirtualWndMain::CandidateBoxAt(INT X, INT Y) {
+    ZCWndHandle* Focused = ZCWnd::GetFocusedHandle();
+    if (!IsLiveHandle(Focused) || !Focused->m_pWnd || !Focused->m_pWnd->IsIMEControl()) return nullptr;
+    // Focused input control > IME managers > language objects > their boxes.
+    for (ZCWndChildNode* M = Focused->m_pWnd->GetChildHead(); M; M = M->Next) {
+        ZCWnd* Manager = M->Handle ? M->Handle->m_pWnd : nullptr;
+        if (!Manager || !Manager->IsIMEManager()) continue;
+        for (ZCWndChildNode* L = Manager->GetChildHead(); L; L = L->Next) {
+            ZCWnd* Language = L->Handle ? L->Handle->m_pWnd : nullptr;
+            if (!Language) continue;
+            for (ZCWndChildNode* B = Language->GetChildHead(); B; B = B->Next) {
+                ZCWnd* Box = B->Handle ? B->Handle->m_pWnd : nullptr;
+                if (Box && Box->IsA(ZCCandidateBox::StaticClass()) && Box->IsShowWindow() && Box->IsCurrentState() &&
+                    Box->IsInclude(X, Y))
+                    return B->Handle;
+            }
+        }
+    }
+    return nullptr;
+}
+
+UBOOL ZCVirtualWndMain::IsAncestorOf(const ZCWndHandle* Handle, const ZCWndHandle* Of) const {
+    if (!Handle || !Of) return 0;
+    // No chain is longer than the registry; the bound keeps a broken chain from looping.
+    INT Steps = 0;
+    for (const ZCWndHandle* P = Of->m_pParent; IsLiveHandle(P) && Steps < VELPANE_MAX_HANDLES; P = P->m_pParent) {
+        if (P == Handle) return 1;
+        Steps++;
     }
     return 0;
+}
+
+INT ZCVirtualWndMain::ReleaseToPressedBox(WPARAM WParam, LPARAM Point) {
+    ZCWndHandle* Box = m_pPressedBox;
+    m_pPressedBox = nullptr;
+    if (!IsLiveHandle(Box) || !Box->m_pWnd) return 0;
+    Box->m_pWnd->WindowProc(WM_LBUTTONUP, WParam, Point);
+    return 1;
+}
+
+INT ZCVirtualWndMain::FocusSearchFrom(ZCWndHandle* Handle, UINT Msg, WPARAM WParam, LPARAM Point) {
+    const INT X = UnpackPointX(Point), Y = UnpackPointY(Point);
+    // A new left press forgets the box of the last one (its release may never have come).
+    if (Msg == WM_LBUTTONDOWN || Msg == WM_LBUTTONDBLCLK) m_pPressedBox = nullptr;
+    ZCWndHandle* Saved = m_pSearchedBox;
+    m_pSearchedBox = CandidateBoxAt(X, Y);
+    INT Result = 0;
+    if (Handle) {
+        Result = SetFocusingWindow(Handle, X, Y, Msg, WParam, Point);
+    } else {
+        TArray<ZCWndHandle*> Top = m_TopWindows;
+        for (INT i = Top.Num() - 1; i >= 0 && !Result; i--) {
+            ZCWndHandle* H = Top(i);
+            if (!IsLiveHandle(H) || !H->m_pWnd || !(H->m_pWnd->GetWindowStyle() & ZWS_SHOW)) continue;
+            if (SetFocusingWindow(H, X, Y, Msg, WParam, Point)) Result = 1;
+        }
+    }
+    m_pSearchedBox = Saved;
+    return Result;
+}
+
+INT ZCVirtualWndMain::FocusSearch(UINT Msg, WPARAM WParam, LPARAM LParam) {
+    return FocusSearchFrom(nullptr, Msg, WParam, LParam);
 }
 
 void ZCVirtualWndMain::DropFocus() {
@@ -693,6 +762,7 @@ INT ZCVirtualWndMain::DispatchWndMsg(UINT Msg, WPARAM WParam, LPARAM LParam) {
         } else {
             EndButtonUp(1, LParam);
         }
+        if (ReleaseToPressedBox(WParam, CoordCompensate(LParam))) return 1;
         return FocusGroup(Msg, WParam, LParam, 1);
     case WM_RBUTTONUP:
         m_bDoubleClick = 0;
@@ -735,6 +805,9 @@ INT ZCVirtualWndMain::DispatchWndModalMsg(ZCWndHandle* Handle, UINT Msg, WPARAM 
             ZCObject::UnlockCursor();
             GConsoleWnd->SetDragDropState(0, nullptr, nullptr, nullptr);
         }
+        // The candidate box that took the press gets its release, whatever became of the
+        // modal window meanwhile.
+        if (ReleaseToPressedBox(WParam, CoordCompensate(LParam))) return 1;
     }
     if (!IsLiveHandle(Handle) || !Handle->m_pWnd || !(Handle->m_pWnd->GetWindowStyle() & ZWS_SHOW)) return 0;
 
@@ -753,13 +826,10 @@ INT ZCVirtualWndMain::DispatchWndModalMsg(ZCWndHandle* Handle, UINT Msg, WPARAM 
         return 0;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
-    case WM_RBUTTONDBLCLK: {
-        LPARAM Point = CoordCompensate(LParam);
-        return SetFocusingWindow(Handle, UnpackPointX(Point), UnpackPointY(Point), Msg, WParam, Point) ? 1 : 0;
-    }
+    case WM_RBUTTONDBLCLK:
+        return FocusSearchFrom(Handle, Msg, WParam, CoordCompensate(LParam)) ? 1 : 0;
     case WM_RBUTTONDOWN: {
-        LPARAM Point = CoordCompensate(LParam);
-        if (SetFocusingWindow(Handle, UnpackPointX(Point), UnpackPointY(Point), Msg, WParam, Point)) return 1;
+        if (FocusSearchFrom(Handle, Msg, WParam, CoordCompensate(LParam))) return 1;
         if (GQ5UseColorCursor) {
             ZCObject::UnlockCursor();
             ShowCursorEntry(Q5CURSOR_Normal);
@@ -854,7 +924,10 @@ INT ZCVirtualWndMain::SetFocusingWindow(ZCWndHandle* Handle, INT X, INT Y, UINT 
     if (!Wnd || !Wnd->IsCurrentState()) return 0;
     const DWORD S = Wnd->GetWindowStyle();
     const UBOOL bLands = IsFocusedWindow(Handle, X, Y);
-    if (!bLands && !(S & (ZWS_NOHITSELF | ZWS_NOHIT | ZWS_CLICKALL | ZWS_MINIMIZABLE | ZWS_CLICKRECT | ZWS_CLICKCHILD)))
+    // A window holding the candidate box under the point is entered wherever the point is.
+    const UBOOL bHoldsBox = IsAncestorOf(Handle, m_pSearchedBox);
+    if (!bLands && !bHoldsBox &&
+        !(S & (ZWS_NOHITSELF | ZWS_NOHIT | ZWS_CLICKALL | ZWS_MINIMIZABLE | ZWS_CLICKRECT | ZWS_CLICKCHILD)))
         return 0;
     TArray<ZCWndHandle*> Children;
     GetChildHandles(Wnd, Children);
@@ -863,6 +936,7 @@ INT ZCVirtualWndMain::SetFocusingWindow(ZCWndHandle* Handle, INT X, INT Y, UINT 
         if (INT Result = SetFocusingWindow(C, X, Y, Msg, WParam, LParam)) return Result;
     }
     if (!bLands || (S & ZWS_NOHITSELF) || !IsLiveHandle(Handle)) return 0;
+    if (Handle == m_pSearchedBox && (Msg == WM_LBUTTONDOWN || Msg == WM_LBUTTONDBLCLK)) m_pPressedBox = Handle;
     Wnd->SetFocus();
     INT Result = Wnd->WindowProc(Msg, WParam, LParam);
     if (Msg == WM_LBUTTONDOWN || Msg == WM_RBUTTONDOWN) return Result;

@@ -189,6 +189,15 @@ private:
     void InstallDragCursor(HCURSOR Cursor);
     void FreeDragCursor();
     INT FocusSearch(UINT Msg, WPARAM WParam, LPARAM LParam);  // button-down search over the top level
+    // Button-down search from one window (SetFocusingWindow) with the candidate box under the
+    // point made reachable for the search.
+    INT FocusSearchFrom(ZCWndHandle* Handle, UINT Msg, WPARAM WParam, LPARAM Point);
+    // The shown candidate box of the focused input control that holds the point; null when none.
+    ZCWndHandle* CandidateBoxAt(INT X, INT Y);
+    // 1 when Handle is a strict ancestor of Of.
+    UBOOL IsAncestorOf(const ZCWndHandle* Handle, const ZCWndHandle* Of) const;
+    // Hands a left button-up to the candidate box that took the press; 0 when none did.
+    INT ReleaseToPressedBox(WPARAM WParam, LPARAM Point);
     INT FocusGroup(UINT Msg, WPARAM WParam, LPARAM LParam, UBOOL bCompensate);
     void DropFocus();
     void EndButtonUp(UBOOL bDeliverDrop, LPARAM LParam);
@@ -212,4 +221,10 @@ private:
     WPARAM m_LanguageChangeWParam = 0;
     LPARAM m_LanguageChangeLParam = 0;
     std::unordered_set<const ZCWndHandle*> m_LiveHandles;
+    // A candidate box hangs below or above its edit control, outside the edit and often outside
+    // the window around it, so the button-down search would never reach it. While a press is
+    // searched, the box under the point (if any) lets the windows that hold it be searched; the
+    // box that took a left press gets the release that ends it.
+    ZCWndHandle* m_pSearchedBox = nullptr;
+    ZCWndHandle* m_pPressedBox = nullptr;
 };
