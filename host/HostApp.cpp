@@ -108,6 +108,14 @@ void FHostApp::ReadSettings() {
     INT I = 0;
     FString Str;
     if (GConfig->GetInt(S, TEXT("LanguageType"), I)) GLanguageType = Clamp(I, 0, 5);
+    // --ime japanese and the like run in that language: set before the console window starts,
+    // so its edit boxes make that language's input-method object. The ini stays as it is.
+    if (Options.LanguageType >= 0) {
+        if (Options.LanguageType != GLanguageType)
+            GLog->Logf(TEXT("Host: language type %d for this run (System/Q5.ini says %d)"), Options.LanguageType,
+                       GLanguageType);
+        GLanguageType = Options.LanguageType;
+    }
     if (GConfig->GetBool(S, TEXT("IsUseXMLUI"), B)) GIsUseXMLUI = B;
     if (GConfig->GetBool(S, TEXT("IsOnlyXMLUI"), B)) GIsOnlyXMLUI = B;
     if (GConfig->GetBool(S, TEXT("IsOnlyQ5Console"), B)) GIsOnlyQ5Console = B;
@@ -295,6 +303,8 @@ void FHostApp::RunScenarioEvents(double Now, bool bAfterFrame) {
             case FScenarioEvent::Hangul: Ime.ToggleHangul(); break;
             case FScenarioEvent::Compose: Ime.Composition(E.Text, -1); break;
             case FScenarioEvent::Commit: Ime.Commit(E.Text); break;
+            case FScenarioEvent::Candidates: Ime.SetCandidates(E.Entries); break;
+            case FScenarioEvent::Pick: Ime.PickCandidate(E.X); break;
             case FScenarioEvent::Screenshot: WriteScreenshot(ResolveFromLaunchDir(E.Text)); break;
             case FScenarioEvent::Quit: bQuit = true; break;
         }

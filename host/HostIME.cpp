@@ -1,5 +1,7 @@
 #include "HostIME.h"
 
+#include <cstdlib>
+
 #include "HostInput.h"
 #include "Imm32.h"
 
@@ -21,12 +23,17 @@ LRESULT FHostIME::Sink(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam, void* U
 
 void FHostIME::Attach(HWND Wnd) {
     PlatformIMESetSink(Wnd, &FHostIME::Sink, this);
+    Window = Wnd;
     bAttached = true;
 }
 
 void FHostIME::Detach() {
     if (!bAttached) return;
     PlatformIMESetSink(nullptr, nullptr, nullptr);
+    // The list goes with the input method; nobody is left to hear it close.
+    PlatformIMESetRawCandidateList(nullptr, 0);
+    Candidates.clear();
+    Window = nullptr;
     bAttached = false;
     bKorean = false;
     bExternalComposing = false;
@@ -121,6 +128,8 @@ bool FHostIME::KeyDown(int VirtKey) {
 
 void FHostIME::Composition(const std::string& Utf8, int Cursor) {
     if (!IsActive() || (Utf8.empty() && !bExternalComposing)) return;
+    // A composition that ends takes its candidate list with it.
+    if (Utf8.empty()) CloseCandidates();
     if (!bExternalComposing) PlatformIMEFlushKeys();
     bExternalComposing = !Utf8.empty();
     PlatformIMEExternalComposition(Utf8.c_str(), Cursor);
@@ -132,10 +141,94 @@ void FHostIME::Commit(const std::string& Utf8) {
         if (Input) Input->Text(Utf8);
         return;
     }
+    CloseCandidates();
     bExternalComposing = false;
     PlatformIMEExternalCommit(Utf8.c_str());
 }
 
+bool FHostIME::HasCandidates() const {
+    if (!bAttached) return false;
+    HIMC Context = ImmGetContext(Window);
+    const bool bOpen = Context && ImmGetCandidateListW(Context, 0, nullptr, 0) != 0;
+    ImmReleaseContext(Window, Context);
+    return bOpen;
+}
+
+void FHostIME::CloseCandidates() {
+    // The game may have closed the list itself (NI_CLOSECANDIDATE, when its edit box loses
+    // the focus or a candidate is clicked): then there is nothing more to say.
+    const bool bOpen = HasCandidates();
+    Candidates.clear();
+    if (!bOpen) return;
+    PlatformIMESetRawCandidateList(nullptr, 0);
+    PlatformIMENotify(IMN_CLOSECANDIDATE, 1);
+}
+
+bool FHostIME::SetCandidates(const std::vector<std::string>& Utf8Entries) {
+    if (!IsActive()) {
+        GLog->Log(TEXT("Host: no console window, no input method: no candidate list"));
+        return false;
+    }
+    if (Utf8Entries.empty()) {
+        CloseCandidates();
+        return true;
+    }
+    const bool bWasOpen = HasCandidates();
+    std::vector<FString> Wide;
+    std::vector<const TCHAR*> Items;
+    for (const std::string& E : Utf8Entries) Wide.push_back(appFromUTF8(E));
+    for (const FString& W : Wide) Items.push_back(*W);
+    PlatformIMESetCandidates(Items.data(), (int)Items.size(), 0, 9);
+    Candidates = Utf8Entries;
+    PlatformIMENotify(bWasOpen ? IMN_CHANGECANDIDATE : IMN_OPENCANDIDATE, 1);
+    return true;
+}
+
+bool FHostIME::PickCandidate(int Number) {
+    if (!IsActive() || !HasCandidates() || Candidates.empty()) {
+        GLog->Log(TEXT("Host: pick: no candidate list is open"));
+        return false;
+    }
+    if (Number < 1 || Number > (int)Candidates.size()) {
+        GLog->Logf(TEXT("Host: pick: the candidate list has no entry %d (it has %d)"), Number, (INT)Candidates.size());
+        return false;
+    }
+    const std::string Entry = Candidates[(size_t)Number - 1];
+    HIMC Context = ImmGetContext(Window);
+    ImmNotifyIME(Context, NI_SELECTCANDIDATESTR, 0, (DWORD)(Number - 1));
+    ImmReleaseContext(Window, Context);
+    PlatformIMEDeliver();
+    TakeGameChoice();  // the host's own choice, not the game's
+    CloseCandidates();
+    // The chosen entry replaces the reading, then goes to the text.
+    Composition(Entry, -1);
+    Commit(Entry);
+    return true;
+}
+
+int FHostIME::TakeGameChoice() {
+    // The game tells the input method its choice through ImmNotifyIME, which the stand-in
+    // records as "NotifyIME(NI_SELECTCANDIDATESTR,0[,N])" (N 0 left out, 10 and more in hex).
+    const std::string Log = PlatformIMECallLog();
+    PlatformIMEClearLogs();
+    static const char Mark[] = "NotifyIME(NI_SELECTCANDIDATESTR,0";
+    const size_t At = Log.rfind(Mark);
+    if (At == std::string::npos) return -1;
+    const char* Value = Log.c_str() + At + sizeof(Mark) - 1;
+    if (*Value == ')') return 0;
+    if (*Value != ',') return -1;
+    char* End = nullptr;
+    const unsigned long N = strtoul(Value + 1, &End, 0);
+    if (End == Value + 1 || *End != ')' || N > 0x7FFFFFFF) return -1;
+    return (int)N;
+}
+
 void FHostIME::Deliver() {
-    if (bAttached) PlatformIMEDeliver();
+    if (!bAttached) return;
+    PlatformIMEDeliver();
+    // The game's choice becomes the composition (the game closes the list as it chooses, so
+    // the entries are the host's copy of the list).
+    const int Choice = TakeGameChoice();
+    if (Choice >= 0 && Choice < (int)Candidates.size() && bExternalComposing && PlatformIMEIsComposing())
+        Composition(Candidates[(size_t)Choice], -1);
 }

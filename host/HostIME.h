@@ -6,10 +6,13 @@
 //   - Without one, the Korean layout composes Hangul from the 2-set keyboard through the
 //     stand-in's keystroke driver (libhangul): typed ASCII goes to the input method first and
 //     becomes WM_CHAR only when it does not take it. The Hangul key toggles Hangul mode.
+//   - Scenarios play a converting input method's candidate list (SetCandidates,
+//     PickCandidate); the game's own candidate box shows it.
 //   - Everything else is plain WM_CHAR, as before.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "Core.h"
 #include "Platform.h"
@@ -57,15 +60,38 @@ public:
     void Commit(const std::string& Utf8);
     bool IsComposing() const { return bExternalComposing; }
 
-    // Messages the stand-in queued while the module was inside an input-method call.
+    // The input method's candidate list, as a Japanese or Chinese input method opens it while
+    // converting: the entries (UTF-8; selection 0, pages of nine) become candidate list 0 and
+    // the game hears IMN_OPENCANDIDATE, or IMN_CHANGECANDIDATE when a list is open already.
+    // No entries closes an open list (IMN_CLOSECANDIDATE). False, with a log line, without an
+    // attached input method.
+    bool SetCandidates(const std::vector<std::string>& Utf8Entries);
+    // The user picks entry Number (1 = the first, as the keys beside the rows count) of the
+    // open list: the selection moves there (NI_SELECTCANDIDATESTR, IMN_CHANGECANDIDATE), the
+    // list closes, and the composition becomes the entry and is committed. False, with a log
+    // line, when no list is open or it has no such entry.
+    bool PickCandidate(int Number);
+    bool HasCandidates() const;
+
+    // Messages the stand-in queued while the module was inside an input-method call. Then,
+    // when the game chose a candidate of the host's list (NI_SELECTCANDIDATESTR: a click on
+    // its candidate box), the composition becomes that candidate, as an input method converts
+    // to the candidate chosen; committing stays the user's.
     void Deliver();
 
 private:
     static LRESULT Sink(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam, void* User);
     bool KeystrokesActive() const;
     bool IsActive() const { return bAttached && Input; }
+    // Closes an open candidate list, as an input method does when its composition ends.
+    void CloseCandidates();
+    // The candidate the game chose since the last look (the stand-in's call log, which this
+    // empties), or -1.
+    int TakeGameChoice();
 
     FHostInput* Input = nullptr;
+    HWND Window = nullptr;
+    std::vector<std::string> Candidates;  // the entries of the list the host opened
     bool bAttached = false;
     bool bKorean = false;
     bool bExternalComposing = false;

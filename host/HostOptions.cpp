@@ -14,6 +14,27 @@ bool ParseInt(const char* S, int Min, int Max, int& Out) {
     return true;
 }
 
+// The layout names of --ime. English and Korean keep the ini's language type (they only choose
+// the keyboard layout); the others run in their language, whose edit boxes then make the
+// matching input-method object.
+bool ParseImeName(const char* Name, FHostOptions& Out) {
+    static const struct {
+        const char* Name;
+        bool bKorean;
+        int LanguageType;
+    } Names[] = {
+        {"english", false, -1}, {"korean", true, -1}, {"japanese", false, 2},
+        {"taiwan", false, 3},   {"chinese", false, 4}, {"thai", false, 5},
+    };
+    for (const auto& N : Names) {
+        if (strcmp(Name, N.Name)) continue;
+        Out.bKorean = N.bKorean;
+        Out.LanguageType = N.LanguageType;
+        return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 const char* HostUsage() {
@@ -34,7 +55,9 @@ const char* HostUsage() {
            "  --no-demo          do not (cancels an earlier --demo)\n"
            "  --demo-plugin FILE the demo plugin to load (implies --demo)\n"
            "  --ime LAYOUT       english (default) or korean: the keyboard layout; korean composes Hangul\n"
-           "                     from the 2-set keyboard (Right Alt or the Hangul key toggles)\n"
+           "                     from the 2-set keyboard (Right Alt or the Hangul key toggles);\n"
+           "                     japanese, taiwan, chinese or thai: runs in that language (instead of\n"
+           "                     System/Q5.ini's LanguageType) with its input method\n"
            "  --verbose          log every window message\n"
            "  --help             this text\n";
 }
@@ -65,10 +88,8 @@ bool ParseHostOptions(int Argc, const char* const* Argv, FHostOptions& Out, std:
             Out.bDemo = false;
         } else if (!strcmp(A, "--ime")) {
             if (!Value(V)) return false;
-            if (!strcmp(V, "korean")) Out.bKorean = true;
-            else if (!strcmp(V, "english")) Out.bKorean = false;
-            else {
-                Error = std::string("--ime wants english or korean, not \"") + V + "\"";
+            if (!ParseImeName(V, Out)) {
+                Error = std::string("--ime wants english, korean, japanese, taiwan, chinese or thai, not \"") + V + "\"";
                 return false;
             }
         } else if (!strcmp(A, "--demo-plugin")) {

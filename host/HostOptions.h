@@ -17,8 +17,11 @@ struct FHostOptions {
     bool bKeepWork = false;     // keep a temporary work folder
     bool bVerbose = false;      // log every window message
     bool bDemo = false;         // load the demo plugin (libvelpane-demo.so beside the binary)
-    std::string DemoPath;
-    bool bKorean = false;       // --ime korean: the Korean layout, input method open in Hangul mode       // the demo plugin ("" = libvelpane-demo.so beside the binary)
+    std::string DemoPath;       // the demo plugin ("" = libvelpane-demo.so beside the binary)
+    bool bKorean = false;       // --ime korean: the Korean layout, input method open in Hangul mode
+    // --ime japanese|taiwan|chinese|thai: the language type (GLanguageType 2, 3, 4, 5) the run
+    // uses instead of System/Q5.ini's, with the matching input method; -1 keeps the ini's.
+    int LanguageType = -1;
     bool bHelp = false;
 };
 

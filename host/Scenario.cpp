@@ -104,12 +104,34 @@ bool ParseScenario(const std::string& Text, std::vector<FScenarioEvent>& Out, st
         Command = Upper(Command);
         std::vector<std::string> Args;
         std::string Word;
-        // "text", "compose" and "commit" keep the rest of the line as written (after one blank).
+        // "text", "compose" and "commit" keep the rest of the line as written (after one blank),
+        // "candidates" splits it.
+        size_t Pos = Line.find_first_not_of(" \t", First);
+        Pos = Line.find_first_of(" \t", Pos);          // after the time
+        Pos = Line.find_first_not_of(" \t", Pos);      // the command
+        Pos = Line.find_first_of(" \t", Pos);          // after the command
+        if (Command == "CANDIDATES") {
+            // Entries separated by "|", blanks around each dropped; nothing closes the list.
+            E.Kind = FScenarioEvent::Candidates;
+            const std::string Rest = Pos == std::string::npos ? std::string() : Line.substr(Pos);
+            if (Rest.find_first_not_of(" \t") != std::string::npos) {
+                size_t From = 0;
+                for (;;) {
+                    const size_t Bar = Rest.find('|', From);
+                    const std::string Part = Rest.substr(From, Bar == std::string::npos ? std::string::npos : Bar - From);
+                    const size_t A = Part.find_first_not_of(" \t"), B = Part.find_last_not_of(" \t");
+                    if (A == std::string::npos)
+                        return Fail("candidates: entry " + std::to_string(E.Entries.size() + 1) +
+                                    " is empty (entries are separated by |)");
+                    E.Entries.push_back(Part.substr(A, B - A + 1));
+                    if (Bar == std::string::npos) break;
+                    From = Bar + 1;
+                }
+            }
+            Out.push_back(E);
+            continue;
+        }
         if (Command == "TEXT" || Command == "COMPOSE" || Command == "COMMIT") {
-            size_t Pos = Line.find_first_not_of(" \t", First);
-            Pos = Line.find_first_of(" \t", Pos);          // after the time
-            Pos = Line.find_first_not_of(" \t", Pos);      // the command
-            Pos = Line.find_first_of(" \t", Pos);          // after the command
             E.Kind = Command == "TEXT" ? FScenarioEvent::TypeText
                      : Command == "COMPOSE" ? FScenarioEvent::Compose
                                             : FScenarioEvent::Commit;
@@ -151,6 +173,10 @@ bool ParseScenario(const std::string& Text, std::vector<FScenarioEvent>& Out, st
             E.Kind = FScenarioEvent::ImeLayout;
             if (Args.size() != 1 || (Args[0] != "korean" && Args[0] != "english")) return Fail("ime wants korean or english");
             E.Text = Args[0];
+        } else if (Command == "PICK") {
+            E.Kind = FScenarioEvent::Pick;
+            if (Args.size() != 1 || !ParseNumber(Args[0], E.X) || E.X < 1)
+                return Fail("pick wants the number of a candidate, from 1");
         } else if (Command == "HANGUL") {
             E.Kind = FScenarioEvent::Hangul;
             if (!Args.empty()) return Fail("hangul takes nothing");

@@ -22,6 +22,8 @@ struct FScenarioEvent {
         Hangul,       // the Hangul/English key
         Compose,      // a system input method's composition (Text; "" ends it)
         Commit,       // a system input method's committed text
+        Candidates,   // the input method's candidate list (Entries; none closes it)
+        Pick,         // the user picks entry X (from 1) of the candidate list
         Screenshot,
         Quit,
     };
@@ -32,6 +34,7 @@ struct FScenarioEvent {
     int VirtKey = 0;
     int Delta = 0;     // wheel: 120 per notch, positive away from the user
     std::string Text;  // UTF-8: the text, or the screenshot file
+    std::vector<std::string> Entries;  // UTF-8 candidates
     int Line = 0;
 };
 

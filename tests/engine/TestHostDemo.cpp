@@ -215,7 +215,110 @@ TEST_F(HostDemo, WithoutDemoNothingIsBuiltAndBadDemoOrLayoutArgumentsAreClearErr
 
     FDemoRun BadLayout = RunHost("--ime klingon --frames 2");
     EXPECT_EQ(BadLayout.ExitCode, 2) << BadLayout.Output;
-    EXPECT_NE(BadLayout.Output.find("--ime wants english or korean"), std::string::npos) << BadLayout.Output;
+    EXPECT_NE(BadLayout.Output.find("--ime wants english, korean, japanese, taiwan, chinese or thai"), std::string::npos)
+        << BadLayout.Output;
+}
+
+// With --ime japanese the edit boxes get the Japanese input-method object, and the simulated
+// input method's candidate list opens the game's candidate box under the account field; a
+// picked candidate closes it and becomes the account's text.
+TEST_F(HostDemo, JapaneseCandidateListShowsTheGameCandidateBox) {
+    const std::string ImeScenario = (fs::path(Scenario).parent_path() / "ime.scenario").string();
+    ASSERT_TRUE(fs::exists(ImeScenario)) << "the build copies host/demo/ime.scenario to " << ImeScenario;
+    const FDemoRun R = RunHost("--demo --ime japanese --frames 200 --scenario '" + ImeScenario + "' --screenshot end.png");
+    ASSERT_EQ(R.ExitCode, 0) << R.Output;
+    // 日本語, the first candidate.
+    EXPECT_NE(R.Output.find("Demo: log on as \"\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\""), std::string::npos) << R.Output;
+
+    const FPicture Start = Load("ime-01-start.png"), Open = Load("ime-02-candidates.png"),
+                   Picked = Load("ime-03-picked.png");
+    // Below the account field (212..392 x 158..178): the box's rows, then the panel again.
+    const FArea UnderField{214, 182, 90, 120}, Field{214, 160, 176, 16}, Beside{330, 190, 60, 20};
+    EXPECT_GT(Changed(Start, Open, UnderField), 0.5);
+    EXPECT_GT(Colours(Open, UnderField), 16u) << "the box has its frame, highlight and text";
+    EXPECT_EQ(Changed(Start, Open, Beside), 0.0) << "the box is no wider than its candidates need";
+    EXPECT_EQ(Changed(Start, Picked, UnderField), 0.0) << "the box closed after the pick";
+    EXPECT_GT(Changed(Start, Picked, Field), 0.02);
+}
+
+// What the game hears of the simulated candidate list: opened, changed, closed by an empty
+// list and by the end of the composition; a pick without a list is only logged.
+TEST_F(HostDemo, CandidateListNotificationsFollowTheScenario) {
+    WriteGameFile("cand.scenario",
+                  "0.1 click 300 167\n"
+                  "0.2 compose abc\n"
+                  "0.3 candidates one | two | three\n"
+                  "0.4 candidates four|five\n"
+                  "0.5 candidates\n"
+                  "0.6 candidates\n"  // nothing open: nothing to close
+                  "0.7 pick 1\n"
+                  "0.8 candidates six\n"
+                  "0.9 pick 2\n"      // no second entry
+                  "1.0 compose\n"     // the composition ends, its list with it
+                  "1.1 quit\n");
+    const FDemoRun R = RunHost("--demo --ime japanese --verbose --frames 100 --scenario cand.scenario");
+    ASSERT_EQ(R.ExitCode, 0) << R.Output;
+    std::string Heard;
+    const std::string Notify = "message 0x0282 (";
+    for (size_t At = R.Output.find(Notify); At != std::string::npos; At = R.Output.find(Notify, At + 1)) {
+        const char Command = R.Output[At + Notify.size()];
+        if (Command >= '3' && Command <= '5' && R.Output[At + Notify.size() + 1] == ',') Heard += Command;
+    }
+    // 5 open, 3 change, 4 close.
+    EXPECT_EQ(Heard, "53454") << R.Output;
+    EXPECT_NE(R.Output.find("pick: no candidate list is open"), std::string::npos) << R.Output;
+    EXPECT_NE(R.Output.find("pick: the candidate list has no entry 2"), std::string::npos) << R.Output;
+    EXPECT_NE(R.Output.find("language type 2 for this run"), std::string::npos) << R.Output;
+}
+
+// A real click on the third row of the game's candidate box chooses that candidate through
+// the input method: the list closes and the composition becomes the candidate, while the
+// account field keeps the focus and the composition goes on.
+TEST_F(HostDemo, ClickOnTheCandidateBoxConvertsTheComposition) {
+    WriteGameFile("click.scenario",
+                  "0.1 click 300 167\n"
+                  "0.2 compose \xE3\x81\xAB\xE3\x81\xBB\xE3\x82\x93\xE3\x81\x94\n"  // にほんご
+                  "0.3 candidates \xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E | "               // 日本語
+                  "\xE3\x81\xAB\xE3\x81\xBB\xE3\x82\x93\xE3\x81\x94 | "               // にほんご
+                  "\xE3\x83\x8B\xE3\x83\x9B\xE3\x83\xB3\xE3\x82\xB4\n"               // ニホンゴ
+                  "0.4 click 240 213\n"
+                  "0.6 quit\n");
+    const FDemoRun R = RunHost("--demo --ime japanese --verbose --frames 100 --scenario click.scenario");
+    ASSERT_EQ(R.ExitCode, 0) << R.Output;
+    const size_t Opened = R.Output.find("message 0x0282 (5, 1)"), Closed = R.Output.find("message 0x0282 (4, 1)");
+    ASSERT_NE(Opened, std::string::npos) << R.Output;
+    ASSERT_NE(Closed, std::string::npos) << "the click did not reach the candidate box:\n" << R.Output;
+    // ゴ (0x30B4) ends the new composition; nothing cancelled or ended it.
+    const size_t Converted = R.Output.find("message 0x010f (12468, ", Closed);
+    EXPECT_NE(Converted, std::string::npos) << R.Output;
+    EXPECT_EQ(R.Output.find("message 0x010e", Opened), std::string::npos) << R.Output;
+}
+
+TEST_F(HostDemo, BadInputMethodArgumentsAndLinesAreClearErrors) {
+    struct FCase {
+        const char* Args;
+        const char* Scenario;  // written to bad.scenario when not null
+        const char* Message;
+    } Cases[] = {
+        {"--ime", nullptr, "--ime needs a value"},
+        {"--ime Japanese", nullptr, "--ime wants english, korean"},
+        {"", "0.1 pick 0\n", "line 1: pick wants the number of a candidate"},
+        {"", "0.1 pick first\n", "line 1: pick wants the number of a candidate"},
+        {"", "0.1 compose a\n0.2 candidates a | | b\n", "line 2: candidates: entry 2 is empty"},
+        {"", "0.1 candidates a|\n", "line 1: candidates: entry 2 is empty"},
+    };
+    for (const FCase& C : Cases) {
+        SCOPED_TRACE(std::string(C.Args) + (C.Scenario ? C.Scenario : ""));
+        std::string Args = "--frames 2 ";
+        if (C.Scenario) {
+            WriteGameFile("bad.scenario", C.Scenario);
+            Args += "--scenario bad.scenario ";
+        }
+        Args += C.Args;  // last: "--ime" alone has no value after it
+        const FDemoRun R = RunHost(Args);
+        EXPECT_EQ(R.ExitCode, 2) << R.Output;
+        EXPECT_NE(R.Output.find(C.Message), std::string::npos) << R.Output;
+    }
 }
 
 }  // namespace
