@@ -1,7 +1,5 @@
 #include "HostIME.h"
 
-#include <cstdlib>
-
 #include "HostInput.h"
 #include "Imm32.h"
 
@@ -198,7 +196,7 @@ bool FHostIME::PickCandidate(int Number) {
     ImmNotifyIME(Context, NI_SELECTCANDIDATESTR, 0, (DWORD)(Number - 1));
     ImmReleaseContext(Window, Context);
     PlatformIMEDeliver();
-    TakeGameChoice();  // the host's own choice, not the game's
+    PlatformIMETakeChosenCandidate();  // the host's own choice, not the game's
     CloseCandidates();
     // The chosen entry replaces the reading, then goes to the text.
     Composition(Entry, -1);
@@ -206,29 +204,12 @@ bool FHostIME::PickCandidate(int Number) {
     return true;
 }
 
-int FHostIME::TakeGameChoice() {
-    // The game tells the input method its choice through ImmNotifyIME, which the stand-in
-    // records as "NotifyIME(NI_SELECTCANDIDATESTR,0[,N])" (N 0 left out, 10 and more in hex).
-    const std::string Log = PlatformIMECallLog();
-    PlatformIMEClearLogs();
-    static const char Mark[] = "NotifyIME(NI_SELECTCANDIDATESTR,0";
-    const size_t At = Log.rfind(Mark);
-    if (At == std::string::npos) return -1;
-    const char* Value = Log.c_str() + At + sizeof(Mark) - 1;
-    if (*Value == ')') return 0;
-    if (*Value != ',') return -1;
-    char* End = nullptr;
-    const unsigned long N = strtoul(Value + 1, &End, 0);
-    if (End == Value + 1 || *End != ')' || N > 0x7FFFFFFF) return -1;
-    return (int)N;
-}
-
 void FHostIME::Deliver() {
     if (!bAttached) return;
     PlatformIMEDeliver();
     // The game's choice becomes the composition (the game closes the list as it chooses, so
     // the entries are the host's copy of the list).
-    const int Choice = TakeGameChoice();
+    const int Choice = PlatformIMETakeChosenCandidate();
     if (Choice >= 0 && Choice < (int)Candidates.size() && bExternalComposing && PlatformIMEIsComposing())
         Composition(Candidates[(size_t)Choice], -1);
 }

@@ -85,9 +85,6 @@ private:
     bool IsActive() const { return bAttached && Input; }
     // Closes an open candidate list, as an input method does when its composition ends.
     void CloseCandidates();
-    // The candidate the game chose since the last look (the stand-in's call log, which this
-    // empties), or -1.
-    int TakeGameChoice();
 
     FHostInput* Input = nullptr;
     HWND Window = nullptr;

@@ -56,6 +56,8 @@ struct FIMMState {
     std::map<DWORD, LONG> Forced;
     // Candidates: the block as ImmGetCandidateListW hands it out.
     std::vector<BYTE> CandidateBlock;
+    // The candidate the program last chose (NI_SELECTCANDIDATESTR), until a driver takes it.
+    int ChosenCandidate = -1;
     // Messages.
     HWND SinkWnd = nullptr;
     PlatformIMESink Sink = nullptr;
@@ -507,6 +509,7 @@ BOOL ImmNotifyIME(HIMC Imc, DWORD Action, DWORD Index, DWORD Value) {
             memcpy(&Count, S.CandidateBlock.data() + offsetof(CANDIDATELIST, dwCount), sizeof(DWORD));
         if (Value >= Count) return 0;
         memcpy(S.CandidateBlock.data() + offsetof(CANDIDATELIST, dwSelection), &Value, sizeof(DWORD));
+        S.ChosenCandidate = (int)Value;
         Post(WM_IME_NOTIFY, IMN_CHANGECANDIDATE, 1);
         return 1;
     }
@@ -685,6 +688,12 @@ const char* PlatformIMECallLog() { return State().CallLog.c_str(); }
 void PlatformIMEClearLogs() {
     State().MessageLog.clear();
     State().CallLog.clear();
+}
+
+int PlatformIMETakeChosenCandidate() {
+    const int Chosen = State().ChosenCandidate;
+    State().ChosenCandidate = -1;
+    return Chosen;
 }
 
 void PlatformIMEStartComposition() {

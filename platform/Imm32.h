@@ -250,6 +250,9 @@ PLATFORM_API const char* PlatformIMEMessageLog();
 PLATFORM_API const char* PlatformIMECallLog();
 // (Both logs keep their most recent 32-64 KiB only.)
 PLATFORM_API void PlatformIMEClearLogs();
+// The index of the candidate the program chose last (NI_SELECTCANDIDATESTR on an index the
+// list holds), or -1 when it chose none since the last call; the choice is forgotten.
+PLATFORM_API int PlatformIMETakeChosenCandidate();
 
 // ---- Driver: compositions ------------------------------------------------------------------
 // A composition snapshot. Null pointers are empty values; Attr has one byte per composition

@@ -149,6 +149,22 @@ TEST_F(Imm32Test, CandidateListLayout) {
     EXPECT_EQ(ImmGetCandidateListW(Context, 0, reinterpret_cast<CANDIDATELIST*>(Short), sizeof(Short)), 8u);
 }
 
+TEST_F(Imm32Test, ChosenCandidateIsTakenOnce) {
+    const TCHAR* Items[] = {u"one", u"two", u"three"};
+    PlatformIMESetCandidates(Items, 3, 0, 9);
+    EXPECT_EQ(PlatformIMETakeChosenCandidate(), -1);
+    // An index the list does not hold is refused and chooses nothing.
+    EXPECT_EQ(ImmNotifyIME(Context, NI_SELECTCANDIDATESTR, 0, 3), FALSE);
+    EXPECT_EQ(PlatformIMETakeChosenCandidate(), -1);
+    EXPECT_EQ(ImmNotifyIME(Context, NI_SELECTCANDIDATESTR, 0, 2), TRUE);
+    EXPECT_EQ(PlatformIMETakeChosenCandidate(), 2);
+    EXPECT_EQ(PlatformIMETakeChosenCandidate(), -1) << "a choice is handed out once";
+    // A reset forgets an untaken choice.
+    ImmNotifyIME(Context, NI_SELECTCANDIDATESTR, 0, 1);
+    PlatformResetIMM();
+    EXPECT_EQ(PlatformIMETakeChosenCandidate(), -1);
+}
+
 TEST_F(Imm32Test, LayoutFileNamePropertyAndVersion) {
     EXPECT_EQ(ImmGetProperty(GetKeyboardLayout(0), IGP_PROPERTY), 0u);  // US layout: no input method
     PlatformIMEChangeLayout(0xE0200404, "PHON.IME");
