@@ -70,6 +70,7 @@ TEST_F(FXMLUIManagerTest, FindControlPaths) {
 TEST_F(FXMLUIManagerTest, FindControlWithoutParentOrConsoleAsserts) {
     ZConsoleWnd* Saved = GConsoleWnd;
     GConsoleWnd = nullptr;
+    GConsoleServices = nullptr;
     try {
         Manager()->FindControl(TEXT("ChatWnd"), nullptr);
         ADD_FAILURE() << "no assertion";
@@ -77,6 +78,7 @@ TEST_F(FXMLUIManagerTest, FindControlWithoutParentOrConsoleAsserts) {
         EXPECT_TRUE(E.Expr == TEXT("a_pParentWnd"));
     }
     GConsoleWnd = Saved;
+    GConsoleServices = Saved;
 }
 
 // ---- Window map --------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 
 #include "UnString.h"
 #include "WinMessages.h"
+#include "ZCoolTimeIcon.h"
 
 namespace fs = std::filesystem;
 
@@ -25,6 +26,7 @@ void FFrameworkTest::SetUp() {
     CopyContent();
     appEngineStartup();
     ZCWnd::ResetWndGlobals();
+    ZCCoolTimeIcon::ReleaseSharedFrames();
 
     Viewport = ConstructObject<UCanvas>();
     Viewport->Init(ViewportWidth, ViewportHeight, CANVAS_Pixels);
@@ -44,6 +46,7 @@ void FFrameworkTest::TearDown() {
         RootWnd = nullptr;
     }
     ZCWnd::ResetWndGlobals();
+    ZCCoolTimeIcon::ReleaseSharedFrames();
     UCanvas::SetViewportCanvas(nullptr);
     for (UCanvas* C : Canvases) C->ConditionalDestroy();
     Canvases.clear();

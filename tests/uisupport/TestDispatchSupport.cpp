@@ -85,6 +85,7 @@ void FDispatchTest::SetUp() {
     Console->m_Engine = Engine;
     Console->m_pVirtualWndMain = Root();
     GConsoleWnd = Console;
+    GConsoleServices = Console;
     Console->UnlockCursor();
 }
 
@@ -95,6 +96,7 @@ void FDispatchTest::TearDown() {
         Console->SetDragDropState(0, nullptr, nullptr, nullptr);
         Console->m_Engine = nullptr;
         if (GConsoleWnd == Console) GConsoleWnd = nullptr;
+        if (GConsoleServices == Console) GConsoleServices = nullptr;
         Console->ConditionalDestroy();
         Console = nullptr;
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "VirtualMain.h"
+#include "ZCoolTimeIcon.h"
 
 IMPLEMENT_CLASS_FULL(ZCHWTestWnd, ZCWnd, 0, TEXT("VelpaneTests"), &ZCHWTestWnd::InternalConstructor)
 
@@ -11,6 +12,7 @@ std::string Utf8(const FString& S) { return appToUTF8(S); }
 void FWndTest::SetUp() {
     FConsoleTest::SetUp();
     ZCWnd::ResetWndGlobals();
+    ZCCoolTimeIcon::ReleaseSharedFrames();
     GIsStickyWindow = 0;
 }
 
@@ -20,6 +22,7 @@ void FWndTest::TearDown() {
     for (ZCWnd* Wnd : Owned) Destroy(Wnd);
     FConsoleTest::TearDown();
     ZCWnd::ResetWndGlobals();
+    ZCCoolTimeIcon::ReleaseSharedFrames();
 }
 
 ZCHWTestWnd* FWndTest::Top(const char* Name, DWORD Style, INT X, INT Y, INT W, INT H) {

@@ -9,20 +9,19 @@
 #include "UnParamStackObject.h"
 #include "VirtualMain.h"
 #include "WinMessages.h"
-#include "ZConsoleWindow.h"
+#include "ZConsoleServices.h"
 #include "ZWnd.h"
 
 namespace {
-
-enum { XMLUI_MSG_BUFFER = 4096 };
 
 // The first window of that name among the descendants of Parent. Without a parent (the
 // in-game root window is not there) the windows the root window manager holds at the top
 // level stand in for its children, in their z-order.
 ZCWnd* FindInParent(ZCWnd* Parent, const FString& Name) {
     if (Parent) return Parent->FindChildWnd(Name, 1);
-    if (!GConsoleWnd || !GConsoleWnd->m_pVirtualWndMain) return nullptr;
-    for (ZCWndHandle* Handle : GConsoleWnd->m_pVirtualWndMain->GetTopWindows()) {
+    ZCVirtualWndMain* Root = GConsoleServices ? GConsoleServices->GetVirtualWndMain() : nullptr;
+    if (!Root) return nullptr;
+    for (ZCWndHandle* Handle : Root->GetTopWindows()) {
         ZCWnd* Top = ZCWnd::HandleWnd(Handle);
         if (!Top) continue;
         if (Top->GetWindowName() == Name) return Top;
@@ -148,8 +147,8 @@ ZCWnd* XMLUIManager::FindControl(const FString& Path, ZCWnd* Parent) {
     // A null parent means the in-game root window; while the console has none, the root
     // window manager's top-level windows stand in for its children. Without a console
     // window there is nothing to search: a programming error.
-    ZCWnd* a_pParentWnd = Parent ? Parent : (GConsoleWnd ? GConsoleWnd->m_pConsole : nullptr);
-    if (!GConsoleWnd) check(a_pParentWnd);
+    ZCWnd* a_pParentWnd = Parent ? Parent : (GConsoleServices ? GConsoleServices->GetInGameRootWnd() : nullptr);
+    if (!GConsoleServices) check(a_pParentWnd);
     const INT Dot = Path.InStr(TEXT("."));
     FString Head = Path, Rest;
     if (Dot >= 1) {
@@ -243,26 +242,15 @@ INT XMLUIManager::ExecuteUIEvent(INT Id) {
 // ---- Diagnostics -------------------------------------------------------------------------
 
 void XMLUIManager::PrintMsg(const TCHAR* Fmt, ...) {
-    TCHAR Buffer[XMLUI_MSG_BUFFER];
-    Buffer[0] = 0;
     va_list Args;
     va_start(Args, Fmt);
-    appVsnprintf(Buffer, XMLUI_MSG_BUFFER, Fmt ? Fmt : TEXT(""), Args);
+    XMLUIPrintV(0, Fmt, Args);
     va_end(Args);
-    Buffer[XMLUI_MSG_BUFFER - 1] = 0;
-    GWarn->Logf(TEXT("XMLUI - %s"), Buffer);
-    // The XML debug window, which also shows the text, comes with a later issue.
 }
 
 void XMLUIManager::PrintErrorMsg(const TCHAR* Fmt, ...) {
-    TCHAR Buffer[XMLUI_MSG_BUFFER];
-    Buffer[0] = 0;
     va_list Args;
     va_start(Args, Fmt);
-    appVsnprintf(Buffer, XMLUI_MSG_BUFFER, Fmt ? Fmt : TEXT(""), Args);
+    XMLUIPrintV(1, Fmt, Args);
     va_end(Args);
-    Buffer[XMLUI_MSG_BUFFER - 1] = 0;
-    GWarn->Logf(TEXT("XMLUI ERROR - %s"), Buffer);
-    // Unless the XML UI runs alone (GIsOnlyXMLUI), the XML debug window shows "ERROR - %s";
-    // that window comes with a later issue.
 }

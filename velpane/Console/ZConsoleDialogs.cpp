@@ -1,0 +1,183 @@
+// The console window's dialogs and messages: its two general game dialogs, the warning
+// dialog, system messages and the name checks that typed names go through.
+#include "Engine.h"
+#include "GameData.h"
+#include "UnCanvas.h"
+#include "UnFont.h"
+#include "UnNetwork.h"
+#include "User.h"
+#include "VirtualMain.h"
+#include "ZConsoleWindow.h"
+#include "ZDialogBox.h"
+#include "ZGaraDialogBox.h"
+
+namespace {
+// The general dialogs' size without the calculator pad, and the warning dialog's.
+constexpr INT GaraWidth = 306, GaraHeight = 128;
+constexpr INT WarningWidth = 280, WarningHeight = 108;
+
+template <class T> T* MakeTopDialog(ZCVirtualWndMain* Root, const TCHAR* Name, INT W, INT H) {
+    T* Dlg = new T();
+    Dlg->SetWindowName(Name);
+    INT ScreenW = 640, ScreenH = 480;
+    if (GConsoleCanvas) {
+        ScreenW = GConsoleCanvas->SizeX;
+        ScreenH = GConsoleCanvas->SizeY;
+    }
+    Dlg->m_Rect = ZCRect((ScreenW - W) / 2, (ScreenH - H) / 2, (FLOAT)W, (FLOAT)H);
+    ZCWndHandle* Handle = Root->RegisterVelpane(Dlg, 0, nullptr);
+    if (!Handle) {
+        delete Dlg;
+        return nullptr;
+    }
+    Dlg->SetHandle(Handle);
+    return Dlg;
+}
+
+template <class T> void DestroyTopDialog(ZCVirtualWndMain* Root, T*& Dlg) {
+    if (!Dlg) return;
+    T* Gone = Dlg;
+    Dlg = nullptr;
+    if (Root && Gone->GetHandle() && Root->IsLiveHandle(Gone->GetHandle())) Root->UnRegisterVelpane(Gone->GetHandle());
+    delete Gone;
+}
+
+// Template substitution: each "$" with the two characters after it takes the next
+// parameter not yet used; once all are used, a further marker loses only its "$".
+FString FillTemplate(const FString& Template, const FString* Params[3]) {
+    FString Out;
+    INT Next = 0;
+    const INT Len = Template.Len();
+    for (INT i = 0; i < Len; ++i) {
+        const TCHAR C = Template[i];
+        if (C != '$') {
+            Out += FString::Chr(C);
+            continue;
+        }
+        if (Next < 3) {
+            Out += *Params[Next++];
+            i += 2;  // the two marker characters (fewer at the end of the text)
+        }
+    }
+    return Out;
+}
+}  // namespace
+
+INT ZConsoleWnd::CreateDialogWindows() {
+    guard(ZConsoleWnd::CreateDialogWindows);
+    if (!m_pVirtualWndMain) return 0;
+    if (!m_pGaraDialogBox1) {
+        m_pGaraDialogBox1 = MakeTopDialog<ZCGaraDialogBox>(m_pVirtualWndMain, TEXT("GaraDialogBox1"), GaraWidth, GaraHeight);
+        if (m_pGaraDialogBox1) m_pGaraDialogBox1->SetButtonName(140, 141);
+    }
+    if (!m_pGaraDialogBox2) {
+        m_pGaraDialogBox2 = MakeTopDialog<ZCGaraDialogBox>(m_pVirtualWndMain, TEXT("GaraDialogBox2"), GaraWidth, GaraHeight);
+        if (m_pGaraDialogBox2) m_pGaraDialogBox2->SetButtonName(184, 185);
+    }
+    if (!m_pWarningDialogBox)
+        m_pWarningDialogBox =
+            MakeTopDialog<ZCWarningDialogBox>(m_pVirtualWndMain, TEXT("WarningDialogBox"), WarningWidth, WarningHeight);
+    return m_pGaraDialogBox1 && m_pGaraDialogBox2 && m_pWarningDialogBox;
+    unguard;
+}
+
+void ZConsoleWnd::DestroyDialogWindows() {
+    guard(ZConsoleWnd::DestroyDialogWindows);
+    DestroyTopDialog(m_pVirtualWndMain, m_pGaraDialogBox1);
+    DestroyTopDialog(m_pVirtualWndMain, m_pGaraDialogBox2);
+    DestroyTopDialog(m_pVirtualWndMain, m_pWarningDialogBox);
+    unguard;
+}
+
+void ZConsoleWnd::HideDialogsOf(ZCWndHandle* Owner) {
+    guard(ZConsoleWnd::HideDialogsOf);
+    if (!Owner) return;
+    if (m_pGaraDialogBox2 && m_pGaraDialogBox2->GetOwnerHandle() == Owner) m_pGaraDialogBox2->HideWindow();
+    if (m_pGaraDialogBox1 && m_pGaraDialogBox1->GetOwnerHandle() == Owner) m_pGaraDialogBox1->HideWindow();
+    unguard;
+}
+
+INT ZConsoleWnd::TakeBackFirstDialog(ZCWndHandle* Owner) {
+    guard(ZConsoleWnd::TakeBackFirstDialog);
+    ZCGaraDialogBox* First = m_pGaraDialogBox1;
+    if (!First || !First->IsShowWindow()) return 0;
+    ZCWndHandle* Asker = First->GetOwnerHandle();
+    if (Asker && Asker != Owner) return 0;
+    First->Clear();
+    First->HideWindow();
+    return 1;
+    unguard;
+}
+
+void ZConsoleWnd::ShowDialogBox(ZCDialogBoxInfo& Info) {
+    guard(ZConsoleWnd::ShowDialogBox);
+    if (!Info.Message.Len() && !Info.FormattedMessage.Len()) return;
+    if (Info.Message.Len()) {
+        const FString* Params[3] = {&Info.MessageParam1, &Info.MessageParam2, &Info.MessageParam3};
+        Info.FormattedMessage = FillTemplate(Info.Message, Params);
+    }
+    // The dialogs are made when the first question is asked (their edit boxes keep UI
+    // timers, which a console that never asks anything does not need).
+    if (!m_pGaraDialogBox1 || !m_pGaraDialogBox2) CreateDialogWindows();
+    ZCGaraDialogBox* Dlg = Info.UseFirstDialog ? m_pGaraDialogBox1 : m_pGaraDialogBox2;
+    if (!Dlg) return;
+    Dlg->SetDialogBox(Info);
+    Dlg->ShowWindow();
+    Dlg->SetFocus();
+    unguard;
+}
+
+void ZConsoleWnd::ShowSystemMsgDialog(INT Index) {
+    ZCDialogBoxInfo Info;
+    Info.DialogID = 31;
+    Info.UseFirstDialog = 1;
+    Info.SetSystemMessage(Index);
+    ShowDialogBox(Info);
+}
+
+void ZConsoleWnd::ShowWarningMessage(const TCHAR* Text, INT bExit) {
+    guard(ZConsoleWnd::ShowWarningMessage);
+    if (!m_pWarningDialogBox) CreateDialogWindows();
+    ZCWarningDialogBox* Dlg = m_pWarningDialogBox;
+    if (!Dlg) return;
+    // A warning that ends the program stays in front until its OK: a later harmless warning
+    // neither takes its place nor inherits its exit flag (it goes to the log instead).
+    if (!bExit && Dlg->GetExitFlag() && Dlg->IsShowWindow()) {
+        if (Text && GLog) GLog->Logf(TEXT("Warning (behind a pending exit warning): %s"), Text);
+        return;
+    }
+    Dlg->SetExitFlag(bExit);
+    if (!Text) return;
+    Dlg->SetWarningMessage(Text);
+    Dlg->DoModal();
+    unguard;
+}
+
+void ZConsoleWnd::AddSystemMessage(INT Index, DWORD Color) {
+    guard(ZConsoleWnd::AddSystemMessage);
+    if (Index < 0 || Index >= 3000) return;
+    const FQ5SystemMsg* Msg = GQ5GameData.GetSystemMsg(Index);
+    if (!Msg) return;
+    if (Msg->Kind == 4) {
+        ShowSystemMsgDialog(Index);
+    } else {
+        (void)Color;  // the list draws the message in the colour the game data gives it
+        m_SystemMessageLines.AddItem(Msg->Text);
+    }
+    PlayConsoleSound(*Msg->Sound);
+    PlayVoiceSound(*Msg->Voice);
+    unguard;
+}
+
+void ZConsoleWnd::AddClientChatMessage(const TCHAR* Text, DWORD Color) {
+    (void)Color;
+    if (!Text || !*Text) return;
+    m_ClientChatLines.AddItem(FString(Text));
+}
+
+User* ZConsoleWnd::GetSelectedActor() {
+    UQ5NetworkHandler* Net = GetNetworkHandler();
+    if (!Net || !m_SelectedActorID) return nullptr;
+    return Net->NetGetUserByID(m_SelectedActorID);
+}
+

@@ -1,0 +1,1060 @@
+// The root window manager: registry, hit search, cursors, message dispatch and the paint
+// pass. See VirtualMain.h.
+#include "VirtualMain.h"
+
+#include "WinGDI.h"
+#include "ZConsoleServices.h"
+#include "ZGDevice.h"
+#include "ZIcon.h"
+#include "ZWnd.h"
+
+IMPLEMENT_CLASS_FULL(ZCAbstractMain, ZCObject, CLASS_Abstract, GPackage, nullptr)
+IMPLEMENT_CLASS(ZCVirtualWndMain)
+
+namespace {
+
+// The module's own resources: the cursor images are loaded from here.
+HINSTANCE VelpaneResources() {
+    static HINSTANCE__ Module;
+    return &Module;
+}
+
+// Cursor resources in index order: 0 normal, 1-3, 4 item drag, 5-6. Each is one 32 x 32
+// image with 8-bit colour; the hot spots are the resources' own.
+struct FCursorResource {
+    INT Id;
+    INT HotX, HotY;
+};
+const FCursorResource GCursorTable[Q5CURSOR_Loaded] = {
+    {102, 6, 5}, {101, 4, 0}, {106, 1, 1}, {107, 3, 2}, {127, 0, 0}, {130, 17, 15}, {131, 17, 15},
+};
+
+// The message ids the root admits; anything else reaches no window.
+const UINT GAdmittedMessages[] = {
+    WM_LBUTTONDBLCLK, WM_RBUTTONDBLCLK, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_RBUTTONDOWN, WM_RBUTTONUP,
+    WM_MOUSEMOVE, WM_KEYDOWN, WM_KEYUP, WM_CHAR, WM_PAINT, WM_INPUTLANGCHANGE,
+    WM_IME_SETCONTEXT, WM_IME_STARTCOMPOSITION, WM_IME_COMPOSITION, WM_IME_ENDCOMPOSITION,
+    WM_IME_COMPOSITIONFULL, WM_IME_NOTIFY, WM_IME_CONTROL, WM_CREATE, WM_DESTROY, WM_TIMER,
+    WM_MOUSEWHEEL, WM_MOVE, WM_SYSKEYDOWN, WM_SETCURSOR, WM_Q5_POSTPAINT, WM_Q5_LANGCHANGE,
+};
+const INT GAdmittedMessageCount = ARRAY_COUNT(GAdmittedMessages);
+static_assert(ARRAY_COUNT(GAdmittedMessages) == 28, "the admitted-id table holds 28 ids");
+
+// The virtual-key code of Ctrl: a key or character message carrying it is not routed.
+const WPARAM VK_CONTROL_CODE = 0x11;
+
+UBOOL IsIMEMessage(UINT Msg) {
+    switch (Msg) {
+    case WM_INPUTLANGCHANGE:
+    case WM_IME_STARTCOMPOSITION:
+    case WM_IME_ENDCOMPOSITION:
+    case WM_IME_COMPOSITION:
+    case WM_IME_SETCONTEXT:
+    case WM_IME_NOTIFY:
+    case WM_IME_CONTROL:
+    case WM_IME_COMPOSITIONFULL:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+// ---- What the root reads of the console window and the engine ----
+
+// The in-game root window (ZCConsole): the game layer of the paint pass and the window
+// whose own mouse moves do not count as "over the interface".
+ZCWnd* ConsoleRootWnd() { return GConsoleServices ? GConsoleServices->GetInGameRootWnd() : nullptr; }
+
+UViewport* ConsoleViewport() {
+    return GConsoleServices ? GConsoleServices->GetMainViewport() : nullptr;
+}
+
+UBOOL IsFullscreen() {
+    UViewport* V = ConsoleViewport();
+    return V && V->IsFullscreen();
+}
+
+HWND RenderWindow() {
+    UViewport* V = ConsoleViewport();
+    return V ? V->GetWindow() : nullptr;
+}
+
+// The player controller's flag bit 0x2 suspends mouse-move routing and post-paint. The
+// engine stand-in's controller carries no flag byte yet, so a controller never suspends.
+UBOOL IsPlayerControllerSuspended() {
+    UObject* Controller = GConsoleServices ? GConsoleServices->GetPlayerController() : nullptr;
+    (void)Controller;
+    return 0;
+}
+
+// The dragged item and its source window (null item when nothing is dragged).
+ZCItem* GetDraggedItem(ZCWnd** OutSrc) {
+    ZCItem* Item = nullptr;
+    ZCWnd* Src = nullptr;
+    if (GConsoleServices) GConsoleServices->GetDragDropState(&Item, &Src);
+    if (OutSrc) *OutSrc = Src;
+    return Item;
+}
+
+// A left button-up ends a whole-stack move (state 1 becomes 2).
+void EndMoveAllItemState() {
+    if (GConsoleServices && GConsoleServices->GetMoveAllItemState() == 1) GConsoleServices->SetMoveAllItemState(2, nullptr);
+}
+
+UBOOL IsZCWnd(UObject* Obj) { return Obj && Obj->IsA(ZCWnd::StaticClass()); }
+
+LPARAM RepackPoint(const POINT& P) {
+    // Repacked as 16-bit words, then read back as sign-extended x and y.
+    return PackPoint((INT)(SWORD)(P.x & 0xFFFF), (INT)(SWORD)(P.y & 0xFFFF));
+}
+
+}  // namespace
+
+// ---- Construction -----------------------------------------------------------------------
+
+ZCVirtualWndMain::ZCVirtualWndMain() {
+    guard(ZCVirtualWndMain::ZCVirtualWndMain);
+    // The device lives beside the root (same outer), so the object system never frees it
+    // behind the root's back.
+    m_pGDevice = new (GetOuter()) ZCGDevice();
+    m_pGDevice->Initialize();
+    m_nCurrentCursor = 0;
+    m_bPostPaintDone = 0;
+    m_bDoubleClick = 0;
+    m_bDragCursorBuilt = 0;
+    unguard;
+}
+
+ZCVirtualWndMain::~ZCVirtualWndMain() {
+    ConditionalDestroy();
+    // Handle records still registered are freed with the root, so nothing outlives it.
+    if (m_Registry.Num() > 0)
+        GLog->Logf(TEXT("ZCVirtualWndMain: %d window handles still registered at shutdown; freed"), m_Registry.Num());
+    for (ZCWndHandle* H : m_Registry) {
+        H->m_bValid = 0;
+        GMalloc->Free(H);
+    }
+    m_Registry.Empty();
+    m_TopWindows.Empty();
+    m_ModalStack.Empty();
+    m_CapturedWindows.Empty();
+    m_StuckableWindows.Empty();
+    m_LiveHandles.clear();
+    if (m_bDragCursorBuilt) FreeDragCursor();
+    if (m_pGDevice) DestroyGDevice();
+}
+
+void ZCVirtualWndMain::Destroy() {
+    guard(ZCVirtualWndMain::Destroy);
+    Super::Destroy();
+    unguard;
+}
+
+// ---- Registry ---------------------------------------------------------------------------
+
+ZCWndHandle* ZCVirtualWndMain::RegisterVelpane(ZCWnd* Wnd, INT Style, ZCWndHandle* Parent) {
+    guard(ZCVirtualWndMain::RegisterVelpane);
+    check(Wnd);
+    if (m_nRegisteredCount >= (DWORD)VELPANE_MAX_HANDLES) {
+        GWarn->Logf(TEXT("ZCVirtualWndMain: window registry full (%d handles); window \"%s\" not registered"),
+                    (INT)VELPANE_MAX_HANDLES, *Wnd->GetWindowName());
+        return nullptr;
+    }
+    ZCWndHandle* Handle = (ZCWndHandle*)GMalloc->Malloc(sizeof(ZCWndHandle), TEXT("new"));
+    appMemzero(Handle, sizeof(ZCWndHandle));
+    Handle->m_bValid = 1;
+    Handle->m_pWnd = Wnd;
+    Wnd->SetWindowStyle((DWORD)Style);
+    Handle->m_pRoot = this;
+    Handle->m_pParent = Parent;
+    m_Registry.AddItem(Handle);
+    m_LiveHandles.insert(Handle);
+    m_nRegisteredCount++;
+    if (Wnd->GetWindowStyle() & ZWS_STUCKABLE) AddStuckableWindow(Handle);
+    if (!Parent) m_TopWindows.AddItem(Handle);
+    return Handle;
+    unguard;
+}
+
+void ZCVirtualWndMain::RemoveFromLists(ZCWndHandle* Handle) {
+    if (!Handle->m_pParent) m_TopWindows.RemoveItem(Handle);
+    m_StuckableWindows.RemoveItem(Handle);
+    m_CapturedWindows.RemoveItem(Handle);
+    if (m_pSearchedBox == Handle) m_pSearchedBox = nullptr;
+    if (m_pPressedBox == Handle) m_pPressedBox = nullptr;
+    // A modal window normally pops itself before it goes; one that did not must not leave
+    // a freed handle as the active modal window.
+    if (m_ModalStack.RemoveItem(Handle) > 0)
+        GLog->Logf(TEXT("ZCVirtualWndMain: window \"%s\" destroyed while modal; taken off the modal stack"),
+                   Handle->m_pWnd ? *Handle->m_pWnd->GetWindowName() : TEXT(""));
+}
+
+void ZCVirtualWndMain::UnRegisterVelpane(ZCWndHandle* Handle) {
+    guard(ZCVirtualWndMain::UnRegisterVelpane);
+    if (!IsLiveHandle(Handle)) {
+        GLog->Logf(TEXT("ZCVirtualWndMain::UnRegisterVelpane: not a registered handle; ignored"));
+        return;
+    }
+    RemoveFromLists(Handle);
+    if (Handle->m_pWnd) Handle->m_pWnd->WindowProc(WM_DESTROY, 0, 0);
+    // The window's destruction may have unregistered it already (it must not, but a freed
+    // record must never be touched twice).
+    if (!IsLiveHandle(Handle)) return;
+    RemoveFromLists(Handle);
+    if (m_Registry.RemoveItem(Handle) > 0) m_nRegisteredCount--;
+    m_LiveHandles.erase(Handle);
+    Handle->m_bValid = 0;
+    GMalloc->Free(Handle);
+    unguard;
+}
+
+UBOOL ZCVirtualWndMain::IsLiveHandle(const ZCWndHandle* Handle) const {
+    return Handle && m_LiveHandles.count(Handle) != 0;
+}
+
+ZCWndHandle* ZCVirtualWndMain::FindVelpane(INT X, INT Y) {
+    guard(ZCVirtualWndMain::FindVelpane);
+    return GetTopWindowAt(X, Y, nullptr);
+    unguard;
+}
+
+void ZCVirtualWndMain::ClearFocus() {
+    guard(ZCVirtualWndMain::ClearFocus);
+    TArray<ZCWndHandle*> Snapshot = m_Registry;
+    for (ZCWndHandle* H : Snapshot) {
+        if (!IsLiveHandle(H) || !H->m_bValid || !H->m_pWnd) continue;
+        if (H->m_pWnd->HasFocus()) H->m_pWnd->KillFocus();
+    }
+    unguard;
+}
+
+INT ZCVirtualWndMain::AddTopWindow(ZCWndHandle* Handle) {
+    guard(ZCVirtualWndMain::AddTopWindow);
+    if (!Handle) return INDEX_NONE;
+    Handle->m_pParent = nullptr;
+    return m_TopWindows.AddItem(Handle);
+    unguard;
+}
+
+void ZCVirtualWndMain::PushModalWindow(ZCWndHandle* Handle) {
+    guard(ZCVirtualWndMain::PushModalWindow);
+    if (Handle) m_ModalStack.AddItem(Handle);
+    unguard;
+}
+
+void ZCVirtualWndMain::PopModalWindow(ZCWndHandle* Handle) {
+    guard(ZCVirtualWndMain::PopModalWindow);
+    if (!Handle) return;
+    m_ModalStack.RemoveItem(Handle);
+    if (m_ModalStack.Num() > 0) {
+        ZCWndHandle* Top = m_ModalStack.Last();
+        if (Top->m_pWnd) Top->m_pWnd->SetFocus();
+    }
+    unguard;
+}
+
+void ZCVirtualWndMain::AddCapturedWindow(ZCWndHandle* Handle) {
+    if (Handle) m_CapturedWindows.AddUniqueItem(Handle);
+}
+
+void ZCVirtualWndMain::DeleteCapturedWindow(ZCWndHandle* Handle) {
+    if (Handle) m_CapturedWindows.RemoveItem(Handle);
+}
+
+void ZCVirtualWndMain::AddStuckableWindow(ZCWndHandle* Handle) {
+    if (Handle) m_StuckableWindows.AddUniqueItem(Handle);
+}
+
+void ZCVirtualWndMain::DeleteStuckableWindow(ZCWndHandle* Handle) {
+    if (Handle) m_StuckableWindows.RemoveItem(Handle);
+}
+
+INT ZCVirtualWndMain::GetModalCount() { return m_ModalStack.Num(); }
+
+void ZCVirtualWndMain::ClearCapturedWindow() { m_CapturedWindows.Empty(); }
+
+// ---- Hit search -------------------------------------------------------------------------
+
+namespace {
+// A window's child handles, front to back (or back to front), taken before any window is
+// called so that a window destroyed on the way is never followed through its list node.
+void GetChildHandles(ZCWnd* Wnd, TArray<ZCWndHandle*>& Out, UBOOL bBackToFront = 0) {
+    Out.Empty();
+    if (!Wnd) return;
+    if (bBackToFront) {
+        for (ZCWndChildNode* N = Wnd->GetChildTail(); N; N = N->Prev) Out.AddItem(N->Handle);
+    } else {
+        for (ZCWndChildNode* N = Wnd->GetChildHead(); N; N = N->Next) Out.AddItem(N->Handle);
+    }
+}
+}  // namespace
+
+ZCWndHandle* ZCVirtualWndMain::GetTopWindowAt(INT X, INT Y, ZCWndHandle* Start) {
+    guard(ZCVirtualWndMain::GetTopWindowAt);
+    if (!Start) {
+        for (INT i = 0; i < m_TopWindows.Num(); i++) {
+            ZCWndHandle* H = m_TopWindows(i);
+            if (!H->m_pWnd || !H->m_pWnd->IsShowWindow()) continue;
+            if (ZCWndHandle* Found = GetTopWindowAt(X, Y, H)) return Found;
+        }
+        return nullptr;
+    }
+    ZCWnd* Wnd = Start->m_pWnd;
+    if (!Wnd) return nullptr;
+    for (ZCWndChildNode* N = Wnd->GetChildHead(); N; N = N->Next) {
+        ZCWnd* Child = N->Handle ? N->Handle->m_pWnd : nullptr;
+        if (!Child) continue;
+        UBOOL bCounts = IsZCWnd(Child) && Child->IsShowWindow();
+        if (!bCounts && (Child->GetWindowStyle() & ZWS_MINIMIZABLE) && Child->GetIconWnd() &&
+            Child->GetIconWnd()->IsShowWindow())
+            bCounts = 1;
+        if (!bCounts) continue;
+        if (ZCWndHandle* Found = GetTopWindowAt(X, Y, N->Handle)) return Found;
+    }
+    if (Wnd->IsInclude(X, Y) && !(Wnd->GetWindowStyle() & ZWS_NOHITSELF)) return Start;
+    return nullptr;
+    unguard;
+}
+
+INT ZCVirtualWndMain::IsTopWindowAt(INT X, INT Y, ZCWndHandle* Handle) {
+    guard(ZCVirtualWndMain::IsTopWindowAt);
+    if (!Handle || !IsZCWnd(Handle->m_pWnd)) return 0;
+    ZCWnd* Wnd = Handle->m_pWnd;
+    ZCRect R = Wnd->GetWindowRect();
+    if (!Wnd->IsInRect(X, Y, R.X, R.Y, R.Width, R.Height)) return 0;
+    for (INT i = 0; i < m_TopWindows.Num(); i++) {
+        ZCWndHandle* Entry = m_TopWindows(i);
+        if (!Entry->m_pWnd || !Entry->m_pWnd->IsShowWindow()) continue;
+        ZCWndHandle* Found = GetTopWindowAt(X, Y, Entry);
+        if (Found == Handle) return 1;
+        if (Found != Entry) return 0;
+    }
+    return 0;
+    unguard;
+}
+
+ZCWndHandle* ZCVirtualWndMain::GetChildWindowAt(ZCWnd* Wnd, INT X, INT Y) {
+    guard(ZCVirtualWndMain::GetChildWindowAt);
+    if (!Wnd) return nullptr;
+    for (ZCWndChildNode* N = Wnd->GetChildHead(); N; N = N->Next) {
+        ZCWnd* Child = N->Handle ? N->Handle->m_pWnd : nullptr;
+        if (!Child || (Child->GetWindowStyle() & ZWS_NOHIT)) continue;
+        if (Child->IsShowWindow() && Child->HitTest(X, Y)) return GetChildWindowAt(Child, X, Y);
+    }
+    return Wnd->GetHandle();
+    unguard;
+}
+
+INT ZCVirtualWndMain::IsInterfaceFocused(INT X, INT Y) {
+    guard(ZCVirtualWndMain::IsInterfaceFocused);
+    UBOOL bAnyInState = 0;
+    for (ZCWndHandle* H : m_TopWindows)
+        if (H->m_pWnd && H->m_pWnd->IsCurrentState()) {
+            bAnyInState = 1;
+            break;
+        }
+    if (!bAnyInState) return 0;
+    for (ZCWndHandle* H : m_Registry) {
+        ZCWnd* Wnd = H->m_pWnd;
+        if (!H->m_bValid || !Wnd || !Wnd->IsCurrentState()) continue;
+        if (Wnd->GetWindowStyle() & ZWS_NOHIT) continue;
+        if (Wnd->IsShowWindow() && Wnd->HitTest(X, Y)) return 1;
+    }
+    return 0;
+    unguard;
+}
+
+INT ZCVirtualWndMain::GetMousePosition(INT& X, INT& Y) {
+    UViewport* V = ConsoleViewport();
+    X = V ? (INT)V->MouseX : 0;
+    Y = V ? (INT)V->MouseY : 0;
+    return 1;
+}
+
+// ---- Device -----------------------------------------------------------------------------
+
+void ZCVirtualWndMain::DestroyGDevice() {
+    guard(ZCVirtualWndMain::DestroyGDevice);
+    if (m_pGDevice) {
+        ZCGDevice* Device = m_pGDevice;
+        m_pGDevice = nullptr;
+        delete Device;
+    }
+    unguard;
+}
+
+INT ZCVirtualWndMain::SetGDevice(UCanvas* Canvas) {
+    guard(ZCVirtualWndMain::SetGDevice);
+    if (m_pGDevice) m_pGDevice->SetCanvas(Canvas);
+    return 1;
+    unguard;
+}
+
+void ZCVirtualWndMain::ReleaseGDevice() {
+    guard(ZCVirtualWndMain::ReleaseGDevice);
+    if (m_pGDevice) m_pGDevice->ReleaseCanvas();
+    unguard;
+}
+
+// ---- Cursors ----------------------------------------------------------------------------
+
+void ZCVirtualWndMain::LoadCursors() {
+    guard(ZCVirtualWndMain::LoadCursors);
+    for (INT i = 0; i < Q5CURSOR_Loaded; i++) {
+        INT Id = GCursorTable[i].Id;
+        m_hCursors[i] = GUnicodeOS ? LoadCursorW(VelpaneResources(), MAKEINTRESOURCEW(Id))
+                                   : LoadCursorA(VelpaneResources(), MAKEINTRESOURCEA(Id));
+        if (i == Q5CURSOR_Normal) SetCursor(m_hCursors[i]);
+    }
+    m_hCursors[Q5CURSOR_Arrow] = LoadCursorW(nullptr, IDC_ARROW);
+    unguard;
+}
+
+void ZCVirtualWndMain::DestroyCursors() {
+    guard(ZCVirtualWndMain::DestroyCursors);
+    for (INT i = 0; i < Q5CURSOR_Loaded; i++) {
+        if (m_hCursors[i]) DestroyCursor(m_hCursors[i]);
+        m_hCursors[i] = nullptr;
+    }
+    if (m_bDragCursorBuilt) FreeDragCursor();
+    unguard;
+}
+
+HCURSOR ZCVirtualWndMain::GetCursorHandle(INT Index) const {
+    return (Index >= 0 && Index < Q5CURSOR_Max) ? m_hCursors[Index] : nullptr;
+}
+
+void ZCVirtualWndMain::ShowCursorEntry(INT Index) {
+    if (Index >= 0 && Index < Q5CURSOR_Max) SetCursor(m_hCursors[Index]);
+}
+
+void ZCVirtualWndMain::FreeDragCursor() {
+    if (m_hDragCursor) DestroyIcon((HICON)m_hDragCursor);
+    m_hDragCursor = nullptr;
+    m_bDragCursorBuilt = 0;
+}
+
+void ZCVirtualWndMain::InstallDragCursor(HCURSOR Cursor) {
+    if (m_bDragCursorBuilt) FreeDragCursor();
+    m_hDragCursor = Cursor;
+    m_bDragCursorBuilt = 1;
+    if (HWND Wnd = RenderWindow()) SetClassLongPtrW(Wnd, GCL_HCURSOR, (LONG_PTR)Cursor);
+    if (Cursor) SetCursor(Cursor);
+}
+
+void ZCVirtualWndMain::SetQ5Cursor(INT Index, UTexture* Texture, UTexture* Texture2) {
+    guard(ZCVirtualWndMain::SetQ5Cursor);
+    if (!GQ5UseColorCursor) {
+        ShowCursorEntry(Q5CURSOR_Arrow);
+        m_nCurrentCursor = -1;
+        return;
+    }
+    if (Index == m_nCurrentCursor && Index == Q5CURSOR_ItemDrag) return;  // the drag cursor is not rebuilt
+    if (Index >= Q5CURSOR_Arrow || Index < 0) return;
+    if (Index == Q5CURSOR_ItemDrag && Texture)
+        SetIconMoveCursor(Texture, Texture2);
+    else
+        ShowCursorEntry(Index);
+    m_nCurrentCursor = Index;
+    unguard;
+}
+
+void ZCVirtualWndMain::SetIconMoveCursor(UTexture* Texture, UTexture* Texture2) {
+    guard(ZCVirtualWndMain::SetIconMoveCursor);
+    auto IsCompressed = [](UTexture* T) { return T && (T->Format == TEXF_DXT1 || T->Format == TEXF_DXT5); };
+    if (!IsCompressed(Texture)) return;
+    TArray<BYTE> Pixels;
+    if (!Texture->ConvertDXT(Pixels)) return;
+    const INT W = Texture->USize, H = Texture->VSize;
+    if (W <= 0 || H <= 0 || Pixels.Num() < W * H * 4) return;
+
+    // The new cursor is built first: when nothing can be built the previous one stays.
+    HCURSOR NewCursor = nullptr;
+    TArray<BYTE> Overlay;
+    INT OW = 0, OH = 0;
+    if (IsCompressed(Texture2) && Texture2->ConvertDXT(Overlay)) {
+        OW = Texture2->USize;
+        OH = Texture2->VSize;
+        if (Overlay.Num() < OW * OH * 4) OW = OH = 0;
+    }
+    if (Texture2 && OW > 0) {
+        // A colour cursor from two desktop-compatible bitmaps: the overlay where it is not
+        // transparent, else the item icon.
+        HDC Desktop = GetDC(nullptr);
+        HDC Mem = CreateCompatibleDC(Desktop);
+        HBITMAP Color = CreateCompatibleBitmap(Desktop, W, H);
+        HBITMAP Mask = CreateCompatibleBitmap(Desktop, W, H);
+        if (Mem && Color && Mask) {
+            HGDIOBJ Old = SelectObject(Mem, (HGDIOBJ)Color);
+            for (INT y = 0; y < H; y++)
+                for (INT x = 0; x < W; x++) {
+                    const BYTE* P = &Pixels((y * W + x) * 4);
+                    if (x < OW && y < OH && Overlay((y * OW + x) * 4 + 3) != 0) P = &Overlay((y * OW + x) * 4);
+                    SetPixel(Mem, x, y, RGB(P[2], P[1], P[0]));
+                }
+            if (Old) SelectObject(Mem, Old);
+            ICONINFO Info = {FALSE, 0, 0, Mask, Color};
+            NewCursor = (HCURSOR)CreateIconIndirect(&Info);
+        }
+        if (Color) DeleteObject((HGDIOBJ)Color);
+        if (Mask) DeleteObject((HGDIOBJ)Mask);
+        if (Mem) DeleteDC(Mem);
+        ReleaseDC(nullptr, Desktop);
+    } else {
+        INT Bits = GColorBits;
+        UViewport* V = ConsoleViewport();
+        if (!V || !V->IsFullscreen()) {
+            HDC Desktop = GetDC(nullptr);
+            Bits = GetDeviceCaps(Desktop, BITSPIXEL);
+            ReleaseDC(nullptr, Desktop);
+        }
+        // Mask rows are padded to 16 bits, as icon bitmaps are laid out.
+        const INT MaskRow = PlatformBitmapRowBytes(W, 1);
+        TArray<BYTE> MaskBits;
+        MaskBits.Add(MaskRow * H);
+        if (Bits == 32) {
+            NewCursor = (HCURSOR)CreateIcon(VelpaneResources(), W, H, 1, 32, MaskBits.GetData(), Pixels.GetData());
+        } else if (Bits == 16) {
+            const INT ColorRow = PlatformBitmapRowBytes(W, 16);
+            TArray<BYTE> ColorBits;
+            ColorBits.Add(ColorRow * H);
+            for (INT y = 0; y < H; y++)
+                for (INT x = 0; x < W; x++) {
+                    const BYTE* P = &Pixels((y * W + x) * 4);
+                    WORD C = 0;
+                    if (P[3] == 0)
+                        MaskBits(y * MaskRow + x / 8) |= (BYTE)(0x80 >> (x % 8));
+                    else
+                        C = (WORD)(((P[2] & 0xF8) << 8) | ((P[1] & 0xFC) << 3) | (P[0] >> 3));
+                    ColorBits(y * ColorRow + x * 2) = (BYTE)(C & 0xFF);
+                    ColorBits(y * ColorRow + x * 2 + 1) = (BYTE)(C >> 8);
+                }
+            NewCursor = (HCURSOR)CreateIcon(VelpaneResources(), W, H, 1, 16, MaskBits.GetData(), ColorBits.GetData());
+        }
+    }
+    if (!NewCursor) {
+        static UBOOL bWarned = 0;
+        if (!bWarned) {
+            bWarned = 1;
+            GLog->Logf(TEXT("ZCVirtualWndMain: no item-drag cursor for this colour depth; the cursor stays"));
+        }
+        return;
+    }
+    InstallDragCursor(NewCursor);
+    unguard;
+}
+
+// ---- Message dispatch -------------------------------------------------------------------
+
+INT ZCVirtualWndMain::MessageFilter(UINT Msg) {
+    for (INT i = 0; i < GAdmittedMessageCount; i++)
+        if (GAdmittedMessages[i] == Msg) return 1;
+    return 0;
+}
+
+LPARAM ZCVirtualWndMain::CoordCompensate(LPARAM LParam) {
+    POINT P = {(LONG)UnpackPointX(LParam), (LONG)UnpackPointY(LParam)};
+    if (!IsFullscreen()) ScreenToClient(RenderWindow(), &P);
+    return RepackPoint(P);
+}
+
+LPARAM ZCVirtualWndMain::ClientToScreenIfFullscreen(LPARAM LParam) {
+    POINT P = {(LONG)UnpackPointX(LParam), (LONG)UnpackPointY(LParam)};
+    if (IsFullscreen()) ClientToScreen(RenderWindow(), &P);
+    return RepackPoint(P);
+}
+
+// The candidate box and the button-down search.
+//
+// The input-method objects hang their candidate box below or above the edit control they
+// serve, so the box usually lies outside the edit and outside the window around it: the
+// search, which only enters windows the point lands on, would pass it by and hand the press
+// to whatever lies under it, taking the focus from the edit and cancelling the composition.
+// So while a press is searched, the shown box of the focused input control under the point is
+// noted, and the windows that hold it are entered even where the point misses them. Windows
+// searched before them (in front) keep the press they land on, as they cover the box on
+// screen; the box itself takes the press without the focus (it never takes it), and the
+// release that ends a left press it took goes to it too.
+
+ZCWndHandle* ZCVirtualWndMain::CandidateBoxAt(INT X, INT Y) {
+    ZCWndHandle* Focused = ZCWnd::GetFocusedHandle();
+    if (!IsLiveHandle(Focused) || !Focused->m_pWnd || !Focused->m_pWnd->IsIMEControl()) return nullptr;
+    // Focused input control > IME managers > language objects > their boxes.
+    for (ZCWndChildNode* M = Focused->m_pWnd->GetChildHead(); M; M = M->Next) {
+        ZCWnd* Manager = M->Handle ? M->Handle->m_pWnd : nullptr;
+        if (!Manager || !Manager->IsIMEManager()) continue;
+        for (ZCWndChildNode* L = Manager->GetChildHead(); L; L = L->Next) {
+            ZCWnd* Language = L->Handle ? L->Handle->m_pWnd : nullptr;
+            if (!Language) continue;
+            for (ZCWndChildNode* B = Language->GetChildHead(); B; B = B->Next) {
+                ZCWnd* Box = B->Handle ? B->Handle->m_pWnd : nullptr;
+                if (Box && Box->IsCandidateBox() && Box->IsShowWindow() && Box->IsCurrentState() &&
+                    Box->IsInclude(X, Y))
+                    return B->Handle;
+            }
+        }
+    }
+    return nullptr;
+}
+
+UBOOL ZCVirtualWndMain::IsAncestorOf(const ZCWndHandle* Handle, const ZCWndHandle* Of) const {
+    if (!Handle || !Of) return 0;
+    // No chain is longer than the registry; the bound keeps a broken chain from looping.
+    INT Steps = 0;
+    for (const ZCWndHandle* P = Of->m_pParent; IsLiveHandle(P) && Steps < VELPANE_MAX_HANDLES; P = P->m_pParent) {
+        if (P == Handle) return 1;
+        Steps++;
+    }
+    return 0;
+}
+
+INT ZCVirtualWndMain::ReleaseToPressedBox(WPARAM WParam, LPARAM Point) {
+    ZCWndHandle* Box = m_pPressedBox;
+    m_pPressedBox = nullptr;
+    if (!IsLiveHandle(Box) || !Box->m_pWnd) return 0;
+    Box->m_pWnd->WindowProc(WM_LBUTTONUP, WParam, Point);
+    return 1;
+}
+
+INT ZCVirtualWndMain::FocusSearchFrom(ZCWndHandle* Handle, UINT Msg, WPARAM WParam, LPARAM Point) {
+    const INT X = UnpackPointX(Point), Y = UnpackPointY(Point);
+    // A new left press forgets the box of the last one (its release may never have come).
+    if (Msg == WM_LBUTTONDOWN || Msg == WM_LBUTTONDBLCLK) m_pPressedBox = nullptr;
+    ZCWndHandle* Saved = m_pSearchedBox;
+    m_pSearchedBox = CandidateBoxAt(X, Y);
+    INT Result = 0;
+    if (Handle) {
+        Result = SetFocusingWindow(Handle, X, Y, Msg, WParam, Point);
+    } else {
+        TArray<ZCWndHandle*> Top = m_TopWindows;
+        for (INT i = Top.Num() - 1; i >= 0 && !Result; i--) {
+            ZCWndHandle* H = Top(i);
+            if (!IsLiveHandle(H) || !H->m_pWnd || !(H->m_pWnd->GetWindowStyle() & ZWS_SHOW)) continue;
+            if (SetFocusingWindow(H, X, Y, Msg, WParam, Point)) Result = 1;
+        }
+    }
+    m_pSearchedBox = Saved;
+    return Result;
+}
+
+INT ZCVirtualWndMain::FocusSearch(UINT Msg, WPARAM WParam, LPARAM LParam) {
+    return FocusSearchFrom(nullptr, Msg, WParam, LParam);
+}
+
+void ZCVirtualWndMain::DropFocus() {
+    ZCWndHandle* Focused = ZCWnd::GetFocusedHandle();
+    if (IsLiveHandle(Focused) && Focused->m_pWnd) Focused->m_pWnd->KillFocus();
+}
+
+INT ZCVirtualWndMain::FocusGroup(UINT Msg, WPARAM WParam, LPARAM LParam, UBOOL bCompensate) {
+    if (bCompensate) LParam = CoordCompensate(LParam);
+    TArray<ZCWndHandle*> Top = m_TopWindows;
+    for (INT i = Top.Num() - 1; i >= 0; i--) {
+        ZCWndHandle* H = Top(i);
+        if (!IsLiveHandle(H) || !H->m_pWnd || !(H->m_pWnd->GetWindowStyle() & ZWS_SHOW)) continue;
+        if (PassToFocusedWindow(H, Msg, WParam, LParam)) return 1;
+    }
+    return 0;
+}
+
+// The end of a left button-up: the cursor lock ends, a whole-stack move ends, and a drag in
+// progress ends — dropped on the windows under the cursor when bDeliverDrop.
+void ZCVirtualWndMain::EndButtonUp(UBOOL bDeliverDrop, LPARAM LParam) {
+    ZCObject::UnlockCursor();
+    EndMoveAllItemState();
+    ZCItem* Item = GetDraggedItem(nullptr);
+    if (!Item) return;
+    if (bDeliverDrop) {
+        LPARAM Point = CoordCompensate(LParam);
+        TArray<ZCWndHandle*> Top = m_TopWindows;
+        for (INT i = Top.Num() - 1; i >= 0; i--) {
+            ZCWndHandle* H = Top(i);
+            if (!IsLiveHandle(H) || !H->m_pWnd || !H->m_pWnd->IsShowWindow()) continue;
+            PassToCursorWindow(H, WM_Q5_DROP, (WPARAM)Item, Point);
+        }
+    }
+    if (GConsoleServices) GConsoleServices->SetDragDropState(0, nullptr, nullptr, nullptr);
+}
+
+void ZCVirtualWndMain::DeliverPendingLanguageChange() {
+    if (!m_bLanguageChangePending || m_ModalStack.Num() > 0) return;
+    m_bLanguageChangePending = 0;
+    TArray<ZCWndHandle*> Top = m_TopWindows;
+    for (ZCWndHandle* H : Top)
+        if (IsLiveHandle(H)) PassToAllChildWindow(H, WM_Q5_LANGCHANGE, m_LanguageChangeWParam, m_LanguageChangeLParam);
+}
+
+INT ZCVirtualWndMain::DispatchWndMsg(UINT Msg, WPARAM WParam, LPARAM LParam) {
+    guard(ZCVirtualWndMain::DispatchWndMsg);
+    if (!MessageFilter(Msg)) return 0;
+    if (Msg != WM_PAINT && m_ModalStack.Num() > 0) {
+        // A language change is kept until the modal window is gone, then delivered.
+        if (Msg == WM_Q5_LANGCHANGE) {
+            m_bLanguageChangePending = 1;
+            m_LanguageChangeWParam = WParam;
+            m_LanguageChangeLParam = LParam;
+        }
+        DispatchWndModalMsg(m_ModalStack.Last(), Msg, WParam, LParam);
+        return 1;
+    }
+    DeliverPendingLanguageChange();
+
+    switch (Msg) {
+    case WM_PAINT: {
+        if (!m_pGDevice) return 0;
+        TArray<ZCWndHandle*> Top = m_TopWindows;
+        for (ZCWndHandle* H : Top) {
+            if (!IsLiveHandle(H) || !H->m_pWnd || !(H->m_pWnd->GetWindowStyle() & ZWS_SHOW)) continue;
+            H->m_pWnd->WindowProc(WM_PAINT, (WPARAM)m_pGDevice, LParam);
+            if (IsLiveHandle(H)) DrawChildWindow(H);
+            if (IsLiveHandle(H)) PostDrawChildWindow(H);
+            m_bPostPaintDone = 0;
+        }
+        return 0;
+    }
+    case WM_SETCURSOR:
+        if (GQ5UseColorCursor && LOWORD(LParam) == 1) {
+            SetQ5Cursor(m_nCurrentCursor, nullptr, nullptr);
+            return 1;
+        }
+        return 0;
+    case WM_MOUSEMOVE: {
+        if (IsPlayerControllerSuspended()) return 0;
+        LPARAM Point = ClientToScreenIfFullscreen(LParam);
+        TArray<ZCWndHandle*> Top = m_TopWindows;
+        for (INT i = Top.Num() - 1; i >= 0; i--) {
+            ZCWndHandle* H = Top(i);
+            if (!IsLiveHandle(H) || !H->m_pWnd || !H->m_pWnd->IsShowWindow()) continue;
+            PassToMouseMoveWindow(H, Msg, WParam, Point, 0);
+        }
+        return 0;
+    }
+    case WM_LBUTTONDOWN:
+        if (m_bDoubleClick) return 1;
+        ClearCapturedWindow();
+        if (FocusSearch(Msg, WParam, CoordCompensate(LParam))) return 1;
+        DropFocus();
+        return 0;
+    case WM_RBUTTONDOWN:
+        if (FocusSearch(Msg, WParam, CoordCompensate(LParam))) return 1;
+        if (GQ5UseColorCursor) {
+            ZCObject::UnlockCursor();
+            ShowCursorEntry(Q5CURSOR_Normal);
+            // The index follows what is shown, so the next drag cursor is built again.
+            m_nCurrentCursor = Q5CURSOR_Normal;
+        }
+        DropFocus();
+        return 0;
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDBLCLK:
+        m_bDoubleClick = 1;
+        if (FocusSearch(Msg, WParam, ClientToScreenIfFullscreen(LParam))) return 1;
+        DropFocus();
+        return 0;
+    case WM_LBUTTONUP:
+        if (m_bDoubleClick) {
+            // The button-up of a double click delivers no drop, but never leaves the cursor
+            // locked or a drag running.
+            m_bDoubleClick = 0;
+            EndButtonUp(0, LParam);
+        } else {
+            EndButtonUp(1, LParam);
+        }
+        if (ReleaseToPressedBox(WParam, CoordCompensate(LParam))) return 1;
+        return FocusGroup(Msg, WParam, LParam, 1);
+    case WM_RBUTTONUP:
+        m_bDoubleClick = 0;
+        return FocusGroup(Msg, WParam, LParam, 1);
+    case WM_KEYDOWN:
+    case WM_CHAR:
+        // The Ctrl key alone is not routed. (Button-ups are never tested: their wParam is
+        // a button-state word, and 0x11 there is a real release.)
+        if (WParam == VK_CONTROL_CODE) return 0;
+        return FocusGroup(Msg, WParam, LParam, 1);
+    case WM_KEYUP:
+    case WM_MOVE:
+    case WM_MOUSEWHEEL:
+        return FocusGroup(Msg, WParam, LParam, 1);
+    case WM_Q5_LANGCHANGE: {
+        TArray<ZCWndHandle*> Top = m_TopWindows;
+        for (ZCWndHandle* H : Top)
+            if (IsLiveHandle(H)) PassToAllChildWindow(H, Msg, WParam, LParam);
+        return 0;
+    }
+    default:
+        if (IsIMEMessage(Msg)) return FocusGroup(Msg, WParam, LParam, 0);
+        return 0;  // WM_CREATE, WM_DESTROY, WM_TIMER, WM_SYSKEYDOWN, post-paint
+    }
+    unguard;
+}
+
+INT ZCVirtualWndMain::DispatchWndModalMsg(ZCWndHandle* Handle, UINT Msg, WPARAM WParam, LPARAM LParam) {
+    guard(ZCVirtualWndMain::DispatchWndModalMsg);
+    if (Msg == WM_LBUTTONUP) {
+        // The release is bookkept even when the modal window is hidden; no drop is
+        // delivered behind a modal window, but a running drag ends.
+        if (m_bDoubleClick) {
+            m_bDoubleClick = 0;
+        } else {
+            ZCObject::UnlockCursor();
+            EndMoveAllItemState();
+        }
+        if (GetDraggedItem(nullptr) && GConsoleServices) {
+            ZCObject::UnlockCursor();
+            GConsoleServices->SetDragDropState(0, nullptr, nullptr, nullptr);
+        }
+        // The candidate box that took the press gets its release, whatever became of the
+        // modal window meanwhile.
+        if (ReleaseToPressedBox(WParam, CoordCompensate(LParam))) return 1;
+    }
+    if (!IsLiveHandle(Handle) || !Handle->m_pWnd || !(Handle->m_pWnd->GetWindowStyle() & ZWS_SHOW)) return 0;
+
+    if (IsIMEMessage(Msg)) return PassToFocusedWindow(Handle, Msg, WParam, LParam) ? 1 : 0;
+    switch (Msg) {
+    case WM_SETCURSOR:
+        return (GQ5UseColorCursor && LOWORD(LParam) == 1) ? 1 : 0;
+    case WM_MOVE:
+    case WM_MOUSEWHEEL:
+    case WM_KEYDOWN:
+    case WM_KEYUP:
+    case WM_CHAR:
+        return PassToFocusedWindow(Handle, Msg, WParam, LParam) ? 1 : 0;
+    case WM_MOUSEMOVE:
+        PassToMouseMoveWindow(Handle, WM_MOUSEMOVE, WParam, ClientToScreenIfFullscreen(LParam), 0);
+        return 0;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDBLCLK:
+        return FocusSearchFrom(Handle, Msg, WParam, CoordCompensate(LParam)) ? 1 : 0;
+    case WM_RBUTTONDOWN: {
+        if (FocusSearchFrom(Handle, Msg, WParam, CoordCompensate(LParam))) return 1;
+        if (GQ5UseColorCursor) {
+            ZCObject::UnlockCursor();
+            ShowCursorEntry(Q5CURSOR_Normal);
+            m_nCurrentCursor = Q5CURSOR_Normal;
+        }
+        return 0;
+    }
+    case WM_LBUTTONUP:
+    case WM_RBUTTONUP:
+        return PassToFocusedWindow(Handle, Msg, WParam, CoordCompensate(LParam)) ? 1 : 0;
+    default:
+        return 0;
+    }
+    unguard;
+}
+
+INT ZCVirtualWndMain::PassToFocusedWindow(ZCWndHandle* Handle, UINT Msg, WPARAM WParam, LPARAM LParam) {
+    guard(ZCVirtualWndMain::PassToFocusedWindow);
+    ZCWnd* Wnd = Handle ? Handle->m_pWnd : nullptr;
+    if (!Wnd) return 0;
+    if (!Wnd->HasFocus()) {
+        TArray<ZCWndHandle*> Children;
+        GetChildHandles(Wnd, Children);
+        for (ZCWndHandle* C : Children) {
+            if (!IsLiveHandle(C)) continue;
+            if (INT Result = PassToFocusedWindow(C, Msg, WParam, LParam)) return Result;
+        }
+        return 0;
+    }
+    if (Msg == WM_MOUSEWHEEL) {
+        if (Wnd->WindowProc(Msg, WParam, LParam)) return 1;
+        // Not used by the focused window: its ancestors are offered the wheel in turn.
+        for (ZCWndHandle* P = Handle->m_pParent; IsLiveHandle(P); P = P->m_pParent) {
+            if (!P->m_pWnd) continue;
+            if (INT Result = P->m_pWnd->WindowProc(Msg, WParam, LParam)) return Result;
+        }
+        return 0;
+    }
+    if (IsIMEMessage(Msg)) {
+        if (!Wnd->IsIMEControl()) return Wnd->WindowProc(Msg, WParam, LParam) ? 1 : 0;
+        if (Msg == WM_IME_NOTIFY && Wnd->IsEnglishIMEOnly()) LParam = -1;
+        // The window's IME managers hand the message to each of their language objects.
+        INT bAny = 0;
+        TArray<ZCWndHandle*> Managers;
+        GetChildHandles(Wnd, Managers);
+        for (ZCWndHandle* M : Managers) {
+            if (!IsLiveHandle(M) || !M->m_pWnd || !M->m_pWnd->IsIMEManager()) continue;
+            TArray<ZCWndHandle*> Languages;
+            GetChildHandles(M->m_pWnd, Languages);
+            for (ZCWndHandle* L : Languages)
+                if (IsLiveHandle(L) && L->m_pWnd && L->m_pWnd->WindowProc(Msg, WParam, LParam)) bAny = 1;
+        }
+        return bAny;
+    }
+    return Wnd->WindowProc(Msg, WParam, LParam) ? 1 : 0;
+    unguard;
+}
+
+void ZCVirtualWndMain::PassToAllChildWindow(ZCWndHandle* Handle, UINT Msg, WPARAM WParam, LPARAM LParam) {
+    guard(ZCVirtualWndMain::PassToAllChildWindow);
+    ZCWnd* Wnd = Handle ? Handle->m_pWnd : nullptr;
+    if (!Wnd) return;
+    TArray<ZCWndHandle*> Children;
+    GetChildHandles(Wnd, Children);
+    for (ZCWndHandle* C : Children)
+        if (IsLiveHandle(C)) PassToAllChildWindow(C, Msg, WParam, LParam);
+    if (IsLiveHandle(Handle)) Wnd->WindowProc(Msg, WParam, LParam);
+    unguard;
+}
+
+INT ZCVirtualWndMain::IsFocusedWindow(ZCWndHandle* Handle, INT X, INT Y) {
+    guard(ZCVirtualWndMain::IsFocusedWindow);
+    if (!Handle || !IsZCWnd(Handle->m_pWnd)) return 0;
+    ZCWnd* Wnd = Handle->m_pWnd;
+    const DWORD S = Wnd->GetWindowStyle();
+    if (Handle->m_bValid && ((S & ZWS_CLICKALL) || (!(S & ZWS_NOHIT) && (S & ZWS_CLICKRECT))) && Wnd->IsShowWindow()) {
+        ZCRect R = Wnd->GetWindowRect();
+        if (Wnd->IsInRect(X, Y, R.X, R.Y, R.Width, R.Height)) return 1;
+    } else if (Handle->m_bValid && (S & ZWS_CLIPHIT) && Wnd->IsShowWindow() && Wnd->HitTest(X, Y)) {
+        if (ZCWnd* Parent = Wnd->GetParentWnd()) {
+            ZCRect R = Parent->GetWindowRect();
+            return Parent->IsInRect(X, Y, R.X, R.Y, R.Width, R.Height) ? 1 : 0;
+        }
+    }
+    return (Wnd->HitTest(X, Y) && Wnd->IsShowWindow() && !(S & ZWS_NOHIT)) ? 1 : 0;
+    unguard;
+}
+
+INT ZCVirtualWndMain::SetFocusingWindow(ZCWndHandle* Handle, INT X, INT Y, UINT Msg, WPARAM WParam, LPARAM LParam) {
+    guard(ZCVirtualWndMain::SetFocusingWindow);
+    ZCWnd* Wnd = Handle ? Handle->m_pWnd : nullptr;
+    if (!Wnd || !Wnd->IsCurrentState()) return 0;
+    const DWORD S = Wnd->GetWindowStyle();
+    const UBOOL bLands = IsFocusedWindow(Handle, X, Y);
+    // A window holding the candidate box under the point is entered wherever the point is.
+    const UBOOL bHoldsBox = IsAncestorOf(Handle, m_pSearchedBox);
+    if (!bLands && !bHoldsBox &&
+        !(S & (ZWS_NOHITSELF | ZWS_NOHIT | ZWS_CLICKALL | ZWS_MINIMIZABLE | ZWS_CLICKRECT | ZWS_CLICKCHILD)))
+        return 0;
+    TArray<ZCWndHandle*> Children;
+    GetChildHandles(Wnd, Children);
+    for (ZCWndHandle* C : Children) {
+        if (!IsLiveHandle(C)) continue;
+        if (INT Result = SetFocusingWindow(C, X, Y, Msg, WParam, LParam)) return Result;
+    }
+    if (!bLands || (S & ZWS_NOHITSELF) || !IsLiveHandle(Handle)) return 0;
+    if (Handle == m_pSearchedBox && (Msg == WM_LBUTTONDOWN || Msg == WM_LBUTTONDBLCLK)) m_pPressedBox = Handle;
+    Wnd->SetFocus();
+    INT Result = Wnd->WindowProc(Msg, WParam, LParam);
+    if (Msg == WM_LBUTTONDOWN || Msg == WM_RBUTTONDOWN) return Result;
+    return 1;
+    unguard;
+}
+
+INT ZCVirtualWndMain::IsCursorOverWindow(ZCWndHandle* Handle, LPARAM LParam) {
+    if (!Handle || !Handle->m_bValid || !Handle->m_pWnd || !Handle->m_pWnd->IsShowWindow()) return 0;
+    return Handle->m_pWnd->IsTopWindowAt(UnpackPointX(LParam), UnpackPointY(LParam)) ? 1 : 0;
+}
+
+INT ZCVirtualWndMain::PassToMouseMoveWindow(ZCWndHandle* Handle, UINT Msg, WPARAM WParam, LPARAM LParam, INT Nested) {
+    guard(ZCVirtualWndMain::PassToMouseMoveWindow);
+    ZCWnd* Wnd = Handle ? Handle->m_pWnd : nullptr;
+    if (!Wnd) return 0;
+    if (!Nested) {
+        TArray<ZCWndHandle*> Captured = m_CapturedWindows;
+        for (ZCWndHandle* C : Captured)
+            if (IsLiveHandle(C) && C->m_pWnd) C->m_pWnd->WindowProc(Msg, WParam, LParam);
+        if (!IsLiveHandle(Handle)) return 0;
+    }
+    const UBOOL bConsole = (Wnd == ConsoleRootWnd());
+    TArray<ZCWndHandle*> Children;
+    GetChildHandles(Wnd, Children);
+    for (ZCWndHandle* C : Children) {
+        if (!IsLiveHandle(C)) continue;
+        INT Result = PassToMouseMoveWindow(C, Msg, WParam, LParam, 1);
+        if (bConsole && Result) return 1;
+    }
+    if (!IsLiveHandle(Handle) || !IsCursorOverWindow(Handle, LParam)) return 0;
+    if (WParam & MK_LBUTTON) {
+        ZCWnd* Src = nullptr;
+        ZCItem* Item = GetDraggedItem(&Src);
+        if (!Item) return 0;
+        return Wnd->WindowProc(WM_Q5_DRAGOVER, (WPARAM)Item, (LPARAM)Src) ? 1 : 0;
+    }
+    Wnd->WindowProc(Msg, WParam, LParam);
+    if (bConsole) {
+        m_bCursorOverInterface = 0;
+        return 0;
+    }
+    m_bCursorOverInterface = 1;
+    return 1;
+    unguard;
+}
+
+INT ZCVirtualWndMain::PassToCursorWindow(ZCWndHandle* Handle, UINT Msg, WPARAM WParam, LPARAM LParam) {
+    guard(ZCVirtualWndMain::PassToCursorWindow);
+    ZCWnd* Wnd = Handle ? Handle->m_pWnd : nullptr;
+    if (!Wnd) return 0;
+    TArray<ZCWndHandle*> Children;
+    GetChildHandles(Wnd, Children);
+    for (ZCWndHandle* C : Children)
+        if (IsLiveHandle(C) && PassToCursorWindow(C, Msg, WParam, LParam)) return 1;
+    if (IsLiveHandle(Handle) && IsCursorOverWindow(Handle, LParam)) return Wnd->WindowProc(Msg, WParam, LParam);
+    return 0;
+    unguard;
+}
+
+// ---- Painting ---------------------------------------------------------------------------
+
+void ZCVirtualWndMain::DrawChildWindow(ZCWndHandle* Handle) {
+    guard(ZCVirtualWndMain::DrawChildWindow);
+    ZCWnd* Wnd = Handle ? Handle->m_pWnd : nullptr;
+    if (!Wnd || !Wnd->IsCurrentState() || !m_pGDevice) return;
+    const UBOOL bGameLayer = (Wnd == ConsoleRootWnd());
+    TArray<ZCWndHandle*> Children;
+    GetChildHandles(Wnd, Children, 1);
+    for (ZCWndHandle* C : Children) {
+        if (!IsLiveHandle(C) || !C->m_pWnd || !IsLiveHandle(Handle)) continue;
+        ZCWnd* Child = C->m_pWnd;
+        if (!Child->IsCurrentState()) continue;
+        const DWORD S = Child->GetWindowStyle();
+        UBOOL bDrawn = (S & ZWS_SHOW) != 0;
+        if (!bDrawn && (S & ZWS_MINIMIZABLE) && Child->GetIconWnd() && Child->GetIconWnd()->IsShowWindow()) bDrawn = 1;
+        if (!bDrawn) continue;
+        // Inactive windows of the game layer (every one but the front one) are drawn half
+        // transparent, unless they opt out.
+        const UBOOL bTransparent =
+            bGameLayer && !Wnd->IsChildHead(C) && !(S & ZWS_NOTRANSPARENCY) && GIsTransparencyMode;
+        if (bTransparent) m_pGDevice->SetTransparencyMode(1);
+        m_pGDevice->SetAlpha(Child->GetAlpha());
+        Child->WindowProc(WM_PAINT, (WPARAM)m_pGDevice, 0);
+        if (IsLiveHandle(C)) DrawChildWindow(C);
+        if (!m_pGDevice) return;
+        m_pGDevice->ReleaseBaseClip(C);
+        m_pGDevice->SetAlpha(255);
+        if (bTransparent) m_pGDevice->SetTransparencyMode(0);
+    }
+    unguard;
+}
+
+void ZCVirtualWndMain::PostDrawChildWindow(ZCWndHandle* Handle) {
+    guard(ZCVirtualWndMain::PostDrawChildWindow);
+    if (IsPlayerControllerSuspended() || !Handle || !IsZCWnd(Handle->m_pWnd)) return;
+    ZCWnd* Wnd = Handle->m_pWnd;
+    if (!Wnd->IsCurrentState()) return;
+    TArray<ZCWndHandle*> Children;
+    GetChildHandles(Wnd, Children);
+    for (ZCWndHandle* C : Children)
+        if (IsLiveHandle(C)) PostDrawChildWindow(C);
+    if (m_bPostPaintDone || !IsLiveHandle(Handle)) return;
+    INT MX = 0, MY = 0;
+    GetMousePosition(MX, MY);
+    ZCRect R = Wnd->GetWindowRect();
+    const DWORD S = Wnd->GetWindowStyle();
+    if (!Handle->m_bValid || !Wnd->IsInRect(MX, MY, R.X, R.Y, R.Width, R.Height) || !Wnd->IsShowWindow() ||
+        (S & ZWS_NOHITSELF))
+        return;
+    const DWORD Receiver = ZWS_SHOW | ZWS_POSTPAINT;
+    if ((S & Receiver) == Receiver) {
+        Wnd->WindowProc(WM_Q5_POSTPAINT, (WPARAM)m_pGDevice, 0);
+    } else {
+        for (ZCWnd* P = Wnd->GetParentWnd(); P; P = P->GetParentWnd())
+            if ((P->GetWindowStyle() & Receiver) == Receiver) {
+                P->WindowProc(WM_Q5_POSTPAINT, (WPARAM)m_pGDevice, 0);
+                break;
+            }
+    }
+    if (Wnd != ConsoleRootWnd()) m_bPostPaintDone = 1;
+    unguard;
+}

@@ -1,0 +1,136 @@
+// The console window's item and skill look-ups (static members of ZConsoleServices) for tooltips: words and values from the
+// game data tables (GQ5GameData), and the enchant bonus formulas.
+#include "ZConsoleServices.h"
+
+#include "GameData.h"
+
+namespace {
+
+// Bonus per enchant level by grade (0 none, 1-5 D to S); levels above the safe +3 count
+// double.
+INT EnchantBonus(const INT (&PerGrade)[6], INT Grade, INT Enchant, INT Base) {
+    if (Grade < 0 || Grade > 5 || Enchant <= 0) return Base;
+    const INT Safe = Enchant < 3 ? Enchant : 3;
+    const INT Over = Enchant > 3 ? Enchant - 3 : 0;
+    const SQWORD Value = (SQWORD)Base + (SQWORD)PerGrade[Grade] * Safe + (SQWORD)PerGrade[Grade] * 2 * Over;
+    return Value > 0x7fffffff ? 0x7fffffff : (INT)Value;
+}
+
+}  // namespace
+
+const TCHAR* ZConsoleServices::GetItemGradeString(INT Grade) {
+    if (Grade < 1) return nullptr;
+    return GQ5GameData.GetUIWord(TEXT("Grade"), Grade);
+}
+
+const TCHAR* ZConsoleServices::GetWeaponTypeString(INT WeaponType) {
+    if (WeaponType < 1 || WeaponType > 8) return nullptr;
+    return GQ5GameData.GetUIWord(TEXT("WeaponType"), WeaponType);
+}
+
+const TCHAR* ZConsoleServices::GetAttackSpeedString(INT Speed) {
+    return GQ5GameData.GetUIWord(TEXT("AttackSpeed"), Speed);
+}
+
+void ZConsoleServices::GetItemSlotString(INT ItemType, INT BodyPart, FString& Out, INT /*ItemValue10*/) {
+    INT Key = -1;
+    switch (ItemType) {
+    case 0: Key = (BodyPart & 0x4000) ? 1 : 0; break;
+    case 1:
+        if (BodyPart & 0x180) Key = 2;
+        else if (BodyPart & 0x400) Key = 3;
+        else if (BodyPart & 0x40) Key = 4;
+        else if (BodyPart & 0x1000) Key = 5;
+        else if (BodyPart & 0x200) Key = 6;
+        else if (BodyPart & 0x800) Key = 7;
+        else Key = 12;
+        break;
+    case 2:
+        if (BodyPart & 0x30) Key = 8;
+        else if (BodyPart & 0x6) Key = 9;
+        else if (BodyPart & 0x8) Key = 10;
+        break;
+    case 3: Key = 11; break;
+    default: break;
+    }
+    const TCHAR* Word = Key >= 0 ? GQ5GameData.GetUIWord(TEXT("Slot"), Key) : nullptr;
+    Out = Word ? FString(Word) : FString();
+}
+
+INT ZConsoleServices::GetEnchantedPAttack(INT WeaponType, INT BodyPart, INT Grade, INT Enchant, INT Base) {
+    static const INT OneHanded[6] = {0, 2, 3, 3, 4, 5};
+    static const INT TwoHanded[6] = {0, 2, 4, 4, 5, 6};
+    static const INT Bow[6] = {0, 4, 6, 6, 8, 10};
+    if (WeaponType == 6) return EnchantBonus(Bow, Grade, Enchant, Base);
+    return EnchantBonus((BodyPart & 0x4000) ? TwoHanded : OneHanded, Grade, Enchant, Base);
+}
+
+INT ZConsoleServices::GetEnchantedMAttack(INT, INT, INT Grade, INT Enchant, INT Base) {
+    static const INT PerGrade[6] = {0, 2, 3, 3, 3, 4};
+    return EnchantBonus(PerGrade, Grade, Enchant, Base);
+}
+
+INT ZConsoleServices::GetEnchantedDefense(INT Grade, INT Enchant, INT Base) {
+    static const INT PerGrade[6] = {0, 1, 1, 2, 2, 3};
+    return EnchantBonus(PerGrade, Grade, Enchant, Base);
+}
+
+INT ZConsoleServices::IsItemDataType3(INT ClassID) {
+    const FQ5ItemData* D = GQ5GameData.GetItemData(ClassID);
+    return D && D->DataType == 3;
+}
+
+INT ZConsoleServices::GetItemConsumeType(INT ClassID) {
+    const FQ5ItemData* D = GQ5GameData.GetItemData(ClassID);
+    return D && D->Kind == 2 ? D->ConsumeType : 0;
+}
+
+const TCHAR* ZConsoleServices::GetItemAdditionalName(INT ClassID) {
+    const FQ5ItemData* D = GQ5GameData.GetItemData(ClassID);
+    return D ? *D->AdditionalName : nullptr;
+}
+
+UBOOL ZConsoleServices::HasItemAdditionalName(INT ClassID) {
+    const FQ5ItemData* D = ClassID ? GQ5GameData.GetItemData(ClassID) : nullptr;
+    return D && D->AdditionalName.Len() > 0;
+}
+
+const TCHAR* ZConsoleServices::GetMSName(INT SkillID, INT Level) {
+    const FQ5MSData* D = GQ5GameData.GetMSData(SkillID, Level);
+    return D && D->Name.Len() ? *D->Name : nullptr;
+}
+
+const TCHAR* ZConsoleServices::GetMSDescription(INT SkillID, INT Level) {
+    const FQ5MSData* D = GQ5GameData.GetMSData(SkillID, Level);
+    return D && D->Description.Len() ? *D->Description : nullptr;
+}
+
+const TCHAR* ZConsoleServices::GetMSOperateTypeString(INT SkillID, INT Level) {
+    const FQ5MSData* D = GQ5GameData.GetMSData(SkillID, Level);
+    return D && D->OperateType.Len() ? *D->OperateType : nullptr;
+}
+
+INT ZConsoleServices::GetMSHpConsume(INT SkillID, INT Level) {
+    const FQ5MSData* D = GQ5GameData.GetMSData(SkillID, Level);
+    return D ? D->HpConsume : 0;
+}
+
+INT ZConsoleServices::GetMSMpConsume(INT SkillID, INT Level) {
+    const FQ5MSData* D = GQ5GameData.GetMSData(SkillID, Level);
+    return D ? D->MpConsume : 0;
+}
+
+INT ZConsoleServices::GetMSCastRange(INT SkillID, INT Level) {
+    const FQ5MSData* D = GQ5GameData.GetMSData(SkillID, Level);
+    return D ? D->CastRange : -1;
+}
+
+INT ZConsoleServices::IsMSHiddenTime(INT SkillID, INT Level) {
+    const FQ5MSData* D = GQ5GameData.GetMSData(SkillID, Level);
+    return D && D->HiddenTime ? 1 : 0;
+}
+
+FString ZConsoleServices::GetClassName(INT ClassID) {
+    const TCHAR* Word = GQ5GameData.GetUIWord(TEXT("Class"), ClassID);
+    return Word ? FString(Word) : FString();
+}

@@ -1,0 +1,207 @@
+// ZConsoleServices: what the window framework, the controls, text input, the dialogs and the
+// XML UI need of the console window, and nothing more. The console window (ZConsoleWnd)
+// implements it; its start-up sets GConsoleServices and its Finalize clears it, so code below
+// the console never names the console window itself and works (doing less) without one.
+//
+// The item and skill words and the name checks read only the game data: they are static,
+// usable before start-up, and reachable as ZConsoleServices::... as well.
+#pragma once
+
+#include "Velpane.h"
+
+#include <cstdarg>
+
+class UObject;
+class UTexture;
+class UCanvas;
+class UViewport;
+class UUIScript;
+class FQ5ReplayManager;
+class ZCObject;
+class ZCWnd;
+class ZCWndHandle;
+class ZCFrameCtrl;
+class ZCItem;
+class ZCVirtualWndMain;
+class UIGameStateManager;
+struct ZCDialogBoxInfo;
+
+// Input-method indicator kinds (GetIMEIndicatorType).
+enum EIMEIndicatorType {
+    IMEIND_None = -1,        // a language without an indicator
+    IMEIND_KoreanAlpha = 0,  // Korean input method in native (Hangul) mode
+    IMEIND_Alpha = 1,        // alphanumeric input
+    IMEIND_Japanese = 2,
+    IMEIND_ChineseE002 = 4,
+    IMEIND_ChineseE006 = 5,
+    IMEIND_ChineseE008 = 6,
+    IMEIND_TaiwanE020 = 7,
+    IMEIND_ChineseE00E = 8,
+    IMEIND_ChineseE001 = 9,
+    IMEIND_ChineseE004 = 10,
+    IMEIND_ChineseE020 = 12,
+    IMEIND_Thai = 13,
+};
+
+// A clan record, as far as the interface reads it (the clan windows fill the list).
+struct ZPledgeInfo {
+    INT PledgeID = 0;
+    INT CrestID = 0;  // non-zero when the clan has a crest
+    FString Name;
+};
+
+// Drag-and-drop and move-all states (SetDragDropState, SetMoveAllItemState).
+enum EDragDropState {
+    DRAGDROP_None = 0,
+    DRAGDROP_Dragging = 1,  // an item follows the cursor (item-drag cursor, cursor locked)
+};
+enum EMoveAllItemState {
+    MOVEALL_None = 0,
+    MOVEALL_Armed = 1,    // the move-all key was held on an item: the next drop moves the stack
+    MOVEALL_Dropped = 2,  // dropped on the bare screen: the owner window finishes it
+};
+
+class ZConsoleServices {
+public:
+    // ---- UI timers and the frame ----
+    // Appends a timer record; returns Id. Fires OnTimer and WM_TIMER to Wnd every Ms.
+    virtual INT ZSetTimer(INT Id, DWORD Ms, ZCObject* Wnd) = 0;
+    // Kills the first live record with Id and Wnd: 1; 0 when none.
+    virtual INT ZKillTimer(INT Id, ZCObject* Wnd) = 0;
+    // Seconds of the last Tick.
+    virtual FLOAT GetDeltaTime() const = 0;
+
+    // ---- Drag and drop, move-all, dragged windows ----
+    virtual void SetDragDropState(INT State, ZCItem* Item, UTexture* CursorTex, ZCWnd* SrcWnd) = 0;
+    // The state; the out values (either may be null) receive the item and the source window.
+    virtual INT GetDragDropState(ZCItem** OutItem, ZCWnd** OutSrcWnd) const = 0;
+    virtual void SetMoveAllItemState(INT State, ZCItem* Item) = 0;
+    virtual INT GetMoveAllItemState(ZCItem** OutItem = nullptr) const = 0;
+    // A different window than the one remembered: the remembered one gets 0x504 (drag left).
+    virtual void SetCurrentDraggingWnd(ZCWnd* Wnd) = 0;
+    // The title bar being dragged (ticked every frame); null clears.
+    virtual void SetDraggingTitleCtrl(ZCFrameCtrl* Ctrl) = 0;
+    virtual ZCFrameCtrl* GetDraggingTitleCtrl() const = 0;
+
+    // ---- Cursor, mouse, engine objects ----
+    virtual void LockCursor() = 0;
+    virtual void UnlockCursor() = 0;
+    virtual void SetQ5Cursor(INT Index, UTexture* Tex1, UTexture* Tex2) = 0;
+    // The viewport input's mouse position, whole pixels.
+    virtual void GetMousePosition(INT& X, INT& Y) = 0;
+    // The engine player controller of the first viewport, or null.
+    virtual UObject* GetPlayerController() = 0;
+    // The engine client's first viewport, or null.
+    virtual UViewport* GetMainViewport() = 0;
+    // The engine's replay manager, or null.
+    virtual FQ5ReplayManager* GetReplayManager() = 0;
+    virtual UCanvas* GetCanvasPointer() = 0;
+
+    // ---- Sounds ----
+    // Entry Index of the table of UI sounds (0 button click, 2 disabled click...).
+    virtual void PlayConsoleSoundByIndex(INT Index) = 0;
+
+    // ---- Windows ----
+    // The in-game root window, or null (the XML UI alone has none).
+    virtual ZCWnd* GetInGameRootWnd() = 0;
+    virtual ZCVirtualWndMain* GetVirtualWndMain() = 0;
+    // A window by name or dotted path through the XML UI manager, searched under Parent (null:
+    // the in-game root window); null without an XML UI manager.
+    virtual ZCWnd* FindUIControl(const FString& Path, ZCWnd* Parent) = 0;
+    // A window is being destroyed: the console forgets it (lists, timers, states).
+    virtual void OnDestroyWnd(UObject* Wnd) = 0;
+    // A window is leaving the XML UI: out of the XML window map.
+    virtual void RemoveXMLWindow(ZCWnd* Wnd) = 0;
+    virtual void AddSavePositionWnd(ZCWnd* Wnd) = 0;
+    virtual void AddSaveSizeWnd(ZCWnd* Wnd) = 0;
+    // Text with literal "\n" markers turned into line breaks.
+    virtual void GetNewLineString(const FString& Text, FString& Out) const = 0;
+
+    // ---- Script events and UI states ----
+    // Removes every numbered UI event registration of the script.
+    virtual void UnregisterUIEvent(UUIScript* Script) = 0;
+    // Raises a numbered UI event with a parameter text (or none) on its scripts.
+    virtual INT ExecuteUIEvent(INT Id, const FString& Param) = 0;
+    virtual INT ExecuteUIEvent(INT Id) = 0;
+    virtual UIGameStateManager& GetUIGameStateManager() = 0;
+    virtual void RegisterUIStateByName(const FString& WindowName, const FString& StateName) = 0;
+    virtual void SetUIState(const FString& StateName) = 0;
+    virtual FString GetUIState() const = 0;
+    // The engine console's own state (2 log-on ...).
+    virtual void SetConsoleState(INT State) = 0;
+    virtual INT IsObserverMode() const = 0;
+    virtual void SetPrevQ5Mark(INT Value) = 0;
+    virtual void RestorePrevQ5Mark() = 0;
+
+    // ---- Input method ----
+    virtual INT GetIMEIndicatorType() = 0;
+
+    // ---- Clans ----
+    // The 16 x 12 clan crest and the 8 x 12 alliance crest of a crest id, null when none.
+    virtual UTexture* GetPledgeCrestTexture(INT CrestID) = 0;
+    virtual UTexture* GetAllyCrestTexture(INT CrestID) = 0;
+    virtual const ZPledgeInfo* GetPledgeByID(INT PledgeID) const = 0;
+
+    // ---- The general game dialogs ----
+    // Fills the message from its parameters and opens the request in the first or second
+    // general dialog.
+    virtual void ShowDialogBox(ZCDialogBoxInfo& Info) = 0;
+    // Hides each general dialog that Owner opened (the second, then the first).
+    virtual void HideDialogsOf(ZCWndHandle* Owner) = 0;
+    // Takes back the shown first general dialog when Owner opened it or nobody is named as
+    // its owner: cleared and hidden, 1. Otherwise 0.
+    virtual INT TakeBackFirstDialog(ZCWndHandle* Owner) = 0;
+
+    // ---- Item and skill words and values for tooltips (game data; ZConsoleItemData.cpp) ----
+    // The crystal-grade icon word of grade 1-5 (drawn between backquotes); null below 1.
+    static const TCHAR* GetItemGradeString(INT Grade);
+    // The weapon-type word of types 1-8; null otherwise.
+    static const TCHAR* GetWeaponTypeString(INT WeaponType);
+    // The attack-speed word of a speed value; null when unknown.
+    static const TCHAR* GetAttackSpeedString(INT Speed);
+    // The equipment-slot word of an item (weapons, armour, accessories, quest items).
+    static void GetItemSlotString(INT ItemType, INT BodyPart, FString& Out, INT ItemValue10);
+    // Values with the enchant bonus of the grade.
+    static INT GetEnchantedPAttack(INT WeaponType, INT BodyPart, INT Grade, INT Enchant, INT Base);
+    static INT GetEnchantedMAttack(INT WeaponType, INT BodyPart, INT Grade, INT Enchant, INT Base);
+    static INT GetEnchantedDefense(INT Grade, INT Enchant, INT Base);
+    // Nonzero when the class id's item data has the value 3 in its kind field.
+    static INT IsItemDataType3(INT ClassID);
+    // The consume type of an etc item's data, else 0.
+    static INT GetItemConsumeType(INT ClassID);
+    static const TCHAR* GetItemAdditionalName(INT ClassID);
+    static UBOOL HasItemAdditionalName(INT ClassID);
+    // Skill data of (skill id, level): name and description or null; the operate-type word
+    // or null; costs 0 when none; cast range negative when none.
+    static const TCHAR* GetMSName(INT SkillID, INT Level);
+    static const TCHAR* GetMSDescription(INT SkillID, INT Level);
+    static const TCHAR* GetMSOperateTypeString(INT SkillID, INT Level);
+    static INT GetMSHpConsume(INT SkillID, INT Level);
+    static INT GetMSMpConsume(INT SkillID, INT Level);
+    static INT GetMSCastRange(INT SkillID, INT Level);
+    // 1 when the skill data of (skill id, level) hides the remaining time of its effect
+    // icons (they draw an overlay instead), else 0.
+    static INT IsMSHiddenTime(INT SkillID, INT Level);
+    // The character class name of a class id ("" when unknown).
+    static FString GetClassName(INT ClassID);
+    // 1 for a null or empty name or one with a character the UI font cannot show.
+    static INT HasInvalidCharacter(const TCHAR* Name);
+    // 0 for an empty name or one holding anything but letters and digits; else 1.
+    static INT IsValidCharacterName(const TCHAR* Name);
+
+protected:
+    ZConsoleServices() = default;
+    ~ZConsoleServices() = default;
+};
+
+// The console window's services while it runs: set by its start-up, cleared by its Finalize.
+extern ZConsoleServices* GConsoleServices;
+// The viewport canvas the console window's start-up keeps for text measuring (null before
+// start-up and after Finalize).
+extern UCanvas* GConsoleCanvas;
+
+// The XML UI's diagnostics ("XMLUI - %s", "XMLUI ERROR - %s" to the warning log; printf
+// style, formatted into 4096 characters at most). Windows of every area report through them.
+void XMLUIPrintMsg(const TCHAR* Fmt, ...);
+void XMLUIPrintErrorMsg(const TCHAR* Fmt, ...);
+void XMLUIPrintV(UBOOL bError, const TCHAR* Fmt, va_list Args);

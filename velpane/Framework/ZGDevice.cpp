@@ -1,0 +1,562 @@
+// The drawing device (see ZGDevice.h).
+#include "ZGDevice.h"
+
+#include <new>
+#include <vector>
+
+#include "UnMem.h"
+#include "ZConsoleServices.h"
+
+IMPLEMENT_CLASS(ZCGDevice)
+
+namespace {
+
+// The digit strips: cell size and texture name per kind.
+struct FDigitKind {
+    INT CellWidth;
+    INT CellHeight;
+    const TCHAR* TextureName;
+};
+const FDigitKind GDigitKinds[GDD_Max] = {
+    {5, 5, TEXT("TOV.cbui13")},
+    {8, 8, TEXT("Q5UI.Velpane.Number")},
+    {11, 14, TEXT("Q5UI_VD3.Etc.XLargeNumber")},
+};
+
+// Module-wide wrap state: one text is wrapped at a time, first line then next lines. The
+// buffers keep their room between texts, so ordinary texts allocate nothing; a text longer
+// than the usual room makes them grow instead of being cut or overrun.
+struct FWrapState {
+    std::vector<TCHAR> Text;  // the text being wrapped, terminated
+    std::vector<TCHAR> Line;  // the line handed out, terminated
+    INT Length = 0;
+    INT Position = 0;
+
+    void Reserve() {
+        if (Text.capacity() < GDEVICE_WRAP_BUFFER) Text.reserve(GDEVICE_WRAP_BUFFER);
+        if (Line.capacity() < GDEVICE_WRAP_BUFFER) Line.reserve(GDEVICE_WRAP_BUFFER);
+    }
+    void SetText(const TCHAR* Src, INT Len) {
+        Reserve();
+        Text.assign(Src, Src + Len);
+        Text.push_back(0);
+        Length = Len;
+        Position = 0;
+    }
+    // Room for a line of up to Len characters and its terminator.
+    TCHAR* LineRoom(INT Len) {
+        Reserve();
+        if ((INT)Line.size() < Len + 1) Line.resize((size_t)Len + 1);
+        return Line.data();
+    }
+};
+FWrapState GWrap;
+
+// The English line breaker, made by Initialize when the language is English.
+FQ5TextAlignParser* GTextAlignParser = nullptr;
+
+INT TextLength(const TCHAR* Text) {
+    INT N = 0;
+    while (Text[N]) N++;
+    return N;
+}
+
+// The bitmap font in exactly that slot of the canvas (no fallback to slot 0).
+UQ5Font* SlotFont(UCanvas* Canvas, INT FontSlot) { return Canvas ? Canvas->GetFontExact(FontSlot) : nullptr; }
+
+INT GlyphWidthOf(UQ5Font* Font, TCHAR C) {
+    if (!Font || !C) return 0;
+    return Font->GlyphWidth(C);
+}
+
+// Width of one Thai display cell: a lone character alone; else the base plus its
+// following vowel, or the following vowel alone, or a stray mark.
+INT ThaiCellWidth(UQ5Font* Font, const ThaiCharacter& Cell) {
+    if (Cell.Chars[7]) return GlyphWidthOf(Font, Cell.Chars[7]);
+    INT W = 0;
+    if (Cell.Chars[1]) {
+        W += GlyphWidthOf(Font, Cell.Chars[1]);
+        if (Cell.Chars[0]) W += GlyphWidthOf(Font, Cell.Chars[0]);
+    } else if (Cell.Chars[0]) {
+        W += GlyphWidthOf(Font, Cell.Chars[0]);
+    } else if (Cell.Chars[5]) {
+        W += GlyphWidthOf(Font, Cell.Chars[5]);
+    }
+    return W;
+}
+
+// The next line of the wrap text in Thai display cells.
+const TCHAR* NextThaiLine(UCanvas* Canvas, UQ5Font* Font, INT Width, UBOOL bFirst) {
+    TArray<ThaiCharacter> Cells;
+    FString Converted;
+    const TCHAR* Rest = GWrap.Text.data() + GWrap.Position;
+    Canvas->MakeThaiCharArray(Rest, Cells, Converted);
+    if (bFirst) {
+        // The converted text (cell order) is what the lines are cut from.
+        GWrap.SetText(*Converted, Converted.Len());
+    }
+    INT Sum = 0;
+    INT Covered = 0;
+    for (INT i = 0; i < Cells.Num(); i++) {
+        const ThaiCharacter& Cell = Cells(i);
+        const TCHAR Single = Cell.Chars[7];
+        UBOOL bEndLine = 0;
+        if (Single && Single < 0x20) {
+            // Control characters take no room; a line feed ends the line.
+            bEndLine = Single == '\n';
+        } else {
+            const INT W = ThaiCellWidth(Font, Cell);
+            if ((DWORD)(Sum + W) > (DWORD)Width) break;
+            Sum += W;
+        }
+        const INT Count = Cell.GetCharCount();
+        GWrap.Position += Count;
+        Covered += Count;
+        if (bEndLine) break;
+    }
+    const INT Available = Converted.Len();
+    if (Covered > Available) Covered = Available;
+    if (GWrap.Position > GWrap.Length) GWrap.Position = GWrap.Length;
+    if (Covered <= 0) return nullptr;
+    TCHAR* Out = GWrap.LineRoom(Covered);
+    appMemcpy(Out, *Converted, (size_t)Covered * sizeof(TCHAR));
+    Out[Covered] = 0;
+    return Out;
+}
+
+// The next line of the wrap text, breaking between any two characters.
+const TCHAR* NextPlainLine(UQ5Font* Font, INT Width) {
+    TCHAR* Out = GWrap.LineRoom(GWrap.Length - GWrap.Position);
+    INT Copied = 0;
+    DWORD Running = 0;
+    while (GWrap.Position < GWrap.Length) {
+        const TCHAR C = GWrap.Text[GWrap.Position];
+        if (C == '\r') {
+            Out[Copied++] = C;
+            GWrap.Position++;
+            continue;
+        }
+        if (C == '\n') {
+            Out[Copied++] = C;
+            GWrap.Position++;
+            break;
+        }
+        if (C < 0x20) {
+            GWrap.Position++;
+            continue;
+        }
+        Running += (DWORD)GlyphWidthOf(Font, C);
+        if (Running > (DWORD)Width) break;
+        Out[Copied++] = C;
+        GWrap.Position++;
+    }
+    Out[Copied] = 0;
+    return Copied ? Out : nullptr;
+}
+
+}  // namespace
+
+// ---- Set-up -----------------------------------------------------------------------------
+
+ZCGDevice::ZCGDevice() {}
+
+ZCGDevice::~ZCGDevice() { ConditionalDestroy(); }
+
+void ZCGDevice::Destroy() {
+    guard(ZCGDevice::Destroy);
+    ZCObject::Destroy();
+    if (GTextAlignParser) {
+        GTextAlignParser->Clear();
+        GTextAlignParser->~FQ5TextAlignParser();
+        GMalloc->Free(GTextAlignParser);
+        GTextAlignParser = nullptr;
+    }
+    m_pCanvas = nullptr;
+    unguard;
+}
+
+void ZCGDevice::Initialize() {
+    guard(ZCGDevice::Initialize);
+    for (INT Kind = 0; Kind < GDD_Max; Kind++) m_pDigitTexture[Kind] = LoadTexture(GDigitKinds[Kind].TextureName, 1);
+    if (GLanguageType == LANG_English && !GTextAlignParser) {
+        void* Mem = GMalloc->Malloc(sizeof(FQ5TextAlignParser), TEXT("new"));
+        GTextAlignParser = new (Mem) FQ5TextAlignParser();
+    }
+    unguard;
+}
+
+INT ZCGDevice::SetCanvas(UCanvas* InCanvas) {
+    m_pCanvas = InCanvas;
+    return 1;
+}
+
+void ZCGDevice::ReleaseCanvas() { m_pCanvas = nullptr; }
+
+UTexture* ZCGDevice::GetDigitTexture(INT Kind) const {
+    return Kind >= 0 && Kind < GDD_Max ? m_pDigitTexture[Kind] : nullptr;
+}
+
+INT ZCGDevice::GetDigitTextWidth(INT Kind, const TCHAR* Text) {
+    if (!Text || Kind < 0 || Kind >= GDD_Max) return 0;
+    return appStrlen(Text) * GDigitKinds[Kind].CellWidth;
+}
+
+FQ5TextAlignParser* ZCGDevice::GetTextAlignParser() { return GTextAlignParser; }
+
+// ---- Origin -----------------------------------------------------------------------------
+
+void ZCGDevice::SetOrigin(INT X, INT Y) {
+    m_nOriginX = X;
+    m_nOriginY = Y;
+    m_nLineStartX = X;
+    m_nDrawnTop = Y;
+    m_nDrawnBottom = 0;
+}
+
+void ZCGDevice::PushOrigin(INT DX, INT DY) {
+    FOriginStep Step;
+    Step.DX = DX;
+    Step.DY = DY;
+    m_OriginStack.AddItem(Step);
+    m_nOriginX += DX;
+    m_nOriginY += DY;
+}
+
+INT ZCGDevice::PopOrigin() {
+    // A pop without a matching push is a caller's slip: the origin stays where it is.
+    if (m_OriginStack.Num() == 0) return 0;
+    const FOriginStep Step = m_OriginStack.Last();
+    m_OriginStack.Remove(m_OriginStack.Num() - 1);
+    m_nOriginX -= Step.DX;
+    m_nOriginY -= Step.DY;
+    return m_OriginStack.Num();
+}
+
+void ZCGDevice::AddExtent(INT AbsY, INT Height) {
+    if (AbsY + Height > m_nDrawnBottom) m_nDrawnBottom = AbsY + Height;
+    if (AbsY < m_nDrawnTop) m_nDrawnTop = AbsY;
+}
+
+// ---- Alpha ------------------------------------------------------------------------------
+
+BYTE ZCGDevice::GetFinalAlpha(BYTE Alpha) const {
+    if (Alpha != 255) return Alpha;
+    return m_bTransparencyMode ? (BYTE)(m_Alpha >> 1) : m_Alpha;
+}
+
+// ---- Clip -------------------------------------------------------------------------------
+
+void ZCGDevice::SetClip(INT X, INT Y, INT Width, INT Height) {
+    guard(ZCGDevice::SetClip);
+    if (!m_pCanvas) return;
+    if (!m_bBaseClip) {
+        m_pCanvas->SetClip(X, Y, Width, Height);
+        return;
+    }
+    const ZCRect& B = m_BaseClipRect;
+    const INT ClipX = Max(X, B.X);
+    const INT ClipY = Max(Y, B.Y);
+    const FLOAT Right = Min((FLOAT)X + (FLOAT)Width, (FLOAT)B.X + B.Width);
+    const FLOAT Bottom = Min((FLOAT)Y + (FLOAT)Height, (FLOAT)B.Y + B.Height);
+    m_pCanvas->SetClip(ClipX, ClipY, (INT)(Right - (FLOAT)ClipX), (INT)(Bottom - (FLOAT)ClipY));
+    unguard;
+}
+
+void ZCGDevice::SetClip(INT X, INT Y, FLOAT Width, FLOAT Height) { SetClip(X, Y, (INT)Width, (INT)Height); }
+
+void ZCGDevice::ReleaseClip() {
+    if (m_pCanvas) m_pCanvas->ReleaseClip();
+}
+
+void ZCGDevice::SetBaseClip(ZCRect Rect, ZCWndHandle* Owner) {
+    // Nested base clips keep the outer one.
+    if (m_bBaseClip) return;
+    m_BaseClipRect = Rect;
+    m_pBaseClipOwner = Owner;
+    m_bBaseClip = 1;
+}
+
+void ZCGDevice::ReleaseBaseClip(ZCWndHandle* Owner) {
+    if (m_bBaseClip && Owner == m_pBaseClipOwner) {
+        m_bBaseClip = 0;
+        m_pBaseClipOwner = nullptr;
+    }
+}
+
+// ---- Draws ------------------------------------------------------------------------------
+
+UBOOL ZCGDevice::CanDrawTexture(UMaterial* Texture) const {
+    if (!m_pCanvas || !Texture) return 0;
+    return Texture->MaterialUSize() != 0 || Texture->MaterialVSize() != 0;
+}
+
+INT ZCGDevice::DrawTextW(INT X, INT Y, DWORD Color, const TCHAR* Text, INT A5, INT A6, INT A7, INT A8, INT A9,
+                         INT A10, INT A11, INT A12, INT A13, INT A14, INT A15, INT A16) {
+    guard(ZCGDevice::DrawTextW);
+    (void)A15;
+    if (!m_pCanvas || !Text) return 0;
+    // Measured as it is drawn: the box width, the wrap flag and the font slot of the draw.
+    FTextSize Size;
+    GetTextSize(&Size, Text, A5, 0, A6, nullptr, 0, A8);
+    const INT AbsX = m_nOriginX + X;
+    const INT AbsY = m_nOriginY + Y;
+    const DWORD FinalColor = Color & (((DWORD)GetFinalAlpha(255) << 24) | 0xFFFFFF);
+    const INT Drawn = m_pCanvas->DrawText(AbsX, AbsY, FinalColor, Text, 0, A5, A6, 0.f, A7, A8, A9, A10, A11, A12,
+                                          A13, A14, 0, 0, 0, A16);
+    m_nLastTextHeight = Size.Height;
+    AddExtent(AbsY, Size.Height);
+    return Drawn;
+    unguard;
+}
+
+INT ZCGDevice::DrawHtmlText(INT X, INT Y, DWORD Color, const TCHAR* Text, INT A5, INT A6, INT A7, INT A8, INT A9,
+                            INT A10, INT A11, INT A12, INT A13) {
+    guard(ZCGDevice::DrawHtmlText);
+    (void)A13;
+    if (!m_pCanvas || !Text) return 0;
+    FTextSize Size;
+    GetTextSize(&Size, Text, A5, 0, A6, nullptr, 0, A8);
+    const INT AbsX = m_nOriginX + X;
+    const INT AbsY = m_nOriginY + Y;
+    const INT Drawn = m_pCanvas->DrawText(AbsX, AbsY, Color, Text, 0, A5, A6, 0.f, A7, A8, A9, A10, A11, 1,
+                                          m_nOriginX - m_nLineStartX, 1, A12, 0, 0, -1);
+    m_nLastTextHeight = Size.Height;
+    AddExtent(AbsY, Size.Height);
+    return Drawn;
+    unguard;
+}
+
+void ZCGDevice::FillRect(INT X, INT Y, INT Width, INT Height, DWORD Color) {
+    guard(ZCGDevice::FillRect);
+    if (!m_pCanvas) return;
+    const INT AbsX = m_nOriginX + X;
+    const INT AbsY = m_nOriginY + Y;
+    m_pCanvas->FillRect(AbsX, AbsY, Width, Height, UTexture::LoadByName(TEXT("Default.WhiteTexture")), Color);
+    AddExtent(AbsY, Height);
+    unguard;
+}
+
+void ZCGDevice::DrawTextureColor(INT X, INT Y, INT Width, INT Height, INT U, INT V, INT UL, INT VL,
+                                 UMaterial* Texture, DWORD Color) {
+    guard(ZCGDevice::DrawTextureColor);
+    if (!CanDrawTexture(Texture)) return;
+    const INT AbsX = m_nOriginX + X;
+    const INT AbsY = m_nOriginY + Y;
+    m_pCanvas->DrawTextureColor(AbsX, AbsY, Width, Height, (FLOAT)U, (FLOAT)V, (FLOAT)UL, (FLOAT)VL, Texture, Color);
+    AddExtent(AbsY, Height);
+    unguard;
+}
+
+void ZCGDevice::DrawTextureRect(INT X, INT Y, INT Width, INT Height, UMaterial* Texture, INT A6, BYTE Alpha) {
+    guard(ZCGDevice::DrawTextureRect);
+    if (!CanDrawTexture(Texture)) return;
+    const INT AbsX = m_nOriginX + X;
+    const INT AbsY = m_nOriginY + Y;
+    m_pCanvas->DrawTextureRect(AbsX, AbsY, Width, Height, Texture, A6, GetFinalAlpha(Alpha));
+    AddExtent(AbsY, Height);
+    unguard;
+}
+
+void ZCGDevice::DrawTextureTiled(INT X, INT Y, INT Width, INT Height, INT U, INT V, INT UL, INT VL,
+                                 UMaterial* Texture, BYTE Alpha) {
+    guard(ZCGDevice::DrawTextureTiled);
+    if (!CanDrawTexture(Texture)) return;
+    const INT AbsX = m_nOriginX + X;
+    const INT AbsY = m_nOriginY + Y;
+    m_pCanvas->DrawTile(AbsX, AbsY, Width, Height, U, V, UL, VL, Texture, GetFinalAlpha(Alpha));
+    AddExtent(AbsY, Height);
+    unguard;
+}
+
+void ZCGDevice::DrawTexture(INT X, INT Y, INT Width, INT Height, INT U, INT V, INT UL, INT VL, UMaterial* Texture,
+                            BYTE Alpha, INT Flag) {
+    guard(ZCGDevice::DrawTexture);
+    if (!CanDrawTexture(Texture)) return;
+    const INT AbsX = m_nOriginX + X;
+    const INT AbsY = m_nOriginY + Y;
+    m_pCanvas->DrawTexture(AbsX, AbsY, Width, Height, (FLOAT)U, (FLOAT)V, (FLOAT)UL, (FLOAT)VL, Texture,
+                           GetFinalAlpha(Alpha), Flag);
+    AddExtent(AbsY, Height);
+    unguard;
+}
+
+INT ZCGDevice::DrawCrest(INT X, INT Y, UTexture* Crest, INT Width) {
+    if (!CanDrawTexture(Crest)) return 0;
+    const INT AbsX = m_nOriginX + X;
+    const INT AbsY = m_nOriginY + Y;
+    // The crest sits 4 texels down its texture; it is always drawn opaque.
+    m_pCanvas->DrawTexture(AbsX, AbsY, Width, 12, 0.f, 4.f, (FLOAT)Width, 12.f, Crest, 255, 1);
+    AddExtent(AbsY, 12);
+    return 1;
+}
+
+INT ZCGDevice::DrawPledgeCrest(INT X, INT Y, INT ClanID) {
+    guard(ZCGDevice::DrawPledgeCrest);
+    if (ClanID <= 0 || !GConsoleServices) return 0;
+    return DrawCrest(X, Y, GConsoleServices->GetPledgeCrestTexture(ClanID), 16);
+    unguard;
+}
+
+INT ZCGDevice::DrawAllianceCrest(INT X, INT Y, INT AllianceID) {
+    guard(ZCGDevice::DrawAllianceCrest);
+    if (AllianceID <= 0 || !GConsoleServices) return 0;
+    return DrawCrest(X, Y, GConsoleServices->GetAllyCrestTexture(AllianceID), 8);
+    unguard;
+}
+
+void ZCGDevice::DrawLine(INT X1, INT Y1, INT X2, INT Y2, DWORD Color, INT A6) {
+    guard(ZCGDevice::DrawLine);
+    if (!m_pCanvas) return;
+    const INT AbsY1 = m_nOriginY + Y1;
+    const INT AbsY2 = m_nOriginY + Y2;
+    m_pCanvas->DrawLine(m_nOriginX + X1, AbsY1, m_nOriginX + X2, AbsY2, Color, A6);
+    AddExtent(AbsY1, 0);
+    AddExtent(AbsY2, 0);
+    unguard;
+}
+
+INT ZCGDevice::DrawSpecialDigit(INT Kind, INT X, INT Y, DWORD Color, const TCHAR* Text, BYTE Alpha) {
+    guard(ZCGDevice::DrawSpecialDigit);
+    if (!Text || !m_pCanvas) return 0;
+    // Only the three strips have a cell size.
+    if (Kind < 0 || Kind >= GDD_Max) return 0;
+    const FDigitKind& K = GDigitKinds[Kind];
+    return m_pCanvas->DrawSpecialDigit(K.CellWidth, K.CellHeight, m_nOriginX + X, m_nOriginY + Y, Color, Text,
+                                       m_pDigitTexture[Kind], 255 - Alpha);
+    unguard;
+}
+
+void ZCGDevice::DrawMinimapLoc(INT X, INT Y, UMaterial* Material, BYTE Alpha) {
+    if (!m_pCanvas || !Material) return;
+    m_pCanvas->DrawMinimapLoc(m_nOriginX + X, m_nOriginY + Y, Material, GetFinalAlpha(Alpha));
+}
+
+void ZCGDevice::DrawViewport(UObject* Scene, INT X, INT Y, INT Width, INT Height) {
+    if (!m_pCanvas) return;
+    m_pCanvas->DrawViewport(Scene, m_nOriginX + X, m_nOriginY + Y, Width, Height);
+}
+
+void ZCGDevice::Draw3DCoordText(FLOAT WX, FLOAT WY, FLOAT WZ, DWORD Color, const TCHAR* Text, INT A3, INT A4,
+                                INT A5, INT A6) {
+    if (!m_pCanvas) return;
+    m_pCanvas->Draw3DCoordText(WX, WY, WZ, Color, Text, A3, A4, A5, A6, 0);
+}
+
+void ZCGDevice::DrawChatting(FLOAT WX, FLOAT WY, FLOAT WZ, DWORD Color, const TCHAR* Text, INT A3, INT A4, INT A5,
+                             INT A6, INT A7, INT A8) {
+    if (!m_pCanvas) return;
+    m_pCanvas->DrawChatting(WX, WY, WZ, Color, Text, A3, A4, A5, A6, A7, A8);
+}
+
+void ZCGDevice::DrawRadarBack(DWORD Color) {
+    if (m_pCanvas) m_pCanvas->DrawRadarBack(Color);
+}
+
+void ZCGDevice::DrawRadarEtc() {
+    if (m_pCanvas) m_pCanvas->DrawRadarEtc();
+}
+
+void ZCGDevice::DrawRadarTarget(INT X, INT Y) {
+    if (m_pCanvas) m_pCanvas->DrawRadarTarget(X, Y);
+}
+
+// ---- Text services ----------------------------------------------------------------------
+
+UCanvas* ZCGDevice::GetViewportCanvas() {
+    if (GConsoleServices) {
+        if (UCanvas* C = GConsoleServices->GetCanvasPointer()) return C;
+    }
+    return UCanvas::GetViewportCanvas();
+}
+
+INT ZCGDevice::GetTextSize(FTextSize* Out, const TCHAR* Text, INT P3, INT P4, INT P5, void* P6, INT P7, INT P8) {
+    guard(ZCGDevice::GetTextSize);
+    if (!Text) return 0;
+    UCanvas* Canvas = GetViewportCanvas();
+    if (!Canvas) return 0;
+    return Canvas->GetTextSize(Text, Out, P3, P4, P5, P8, P6, P7);
+    unguard;
+}
+
+void ZCGDevice::GetCharSize(FTextSize* Out, TCHAR Character, INT FontSlot) {
+    guard(ZCGDevice::GetCharSize);
+    if (!Out) return;
+    Out->Width = 0;
+    Out->Height = 0;
+    UCanvas* Canvas = GetViewportCanvas();
+    if (!Canvas) return;
+    if (GIsTrueFontUse) {
+        // The true-type path gives the size already scaled by the canvas's factor.
+        FLOAT W = 0.f, H = 0.f;
+        Canvas->GetTrueTypeCharSize(Character, W, H);
+        Out->Width = (INT)W;
+        Out->Height = (INT)H;
+        return;
+    }
+    UQ5Font* Font = SlotFont(Canvas, FontSlot);
+    const INT* Glyph = Font ? Font->FindGlyph(Character) : nullptr;
+    if (!Glyph) return;
+    Out->Width = Glyph[2];
+    Out->Height = Glyph[3];
+    unguard;
+}
+
+INT ZCGDevice::LoadFont(INT FontSlot, const TCHAR* TextureName, const TCHAR* GlyphFile) {
+    guard(ZCGDevice::LoadFont);
+    UCanvas* Canvas = GetViewportCanvas();
+    return Canvas ? Canvas->LoadFont(FontSlot, TextureName, GlyphFile) : 0;
+    unguard;
+}
+
+void ZCGDevice::ReleaseFont(INT FontSlot) {
+    guard(ZCGDevice::ReleaseFont);
+    if (UCanvas* Canvas = GetViewportCanvas()) Canvas->ReleaseFont(FontSlot);
+    unguard;
+}
+
+void ZCGDevice::MakeThaiCharArray(const TCHAR* Text, TArray<ThaiCharacter>& OutCells, FString& OutConverted) {
+    guard(ZCGDevice::MakeThaiCharArray);
+    UCanvas* Canvas = GetViewportCanvas();
+    if (Canvas) {
+        Canvas->MakeThaiCharArray(Text, OutCells, OutConverted);
+    } else {
+        OutCells.Empty();
+        OutConverted = FString();
+    }
+    unguard;
+}
+
+const TCHAR* ZCGDevice::GetFirstLineString(const TCHAR* Text, INT Width, INT FontSlot) {
+    guard(ZCGDevice::GetFirstLineString);
+    UCanvas* Canvas = GetViewportCanvas();
+    if (!Canvas || !Text) return nullptr;
+    UQ5Font* Font = SlotFont(Canvas, FontSlot);
+    if (!Font) return nullptr;
+    if (GLanguageType == LANG_English && GTextAlignParser) {
+        GTextAlignParser->Clear();
+        GTextAlignParser->SetParserParam(Text, Width, FontSlot, 0, 0, 1, 0, nullptr, 0);
+        return GTextAlignParser->GetLineBuffer();
+    }
+    if (GLanguageType == LANG_Thai) {
+        GWrap.SetText(Text, TextLength(Text));
+        return NextThaiLine(Canvas, Font, Width, 1);
+    }
+    GWrap.SetText(Text, TextLength(Text));
+    return NextPlainLine(Font, Width);
+    unguard;
+}
+
+const TCHAR* ZCGDevice::GetNextLineString(INT Width, INT FontSlot) {
+    guard(ZCGDevice::GetNextLineString);
+    UCanvas* Canvas = GetViewportCanvas();
+    if (!Canvas) return nullptr;
+    if (GLanguageType == LANG_English && GTextAlignParser) {
+        GTextAlignParser->SetWidthParam(Width);
+        return GTextAlignParser->GetLineBuffer();
+    }
+    UQ5Font* Font = SlotFont(Canvas, FontSlot);
+    if (!Font || GWrap.Text.empty() || GWrap.Position >= GWrap.Length) return nullptr;
+    if (GLanguageType == LANG_Thai) return NextThaiLine(Canvas, Font, Width, 0);
+    return NextPlainLine(Font, Width);
+    unguard;
+}

@@ -1,0 +1,520 @@
+// The window classes every window of the interface is built on.
+//
+//   ZCObject     "CObject"     engine-object base: flag RF_Native while alive, texture lookup,
+//                              console timers, delta time, cursor calls
+//   ZCCmdTarget  "CCmdTarget"  the message target: WindowProc turns an id into a handler call
+//   ZCWnd        "CWnd"        the window: a rectangle in screen pixels, a style word, a place
+//                              in the window tree (parent handle and a child list that is also
+//                              the z-order), focus, capture, alpha, anchors, default position,
+//                              tab order, title bar, resize grip, icon form and tooltip
+//   ZCPositionInfo "CPositionInfo" the default-position record of a window
+//
+// Virtual slot table (slots 0-24 are UObject's; 3 = deleting destructor, 10 = Destroy):
+//   ZCCmdTarget 25 WindowProc  26 IsEnableWindow  27 HitTest  28 HasFocus  29 SetFocus
+//               30 KillFocus  31 SetWindowStyle(replacing)  32 GetWindowStyle  33 IsIMEControl
+//               34 IsIMEManager  35 IsEnglishIMEOnly  36 OnTimer  37 OnCreate  38 OnDestroy
+//               39 OnLoad  40 OnTick
+//   ZCWnd       41 SetFrameSize(float)  42 SetTooltipStyle  43 SetTooltipText  44 MoveChildWindow
+//               45 SetPosition  46 GetUIScript  47 SetDefaultPosition  48 SetDefaultPositionInfo
+//               49 SetAnchor(point)  50 SetAnchor(window)  51 SetAnchor(name)  52 SetAnchorOffset
+//               53 GetAnchorOffset  54 ClearAnchor  55 SetAlpha  56 GetAlpha  57 GetParentWndName
+//               58 FindChildWnd  59 IsChildHead  60 IsShowWindow  61 IsInclude  62 IsInRect
+//               63 IsTopWindowAt  64 SetTabOrder  65 SetTabPreOrderWnd  66 SetTabPostOrderWnd
+//               67 SetEnable  68 SetWindowStyle(adding)  69 RemoveWindowStyle  70 SetWindowSize
+//               71 SetWindowSizeRel  72 ShowWindow  73 HideWindow  74 IsShowWhenParentShows
+//               75 MoveWindowAbs  76 MoveWindow  77 MoveWindowEX  78 RestoreWindow
+//               79 MinimizeWindow  80 CenterWindowHorizontally  81 SetWindowTitle(index)
+//               82 SetWindowTitle(text)  83 SetCapture  84 ReleaseCapture  85 Clear
+//               86 HideWindowWithPacket  87 SetModal  88 ReleaseModal  89 OnPaint  90 OnPostPaint
+//               91 OnChar  92 OnKeyDown  93 OnKeyUp  94 OnMouseMove  95 OnLButtonDown
+//               96 OnLButtonUp  97 OnRButtonDown  98 OnRButtonUp  99 OnMove  100 OnLButtonDblClick
+//               101 OnRButtonDblClick  102 OnMouseWheel  103 OnResizeWnd  104 OnLanguageChanged
+//               105 OnDragItem  106 OnDragItemEnd  107 OnDropItem
+//   ZControl    108 GetValueText (ZControl.h); control classes start at 109.
+//
+// A window's position is relative to its future parent from construction until SetHandle,
+// and absolute (screen pixels) afterwards.
+#pragma once
+
+#include "Velpane.h"
+#include "ZWndTypes.h"
+
+class UTexture;
+class UUIScript;
+class ZCFrameCtrl;
+class ZCResizeFrame;
+class ZCIcon;
+class ZCTooltip;
+class ZCPositionInfo;
+struct HIMC__;
+typedef HIMC__* HIMC;
+
+// ---- Window styles (m_dwStyle) ------------------------------------------------------------
+enum EVelpaneStyle : DWORD {
+    ZWS_SHOW = 0x2,                 // shown
+    ZWS_NOHITSELF = 0x4,            // the window itself is no hit target (its children are)
+    ZWS_NOHIT = 0x8,                // skipped by hit tests
+    ZWS_CLICKALL = 0x10,            // a click anywhere in the rectangle lands on the window
+    ZWS_POSTPAINT = 0x20,           // receives post-paint (tooltip shown on hover)
+    ZWS_KEEPCHILDNODE = 0x40,       // UnRegisterChildWindow leaves the child's node in place
+    ZWS_FRAME = 0x80,               // has a title bar
+    ZWS_MODAL = 0x100,              // modal
+    ZWS_CLIPHIT = 0x200,            // hit area clipped to the parent
+    ZWS_STUCKABLE = 0x1000,         // sticks to other windows and they to it
+    ZWS_MINIMIZABLE = 0x2000,       // has an icon form
+    ZWS_NOCLOSEBUTTON = 0x4000,     // the title bar has no close button
+    ZWS_CLICKRECT = 0x8000,         // click rule (see the root's click delivery)
+    ZWS_CLICKCHILD = 0x10000,       // click rule
+    ZWS_CLIPTOPARENT = 0x100000,    // clipped to its parent when positioned
+    ZWS_KEEPFOCUS = 0x200000,       // keeps the focus itself when it has no edit child
+    ZWS_DRAGABLE = 0x400000,        // dragged with the left button
+    ZWS_ALWAYSFRONT = 0x800000,     // always in front among its siblings
+    ZWS_ALWAYSBACK = 0x1000000,     // always behind its siblings
+    ZWS_NOTRANSPARENCY = 0x2000000, // excluded from the half-transparency of inactive windows
+    ZWS_NONEXTFOCUS = 0x4000000,    // never gets the focus handed on after a window hides
+    ZWS_RESIZEFRAME = 0x8000000,    // has a resize grip
+    ZWS_STAYHIDDEN = 0x10000000,    // stays hidden when its parent is shown
+};
+
+// Working flags (m_dwZWndFlags).
+enum EZWndFlags : DWORD {
+    ZWF_REARRANGED = 0x2,  // already moved by the current rearrangement pass
+};
+
+// Stick directions, named by this window's stuck edge.
+enum EStickDirection {
+    SD_TOP = 0,
+    SD_LEFT = 1,
+    SD_RIGHT = 2,
+    SD_BOTTOM = 3,
+    SD_MAX = 4,
+};
+
+// Control ids the framework gives the parts it makes.
+enum {
+    ZCTRLID_ICON = 15,
+    ZCTRLID_RESIZEFRAME = 31,
+    ZCTRLID_FIRSTFRAME = 0x10100,
+};
+
+// ---- ZCObject ---------------------------------------------------------------------------
+
+class ZCObject : public UObject {
+    DECLARE_CLASS(ZCObject, UObject, 0, Velpane)
+public:
+    ZCObject();
+    ~ZCObject() override;
+    void Destroy() override;  // 10: clears RF_Native, then the engine's Destroy
+
+    // The texture of that dotted name, found or loaded; with Fallback a miss gives
+    // "Default.BlackTexture" (null when that is missing too). A returned texture gets RF_Native.
+    static UTexture* LoadTexture(const TCHAR* Name, UBOOL Fallback);
+    // The console window's timer service: the object gets WM_TIMER (and its script OnTimer)
+    // each time the interval has elapsed.
+    INT ZSetTimer(INT ID, INT Milliseconds);
+    INT ZKillTimer(INT ID);
+    // The frame time step in seconds (0 without the console window).
+    static FLOAT GetDeltaTime();
+    static void SetQ5Cursor(INT CursorIndex, UTexture* Texture1, UTexture* Texture2);
+    static void LockCursor();
+    static void UnlockCursor();
+    // The input method of the game window (GGameWindowHandle): ImmGetProperty of the current
+    // layout, ImmGetContext / ImmReleaseContext, ImmIsUIMessageW. Every context obtained must
+    // be released before the caller returns.
+    static DWORD GetIMEProperty(DWORD Index);
+    static HIMC GetIMEContext();
+    static void ReleaseIMEContext(HIMC Context);
+    static INT IsIMEUIMessage(UINT Msg, WPARAM WParam, LPARAM LParam);
+};
+
+// ---- ZCCmdTarget ------------------------------------------------------------------------
+
+class ZCCmdTarget : public ZCObject {
+    DECLARE_CLASS(ZCCmdTarget, ZCObject, 0, Velpane)
+public:
+    ZCCmdTarget() = default;
+    ~ZCCmdTarget() override;
+
+    virtual INT WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam);  // 25
+    virtual INT IsEnableWindow() { return 0; }                        // 26
+    virtual INT HitTest(INT X, INT Y) { return 0; }                   // 27
+    virtual INT HasFocus() { return 0; }                              // 28
+    virtual void SetFocus() {}                                        // 29
+    virtual void KillFocus() {}                                       // 30
+    virtual void SetWindowStyle(DWORD Style) {}                       // 31 replacing
+    virtual DWORD GetWindowStyle() { return 0; }                      // 32
+    virtual INT IsIMEControl() { return 0; }                          // 33
+    virtual INT IsIMEManager() { return 0; }                          // 34
+    virtual INT IsEnglishIMEOnly() { return 0; }                      // 35
+    virtual INT OnTimer(INT ID) { return 0; }                         // 36
+    virtual INT OnCreate() { return 0; }                              // 37
+    virtual INT OnDestroy() { return 0; }                             // 38
+    virtual INT OnLoad() { return 0; }                                // 39
+    virtual INT OnTick() { return 0; }                                // 40
+};
+
+// ---- ZCRelativeSize ---------------------------------------------------------------------
+// A size relative to the parent: ratio of the parent's size plus an offset.
+struct ZCRelativeSize {
+    FLOAT WidthRatio = 0.f;
+    FLOAT HeightRatio = 0.f;
+    INT WidthOffset = 0;
+    INT HeightOffset = 0;
+
+    ~ZCRelativeSize() { WidthRatio = HeightRatio = 0.f; WidthOffset = HeightOffset = 0; }
+    void Init(FLOAT WR, FLOAT HR, INT WO, INT HO) { WidthRatio = WR; HeightRatio = HR; WidthOffset = WO; HeightOffset = HO; }
+    INT GetWidth(ZCWnd* Parent) const;
+    // A parent with a top title bar lends 20 pixels less height.
+    INT GetHeight(ZCWnd* Parent) const;
+};
+
+// One node of a window's child list (front = head, painted last).
+struct ZCWndChildNode {
+    ZCWndHandle* Handle = nullptr;
+    ZCWndChildNode* Prev = nullptr;
+    ZCWndChildNode* Next = nullptr;
+};
+
+// ---- ZCWnd ------------------------------------------------------------------------------
+
+class ZCWnd : public ZCCmdTarget {
+    DECLARE_CLASS(ZCWnd, ZCCmdTarget, 0, Velpane)
+public:
+    ZCWnd();
+    ~ZCWnd() override;
+
+    // ---- ZCCmdTarget slots ----
+    INT WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) override;  // 25
+    INT IsEnableWindow() override { return m_bEnable; }               // 26
+    INT HitTest(INT X, INT Y) override;                               // 27
+    INT HasFocus() override { return m_bFocus; }                      // 28
+    void SetFocus() override;                                         // 29
+    void KillFocus() override;                                        // 30
+    void SetWindowStyle(DWORD Style) override;                        // 31 replacing
+    DWORD GetWindowStyle() override { return m_dwStyle; }             // 32
+    INT IsIMEControl() override { return 0; }                         // 33
+    INT IsIMEManager() override { return 0; }                         // 34
+    INT IsEnglishIMEOnly() override { return 0; }                     // 35
+    INT OnTimer(INT ID) override { return 0; }                        // 36
+    INT OnCreate() override;                                          // 37
+    INT OnDestroy() override;                                         // 38
+    INT OnLoad() override;                                            // 39
+    INT OnTick() override;                                            // 40
+
+    // ---- ZCWnd slots ----
+    virtual void SetFrameSize(FLOAT Width, FLOAT Height);                         // 41
+    virtual INT SetTooltipStyle(INT Style, INT Param);                            // 42
+    virtual void SetTooltipText(INT SystemStringIndex);                           // 43
+    virtual void MoveChildWindow(INT DX, INT DY, FLOAT Time);                     // 44
+    // Width and height 0 keep the current size (negative ones are taken as 0).
+    virtual void SetPosition(INT X, INT Y, INT Width, INT Height, UBOOL bScreenPos = 0,
+                             INT KindX = 0, INT KindY = 3);                       // 45
+    virtual UUIScript* GetUIScript();                                             // 46
+    virtual void SetDefaultPosition();                                            // 47
+    virtual ZCPositionInfo* SetDefaultPositionInfo(INT RelativePoint, INT Anchored, INT OffsetX,
+                                                   INT OffsetY, INT Width, INT Height);  // 48
+    virtual void SetAnchor(INT Point, INT OffsetX, INT OffsetY);                  // 49
+    virtual void SetAnchor(INT OwnPoint, INT TargetPoint, ZCWnd* Target, INT OffsetX, INT OffsetY);  // 50
+    virtual void SetAnchor(INT OwnPoint, INT TargetPoint, const FString& TargetName, INT OffsetX,
+                           INT OffsetY, INT bOnce);                               // 51
+    virtual void SetAnchorOffset(INT X, INT Y);                                   // 52
+    virtual ZCPoint GetAnchorOffset();                                            // 53
+    virtual INT ClearAnchor();                                                    // 54
+    virtual void SetAlpha(BYTE Alpha, FLOAT Time);                                // 55
+    virtual BYTE GetAlpha() { return m_Alpha; }                                   // 56
+    virtual FString GetParentWndName();                                           // 57
+    virtual ZCWnd* FindChildWnd(const FString& Name, INT bRecursive);             // 58
+    virtual INT IsChildHead(ZCWndHandle* Child);                                  // 59
+    virtual INT IsShowWindow();                                                   // 60
+    virtual INT IsInclude(INT X, INT Y);                                          // 61
+    virtual INT IsInRect(INT X, INT Y, INT RX, INT RY, FLOAT RW, FLOAT RH);       // 62
+    virtual INT IsTopWindowAt(INT X, INT Y);                                      // 63
+    virtual void SetTabOrder(ZCWndHandle* Next, ZCWndHandle* Pre);                // 64
+    virtual void SetTabPreOrderWnd(const FString& Name);                          // 65
+    virtual void SetTabPostOrderWnd(const FString& Name);                         // 66
+    virtual void SetEnable(INT bEnable);                                          // 67
+    virtual void AddWindowStyle(DWORD Bits);                                      // 68 SetWindowStyle, adding
+    virtual void RemoveWindowStyle(DWORD Bits);                                   // 69
+    virtual void SetWindowSize(FLOAT Width, FLOAT Height);                        // 70
+    virtual void SetWindowSizeRel(FLOAT WidthRatio, FLOAT HeightRatio, INT WidthOffset, INT HeightOffset);  // 71
+    virtual void ShowWindow();                                                    // 72
+    virtual void HideWindow();                                                    // 73
+    virtual INT IsShowWhenParentShows();                                          // 74
+    virtual void MoveWindowAbs(INT X, INT Y);                                     // 75
+    virtual void MoveWindow(INT DX, INT DY, FLOAT Time);                          // 76
+    virtual void MoveWindowEX(INT DX, INT DY);                                    // 77
+    virtual void RestoreWindow();                                                 // 78
+    virtual void MinimizeWindow();                                                // 79
+    virtual void CenterWindowHorizontally();                                      // 80
+    virtual void SetWindowTitle(INT SystemStringIndex);                           // 81
+    virtual void SetWindowTitle(const TCHAR* Text);                               // 82
+    virtual INT SetCapture();                                                     // 83
+    virtual INT ReleaseCapture();                                                 // 84
+    virtual void Clear() {}                                                       // 85
+    virtual void HideWindowWithPacket();                                          // 86
+    virtual INT SetModal(ZCWndHandle* Handle);                                    // 87
+    virtual INT ReleaseModal(ZCWndHandle* Handle);                                // 88
+    virtual INT OnPaint(ZCGDevice* Device) { return 0; }                          // 89
+    virtual INT OnPostPaint(ZCGDevice* Device);                                   // 90
+    virtual INT OnChar(WPARAM WParam, LPARAM LParam) { return 0; }                // 91
+    virtual INT OnKeyDown(WPARAM Key, LPARAM LParam);                             // 92
+    virtual INT OnKeyUp(WPARAM Key, LPARAM LParam);                               // 93
+    virtual INT OnMouseMove(WPARAM WParam, LPARAM LParam);                        // 94
+    virtual INT OnLButtonDown(WPARAM WParam, LPARAM LParam);                      // 95
+    virtual INT OnLButtonUp(WPARAM WParam, LPARAM LParam);                        // 96
+    virtual INT OnRButtonDown(WPARAM WParam, LPARAM LParam);                      // 97
+    virtual INT OnRButtonUp(WPARAM WParam, LPARAM LParam);                        // 98
+    virtual INT OnMove(WPARAM WParam, LPARAM LParam);                             // 99
+    virtual INT OnLButtonDblClick(WPARAM WParam, LPARAM LParam);                  // 100
+    virtual INT OnRButtonDblClick(WPARAM WParam, LPARAM LParam);                  // 101
+    virtual INT OnMouseWheel(WPARAM WParam, LPARAM LParam) { return 0; }          // 102
+    virtual INT OnResizeWnd(INT Amount);                                          // 103
+    virtual INT OnLanguageChanged() { return 1; }                                 // 104
+    virtual INT OnDragItem(WPARAM WParam, LPARAM LParam);                         // 105
+    virtual INT OnDragItemEnd(WPARAM WParam, LPARAM LParam) { return 1; }         // 106
+    virtual INT OnDropItem(WPARAM Item, LPARAM LParam);                           // 107
+
+    // ---- Tree and registration ----
+    void SetHandle(ZCWndHandle* Handle);
+    ZCWndHandle* GetHandle() const { return m_pHandle; }
+    ZCWndHandle* RegisterChildWindow(ZCWnd* Child, DWORD Style);
+    INT AddChild(ZCWndHandle* Child);
+    void RemoveChild(ZCWndHandle* Child);
+    INT UnRegisterChildWindow(ZCWndHandle* Child);
+    void UnRegisterAllChildWindows();
+    void SetHeadWindow(ZCWndHandle* Child);
+    void ForceSetHeadWindow(ZCWndHandle* Child);
+    ZCWnd* GetParentWnd() const;
+    INT IsChildOf(ZCWnd* Wnd) const;
+    ZCWnd* GetChildWindowWithClassName(const TCHAR* Name);
+    // Child list walks: front (head) to back (tail).
+    ZCWndChildNode* GetChildHead() const { return m_pChildHead; }
+    ZCWndChildNode* GetChildTail() const { return m_pChildTail; }
+    INT GetChildCount() const;
+    // The window behind a handle (null for a null handle).
+    static ZCWnd* HandleWnd(ZCWndHandle* Handle);
+    // The root window manager that issued this window's handle (null when unregistered).
+    ZCVirtualWndMain* GetRoot() const;
+
+    // ---- Names and flags ----
+    FString GetWindowName() const { return m_WindowName; }
+    void SetWindowName(const FString& Name) { m_WindowName = Name; }
+    INT IsXMLWnd() const { return m_bXMLWnd; }
+    void SetXMLWnd(INT bXML) { m_bXMLWnd = bXML; }
+    void SetSaveWnd(INT bSavePosition, INT bSaveSize);
+    INT GetSaveWndID() const { return m_nSaveWndID; }
+    INT GetSavePosition() const { return m_bSavePosition; }
+    INT GetSaveSize() const { return m_bSaveSize; }
+    ZCWndHandle* GetNextOrder() const { return m_pNextOrder; }
+    ZCWndHandle* GetPreOrder() const { return m_pPreOrder; }
+    void SetFrameSize(INT Kind) { m_nFrameSize = Kind; }
+    INT GetFrameSize() const { return m_nFrameSize; }
+    void SetFrameDirection(INT Direction) { m_nFrameDirection = Direction; }
+    INT GetFrameDirection() const { return m_nFrameDirection; }
+    void SetResizeFrameDirection(INT Direction) { m_nResizeFrameDirection = Direction; }
+    INT GetResizeFrameDirection() const { return m_nResizeFrameDirection; }
+    void SetResizeFrameRect(const ZCRect& Rect) { m_ResizeFrameRect = Rect; }
+    ZCRect GetResizeFrameRect() const { return m_ResizeFrameRect; }
+    void SetResizeMaxValue(INT Value) { m_nResizeMaxValue = Value; }
+    INT GetResizeValue() const { return m_nResizeValue; }
+    void CreateExpandBtn(INT CollapsedHeight, INT ExpandedHeight);
+    ZCRect GetWindowRect() const { return m_Rect; }
+    ZCRect GetClientRect() const;
+    ZCPoint GetClientPosition() const;
+    DWORD GetVelpaneStyle() const { return m_dwStyle; }
+    void SetZWndFlags(DWORD Bits) { m_dwZWndFlags |= Bits; }
+    void ClearZWndFlags(DWORD Bits) { m_dwZWndFlags &= ~Bits; }
+    DWORD GetZWndFlags() const { return m_dwZWndFlags; }
+    INT IsDragable() const { return (m_dwStyle & ZWS_DRAGABLE) ? 1 : 0; }
+    ZCWnd* GetDragableParentWnd() const;
+    void EnterState() { m_bOutOfState = 0; }
+    void ExitState() { m_bOutOfState = 1; }
+    INT IsCurrentState() const { return !m_bOutOfState; }
+    ZCWndHandle* FindVelpane(INT X, INT Y);
+    ZCFrameCtrl* GetFrameCtrl() const { return m_pFrameCtrl; }
+    ZCResizeFrame* GetResizeFrame() const { return m_pResizeFrame; }
+    ZCIcon* GetIconWnd() const { return m_pIconWnd; }
+    ZCTooltip* GetTooltip() const { return m_pTooltip; }
+    INT GetTooltipStyle() const { return m_nTooltipStyle; }
+    INT GetTooltipParam() const { return m_nTooltipParam; }
+    INT GetClipOffsetX() const { return m_nClipOffsetX; }
+    INT GetClipOffsetY() const { return m_nClipOffsetY; }
+    INT GetFrameCtrlID() const { return m_nFrameCtrlID; }
+    INT IsLButtonDown() const { return m_bLButtonDown; }
+
+    // Digits with a comma before every group of three from the right ("123456" ->
+    // "123,456"), written into Out (OutSize characters, terminator included). Nothing is
+    // written for a null or empty input; a result that does not fit is cut at OutSize - 1.
+    static void MakeCommaNumberStr(TCHAR* Out, INT OutSize, const TCHAR* Digits);
+    // The colour of a number text by its digit count (commas not counted).
+    static DWORD GetNumberStrColor(const TCHAR* Text);
+
+    // ---- Geometry (not slots) ----
+    void MoveWindowRelativeTo(INT X, INT Y, const ZCRect& Rect);
+    INT IsAnchored() const;
+    INT ApplyAnchor();
+    ZCWnd* GetAnchorTarget() const;
+    INT GetAnchorPoint(INT Type, ZCPoint* Out) const;
+    void AddAnchorChildWnd(ZCWnd* Wnd);
+    void RemoveAnchorChildWnd(ZCWnd* Wnd);
+    void ClipToParent(ZCRect* Out);
+    ZCPositionInfo* GetPositionInfo() const { return m_pPositionInfo; }
+    ZCRelativeSize* GetRelativeSize() const { return m_pRelativeSize; }
+    const TArray<ZCWnd*>& GetAnchorChildWnds() const { return m_AnchorChildWnds; }
+    FString GetAnchorRelativeTo() const { return m_AnchorRelativeTo; }
+    INT GetScreenPosKindX() const { return m_nScreenPosKindX; }
+    INT GetScreenPosKindY() const { return m_nScreenPosKindY; }
+    INT GetScreenPosX() const { return m_nScreenPosX; }
+    INT GetScreenPosY() const { return m_nScreenPosY; }
+    INT HasScreenPos() const { return m_bScreenPos; }
+    // Whether a timed move or fade is running.
+    INT IsMoving() const { return m_fMoveTransitionTime != 0.f; }
+    INT IsFading() const { return m_fAlphaTransitionTime != 0.f; }
+
+    // ---- Visibility and focus (not slots) ----
+    INT IsMinimizedWindow();
+    void SetNextFocusUnderConsole(ZCWndHandle* LostFocus);
+    INT FocusFirstIMEControl();
+    INT HasSliderChild();
+    INT FocusSliderParent();
+    // The focused-window handle (process-wide), null when no window has the focus.
+    static ZCWndHandle* GetFocusedHandle();
+    static ZCWnd* GetFocusedWnd();
+    // Clears the process-wide window state (focused handle, Shift flag, counters); the
+    // console's start-up and shut-down call it so that tests start clean.
+    static void ResetWndGlobals();
+
+    // ---- Sticking ----
+    INT IsStuck(INT Direction, ZCWndHandle* Handle);
+    void StickWnd(INT Direction, ZCWndHandle* Handle);
+    void UnstickWnd(INT Direction, ZCWndHandle* Handle);
+    void InitStuckState();
+    void GetStuckWndList(TArray<ZCWnd*>* List);
+    void GetPositioningRect(ZCRect* Rect, ZCWnd** Left, ZCWnd** Right, ZCWnd** Top, ZCWnd** Bottom);
+    void StickToWindow(INT* DX, INT* DY);
+    void RearrangePosition(FLOAT OldWidth, FLOAT OldHeight, FLOAT NewWidth, FLOAT NewHeight);
+    static INT GetOppStickDirection(INT Direction);
+    const TArray<ZCWndHandle*>& GetStuckWnds(INT Direction) const { return m_StuckWnd[Direction]; }
+    // Drops every stick that names Handle, in both directions (used when a window goes).
+    void UnstickAll();
+
+protected:
+    // Raises a script event on GetUIScript (nothing without a script).
+    void RaiseMouseEvent(INT Which, LPARAM LParam);
+    // Whether this window is a full-screen root of a UI state (its resize rearranges the
+    // windows under it); state root classes answer 1.
+    virtual INT IsStateRootWnd() { return 0; }
+    // Whether restoring from the icon form must wait (the inventory window answers 1 while
+    // a shop, warehouse or delivery window holds it open).
+    virtual INT IsRestoreBlocked() { return 0; }
+
+public:
+    // Whether the window takes typed text (edit boxes answer 1); the console's key filter
+    // asks the focused window.
+    virtual INT IsEditWindow() { return 0; }
+    // 1 for an input method's candidate box: a press over it goes to the box without taking
+    // the focus from the edit control that owns it.
+    virtual INT IsCandidateBox() { return 0; }
+
+public:
+    // Fields, in the order the window record keeps them.
+    ZCWndChildNode* m_pChildHead = nullptr;
+    ZCWndChildNode* m_pChildTail = nullptr;
+    ZCIcon* m_pIconWnd = nullptr;
+    INT m_nFrameSize = 0;
+    INT m_nFrameDirection = 0;
+    INT m_nResizeFrameDirection = 0;
+    ZCRect m_ResizeFrameRect;
+    INT m_nResizeValue = 0;
+    INT m_nResizeMaxValue = 0;
+    BYTE m_Alpha = 255;
+    INT m_bFocus = 0;
+    ZCRect m_Rect;
+    INT m_nScreenPosKindX = 0;
+    INT m_nScreenPosKindY = 0;
+    INT m_nScreenPosX = 0;
+    INT m_nScreenPosY = 0;
+    BYTE m_bScreenPos = 0;
+    ZCPositionInfo* m_pPositionInfo = nullptr;
+    DWORD m_dwStyle = 0;
+    INT m_bLButtonDown = 0;
+    DWORD m_dwZWndFlags = 0;
+    ZCWndHandle* m_pHandle = nullptr;
+    INT m_bEnable = 1;
+    ZCFrameCtrl* m_pFrameCtrl = nullptr;
+    ZCResizeFrame* m_pResizeFrame = nullptr;
+    INT m_nFrameCtrlID = 0;
+    INT m_nDragX = 0;
+    INT m_nDragY = 0;
+    ZCTooltip* m_pTooltip = nullptr;
+    ZCWndHandle* m_pNextOrder = nullptr;
+    ZCWndHandle* m_pPreOrder = nullptr;
+    FString m_TabPreOrderWnd;
+    FString m_TabPostOrderWnd;
+    INT m_nSaveWndID = 0;
+    INT m_bSavePosition = 0;
+    INT m_bSaveSize = 0;
+    INT m_nClipOffsetX = 0;
+    INT m_nClipOffsetY = 0;
+    TArray<ZCWndHandle*> m_StuckWnd[SD_MAX];
+    INT m_nAnchorPoint = 0;
+    INT m_nAnchorTargetPoint = 0;
+    FString m_AnchorRelativeTo;
+    ZCWnd* m_pAnchorTarget = nullptr;
+    INT m_nAnchorOffsetX = 0;
+    INT m_nAnchorOffsetY = 0;
+    INT m_bAnchorOnce = 0;
+    ZCRelativeSize* m_pRelativeSize = nullptr;
+    INT m_nTooltipStyle = 0;
+    INT m_nTooltipParam = 0;
+    FString m_WindowName;
+    INT m_bXMLWnd = 0;
+    TArray<ZCWnd*> m_AnchorChildWnds;
+    FLOAT m_fAlphaSpeed = 0.f;
+    FLOAT m_fAlphaTransitionTime = 0.f;
+    BYTE m_TargetAlpha = 0;
+    FLOAT m_fMoveSpeedX = 0.f;
+    FLOAT m_fMoveSpeedY = 0.f;
+    FLOAT m_fMoveTransitionTime = 0.f;
+    INT m_nMoveTargetX = 0;
+    INT m_nMoveTargetY = 0;
+    FLOAT m_fRearrangeRatioX = 0.f;
+    FLOAT m_fRearrangeRatioY = 0.f;
+    INT m_bOutOfState = 0;
+};
+
+// ---- ZCPositionInfo ---------------------------------------------------------------------
+// Where SetDefaultPosition puts a window: anchored to its parent at RelativePoint with an
+// offset, and optionally a size (-1 = keep the current one).
+
+class ZCPositionInfo : public ZCObject {
+    DECLARE_CLASS(ZCPositionInfo, ZCObject, 0, Velpane)
+public:
+    ZCPositionInfo() = default;
+    ZCPositionInfo(INT InRelativePoint, INT InAnchored, INT InOffsetX, INT InOffsetY, INT InWidth, INT InHeight)
+        : RelativePoint(InRelativePoint), Anchored(InAnchored), OffsetX(InOffsetX), OffsetY(InOffsetY),
+          Width(InWidth), Height(InHeight) {}
+    ~ZCPositionInfo() override;
+
+    void SetRelativePoint(INT V) { RelativePoint = V; }
+    INT GetRelativePoint() const { return RelativePoint; }
+    void SetAnchored(INT V) { Anchored = V; }
+    INT GetAnchored() const { return Anchored; }
+    void SetOffset(INT X, INT Y) { OffsetX = X; OffsetY = Y; }
+    ZCPoint GetOffset() const { return ZCPoint(OffsetX, OffsetY); }
+    void SetWidth(INT V) { Width = V; }
+    INT GetWidth() const { return Width; }
+    void SetHeight(INT V) { Height = V; }
+    INT GetHeight() const { return Height; }
+
+    INT RelativePoint = 0;
+    INT Anchored = 0;
+    INT OffsetX = 0;
+    INT OffsetY = 0;
+    INT Width = -1;
+    INT Height = -1;
+};
+
+// The archive forms of the XML definitions cache: a 32-bit integer each.
+FArchive& operator<<(FArchive& Ar, AnchorType& V);
+FArchive& operator<<(FArchive& Ar, DirectionType& V);

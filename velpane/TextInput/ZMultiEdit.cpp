@@ -1,0 +1,874 @@
+// ZCMultiEdit: the multi-line edit (lines, layout into display rows, keys, IME relay,
+// scrolling and painting).
+#include "ZMultiEdit.h"
+
+#include <algorithm>
+
+#include "EngineGlobals.h"
+#include "UnCanvas.h"
+#include "VirtualKeys.h"
+#include "WinMessages.h"
+#include "ZButton.h"
+#include "ZCandidateBox.h"
+#include "ZChineseIME.h"
+#include "ZConsoleServices.h"
+#include "ZEditBox.h"
+#include "ZGDevice.h"
+#include "ZIME.h"
+#include "ZIMEManager.h"
+#include "ZSliderBar.h"
+#include "ZThaiSequence.h"
+
+IMPLEMENT_CLASS(ZCMultiEdit)
+
+// ---- ZCMultiEditLines -------------------------------------------------------------------------
+
+void* ZCMultiEditLines::FNode::operator new(size_t Size) { return GMalloc->Malloc(Size, TEXT("new")); }
+
+void ZCMultiEditLines::FNode::operator delete(void* Ptr) { GMalloc->Free(Ptr); }
+
+ZCMultiEditLines::FNode* ZCMultiEditLines::NodeAt(INT Index) {
+    if (Index < 0 || Index >= m_nCount) return nullptr;
+    // Walk from whichever of first, cursor and last is nearest.
+    FNode* N = m_pFirst;
+    INT At = 0;
+    if (m_pCursor && std::abs(Index - m_nCursorIndex) < Index) {
+        N = m_pCursor;
+        At = m_nCursorIndex;
+    }
+    if (m_nCount - 1 - Index < std::abs(Index - At)) {
+        N = m_pLast;
+        At = m_nCount - 1;
+    }
+    while (N && At < Index) N = N->Next, At++;
+    while (N && At > Index) N = N->Prev, At--;
+    if (N) {
+        m_pCursor = N;
+        m_nCursorIndex = Index;
+    }
+    return N;
+}
+
+FString* ZCMultiEditLines::GetLine(INT Index) {
+    FNode* N = NodeAt(Index);
+    return N ? &N->Text : nullptr;
+}
+
+INT ZCMultiEditLines::GetTotalLength() const {
+    INT Total = 0;
+    for (FNode* N = m_pFirst; N; N = N->Next) Total += N->Text.Len();
+    return Total;
+}
+
+INT ZCMultiEditLines::InsertLine(INT Index) {
+    if (Index == -1) Index = m_nCount;
+    if (Index < 0 || Index > m_nCount) return 0;
+    FNode* New = new FNode;
+    FNode* Next = Index < m_nCount ? NodeAt(Index) : nullptr;
+    FNode* Prev = Next ? Next->Prev : m_pLast;
+    New->Prev = Prev;
+    New->Next = Next;
+    if (Prev) Prev->Next = New;
+    else m_pFirst = New;
+    if (Next) Next->Prev = New;
+    else m_pLast = New;
+    m_nCount++;
+    m_pCursor = New;
+    m_nCursorIndex = Index;
+    return 1;
+}
+
+void ZCMultiEditLines::RemoveLine(INT Index) {
+    FNode* N = NodeAt(Index);
+    if (!N) return;
+    if (N->Prev) N->Prev->Next = N->Next;
+    else m_pFirst = N->Next;
+    if (N->Next) N->Next->Prev = N->Prev;
+    else m_pLast = N->Prev;
+    m_nCount--;
+    m_pCursor = m_pFirst;
+    m_nCursorIndex = 0;
+    delete N;
+}
+
+void ZCMultiEditLines::RemoveAll() {
+    for (FNode* N = m_pFirst; N;) {
+        FNode* Next = N->Next;
+        delete N;
+        N = Next;
+    }
+    m_pFirst = m_pLast = m_pCursor = nullptr;
+    m_nCount = 0;
+    m_nCursorIndex = 0;
+}
+
+// ---- Construction ------------------------------------------------------------------------------
+
+ZCMultiEdit::ZCMultiEdit() : ZCMultiEdit(1, 1, 16) {}
+
+ZCMultiEdit::ZCMultiEdit(INT MaxRows, INT ShownRows, INT Style) {
+    m_nMaxRows = MaxRows;
+    m_nShownRows = ShownRows;
+    m_nStyle = Style;
+    m_Lines.InsertLine(-1);
+    m_nLineCount = 1;
+    m_nTotalRows = 1;
+}
+
+ZCMultiEdit::~ZCMultiEdit() { ConditionalDestroy(); }
+
+// ---- Measures and layout -------------------------------------------------------------------------
+
+INT ZCMultiEdit::CharWidth(TCHAR C) const {
+    const TCHAR Buf[2] = {C, 0};
+    return ZCEditBox::GetTextWidth(Buf);
+}
+
+INT ZCMultiEdit::IsComposing() const { return m_pIMEManager && m_pIMEManager->IsCompositionEnd() == 0; }
+
+FString ZCMultiEdit::ShownLine(INT Line) {
+    FString* L = m_Lines.GetLine(Line);
+    if (!L) return FString();
+    if (Line != m_nCaretLine || !m_Composition.Len()) return *L;
+    const INT Col = std::clamp(m_nCaretColumn, 0, L->Len());
+    return L->Left(Col) + m_Composition + L->Mid(Col);
+}
+
+void ZCMultiEdit::Relayout() {
+    guard(ZCMultiEdit::Relayout);
+    m_Rows.clear();
+    const INT W = std::max(1, GetWrapWidth());
+    INT CompCursor = m_Composition.Len();
+    if (m_pIMEManager && m_Composition.Len()) {
+        const INT C = m_pIMEManager->GetCompositionCursorPos();
+        if (C > 0 && C < m_Composition.Len()) CompCursor = C;
+    }
+    const INT CaretSeq = m_nCaretColumn + (m_Composition.Len() ? CompCursor : 0);
+    m_nCaretRow = 0;
+    m_nCaretX = 0;
+    m_bRowInComposition = 0;
+    for (INT Line = 0; Line < m_Lines.Num(); Line++) {
+        const FString S = ShownLine(Line);
+        const INT FirstRow = (INT)m_Rows.size();
+        INT Start = 0, Sum = 0;
+        for (INT k = 0; k < S.Len(); k++) {
+            const INT CW = CharWidth(S[k]);
+            if (Sum + CW > W && k > Start) {
+                m_Rows.push_back({Line, Start, k});
+                Start = k;
+                Sum = CW;
+            } else {
+                Sum += CW;
+            }
+        }
+        m_Rows.push_back({Line, Start, S.Len()});
+        if (Line != m_nCaretLine) continue;
+        // The caret's row: the one that holds its position; on a boundary the next row,
+        // unless the caret was put at the end of the row before.
+        const INT LastRow = (INT)m_Rows.size() - 1;
+        INT Row = LastRow;
+        for (INT r = FirstRow; r <= LastRow; r++) {
+            const FRow& R = m_Rows[r];
+            if (CaretSeq >= R.Start && (CaretSeq < R.End || r == LastRow || (m_bCaretAtRowEnd && CaretSeq == R.End))) {
+                Row = r;
+                break;
+            }
+        }
+        m_nCaretRow = Row;
+        const FRow& R = m_Rows[Row];
+        INT X = 0;
+        for (INT k = R.Start; k < std::min(CaretSeq, S.Len()); k++) X += CharWidth(S[k]);
+        m_nCaretX = X;
+    }
+    m_nTotalRows = std::max(1, (INT)m_Rows.size());
+    m_nLineCount = m_Lines.Num();
+    EnsureCaretVisible();
+    unguard;
+}
+
+void ZCMultiEdit::EnsureCaretVisible() {
+    const INT V = std::max(1, m_nVisibleRows);
+    if (m_nCaretRow >= m_nFirstRow + V) m_nFirstRow = m_nCaretRow - V + 1;
+    if (m_nTotalRows < m_nFirstRow + V && m_nFirstRow > 0) m_nFirstRow = std::max(0, m_nTotalRows - V);
+    if (m_nCaretRow < m_nFirstRow) m_nFirstRow = m_nCaretRow;
+}
+
+void ZCMultiEdit::SetCaret(INT Line, INT Column, UBOOL bRowEnd) {
+    m_nCaretLine = std::clamp(Line, 0, std::max(0, m_Lines.Num() - 1));
+    FString* L = m_Lines.GetLine(m_nCaretLine);
+    m_nCaretColumn = std::clamp(Column, 0, L ? L->Len() : 0);
+    m_bCaretAtRowEnd = bRowEnd;
+}
+
+INT ZCMultiEdit::ThaiUnitsBefore(const FString& Text, INT Column) const {
+    if (GLanguageType != 5 || Column <= 0) return Column > 0 ? 1 : 0;
+    TArray<ThaiCharacter> Cells;
+    FString Converted;
+    ZCGDevice::MakeThaiCharArray(*Text.Left(Column), Cells, Converted);
+    return Cells.Num() ? std::clamp(Cells.Last().GetCharCount(), 1, Column) : 1;
+}
+
+INT ZCMultiEdit::ThaiUnitsAfter(const FString& Text, INT Column) const {
+    const INT Rest = Text.Len() - Column;
+    if (GLanguageType != 5 || Rest <= 0) return Rest > 0 ? 1 : 0;
+    TArray<ThaiCharacter> Cells;
+    FString Converted;
+    ZCGDevice::MakeThaiCharArray(*Text.Mid(Column), Cells, Converted);
+    return Cells.Num() ? std::clamp(Cells(0).GetCharCount(), 1, Rest) : 1;
+}
+
+// ---- Text ------------------------------------------------------------------------------------------
+
+const TCHAR* ZCMultiEdit::GetString() {
+    guard(ZCMultiEdit::GetString);
+    m_TextBuffer.Empty();
+    if (m_Lines.Num() <= 1 && m_Lines.GetTotalLength() == 0) return nullptr;
+    for (INT i = 0; i < m_Lines.Num(); i++) {
+        if (i) m_TextBuffer += TEXT("\r\n");
+        if (FString* L = m_Lines.GetLine(i)) m_TextBuffer += *L;
+    }
+    return *m_TextBuffer;
+    unguard;
+}
+
+void ZCMultiEdit::InsertChar(TCHAR Ch) {
+    guard(ZCMultiEdit::InsertChar);
+    FString* L = m_Lines.GetLine(m_nCaretLine);
+    if (!L) return;
+    const INT Col = std::clamp(m_nCaretColumn, 0, L->Len());
+    if (Ch == '\n') {
+        if (!m_Lines.InsertLine(m_nCaretLine + 1)) return;
+        L = m_Lines.GetLine(m_nCaretLine);
+        FString* Next = m_Lines.GetLine(m_nCaretLine + 1);
+        if (!L || !Next) return;
+        *Next = L->Mid(Col);
+        *L = L->Left(Col);
+        SetCaret(m_nCaretLine + 1, 0);
+    } else if (Ch >= 0x20 && Ch != 0x7F) {
+        L->GetStd().insert((size_t)Col, 1, Ch);
+        SetCaret(m_nCaretLine, Col + 1);
+    } else {
+        return;  // '\r' and other control characters never enter a line
+    }
+    Relayout();
+    UpdateScrollBar();
+    unguard;
+}
+
+void ZCMultiEdit::SetString(const TCHAR* Text) {
+    guard(ZCMultiEdit::SetString);
+    if (!Text) return;
+    for (const TCHAR* P = Text; *P; P++) InsertChar(*P);
+    EnsureCaretVisible();
+    UpdateScrollBar();
+    unguard;
+}
+
+void ZCMultiEdit::Clear() {
+    guard(ZCMultiEdit::Clear);
+    m_Lines.RemoveAll();
+    m_Lines.InsertLine(-1);
+    SetCaret(0, 0);
+    m_nLineCount = 1;
+    m_nTotalRows = 1;
+    m_nFirstRow = 0;
+    m_nCaretX = 0;
+    m_nCaretRow = 0;
+    m_bRowInComposition = 0;
+    m_bShowReading = 0;
+    m_TextBuffer.Empty();
+    Relayout();
+    unguard;
+}
+
+INT ZCMultiEdit::CheckThaiInput(TCHAR Ch) {
+    FString* L = m_Lines.GetLine(m_nCaretLine);
+    if (!L || L->Len() < m_nCaretColumn) return 0;
+    const INT Class = ZCIMEManager::GetThaiCharClass(Ch);
+    if (Class <= 0 || Class > 9) return 0;
+    return ZThaiSequenceAllowedAfter(Ch, **L, m_nCaretColumn) ? 1 : 0;
+}
+
+// ---- Input ---------------------------------------------------------------------------------------------
+
+INT ZCMultiEdit::OnChar(WPARAM WParam, LPARAM LParam) {
+    guard(ZCMultiEdit::OnChar);
+    (void)LParam;
+    if (WParam > 0xFFFF) return 1;
+    const TCHAR Ch = (TCHAR)WParam;
+    const INT Kind = GConsoleServices ? GConsoleServices->GetIMEIndicatorType() : -1;
+    if ((Ch >= 0x20 && Ch <= 0x7E) || (Kind == 9 && Ch >= 130) || (Kind == 13 && CheckThaiInput(Ch))) InsertChar(Ch);
+    return 1;
+    unguard;
+}
+
+void ZCMultiEdit::DoBackspace() {
+    m_Composition.Empty();  // a leftover composition goes first
+    FString* L = m_Lines.GetLine(m_nCaretLine);
+    if (!L) return;
+    if (m_nCaretColumn > 0) {
+        const INT Col = std::min(m_nCaretColumn, L->Len());
+        if (Col > 0) L->GetStd().erase((size_t)(Col - 1), 1);
+        SetCaret(m_nCaretLine, Col - 1);
+    } else if (m_nCaretLine > 0) {
+        // The line joins the one before it; the break between them goes as a whole.
+        FString* Prev = m_Lines.GetLine(m_nCaretLine - 1);
+        if (!Prev) return;
+        const FString Rest = *L;
+        const INT Join = Prev->Len();
+        *Prev += Rest;
+        m_Lines.RemoveLine(m_nCaretLine);
+        SetCaret(m_nCaretLine - 1, Join);
+    }
+}
+
+void ZCMultiEdit::MoveVertical(INT Delta) {
+    const INT Target = m_nCaretRow + Delta;
+    if (Target < 0 || Target >= (INT)m_Rows.size() || m_nCaretRow >= (INT)m_Rows.size()) return;
+    const FRow& From = m_Rows[m_nCaretRow];
+    const FRow& To = m_Rows[Target];
+    // Keep the offset from the row start, or stop at the end of a shorter row.
+    const INT Offset = std::max(0, m_nCaretColumn - From.Start);
+    const INT Column = To.Start + std::min(Offset, To.End - To.Start);
+    const UBOOL bRowEnd = Column == To.End && Target + 1 < (INT)m_Rows.size() && m_Rows[Target + 1].Line == To.Line;
+    SetCaret(To.Line, Column, bRowEnd);
+}
+
+INT ZCMultiEdit::OnKeyDown(WPARAM Key, LPARAM LParam) {
+    guard(ZCMultiEdit::OnKeyDown);
+    (void)LParam;
+    const UBOOL bComposing = IsComposing();
+    FString* L = m_Lines.GetLine(m_nCaretLine);
+    const INT Len = L ? L->Len() : 0;
+    switch (Key) {
+    case VK_BACK:
+        if (!bComposing) DoBackspace();
+        break;
+    case VK_RETURN:
+        if (!bComposing) InsertChar('\n');
+        break;
+    case VK_HOME:
+        if (!bComposing && m_nCaretRow < (INT)m_Rows.size()) SetCaret(m_nCaretLine, m_Rows[m_nCaretRow].Start);
+        break;
+    case VK_END:
+        if (!bComposing && m_nCaretRow < (INT)m_Rows.size()) {
+            const FRow& R = m_Rows[m_nCaretRow];
+            const UBOOL bContinues = m_nCaretRow + 1 < (INT)m_Rows.size() && m_Rows[m_nCaretRow + 1].Line == R.Line;
+            SetCaret(m_nCaretLine, R.End, bContinues);
+        }
+        break;
+    case VK_LEFT:
+        if (bComposing) break;
+        if (m_nCaretColumn > 0) SetCaret(m_nCaretLine, m_nCaretColumn - (L ? ThaiUnitsBefore(*L, m_nCaretColumn) : 1));
+        else if (m_nCaretLine > 0) {
+            FString* Prev = m_Lines.GetLine(m_nCaretLine - 1);
+            SetCaret(m_nCaretLine - 1, Prev ? Prev->Len() : 0);
+        }
+        break;
+    case VK_RIGHT:
+        if (bComposing) break;
+        if (m_nCaretColumn < Len) SetCaret(m_nCaretLine, m_nCaretColumn + ThaiUnitsAfter(*L, m_nCaretColumn));
+        else if (m_nCaretLine + 1 < m_Lines.Num()) SetCaret(m_nCaretLine + 1, 0);
+        break;
+    case VK_UP:
+        if (!bComposing) MoveVertical(-1);
+        break;
+    case VK_DOWN:
+        if (!bComposing) MoveVertical(1);
+        break;
+    case VK_DELETE:
+        if (!bComposing && !(m_nCaretLine + 1 >= m_Lines.Num() && m_nCaretColumn >= Len)) {
+            if (m_nCaretColumn < Len) SetCaret(m_nCaretLine, m_nCaretColumn + ThaiUnitsAfter(*L, m_nCaretColumn));
+            else SetCaret(m_nCaretLine + 1, 0);
+            // Thai removes the whole cell before the caret.
+            FString* Now = m_Lines.GetLine(m_nCaretLine);
+            const INT Units = (Now && m_nCaretColumn > 0) ? ThaiUnitsBefore(*Now, m_nCaretColumn) : 1;
+            for (INT i = 0; i < Units; i++) DoBackspace();
+        }
+        break;
+    default: break;
+    }
+    Relayout();
+    UpdateScrollBar();
+    return 1;
+    unguard;
+}
+
+INT ZCMultiEdit::OnMouseWheel(WPARAM WParam, LPARAM LParam) {
+    guard(ZCMultiEdit::OnMouseWheel);
+    (void)LParam;
+    const INT N = (INT)(SWORD)((WParam >> 16) & 0xFFFF) / 120;
+    if (N > 0) {
+        m_nFirstRow = (N >= m_nFirstRow) ? 0 : m_nFirstRow - N;
+    } else if (m_nVisibleRows < m_nTotalRows + N - m_nFirstRow) {
+        m_nFirstRow -= N;
+    } else {
+        m_nFirstRow = std::max(0, m_nTotalRows - m_nVisibleRows);
+    }
+    UpdateScrollBar();
+    return 1;
+    unguard;
+}
+
+void ZCMultiEdit::UpdateScrollBar() {
+    // The first row stays in range, so a dragged slider never shows rows past the text.
+    m_nFirstRow = std::clamp(m_nFirstRow, 0, std::max(0, m_nTotalRows - 1));
+    if (!m_pSliderBar) return;
+    m_pSliderBar->SetRange(m_nTotalRows, m_nVisibleRows);
+    m_pSliderBar->SetPos(m_nFirstRow);
+}
+
+INT ZCMultiEdit::OnScrollUp() {
+    if (m_nTotalRows > m_nVisibleRows) m_nFirstRow = std::max(0, m_nFirstRow - 1);
+    UpdateScrollBar();
+    return 1;
+}
+
+INT ZCMultiEdit::OnScrollDown() {
+    if (m_nTotalRows > m_nVisibleRows) m_nFirstRow = std::min(m_nFirstRow + 1, m_nTotalRows - m_nVisibleRows);
+    UpdateScrollBar();
+    return 1;
+}
+
+INT ZCMultiEdit::OnScrollPos(INT Position) {
+    m_nFirstRow = Position;
+    UpdateScrollBar();
+    return 1;
+}
+
+// ---- IME relay ----------------------------------------------------------------------------------------
+
+INT ZCMultiEdit::WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
+    guard(ZCMultiEdit::WindowProc);
+    if (ZControl::WindowProc(Msg, WParam, LParam)) return 1;
+    switch (Msg) {
+    case WM_Q5_CONTROLNOTIFY:
+        if ((INT)WParam == MULTIEDIT_ID_UP) return OnScrollUp();
+        if ((INT)WParam == MULTIEDIT_ID_DOWN) return OnScrollDown();
+        if ((INT)WParam == MULTIEDIT_ID_SLIDER) return OnScrollPos((INT)LParam);
+        return 0;
+    case IMERELAY_COMPOSITION: return OnIMEComposition();
+    case IMERELAY_RESULT: return OnIMEResult();
+    case IMERELAY_QUERYCARET: return OnIMEQueryCaret((ZCWndHandle*)WParam);
+    case IMERELAY_READINGSTRING: return OnIMEReadingString(WParam, LParam);
+    case IMERELAY_CLAUSEUPDATE: return OnIMEReadingEnd();
+    default: return 0;
+    }
+    unguard;
+}
+
+INT ZCMultiEdit::OnIMEComposition() {
+    guard(ZCMultiEdit::OnIMEComposition);
+    m_bShowReading = 0;
+    m_Reading.Empty();
+    const TCHAR* Comp = m_pIMEManager ? m_pIMEManager->GetCompositionString() : nullptr;
+    m_Composition = (Comp && *Comp) ? Comp : TEXT("");
+    Relayout();
+    UpdateScrollBar();
+    return 1;
+    unguard;
+}
+
+INT ZCMultiEdit::OnIMEResult() {
+    guard(ZCMultiEdit::OnIMEResult);
+    m_bShowReading = 0;
+    m_Reading.Empty();
+    const TCHAR* Result = m_pIMEManager ? m_pIMEManager->GetResultString() : nullptr;
+    FString* L = m_Lines.GetLine(m_nCaretLine);
+    if (!Result || !*Result || !L) {
+        m_Composition.Empty();
+    } else {
+        const FString Text(Result);
+        const INT Col = std::clamp(m_nCaretColumn, 0, L->Len());
+        L->GetStd().insert((size_t)Col, Text.GetStd());
+        SetCaret(m_nCaretLine, Col + Text.Len());
+        m_Composition = m_Composition.Len() > Text.Len() ? m_Composition.Mid(Text.Len()) : FString();
+    }
+    Relayout();
+    UpdateScrollBar();
+    return 1;
+    unguard;
+}
+
+INT ZCMultiEdit::OnIMEQueryCaret(ZCWndHandle* ImeHandle) {
+    if (ImeHandle) SendMessageToHandle(ImeHandle, IMERELAY_CARETANSWER, (WPARAM)(INT)m_nIMECaretX, (LPARAM)m_nIMECaretY);
+    return 1;
+}
+
+INT ZCMultiEdit::OnIMEReadingString(WPARAM Length, LPARAM Cursor) {
+    (void)Length;
+    m_bShowReading = 1;
+    m_Reading.Empty();
+    if (const TCHAR* Text = m_pIMEManager ? m_pIMEManager->GetReadingWindowText() : nullptr) {
+        m_nReadingCursor = (INT)Cursor;
+        m_Reading = Text;
+    }
+    return 1;
+}
+
+INT ZCMultiEdit::OnIMEReadingEnd() {
+    m_bShowReading = 0;
+    m_Reading.Empty();
+    return 1;
+}
+
+// ---- Focus, timer, lifecycle -------------------------------------------------------------------------
+
+void ZCMultiEdit::SetFocus() {
+    guard(ZCMultiEdit::SetFocus);
+    ZCWnd::SetFocus();
+    if (HasFocus() && m_pIMEManager) m_pIMEManager->OnSetFocus();
+    unguard;
+}
+
+void ZCMultiEdit::KillFocus() {
+    guard(ZCMultiEdit::KillFocus);
+    if (m_pIMEManager) m_pIMEManager->OnKillFocus();
+    // The input method drops its composition with the focus: what the player saw is kept.
+    if (m_Composition.Len()) {
+        if (FString* L = m_Lines.GetLine(m_nCaretLine)) {
+            const INT Col = std::clamp(m_nCaretColumn, 0, L->Len());
+            L->GetStd().insert((size_t)Col, m_Composition.GetStd());
+            SetCaret(m_nCaretLine, Col + m_Composition.Len());
+        }
+        m_Composition.Empty();
+        Relayout();
+    }
+    ZCWnd::KillFocus();
+    unguard;
+}
+
+INT ZCMultiEdit::OnTimer(INT ID) {
+    (void)ID;
+    m_bCaretPhase = !m_bCaretPhase;
+    return 1;
+}
+
+void ZCMultiEdit::ShowWindow() {
+    guard(ZCMultiEdit::ShowWindow);
+    ZCWnd::ShowWindow();
+    UpdateScrollBar();
+    unguard;
+}
+
+INT ZCMultiEdit::OnCreate() {
+    guard(ZCMultiEdit::OnCreate);
+    ZControl::OnCreate();
+    m_pHighlightTexture = LoadTexture(TEXT("Default.WhiteTexture"), 1);
+    ZCIMEManager* Manager = new ZCIMEManager(0);
+    if (ZCWndHandle* H = RegisterChildWindow(Manager, ZWS_SHOW)) {
+        m_pIMEManager = Manager;
+        Manager->SetHandle(H);
+    } else {
+        delete Manager;
+    }
+    m_nCaretTimerID = ZSetTimer(MULTIEDIT_TIMER_CARET, 500);
+    FTextSize Size;
+    ZCGDevice::GetTextSize(&Size, TEXT("\xAC00"));
+    if (Size.Height <= 0) ZCGDevice::GetTextSize(&Size, TEXT("A"));  // a font without Hangul
+    m_nLineHeight = (GLanguageType == 5 || Size.Height <= 0) ? 12 : Size.Height;
+    m_nMargin = MULTIEDIT_MARGIN;
+    m_nLineCount = 1;
+    m_nVisibleRows = std::max(1, (INT)(m_Rect.Height - 2) / (m_nLineHeight + 2));
+
+    const ZCRect Client = GetClientRect();
+    const INT W = (INT)Client.Width, H = (INT)Client.Height;
+    struct FButtonDef {
+        const TCHAR* Normal;
+        const TCHAR* Pushed;
+        INT ID, Y;
+        ZCPushButton** Out;
+    };
+    const FButtonDef Buttons[] = {
+        {TEXT("Q5UI_VD3.ScrollBar.ScrollBarUpBtn"), TEXT("Q5UI_VD3.ScrollBar.ScrollBarUpOnBtn"), MULTIEDIT_ID_UP, 0,
+         &m_pUpButton},
+        {TEXT("Q5UI_VD3.ScrollBar.ScrollBarDownBtn"), TEXT("Q5UI_VD3.ScrollBar.ScrollBarDownOnBtn"), MULTIEDIT_ID_DOWN,
+         H - 15, &m_pDownButton},
+    };
+    for (const FButtonDef& B : Buttons) {
+        ZCPushButton* Button = new ZCPushButton(B.Normal, B.Pushed);
+        Button->SetControlID(B.ID);
+        Button->SetPosition(W - 15, B.Y, 15, 15);
+        if (ZCWndHandle* H2 = RegisterChildWindow(Button, ZWS_SHOW)) {
+            Button->SetHandle(H2);
+            Button->m_RepeatTime = 200;
+            *B.Out = Button;
+        } else {
+            delete Button;
+        }
+    }
+    ZCSliderBar* Slider = new ZCSliderBar(TEXT("Q5UI_VD3.ScrollBar.SliderBarTop"), TEXT("Q5UI_VD3.ScrollBar.SliderBarCenter"),
+                                          TEXT("Q5UI_VD3.ScrollBar.SliderBarBottom"));
+    Slider->SetControlID(MULTIEDIT_ID_SLIDER);
+    Slider->SetPosition(W - 15, 15, 15, H < 30 ? 0 : H - 30);
+    if (ZCWndHandle* H2 = RegisterChildWindow(Slider, ZWS_SHOW)) {
+        Slider->SetHandle(H2);
+        m_pSliderBar = Slider;
+        Slider->SetRange(m_nFirstRow, m_nVisibleRows);
+        Slider->SetPos(m_nFirstRow);
+    } else {
+        delete Slider;
+    }
+    Relayout();
+    UpdateScrollBar();
+    return 1;
+    unguard;
+}
+
+INT ZCMultiEdit::OnDestroy() {
+    guard(ZCMultiEdit::OnDestroy);
+    m_Lines.RemoveAll();
+    m_Lines.InsertLine(-1);  // the list keeps one line while the object lives
+    SetCaret(0, 0);
+    m_TextBuffer.Empty();
+    if (m_nCaretTimerID) ZKillTimer(m_nCaretTimerID);
+    m_nCaretTimerID = 0;
+    m_pUpButton = m_pDownButton = nullptr;
+    m_pSliderBar = nullptr;
+    m_pIMEManager = nullptr;
+    ZControl::OnDestroy();
+    return 1;
+    unguard;
+}
+
+// ---- Painting ----------------------------------------------------------------------------------------
+
+namespace {
+constexpr DWORD MultiTextColor = 0xFFDCDCDC;
+}
+
+INT ZCMultiEdit::OnPaint(ZCGDevice* Device) {
+    guard(ZCMultiEdit::OnPaint);
+    if (!Device) return 1;
+    Device->SetOrigin(m_Rect.X, m_Rect.Y);
+    Device->SetClip(m_Rect.X, m_Rect.Y, m_Rect.Width, m_Rect.Height);
+    Relayout();
+    const INT M = m_nMargin;
+    const UBOOL bComposing = m_Composition.Len() > 0;
+    INT Y = M;
+    UBOOL bIMECaretSet = 0;
+    const INT IMEKind = GConsoleServices ? GConsoleServices->GetIMEIndicatorType() : -1;
+    // Without a composition the Chinese composition box has nothing to show.
+    if (!bComposing && GLanguageType == 4 && IMEKind >= 8 && IMEKind <= 12 && m_pIMEManager && m_pIMEManager->m_pChineseIME)
+        if (ZCCompositeBox* Box = m_pIMEManager->m_pChineseIME->GetCompositeBox()) Box->HideWindow();
+    for (INT Shown = 0, Row = m_nFirstRow; Shown < m_nVisibleRows && Row < (INT)m_Rows.size(); Shown++, Row++) {
+        const FRow& R = m_Rows[Row];
+        const FString S = ShownLine(R.Line);
+        const INT CompStart = (R.Line == m_nCaretLine && bComposing) ? m_nCaretColumn : S.Len() + 1;
+        const INT CompEnd = CompStart + (bComposing ? m_Composition.Len() : 0);
+        INT X = 0;
+        auto DrawPart = [&](INT From, INT To, UBOOL bComp) {
+            From = std::max(From, R.Start);
+            To = std::min(To, R.End);
+            if (From >= To) return;
+            const FString Part = S.Mid(From, To - From);
+            // Chinese input shows the composition in the row only for kind 8.
+            if (!(bComp && GLanguageType == 4 && IMEKind != 8)) Device->DrawTextW(M + X, Y, MultiTextColor, *Part);
+            const INT PW = ZCEditBox::GetTextWidth(*Part);
+            if (bComp && GLanguageType == 2) DrawJapaneseComposition(*Part, From - CompStart, X, Y, Shown + 1, Device, &bIMECaretSet);
+            if (bComp && GLanguageType == 3) DrawTaiwanComposition(*Part, From - CompStart, X, Y, Shown + 1, Device, &bIMECaretSet);
+            if (bComp && GLanguageType == 4) DrawChineseCandidate(*Part, From - CompStart, X, Y, Shown + 1, Device, &bIMECaretSet);
+            if (bComp && HasFocus() && GLanguageType == 0) {
+                // The syllable being composed blinks as a light block.
+                if (m_bCaretPhase) {
+                    if (m_pHighlightTexture)
+                        Device->DrawTextureRect(M + X, Y, PW, 12, (UMaterial*)m_pHighlightTexture, 0, 255);
+                    Device->DrawTextW(M + X, Y, 0xFF000000, *Part);
+                }
+            }
+            X += PW;
+        };
+        DrawPart(R.Start, std::min(CompStart, R.End), 0);
+        if (Row == m_nCaretRow && !bComposing && HasFocus() && m_bCaretPhase)
+            Device->DrawTextW(M + m_nCaretX - 3, Y, MultiTextColor, TEXT("|"));
+        DrawPart(CompStart, CompEnd, 1);
+        DrawPart(std::max(CompEnd, R.Start), R.End, 0);
+        if (Row == m_nCaretRow && bComposing && GLanguageType == 2 && HasFocus() && m_bCaretPhase)
+            Device->DrawTextW(M + m_nCaretX - 3, Y, MultiTextColor, TEXT("|"));
+        Y += m_nLineHeight + M;
+    }
+    Device->ReleaseClip();
+    return 1;
+    unguard;
+}
+
+// The marks of a Japanese composition part on one row (the characters themselves were drawn
+// plainly): while focused, the target clause underlined bold, other converted clauses thin,
+// input errors red, each line a pixel short at a clause end, and dots under the last run of
+// plain input. The first target character places the candidate box, once per paint.
+void ZCMultiEdit::DrawJapaneseComposition(const TCHAR* Text, INT StartIndex, INT X, INT Y, INT ShownRow,
+                                          ZCGDevice* Device, UBOOL* bCaretSet) {
+    guard(ZCMultiEdit::DrawJapaneseComposition);
+    if (!Device || !Text || !m_pIMEManager) return;
+    ZCIME* Ime = m_pIMEManager->GetLanguageIME();
+    const INT M = m_nMargin;
+    const INT N = appStrlen(Text);
+    const INT CompLen = m_Composition.Len();
+    auto AttrAt = [&](INT i) -> BYTE { return Ime ? Ime->GetCompositionAttr(StartIndex + i) : 0; };
+    INT CX = X + M;
+    INT InputWidth = 0, RunX = CX;
+    UBOOL bInRun = 0;
+    for (INT i = 0; i < N; i++) {
+        const TCHAR Ch[2] = {Text[i], 0};
+        const INT CW = ZCEditBox::GetTextWidth(Ch);
+        const BYTE Attr = AttrAt(i);
+        if ((Attr & 1) && bCaretSet && !*bCaretSet) {
+            m_nIMECaretX = CX;
+            m_nIMECaretY = ShownRow * 15 + 2;
+            *bCaretSet = 1;
+        }
+        if (HasFocus() && CW > 0) {
+            const INT Index = StartIndex + i;
+            const UBOOL bClauseEnd = Index + 1 >= CompLen || AttrAt(i + 1) != Attr;
+            const INT End = CX + CW - (bClauseEnd ? 1 : 0);
+            if (Attr & 4) {
+                Device->DrawLine(CX, Y + 13, End, Y + 13, 0xFFFF0000);
+            } else if (Attr & 1) {
+                Device->DrawLine(CX, Y + 13, End, Y + 13, 0xFFDCDCDC);
+                Device->DrawLine(CX, Y + 14, End, Y + 14, 0xFFDCDCDC);
+            } else if (Attr & 3) {
+                Device->DrawLine(CX, Y + 13, End, Y + 13, 0xFFDCDCDC);
+            }
+        }
+        if (Attr == 0) {
+            if (!bInRun) RunX = CX;
+            bInRun = 1;
+            InputWidth += CW;
+        } else {
+            bInRun = 0;
+        }
+        CX += CW;
+    }
+    if (HasFocus() && InputWidth > 0)
+        for (INT DX = 0; DX < InputWidth; DX += 3) Device->DrawTextW(RunX - 2 + DX, Y + 3, 0xFFDCDCDC, TEXT("."));
+    unguard;
+}
+
+// The marks of a Taiwanese composition part on one row: the target clause again in black on
+// grey, input errors underlined in red, the rest red for kinds 5 and 7 (whose input method
+// shows no dots), dots under the whole part otherwise. The first target character places the
+// candidate box (above the row) and anchors the reading, which kind 6 shows as a column below
+// the row and kind 4 in black on grey; without a target the reading follows the composition.
+void ZCMultiEdit::DrawTaiwanComposition(const TCHAR* Text, INT StartIndex, INT X, INT Y, INT ShownRow,
+                                        ZCGDevice* Device, UBOOL* bCaretSet) {
+    guard(ZCMultiEdit::DrawTaiwanComposition);
+    if (!Device || !Text || !m_pIMEManager || !HasFocus()) return;
+    ZCIME* Ime = m_pIMEManager->GetLanguageIME();
+    const INT Kind = GConsoleServices ? GConsoleServices->GetIMEIndicatorType() : -1;
+    const INT M = m_nMargin;
+    const INT N = appStrlen(Text);
+    UMaterial* Gray = (UMaterial*)LoadTexture(TEXT("Default.GrayTexture"), 0);
+    INT CX = X + M;
+    INT Anchor = -1;
+    for (INT i = 0; i < N; i++) {
+        const TCHAR Ch[2] = {Text[i], 0};
+        const INT CW = ZCEditBox::GetTextWidth(Ch);
+        const BYTE Attr = Ime ? Ime->GetCompositionAttr(StartIndex + i) : 0;
+        if (Attr & 1) {
+            if (Anchor < 0) Anchor = CX;
+            if (bCaretSet && !*bCaretSet) {
+                m_nIMECaretX = CX;
+                m_nIMECaretY = -(ShownRow * 15) - 2;
+                *bCaretSet = 1;
+            }
+            if (CW > 0) {
+                if (Gray) Device->DrawTextureRect(CX, Y, CW, 12, Gray, 0, 255);
+                Device->DrawTextW(CX, Y, 0xFF000000, Ch);
+            }
+        } else if (Kind == 5 || Kind == 7) {
+            Device->DrawTextW(CX, Y, 0xFFFF0000, Ch);
+        }
+        if ((Attr & 4) && CW > 0) Device->DrawLine(CX, Y + 13, CX + CW - 1, Y + 13, 0xFFFF0000);
+        CX += CW;
+    }
+    if (Kind != 5 && Kind != 7)
+        for (INT DX = 0; DX < CX - (X + M); DX += 3) Device->DrawTextW(X + M - 2 + DX, Y + 3, 0xFFDCDCDC, TEXT("."));
+    if (!m_bShowReading || !m_Reading.Len()) return;
+    const INT ColumnX = Anchor >= 0 ? Anchor : CX;
+    if (Kind == 6) {
+        Device->SetClip(m_Rect.X, m_Rect.Y, m_Rect.Width, m_Rect.Height + 100);
+        if (UMaterial* White = (UMaterial*)LoadTexture(TEXT("Default.WhiteTexture"), 0))
+            Device->DrawTextureRect(ColumnX, Y + 6, 12, 48, White, 0, 255);
+        for (INT i = 0; i < m_Reading.Len(); i++) {
+            const TCHAR Ch[2] = {m_Reading[i], 0};
+            const INT CY = Y + 6 + 12 * i;
+            if (i < m_nReadingCursor) {
+                Device->DrawTextW(ColumnX, CY, 0xFF0000FF, Ch);
+            } else {
+                if (Gray) Device->DrawTextureRect(ColumnX, CY, 12, 12, Gray, 0, 255);
+                Device->DrawTextW(ColumnX, CY, 0xFFFF0000, Ch);
+            }
+        }
+        Device->ReleaseClip();
+        Device->SetClip(m_Rect.X, m_Rect.Y, m_Rect.Width, m_Rect.Height);
+    } else if (Kind == 4) {
+        if (Gray) Device->DrawTextureRect(ColumnX, Y, ZCEditBox::GetTextWidth(*m_Reading), 12, Gray, 0, 255);
+        Device->DrawTextW(ColumnX, Y, 0xFF000000, *m_Reading);
+    }
+    unguard;
+}
+
+// The Chinese composition part of a row. Kinds 9 and 10: the composition box under the row
+// shows the composition, the candidates beside it. Kind 8: the part with dots, its target
+// clause in black on white, the composition box (with the reading) over the target. Kinds 11
+// and 12: only the caret.
+void ZCMultiEdit::DrawChineseCandidate(const TCHAR* Text, INT StartIndex, INT X, INT Y, INT ShownRow,
+                                       ZCGDevice* Device, UBOOL* bCaretSet) {
+    guard(ZCMultiEdit::DrawChineseCandidate);
+    (void)ShownRow;
+    if (!Device || !Text || !m_pIMEManager || !m_pIMEManager->m_pChineseIME) return;
+    ZCChineseIME* Ime = m_pIMEManager->m_pChineseIME;
+    ZCCompositeBox* Composite = Ime->GetCompositeBox();
+    const INT Kind = GConsoleServices ? GConsoleServices->GetIMEIndicatorType() : -1;
+    const INT M = m_nMargin;
+    if (m_pIMEManager->IsCompositionEnd() != 0) {
+        if (Composite) Composite->HideWindow();
+        return;
+    }
+    const UBOOL bFirst = bCaretSet && !*bCaretSet;
+    if (Kind == 9 || Kind == 10) {
+        if (!bFirst) return;
+        *bCaretSet = 1;
+        m_nIMECaretX = M + X + 105;
+        m_nIMECaretY = Y + 15;
+        if (Composite) {
+            Composite->SetText(*m_Composition);
+            Composite->SetPosition(M + X, Y + 15, 100, 15);
+            Composite->ShowWindow();
+            Composite->SetShowCaret(Kind == 10 ? 1 : 0);
+        }
+        if (ZCCandidateBox* Candidates = Ime->GetCandidateBox()) Candidates->SetPosition(m_nIMECaretX, m_nIMECaretY, 0, 0);
+    } else if (Kind == 8) {
+        const INT N = appStrlen(Text);
+        UMaterial* White = (UMaterial*)LoadTexture(TEXT("Default.WhiteTexture"), 0);
+        INT CX = X + M, Target = -1;
+        for (INT i = 0; i < N; i++) {
+            const TCHAR Ch[2] = {Text[i], 0};
+            const INT CW = ZCEditBox::GetTextWidth(Ch);
+            if (Ime->GetCompositionAttr(StartIndex + i) == 1) {
+                if (White) Device->DrawTextureRect(CX, Y, CW, 12, White, 0, 255);
+                Device->DrawTextW(CX, Y, 0xFF000000, Ch);
+                if (Target < 0) Target = CX;
+            }
+            CX += CW;
+        }
+        for (INT DX = 0; DX < CX - (X + M); DX += 3) Device->DrawTextW(X + M + DX, Y + 3, 0xFFDCDCDC, TEXT("."));
+        if (Target >= 0 && bFirst) {
+            *bCaretSet = 1;
+            m_nIMECaretX = Target + 5;
+            m_nIMECaretY = Y + 15;
+            if (Composite) {
+                Composite->SetText(*m_Reading);
+                Composite->SetPosition(m_nIMECaretX, Y - 10, 50, 15);
+                if (m_Reading.Len()) Composite->ShowWindow();
+                else Composite->HideWindow();
+                Composite->SetShowCaret(0);
+            }
+        } else if (Target < 0 && HasFocus() && m_bCaretPhase) {
+            Device->DrawTextW(CX, Y, 0xFFDCDCDC, TEXT("|"));
+        }
+    } else if (Kind == 11 || Kind == 12) {
+        if (HasFocus() && m_bCaretPhase) Device->DrawTextW(X + M, Y, 0xFFDCDCDC, TEXT("|"));
+    }
+    unguard;
+}
