@@ -8,10 +8,6 @@
 // and bag (an item grid whose items cool down after a double click). Panels drag by the title
 // bar, come to the front when clicked, minimise to an icon or close; the desk's strip buttons
 // bring them back.
-//
-// Controls come from the module when it has them; the build tells which through
-// VELPANE_DEMO_HAS_<Name>. Without a button or edit box, a plain stand-in of this file takes
-// its place; other missing controls are left out. So the demo always builds.
 #include <vector>
 
 #include "DemoPlugin.h"
@@ -23,54 +19,24 @@
 #include "ZIcon.h"
 #include "ZWnd.h"
 
-#if VELPANE_DEMO_HAS_Button
 #include "ZButton.h"
-#endif
-#if VELPANE_DEMO_HAS_EditBox
 #include "ZEditBox.h"
-#endif
-#if VELPANE_DEMO_HAS_CheckBox
 #include "ZCheckBox.h"
-#endif
-#if VELPANE_DEMO_HAS_ComboBox
 #include "ZComboBox.h"
-#endif
-#if VELPANE_DEMO_HAS_CountSpin
 #include "ZCountSpin.h"
-#endif
-#if VELPANE_DEMO_HAS_TextBox
 #include "ZTextBox.h"
-#endif
-#if VELPANE_DEMO_HAS_TextureCtrl
 #include "ZTextureCtrl.h"
-#endif
-#if VELPANE_DEMO_HAS_GaraDialogBox
 #include "ZDialogBox.h"
-#endif
-#if VELPANE_DEMO_HAS_StatusIconCtrl
 #include "ZStatusIconCtrl.h"
-#endif
-#if VELPANE_DEMO_HAS_TabControl
 #include "ZTabControl.h"
-#endif
-#if VELPANE_DEMO_HAS_ListCtrl
 #include "ZListCtrl.h"
-#endif
-#if VELPANE_DEMO_HAS_ListBox
 #include "ZListBox.h"
-#endif
-#if VELPANE_DEMO_HAS_Tree
 #include "ZTree.h"
-#endif
-#if VELPANE_DEMO_HAS_GaraTree
 #include "ZGaraTree.h"
-#endif
-#if VELPANE_DEMO_HAS_ItemWnd
 #include "ZCoolTimeIcon.h"
 #include "ZItem.h"
 #include "ZItemWnd.h"
 #include "ZTooltip.h"
-#endif
 
 #define DEMO_PACKAGE TEXT("VelpaneDemo")
 
@@ -293,90 +259,8 @@ public:
 };
 IMPLEMENT_CLASS_FULL(ZCDemoGauge, ZCWnd, 0, DEMO_PACKAGE, &ZCDemoGauge::InternalConstructor)
 
-#if !VELPANE_DEMO_HAS_Button
-// ---- Stand-in button (the module has no button control yet) ------------------------------
-
-class ZCDemoButton : public ZControl {
-    DECLARE_CLASS(ZCDemoButton, ZControl, 0, VelpaneDemo)
-public:
-    ZCDemoButton() = default;
-    explicit ZCDemoButton(const TCHAR* InTitle) : Title(InTitle) {}
-    INT OnLButtonDown(WPARAM WParam, LPARAM LParam) override {
-        SetCapture();
-        bPressed = 1;
-        return 1;
-    }
-    INT OnLButtonUp(WPARAM WParam, LPARAM LParam) override {
-        ReleaseCapture();
-        const INT bWasPressed = bPressed;
-        bPressed = 0;
-        if (bWasPressed && IsInclude(UnpackPointX(LParam), UnpackPointY(LParam))) NotifyParent(0);
-        return 1;
-    }
-    INT OnPaint(ZCGDevice* Device) override {
-        const INT W = (INT)m_Rect.Width, H = (INT)m_Rect.Height;
-        Device->SetOrigin(m_Rect.X, m_Rect.Y);
-        Device->FillRect(0, 0, W, H, bPressed ? 0xFF5A4A30 : 0xFF3A3428);
-        DrawFrameLines(Device, W, H, AccentColor);
-        FTextSize Size;
-        ZCGDevice::GetTextSize(&Size, *Title);
-        Device->DrawTextW(Max(0, (W - Size.Width) / 2), Max(0, (H - Size.Height) / 2), TextColor, *Title);
-        Device->SetOrigin(0, 0);
-        return 0;
-    }
-    void SetButtonName(const TCHAR* Text) { Title = Text; }
-
-    FString Title;
-    INT bPressed = 0;
-};
-IMPLEMENT_CLASS_FULL(ZCDemoButton, ZControl, 0, DEMO_PACKAGE, &ZCDemoButton::InternalConstructor)
-typedef ZCDemoButton FDemoButtonClass;
-#else
 typedef ZCButton FDemoButtonClass;
-#endif
 
-#if !VELPANE_DEMO_HAS_EditBox
-// ---- Stand-in text field (the module has no edit box yet) --------------------------------
-
-class ZCDemoField : public ZControl {
-    DECLARE_CLASS(ZCDemoField, ZControl, 0, VelpaneDemo)
-public:
-    enum { MaxChars = 24 };
-    ZCDemoField() = default;
-    explicit ZCDemoField(INT bInPassword) : bPassword(bInPassword) {}
-    ~ZCDemoField() override { Wipe(); }
-    INT IsEditWindow() override { return 1; }
-    INT OnChar(WPARAM WParam, LPARAM LParam) override {
-        const TCHAR C = (TCHAR)WParam;
-        if (C == 8) {
-            if (Text.Len()) Text = Text.Left(Text.Len() - 1);
-        } else if (C >= 32 && Text.Len() < MaxChars) {
-            Text += FString::Chr(C);
-        }
-        return 1;
-    }
-    INT OnPaint(ZCGDevice* Device) override {
-        const INT W = (INT)m_Rect.Width, H = (INT)m_Rect.Height;
-        Device->SetOrigin(m_Rect.X, m_Rect.Y);
-        Device->FillRect(0, 0, W, H, 0xFF14161C);
-        DrawFrameLines(Device, W, H, HasFocus() ? AccentColor : BorderColor);
-        FString Shown = bPassword ? FString(Text.Len(), TEXT('*')) : Text;
-        Device->DrawTextW(4, Max(0, (H - 12) / 2), TextColor, *Shown);
-        Device->SetOrigin(0, 0);
-        return 0;
-    }
-    const TCHAR* GetString() { return Text.IsEmpty() ? nullptr : *Text; }
-    void Clear() override { Wipe(); }
-    void Wipe() {
-        for (INT i = 0; i < Text.Len(); i++) Text[i] = 0;
-        Text.Empty();
-    }
-
-    FString Text;
-    INT bPassword = 0;
-};
-IMPLEMENT_CLASS_FULL(ZCDemoField, ZControl, 0, DEMO_PACKAGE, &ZCDemoField::InternalConstructor)
-#endif
 
 // ---- The log-on panel: answers its buttons ------------------------------------------------
 
@@ -441,11 +325,7 @@ public:
     const TCHAR* AccountText() { return Account ? CallGetString(Account) : nullptr; }
     const TCHAR* PasswordText() { return Password ? CallGetString(Password) : nullptr; }
     static const TCHAR* CallGetString(ZControl* Field) {
-#if VELPANE_DEMO_HAS_EditBox
         return ((ZCEditBox*)Field)->GetString();
-#else
-        return ((ZCDemoField*)Field)->GetString();
-#endif
     }
 
     ZControl* Account = nullptr;
@@ -460,7 +340,6 @@ class ZCDemoControlsPanel : public ZCDemoPanel {
 public:
     ZCDemoControlsPanel() = default;
     INT WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) override {
-#if VELPANE_DEMO_HAS_GaraDialogBox
         if (Msg == WM_Q5_CONTROLNOTIFY && WParam == ID_Drop && GConsoleWnd) {
             ZCDialogBoxInfo Info;
             Info.DialogID = 4;  // drop an item: the count goes to the server with the request
@@ -472,13 +351,11 @@ public:
             GConsoleWnd->ShowDialogBox(Info);
             return 1;
         }
-#endif
         return ZCDemoPanel::WindowProc(Msg, WParam, LParam);
     }
 };
 IMPLEMENT_CLASS_FULL(ZCDemoControlsPanel, ZCDemoPanel, 0, DEMO_PACKAGE, &ZCDemoControlsPanel::InternalConstructor)
 
-#if VELPANE_DEMO_HAS_TabControl
 // ---- A tab page: a plain filled window the tab control shows and hides ---------------------
 
 class ZCDemoPage : public ZCWnd {
@@ -497,9 +374,7 @@ public:
     DWORD Fill = 0xC0101418;
 };
 IMPLEMENT_CLASS_FULL(ZCDemoPage, ZCWnd, 0, DEMO_PACKAGE, &ZCDemoPage::InternalConstructor)
-#endif
 
-#if VELPANE_DEMO_HAS_ItemWnd
 // ---- The bag: an item grid whose items cool down after a double click ----------------------
 
 class ZCDemoBag : public ZCItemWnd {
@@ -543,7 +418,6 @@ public:
     ZCCoolTimeIcon Cool[Slots];
 };
 IMPLEMENT_CLASS_FULL(ZCDemoBag, ZCItemWnd, 0, DEMO_PACKAGE, &ZCDemoBag::InternalConstructor)
-#endif
 
 // ---- Building and taking down -------------------------------------------------------------
 
@@ -579,37 +453,23 @@ ZCDemoLabel* AddLabel(ZCWnd* Parent, const TCHAR* Text, INT X, INT Y, INT W, INT
 }
 
 ZControl* AddField(ZCWnd* Parent, INT Id, INT bPassword, INT X, INT Y, INT W) {
-#if VELPANE_DEMO_HAS_EditBox
     ZCEditBox* Box = new ZCEditBox(bPassword ? EBT_Password : EBT_Default, nullptr, 0, 0, 0, 0);
     Box->SetControlID(Id);
     Box = AddChild(Parent, Box, ZWS_SHOW, X, Y, W, 18);
     if (Box) Box->SetLimitedCharNum(24);
     return Box;
-#else
-    ZCDemoField* Field = new ZCDemoField(bPassword);
-    Field->SetControlID(Id);
-    return AddChild(Parent, Field, ZWS_SHOW | ZWS_KEEPFOCUS, X, Y, W, 18);
-#endif
 }
 
 // The standard 76 x 23 button, or the small 66 x 21 one, with a tooltip when the module's
 // buttons have them.
 ZControl* AddButton(ZCWnd* Parent, INT Id, const TCHAR* Title, INT X, INT Y, INT bSmall = 0,
                     const TCHAR* Tooltip = nullptr) {
-#if VELPANE_DEMO_HAS_Button
     ZCButton* Button = new ZCButton(bSmall ? 1 : 0, 0);
-#else
-    ZCDemoButton* Button = new ZCDemoButton(Title);
-#endif
     Button->SetControlID(Id);
     Button = AddChild(Parent, Button, ZWS_SHOW, X, Y, bSmall ? 66 : 76, bSmall ? 21 : 23);
     if (!Button) return nullptr;
     Button->SetButtonName(Title);
-#if VELPANE_DEMO_HAS_Button
     if (Tooltip) Button->SetToolTip(Tooltip, 1, 0);
-#else
-    (void)Tooltip;
-#endif
     return Button;
 }
 
@@ -638,11 +498,9 @@ void BuildLogonPanel(ZCWnd* Desk, INT X, INT Y) {
     Panel->Account = AddField(Panel, ID_Account, 0, 100, 38, 180);
     AddLabel(Panel, TEXT("Password"), 16, 70, 80, 16);
     Panel->Password = AddField(Panel, ID_Password, 1, 100, 68, 180);
-#if VELPANE_DEMO_HAS_CheckBox
     ZCCheckBox* Remember = new ZCCheckBox(TEXT("Remember the account"), 1, 0, 0);
     Remember->SetControlID(ID_Remember);
     AddChild(Panel, Remember, ZWS_SHOW, 100, 100, 180, 16);
-#endif
     if (Panel->Account && Panel->Password) {
         // Tab and Shift+Tab move between the two fields.
         Panel->Account->SetTabOrder(Panel->Password->GetHandle(), Panel->Password->GetHandle());
@@ -672,7 +530,6 @@ void BuildCharacterPanel(ZCWnd* Desk, INT X, INT Y) {
                                    TEXT("Q5UI_VD3.Minimap.Map_Sun"), TEXT("Q5UI_VD3.dialog.warningicon")};
     for (INT i = 0; i < 4; i++)
         AddChild(Panel, new ZCDemoPicture(Slots[i], 0xFF282830), ZWS_SHOW | ZWS_NOHIT, 14 + i * 40, 184, 36, 36);
-#if VELPANE_DEMO_HAS_StatusIconCtrl
     // The effects on the character (skills of the sample game data): they count down, blink in
     // their last 30 seconds, and show their tooltip under the mouse.
     ZStatusIconCtrl* Effects = AddChild(Panel, new ZStatusIconCtrl(0, 0), ZWS_SHOW | ZWS_POSTPAINT, 180, 190, 96, 24);
@@ -695,7 +552,6 @@ void BuildCharacterPanel(ZCWnd* Desk, INT X, INT Y) {
             Effects->AddCol(0, Info);
         }
     }
-#endif
 }
 
 void BuildNotesPanel(ZCWnd* Desk, INT X, INT Y) {
@@ -725,7 +581,6 @@ void BuildNotesPanel(ZCWnd* Desk, INT X, INT Y) {
 }
 
 // The other standard controls of the module, each where it exists.
-#if VELPANE_DEMO_HAS_TabControl
 // The journal: a tab control over four pages — the guild's members in a list control (a
 // click on a column title sorts by it), the chat in a text list box, the guild roster in a
 // drawn tree and the quest journal in a window-based tree. Starts hidden; the strip's
@@ -748,7 +603,6 @@ void BuildJournalPanel(ZCWnd* Desk, INT X, INT Y) {
         return Page;
     };
 
-#if VELPANE_DEMO_HAS_ListCtrl
     if (ZCWnd* Page = AddPage(TEXT("Members"), 0xF0101418)) {
         enum { RowH = 18, Shown = 12 };
         ZCListCtrl* List = AddChild(Page, new ZCListCtrl(200, Shown, 3, 0, 0, RowH), ZWS_SHOW | ZWS_POSTPAINT, 6, 6,
@@ -788,8 +642,6 @@ void BuildJournalPanel(ZCWnd* Desk, INT X, INT Y) {
             }
         }
     }
-#endif
-#if VELPANE_DEMO_HAS_ListBox
     if (ZCWnd* Page = AddPage(TEXT("Chat"), 0xF0101418)) {
         ZCTextListBox* Chat = AddChild(Page, new ZCTextListBox(200, 14, 1, 16), ZWS_SHOW | ZWS_POSTPAINT, 6, 6,
                                        PageW - 12, PageH - 12);
@@ -809,8 +661,6 @@ void BuildJournalPanel(ZCWnd* Desk, INT X, INT Y) {
             for (const FLine& L : Lines) Chat->AddWrappedString(L.Text, L.Color, 0, 20);
         }
     }
-#endif
-#if VELPANE_DEMO_HAS_Tree
     if (ZCWnd* Page = AddPage(TEXT("Roster"), 0xF0101418)) {
         ZCTreeCtrl* Roster = AddChild(Page, new ZCTreeCtrl(), ZWS_SHOW, 6, 6, PageW - 12, PageH - 12);
         if (ZCTree* Tree = Roster ? Roster->GetTree() : nullptr) {
@@ -843,8 +693,6 @@ void BuildJournalPanel(ZCWnd* Desk, INT X, INT Y) {
             for (ZCTVItem* Open : {Root, Officers, Members}) Open->ExpandItem();
         }
     }
-#endif
-#if VELPANE_DEMO_HAS_GaraTree
     if (ZCWnd* Page = AddPage(TEXT("Quests"), 0xF0E2DAC4)) {
         ZCGaraTreeCtrl* Journal = AddChild(Page, new ZCGaraTreeCtrl(), ZWS_SHOW, 6, 6, PageW - 12, PageH - 12);
         if (ZCGaraTree* Quests = Journal ? Journal->GetTree() : nullptr) {
@@ -869,14 +717,11 @@ void BuildJournalPanel(ZCWnd* Desk, INT X, INT Y) {
             for (ZCGaraTVItem* Branch : {Top, Town, Harbour}) Branch->m_bExpanded = 1;
         }
     }
-#endif
     Tabs->SetTopOrder(0, 0);
     // Built shown so the front page is set up as a shown control's; then put away.
     Panel->HideWindow();
 }
-#endif
 
-#if VELPANE_DEMO_HAS_ItemWnd
 // The bag: items of our sample inventory in a grid with a scroll bar; a double click uses an
 // item and its slot cools down. Starts hidden; the strip's "Bag" button shows it.
 void BuildBagPanel(ZCWnd* Desk, INT X, INT Y) {
@@ -923,20 +768,16 @@ void BuildBagPanel(ZCWnd* Desk, INT X, INT Y) {
     }
     Panel->HideWindow();
 }
-#endif
 
 void BuildControlsPanel(ZCWnd* Desk, INT X, INT Y) {
     ZCDemoPanel* Panel = AddPanel(Desk, new ZCDemoControlsPanel(), TEXT("Controls"), TEXT("Q5UI_VD3.MenuIcon.Menuicon2"), X, Y,
                                   270, 236);
     if (!Panel) return;
     INT Row = 34;
-#if VELPANE_DEMO_HAS_TextBox
     ZCTextBox* Heading = new ZCTextBox(FString(TEXT("Standard controls")), TBA_Center, TBF_Big, FString(), 0, -1, -1,
                                        AccentColor, 0, 0);
     AddChild(Panel, Heading, ZWS_SHOW | ZWS_NOHIT, 10, Row, 250, 18);
     Row += 26;
-#endif
-#if VELPANE_DEMO_HAS_ComboBox
     AddLabel(Panel, TEXT("Server"), 14, Row + 3, 70, 16);
     ZCComboBox* Server = new ZCComboBox();
     Server->SetControlID(ID_Server);
@@ -947,15 +788,11 @@ void BuildControlsPanel(ZCWnd* Desk, INT X, INT Y) {
         Server->SetSelectedNum(0);
     }
     Row += 30;
-#endif
-#if VELPANE_DEMO_HAS_CountSpin
     // The spin shows its own label.
     ZCCountSpin* Amount = new ZCCountSpin(1, 99, TEXT("Amount"));
     Amount->SetControlID(ID_Amount);
     AddChild(Panel, Amount, ZWS_SHOW, 9, Row, 150, 22);
     Row += 32;
-#endif
-#if VELPANE_DEMO_HAS_CountSpin
     AddLabel(Panel, TEXT("Casting"), 14, Row + 1, 70, 16);
     ZCProgressCtrl* Cast = new ZCProgressCtrl(nullptr, TEXT("Q5UI_VD3.SmallWnd.MpBar"), 1);
     Cast->SetControlID(ID_Cast);
@@ -965,15 +802,10 @@ void BuildControlsPanel(ZCWnd* Desk, INT X, INT Y) {
         Cast->Start();
     }
     Row += 26;
-#endif
-#if VELPANE_DEMO_HAS_TextureCtrl
     ZCTextureCtrl* Picture = new ZCTextureCtrl(FString(TEXT("Q5UI_VD3.SummonWnd.SummonIcon")), TCT_Stretch, ZCRect(0, 0, 32.f, 32.f));
     AddChild(Panel, Picture, ZWS_SHOW, 14, Row, 40, 40);
     AddLabel(Panel, TEXT("A picture control, stretched from a 32 x 32 texture."), 64, Row + 2, 190, 40, DimColor, 0, 1);
-#endif
-#if VELPANE_DEMO_HAS_GaraDialogBox
     AddButton(Panel, ID_Drop, TEXT("Drop..."), 190, 204, 1, TEXT("Ask for a count with the game's dialog"));
-#endif
     (void)Row;
 }
 
@@ -1005,12 +837,8 @@ extern "C" DLL_EXPORT int VelpaneDemoStart(UQ5ConsoleWnd* InConsole, int Width, 
     // both others at the start.
     // The journal and the bag start hidden (their strip buttons show them); built first, so
     // their buttons come first on the strip and the others keep their places.
-#if VELPANE_DEMO_HAS_TabControl
     BuildJournalPanel(Desk, Width / 2 - 210, 60);
-#endif
-#if VELPANE_DEMO_HAS_ItemWnd
     BuildBagPanel(Desk, Width - 300, 300);
-#endif
     BuildNotesPanel(Desk, Width / 2 - 150, 290);
     BuildLogonPanel(Desk, Width / 2 - 400, 120);
     BuildCharacterPanel(Desk, Width / 2 - 20, 90);
