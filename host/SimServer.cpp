@@ -7,8 +7,8 @@ void FHostGameServer::OnRequest(const FNetRequest& Request) {
     // The log line masks secrets: the server keeps what it needs from Request itself.
     GLog->Logf(TEXT("Server: received %s"), *Request.Describe());
     if (Request.Name == TEXT("NetAuthLogin")) {
-        // The log-on answer (acceptance, then the server list) goes here once the console
-        // window's log-on events exist; until then the request is only acknowledged.
+        // The console window has no log-on events to answer with: the request is only
+        // acknowledged in the log.
         GLog->Logf(TEXT("Server: log-on of \"%s\" acknowledged; no answer yet"), *Request.GetString(0));
     }
 }

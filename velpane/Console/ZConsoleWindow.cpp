@@ -101,7 +101,7 @@ INT ZConsoleWnd::Init(UEngine* InEngine) {
 
 INT ZConsoleWnd::InitReplayMode(UEngine* InEngine) {
     guard(ZConsoleWnd::InitReplayMode);
-    // The replay windows come with a later issue: the interface starts as for a game.
+    // The interface starts as for a game (no replay windows), in the replay console state.
     if (!Init(InEngine)) return 0;
     SetState(5);
     return 1;
@@ -110,7 +110,7 @@ INT ZConsoleWnd::InitReplayMode(UEngine* InEngine) {
 
 INT ZConsoleWnd::InitForPawnViewer(UEngine* InEngine) {
     guard(ZConsoleWnd::InitForPawnViewer);
-    // The developer viewers come with a later issue.
+    // The interface starts as for a game (no developer viewers), in the viewer console state.
     if (!Init(InEngine)) return 0;
     SetState(7);
     return 1;
@@ -145,8 +145,8 @@ INT ZConsoleWnd::Initialize(HWND MainWnd) {
     m_pVirtualWndMain = new ZCVirtualWndMain();
     m_pVirtualWndMain->LoadCursors();
 
-    // The in-game root window and the hand-built game windows it holds and
-    // the shortcut, option, constant and data managers come with later issues.
+    // Start-up makes no in-game root window, game windows, shortcut, option, constant or data
+    // managers: the log says so, so a reader of it knows what the interface holds.
     GLog->Log(TEXT("ZConsoleWnd: the in-game root window and its game windows are not built yet: "
                    "the interface starts with the root window manager and the XML UI manager only"));
 
@@ -338,7 +338,7 @@ LRESULT ZConsoleWnd::DispatchWndMsgX(UINT Msg, WPARAM WParam, LPARAM LParam) {
         if ((Key >= VK_LEFT && Key <= VK_DOWN) || (Key >= IK_EVENT_JoyFirst && Key <= IK_EVENT_JoyLast))
             if (!IsTextInputWnd(Focused) || !Focused->IsShowWindow()) return 0;
     }
-    // Key bindings come with the shortcut manager (a later issue): no key is bound yet.
+    // No key-binding table is kept: a key that passed the filter goes to the windows.
 
     if (Msg == WM_DESTROY || Msg == WM_CLOSE || Msg == WM_QUIT) {
         Finalize();
@@ -678,7 +678,7 @@ void ZConsoleWnd::GetNewLineString(const FString& Text, FString& Out) const {
 
 void ZConsoleWnd::SaveAndExit() {
     guard(ZConsoleWnd::SaveAndExit);
-    // The window layout file comes with a later issue.
+    // No window layout file is written: the engine is asked to exit.
     appRequestExit(0);
     unguard;
 }

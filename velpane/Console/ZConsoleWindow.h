@@ -66,10 +66,10 @@ public:
     ZConsoleWnd();
     ~ZConsoleWnd() override;
 
-    // ---- Members (declaration order of the console window; later issues add the rest) ----
+    // ---- Members (in the console window's declaration order) ----
     XMLUIManager* m_pXMLUIManager = nullptr;         // owned
     ZCVirtualWndMain* m_pVirtualWndMain = nullptr;   // root window manager; owned
-    ZCWnd* m_pConsole = nullptr;                     // in-game root window (not built yet)
+    ZCWnd* m_pConsole = nullptr;                     // in-game root window (start-up makes none)
     UIGameStateManager m_UIGameStateManager;         // the UI states (UIGameState.h)
     TArray<ZTimerInfo> m_TimerList;                  // UI timers, in order of creation
     INT m_WheelDelta = 0;                            // last wheel-axis value
@@ -95,8 +95,8 @@ public:
     // Stores the engine, asks the first viewport for its window, runs Initialize. 0 for a
     // null engine.
     INT Init(UEngine* InEngine) override;
-    // The other start-up modes need the windows of later issues: they store the engine and
-    // run Initialize as well.
+    // The other start-up modes store the engine and run Initialize as well, then set their
+    // console state (5 replay, 7 viewer).
     INT InitReplayMode(UEngine* InEngine) override;
     INT InitForPawnViewer(UEngine* InEngine) override;
     INT InitForXMLConvert() override;
@@ -194,7 +194,7 @@ public:
 
     // ---- Clan crests ----
     // The 16 x 12 clan crest and the 8 x 12 alliance crest of a crest id, null when none.
-    // Crests arrive with the clan windows (a later issue): none is known yet.
+    // No crest textures are kept: both answer null.
     UTexture* GetPledgeCrestTexture(INT CrestID) override;
     UTexture* GetAllyCrestTexture(INT CrestID) override;
     // The clan record of a clan id, null when unknown.
@@ -227,7 +227,7 @@ public:
     INT IsObserverMode() const override { return m_bObserverMode; }
     // Text with literal "\n" markers turned into line breaks.
     void GetNewLineString(const FString& Text, FString& Out) const override;
-    // Slot 463: saves the layout (a later issue) and asks the engine to exit.
+    // Slot 463: asks the engine to exit (no layout file is written).
     void SaveAndExit();
 
     // ---- Dialogs (ZConsoleDialogs.cpp) ----

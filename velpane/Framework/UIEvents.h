@@ -37,8 +37,8 @@ void FillUIEventNames();
 // ---- FItemInfo: the script structure of an item ----
 // Eight strings, 38 integers mirroring the item record's words from IconTexture to
 // ItemValue16 in order, four more integers, then a flag word (bits 0-3: Equipped, ItemFlag1,
-// ItemFlag2, ItemFlag3). The conversions from and to the item record come with the item
-// windows.
+// ItemFlag2, ItemFlag3). ZCItem::ToItemInfo and ZCItem::SetFromItemInfo convert from and to
+// the item record.
 struct FItemInfo {
     FString Name;
     FString AdditionalName;

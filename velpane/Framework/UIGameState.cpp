@@ -61,8 +61,8 @@ ZCWnd* StillChild(ZCWnd* Parent, ZCWndHandle* Handle) {
 
 
 // The in-game root window's member windows that the gaming, replay and observer states show
-// and reset (party, restart menu, command channel, PC-café event, pet status, chat, quest)
-// arrive with the in-game root window; until then there is none to act on.
+// and reset (party, restart menu, command channel, PC-café event, pet status, chat, quest):
+// start-up makes no in-game root window, so there is none to act on.
 ZCWnd* InGameMemberWnd(const TCHAR* Which) {
     (void)Which;
     return nullptr;
@@ -153,7 +153,7 @@ void UIGamingState::OnEnter() {
     guard(UIGamingState::OnEnter);
     UIGameState::OnEnter();
     if (GConsoleServices) GConsoleServices->ExecuteUIEvent(UIEVENT_GamingStateEnter);
-    // In observer mode the observer window shows; it arrives with the in-game root window.
+    // In observer mode the observer window shows: there is none without the in-game root window.
     if (GConsoleServices && GConsoleServices->IsObserverMode())
         if (ZCWnd* Observer = InGameMemberWnd(TEXT("ObserverWnd"))) Observer->ShowWindow();
     unguard;
@@ -189,8 +189,8 @@ void UIGamingState::OnExit() {
         Wnd->HideWindow();
         if (StillIn(Wnd)) Wnd->Clear();
     }
-    // The quest target and the PC-café event window are reset and the shortcut items
-    // cleared here once those windows and the shortcut item manager exist.
+    // No quest target, PC-café event window or shortcut item manager exists (start-up makes
+    // none), so there is nothing else to reset.
     if (GConsoleServices) GConsoleServices->ExecuteUIEvent(UIEVENT_GamingStateExit);
     unguard;
 }
@@ -235,8 +235,8 @@ void UIBroadcastObserverState::OnExit() {
 void UIOlympiadObserverState::OnEnter() {
     guard(UIOlympiadObserverState::OnEnter);
     UIGameState::OnEnter();
-    // The chat window shows and the player controller's observer view starts once the
-    // in-game root window and the controller's interface exist.
+    // The chat window shows when the in-game root window has one; the player controller has
+    // no observer view to start.
     if (ZCWnd* Chat = InGameMemberWnd(TEXT("ChatWnd")))
         if (!Chat->IsShowWindow()) {
             Chat->ShowWindow();

@@ -69,7 +69,7 @@ void XMLUIManager::Destroy() {
 
 INT XMLUIManager::LoadXML() {
     guard(XMLUIManager::LoadXML);
-    // The definition files and their cache are read by a later issue; the set is empty.
+    // No definition file or cache is read: the set stays empty.
     return Init();
     unguard;
 }

@@ -9,8 +9,9 @@
 // PrintMsg and PrintErrorMsg are the XML UI's diagnostics ("XMLUI - %s", "XMLUI ERROR - %s"
 // to GWarn).
 //
-// Reading the definition files and the archive cache, and creating windows from them, are a
-// later issue: LoadXML, CreateWindows and UnloadXML run over an empty definition set.
+// The definition set is empty: no definition file or archive cache is read, so LoadXML,
+// CreateWindows and UnloadXML run over no definitions and the window map holds only the
+// windows entered with AddWindow.
 #pragma once
 
 #include "Velpane.h"
@@ -83,8 +84,8 @@ public:
     static void PrintErrorMsg(const TCHAR* Fmt, ...);
 
 private:
-    void* m_pXMLManager = nullptr;    // XML access (later issue)
-    void* m_pDataManager = nullptr;   // definition set (later issue)
+    void* m_pXMLManager = nullptr;    // XML access (none: no document is read)
+    void* m_pDataManager = nullptr;   // definition set (none: the set is empty)
     TMap<FString, ZCWnd*> m_WindowMap;
     TMultiMap<INT, UUIScript*> m_EventMap;
     UParamStack* m_pParamStack = nullptr;
