@@ -427,8 +427,29 @@ TEST_F(GaraDialogTest, SnapshotAskingForANumber) {
     Info.MaxCount = 2500;
     Open(Info);
     Type(TEXT("1500"));
+    Viewport->SetRecordCalls(1);
+    Viewport->ClearCalls();
     const std::string Path = WriteSnapshot("gara_dialog_number");
     EXPECT_FALSE(Path.empty());
+    // The question, the typed amount (with its thousands separator), both buttons' captions
+    // and the keypad are drawn; the amount sits inside the dialog, below the question.
+    std::vector<std::string> Texts;
+    INT QuestionX = -1, QuestionY = -1, AmountX = -1, AmountY = -1;
+    for (const FCanvasCall* C : Viewport->FindCalls(TEXT("DrawText"))) {
+        const std::string T = ToUtf8(C->Args[3].AsString());
+        Texts.push_back(T);
+        if (T == "How many do you want to drop?") QuestionX = C->Args[0].AsInt(), QuestionY = C->Args[1].AsInt();
+        if (T == "1,500") AmountX = C->Args[0].AsInt(), AmountY = C->Args[1].AsInt();
+    }
+    ASSERT_GE(QuestionX, 0) << ::testing::PrintToString(Texts);
+    ASSERT_GE(AmountX, 0) << ::testing::PrintToString(Texts);
+    EXPECT_GT(AmountY, QuestionY);
+    const ZCRect R = First()->GetWindowRect();
+    EXPECT_TRUE(AmountX > R.X && AmountX < R.X + R.Width && AmountY > R.Y && AmountY < R.Y + R.Height);
+    for (const char* Caption : {"OK", "Cancel", "BS", "All", "0", "5", "9"})
+        EXPECT_NE(std::find(Texts.begin(), Texts.end(), Caption), Texts.end()) << Caption << ::testing::PrintToString(Texts);
+    // The dialog covers the background where it stands.
+    EXPECT_FALSE(Viewport->GetPixel((INT)(R.X + R.Width / 2), (INT)(R.Y + 4)) == FColor(40, 48, 56, 255));
 }
 
 }  // namespace
