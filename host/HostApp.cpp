@@ -14,6 +14,7 @@
 #include "UnConfig.h"
 #include "UnFile.h"
 #include "UnTime.h"
+#include "WorkFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -39,6 +40,8 @@ FString Wide(const std::string& S) { return appFromUTF8(S); }
 }  // namespace
 
 FHostApp::~FHostApp() { Shutdown(); }
+
+bool FHostApp::WantsToQuit() const { return bQuit || PendingStopSignal() != 0; }
 
 std::string FHostApp::ResolveFromLaunchDir(const std::string& Path) const {
     if (Path.empty()) return Path;
@@ -93,12 +96,16 @@ bool FHostApp::PrepareWorkFolder(std::string& Error) {
         }
         WorkDir = Buf.data();
         bOwnWorkDir = !Options.bKeepWork;
+        // From here on the folder goes however the run ends (see WorkFolder.h).
+        if (bOwnWorkDir) SetOwnedWorkFolder(WorkDir);
     }
-    fs::copy(Content, WorkDir, fs::copy_options::recursive | fs::copy_options::overwrite_existing, Ec);
-    if (Ec) {
-        Error = "copying \"" + ContentDir + "\" to \"" + WorkDir + "\" failed: " + Ec.message();
+    int Skipped = 0;
+    std::string CopyError;
+    if (!CopyContentFolder(ContentDir, WorkDir, Skipped, CopyError)) {
+        Error = "copying \"" + ContentDir + "\" to \"" + WorkDir + "\" failed: " + CopyError;
         return false;
     }
+    if (Skipped) GLog->Logf(TEXT("Host: %d content entries left out of the work copy (see above)"), Skipped);
     return true;
 }
 
@@ -333,11 +340,13 @@ void FHostApp::Frame(double Delta, double Now) {
 
 bool FHostApp::WriteScreenshot(const std::string& Path) {
     UCanvas* Canvas = GetCanvas();
-    if (!Canvas || Path.empty()) return false;
     std::error_code Ec;
-    fs::create_directories(fs::path(Path).parent_path(), Ec);
-    if (!Canvas->SaveToPNG(*Wide(Path))) {
+    if (Canvas && !Path.empty()) fs::create_directories(fs::path(Path).parent_path(), Ec);
+    if (!Canvas || Path.empty() || !Canvas->SaveToPNG(*Wide(Path))) {
+        // A run that was to show something and could not is a failed run (exit code 1).
+        ScreenshotsFailed++;
         GLog->Logf(TEXT("Host: screenshot %s could not be written"), *Wide(Path));
+        fprintf(stderr, "velpane-host: screenshot \"%s\" could not be written\n", Path.c_str());
         return false;
     }
     ScreenshotsWritten++;
@@ -407,7 +416,9 @@ int FHostApp::Run() {
     bool bRanWindow = false;
     if (!bHeadless) {
         std::string WindowError;
+        SetGracefulStop(true);
         bRanWindow = RunHostWindow(*this, WindowError);
+        SetGracefulStop(false);
         if (!bRanWindow) {
             GLog->Logf(TEXT("Host: no window (%s): running headless"), *Wide(WindowError));
             if (Options.Frames < 0) Options.Frames = 60;
@@ -418,12 +429,15 @@ int FHostApp::Run() {
     }
     if (!bRanWindow) {
         const double Delta = 1.0 / Options.Fps;
-        for (int FrameNo = 0; FrameNo < Options.Frames && !bQuit; FrameNo++) {
+        SetGracefulStop(true);
+        for (int FrameNo = 0; FrameNo < Options.Frames && !WantsToQuit(); FrameNo++) {
             appAdvanceTestClock(Delta);
             Frame(Delta, (FrameNo + 1) * Delta);
         }
+        SetGracefulStop(false);
     }
-    if (!FinalScreenshot.empty() && !WriteScreenshot(FinalScreenshot)) Code = 1;
+    if (!FinalScreenshot.empty()) WriteScreenshot(FinalScreenshot);
+    if (ScreenshotsFailed) Code = 1;
     Shutdown();
     return Code;
 }
@@ -455,8 +469,8 @@ void FHostApp::Shutdown() {
         ModuleHandle = nullptr;
     }
     if (bOwnWorkDir && !WorkDir.empty()) {
-        std::error_code Ec;
-        if (chdir(LaunchDir.c_str()) == 0) fs::remove_all(WorkDir, Ec);
+        if (chdir(LaunchDir.c_str()) != 0 && chdir("/") != 0) GLog->Log(TEXT("Host: cannot leave the work folder"));
+        RemoveOwnedWorkFolder();
         bOwnWorkDir = false;
     }
 }

@@ -28,7 +28,8 @@ public:
     // ---- Used by the window loop ----
     // One frame of Delta seconds at simulated time Now (seconds since start).
     void Frame(double Delta, double Now);
-    bool WantsToQuit() const { return bQuit; }
+    // The run's own end, or a stop signal (Ctrl+C, SIGTERM) that came during the frames.
+    bool WantsToQuit() const;
     void RequestQuit() { bQuit = true; }
     UCanvas* GetCanvas() const;
     FHostInput* GetInput() { return Input.get(); }
@@ -69,6 +70,7 @@ private:
     std::vector<FScenarioEvent> Scenario;
     size_t NextEvent = 0;
     int ScreenshotsWritten = 0;
+    int ScreenshotsFailed = 0;  // any makes the run end with exit code 1
 
     UEngine* Engine = nullptr;
     UQ5ConsoleWnd* Console = nullptr;

@@ -23,11 +23,21 @@ LPARAM KeyLParam(int VirtKey, bool bUp, bool bRepeat) {
     return (LPARAM)V;
 }
 
+// Keyboard, character and input-method messages carry what the player types, passwords and
+// one-time numbers included: no log shows their values.
+bool CarriesTypedText(UINT Msg) {
+    return (Msg >= WM_KEYFIRST && Msg <= WM_KEYLAST) || (Msg >= WM_IME_STARTCOMPOSITION && Msg <= WM_IME_KEYLAST) ||
+           (Msg >= WM_IME_SETCONTEXT && Msg <= WM_IME_KEYUP);
+}
+
 }  // namespace
 
 LRESULT FHostInput::Send(UINT Msg, WPARAM WParam, LPARAM LParam) {
     Count++;
-    if (bVerbose) GLog->Logf(TEXT("Host: message 0x%04x (%I64u, %I64d)"), Msg, (QWORD)WParam, (SQWORD)LParam);
+    if (bVerbose) {
+        if (CarriesTypedText(Msg)) GLog->Logf(TEXT("Host: message 0x%04x (values not logged)"), Msg);
+        else GLog->Logf(TEXT("Host: message 0x%04x (%I64u, %I64d)"), Msg, (QWORD)WParam, (SQWORD)LParam);
+    }
     return Dispatch ? Dispatch(Msg, WParam, LParam) : 0;
 }
 

@@ -58,7 +58,8 @@ const char* HostUsage() {
            "                     from the 2-set keyboard (Right Alt or the Hangul key toggles);\n"
            "                     japanese, taiwan, chinese or thai: runs in that language (instead of\n"
            "                     System/Q5.ini's LanguageType) with its input method\n"
-           "  --verbose          log every window message\n"
+           "  --verbose          log every window message (the values of keyboard, character and\n"
+           "                     input-method messages are never logged: they carry passwords)\n"
            "  --help             this text\n";
 }
 

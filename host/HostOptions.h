@@ -15,7 +15,7 @@ struct FHostOptions {
     double Fps = 30.0;          // frame rate of the simulated clock (headless) and the window
     bool bHeadless = false;     // forced headless
     bool bKeepWork = false;     // keep a temporary work folder
-    bool bVerbose = false;      // log every window message
+    bool bVerbose = false;      // log every window message (typed values left out)
     bool bDemo = false;         // load the demo plugin (libvelpane-demo.so beside the binary)
     std::string DemoPath;       // the demo plugin ("" = libvelpane-demo.so beside the binary)
     bool bKorean = false;       // --ime korean: the Korean layout, input method open in Hangul mode

@@ -81,8 +81,31 @@ int ParseVirtualKey(const std::string& InName) {
     return -1;
 }
 
-bool ParseScenario(const std::string& Text, std::vector<FScenarioEvent>& Out, std::string& Error) {
+namespace {
+
+// Window messages carry a position as two signed 16-bit halves of one parameter (and the
+// wheel its delta in a signed 16-bit half): anything outside would wrap onto another value.
+const int MinCoord = -32768, MaxCoord = 32767;
+
+bool ParseCoord(const std::string& S, int& Out, const char* Name, std::string& Why) {
+    if (!ParseNumber(S, Out)) {
+        Why = std::string(Name) + " \"" + S + "\" is not a number";
+        return false;
+    }
+    if (Out < MinCoord || Out > MaxCoord) {
+        Why = std::string(Name) + " " + S + " is outside the window's 16-bit range (" + std::to_string(MinCoord) +
+              " to " + std::to_string(MaxCoord) + ")";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool ParseScenario(const std::string& InText, std::vector<FScenarioEvent>& Out, std::string& Error) {
     Out.clear();
+    // Editors that save UTF-8 with a byte-order mark put it before the first time.
+    const std::string Text = InText.compare(0, 3, "\xEF\xBB\xBF") == 0 ? InText.substr(3) : InText;
     std::istringstream In(Text);
     std::string Line;
     int LineNo = 0;
@@ -142,24 +165,28 @@ bool ParseScenario(const std::string& Text, std::vector<FScenarioEvent>& Out, st
             continue;
         }
         while (Words >> Word) Args.push_back(Word);
+        std::string Why;
         auto Point = [&](size_t At) {
-            return Args.size() > At + 1 && ParseNumber(Args[At], E.X) && ParseNumber(Args[At + 1], E.Y);
+            return Args.size() > At + 1 && ParseCoord(Args[At], E.X, "X", Why) && ParseCoord(Args[At + 1], E.Y, "Y", Why);
         };
+        // The usage line, or what is wrong with the position when that is the fault.
+        auto Usage = [&](const std::string& Text) { return Fail(Why.empty() ? Text : Why); };
         if (Command == "MOUSEMOVE") {
             E.Kind = FScenarioEvent::MouseMove;
-            if (Args.size() != 2 || !Point(0)) return Fail("mousemove wants X Y");
+            if (Args.size() != 2 || !Point(0)) return Usage("mousemove wants X Y");
         } else if (Command == "CLICK" || Command == "DBLCLICK" || Command == "DOWN" || Command == "UP" ||
                    Command == "RCLICK") {
             E.Kind = Command == "DBLCLICK" ? FScenarioEvent::DoubleClick
                      : Command == "DOWN"   ? FScenarioEvent::ButtonDown
                      : Command == "UP"     ? FScenarioEvent::ButtonUp
                                            : FScenarioEvent::Click;
-            if (Args.size() < 2 || Args.size() > 3 || !Point(0)) return Fail(Upper(Command) + " wants X Y [left|right|middle]");
+            if (Args.size() < 2 || Args.size() > 3 || !Point(0)) return Usage(Upper(Command) + " wants X Y [left|right|middle]");
             E.Button = Command == "RCLICK" ? 1 : ParseButton(Args.size() == 3 ? Args[2] : std::string());
             if (E.Button < 0) return Fail("unknown button \"" + Args[2] + "\"");
         } else if (Command == "WHEEL") {
             E.Kind = FScenarioEvent::Wheel;
-            if (Args.size() != 3 || !Point(0) || !ParseNumber(Args[2], E.Delta)) return Fail("wheel wants X Y DELTA");
+            if (Args.size() != 3 || !Point(0) || !ParseCoord(Args[2], E.Delta, "DELTA", Why))
+                return Usage("wheel wants X Y DELTA");
         } else if (Command == "KEY" || Command == "KEYDOWN" || Command == "KEYUP") {
             E.Kind = Command == "KEY" ? FScenarioEvent::Key : Command == "KEYDOWN" ? FScenarioEvent::KeyDown : FScenarioEvent::KeyUp;
             if (Args.size() != 1) return Fail("key wants one key name, such as VK_RETURN");

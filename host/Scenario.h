@@ -38,7 +38,9 @@ struct FScenarioEvent {
     int Line = 0;
 };
 
-// Parses a whole scenario; false with Error ("line N: ...") on the first bad line.
+// Parses a whole scenario; false with Error ("line N: ...") on the first bad line. A UTF-8
+// byte-order mark at the start is skipped; positions and wheel deltas must fit the signed
+// 16-bit halves the window messages carry them in (-32768 to 32767).
 bool ParseScenario(const std::string& Text, std::vector<FScenarioEvent>& Out, std::string& Error);
 // A virtual-key code from "VK_RETURN", "RETURN", "Enter", a single letter or digit, or a
 // number ("13", "0x0D"); -1 when unknown.

@@ -1,8 +1,10 @@
 // velpane-host: runs the interface module the way the game engine does (see README.md).
+#include <csignal>
 #include <cstdio>
 
 #include "Core.h"
 #include "HostApp.h"
+#include "WorkFolder.h"
 
 int main(int argc, char** argv) {
     FHostOptions Options;
@@ -17,8 +19,18 @@ int main(int argc, char** argv) {
     }
     appSetAssertHandler(&appDefaultAssertHandler);
     try {
-        FHostApp App(Options);
-        return App.Run();
+        int Code;
+        {
+            FHostApp App(Options);
+            Code = App.Run();
+        }
+        // Stopped by a signal during the frames: the run shut down as usual; now the signal
+        // takes its course, so whoever started the host sees how it ended.
+        if (const int Sig = PendingStopSignal()) {
+            signal(Sig, SIG_DFL);
+            raise(Sig);
+        }
+        return Code;
     } catch (const FEngineError& E) {
         fprintf(stderr, "velpane-host: engine error: %s\n", appToUTF8(E.Message).c_str());
     } catch (const FAssertionFailed& E) {

@@ -10,11 +10,13 @@ INT FConfigFile::ParseText(const FString& Text, const TCHAR* DisplayName, FOutpu
     bDamaged = 0;
     INT Bad = 0;
     const std::u16string& S = Text.GetStd();
-    // The line ending of the first line is the one written back.
-    size_t FirstLf = S.find(u'\n');
-    LineEnd = (FirstLf != std::u16string::npos && FirstLf > 0 && S[FirstLf - 1] == u'\r') ? FString(TEXT("\r\n"))
-              : FirstLf != std::u16string::npos                                                 ? FString(TEXT("\n"))
-                                                                                                : FString(TEXT("\r\n"));
+    // A line ends at CR LF, LF or a lone CR (files saved by old editors); the ending of the
+    // first line is the one written back.
+    const size_t FirstEnd = S.find_first_of(u"\r\n");
+    LineEnd = FirstEnd == std::u16string::npos ? FString(TEXT("\r\n"))
+              : S[FirstEnd] == u'\n'          ? FString(TEXT("\n"))
+              : FirstEnd + 1 < S.size() && S[FirstEnd + 1] == u'\n' ? FString(TEXT("\r\n"))
+                                                                    : FString(TEXT("\r"));
     FConfigSection* Cur = nullptr;
     auto Preamble = [&]() -> FConfigSection* {
         if (!Cur) {
@@ -26,13 +28,14 @@ INT FConfigFile::ParseText(const FString& Text, const TCHAR* DisplayName, FOutpu
     };
     size_t Pos = 0;
     INT LineNo = 0;
+    FWarningCap Cap;
     while (Pos < S.size()) {
-        size_t End = S.find(u'\n', Pos);
+        size_t End = S.find_first_of(u"\r\n", Pos);
         if (End == std::u16string::npos) End = S.size();
         std::u16string Line = S.substr(Pos, End - Pos);
         Pos = End + 1;
+        if (End < S.size() && S[End] == u'\r' && Pos < S.size() && S[Pos] == u'\n') Pos++;
         LineNo++;
-        while (!Line.empty() && Line.back() == u'\r') Line.pop_back();  // stray CRs too
 
         size_t B = 0;
         while (B < Line.size() && (Line[B] == ' ' || Line[B] == '\t')) B++;
@@ -71,8 +74,10 @@ INT FConfigFile::ParseText(const FString& Text, const TCHAR* DisplayName, FOutpu
         Bad++;
         bDamaged = 1;
         Preamble()->Lines.AddItem(L);
-        if (Warn) Warn->Logf(TEXT("Config: %s:%i: malformed line ignored"), DisplayName ? DisplayName : u"", LineNo);
+        if (Warn && Cap.Admit()) Warn->Logf(TEXT("Config: %s:%i: malformed line ignored"), DisplayName ? DisplayName : u"", LineNo);
     }
+    if (Warn && Cap.Suppressed())
+        Warn->Logf(TEXT("Config: %s: %i more malformed lines ignored"), DisplayName ? DisplayName : u"", Cap.Suppressed());
     return Bad;
 }
 
@@ -163,6 +168,9 @@ struct FConfigCache::FImpl {
         FConfigFile File;
     };
     std::vector<std::unique_ptr<FEntry>> Files;
+    // Files already reported missing or unreadable: a file read again after a flush is not
+    // reported twice.
+    TArray<FString> Reported;
 };
 
 FConfigCache::~FConfigCache() { delete Impl; }
@@ -194,9 +202,18 @@ FConfigFile* FConfigCache::Find(const TCHAR* Filename) {
     auto Entry = std::make_unique<FImpl::FEntry>();
     Entry->Name = Name;
     TArray<BYTE> Bytes;
-    if (appLoadFileToArray(Bytes, *Name)) {
+    FString Problem;
+    if (appReadContentFile(Bytes, *Name, Problem)) {
         Entry->File.ParseBytes(Bytes.GetData(), (size_t)Bytes.Num(), *Name, GWarn);
         Entry->File.bExists = 1;
+    } else if (!I.Reported.ContainsItem(Name)) {
+        // Every setting of the file takes its default: say so, once per file.
+        I.Reported.AddItem(Name);
+        if (Problem == TEXT("not found"))
+            GLog->Logf(TEXT("Config: %s not found (in %s); its settings take their defaults"), *Name,
+                       *GFileManager->GetDefaultDirectory());
+        else
+            GWarn->Logf(TEXT("Config: %s %s; its settings take their defaults"), *Name, *Problem);
     }
     I.Files.push_back(std::move(Entry));
     return &I.Files.back()->File;
@@ -320,7 +337,9 @@ void FConfigCache::UnloadFile(const TCHAR* Filename) {
 }
 
 void FConfigCache::Reset() {
-    if (Impl) Impl->Files.clear();
+    if (!Impl) return;
+    Impl->Files.clear();
+    Impl->Reported.Empty();
 }
 
 namespace {

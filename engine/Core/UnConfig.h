@@ -6,12 +6,13 @@
 // the working directory, backslashes and case ignored).
 //
 // Format: "[Section]" lines, "Key=Value" lines, comments starting with ';' or '#', blank
-// lines. Sections and keys ignore case; values are kept as written (a trailing CR goes).
+// lines; lines end with CR LF, LF or CR. Sections and keys ignore case; values are kept as
+// written. A missing or unreadable file is reported once (its settings take their defaults).
 // UTF-8 (mark optional) and UTF-16LE (with mark) are read, and a file is written back in
 // the encoding, line ending and order it was read in, comments included. A line that
 // cannot be parsed is reported through GWarn ("Config: <file>:<line>: malformed line
 // ignored") and marks the file damaged: a damaged file is never written back, so nothing
-// on disk is lost.
+// on disk is lost. After ten such lines the rest are only counted, in one last line.
 #pragma once
 
 #include "UnFile.h"

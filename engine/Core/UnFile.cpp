@@ -1,6 +1,7 @@
 #include "UnFile.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -282,15 +283,18 @@ std::string FFileManager::ResolvePath(const TCHAR* Filename, UBOOL bForWrite) {
 }
 
 FArchive* FFileManager::CreateFileReader(const TCHAR* Filename, DWORD ReadFlags, FOutputDevice* Error) {
-    std::string P = ResolvePath(Filename);
-    struct stat St;
-    FILE* F = nullptr;
-    if (stat(P.c_str(), &St) == 0 && S_ISREG(St.st_mode)) F = std::fopen(P.c_str(), "rb");
+    SQWORD Size = 0;
+    FILE* F = appOpenRegularFile(Filename, &Size);
+    // An archive counts in INT: a larger file cannot be read through one.
+    if (F && Size > INT_MAX) {
+        std::fclose(F);
+        F = nullptr;
+    }
     if (!F) {
         if ((ReadFlags & FILEREAD_NoFail) && Error) Error->Logf(TEXT("Failed to read file: %s"), Filename ? Filename : u"");
         return nullptr;
     }
-    return new FArchiveFileReader(F, (INT)Min<SQWORD>(St.st_size, INT_MAX));
+    return new FArchiveFileReader(F, (INT)Size);
 }
 
 FArchive* FFileManager::CreateFileWriter(const TCHAR* Filename, DWORD WriteFlags, FOutputDevice* Error) {
@@ -495,11 +499,71 @@ void appEncodeText(const FString& Text, ETextEncoding Encoding, TArray<BYTE>& Ou
 
 // ---- Whole files ------------------------------------------------------------------------
 
+FILE* appOpenRegularFile(const TCHAR* Filename, SQWORD* OutSize, FString* Problem) {
+    if (OutSize) *OutSize = 0;
+    auto Fail = [&](const TCHAR* Why) -> FILE* {
+        if (Problem) *Problem = Why;
+        return nullptr;
+    };
+    const std::string P = FFileManager::ResolvePath(Filename);
+    if (P.empty()) return Fail(TEXT("not found"));
+    // Non-blocking, so that opening a FIFO returns at once; the type is then checked on
+    // what was opened, not on a name that could change in between.
+    const int Fd = open(P.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (Fd < 0) return Fail(errno == ENOENT || errno == ENOTDIR ? TEXT("not found") : TEXT("cannot be opened"));
+    struct stat St;
+    if (fstat(Fd, &St) != 0 || !S_ISREG(St.st_mode)) {
+        close(Fd);
+        return Fail(TEXT("is not a regular file"));
+    }
+    const int Flags = fcntl(Fd, F_GETFL);
+    if (Flags != -1) fcntl(Fd, F_SETFL, Flags & ~O_NONBLOCK);
+    FILE* F = fdopen(Fd, "rb");
+    if (!F) {
+        close(Fd);
+        return Fail(TEXT("cannot be opened"));
+    }
+    if (OutSize) *OutSize = (SQWORD)St.st_size;
+    return F;
+}
+
+UBOOL appReadContentFile(TArray<BYTE>& Result, const TCHAR* Filename, FString& Problem, SQWORD MaxBytes) {
+    Result.Empty();
+    Problem.Empty();
+    SQWORD Size = 0;
+    FILE* F = appOpenRegularFile(Filename, &Size, &Problem);
+    if (!F) return 0;
+    if (Size > MaxBytes || Size > INT_MAX) {
+        std::fclose(F);
+        Problem = FString::Printf(TEXT("is %I64d bytes, more than the %I64d a content file may have"), Size, MaxBytes);
+        return 0;
+    }
+    Result.Add((INT)Size);
+    const size_t Got = Size > 0 ? std::fread(Result.GetData(), 1, (size_t)Size, F) : 0;
+    // A file that changed size while being read is read as far as it was measured.
+    const UBOOL bOk = Got == (size_t)Size && !std::ferror(F);
+    std::fclose(F);
+    if (!bOk) {
+        Result.Empty();
+        Problem = TEXT("cannot be read");
+    }
+    return bOk;
+}
+
 UBOOL appLoadFileToArray(TArray<BYTE>& Result, const TCHAR* Filename, FFileManager* FileManager) {
     if (!FileManager) return 0;
+    if (FileManager == GFileManager) {
+        FString Problem;
+        return appReadContentFile(Result, Filename, Problem);
+    }
     FArchive* Ar = FileManager->CreateFileReader(Filename);
     if (!Ar) return 0;
     INT Size = Ar->TotalSize();
+    if (Size > FILE_MAX_CONTENT_BYTES) {
+        delete Ar;
+        Result.Empty();
+        return 0;
+    }
     Result.Empty();
     Result.Add(Size > 0 ? Size : 0);
     if (Size > 0) Ar->Serialize(Result.GetData(), Size);

@@ -13,6 +13,8 @@
 // which the programs set to the game folder's System/.
 #pragma once
 
+#include <cstdio>
+
 #include "UnTemplate.h"
 #include "UnOutputDevice.h"
 
@@ -161,6 +163,26 @@ public:
 
 CORE_API extern FFileManager* GFileManager;
 
+// ---- Content files ----------------------------------------------------------------------
+// Files of the game folder come from the player's disk: anything may sit under a content
+// name (a folder, a FIFO that would block the first read, a device, a file of gigabytes).
+// Content is read only from regular files, and its size is checked before a byte is read.
+
+// The largest content file read whole (textures, tables, ini files, font files).
+enum { FILE_MAX_CONTENT_BYTES = 64 << 20 };
+
+// Opens a regular file for reading without ever blocking on a FIFO or a device (the name
+// resolves as GFileManager resolves it). Null when missing or not a regular file; OutSize
+// gets the size in bytes. Problem (when given) says why in a few words on failure.
+CORE_API FILE* appOpenRegularFile(const TCHAR* Filename, SQWORD* OutSize = nullptr, FString* Problem = nullptr);
+
+// Reads a whole regular file of at most MaxBytes bytes. On failure Result is empty and
+// Problem says why, for a message: "not found", "is not a regular file", "is 3221225472
+// bytes, more than the 67108864 a content file may have", "cannot be read".
+CORE_API UBOOL appReadContentFile(TArray<BYTE>& Result, const TCHAR* Filename, FString& Problem,
+                                  SQWORD MaxBytes = FILE_MAX_CONTENT_BYTES);
+
+// appReadContentFile with the content limit, for callers that give their own message.
 CORE_API UBOOL appLoadFileToArray(TArray<BYTE>& Result, const TCHAR* Filename, FFileManager* FileManager = GFileManager);
 // Decodes UTF-8 (mark optional) or UTF-16LE (with its mark).
 CORE_API UBOOL appLoadFileToString(FString& Result, const TCHAR* Filename, FFileManager* FileManager = GFileManager);

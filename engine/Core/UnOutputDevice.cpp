@@ -45,6 +45,11 @@ public:
     void Serialize(const TCHAR* V, EName Event) override {
         if (!V) V = u"";
         FLogState& S = LogState();
+        if (S.History.Num() >= 2 * LOG_HISTORY_LINES) {
+            // Dropping the older half at once keeps the cost per line constant.
+            S.History.GetStd().erase(S.History.GetStd().begin(), S.History.GetStd().begin() + LOG_HISTORY_LINES);
+            S.Events.GetStd().erase(S.Events.GetStd().begin(), S.Events.GetStd().begin() + LOG_HISTORY_LINES);
+        }
         S.History.AddItem(FString(V));
         S.Events.AddItem((INT)Event);
         if (S.bEcho) {

@@ -35,7 +35,25 @@ CORE_API extern FOutputDevice* GError;     // fatal errors: logs, then appErrorf
 CORE_API extern FOutputDevice* GNull;      // discards everything
 CORE_API extern FOutputDevice* GLogHook2;  // receives a copy of every log line when set
 
+// Repeated warnings of one kind (bad rows of one table, bad lines of one file): the first
+// Limit are written as they come, the others only counted, so that a damaged file of a
+// million lines gives a few lines and a count instead of a million lines.
+//   FWarningCap Cap;  ...  if (Cap.Admit()) GWarn->Logf(...);  ...
+//   if (Cap.Suppressed()) GWarn->Logf(TEXT("... and %d more"), Cap.Suppressed());
+struct FWarningCap {
+    enum { DEFAULT_LIMIT = 10 };
+    explicit FWarningCap(INT InLimit = DEFAULT_LIMIT) : Limit(InLimit) {}
+    // Counts one occurrence; whether it is to be written.
+    UBOOL Admit() { return ++Count <= Limit; }
+    INT Suppressed() const { return Count > Limit ? Count - Limit : 0; }
+    INT Limit;
+    INT Count = 0;
+};
+
 // Lines written to the log since start-up (or since appClearLogHistory): tests read it.
+// Only the latest LOG_HISTORY_LINES lines or so are kept, so a long run does not keep its
+// whole log in memory.
+enum { LOG_HISTORY_LINES = 65536 };
 CORE_API const TArray<FString>& appLogHistory();
 CORE_API void appClearLogHistory();
 // The event of each history line, in the same order.

@@ -9,14 +9,17 @@
 
 namespace {
 inline UBOOL IsBlank(TCHAR C) { return C == ' ' || C == '\t' || C == 0x3000; }
-}  // namespace
 
-FTextLineBreak appFindLineBreakUnits(const TCHAR* Text, INT Len, INT Start, INT Width, UBOOL bWordWrap,
-                                     const INT* Widths, const BYTE* Joined, UBOOL bAllowEmpty) {
+// The line breaker over any source of widths: WidthAt(i) is character i's width. It reads
+// widths only from Start to where the line ends, so wrapping a whole text measures each
+// character about once.
+template <class FWidthAt>
+FTextLineBreak FindLineBreak(const TCHAR* Text, INT Len, INT Start, INT Width, UBOOL bWordWrap, FWidthAt&& WidthAt,
+                             const BYTE* Joined, UBOOL bAllowEmpty) {
     FTextLineBreak R;
     R.End = R.DrawEnd = Start;
     if (!Text || Start >= Len) return R;
-    INT X = 0;             // width so far, blanks included
+    SQWORD X = 0;          // width so far, blanks included (64 bits: any length of text)
     INT Taken = 0;         // units on the line
     UBOOL bContent = 0;    // a non-blank unit is on the line
     UBOOL bPending = 0;    // blanks followed content: the next word may start a new line
@@ -31,8 +34,9 @@ FTextLineBreak appFindLineBreakUnits(const TCHAR* Text, INT Len, INT Start, INT 
             return R;
         }
         // A unit: this character and those joined to it.
-        INT j = i + 1, UnitW = Widths[i];
-        while (j < Len && Joined && Joined[j]) UnitW += Widths[j++];
+        INT j = i + 1;
+        SQWORD UnitW = WidthAt(i);
+        while (j < Len && Joined && Joined[j]) UnitW += WidthAt(j++);
         if (C == '\r') {
             i = j;
             continue;
@@ -75,11 +79,18 @@ FTextLineBreak appFindLineBreakUnits(const TCHAR* Text, INT Len, INT Start, INT 
         Taken++;
         bContent = 1;
         R.DrawEnd = j;
-        R.Width = X;
+        R.Width = appTextExtent(X);
         i = j;
     }
     R.End = Len;
     return R;
+}
+
+}  // namespace
+
+FTextLineBreak appFindLineBreakUnits(const TCHAR* Text, INT Len, INT Start, INT Width, UBOOL bWordWrap,
+                                     const INT* Widths, const BYTE* Joined, UBOOL bAllowEmpty) {
+    return FindLineBreak(Text, Len, Start, Width, bWordWrap, [Widths](INT i) { return Widths[i]; }, Joined, bAllowEmpty);
 }
 
 FTextLineBreak appFindLineBreak(const TCHAR* Text, INT Len, INT Start, INT Width, UBOOL bWordWrap,
@@ -89,9 +100,10 @@ FTextLineBreak appFindLineBreak(const TCHAR* Text, INT Len, INT Start, INT Width
         R.End = R.DrawEnd = Max(Start, 0);
         return R;
     }
-    std::vector<INT> Widths((size_t)Len, 0);
-    for (INT i = Start; i < Len; i++) Widths[i] = (WidthOf && Text[i] >= 0x20) ? WidthOf(Context, Text[i]) : 0;
-    return appFindLineBreakUnits(Text, Len, Start, Width, bWordWrap, Widths.data(), nullptr, 0);
+    // Measured as the breaker walks: a text of many lines costs its length, not its length
+    // times its lines.
+    auto WidthAt = [&](INT i) -> INT { return (WidthOf && Text[i] >= 0x20) ? WidthOf(Context, Text[i]) : 0; };
+    return FindLineBreak(Text, Len, Start, Width, bWordWrap, WidthAt, nullptr, 0);
 }
 
 // ---- FQ5TextAlignParser -------------------------------------------------------------------

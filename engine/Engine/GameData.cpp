@@ -75,7 +75,7 @@ UBOOL ParseColor(const FString& Column, DWORD& Out) {
 }
 
 // Walks the data rows of a table: skips the header, blank lines and comments; calls Row
-// with the 1-based line number and the columns.
+// with the 1-based line number and the columns. Lines end with CR LF, LF or a lone CR.
 template <class F> void ForEachRow(const FString& Text, F&& Row) {
     INT LineNo = 0;
     UBOOL bHeaderSeen = 0;
@@ -83,11 +83,11 @@ template <class F> void ForEachRow(const FString& Text, F&& Row) {
     const INT Len = Text.Len();
     while (Start <= Len) {
         INT End = Start;
-        while (End < Len && Text[End] != '\n') End++;
+        while (End < Len && Text[End] != '\n' && Text[End] != '\r') End++;
         FString Line = Text.Mid(Start, End - Start);
-        if (Line.Len() && Line[Line.Len() - 1] == '\r') Line = Line.LeftChop(1);
         LineNo++;
         Start = End + 1;
+        if (End < Len && Text[End] == '\r' && Start < Len && Text[Start] == '\n') Start++;
         if (Line.Trim().IsEmpty() || Line[0] == '#') {
             if (End >= Len) break;
             continue;
@@ -106,6 +106,17 @@ template <class F> void ForEachRow(const FString& Text, F&& Row) {
 void FQ5GameData::Report(const FString& Line) {
     Reports.AddItem(Line);
     GWarn->Log(Line);
+}
+
+void FQ5GameData::RejectRow(FWarningCap& Cap, const TCHAR* SourceName, INT LineNo, const FString& Why) {
+    if (Cap.Admit()) Report(FString::Printf(TEXT("GameData: %s:%d: %s; row skipped"), SourceName, LineNo, *Why));
+}
+
+INT FQ5GameData::FinishRows(const FWarningCap& Cap, const TCHAR* SourceName) {
+    if (Cap.Suppressed())
+        Report(FString::Printf(TEXT("GameData: %s: %d more rows skipped (only the first %d are listed)"), SourceName,
+                               Cap.Suppressed(), Cap.Limit));
+    return Cap.Count;
 }
 
 void FQ5GameData::Clear() {
@@ -135,25 +146,21 @@ const FQ5SystemMsg* FQ5GameData::GetSystemMsg(INT Index) const {
 }
 
 INT FQ5GameData::ParseSystemStrings(const FString& Text, const TCHAR* SourceName) {
-    INT Rejected = 0;
+    FWarningCap Cap;
     ForEachRow(Text, [&](INT LineNo, const TArray<FString>& Cols) {
         INT Id = 0;
         FString Why;
         if (Cols.Num() != 2) Why = FString::Printf(TEXT("expected 2 columns, found %d"), Cols.Num());
         else if (!ParseNumber(Cols[0], Id) || Id < 0) Why = FString::Printf(TEXT("id \"%s\" is not a number from 0"), *Cols[0]);
         else if (SystemStrings.count(Id)) Why = FString::Printf(TEXT("duplicate id %d"), Id);
-        if (!Why.IsEmpty()) {
-            Report(FString::Printf(TEXT("GameData: %s:%d: %s; row skipped"), SourceName, LineNo, *Why));
-            Rejected++;
-            return;
-        }
+        if (!Why.IsEmpty()) return RejectRow(Cap, SourceName, LineNo, Why);
         SystemStrings[Id] = Unescape(Cols[1]);
     });
-    return Rejected;
+    return FinishRows(Cap, SourceName);
 }
 
 INT FQ5GameData::ParseSystemMsgs(const FString& Text, const TCHAR* SourceName) {
-    INT Rejected = 0;
+    FWarningCap Cap;
     ForEachRow(Text, [&](INT LineNo, const TArray<FString>& Cols) {
         FQ5SystemMsg Msg;
         FString Why;
@@ -162,17 +169,13 @@ INT FQ5GameData::ParseSystemMsgs(const FString& Text, const TCHAR* SourceName) {
         else if (SystemMsgs.count(Msg.ID)) Why = FString::Printf(TEXT("duplicate id %d"), Msg.ID);
         else if (!ParseNumber(Cols[4], Msg.Kind)) Why = FString::Printf(TEXT("kind \"%s\" is not a number"), *Cols[4]);
         else if (!ParseColor(Cols[5], Msg.Color)) Why = FString::Printf(TEXT("colour \"%s\" is not an ARGB hex value"), *Cols[5]);
-        if (!Why.IsEmpty()) {
-            Report(FString::Printf(TEXT("GameData: %s:%d: %s; row skipped"), SourceName, LineNo, *Why));
-            Rejected++;
-            return;
-        }
+        if (!Why.IsEmpty()) return RejectRow(Cap, SourceName, LineNo, Why);
         Msg.Text = Unescape(Cols[1]);
         Msg.Sound = Cols[2].Trim();
         Msg.Voice = Cols[3].Trim();
         SystemMsgs[Msg.ID] = Msg;
     });
-    return Rejected;
+    return FinishRows(Cap, SourceName);
 }
 
 UBOOL FQ5GameData::LoadTable(const FString& Folder, const TCHAR* FileName,
@@ -182,12 +185,13 @@ UBOOL FQ5GameData::LoadTable(const FString& Folder, const TCHAR* FileName,
         Report(FString::Printf(TEXT("GameData: %s not found; its table is empty"), *Path));
         return 0;
     }
-    FString Text;
-    if (!appLoadFileToString(Text, *Path)) {
-        Report(FString::Printf(TEXT("GameData: %s cannot be read; its table is empty"), *Path));
+    TArray<BYTE> Bytes;
+    FString Problem;
+    if (!appReadContentFile(Bytes, *Path, Problem)) {
+        Report(FString::Printf(TEXT("GameData: %s %s; its table is empty"), *Path, *Problem));
         return 0;
     }
-    return (this->*Parser)(Text, *Path) == 0;
+    return (this->*Parser)(appDecodeText(Bytes.GetData(), (size_t)Bytes.Num()), *Path) == 0;
 }
 
 UBOOL FQ5GameData::Load(const TCHAR* Folder) {
@@ -246,15 +250,14 @@ UBOOL CheckRow(const TArray<FString>& Cols, INT Expected, std::initializer_list<
 
 }  // namespace
 
-#define GAMEDATA_REJECT(LineNo, Why)                                                                       \
-    do {                                                                                                   \
-        Report(FString::Printf(TEXT("GameData: %s:%d: %s; row skipped"), SourceName, LineNo, *(Why)));      \
-        Rejected++;                                                                                        \
-        return;                                                                                            \
+#define GAMEDATA_REJECT(LineNo, Why)                    \
+    do {                                                \
+        RejectRow(Cap, SourceName, LineNo, (Why));      \
+        return;                                         \
     } while (0)
 
 INT FQ5GameData::ParseItems(const FString& Text, const TCHAR* SourceName) {
-    INT Rejected = 0;
+    FWarningCap Cap;
     ForEachRow(Text, [&](INT LineNo, const TArray<FString>& Cols) {
         INT N[4] = {};
         FString Why;
@@ -269,11 +272,11 @@ INT FQ5GameData::ParseItems(const FString& Text, const TCHAR* SourceName) {
         D.ConsumeType = N[3];
         D.Description = Unescape(Cols[6]);
     });
-    return Rejected;
+    return FinishRows(Cap, SourceName);
 }
 
 INT FQ5GameData::ParseSkills(const FString& Text, const TCHAR* SourceName) {
-    INT Rejected = 0;
+    FWarningCap Cap;
     ForEachRow(Text, [&](INT LineNo, const TArray<FString>& Cols) {
         INT N[8] = {};
         FString Why;
@@ -300,11 +303,11 @@ INT FQ5GameData::ParseSkills(const FString& Text, const TCHAR* SourceName) {
         D.Value28 = N[6];
         D.HiddenTime = N[7];
     });
-    return Rejected;
+    return FinishRows(Cap, SourceName);
 }
 
 INT FQ5GameData::ParseItemSets(const FString& Text, const TCHAR* SourceName) {
-    INT Rejected = 0;
+    FWarningCap Cap;
     ForEachRow(Text, [&](INT LineNo, const TArray<FString>& Cols) {
         INT N[2] = {};
         FString Why;
@@ -314,11 +317,11 @@ INT FQ5GameData::ParseItemSets(const FString& Text, const TCHAR* SourceName) {
         if (ItemSets.count(Key)) GAMEDATA_REJECT(LineNo, FString::Printf(TEXT("duplicate set %d of %d"), N[1], N[0]));
         ItemSets[Key] = FItemSetRow{Cols[2].Trim(), Unescape(Cols[3]), Unescape(Cols[4])};
     });
-    return Rejected;
+    return FinishRows(Cap, SourceName);
 }
 
 INT FQ5GameData::ParseItemSetEnchant(const FString& Text, const TCHAR* SourceName) {
-    INT Rejected = 0;
+    FWarningCap Cap;
     ForEachRow(Text, [&](INT LineNo, const TArray<FString>& Cols) {
         INT N[2] = {};
         FString Why;
@@ -326,11 +329,11 @@ INT FQ5GameData::ParseItemSetEnchant(const FString& Text, const TCHAR* SourceNam
         if (ItemSetEnchants.count(N[0])) GAMEDATA_REJECT(LineNo, FString::Printf(TEXT("duplicate id %d"), N[0]));
         ItemSetEnchants[N[0]] = FItemSetEnchantRow{N[1], Unescape(Cols[2])};
     });
-    return Rejected;
+    return FinishRows(Cap, SourceName);
 }
 
 INT FQ5GameData::ParseIdNames(const FString& Text, const TCHAR* SourceName, std::map<INT, FString>& Table) {
-    INT Rejected = 0;
+    FWarningCap Cap;
     ForEachRow(Text, [&](INT LineNo, const TArray<FString>& Cols) {
         INT N[1] = {};
         FString Why;
@@ -338,7 +341,7 @@ INT FQ5GameData::ParseIdNames(const FString& Text, const TCHAR* SourceName, std:
         if (Table.count(N[0])) GAMEDATA_REJECT(LineNo, FString::Printf(TEXT("duplicate id %d"), N[0]));
         Table[N[0]] = Unescape(Cols[1]);
     });
-    return Rejected;
+    return FinishRows(Cap, SourceName);
 }
 
 INT FQ5GameData::ParseHuntingZones(const FString& Text, const TCHAR* SourceName) {
@@ -350,7 +353,7 @@ INT FQ5GameData::ParseNpcNames(const FString& Text, const TCHAR* SourceName) {
 }
 
 INT FQ5GameData::ParseUIWords(const FString& Text, const TCHAR* SourceName) {
-    INT Rejected = 0;
+    FWarningCap Cap;
     ForEachRow(Text, [&](INT LineNo, const TArray<FString>& Cols) {
         INT N[1] = {};
         FString Why;
@@ -360,7 +363,7 @@ INT FQ5GameData::ParseUIWords(const FString& Text, const TCHAR* SourceName) {
             GAMEDATA_REJECT(LineNo, FString::Printf(TEXT("empty or duplicate word %s %d"), *Key.first, N[0]));
         UIWords[Key] = Unescape(Cols[2]);
     });
-    return Rejected;
+    return FinishRows(Cap, SourceName);
 }
 
 #undef GAMEDATA_REJECT

@@ -122,11 +122,16 @@ public:
     FString LicenceText;
     FString LicenceText2;
 
-    // Every report made since the last Load or Clear (also sent to GWarn).
+    // Every report made since the last Load or Clear (also sent to GWarn). Skipped rows are
+    // listed up to ten per table; a last line counts the others.
     TArray<FString> Reports;
 
 private:
     void Report(const FString& Line);
+    // A skipped row: reported while the cap admits it, counted always.
+    void RejectRow(FWarningCap& Cap, const TCHAR* SourceName, INT LineNo, const FString& Why);
+    // The count line for rows past the cap; returns the number of rows skipped.
+    INT FinishRows(const FWarningCap& Cap, const TCHAR* SourceName);
     UBOOL LoadTable(const FString& Folder, const TCHAR* FileName, INT (FQ5GameData::*Parser)(const FString&, const TCHAR*));
     std::map<INT, FString> SystemStrings;
     std::map<INT, FQ5SystemMsg> SystemMsgs;

@@ -7,6 +7,7 @@
 
 #include "EngineGlobals.h"
 #include "FQ5TextAlignParser.h"
+#include "UnFile.h"
 #include "UnFont.h"
 #include "UnPNG.h"
 
@@ -234,8 +235,27 @@ INT UCanvas::LoadFont(INT Slot, const TCHAR* TextureName, const TCHAR* GlyphFile
     }
     UQ5Font* Font = (UQ5Font*)UObject::StaticConstructObject(FontClass);
     if (!Font) return 0;
-    if (Font->LoadFontFile(TextureName ? TextureName : TEXT(""), GlyphFile ? GlyphFile : TEXT("")) != 0) {
-        GLog->Logf(TEXT("Canvas: cannot load font file %s into slot %d"), GlyphFile ? GlyphFile : TEXT(""), Slot);
+    const TCHAR* File = GlyphFile ? GlyphFile : TEXT("");
+    // Font files are content: a FIFO or a device under a font's name must not block the
+    // start-up (the font class opens the file itself).
+    FString Problem;
+    if (FILE* F = appOpenRegularFile(File, nullptr, &Problem)) {
+        fclose(F);
+    } else {
+        GLog->Logf(TEXT("Canvas: font file %s %s; font slot %d stays empty"), File, *Problem, Slot);
+        Font->ConditionalDestroy();
+        return 0;
+    }
+    if (Font->LoadFontFile(TextureName ? TextureName : TEXT(""), File) != 0) {
+        GLog->Logf(TEXT("Canvas: cannot load font file %s into slot %d"), File, Slot);
+        Font->ConditionalDestroy();
+        return 0;
+    }
+    // Whatever the font class accepted, the canvas draws only fonts it can lay out safely.
+    FString Why;
+    if (!appCheckFontGlyphs(Font, Why)) {
+        GWarn->Logf(TEXT("Canvas: font file %s refused: %s; font slot %d stays empty"), File, *Why, Slot);
+        Font->UnloadFontFile();
         Font->ConditionalDestroy();
         return 0;
     }
@@ -422,7 +442,7 @@ INT UCanvas::LayoutText(const FString& Text, UQ5Font* Font, INT BoxWidth, UBOOL 
 void UCanvas::DrawGlyph(INT X, INT Y, const INT* Glyph, UTexture* Page, FColor Color, INT ClipRight) {
     if (!Glyph || !Page || Glyph[2] <= 0 || Glyph[3] <= 0) return;
     INT W = Glyph[2];
-    if (X + W > ClipRight) W = ClipRight - X;
+    if ((SQWORD)X + W > ClipRight) W = (INT)Max<SQWORD>((SQWORD)ClipRight - X, 0);
     if (W <= 0) return;
     DrawRegion(X, Y, W, Glyph[3], (FLOAT)Glyph[0], (FLOAT)Glyph[1], (FLOAT)W, (FLOAT)Glyph[3], Page, Color, 0);
 }
@@ -446,12 +466,17 @@ INT UCanvas::DrawText(INT X, INT Y, DWORD Color, const TCHAR* Text, INT A4, INT 
 
     UTexture* Page = Font->GetFontTexture();
     const FColor C(Color);
-    const INT ClipRight = (ClipToBox && BoxWidth > 0) ? X + BoxWidth : INT_MAX;
+    const INT ClipRight = (ClipToBox && BoxWidth > 0) ? (INT)Min<SQWORD>((SQWORD)X + BoxWidth, INT_MAX) : INT_MAX;
     const TCHAR* P = *S;
     for (INT li = 0; li < Lines.Num(); li++) {
         const FTextLine& L = Lines[li];
-        const INT LineY = Y + li * LineHeight;
-        INT Pen = X + L.X, LastX = Pen, LastW = 0;
+        // Positions in 64 bits: lines and glyphs far off the surface are skipped, never
+        // wrapped round onto it.
+        const SQWORD LineY64 = (SQWORD)Y + (SQWORD)li * LineHeight;
+        if (LineY64 >= (SQWORD)SizeY + FONT_MAX_GLYPH_SIZE) break;
+        if (LineY64 < -TEXT_MAX_EXTENT) continue;
+        const INT LineY = (INT)LineY64;
+        INT Pen = appTextExtent((SQWORD)X + L.X), LastX = Pen, LastW = 0;
         for (INT i = L.Start; i < L.End; i++) {
             const TCHAR Ch = P[i];
             if (Ch < 0x20) continue;
@@ -460,8 +485,8 @@ INT UCanvas::DrawText(INT X, INT Y, DWORD Color, const TCHAR* Text, INT A4, INT 
                 while (j < L.End && P[j] != '`' && P[j] != ' ') j++;
                 if (j < L.End && P[j] == '`' && j > i + 1) {
                     const INT Size = Max(LineHeight, 1);
-                    if (Pen + Size <= ClipRight) FillSolid(Pen, LineY, Size, Size, C.WithAlpha((BYTE)(C.A / 2)));
-                    Pen += LineHeight;
+                    if ((SQWORD)Pen + Size <= ClipRight) FillSolid(Pen, LineY, Size, Size, C.WithAlpha((BYTE)(C.A / 2)));
+                    Pen = appAddExtent(Pen, LineHeight);
                     i = j;
                     continue;
                 }
@@ -477,7 +502,7 @@ INT UCanvas::DrawText(INT X, INT Y, DWORD Color, const TCHAR* Text, INT A4, INT 
             DrawGlyph(Pen, GlyphY, G, Page, C, ClipRight);
             LastX = Pen;
             LastW = G[2];
-            Pen += G[2];
+            Pen = appAddExtent(Pen, G[2]);
         }
     }
     return Widest;
@@ -497,8 +522,8 @@ INT UCanvas::GetTextSize(const TCHAR* Text, FTextSize* Out, INT WrapWidth, INT P
         const FString S = PrepareText(Text, 0);
         const INT LineHeight = LayoutText(S, Font, WrapWidth, WrapFlag != 0, Offset, 0, Lines);
         for (const FTextLine& L : Lines) Size.Width = Max(Size.Width, L.Width);
-        Size.Height = LineHeight * Lines.Num();
-        if (Lines.Num()) EndOffset = Lines.Last().Width + (Lines.Num() == 1 ? Offset : 0);
+        Size.Height = appTextExtent((SQWORD)LineHeight * Lines.Num());
+        if (Lines.Num()) EndOffset = appAddExtent(Lines.Last().Width, Lines.Num() == 1 ? Offset : 0);
     }
     if (Out) *Out = Size;
     return EndOffset;
@@ -527,16 +552,16 @@ INT UCanvas::DrawSpecialDigit(INT CellW, INT CellH, INT X, INT Y, DWORD Color, c
     INT Pen = X;
     for (const TCHAR* P = Text; *P; P++) {
         if (*P == ' ') {
-            Pen += CellW;
+            Pen = appAddExtent(Pen, CellW);
             continue;
         }
         const TCHAR* Found = appStrchr(Order, *P);
         if (!Found) continue;
         const INT Cell = (INT)(Found - Order);
-        if (T) DrawRegion(Pen, Y, CellW, CellH, (FLOAT)(Cell * CellW), 0.f, (FLOAT)CellW, (FLOAT)CellH, T, C, 0);
-        Pen += CellW;
+        if (T) DrawRegion(Pen, Y, CellW, CellH, (FLOAT)((SQWORD)Cell * CellW), 0.f, (FLOAT)CellW, (FLOAT)CellH, T, C, 0);
+        Pen = appAddExtent(Pen, CellW);
     }
-    return Pen - X;
+    return appTextExtent((SQWORD)Pen - X);
 }
 
 // ---- Scene and world --------------------------------------------------------------------
@@ -586,7 +611,7 @@ void UCanvas::Draw3DCoordText(FLOAT WX, FLOAT WY, FLOAT WZ, DWORD Color, const T
     const UBOOL SavedRecord = bRecordCalls;
     bRecordCalls = 0;
     Mode = CANVAS_Pixels;
-    DrawText(SX - W / 2, SY - LH * Lines.Num(), Color, Text, 0, 0, 0, 0.f, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1);
+    DrawText(SX - W / 2, appTextExtent((SQWORD)SY - (SQWORD)LH * Lines.Num()), Color, Text, 0, 0, 0, 0.f, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1);
     CallCount--;  // the inner draw is part of this call
     Mode = Saved;
     bRecordCalls = SavedRecord;
@@ -604,7 +629,7 @@ void UCanvas::DrawChatting(FLOAT WX, FLOAT WY, FLOAT WZ, DWORD Color, const TCHA
     const INT LH = LayoutText(S, Font, 160, 1, 0, 0, Lines);
     INT W = 0;
     for (const FTextLine& L : Lines) W = Max(W, L.Width);
-    const INT Pad = 4, BoxW = W + 2 * Pad, BoxH = LH * Lines.Num() + 2 * Pad;
+    const INT Pad = 4, BoxW = appAddExtent(W, 2 * Pad), BoxH = appTextExtent((SQWORD)LH * Lines.Num() + 2 * Pad);
     const INT BX = SX - BoxW / 2, BY = SY - BoxH - 6;
     FillSolid(BX, BY, BoxW, BoxH, FColor(0, 0, 0, 150));
     const FColor Border = FColor(Color).WithAlpha(200);

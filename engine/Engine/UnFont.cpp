@@ -44,3 +44,35 @@ const INT* UQ5FixedFont::FindGlyph(INT Code) {
 }
 
 UMaterial* UQ5FixedFont::GetFontMaterial(INT) { return Texture; }
+
+UBOOL appCheckFontGlyphs(UQ5Font* Font, FString& Why) {
+    Why.Empty();
+    if (!Font) {
+        Why = TEXT("no font");
+        return 0;
+    }
+    UTexture* Page = Font->GetFontTexture();
+    const INT PageW = Page ? Page->USize : 0, PageH = Page ? Page->VSize : 0;
+    INT Glyphs = 0;
+    for (INT Code = 0; Code <= 0xFFFF; Code++) {
+        const INT* G = Font->FindGlyph(Code);
+        if (!G) continue;
+        Glyphs++;
+        const INT U = G[0], V = G[1], W = G[2], H = G[3];
+        if (W < 0 || W > FONT_MAX_GLYPH_SIZE)
+            Why = FString::Printf(TEXT("glyph U+%04X is %d pixels wide (0 to %d)"), Code, W, (INT)FONT_MAX_GLYPH_SIZE);
+        else if (H < 0 || H > FONT_MAX_GLYPH_SIZE)
+            Why = FString::Printf(TEXT("glyph U+%04X is %d pixels high (0 to %d)"), Code, H, (INT)FONT_MAX_GLYPH_SIZE);
+        else if (U < 0 || V < 0)
+            Why = FString::Printf(TEXT("glyph U+%04X starts at %d,%d, outside its page"), Code, U, V);
+        else if (Page && ((SQWORD)U + W > PageW || (SQWORD)V + H > PageH))
+            Why = FString::Printf(TEXT("glyph U+%04X (%d,%d %dx%d) reaches past its %dx%d page"), Code, U, V, W, H, PageW,
+                                  PageH);
+        if (!Why.IsEmpty()) return 0;
+    }
+    if (!Glyphs) {
+        Why = TEXT("it has no glyphs: every text would be invisible");
+        return 0;
+    }
+    return 1;
+}

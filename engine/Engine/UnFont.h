@@ -33,6 +33,26 @@ public:
     INT GlyphHeight(TCHAR C) { const INT* G = FindGlyph(C); return G ? G[3] : 0; }
 };
 
+// Limits every font obeys. Glyph rectangles come from font files on the player's disk;
+// widths and heights past these are refused when a font is loaded, so text layout never
+// adds up sizes that could overflow.
+enum {
+    FONT_MAX_GLYPH_SIZE = 256,  // widest and tallest glyph, in pixels
+};
+
+// Text extents (widths and heights of laid-out text) are added up in 64 bits and kept at
+// most TEXT_MAX_EXTENT pixels, so that a position plus an extent still fits an INT however
+// long the text.
+enum { TEXT_MAX_EXTENT = 1 << 24 };
+inline INT appTextExtent(SQWORD V) { return V > TEXT_MAX_EXTENT ? TEXT_MAX_EXTENT : V < -TEXT_MAX_EXTENT ? -TEXT_MAX_EXTENT : (INT)V; }
+// A + B, kept within +-TEXT_MAX_EXTENT.
+inline INT appAddExtent(INT A, INT B) { return appTextExtent((SQWORD)A + B); }
+
+// Checks a loaded font as the canvas draws it: it must have a glyph, and each glyph must
+// lie inside its page (when the font has one) and be at most FONT_MAX_GLYPH_SIZE pixels
+// either way. 0 with Why naming the first bad glyph and value.
+ENGINE_API UBOOL appCheckFontGlyphs(UQ5Font* Font, FString& Why);
+
 // A font with fixed metrics made in memory, for tests and as a stand-in before any font
 // file is loaded: every code from 0x20 up has a glyph CellWidth x CellHeight (a blank is
 // as wide as any other character and draws nothing); the other glyphs draw a solid block.

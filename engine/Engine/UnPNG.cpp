@@ -7,6 +7,7 @@
 
 #include <csetjmp>
 #include <cstring>
+#include <new>
 #include <vector>
 
 #include "UnFile.h"
@@ -48,24 +49,33 @@ void PngWrite(png_structp Png, png_bytep In, png_size_t Count) {
 
 void PngFlush(png_structp) {}
 
-// The libpng part of decoding, kept free of C++ objects with destructors.
-bool DecodeRaw(FPngReadSource* Src, FPngErrorText* Err, png_uint_32* W, png_uint_32* H, BYTE** OutRGBA) {
+// The libpng part of decoding, kept free of C++ objects with destructors. Pixels has room
+// for the W x H image the header announced; the image read must be that size.
+bool DecodeRaw(FPngReadSource* Src, FPngErrorText* Err, png_uint_32 W, png_uint_32 H, bool bIgnoreChecksums,
+               BYTE* Pixels) {
     png_structp Png = png_create_read_struct(PNG_LIBPNG_VER_STRING, Err, PngError, PngWarning);
     if (!Png) return false;
     png_infop Info = png_create_info_struct(Png);
-    BYTE* volatile Pixels = nullptr;
     png_bytep* volatile Rows = nullptr;
     if (!Info || setjmp(png_jmpbuf(Png))) {
         png_destroy_read_struct(&Png, Info ? &Info : nullptr, nullptr);
-        free(Pixels);
         free(Rows);
         return false;
     }
     png_set_read_fn(Png, Src, PngRead);
-    // Refuse absurd sizes before allocating (a hostile header).
-    png_set_user_limits(Png, 8192, 8192);
+    // Refuse absurd sizes before allocating (a hostile header), and bound what a chunk
+    // may make libpng allocate.
+    png_set_user_limits(Png, PNG_MAX_SIDE, PNG_MAX_SIDE);
+    png_set_chunk_malloc_max(Png, 8 << 20);
+    if (bIgnoreChecksums) {
+        png_set_crc_action(Png, PNG_CRC_QUIET_USE, PNG_CRC_QUIET_USE);
+#ifdef PNG_IGNORE_ADLER32
+        png_set_option(Png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+#endif
+    }
     png_read_info(Png, Info);
     png_uint_32 Width = png_get_image_width(Png, Info), Height = png_get_image_height(Png, Info);
+    if (Width != W || Height != H) png_error(Png, "the header changed its size");
     int BitDepth = png_get_bit_depth(Png, Info), ColorType = png_get_color_type(Png, Info);
     if (BitDepth == 16) png_set_strip_16(Png);
     if (ColorType == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(Png);
@@ -78,17 +88,13 @@ bool DecodeRaw(FPngReadSource* Src, FPngErrorText* Err, png_uint_32* W, png_uint
     png_set_interlace_handling(Png);
     png_read_update_info(Png, Info);
     if (png_get_rowbytes(Png, Info) != (size_t)Width * 4) png_error(Png, "unsupported pixel layout");
-    Pixels = (BYTE*)malloc((size_t)Width * Height * 4);
     Rows = (png_bytep*)malloc(sizeof(png_bytep) * Height);
-    if (!Pixels || !Rows) png_error(Png, "out of memory");
+    if (!Rows) png_error(Png, "out of memory");
     for (png_uint_32 y = 0; y < Height; y++) Rows[y] = Pixels + (size_t)y * Width * 4;
     png_read_image(Png, Rows);
     png_read_end(Png, nullptr);
     png_destroy_read_struct(&Png, &Info, nullptr);
     free(Rows);
-    *W = Width;
-    *H = Height;
-    *OutRGBA = Pixels;
     return true;
 }
 
@@ -119,25 +125,61 @@ bool EncodeRaw(std::vector<BYTE>* Out, FPngErrorText* Err, const BYTE* BGRA, INT
 
 }  // namespace
 
-UBOOL appDecodePNG(const BYTE* Data, size_t Size, INT& OutWidth, INT& OutHeight, TArray<BYTE>& OutBGRA, FString& Error) {
+UBOOL appReadPNGSize(const BYTE* Data, size_t Size, INT& OutWidth, INT& OutHeight) {
+    OutWidth = OutHeight = 0;
+    // Signature, then the IHDR chunk: length 13, type, width and height (big-endian).
+    if (!Data || Size < 24 || png_sig_cmp((png_const_bytep)Data, 0, 8) != 0 || std::memcmp(Data + 12, "IHDR", 4) != 0)
+        return 0;
+    auto BE32 = [&](size_t At) {
+        return ((DWORD)Data[At] << 24) | ((DWORD)Data[At + 1] << 16) | ((DWORD)Data[At + 2] << 8) | Data[At + 3];
+    };
+    const DWORD W = BE32(16), H = BE32(20);
+    if (W == 0 || H == 0 || W > 0x7FFFFFFF || H > 0x7FFFFFFF) return 0;
+    OutWidth = (INT)W;
+    OutHeight = (INT)H;
+    return 1;
+}
+
+UBOOL appDecodePNG(const BYTE* Data, size_t Size, INT& OutWidth, INT& OutHeight, TArray<BYTE>& OutBGRA, FString& Error,
+                   const FPNGReadOptions& Options) {
     OutWidth = OutHeight = 0;
     OutBGRA.Empty();
     if (!Data || Size < 8 || png_sig_cmp((png_const_bytep)Data, 0, 8) != 0) {
         Error = TEXT("not a PNG file");
         return 0;
     }
+    INT W = 0, H = 0;
+    if (!appReadPNGSize(Data, Size, W, H)) {
+        Error = TEXT("no image header");
+        return 0;
+    }
+    if (W > PNG_MAX_SIDE || H > PNG_MAX_SIDE) {
+        Error = FString::Printf(TEXT("%dx%d is larger than %dx%d"), W, H, (INT)PNG_MAX_SIDE, (INT)PNG_MAX_SIDE);
+        return 0;
+    }
+    const SQWORD Bytes = (SQWORD)W * H * 4;
+    if (Bytes > Options.MaxPixelBytes) {
+        Error = FString::Printf(TEXT("%dx%d needs %I64d bytes, more than the %I64d allowed"), W, H, Bytes,
+                                Options.MaxPixelBytes);
+        return 0;
+    }
+    // The pixels go straight into the result: no second copy of a large image.
+    try {
+        OutBGRA.GetStd().resize((size_t)Bytes);
+    } catch (const std::bad_alloc&) {
+        OutBGRA.Empty();
+        Error = FString::Printf(TEXT("%dx%d: out of memory"), W, H);
+        return 0;
+    }
     FPngReadSource Src{Data, Size, 0};
     FPngErrorText Err{};
-    png_uint_32 W = 0, H = 0;
-    BYTE* Pixels = nullptr;
-    if (!DecodeRaw(&Src, &Err, &W, &H, &Pixels)) {
+    if (!DecodeRaw(&Src, &Err, (png_uint_32)W, (png_uint_32)H, Options.bIgnoreChecksums != 0, OutBGRA.GetData())) {
+        OutBGRA.Empty();
         Error = appFromUTF8(Err.Text[0] ? Err.Text : "cannot decode");
         return 0;
     }
-    OutWidth = (INT)W;
-    OutHeight = (INT)H;
-    OutBGRA.GetStd().assign(Pixels, Pixels + (size_t)W * H * 4);
-    free(Pixels);
+    OutWidth = W;
+    OutHeight = H;
     return 1;
 }
 
@@ -157,13 +199,17 @@ UBOOL appEncodePNG(const BYTE* BGRA, INT Width, INT Height, TArray<BYTE>& OutPNG
     return 1;
 }
 
-UBOOL appLoadPNG(const TCHAR* Filename, INT& OutWidth, INT& OutHeight, TArray<BYTE>& OutBGRA, FString& Error) {
+UBOOL appLoadPNG(const TCHAR* Filename, INT& OutWidth, INT& OutHeight, TArray<BYTE>& OutBGRA, FString& Error,
+                 const FPNGReadOptions& Options) {
+    OutWidth = OutHeight = 0;
+    OutBGRA.Empty();
     TArray<BYTE> Bytes;
-    if (!appLoadFileToArray(Bytes, Filename)) {
-        Error = TEXT("cannot read the file");
+    FString Problem;
+    if (!appReadContentFile(Bytes, Filename, Problem)) {
+        Error = FString::Printf(TEXT("the file %s"), *Problem);
         return 0;
     }
-    return appDecodePNG(Bytes.GetData(), (size_t)Bytes.Num(), OutWidth, OutHeight, OutBGRA, Error);
+    return appDecodePNG(Bytes.GetData(), (size_t)Bytes.Num(), OutWidth, OutHeight, OutBGRA, Error, Options);
 }
 
 UBOOL appSavePNG(const TCHAR* Filename, const BYTE* BGRA, INT Width, INT Height, FString& Error) {

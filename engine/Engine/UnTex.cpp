@@ -227,7 +227,12 @@ const FDefaultTexture GDefaultTextures[] = {
     {TEXT("EditBack"), FColor(16, 16, 20, 200)},
     {TEXT("ChatBack"), FColor(0, 0, 0, 120)},
     {TEXT("chat"), FColor(20, 20, 28, 160)},
+    // Stands in for a texture that could not be had (see the budget); drawn as a checker.
+    {TEXT("DefaultTexture"), FColor(128, 128, 128, 255)},
 };
+
+SQWORD GTextureBudget = UTexture::DEFAULT_MEMORY_BUDGET;
+SQWORD GTextureMemoryInUse = 0;
 
 // The package "Parts[0].Parts[1]...." of the first Count parts, made when missing.
 UPackage* GetPackagePath(const TArray<FString>& Parts, INT Count) {
@@ -252,6 +257,11 @@ UObject* MakeDefaultTexture(const TCHAR* Name) {
         if (!T) {
             T = ConstructObject<UTexture>(UTexture::StaticClass(), Pkg, FName(D.Name), RF_Public);
             T->Init(8, 8, D.Color);
+            if (!appStricmp(D.Name, TEXT("DefaultTexture"))) {
+                FColor* P = T->GetPixels();
+                for (INT i = 0; i < 64; i++)
+                    if (((i % 8) / 4 + (i / 8) / 4) % 2) P[i] = FColor(64, 64, 64, 255);
+            }
             T->AddToRoot();
         }
         return T;
@@ -259,7 +269,13 @@ UObject* MakeDefaultTexture(const TCHAR* Name) {
     return nullptr;
 }
 
-UObject* LoadTextureObject(UClass* Class, const TCHAR* FullName, DWORD LoadFlags) {
+// Names that were refused for the budget: the default texture stands in for them without
+// the file being read again (bounded, as the missing names).
+TArray<FString> GOverBudget;
+
+}  // namespace
+
+UObject* LoadTextureFromFolder(UClass* Class, const TCHAR* FullName, DWORD LoadFlags) {
     TArray<FString> Parts;
     if (!SplitDottedName(FullName, Parts)) return nullptr;
     if (Parts.Num() == 2 && appStricmp(*Parts[0], TEXT("Default")) == 0) {
@@ -267,6 +283,7 @@ UObject* LoadTextureObject(UClass* Class, const TCHAR* FullName, DWORD LoadFlags
     }
     FString Path = UTexture::TexturePath(FullName);
     if (Path.IsEmpty()) return nullptr;
+    if (GOverBudget.ContainsItem(FString(FullName))) return MakeDefaultTexture(TEXT("DefaultTexture"));
     if (GFileManager->FileSize(*Path) < 0) {
         // Missing textures are normal (the interface asks for optional ones): one short
         // line per name.
@@ -276,13 +293,29 @@ UObject* LoadTextureObject(UClass* Class, const TCHAR* FullName, DWORD LoadFlags
         }
         return nullptr;
     }
+    TArray<BYTE> Bytes;
+    FString Problem;
+    if (!appReadContentFile(Bytes, *Path, Problem)) {
+        GWarn->Logf(TEXT("Texture %s: cannot load %s: the file %s"), FullName, *Path, *Problem);
+        return nullptr;
+    }
+    // The budget is checked on the header's size, before any pixel memory is taken.
     INT W = 0, H = 0;
+    const SQWORD Left = Max<SQWORD>(GTextureBudget - GTextureMemoryInUse, 0);
+    if (appReadPNGSize(Bytes.GetData(), (size_t)Bytes.Num(), W, H) && (SQWORD)W * H * 4 > Left) {
+        if (GOverBudget.Num() < 1024) GOverBudget.AddItem(FString(FullName));
+        GWarn->Logf(TEXT("Texture %s: %dx%d needs %I64d KB, more than the %I64d KB left of the %I64d KB texture ")
+                        TEXT("memory budget; the default texture stands in"),
+                    FullName, W, H, (SQWORD)W * H * 4 / 1024, Left / 1024, GTextureBudget / 1024);
+        return MakeDefaultTexture(TEXT("DefaultTexture"));
+    }
     TArray<BYTE> Pixels;
     FString Error;
-    if (!appLoadPNG(*Path, W, H, Pixels, Error)) {
+    if (!appDecodePNG(Bytes.GetData(), (size_t)Bytes.Num(), W, H, Pixels, Error)) {
         GWarn->Logf(TEXT("Texture %s: cannot load %s: %s"), FullName, *Path, *Error);
         return nullptr;
     }
+    Bytes.Empty();
     UPackage* Outer = GetPackagePath(Parts, Parts.Num() - 1);
     UTexture* T = ConstructObject<UTexture>(UTexture::StaticClass(), Outer, FName(*Parts.Last()), RF_Public);
     if (!T) return nullptr;
@@ -290,15 +323,19 @@ UObject* LoadTextureObject(UClass* Class, const TCHAR* FullName, DWORD LoadFlags
     T->VSize = H;
     T->Format = TEXF_RGBA8;
     T->Data = std::move(Pixels);
+    T->BudgetBytes = (SQWORD)W * H * 4;
+    GTextureMemoryInUse += T->BudgetBytes;
     return T;
 }
+
+namespace {
 
 UBOOL GTexturesInitialised = 0;
 
 // Registers the loader when the library loads; the default textures are made on first
 // request or by StaticInitTextures.
 struct FTextureLoaderRegistration {
-    FTextureLoaderRegistration() { UObject::RegisterLoader(UTexture::StaticClass(), &LoadTextureObject); }
+    FTextureLoaderRegistration() { UObject::RegisterLoader(UTexture::StaticClass(), &LoadTextureFromFolder); }
 } GTextureLoaderRegistration;
 
 }  // namespace
@@ -317,6 +354,18 @@ void UTexture::StaticInitTextures() {
     if (GTexturesInitialised) return;
     GTexturesInitialised = 1;
     for (const FDefaultTexture& D : GDefaultTextures) MakeDefaultTexture(D.Name);
+}
+
+SQWORD UTexture::GetMemoryBudget() { return GTextureBudget; }
+void UTexture::SetMemoryBudget(SQWORD Bytes) { GTextureBudget = Max<SQWORD>(Bytes, 0); }
+SQWORD UTexture::GetMemoryInUse() { return GTextureMemoryInUse; }
+
+void UTexture::Destroy() {
+    GTextureMemoryInUse -= BudgetBytes;
+    BudgetBytes = 0;
+    Data.Empty();
+    Invalidate();
+    UMaterial::Destroy();
 }
 
 UTexture* UTexture::LoadByName(const TCHAR* DottedName) {

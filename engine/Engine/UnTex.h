@@ -52,6 +52,18 @@ public:
     // Writes the texture as a PNG file through GFileManager; 0 on failure (logged).
     UBOOL SaveToPNG(const TCHAR* Filename);
 
+    // ---- Texture memory budget --------------------------------------------------------
+    // The pixels of textures read from the game folder count against one budget. A texture
+    // that would take more than is left is not decoded: a warning names it, its size and
+    // the budget, and the default texture ("Default.DefaultTexture", a grey checker)
+    // stands in for it under that name from then on. The memory comes back when a
+    // texture is destroyed.
+    enum { DEFAULT_MEMORY_BUDGET = 256 << 20 };
+    static SQWORD GetMemoryBudget();
+    static void SetMemoryBudget(SQWORD Bytes);
+    static SQWORD GetMemoryInUse();
+    void Destroy() override;
+
     // Registers the PNG loader with the object system and makes the default textures.
     // Safe to call more than once; the engine start-up and every canvas call it.
     static void StaticInitTextures();
@@ -67,6 +79,8 @@ public:
 private:
     TArray<FColor> Decoded;
     UBOOL DecodedValid = 0;
+    SQWORD BudgetBytes = 0;  // what this texture counts against the budget
+    friend UObject* LoadTextureFromFolder(UClass*, const TCHAR*, DWORD);
 };
 
 // Decodes one DXT block set into BGRA (exposed for tests and the cursor code).

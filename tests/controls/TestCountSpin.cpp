@@ -81,10 +81,12 @@ protected:
         B->SetProgressTime(TotalMs);
         return B;
     }
-    // One painted frame of Seconds; the bar's drawn width (-1 when the bar was not drawn).
+    // One painted frame of Seconds; the bar's drawn width: 0 for an empty bar (the control
+    // painted its back, but no bar), -1 when the control was not painted at all.
     INT Frame(ZCProgressCtrl* B, FLOAT Seconds) {
         Console->m_fDeltaTime = Seconds;
         PaintCalls();
+        if (TextureDraws(B->m_pBackTexture).empty()) return -1;
         const std::vector<std::string> Draws = TextureDraws(B->m_pBarTexture);
         if (Draws.empty()) return 0;
         return std::stoi(Draws.back().substr(Draws.back().find(',', Draws.back().find(',') + 1) + 1));
@@ -136,7 +138,7 @@ TEST_F(ProgressTest, HiddenBarDoesNotAdvance) {
     ZCProgressCtrl* B = Bar(1000);
     B->Start();
     B->HideWindow();
-    Frame(B, 0.5f);
+    EXPECT_EQ(Frame(B, 0.5f), -1);  // not painted: not an empty bar
     EXPECT_EQ(B->m_ElapsedTime, 0u);
     B->ShowWindow();
     EXPECT_EQ(Frame(B, 0.5f), 50);

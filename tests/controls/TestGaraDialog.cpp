@@ -382,22 +382,34 @@ TEST_F(GaraDialogTest, SecondStepsOpenTheFollowingRequest) {
 // ---- Typed file names ----
 
 TEST_F(GaraDialogTest, CrestFileIsReadOnlyFromAPlainBitmapName) {
-    // A 16 x 12, 8-bit bitmap in the working folder.
-    std::vector<unsigned char> Bmp(54 + 1024 + 16 * 12, 0);
+    // A 16 x 12, 8-bit bitmap. Every refused name below names a real, valid copy of it, so
+    // only the name check stands between the dialog and the upload.
+    std::vector<BYTE> Bmp(54 + 1024 + 16 * 12, 0);
     Bmp[0] = 'B', Bmp[1] = 'M';
     Bmp[18] = 16, Bmp[22] = 12, Bmp[28] = 8;
-    {
-        std::ofstream F("crest.bmp", std::ios::binary);
-        F.write((const char*)Bmp.data(), (std::streamsize)Bmp.size());
-    }
-    for (const TCHAR* Name : {TEXT("../crest.bmp"), TEXT("..\\crest.bmp"), TEXT("/etc/passwd"), TEXT("C:crest.bmp"),
-                              TEXT("crest.txt"), TEXT("missing.bmp")}) {
+    const std::string Outside = GamePath("elsewhere/crest.bmp");  // absolute, out of the working folder
+    for (const char* Rel : {"System/crest.bmp", "crest.bmp", "elsewhere/crest.bmp", "System/C:crest.bmp",
+                            "System/crest.txt", "System/.crest.bmp"})
+        WriteGameBytes(Rel, Bmp);
+    const FString OutsideName = appFromUTF8(Outside);
+    for (const TCHAR* Name : {TEXT("../crest.bmp"), TEXT("..\\crest.bmp"), *OutsideName, TEXT("C:crest.bmp"),
+                              TEXT("crest.txt"), TEXT(".crest.bmp"), TEXT("missing.bmp")}) {
         Open(Request(17, 1, 0));
         Type(Name);
         ClearRequests();
         First()->OnOKBtnClick();
         EXPECT_EQ(Requests(), "") << ToUtf8(Name);
     }
+    // A file past the size a crest may have is not read at all.
+    std::vector<BYTE> Big = Bmp;
+    Big.resize(4000);
+    WriteGameBytes("System/big.bmp", Big);
+    Open(Request(17, 1, 0));
+    Type(TEXT("big.bmp"));
+    ClearRequests();
+    First()->OnOKBtnClick();
+    EXPECT_EQ(Requests(), "");
+
     Open(Request(17, 1, 0));
     Type(TEXT("crest.bmp"));
     ClearRequests();
@@ -405,7 +417,6 @@ TEST_F(GaraDialogTest, CrestFileIsReadOnlyFromAPlainBitmapName) {
     ASSERT_EQ(Net->Requests.Num(), 1);
     EXPECT_EQ(ToUtf8(Net->Requests[0].Name), "NetUploadPledgeCrest");
     EXPECT_EQ(Net->Requests[0].GetInt(0), (INT)Bmp.size());
-    std::remove("crest.bmp");
 }
 
 // ---- Snapshot ----
@@ -416,8 +427,29 @@ TEST_F(GaraDialogTest, SnapshotAskingForANumber) {
     Info.MaxCount = 2500;
     Open(Info);
     Type(TEXT("1500"));
+    Viewport->SetRecordCalls(1);
+    Viewport->ClearCalls();
     const std::string Path = WriteSnapshot("gara_dialog_number");
     EXPECT_FALSE(Path.empty());
+    // The question, the typed amount (with its thousands separator), both buttons' captions
+    // and the keypad are drawn; the amount sits inside the dialog, below the question.
+    std::vector<std::string> Texts;
+    INT QuestionX = -1, QuestionY = -1, AmountX = -1, AmountY = -1;
+    for (const FCanvasCall* C : Viewport->FindCalls(TEXT("DrawText"))) {
+        const std::string T = ToUtf8(C->Args[3].AsString());
+        Texts.push_back(T);
+        if (T == "How many do you want to drop?") QuestionX = C->Args[0].AsInt(), QuestionY = C->Args[1].AsInt();
+        if (T == "1,500") AmountX = C->Args[0].AsInt(), AmountY = C->Args[1].AsInt();
+    }
+    ASSERT_GE(QuestionX, 0) << ::testing::PrintToString(Texts);
+    ASSERT_GE(AmountX, 0) << ::testing::PrintToString(Texts);
+    EXPECT_GT(AmountY, QuestionY);
+    const ZCRect R = First()->GetWindowRect();
+    EXPECT_TRUE(AmountX > R.X && AmountX < R.X + R.Width && AmountY > R.Y && AmountY < R.Y + R.Height);
+    for (const char* Caption : {"OK", "Cancel", "BS", "All", "0", "5", "9"})
+        EXPECT_NE(std::find(Texts.begin(), Texts.end(), Caption), Texts.end()) << Caption << ::testing::PrintToString(Texts);
+    // The dialog covers the background where it stands.
+    EXPECT_FALSE(Viewport->GetPixel((INT)(R.X + R.Width / 2), (INT)(R.Y + 4)) == FColor(40, 48, 56, 255));
 }
 
 }  // namespace

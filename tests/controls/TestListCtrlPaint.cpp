@@ -262,8 +262,25 @@ TEST_F(ListCtrlPaintTest, SnapshotOfAFilledList) {
     Press(ListX + 40, RowY(2));
     Move(ListX + 40, RowY(2));
     ASSERT_EQ(List->GetSelectedIndex(), 2);
+    Viewport->SetRecordCalls(1);
+    Viewport->ClearCalls();
     const std::string Path = WriteSnapshot("list_control");
     EXPECT_FALSE(Path.empty());
+    // The eight shown rows, highest level first, one row apart; then the hovered row's tooltip.
+    const char* Order[] = {"Maren of the Ford", "Ilsa Brightwater", "Oswin Tallreed", "Cato Millbrook",
+                           "Perrin Stoutheart", "Sela Duskmoor", "Edda Fenwright", "Jory Pike"};
+    std::vector<std::string> Names;
+    std::vector<INT> NameY;
+    bool bTooltip = false;
+    for (const FCanvasCall* C : Viewport->FindCalls(TEXT("DrawText"))) {
+        const std::string T = ToUtf8(C->Args[3].AsString());
+        for (const char* N : Order)
+            if (T == N) Names.push_back(T), NameY.push_back(C->Args[1].AsInt());
+        bTooltip |= T.find("Oswin Tallreed keeps the east gate") != std::string::npos;
+    }
+    EXPECT_EQ(Names, std::vector<std::string>(std::begin(Order), std::end(Order)));
+    for (size_t i = 1; i < NameY.size(); i++) EXPECT_EQ(NameY[i] - NameY[i - 1], RowH) << Names[i];
+    EXPECT_TRUE(bTooltip);
 }
 
 }  // namespace

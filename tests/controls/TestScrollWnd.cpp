@@ -308,8 +308,22 @@ TEST_F(ScrollWndTest, Snapshot) {
     S->WindowProc(WM_MOUSEWHEEL, Wheel(-120), 0);
     S->WindowProc(WM_KEYDOWN, VK_DOWN, 0);
     EXPECT_EQ(S->GetScrollY(), -60);
+    Viewport->SetRecordCalls(1);
+    Viewport->ClearCalls();
     const std::string Path = WriteSnapshot("scroll_window");
     EXPECT_FALSE(Path.empty());
+    // Scrolled 60 pixels: the rows from the fourth on are drawn (the first of them partly
+    // under the top edge), each 18 pixels below the last, down to the bottom edge.
+    std::vector<std::string> Expected;
+    for (INT i = 3; i <= 14; i++)
+        Expected.push_back(ToUtf8(FString(S->Rows[i].c_str())) + "@" + std::to_string(WX + 6) + "," +
+                           std::to_string(WY + 4 + i * ZCScrollSampleWnd::RowHeight - 60));
+    EXPECT_EQ(TextDraws(), Expected);
+    // The highlighted row (the eighth) is drawn in its colour.
+    std::vector<FCanvasCall> Texts = CallsNamed(TEXT("DrawText"));
+    ASSERT_EQ(Texts.size(), Expected.size());
+    EXPECT_EQ(Texts[7 - 3].Args(2).AsColor(), 0xFFFFD969u);
+    EXPECT_EQ(Texts[0].Args(2).AsColor(), 0xFFDCDCDCu);
 }
 
 }  // namespace

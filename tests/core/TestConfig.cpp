@@ -42,7 +42,68 @@ TEST_F(ConfigTest, TypedReadersWriteOnlyWhenTheKeyExists) {
     EXPECT_EQ(B, 5u);
     EXPECT_EQ(appToUTF8(S), "same");
     EXPECT_EQ(appToUTF8(Buf), " spac");
-    EXPECT_EQ(appLogHistory().Num(), 0);
+    // The one line logged: the missing file's settings take their defaults.
+    ASSERT_EQ(appLogHistory().Num(), 1);
+    EXPECT_TRUE(appLogContains(TEXT("Config: Other.ini not found")));
+}
+
+// Old editors save with CR alone: every ending reads the same settings, and the file is
+// written back with the ending it came with.
+TEST_F(ConfigTest, LinesMayEndWithCrLfLfOrCr) {
+    for (const char* End : {"\r\n", "\n", "\r"}) {
+        SCOPED_TRACE(End[1] == 'n' ? (End[0] == '\r' ? "CR LF" : "LF") : "CR");
+        GConfig->Reset();
+        const std::string E = End;
+        WriteGameFile("System/Option.ini", "; comment" + E + "[Video]" + E + "Width=800" + E + "Height=600" + E);
+        INT W = 0, H = 0;
+        EXPECT_TRUE(GConfig->GetInt(TEXT("Video"), TEXT("Width"), W, TEXT("Option")));
+        EXPECT_TRUE(GConfig->GetInt(TEXT("Video"), TEXT("Height"), H, TEXT("Option")));
+        EXPECT_EQ(W, 800);
+        EXPECT_EQ(H, 600);
+        GConfig->SetInt(TEXT("Video"), TEXT("Depth"), 32, TEXT("Option"));
+        GConfig->Flush();
+        EXPECT_EQ(ReadGameFile("System/Option.ini"),
+                  "; comment" + E + "[Video]" + E + "Width=800" + E + "Height=600" + E + "Depth=32" + E);
+    }
+    // Endings mixed in one file: each line ends at the first of them.
+    FConfigFile F;
+    const char Mixed[] = "[A]\rK=1\r\nL=2\nM=3\r\rN=4";
+    EXPECT_EQ(F.ParseBytes((const BYTE*)Mixed, sizeof(Mixed) - 1, TEXT("mem"), nullptr), 0);
+    for (const char* Key : {"K", "L", "M", "N"}) EXPECT_NE(F.FindValue(TEXT("A"), *appFromUTF8(Key)), nullptr) << Key;
+}
+
+// A missing ini, or one that cannot be read, is said once: every setting it would have
+// given takes its default, and the player must be able to see why.
+TEST_F(ConfigTest, MissingOrUnreadableFileIsReportedOnce) {
+    WriteGameFile("System/Folder.ini/x", "");
+    INT V = 0;
+    for (INT Round = 0; Round < 2; Round++) {
+        EXPECT_FALSE(GConfig->GetInt(TEXT("A"), TEXT("K"), V, TEXT("Absent")));
+        EXPECT_FALSE(GConfig->GetInt(TEXT("A"), TEXT("K"), V, TEXT("Folder")));
+        GConfig->Flush(1);  // dropped from the cache: the next access reads the disk again
+    }
+    TArray<FString> Lines;
+    for (const FString& L : appLogHistory())
+        if (L.InStr(TEXT("Config:")) != INDEX_NONE) Lines.AddItem(L);
+    ASSERT_EQ(Lines.Num(), 2);
+    EXPECT_NE(Lines[0].InStr(TEXT("Config: Absent.ini not found (in ")), INDEX_NONE) << appToUTF8(Lines[0]);
+    EXPECT_NE(Lines[0].InStr(TEXT("); its settings take their defaults")), INDEX_NONE) << appToUTF8(Lines[0]);
+    EXPECT_TRUE(Lines[1].ExactEquals(
+        FString(TEXT("Config: Folder.ini is not a regular file; its settings take their defaults"))))
+        << appToUTF8(Lines[1]);
+}
+
+// A file of thousands of bad lines reports ten of them and a count, not thousands.
+TEST_F(ConfigTest, ManyMalformedLinesGiveTenWarningsAndACount) {
+    std::string Text = "[A]\nK=1\n";
+    for (INT i = 0; i < 5000; i++) Text += "no equals sign\n";
+    WriteGameFile("System/Bad.ini", Text);
+    INT V = 0;
+    EXPECT_TRUE(GConfig->GetInt(TEXT("A"), TEXT("K"), V, TEXT("Bad")));
+    EXPECT_EQ(appLogHistory().Num(), 11);
+    EXPECT_TRUE(appLogContains(TEXT("Config: Bad.ini:12: malformed line ignored")));
+    EXPECT_FALSE(appLogContains(TEXT("Config: Bad.ini:13: malformed line ignored")));
+    EXPECT_TRUE(appLogContains(TEXT("Config: Bad.ini: 4990 more malformed lines ignored")));
 }
 
 TEST_F(ConfigTest, BooleanTexts) {

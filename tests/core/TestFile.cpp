@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "TestSupport.h"
 #include "UnFile.h"
@@ -201,6 +203,58 @@ TEST_F(FileManagerTest, TextFilesInEitherEncoding) {
     ASSERT_TRUE(appSaveStringToFile(FString(u"\uD55C"), TEXT("out.txt"), TEXTENC_UTF16LE));
     EXPECT_EQ(ReadGameBytes("System/out.txt"), (std::vector<BYTE>{0xFF, 0xFE, 0x5C, 0xD5}));
     EXPECT_FALSE(appLoadFileToString(S, TEXT("none.txt")));
+}
+
+// Whatever sits under a content name, reading it neither blocks nor reads more than a
+// content file may hold: FIFOs, folders and devices are no files, and a file that is too
+// big is refused by its size before a byte of it is read.
+TEST_F(FileManagerTest, ContentIsReadOnlyFromRegularFilesOfBoundedSize) {
+    ASSERT_EQ(mkfifo(GamePath("System/pipe.ini").c_str(), 0600), 0);
+    WriteGameFile("System/Folder.ini/x", "");
+    // Sparse: three gigabytes on paper, nothing on the disk.
+    const std::string Huge = GamePath("System/huge.png");
+    const int Fd = open(Huge.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(Fd, 0);
+    ASSERT_EQ(ftruncate(Fd, 3LL << 30), 0);
+    close(Fd);
+    WriteGameFile("System/fine.txt", "fine");
+    struct Case {
+        const TCHAR* Name;
+        const char* Problem;
+    } Cases[] = {
+        {TEXT("pipe.ini"), "is not a regular file"},
+        {TEXT("folder.ini"), "is not a regular file"},
+        {TEXT("/dev/zero"), "is not a regular file"},
+        {TEXT("huge.png"), "is 3221225472 bytes, more than the 67108864 a content file may have"},
+        {TEXT("absent.txt"), "not found"},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(appToUTF8(C.Name));
+        TArray<BYTE> Bytes;
+        FString Problem;
+        EXPECT_FALSE(appReadContentFile(Bytes, C.Name, Problem));
+        EXPECT_EQ(appToUTF8(Problem), C.Problem);
+        EXPECT_EQ(Bytes.Num(), 0);
+        EXPECT_FALSE(appLoadFileToArray(Bytes, C.Name));
+        EXPECT_EQ(Bytes.Num(), 0);
+        EXPECT_EQ(GFileManager->CreateFileReader(C.Name), nullptr);
+        // Opening alone refuses what is not a regular file, and never waits on a FIFO.
+        SQWORD Size = -1;
+        FILE* F = appOpenRegularFile(C.Name, &Size);
+        EXPECT_EQ(F != nullptr, appStrcmp(C.Name, TEXT("huge.png")) == 0);
+        if (F) {
+            EXPECT_EQ(Size, 3LL << 30);
+            fclose(F);
+        }
+    }
+    // A limit of the caller's own.
+    TArray<BYTE> Bytes;
+    FString Problem;
+    EXPECT_FALSE(appReadContentFile(Bytes, TEXT("fine.txt"), Problem, 3));
+    EXPECT_EQ(appToUTF8(Problem), "is 4 bytes, more than the 3 a content file may have");
+    EXPECT_TRUE(appReadContentFile(Bytes, TEXT("FINE.txt"), Problem, 4));
+    EXPECT_EQ(Bytes.Num(), 4);
+    EXPECT_TRUE(Problem.IsEmpty());
 }
 
 TEST(FileNameTest, SanitizeReducesOutsideInputToAPlainName) {

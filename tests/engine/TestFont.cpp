@@ -1,7 +1,10 @@
 // The UI font (ZQ5Font) and fonts in canvas slots.
+#include <sys/stat.h>
+
 #include <fstream>
 
 #include "TestCanvasSupport.h"
+#include "FQ5TextAlignParser.h"
 #include "UnMem.h"
 #include "ZQ5Font.h"
 
@@ -251,6 +254,84 @@ TEST_F(FFontTest, CanvasLoadFontFailuresLeaveTheSlotEmpty) {
     GFontClassName = TEXT("Velpane.Q5Font");
     EXPECT_EQ(Canvas->LoadFont(2, TEXT(""), TEXT("ok.gly")), 1);
     EXPECT_NE(Canvas->GetFontExact(2), nullptr);
+}
+
+// What the canvas checks of every font it is to draw with, whatever class made it: a glyph
+// at all, sizes within FONT_MAX_GLYPH_SIZE, rectangles inside the page.
+TEST_F(FFontTest, CanvasChecksEveryGlyphOfAFont) {
+    struct FCase {
+        INT Glyph[4];
+        const char* Why;  // "" when the font is fine
+    } Cases[] = {
+        {{0, 0, 7, 12}, ""},
+        {{0, 0, 256, 12}, "glyph U+0021 (0,0 256x12) reaches past its 14x12 page"},
+        {{0, 0, 100000, 12}, "glyph U+0021 is 100000 pixels wide (0 to 256)"},
+        {{0, 0, 7, 0x40000000}, "glyph U+0021 is 1073741824 pixels high (0 to 256)"},
+        {{-1, 0, 7, 12}, "glyph U+0021 starts at -1,0, outside its page"},
+        {{8, 0, 7, 12}, "glyph U+0021 (8,0 7x12) reaches past its 14x12 page"},
+        {{0x7FFFFFFF, 0x7FFFFFFF, 7, 12}, "glyph U+0021 (2147483647,2147483647 7x12) reaches past its 14x12 page"},
+    };
+    UQ5FixedFont* Fixed = ConstructObject<UQ5FixedFont>();
+    Fixed->Setup(7, 12);  // a 14 x 12 page: the solid cell, then the blank one
+    for (const FCase& C : Cases) {
+        SCOPED_TRACE(C.Why);
+        std::copy(C.Glyph, C.Glyph + 4, Fixed->Glyph);
+        FString Why;
+        EXPECT_EQ(appCheckFontGlyphs(Fixed, Why), !*C.Why);
+        EXPECT_EQ(appToUTF8(Why), C.Why);
+    }
+    FString Why;
+    ZQ5Font* Empty = NewFont();
+    EXPECT_FALSE(appCheckFontGlyphs(Empty, Why));
+    EXPECT_EQ(appToUTF8(Why), "it has no glyphs: every text would be invisible");
+    Fixed->ConditionalDestroy();
+}
+
+// Font files the canvas cannot draw safely leave the slot empty with a line naming the file;
+// a FIFO under a font's name is refused at once instead of blocking the start-up.
+TEST_F(FFontTest, CanvasRefusesFontFilesItCannotDrawSafely) {
+    ASSERT_EQ(mkfifo(GamePath("System/pipe.gly").c_str(), 0600), 0);
+    FFontFileBuilder NoRanges;
+    NoRanges.Tag("v1.0").Int(12).Int(9).Int(0);
+    WriteGameBytes("System/none.gly", NoRanges.Bytes);
+    FFontFileBuilder Wide;
+    Wide.Tag("v1.0").Int(12).Int(9).Int(1).Int('A').Int(1).Glyph(0, 1, 0x7FFFFFF0, 12);
+    WriteGameBytes("System/wide.gly", Wide.Bytes);
+    for (const char* File : {"pipe.gly", "none.gly", "wide.gly"}) {
+        SCOPED_TRACE(File);
+        appClearLogHistory();
+        EXPECT_EQ(Canvas->LoadFont(3, TEXT(""), *appFromUTF8(File)), 0);
+        EXPECT_EQ(Canvas->GetFontExact(3), nullptr);
+        bool bNamed = false;
+        for (const FString& L : appLogHistory()) bNamed |= L.InStr(*appFromUTF8(File)) != INDEX_NONE;
+        EXPECT_TRUE(bNamed);
+        if (!strcmp(File, "pipe.gly")) {
+            EXPECT_TRUE(appLogContains(TEXT("Canvas: font file pipe.gly is not a regular file; font slot 3 stays empty")));
+        }
+    }
+}
+
+// Text far longer than any line, in a font at the size limit: widths and heights add up in
+// 64 bits and stay within TEXT_MAX_EXTENT instead of wrapping round to small or negative
+// values (which would place text on screen where it is not).
+TEST_F(FFontTest, LongTextInLargeGlyphsMeasuresWithoutOverflow) {
+    UQ5FixedFont* Big = ConstructObject<UQ5FixedFont>();
+    Big->Setup(FONT_MAX_GLYPH_SIZE, FONT_MAX_GLYPH_SIZE);
+    Canvas->SetFont(4, Big, 1);
+    const FString Long(70000, TEXT('W'));
+    FTextSize Size;
+    EXPECT_EQ(Canvas->GetTextSize(*Long, &Size, 0, 0, 0, 4, nullptr, 0), (INT)TEXT_MAX_EXTENT);
+    EXPECT_EQ(Size.Width, (INT)TEXT_MAX_EXTENT);  // 70000 x 256 is past the limit
+    // One glyph per line: 70000 lines of 256 pixels.
+    Canvas->GetTextSize(*Long, &Size, 1, 0, 1, 4, nullptr, 0);
+    EXPECT_EQ(Size.Width, FONT_MAX_GLYPH_SIZE);
+    EXPECT_EQ(Size.Height, (INT)TEXT_MAX_EXTENT);
+    EXPECT_EQ(Canvas->DrawText(0x7FFFFF00, 0x7FFFFF00, 0xFFFFFFFF, *Long, 0, 1, 1, 0.f, 0, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1),
+              FONT_MAX_GLYPH_SIZE);
+    FTextLineBreak B = appFindLineBreakUnits(*Long, Long.Len(), 0, 0x7FFFFFFF, 1,
+                                             std::vector<INT>(Long.Len(), 0x40000000).data(), nullptr, 0);
+    EXPECT_EQ(B.End, 1);  // two widths of 2^30 pass INT_MAX: the second does not fit
+    EXPECT_EQ(B.Width, (INT)TEXT_MAX_EXTENT);
 }
 
 }  // namespace

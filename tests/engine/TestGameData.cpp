@@ -125,19 +125,73 @@ TEST_F(GameDataTest, MissingFileLeavesOnlyItsTableEmpty) {
     EXPECT_TRUE(ReportMentions(TEXT("SystemMsg.tsv not found")));
 }
 
-TEST_F(GameDataTest, HostileTextNeverCrashes) {
-    const std::string Inputs[] = {
-        "", "\n\n\n", "id\ttext", "\t\t\t\t", "id\ttext\n\t\n", "id\ttext\n\\", "id\ttext\n1\t\\",
-        std::string("id\ttext\n1\t\0zero", 14), "id\ttext\r\n3\tcr\r\n",
+// Damaged text: each case says what loads from it and how many rows are skipped, so a
+// parser that silently drops or invents rows fails here.
+TEST_F(GameDataTest, HostileTextLoadsWhatItCanAndCountsTheRest) {
+    struct FCase {
+        std::string Text;
+        INT Strings, StringsRejected;
+        INT Msgs, MsgsRejected;
+        const char* Why;
+    } Cases[] = {
+        {"", 0, 0, 0, 0, "empty"},
+        {"\n\n\n", 0, 0, 0, 0, "blank lines only"},
+        {"id\ttext", 0, 0, 0, 0, "a header and nothing else"},
+        {"\t\t\t\t", 0, 0, 0, 0, "a header of empty columns"},
+        {"id\ttext\n\t\n", 0, 0, 0, 0, "a row of a tab alone is a blank line"},
+        {"id\ttext\n \tx\n", 0, 1, 0, 1, "a row without an id"},
+        {"id\ttext\n\\", 0, 1, 0, 1, "a lone backslash"},
+        {"id\ttext\n1\t\\", 1, 0, 0, 1, "a text that is a backslash"},
+        {std::string("id\ttext\n1\t\0zero", 14), 1, 0, 0, 1, "a NUL in the text"},
+        {"id\ttext\r\n3\tcr\r\n", 1, 0, 0, 1, "CR LF endings"},
+        {"id\ttext\r3\tcr\r4\tcr\r", 2, 0, 0, 2, "CR endings"},
+        {"id\ttext\n5\ta\n5\tb\n", 1, 1, 0, 2, "a duplicate"},
+        {"id\ttext\n2147483648\tx\n-1\ty\n", 0, 2, 0, 2, "ids out of range"},
+        {"id\ttext\tsound\tvoice\tkind\tcolor\n7\tm\tNone\tNone\t0\tFF00FF00\n", 0, 1, 1, 0, "a message row"},
     };
-    for (const std::string& In : Inputs) {
+    for (const FCase& C : Cases) {
+        SCOPED_TRACE(C.Why);
         Data.Clear();
-        Data.ParseSystemStrings(appFromUTF8(In), TEXT("mem"));
-        Data.ParseSystemMsgs(appFromUTF8(In), TEXT("mem"));
+        EXPECT_EQ(Data.ParseSystemStrings(appFromUTF8(C.Text), TEXT("mem")), C.StringsRejected);
+        EXPECT_EQ(Data.NumSystemStrings(), C.Strings);
+        EXPECT_EQ(Data.ParseSystemMsgs(appFromUTF8(C.Text), TEXT("mem")), C.MsgsRejected);
+        EXPECT_EQ(Data.NumSystemMsgs(), C.Msgs);
+        EXPECT_EQ(Data.Reports.Num(), C.StringsRejected + C.MsgsRejected);
     }
     Data.Clear();
-    Data.ParseSystemStrings(appFromUTF8(std::string("id\ttext\r\n3\tcr\r\n")), TEXT("mem"));
+    Data.ParseSystemStrings(appFromUTF8(std::string("id\ttext\r3\tcr\r4\tlf\n5\tcrlf\r\n")), TEXT("mem"));
     EXPECT_TRUE(Str(3).ExactEquals(FString(TEXT("cr"))));
+    EXPECT_TRUE(Str(4).ExactEquals(FString(TEXT("lf"))));
+    EXPECT_TRUE(Str(5).ExactEquals(FString(TEXT("crlf"))));
+}
+
+// A table saved with CR alone loads every row, with the right line numbers in reports.
+TEST_F(GameDataTest, TablesWithCrLineEndingsLoad) {
+    WriteGameFile("GameData/SystemString.tsv", "id\ttext\r140\tOK\r141\tCancel\rbad\r");
+    WriteGameFile("GameData/SystemMsg.tsv", "id\ttext\tsound\tvoice\tkind\tcolor\r88\tHi.\tNone\tNone\t4\tFFFF6464\r");
+    EXPECT_FALSE(Data.Load());
+    EXPECT_TRUE(Str(140).ExactEquals(FString(TEXT("OK"))));
+    EXPECT_TRUE(Str(141).ExactEquals(FString(TEXT("Cancel"))));
+    EXPECT_NE(Data.GetSystemMsg(88), nullptr);
+    ASSERT_EQ(Data.Reports.Num(), 1);
+    EXPECT_TRUE(ReportMentions(TEXT("SystemString.tsv:4: expected 2 columns, found 1; row skipped")));
+}
+
+// A million bad rows must not give a million warnings: ten are listed, the rest counted.
+TEST_F(GameDataTest, ManyBadRowsGiveTenReportsAndACount) {
+    std::string Text = "id\ttext\n1\tgood\n";
+    for (INT i = 0; i < 100000; i++) Text += "bad row\n";
+    Text += "2\tgood too\n";
+    appClearLogHistory();
+    EXPECT_EQ(Data.ParseSystemStrings(appFromUTF8(Text), TEXT("big.tsv")), 100000);
+    EXPECT_EQ(Data.NumSystemStrings(), 2);
+    ASSERT_EQ(Data.Reports.Num(), 11);
+    EXPECT_TRUE(ReportMentions(TEXT("big.tsv:12: expected 2 columns, found 1; row skipped")));
+    EXPECT_FALSE(ReportMentions(TEXT("big.tsv:13:")));
+    EXPECT_TRUE(Data.Reports[10].ExactEquals(
+        FString(TEXT("GameData: big.tsv: 99990 more rows skipped (only the first 10 are listed)"))))
+        << appToUTF8(Data.Reports[10]);
+    EXPECT_EQ(appLogHistory().Num(), 11);
 }
 
 }  // namespace

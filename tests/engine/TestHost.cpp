@@ -1,6 +1,9 @@
 // velpane-host run as a program: a headless run leaves a screenshot that shows something,
 // a scenario drives it, and bad set-ups end with a clear message and exit code 2.
+#include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -83,11 +86,144 @@ TEST_F(HostSmoke, ScenarioDrivesInputAndTakesScreenshots) {
     ASSERT_EQ(R.ExitCode, 0) << R.Output;
     CheckPicture(GamePath("mid.png"), 200, 150);
     CheckPicture(GamePath("end.png"), 200, 150);
-    // Mouse move, click (down, up), five characters, Enter (down, char, up), wheel.
+    // Mouse move, click (down, up), five characters, Enter (down, char, up), wheel. Mouse
+    // messages show their values; keyboard and character messages never do (they would show
+    // a password as it is typed).
     for (const char* Msg : {"message 0x0200 (0, 1310730)", "message 0x0201 (1, 7864420)", "message 0x0202 (0, 7864420)",
-                            "message 0x0102 (72, 1)", "message 0x0100 (13,", "message 0x0102 (13,",
-                            "message 0x0101 (13,", "message 0x020a (4287102976,"})
+                            "message 0x0102 (values not logged)", "message 0x0100 (values not logged)",
+                            "message 0x0101 (values not logged)", "message 0x020a (4287102976,"})
         EXPECT_NE(R.Output.find(Msg), std::string::npos) << Msg << "\n" << R.Output;
+    for (const char* Leak : {"message 0x0102 (72", "message 0x0102 (13", "message 0x0100 (13"})
+        EXPECT_EQ(R.Output.find(Leak), std::string::npos) << Leak << "\n" << R.Output;
+}
+
+// What a scenario file may hold: a byte-order mark first; positions that fit the window
+// messages' 16 bits. A position that does not is refused with its line instead of wrapping
+// round onto another place.
+TEST_F(HostSmoke, ScenarioPositionsMustFitTheWindowMessagesAndAMarkIsFine) {
+    WriteGameFile("bom.txt", "\xEF\xBB\xBF" "0.0 mousemove -32768 32767\n0.1 quit\n");
+    FRun R = RunHost("--content '" + Content + "' --frames 5 --size 64x64 --scenario '" + GamePath("bom.txt") +
+                     "' --screenshot '" + GamePath("bom.png") + "'");
+    EXPECT_EQ(R.ExitCode, 0) << R.Output;
+    struct FCase {
+        const char* Line;
+        const char* Message;
+    } Cases[] = {
+        {"0.1 click 65536 10", "line 2: X 65536 is outside the window's 16-bit range (-32768 to 32767)"},
+        {"0.1 mousemove 10 -32769", "line 2: Y -32769 is outside the window's 16-bit range (-32768 to 32767)"},
+        {"0.1 down 32768 0 right", "line 2: X 32768 is outside"},
+        {"0.1 wheel 1 1 40000", "line 2: DELTA 40000 is outside"},
+        {"0.1 dblclick x 1", "line 2: X \"x\" is not a number"},
+    };
+    for (const FCase& C : Cases) {
+        WriteGameFile("far.txt", std::string("# far away\n") + C.Line + "\n");
+        FRun Far = RunHost("--content '" + Content + "' --scenario '" + GamePath("far.txt") + "'");
+        EXPECT_EQ(Far.ExitCode, 2) << C.Line << "\n" << Far.Output;
+        EXPECT_NE(Far.Output.find(C.Message), std::string::npos) << C.Line << "\n" << Far.Output;
+    }
+}
+
+// A screenshot that cannot be written fails the run, whether the scenario's or the last one.
+TEST_F(HostSmoke, AFailedScreenshotEndsTheRunWithExitCodeOne) {
+    WriteGameFile("afile", "a file, not a folder");
+    WriteGameFile("shot.txt", "0.0 screenshot " + GamePath("afile/mid.png") + "\n");
+    FRun Mid = RunHost("--content '" + Content + "' --frames 3 --size 64x64 --scenario '" + GamePath("shot.txt") +
+                       "' --screenshot '" + GamePath("end.png") + "'");
+    EXPECT_EQ(Mid.ExitCode, 1) << Mid.Output;
+    EXPECT_NE(Mid.Output.find("screenshot \"" + GamePath("afile/mid.png") + "\" could not be written"), std::string::npos)
+        << Mid.Output;
+    EXPECT_TRUE(GameFileExists("end.png"));
+    FRun End = RunHost("--content '" + Content + "' --frames 3 --size 64x64 --screenshot '" + GamePath("afile/end.png") + "'");
+    EXPECT_EQ(End.ExitCode, 1) << End.Output;
+}
+
+// The work copy is made from the content folder alone: links out of it are not followed,
+// and what is not a file or a folder (a FIFO would block the copy) is left out.
+TEST_F(HostSmoke, WorkCopyStaysInsideTheContentFolder) {
+    const std::string Game = GamePath("game");
+    WriteGameFile("game/System/Q5.ini", "[Engine.EngineGlobals]\nLanguageType=1\n");
+    WriteGameFile("game/Interface/inside.txt", "inside");
+    WriteGameFile("private/secret.txt", "secret");
+    WriteGameFile("private/more/deep.txt", "deep");
+    ASSERT_EQ(symlink(GamePath("private/secret.txt").c_str(), (Game + "/System/secret.txt").c_str()), 0);
+    ASSERT_EQ(symlink(GamePath("private").c_str(), (Game + "/Private").c_str()), 0);
+    ASSERT_EQ(symlink("../Interface/inside.txt", (Game + "/System/alias.txt").c_str()), 0);
+    ASSERT_EQ(symlink("..", (Game + "/System/loop").c_str()), 0);
+    ASSERT_EQ(symlink("/nowhere/at/all", (Game + "/System/dangling").c_str()), 0);
+    ASSERT_EQ(mkfifo((Game + "/System/pipe").c_str(), 0600), 0);
+    const std::string Work = GamePath("work");
+    FRun R = RunHost("--content '" + Game + "' --work '" + Work + "' --frames 2 --size 64x64 --screenshot '" +
+                     GamePath("w.png") + "'");
+    ASSERT_EQ(R.ExitCode, 0) << R.Output;
+    EXPECT_EQ(ReadGameFile("work/Interface/inside.txt"), "inside");
+    EXPECT_EQ(ReadGameFile("work/System/alias.txt"), "inside");  // a link inside: copied as its file
+    for (const char* Left : {"work/System/secret.txt", "work/Private", "work/System/loop", "work/System/dangling",
+                             "work/System/pipe"}) {
+        std::error_code Ec;
+        EXPECT_FALSE(fs::exists(fs::symlink_status(GamePath(Left), Ec))) << Left;
+    }
+    for (const char* Line : {"System/secret.txt is a link out of the content folder: not copied",
+                             "/Private is a link out of the content folder: not copied",
+                             "System/loop is a link to a folder that holds it: not copied",
+                             "System/dangling is a link that leads nowhere: not copied",
+                             "System/pipe is neither a file nor a folder: not copied",
+                             "Host: 5 content entries left out of the work copy"})
+        EXPECT_NE(R.Output.find(Line), std::string::npos) << Line << "\n" << R.Output;
+}
+
+// The host's own temporary copy goes however the run ends: a stop signal during the frames
+// (the run shuts down, then the signal takes its course) and a failed assertion alike.
+TEST_F(HostSmoke, TemporaryWorkCopyGoesOnSignalsAndFailedAssertions) {
+    auto WorkFolderOf = [](const std::string& Output) {
+        const std::string Mark = "Host: running in ";
+        const size_t At = Output.find(Mark);
+        if (At == std::string::npos) return std::string();
+        const size_t From = At + Mark.size();
+        return Output.substr(From, Output.find(" (a copy of", From) - From);
+    };
+    // Stopped from outside while running frames.
+    for (int Sig : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(Sig);
+        int Pipe[2];
+        ASSERT_EQ(pipe(Pipe), 0);
+        const pid_t Pid = fork();
+        ASSERT_GE(Pid, 0);
+        if (Pid == 0) {
+            dup2(Pipe[1], 1);
+            dup2(Pipe[1], 2);
+            close(Pipe[0]);
+            execl(Host.c_str(), Host.c_str(), "--headless", "--content", Content.c_str(), "--frames", "100000000",
+                  "--size", "64x64", (char*)nullptr);
+            _exit(127);
+        }
+        close(Pipe[1]);
+        std::string Output;
+        char Buf[4096];
+        ssize_t N;
+        while (Output.find("Host: console window") == std::string::npos &&
+               Output.find("no console window") == std::string::npos && (N = read(Pipe[0], Buf, sizeof(Buf))) > 0)
+            Output.append(Buf, (size_t)N);
+        const std::string Work = WorkFolderOf(Output);
+        EXPECT_FALSE(Work.empty()) << Output;
+        EXPECT_TRUE(fs::is_directory(Work)) << Work;
+        usleep(200 * 1000);  // well into the frames
+        kill(Pid, Sig);
+        while ((N = read(Pipe[0], Buf, sizeof(Buf))) > 0) Output.append(Buf, (size_t)N);
+        close(Pipe[0]);
+        int Status = 0;
+        ASSERT_EQ(waitpid(Pid, &Status, 0), Pid);
+        EXPECT_TRUE(WIFSIGNALED(Status) && WTERMSIG(Status) == Sig) << Output;
+        EXPECT_FALSE(Work.empty() || fs::exists(Work)) << "left behind: " << Work << "\n" << Output;
+    }
+    // A failed assertion in the module aborts the run.
+    const std::string Module = (fs::path(Host).parent_path() / "libvelpane_test_console.so").string();
+    WriteGameFile("fail.txt", "0.1 key F12\n");
+    FRun R = RunHost("--content '" + Content + "' --module '" + Module + "' --frames 10 --size 64x64 --scenario '" +
+                     GamePath("fail.txt") + "'");
+    EXPECT_EQ(R.ExitCode, 128 + SIGABRT) << R.Output;
+    EXPECT_NE(R.Output.find("TestConsole: failing on purpose"), std::string::npos) << R.Output;
+    const std::string Work = WorkFolderOf(R.Output);
+    EXPECT_FALSE(Work.empty() || fs::exists(Work)) << "left behind: " << Work << "\n" << R.Output;
 }
 
 TEST_F(HostSmoke, BadSetUpsEndWithAClearMessage) {

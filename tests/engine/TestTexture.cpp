@@ -95,6 +95,71 @@ TEST_F(FTextureTest, DefaultTexturesAreAlwaysThere) {
     EXPECT_EQ(White()->GetPixels()[0], FColor(255, 255, 255, 255));
 }
 
+// Textures replaced by huge images must not take the process down: past the texture memory
+// budget a texture is not decoded, a warning says which and why, and the default texture
+// stands in under its name without the file being read again.
+TEST_F(FTextureTest, TexturesPastTheMemoryBudgetGetTheDefaultTexture) {
+    struct FBudget {
+        SQWORD Saved = UTexture::GetMemoryBudget();
+        ~FBudget() { UTexture::SetMemoryBudget(Saved); }
+    } Restore;
+    auto WriteSolid = [&](const std::string& Rel, INT W, INT H) {
+        std::vector<FColor> Px((size_t)W * H, FColor(10, 20, 30, 255));
+        TArray<BYTE> Png;
+        FString Error;
+        ASSERT_TRUE(appEncodePNG((const BYTE*)Px.data(), W, H, Png, Error));
+        WriteGameBytes(Rel, std::vector<BYTE>(Png.begin(), Png.end()));
+    };
+    WriteSolid("Textures/Big/G/First.png", 32, 32);   // 4 KB
+    WriteSolid("Textures/Big/G/Second.png", 64, 32);  // 8 KB
+    const SQWORD Base = UTexture::GetMemoryInUse();
+    UTexture::SetMemoryBudget(Base + 10 * 1024);
+    UTexture* First = UTexture::LoadByName(TEXT("Big.G.First"));
+    ASSERT_NE(First, nullptr);
+    EXPECT_EQ(First->USize, 32);
+    EXPECT_EQ(UTexture::GetMemoryInUse(), Base + 4096);
+
+    appClearLogHistory();
+    UTexture* Second = UTexture::LoadByName(TEXT("Big.G.Second"));
+    UTexture* Default = UTexture::LoadByName(TEXT("Default.DefaultTexture"));
+    ASSERT_NE(Default, nullptr);
+    EXPECT_EQ(Second, Default);
+    EXPECT_EQ(Default->USize, 8);
+    EXPECT_EQ(UTexture::GetMemoryInUse(), Base + 4096);
+    EXPECT_EQ(LogLinesWith("Texture Big.G.Second: 64x32 needs 8 KB, more than the 6 KB left of the "), 1);
+    EXPECT_EQ(LogLinesWith("texture memory budget; the default texture stands in"), 1);
+    // Asked again: the same stand-in, no second warning, the file not read again.
+    WriteGameFile("Textures/Big/G/Second.png", "no longer a png");
+    EXPECT_EQ(UTexture::LoadByName(TEXT("Big.G.Second")), Default);
+    EXPECT_EQ(LogLinesWith("Big.G.Second"), 1);
+
+    // A texture that goes gives its memory back.
+    First->ConditionalDestroy();
+    EXPECT_EQ(UTexture::GetMemoryInUse(), Base);
+}
+
+// A header may promise any size: sizes past the limit, or past what the caller allows, are
+// refused before pixel memory is taken.
+TEST_F(FTextureTest, PngSizesAreCheckedBeforeDecoding) {
+    FColor Px[4] = {};
+    TArray<BYTE> Png, Out;
+    FString Error;
+    ASSERT_TRUE(appEncodePNG((const BYTE*)Px, 2, 2, Png, Error));
+    INT W = 0, H = 0;
+    EXPECT_TRUE(appReadPNGSize(Png.GetData(), Png.Num(), W, H));
+    EXPECT_EQ(W, 2);
+    EXPECT_EQ(H, 2);
+    FPNGReadOptions Small;
+    Small.MaxPixelBytes = 15;
+    EXPECT_FALSE(appDecodePNG(Png.GetData(), Png.Num(), W, H, Out, Error, Small));
+    EXPECT_EQ(appToUTF8(Error), "2x2 needs 16 bytes, more than the 15 allowed");
+    // The header's width made 8193 (its checksum is not checked before the size is).
+    Png[16] = 0, Png[17] = 0, Png[18] = 0x20, Png[19] = 0x01;
+    EXPECT_FALSE(appDecodePNG(Png.GetData(), Png.Num(), W, H, Out, Error));
+    EXPECT_EQ(appToUTF8(Error), "8193x2 is larger than 8192x8192");
+    EXPECT_EQ(Out.Num(), 0);
+}
+
 // ---- DXT ----------------------------------------------------------------------------------------
 
 // One DXT1 block: colour 0 red, colour 1 blue, the given 2-bit indices for all 16 texels.

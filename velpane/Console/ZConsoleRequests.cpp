@@ -90,10 +90,11 @@ INT ZConsoleWnd::RequestDropItem(const ZCItemRequestInfo& I, FLOAT X, FLOAT Y, F
 
 namespace {
 enum { CREST_PLEDGE, CREST_ALLY, CREST_EMBLEM };
+}  // namespace
 
 // A plain ".bmp" file name: no folder part, no drive, no parent reference, no control
 // character. The player types it, so it may name nothing outside the working folder.
-UBOOL IsPlainBitmapName(const FString& Name) {
+UBOOL ZConsoleWnd::IsPlainCrestFileName(const FString& Name) {
     const INT Len = Name.Len();
     if (Len < 5 || Len > 128) return 0;
     for (INT i = 0; i < Len; ++i) {
@@ -107,10 +108,17 @@ UBOOL IsPlainBitmapName(const FString& Name) {
     return Ext == TEXT(".bmp");  // FString comparison ignores case
 }
 
-INT ReadLE32(const TArray<BYTE>& B, INT At) {
-    return (INT)((DWORD)B[At] | ((DWORD)B[At + 1] << 8) | ((DWORD)B[At + 2] << 16) | ((DWORD)B[At + 3] << 24));
+UBOOL ZConsoleWnd::IsCrestBitmap(const BYTE* Data, INT Size, INT Width, INT Height, INT MaxBytes) {
+    // A bitmap file header (14 bytes) and an information header of at least 40 bytes.
+    if (!Data || Size < 54 || Size > MaxBytes || Data[0] != 'B' || Data[1] != 'M') return 0;
+    auto ReadLE32 = [Data](INT At) {
+        return (INT)((DWORD)Data[At] | ((DWORD)Data[At + 1] << 8) | ((DWORD)Data[At + 2] << 16) | ((DWORD)Data[At + 3] << 24));
+    };
+    const INT W = ReadLE32(18);
+    const INT H = ReadLE32(22);
+    const INT Bits = (INT)Data[28] | ((INT)Data[29] << 8);
+    return W == Width && (H == Height || H == -Height) && Bits >= 1 && Bits <= 8;
 }
-}  // namespace
 
 INT ZConsoleWnd::RegisterCrestFile(Q5ParamStack* Stack, INT Width, INT Height, INT MaxBytes, INT Kind) {
     guard(ZConsoleWnd::RegisterCrestFile);
@@ -119,18 +127,14 @@ INT ZConsoleWnd::RegisterCrestFile(Q5ParamStack* Stack, INT Width, INT Height, I
     Q5ParamStack Copy(*Stack);
     Copy.Restart();
     const FString Name = Copy.TopString();
-    if (!IsPlainBitmapName(Name)) {
+    if (!IsPlainCrestFileName(Name)) {
         if (GLog) GLog->Logf(TEXT("Crest upload refused: not a plain bitmap file name"));
         return 0;
     }
     TArray<BYTE> Data;
-    if (!appLoadFileToArray(Data, *Name)) return 0;
-    // A bitmap file header (14 bytes) and an information header of at least 40 bytes.
-    if (Data.Num() < 54 || Data.Num() > MaxBytes || Data[0] != 'B' || Data[1] != 'M') return 0;
-    const INT W = ReadLE32(Data, 18);
-    const INT H = ReadLE32(Data, 22);
-    const INT Bits = (INT)Data[28] | ((INT)Data[29] << 8);
-    if (W != Width || (H != Height && H != -Height) || Bits < 1 || Bits > 8) return 0;
+    FString Problem;
+    if (!appReadContentFile(Data, *Name, Problem, MaxBytes)) return 0;
+    if (!IsCrestBitmap(Data.GetData(), Data.Num(), Width, Height, MaxBytes)) return 0;
     switch (Kind) {
         case CREST_PLEDGE: return Net->NetUploadPledgeCrest(Data.Num(), Data.GetData());
         case CREST_ALLY: return Net->NetUploadAllyCrest(Data.Num(), Data.GetData());

@@ -332,6 +332,11 @@ public:
     INT RegisterPledgeCrest(Q5ParamStack* Stack);
     INT RegisterAllyCrest(Q5ParamStack* Stack);
     INT RegisterPledgeEmblem(Q5ParamStack* Stack);
+    // The checks of those uploads: the typed name, and the file's bytes (at most MaxBytes,
+    // a "BM" file header and an information header, Width x Height either way up, 1 to 8
+    // bits per pixel). A file larger than MaxBytes is refused before it is read.
+    static UBOOL IsPlainCrestFileName(const FString& Name);
+    static UBOOL IsCrestBitmap(const BYTE* Data, INT Size, INT Width, INT Height, INT MaxBytes);
 
 private:
     INT RegisterCrestFile(Q5ParamStack* Stack, INT Width, INT Height, INT MaxBytes, INT Kind);

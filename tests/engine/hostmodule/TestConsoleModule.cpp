@@ -1,6 +1,6 @@
 // A stand-in interface module for the host tests: a console window registered as
 // "Velpane.ConsoleWnd" that logs what the engine calls, draws a marker and sends a log-on
-// request when Enter is pressed.
+// request when Enter is pressed, and fails an assertion when F12 is pressed.
 #include "Engine.h"
 
 IMPLEMENT_PACKAGE(Velpane)
@@ -29,6 +29,8 @@ public:
         GLog->Logf(TEXT("TestConsole: message 0x%04x"), Msg);
         if (Msg == WM_KEYDOWN && WParam == VK_RETURN && m_Engine && m_Engine->NetworkHandler)
             m_Engine->NetworkHandler->NetAuthLogin(TEXT("tester"), TEXT("sesame"), 0);
+        // F12 fails an assertion: the host's run ends the way a broken invariant ends it.
+        if (Msg == WM_KEYDOWN && WParam == VK_F12) appErrorf(TEXT("TestConsole: failing on purpose"));
         if (Msg == WM_DESTROY) Finalize();
         return 1;
     }

@@ -1,0 +1,226 @@
+// The host's work folder: the copy of the content folder and its removal (see WorkFolder.h).
+#include "WorkFolder.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
+#include "Core.h"
+
+namespace fs = std::filesystem;
+
+// ---- Copy -------------------------------------------------------------------------------
+
+namespace {
+
+bool IsInside(const fs::path& Inner, const fs::path& Outer) {
+    auto I = Inner.begin(), O = Outer.begin();
+    for (; O != Outer.end(); ++O, ++I) {
+        if (O->empty()) continue;
+        if (I == Inner.end() || *I != *O) return false;
+    }
+    return true;
+}
+
+void LeaveOut(const fs::path& Entry, const char* Why, int& Skipped) {
+    Skipped++;
+    GLog->Logf(TEXT("Host: content entry %s %s: not copied"), *appFromUTF8(Entry.string()), *appFromUTF8(Why));
+}
+
+// Folders deeper than this are not copied (a real game folder is a few levels deep).
+const int MaxDepth = 32;
+
+bool CopyFolder(const fs::path& From, const fs::path& To, const fs::path& Root, int Depth, int& Skipped,
+                std::string& Error) {
+    std::error_code Ec;
+    fs::directory_iterator It(From, Ec), End;
+    if (Ec) {
+        Error = "\"" + From.string() + "\" cannot be listed: " + Ec.message();
+        return false;
+    }
+    for (; It != End; It.increment(Ec)) {
+        if (Ec) {
+            Error = "\"" + From.string() + "\" cannot be listed: " + Ec.message();
+            return false;
+        }
+        const fs::path Entry = It->path();
+        const fs::path Target = To / Entry.filename();
+        fs::file_status St = fs::symlink_status(Entry, Ec);
+        if (fs::is_symlink(St)) {
+            const fs::path Real = fs::canonical(Entry, Ec);
+            if (Ec || !IsInside(Real, Root)) {
+                LeaveOut(Entry, Ec ? "is a link that leads nowhere" : "is a link out of the content folder", Skipped);
+                Ec.clear();
+                continue;
+            }
+            St = fs::status(Real, Ec);
+            if (fs::is_directory(St) && IsInside(fs::canonical(From, Ec), Real)) {
+                LeaveOut(Entry, "is a link to a folder that holds it", Skipped);
+                continue;
+            }
+        }
+        if (fs::is_directory(St)) {
+            if (Depth >= MaxDepth) {
+                LeaveOut(Entry, "is nested too deep", Skipped);
+                continue;
+            }
+            fs::create_directory(Target, Ec);
+            if (Ec) {
+                Error = "\"" + Target.string() + "\" cannot be made: " + Ec.message();
+                return false;
+            }
+            if (!CopyFolder(Entry, Target, Root, Depth + 1, Skipped, Error)) return false;
+        } else if (fs::is_regular_file(St)) {
+            // copy_file follows a link: by now it is known to stay inside the content folder.
+            fs::copy_file(Entry, Target, fs::copy_options::overwrite_existing, Ec);
+            if (Ec) {
+                Error = "copying \"" + Entry.string() + "\" failed: " + Ec.message();
+                return false;
+            }
+        } else {
+            LeaveOut(Entry, "is neither a file nor a folder", Skipped);
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+bool CopyContentFolder(const std::string& Content, const std::string& Work, int& Skipped, std::string& Error) {
+    Skipped = 0;
+    std::error_code Ec;
+    const fs::path Root = fs::canonical(Content, Ec);
+    if (Ec) {
+        Error = "\"" + Content + "\" cannot be used: " + Ec.message();
+        return false;
+    }
+    return CopyFolder(Root, fs::path(Work), Root, 0, Skipped, Error);
+}
+
+// ---- Removal ----------------------------------------------------------------------------
+// The signal handlers may run at any point, also inside malloc: they use only system calls
+// and the path kept in a fixed buffer.
+
+namespace {
+
+char GOwnedPath[4096];
+volatile sig_atomic_t GInFrames = 0;
+volatile sig_atomic_t GStopSignal = 0;
+bool GHandlersInstalled = false;
+
+struct FDirent64 {
+    unsigned long long Ino;
+    long long Off;
+    unsigned short RecLen;
+    unsigned char Type;
+    char Name[1];
+};
+
+bool IsDotName(const char* N) { return N[0] == '.' && (N[1] == 0 || (N[1] == '.' && N[2] == 0)); }
+
+// Removes Name in the folder ParentFd and all below it, links not followed.
+void RemoveTreeAt(int ParentFd, const char* Name, int Depth) {
+    if (unlinkat(ParentFd, Name, 0) == 0 || Depth > 64) return;
+    const int Fd = openat(ParentFd, Name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (Fd < 0) return;
+    alignas(8) char Buf[2048];
+    // Entries removed while the folder is read may be skipped: read again until it is empty.
+    for (int Pass = 0; Pass < 1000; Pass++) {
+        bool Any = false;
+        lseek(Fd, 0, SEEK_SET);
+        for (;;) {
+            const long N = syscall(SYS_getdents64, Fd, Buf, sizeof(Buf));
+            if (N <= 0) break;
+            for (long Off = 0; Off < N;) {
+                const FDirent64* D = (const FDirent64*)(Buf + Off);
+                Off += D->RecLen;
+                if (IsDotName(D->Name)) continue;
+                Any = true;
+                RemoveTreeAt(Fd, D->Name, Depth + 1);
+            }
+        }
+        if (!Any) break;
+    }
+    close(Fd);
+    unlinkat(ParentFd, Name, AT_REMOVEDIR);
+}
+
+void RemoveOwnedNow() {
+    if (!GOwnedPath[0]) return;
+    RemoveTreeAt(AT_FDCWD, GOwnedPath, 0);
+    GOwnedPath[0] = 0;
+}
+
+const int StopSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+const int FatalSignals[] = {SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL};
+
+void Reraise(int Sig) {
+    signal(Sig, SIG_DFL);
+    raise(Sig);
+}
+
+void OnStopSignal(int Sig) {
+    if (GInFrames && !GStopSignal) {
+        GStopSignal = Sig;
+        return;
+    }
+    RemoveOwnedNow();
+    Reraise(Sig);
+}
+
+void OnFatalSignal(int Sig) {
+    RemoveOwnedNow();
+    Reraise(Sig);
+}
+
+void OnExit() { RemoveOwnedNow(); }
+
+void InstallHandlers() {
+    if (GHandlersInstalled) return;
+    GHandlersInstalled = true;
+    std::atexit(&OnExit);
+    for (int Sig : StopSignals) {
+        struct sigaction Old{};
+        sigaction(Sig, nullptr, &Old);
+        if (Old.sa_handler == SIG_IGN) continue;  // started to ignore it (nohup): keep that
+        struct sigaction A{};
+        A.sa_handler = &OnStopSignal;
+        sigemptyset(&A.sa_mask);
+        sigaction(Sig, &A, nullptr);
+    }
+    for (int Sig : FatalSignals) {
+        // A sanitizer's own handler reports the fault; it is left alone.
+        struct sigaction Old{};
+        sigaction(Sig, nullptr, &Old);
+        if ((Old.sa_flags & SA_SIGINFO) || Old.sa_handler != SIG_DFL) continue;
+        struct sigaction A{};
+        A.sa_handler = &OnFatalSignal;
+        A.sa_flags = SA_RESETHAND;
+        sigemptyset(&A.sa_mask);
+        sigaction(Sig, &A, nullptr);
+    }
+}
+
+}  // namespace
+
+void SetOwnedWorkFolder(const std::string& Path) {
+    if (Path.size() >= sizeof(GOwnedPath)) return;
+    InstallHandlers();
+    // An absolute path: the working directory changes during the run.
+    std::error_code Ec;
+    const std::string Abs = Path.empty() ? Path : fs::absolute(Path, Ec).string();
+    if (Ec || Abs.size() >= sizeof(GOwnedPath)) return;
+    std::memcpy(GOwnedPath, Abs.c_str(), Abs.size() + 1);
+}
+
+void RemoveOwnedWorkFolder() { RemoveOwnedNow(); }
+
+void SetGracefulStop(bool bInFrames) { GInFrames = bInFrames ? 1 : 0; }
+
+int PendingStopSignal() { return GStopSignal; }
