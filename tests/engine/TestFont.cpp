@@ -1,8 +1,12 @@
 // The UI font (ZQ5Font) and fonts in canvas slots.
 #include <fstream>
 
+#include <cstdlib>
+
+#include "Engine.h"
 #include "TestCanvasSupport.h"
 #include "UnMem.h"
+#include "ZConsoleWindow.h"
 #include "ZQ5Font.h"
 
 namespace {
@@ -251,6 +255,39 @@ TEST_F(FFontTest, CanvasLoadFontFailuresLeaveTheSlotEmpty) {
     GFontClassName = TEXT("Velpane.Q5Font");
     EXPECT_EQ(Canvas->LoadFont(2, TEXT(""), TEXT("ok.gly")), 1);
     EXPECT_NE(Canvas->GetFontExact(2), nullptr);
+}
+
+
+// A program may end while the engine is still up (the host leaving on an error, a tool that
+// never tears down). The libraries' static destructors then take the objects of their
+// classes along, library by library: the module's fonts go before the engine's canvases
+// that hold them, and no canvas may touch a font after that.
+TEST_F(FFontTest, ProcessEndingWithTheEngineUpExitsCleanly) {
+    WriteGameBytes("System/exit.gly", TwoRanges("v1.0").Bytes);
+    EXPECT_EXIT(
+        {
+            appEngineStartup();
+            UEngine* Engine = ConstructObject<UEngine>();
+            Engine->AddToRoot();
+            Engine->Init(320, 240, CANVAS_Pixels, 1, 1);
+            UCanvas* Viewport = Engine->Client->GetViewport(0)->Canvas;
+            // Owned fonts of the module's class in two canvases, one of them also shared.
+            if (Viewport->LoadFont(0, TEXT(""), TEXT("exit.gly")) != 1 ||
+                Canvas->LoadFont(3, TEXT(""), TEXT("exit.gly")) != 1)
+                std::_Exit(3);
+            Viewport->SetFont(1, Canvas->GetFontExact(3), 0);
+            // The interface started on it and one frame drawn, as the host does.
+            ZConsoleWnd* Console = ConstructObject<ZConsoleWnd>();
+            Console->AddToRoot();
+            GQ5Console = Console;
+            Engine->Console = Console;
+            if (Console->Init(Engine) != 1) std::_Exit(4);
+            Console->Tick(0.02f);
+            Console->ConsolePostRender(Viewport);
+            Viewport->DrawTextSimple(2, 2, 0xFFFFFFFF, TEXT("AB"), 1);
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
