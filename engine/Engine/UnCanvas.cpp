@@ -1,6 +1,7 @@
 // The software canvas: pixels, recording and counting.
 #include "UnCanvas.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <vector>
@@ -16,6 +17,14 @@ IMPLEMENT_CLASS_FULL(UCanvas, UObject, 0, ENGINE_PACKAGE, &UCanvas::InternalCons
 namespace {
 UCanvas* GViewportCanvas = nullptr;
 UBOOL GViewportCanvasExplicit = 0;
+
+// Every canvas made and not yet freed, so a font that goes leaves no slot pointing at it.
+// Never destroyed: the libraries' static destructors reach it at the program's end, in
+// whatever order they run.
+std::vector<UCanvas*>& LiveCanvases() {
+    static std::vector<UCanvas*>* List = new std::vector<UCanvas*>;
+    return *List;
+}
 
 inline BYTE Mul255(INT A, INT B) { return (BYTE)((A * B + 127) / 255); }
 inline INT ClampAlpha(INT A) { return A < 0 ? 0 : A > 255 ? 255 : A; }
@@ -51,16 +60,15 @@ FString FCanvasCall::ToString() const {
 
 // ---- Life -------------------------------------------------------------------------------
 
-UCanvas::UCanvas() { UTexture::StaticInitTextures(); }
+UCanvas::UCanvas() {
+    UTexture::StaticInitTextures();
+    LiveCanvases().push_back(this);
+}
 
 UCanvas::~UCanvas() {
-    for (INT i = 0; i < CANVAS_MAX_FONTS; i++) {
-        if (Fonts[i] && FontOwned[i] && !Fonts[i]->HasAnyFlags(RF_Destroyed)) {
-            Fonts[i]->UnloadFontFile();
-            Fonts[i]->ConditionalDestroy();
-        }
-        Fonts[i] = nullptr;
-    }
+    ReleaseOwnedFonts();
+    std::vector<UCanvas*>& Live = LiveCanvases();
+    Live.erase(std::remove(Live.begin(), Live.end(), this), Live.end());
     if (GViewportCanvas == this) {
         GViewportCanvas = nullptr;
         GViewportCanvasExplicit = 0;
@@ -68,19 +76,36 @@ UCanvas::~UCanvas() {
 }
 
 void UCanvas::Destroy() {
-    for (INT i = 0; i < CANVAS_MAX_FONTS; i++) {
-        if (Fonts[i] && FontOwned[i]) {
-            Fonts[i]->UnloadFontFile();
-            Fonts[i]->ConditionalDestroy();
-        }
-        Fonts[i] = nullptr;
-        FontOwned[i] = 0;
-    }
+    ReleaseOwnedFonts();
     if (GViewportCanvas == this) {
         GViewportCanvas = nullptr;
         GViewportCanvasExplicit = 0;
     }
     UObject::Destroy();
+}
+
+void UCanvas::ReleaseOwnedFonts() {
+    for (INT i = 0; i < CANVAS_MAX_FONTS; i++) {
+        // The slot is emptied first: destroying the font calls ForgetFont on every canvas.
+        UQ5Font* Font = Fonts[i];
+        const UBOOL bOwned = FontOwned[i];
+        Fonts[i] = nullptr;
+        FontOwned[i] = 0;
+        if (Font && bOwned && !Font->HasAnyFlags(RF_Destroyed)) {
+            Font->UnloadFontFile();
+            Font->ConditionalDestroy();
+        }
+    }
+}
+
+void UCanvas::ForgetFont(UQ5Font* Font) {
+    if (!Font) return;
+    for (UCanvas* Canvas : LiveCanvases())
+        for (INT i = 0; i < CANVAS_MAX_FONTS; i++)
+            if (Canvas->Fonts[i] == Font) {
+                Canvas->Fonts[i] = nullptr;
+                Canvas->FontOwned[i] = 0;
+            }
 }
 
 UCanvas* UCanvas::GetViewportCanvas() { return GViewportCanvas; }
@@ -271,12 +296,14 @@ void UCanvas::ReleaseFont(INT Slot) {
 
 void UCanvas::SetFont(INT Slot, UQ5Font* Font, UBOOL bOwned) {
     if (Slot < 0 || Slot >= CANVAS_MAX_FONTS) return;
-    if (Fonts[Slot] && FontOwned[Slot] && Fonts[Slot] != Font) {
-        Fonts[Slot]->UnloadFontFile();
-        Fonts[Slot]->ConditionalDestroy();
-    }
+    UQ5Font* Old = Fonts[Slot];
+    const UBOOL bOldOwned = FontOwned[Slot];
     Fonts[Slot] = Font;
     FontOwned[Slot] = Font ? bOwned : 0;
+    if (Old && bOldOwned && Old != Font) {
+        Old->UnloadFontFile();
+        Old->ConditionalDestroy();
+    }
 }
 
 UQ5Font* UCanvas::GetFont(INT Slot) const {

@@ -123,6 +123,10 @@ public:
     // The slot's font; an empty or invalid slot falls back to slot 0 (null when empty).
     UQ5Font* GetFont(INT Slot) const;
     UQ5Font* GetFontExact(INT Slot) const { return Slot >= 0 && Slot < CANVAS_MAX_FONTS ? Fonts[Slot] : nullptr; }
+    // A font is going (its Destroy calls this): every canvas that holds it in a slot, owned
+    // or not, lets go of it without touching it. Fonts are objects of the module's class,
+    // so at the program's end they may go before the engine's canvases do.
+    static void ForgetFont(UQ5Font* Font);
 
     // ---- Clip ----------------------------------------------------------------------------
     virtual void ReleaseClip();                               // 36: the whole surface
@@ -267,6 +271,8 @@ private:
     UBOOL Recording() const { return Mode == CANVAS_Recording || bRecordCalls; }
     UBOOL Drawing() const { return Mode == CANVAS_Pixels && SizeX > 0 && SizeY > 0; }
     void Record(const TCHAR* Name, INT Slot, std::initializer_list<FCanvasArg> Args);
+    // Empties every font slot, unloading and destroying the fonts the canvas owns.
+    void ReleaseOwnedFonts();
     // Lays Text out into lines (see DrawText); returns the line height.
     INT LayoutText(const FString& Text, UQ5Font* Font, INT BoxWidth, UBOOL bWrap, INT FirstLineOffset,
                    UBOOL bEmoticons, TArray<FTextLine>& OutLines);

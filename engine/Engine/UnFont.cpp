@@ -1,11 +1,17 @@
 // The engine font base and the fixed-metric font.
 #include "UnFont.h"
 
+#include "UnCanvas.h"
 #include "UnTex.h"
 
 IMPLEMENT_CLASS_FULL(USubsystem, UObject, 0, ENGINE_PACKAGE, &USubsystem::InternalConstructor)
 IMPLEMENT_CLASS_FULL(UQ5Font, USubsystem, 0, ENGINE_PACKAGE, &UQ5Font::InternalConstructor)
 IMPLEMENT_CLASS_FULL(UQ5FixedFont, UQ5Font, 0, ENGINE_PACKAGE, &UQ5FixedFont::InternalConstructor)
+
+void UQ5Font::Destroy() {
+    UCanvas::ForgetFont(this);
+    USubsystem::Destroy();
+}
 
 INT UQ5Font::LoadFontFile(const TCHAR*, const TCHAR*) { return -1; }
 UTexture* UQ5Font::GetFontTexture() { return nullptr; }

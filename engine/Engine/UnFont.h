@@ -18,6 +18,8 @@ class ENGINE_API UQ5Font : public USubsystem {
     DECLARE_CLASS(UQ5Font, USubsystem, 0, Engine)
 public:
     UQ5Font() = default;
+    // Takes the font out of every canvas slot that holds it (UCanvas::ForgetFont).
+    void Destroy() override;
 
     virtual INT LoadFontFile(const TCHAR* TextureName, const TCHAR* FileName);  // 26: 0 or -1
     virtual UTexture* GetFontTexture();                                         // 27

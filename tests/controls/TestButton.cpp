@@ -401,4 +401,25 @@ TEST_F(FButtonTest, EffectButtonClickRunsItsActionAndHides) {
     EXPECT_EQ(W->NotesText(), "0x501(20,20)");
 }
 
+
+// A screen of several top-level windows with a button each, every window a little right of
+// and below the one before, in front of it and over the right end of its button: a move over
+// a button's uncovered part hovers that button and no other; over its covered part, none.
+TEST_F(FButtonTest, HoverReachesTheButtonsOfEveryTopLevelWindow) {
+    const INT Count = 4;
+    std::vector<ZCButton*> Buttons;
+    for (INT i = 0; i < Count; i++) {
+        ZCBTOwnerWnd* W = Owner(ZWS_SHOW, i * 60, i * 20, 200, 150, "W");
+        Buttons.push_back(Add(W, new ZCButton(0, 0), i + 1, 10, 10, 76, 23));  // (60i+10, 20i+10)
+    }
+    for (INT i = 0; i < Count; i++) {
+        SCOPED_TRACE(i);
+        Move(i * 60 + 15, i * 20 + 15, 0);
+        for (INT j = 0; j < Count; j++) EXPECT_EQ(Buttons[j]->m_bMouseOver, j == i ? 1 : 0) << j;
+        if (i + 1 == Count) continue;
+        Move(i * 60 + 70, i * 20 + 25, 0);  // under the next window, beside its button
+        for (INT j = 0; j < Count; j++) EXPECT_EQ(Buttons[j]->m_bMouseOver, 0) << j;
+    }
+}
+
 }  // namespace

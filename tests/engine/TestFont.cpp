@@ -1,11 +1,14 @@
 // The UI font (ZQ5Font) and fonts in canvas slots.
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <fstream>
 
-#include "TestCanvasSupport.h"
+#include "Engine.h"
 #include "FQ5TextAlignParser.h"
+#include "TestCanvasSupport.h"
 #include "UnMem.h"
+#include "ZConsoleWindow.h"
 #include "ZQ5Font.h"
 
 namespace {
@@ -332,6 +335,37 @@ TEST_F(FFontTest, LongTextInLargeGlyphsMeasuresWithoutOverflow) {
                                              std::vector<INT>(Long.Len(), 0x40000000).data(), nullptr, 0);
     EXPECT_EQ(B.End, 1);  // two widths of 2^30 pass INT_MAX: the second does not fit
     EXPECT_EQ(B.Width, (INT)TEXT_MAX_EXTENT);
+
+// A program may end while the engine is still up (the host leaving on an error, a tool that
+// never tears down). The libraries' static destructors then take the objects of their
+// classes along, library by library: the module's fonts go before the engine's canvases
+// that hold them, and no canvas may touch a font after that.
+TEST_F(FFontTest, ProcessEndingWithTheEngineUpExitsCleanly) {
+    WriteGameBytes("System/exit.gly", TwoRanges("v1.0").Bytes);
+    EXPECT_EXIT(
+        {
+            appEngineStartup();
+            UEngine* Engine = ConstructObject<UEngine>();
+            Engine->AddToRoot();
+            Engine->Init(320, 240, CANVAS_Pixels, 1, 1);
+            UCanvas* Viewport = Engine->Client->GetViewport(0)->Canvas;
+            // Owned fonts of the module's class in two canvases, one of them also shared.
+            if (Viewport->LoadFont(0, TEXT(""), TEXT("exit.gly")) != 1 ||
+                Canvas->LoadFont(3, TEXT(""), TEXT("exit.gly")) != 1)
+                std::_Exit(3);
+            Viewport->SetFont(1, Canvas->GetFontExact(3), 0);
+            // The interface started on it and one frame drawn, as the host does.
+            ZConsoleWnd* Console = ConstructObject<ZConsoleWnd>();
+            Console->AddToRoot();
+            GQ5Console = Console;
+            Engine->Console = Console;
+            if (Console->Init(Engine) != 1) std::_Exit(4);
+            Console->Tick(0.02f);
+            Console->ConsolePostRender(Viewport);
+            Viewport->DrawTextSimple(2, 2, 0xFFFFFFFF, TEXT("AB"), 1);
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

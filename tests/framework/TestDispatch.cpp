@@ -184,13 +184,19 @@ TEST_F(FDispatchTest, DropIsOfferedToEachTopLevelTreeAndEndsTheDragOnce) {
     ZCRouteLogWnd* T2 = Top("T2", 0x2, 200, 0, 100, 100);
     Child(T2, "T2a", 0x2, 10, 10, 50, 50);
     alignas(8) static BYTE FakeItem[64];
-    for (INT X : {215, 15}) {
+    // Each tree is offered the drop, front tree first; only the window under the cursor takes
+    // it, once: where T2 covers T1, T1 takes nothing.
+    const struct {
+        INT X;
+        const char* Log;
+    } Cases[] = {{215, "T2a:DROP"}, {15, "T1a:DROP"}, {400, "T1:DROP"}};
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.X);
         Console->SetDragDropState(1, (ZCItem*)FakeItem, nullptr, nullptr);
         Console->SetMoveAllItemState(1, nullptr);
         ClearLog();
-        Click(WM_LBUTTONUP, X, 15);
-        // Front tree first; in each tree the window under the cursor, when it has one.
-        EXPECT_EQ(Log(), X > 100 ? "T2a:DROP T1:DROP" : "T1a:DROP");
+        Click(WM_LBUTTONUP, C.X, 15);
+        EXPECT_EQ(Log(), C.Log);
         EXPECT_EQ(Console->GetDragDropState(nullptr, nullptr), 0);
         EXPECT_EQ(Console->GetMoveAllItemState(), 2);
     }
@@ -335,6 +341,47 @@ TEST_F(FDispatchTest, NoHitSelfWindowPassesClicksToItsChildrenOnly) {
     ClearLog();
     Click(WM_LBUTTONDOWN, 150, 150, MK_LBUTTON);
     EXPECT_EQ(Log(), "T:LDOWN");
+}
+
+
+// A screen of several top-level windows, as a HUD is built (no game layer under them): every
+// window's children get the pointer's moves, and where windows overlap the one in front
+// (registered later) covers the one behind.
+//   W0   (0,0 200x200)     C0 (10,10 50x50)    D0 (150,100 40x40), under W1
+//   W1 (120,0 200x200)     C1 (180,10 50x50)
+//   W2 (400,250 200x200)   C2 (410,260 50x50)
+//   P  (0,0 640x480)       style 0x6: in front of all, its own area lets the pointer through
+TEST_F(FDispatchTest, EveryTopLevelWindowsChildrenGetTheMovesOverThem) {
+    ZCRouteLogWnd* W0 = Top("W0", 0x2, 0, 0, 200, 200);
+    Child(W0, "C0", 0x2, 10, 10, 50, 50);
+    Child(W0, "D0", 0x2, 150, 100, 40, 40);
+    ZCRouteLogWnd* W1 = Top("W1", 0x2, 120, 0, 200, 200);
+    Child(W1, "C1", 0x2, 60, 10, 50, 50);
+    ZCRouteLogWnd* W2 = Top("W2", 0x2, 400, 250, 200, 200);
+    Child(W2, "C2", 0x2, 10, 10, 50, 50);
+    Top("P", 0x6, 0, 0, 640, 480);
+    struct FCase {
+        const char* What;
+        INT X, Y;
+        const char* Log;
+    } Cases[] = {
+        {"a child of the back window", 30, 30, "C0:MOVE"},
+        {"a child of the window in front, over the back window", 190, 30, "C1:MOVE"},
+        {"a child of a window apart from the others", 420, 270, "C2:MOVE"},
+        {"the front window's bare area hides the child behind it", 160, 110, "W1:MOVE"},
+        {"the back window's bare area where nothing covers it", 30, 150, "W0:MOVE"},
+        {"no window there", 630, 10, ""},
+    };
+    for (const FCase& C : Cases) {
+        SCOPED_TRACE(C.What);
+        ClearLog();
+        Click(WM_MOUSEMOVE, C.X, C.Y);
+        EXPECT_EQ(Log(), C.Log);
+    }
+    // The same answers from the windows' own test, asked by buttons and lists on a move.
+    EXPECT_EQ(W2->IsTopWindowAt(405, 320), 1);
+    EXPECT_EQ(W0->IsTopWindowAt(160, 110), 0);
+    EXPECT_EQ(W1->IsTopWindowAt(160, 110), 1);
 }
 
 }  // namespace

@@ -171,7 +171,7 @@ TEST_F(FVirtualMainTest, IsTopWindowAtAsksWhatTheSearchFindsFirst) {
     ZCRouteLogWnd* Inner = Child(Back, "Inner", 0x2, 10, 10, 20, 20);
     EXPECT_EQ(Root()->IsTopWindowAt(15, 15, Inner->GetHandle()), 1);
     EXPECT_EQ(Root()->IsTopWindowAt(15, 15, Back->GetHandle()), 0);   // its child is in the way
-    EXPECT_EQ(Root()->IsTopWindowAt(70, 50, Front->GetHandle()), 1);  // Back itself lets the walk go on
+    EXPECT_EQ(Root()->IsTopWindowAt(70, 50, Front->GetHandle()), 1);  // Front covers Back there
     EXPECT_EQ(Root()->IsTopWindowAt(120, 50, Back->GetHandle()), 0);  // not in its rectangle
     EXPECT_EQ(Front->IsTopWindowAt(70, 50), 1);
 }

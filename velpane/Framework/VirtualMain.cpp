@@ -322,12 +322,16 @@ INT ZCVirtualWndMain::IsTopWindowAt(INT X, INT Y, ZCWndHandle* Handle) {
     ZCWnd* Wnd = Handle->m_pWnd;
     ZCRect R = Wnd->GetWindowRect();
     if (!Wnd->IsInRect(X, Y, R.X, R.Y, R.Width, R.Height)) return 0;
-    for (INT i = 0; i < m_TopWindows.Num(); i++) {
+    // The top-level windows from the front (the end of the list, painted last) to the back:
+    // the first one with a hit at the point covers everything behind it there and decides.
+    // One without a hit (the point is outside it, or only on its own area while that is no
+    // hit target) is passed over. Walking from the back instead, the first window met would
+    // decide even where it does not hold the point, and no window but that one could ever
+    // be under the pointer.
+    for (INT i = m_TopWindows.Num() - 1; i >= 0; i--) {
         ZCWndHandle* Entry = m_TopWindows(i);
         if (!Entry->m_pWnd || !Entry->m_pWnd->IsShowWindow()) continue;
-        ZCWndHandle* Found = GetTopWindowAt(X, Y, Entry);
-        if (Found == Handle) return 1;
-        if (Found != Entry) return 0;
+        if (ZCWndHandle* Found = GetTopWindowAt(X, Y, Entry)) return Found == Handle ? 1 : 0;
     }
     return 0;
     unguard;

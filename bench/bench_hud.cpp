@@ -1,0 +1,476 @@
+// A HUD-like screen, driven the way the engine drives the interface: through the console
+// window's Tick, ConsolePostRender and DispatchWndMsg, with the sample content's fonts and
+// textures on a 1280 x 720 viewport.
+//
+// The screen: N top-level frame windows (N = 10, 100, 200) of 260 x 230 with a 20-pixel title
+// bar, overlapping over the screen, each holding ten controls: three texts, four buttons, a
+// check box, an edit box and a list box with ten rows. Every frame window and control is in
+// the XML UI manager's window map, as windows built from definitions are.
+//
+// What is measured, each at the three sizes:
+//   HudInputMix         one frame's input: 25 mouse moves, 5 clicks, 10 keys into the edit
+//                       box that the last click focused
+//   HudMouseMove        one mouse move of that mix's path (hover comes and goes)
+//   HudMouseMoveStill   a mouse move that changes no hover state (a pixel to and fro over the
+//                       front window's bare background); its cost should not grow with N
+//   HudTick             the console window's Tick
+//   HudPaintNull        the paint pass on the counting canvas: canvas calls per frame and
+//                       nanoseconds per call
+//   HudPaintPixels      the paint pass on the 1280 x 720 pixel canvas
+//   HudFrame            input mix + tick + paint on the counting canvas, with the heap
+//                       allocations per frame (counted by this program's malloc and
+//                       operator new)
+//   HudCreateDestroy    building the screen and taking it down
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "Engine.h"
+#include "VirtualMain.h"
+#include "WinMessages.h"
+#include "XMLUIManager.h"
+#include "ZButton.h"
+#include "ZCheckBox.h"
+#include "ZConsoleWindow.h"
+#include "ZEditBox.h"
+#include "ZFrameWnd.h"
+#include "ZListBox.h"
+#include "ZTextBox.h"
+
+// ---- Allocation counter -------------------------------------------------------------------
+// (The replaced operators below are the allocator: their delete is free.)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+// Every heap allocation of the process goes through malloc, calloc or realloc (operator new
+// is replaced below to use malloc); the counter runs only while a benchmark asks for it.
+
+namespace {
+std::atomic<bool> GCountAllocs{false};
+std::atomic<size_t> GAllocCount{0};
+inline void CountAlloc() {
+    if (GCountAllocs.load(std::memory_order_relaxed)) GAllocCount.fetch_add(1, std::memory_order_relaxed);
+}
+}  // namespace
+
+extern "C" {
+void* __libc_malloc(size_t);
+void* __libc_calloc(size_t, size_t);
+void* __libc_realloc(void*, size_t);
+void* malloc(size_t Size) {
+    CountAlloc();
+    return __libc_malloc(Size);
+}
+void* calloc(size_t Count, size_t Size) {
+    CountAlloc();
+    return __libc_calloc(Count, Size);
+}
+void* realloc(void* Ptr, size_t Size) {
+    CountAlloc();
+    return __libc_realloc(Ptr, Size);
+}
+}
+
+void* operator new(size_t Size) {
+    if (void* P = malloc(Size ? Size : 1)) return P;
+    throw std::bad_alloc();
+}
+void* operator new[](size_t Size) { return operator new(Size); }
+void* operator new(size_t Size, const std::nothrow_t&) noexcept { return malloc(Size ? Size : 1); }
+void* operator new[](size_t Size, const std::nothrow_t&) noexcept { return malloc(Size ? Size : 1); }
+void* operator new(size_t Size, std::align_val_t Align) {
+    CountAlloc();
+    void* P = nullptr;
+    if (posix_memalign(&P, Max<size_t>((size_t)Align, sizeof(void*)), Size ? Size : 1) != 0) throw std::bad_alloc();
+    return P;
+}
+void* operator new[](size_t Size, std::align_val_t Align) { return operator new(Size, Align); }
+void operator delete(void* P) noexcept { free(P); }
+void operator delete[](void* P) noexcept { free(P); }
+void operator delete(void* P, size_t) noexcept { free(P); }
+void operator delete[](void* P, size_t) noexcept { free(P); }
+void operator delete(void* P, std::align_val_t) noexcept { free(P); }
+void operator delete[](void* P, std::align_val_t) noexcept { free(P); }
+void operator delete(void* P, size_t, std::align_val_t) noexcept { free(P); }
+void operator delete[](void* P, size_t, std::align_val_t) noexcept { free(P); }
+
+namespace {
+
+namespace fs = std::filesystem;
+
+enum {
+    ScreenW = 1280,
+    ScreenH = 720,
+    FrameW = 260,
+    FrameH = 230,
+    TitleH = 20,
+    ListRows = 10,
+};
+
+// ---- The engine and the console window, once per run ---------------------------------------
+
+// A copy of the built content in a temporary folder (the engine works in its System/), the
+// engine with a 1280 x 720 pixel viewport and the interface fonts, a counting canvas sharing
+// those fonts, and the started console window.
+struct FHudWorld {
+    std::string WorkDir;
+    UEngine* Engine = nullptr;
+    ZConsoleWnd* Console = nullptr;
+    UCanvas* Pixels = nullptr;
+    UCanvas* Null = nullptr;
+
+    FHudWorld() {
+        appSetLogEcho(0);
+        appSetAssertHandler(&appDefaultAssertHandler);
+        std::error_code Ec;
+        WorkDir = (fs::temp_directory_path() / ("velpane-bench-hud-" + std::to_string(getpid()))).string();
+        fs::remove_all(WorkDir, Ec);
+        fs::copy(VELPANE_BUILD_CONTENT, WorkDir, fs::copy_options::recursive, Ec);
+        if (Ec) fprintf(stderr, "bench_hud: copying the content failed: %s\n", Ec.message().c_str());
+        const std::string System = WorkDir + "/System";
+        if (chdir(System.c_str()) != 0) fprintf(stderr, "bench_hud: cannot work in %s\n", System.c_str());
+        GFileManager->SetDefaultDirectory(*appFromUTF8(System.c_str()));
+        GScreenWidth = GTOVScreenX = ScreenW;
+        GScreenHeight = GTOVScreenY = ScreenH;
+
+        appEngineStartup();
+        GQ5GameData.Load();
+        Engine = ConstructObject<UEngine>();
+        Engine->AddToRoot();
+        Engine->Init(ScreenW, ScreenH, CANVAS_Pixels, 0, 0);
+        Pixels = Engine->Client->GetViewport(0)->Canvas;
+        const TCHAR* FontFiles[][2] = {{TEXT("UIFont.Fonts.Normal"), TEXT("..\\System\\Normal.gly")},
+                                       {TEXT("UIFont.Fonts.Bold"), TEXT("..\\System\\Bold.gly")},
+                                       {TEXT("UIFont.Fonts.Large"), TEXT("..\\System\\Large.gly")}};
+        for (INT Slot = 0; Slot < 3; Slot++)
+            if (!Pixels->LoadFont(Slot, FontFiles[Slot][0], FontFiles[Slot][1]))
+                fprintf(stderr, "bench_hud: font %d did not load\n", Slot);
+        Null = ConstructObject<UCanvas>();
+        Null->AddToRoot();
+        Null->Init(ScreenW, ScreenH, CANVAS_Null);
+        for (INT Slot = 0; Slot < 3; Slot++) Null->SetFont(Slot, Pixels->GetFontExact(Slot), 0);
+
+        Console = ConstructObject<ZConsoleWnd>();
+        Console->AddToRoot();
+        GQ5Console = Console;
+        Engine->Console = Console;
+        if (!Console->Init(Engine)) fprintf(stderr, "bench_hud: the console window did not start\n");
+    }
+    ~FHudWorld() {
+        Console->Finalize();
+        std::error_code Ec;
+        if (chdir("/") == 0) fs::remove_all(WorkDir, Ec);
+    }
+    ZCVirtualWndMain* Root() const { return Console->m_pVirtualWndMain; }
+};
+
+class FHud;
+FHudWorld* GWorld = nullptr;
+FHud* GHud = nullptr;  // the screen built last, if it still stands
+void TearDownAtExit();
+
+FHudWorld& World() {
+    // Made on first use; the screen and then the world go at the end of the process.
+    if (!GWorld) {
+        GWorld = new FHudWorld();
+        atexit(&TearDownAtExit);
+    }
+    return *GWorld;
+}
+
+// ---- The HUD ----------------------------------------------------------------------------
+
+template <class T> T* AddChild(ZCWnd* Parent, T* Child, const FString& Name, DWORD Style, INT X, INT Y, INT W, INT H) {
+    Child->SetWindowName(Name);
+    Child->m_Rect = ZCRect(X, Y, (FLOAT)W, (FLOAT)H);
+    ZCWndHandle* Handle = Parent->RegisterChildWindow(Child, Style);
+    if (!Handle) {
+        delete Child;
+        return nullptr;
+    }
+    Child->SetHandle(Handle);
+    World().Console->m_pXMLUIManager->AddWindow(Name, Child);
+    return Child;
+}
+
+struct FHudFrame {
+    ZCFrameWnd* Frame = nullptr;
+    ZCEditBox* Edit = nullptr;
+    std::vector<ZCWnd*> Controls;  // click targets
+};
+
+// Where the pointer goes in one frame's input, and where the clicks land.
+struct FInputPlan {
+    std::vector<LPARAM> Moves;   // 25 points
+    std::vector<LPARAM> Clicks;  // 5 points; the last one is on an edit box
+    LPARAM StillA = 0, StillB = 0;  // two neighbouring points over bare background
+};
+
+class FHud {
+public:
+    explicit FHud(INT InCount) : Count(InCount) { Build(); }
+    ~FHud() { Destroy(); }
+
+    INT Count;
+    std::vector<FHudFrame> Frames;
+    FInputPlan Plan;
+
+    void Build() {
+        FHudWorld& W = World();
+        ZCVirtualWndMain* Root = W.Root();
+        Frames.reserve(Count);
+        for (INT i = 0; i < Count; i++) {
+            FHudFrame F;
+            F.Frame = new ZCFrameWnd(FString(TEXT("Q5UI_VD3.Frame.WindowBack")), FString());
+            const FString Name = FString::Printf(TEXT("HudWnd%d"), i);
+            F.Frame->SetWindowName(Name);
+            // Spread over the screen on a coarse grid that wraps, so neighbours overlap.
+            const INT X = (i * 157) % (ScreenW - FrameW), Y = (i * 89 + (i / 7) * 31) % (ScreenH - FrameH);
+            F.Frame->m_Rect = ZCRect(X, Y, (FLOAT)FrameW, (FLOAT)FrameH);
+            ZCWndHandle* Handle = Root->RegisterVelpane(F.Frame, (INT)(ZWS_SHOW | ZWS_FRAME | ZWS_DRAGABLE), nullptr);
+            if (!Handle) {
+                delete F.Frame;
+                continue;
+            }
+            F.Frame->SetHandle(Handle);
+            F.Frame->SetWindowSize((FLOAT)FrameW, (FLOAT)FrameH);
+            F.Frame->SetWindowTitle(*FString::Printf(TEXT("Window %d"), i));
+            W.Console->m_pXMLUIManager->AddWindow(Name, F.Frame);
+
+            const TCHAR* Labels[3] = {TEXT("Health 1200 / 1500"), TEXT("Mana 340 / 600"), TEXT("Level 42  Saltmarsh Flats")};
+            for (INT t = 0; t < 3; t++)
+                AddChild(F.Frame,
+                         new ZCTextBox(FString(Labels[t]), TBA_Left, TBF_Normal, FString(), 0, -1, -1, 0xFFDCDCDC, 0, 0),
+                         Name + FString::Printf(TEXT(".Text%d"), t), ZWS_SHOW, 10, TitleH + 6 + t * 16, 150, 14);
+            const TCHAR* Buttons[4] = {TEXT("Attack"), TEXT("Guard"), TEXT("Trade"), TEXT("Close")};
+            for (INT b = 0; b < 4; b++) {
+                ZCButton* Button = AddChild(F.Frame, new ZCButton(1, 0), Name + FString::Printf(TEXT(".Button%d"), b),
+                                            ZWS_SHOW, 8 + (b % 2) * 70, TitleH + 58 + (b / 2) * 24, 66, 21);
+                if (Button) {
+                    Button->SetButtonName(Buttons[b]);
+                    F.Controls.push_back(Button);
+                }
+            }
+            if (ZCCheckBox* Check = AddChild(F.Frame, new ZCCheckBox(TEXT("Auto"), 0, 0, 0), Name + TEXT(".Check"),
+                                             ZWS_SHOW, 160, TitleH + 58, 80, 16))
+                F.Controls.push_back(Check);
+            F.Edit = AddChild(F.Frame, new ZCEditBox(EBT_Default, nullptr, 0, 0, 0, 0), Name + TEXT(".Edit"), ZWS_SHOW,
+                              160, TitleH + 80, 90, 18);
+            if (F.Edit) F.Edit->SetLimitedCharNum(24);
+            if (ZCListBox* List = AddChild(F.Frame, new ZCListBox(100, ListRows), Name + TEXT(".List"), ZWS_SHOW, 8,
+                                           TitleH + 108, FrameW - 16, ListRows * 12 + 2)) {
+                for (INT r = 0; r < ListRows; r++)
+                    List->AddString(*FString::Printf(TEXT("Row %d of window %d"), r, i), 0xFFC8C8C8, r);
+                F.Controls.push_back(List);
+            }
+            Frames.push_back(F);
+        }
+        MakePlan();
+    }
+
+    void Destroy() {
+        FHudWorld& W = World();
+        for (FHudFrame& F : Frames) {
+            if (F.Frame->GetHandle() && W.Root()->IsLiveHandle(F.Frame->GetHandle()))
+                W.Root()->UnRegisterVelpane(F.Frame->GetHandle());
+            delete F.Frame;
+        }
+        Frames.clear();
+        ZCWnd::ResetWndGlobals();
+    }
+
+    // The front-most frame window whose rectangle holds the point (later windows are in
+    // front), or -1.
+    INT FrameAt(INT X, INT Y) const {
+        for (INT i = (INT)Frames.size() - 1; i >= 0; i--)
+            if (Frames[i].Frame->m_Rect.IsInclude(X, Y)) return i;
+        return -1;
+    }
+    static LPARAM Centre(ZCWnd* W) {
+        return PackPoint(W->m_Rect.X + (INT)W->m_Rect.Width / 2, W->m_Rect.Y + (INT)W->m_Rect.Height / 2);
+    }
+    // The control's centre when no window in front of its frame covers it.
+    UBOOL Uncovered(INT FrameIndex, ZCWnd* W) const {
+        const LPARAM P = Centre(W);
+        return FrameAt(UnpackPointX(P), UnpackPointY(P)) == FrameIndex;
+    }
+
+    void MakePlan() {
+        Plan = FInputPlan();
+        const INT N = (INT)Frames.size();
+        // Clicks from the front: a button, the check box, a list row..., the last on an edit.
+        for (INT i = N - 1, k = 0; i >= 0 && (INT)Plan.Clicks.size() < 4; i--, k++) {
+            ZCWnd* Target = Frames[i].Controls[k % Frames[i].Controls.size()];
+            if (Uncovered(i, Target)) Plan.Clicks.push_back(Centre(Target));
+        }
+        for (INT i = N - 1; i >= 0; i--)
+            if (Frames[i].Edit && Uncovered(i, Frames[i].Edit)) {
+                Plan.Clicks.push_back(Centre(Frames[i].Edit));
+                break;
+            }
+        // Moves: a sweep across the screen that crosses windows, controls and gaps.
+        for (INT m = 0; m < 25; m++)
+            Plan.Moves.push_back(PackPoint(40 + (m * 211) % (ScreenW - 80), 30 + (m * 127) % (ScreenH - 60)));
+        // Bare background of the front window: below its list box, inside the frame.
+        const ZCRect& R = Frames[N - 1].Frame->m_Rect;
+        Plan.StillA = PackPoint(R.X + FrameW - 6, R.Y + FrameH - 4);
+        Plan.StillB = PackPoint(R.X + FrameW - 5, R.Y + FrameH - 4);
+    }
+
+    // ---- Driving ----
+    static LRESULT Send(UINT Msg, WPARAM WParam, LPARAM LParam) {
+        return World().Console->DispatchWndMsg(Msg, WParam, LParam);
+    }
+    void Move(LPARAM P) { Send(WM_MOUSEMOVE, 0, P); }
+    void Click(LPARAM P) {
+        Send(WM_LBUTTONDOWN, MK_LBUTTON, P);
+        Send(WM_LBUTTONUP, 0, P);
+    }
+    // Five letters, then five backspaces: the edit box's text stays short frame after frame.
+    void Keys() {
+        for (INT k = 0; k < 5; k++) {
+            Send(WM_KEYDOWN, 'A' + k, 0);
+            Send(WM_CHAR, 'a' + k, 0);
+            Send(WM_KEYUP, 'A' + k, 0);
+        }
+        for (INT k = 0; k < 5; k++) {
+            Send(WM_KEYDOWN, VK_BACK, 0);
+            Send(WM_KEYUP, VK_BACK, 0);
+        }
+    }
+    void InputMix() {
+        // Moves and clicks interleaved as a hand would: five moves before each click.
+        for (size_t c = 0; c < Plan.Clicks.size(); c++) {
+            for (size_t m = c * 5; m < c * 5 + 5 && m < Plan.Moves.size(); m++) Move(Plan.Moves[m]);
+            Click(Plan.Clicks[c]);
+        }
+        Keys();
+    }
+    void Tick() { World().Console->Tick(1.f / 60.f); }
+    void PaintNull() { World().Console->ConsolePostRender(World().Null); }
+    void PaintPixels() { World().Console->ConsolePostRender(World().Pixels); }
+    void Frame() {
+        InputMix();
+        Tick();
+        PaintNull();
+    }
+};
+
+// One HUD at a time, rebuilt when a benchmark asks for another size.
+FHud& Hud(INT Count) {
+    if (!GHud || GHud->Count != Count) {
+        delete GHud;
+        GHud = nullptr;
+        World();
+        GHud = new FHud(Count);
+        // Settle: the first frames create timers, captures and focus.
+        for (INT i = 0; i < 3; i++) GHud->Frame();
+    }
+    return *GHud;
+}
+
+void TearDownAtExit() {
+    delete GHud;
+    GHud = nullptr;
+    delete GWorld;
+    GWorld = nullptr;
+}
+
+void SetWindowCounters(benchmark::State& State, FHud& H) {
+    State.counters["frames"] = (double)H.Frames.size();
+    State.counters["windows"] = (double)World().Root()->GetRegisteredCount();
+}
+
+// ---- Benchmarks ---------------------------------------------------------------------------
+
+void BM_HudInputMix(benchmark::State& State) {
+    FHud& H = Hud((INT)State.range(0));
+    for (auto _ : State) H.InputMix();
+    SetWindowCounters(State, H);
+}
+
+void BM_HudMouseMove(benchmark::State& State) {
+    FHud& H = Hud((INT)State.range(0));
+    size_t i = 0;
+    for (auto _ : State) H.Move(H.Plan.Moves[i++ % H.Plan.Moves.size()]);
+    SetWindowCounters(State, H);
+}
+
+void BM_HudMouseMoveStill(benchmark::State& State) {
+    FHud& H = Hud((INT)State.range(0));
+    H.Move(H.Plan.StillA);
+    UBOOL bA = 0;
+    for (auto _ : State) {
+        H.Move(bA ? H.Plan.StillA : H.Plan.StillB);
+        bA = !bA;
+    }
+    SetWindowCounters(State, H);
+}
+
+void BM_HudTick(benchmark::State& State) {
+    FHud& H = Hud((INT)State.range(0));
+    for (auto _ : State) H.Tick();
+    SetWindowCounters(State, H);
+}
+
+void BM_HudPaintNull(benchmark::State& State) {
+    FHud& H = Hud((INT)State.range(0));
+    UCanvas* C = World().Null;
+    C->ClearCalls();
+    for (auto _ : State) H.PaintNull();
+    const double Calls = (double)C->CallCount / (double)State.iterations();
+    State.counters["canvas_calls"] = Calls;
+    State.counters["ns_per_call"] =
+        benchmark::Counter(Calls * (double)State.iterations(), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    SetWindowCounters(State, H);
+}
+
+void BM_HudPaintPixels(benchmark::State& State) {
+    FHud& H = Hud((INT)State.range(0));
+    for (auto _ : State) H.PaintPixels();
+    SetWindowCounters(State, H);
+}
+
+void BM_HudFrame(benchmark::State& State) {
+    FHud& H = Hud((INT)State.range(0));
+    UCanvas* C = World().Null;
+    C->ClearCalls();
+    GAllocCount = 0;
+    GCountAllocs = true;
+    for (auto _ : State) H.Frame();
+    GCountAllocs = false;
+    State.counters["allocs_per_frame"] = (double)GAllocCount.load() / (double)State.iterations();
+    State.counters["canvas_calls"] = (double)C->CallCount / (double)State.iterations();
+    SetWindowCounters(State, H);
+}
+
+void BM_HudCreateDestroy(benchmark::State& State) {
+    const INT N = (INT)State.range(0);
+    World();
+    delete GHud;  // only the screen being made stands
+    GHud = nullptr;
+    for (auto _ : State) {
+        FHud H(N);
+        benchmark::DoNotOptimize(H.Frames.data());
+    }
+    State.counters["frames"] = N;
+}
+
+}  // namespace
+
+#define HUD_SIZES Arg(10)->Arg(100)->Arg(200)
+BENCHMARK(BM_HudInputMix)->HUD_SIZES->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HudMouseMove)->HUD_SIZES->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HudMouseMoveStill)->HUD_SIZES->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HudTick)->HUD_SIZES->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HudPaintNull)->HUD_SIZES->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HudPaintPixels)->HUD_SIZES->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HudFrame)->HUD_SIZES->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HudCreateDestroy)->HUD_SIZES->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();
