@@ -335,6 +335,7 @@ TEST_F(FFontTest, LongTextInLargeGlyphsMeasuresWithoutOverflow) {
                                              std::vector<INT>(Long.Len(), 0x40000000).data(), nullptr, 0);
     EXPECT_EQ(B.End, 1);  // two widths of 2^30 pass INT_MAX: the second does not fit
     EXPECT_EQ(B.Width, (INT)TEXT_MAX_EXTENT);
+}
 
 // A program may end while the engine is still up (the host leaving on an error, a tool that
 // never tears down). The libraries' static destructors then take the objects of their
