@@ -4,6 +4,9 @@
 #include "UnFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const BYTE* Data, size_t Size) {
+    // The readers report into the log; echoing every line would be most of the run time.
+    static const bool bQuiet = (appSetLogEcho(0), true);
+    (void)bQuiet;
     static FQ5GameData* GameData = new FQ5GameData();
     const FString Text = appDecodeText(Data, Size);
     GameData->Clear();
@@ -25,5 +28,9 @@ extern "C" int LLVMFuzzerTestOneInput(const BYTE* Data, size_t Size) {
         GameData->GetItemSetEnchantEffect(i);
         GameData->GetUIWord(TEXT("Slot"), i);
     }
+    // Nothing kept from one input to the next: a run that keeps memory makes libFuzzer look
+    // for leaks after it, which is most of the time a run takes.
+    GameData->Clear();
+    appClearLogHistory();
     return 0;
 }

@@ -1,6 +1,7 @@
 // The UI font (ZQ5Font) and fonts in canvas slots.
 #include <sys/stat.h>
 
+#include <array>
 #include <cstdlib>
 #include <fstream>
 
@@ -76,12 +77,20 @@ TEST_F(FFontTest, PlainRangesTaggedOrNot) {
 
 TEST_F(FFontTest, TaglessFileReadsItsFirstBytesAsHeader) {
     FFontFileBuilder B;
-    B.Tag("w1.0").Int(5).Int(1).Int('x').Int(1).Glyph(2, 3, 4, 5);  // not a tag: header value 1
+    B.Int(15).Int(11).Int(1).Int('x').Int(1).Glyph(2, 3, 4, 5);  // 0F 00 00 00: not a tag
     ZQ5Font* F = NewFont();
     ASSERT_EQ(Load(F, B), 0);
-    EXPECT_EQ(F->HeaderValue1, 0x302E3177);
-    EXPECT_EQ(F->HeaderValue2, 5);
+    EXPECT_EQ(F->HeaderValue1, 15);
+    EXPECT_EQ(F->HeaderValue2, 11);
     EXPECT_NE(F->FindGlyph('x'), nullptr);
+    // Four bytes that only look like a tag are header value 1 too: as a line height, far
+    // out of bounds.
+    FFontFileBuilder W;
+    W.Tag("w1.0").Int(5).Int(1).Int('x').Int(1).Glyph(2, 3, 4, 5);
+    appClearLogHistory();
+    EXPECT_EQ(Load(F, W, "w.gly"), -1);
+    EXPECT_TRUE(appLogContains(TEXT("Font file w.gly refused: header value 1 is 808333687 (0 to 256)")));
+    EXPECT_EQ(F->HeaderValue1, 15);
 }
 
 TEST_F(FFontTest, ExtendedRangesCarryVariants) {
@@ -114,14 +123,66 @@ TEST_F(FFontTest, ExtendedRangesCarryVariants) {
     EXPECT_EQ(F->GetVariantValue('z', 0x1), 0);
 }
 
-TEST_F(FFontTest, NoRangesMeansNoGlyphs) {
+// A font without ranges would draw every text invisible: refused like any bad file, with
+// the font left as it was.
+TEST_F(FFontTest, NoRangesIsRefused) {
+    ZQ5Font* F = NewFont();
     FFontFileBuilder B;
     B.Tag("v1.0").Int(1).Int(2).Int(0);
-    ZQ5Font* F = NewFont();
-    ASSERT_EQ(Load(F, B), 0);
+    appClearLogHistory();
+    EXPECT_EQ(Load(F, B, "none.gly"), -1);
+    EXPECT_TRUE(appLogContains(TEXT("Font file none.gly refused: it has 0 ranges (1 to 1024)")));
     EXPECT_EQ(F->Ranges, nullptr);
     EXPECT_EQ(F->RangesEX, nullptr);
     EXPECT_EQ(F->FindGlyph('A'), nullptr);
+}
+
+// Every value that reaches drawing is checked before the font takes the file; the first one
+// out of bounds is named with the file.
+TEST_F(FFontTest, ValuesOutOfBoundsRefuseTheFile) {
+    struct FCase {
+        FFontFileBuilder File;
+        const char* Why;
+    };
+    auto Plain = [](INT H1, INT H2, INT First, std::vector<std::array<INT, 4>> Glyphs) {
+        FFontFileBuilder B;
+        B.Tag("v1.0").Int(H1).Int(H2).Int(1).Int(First).Int((INT)Glyphs.size());
+        for (const auto& G : Glyphs) B.Glyph(G[0], G[1], G[2], G[3]);
+        return B;
+    };
+    FFontFileBuilder ManyRanges;
+    ManyRanges.Tag("v1.0").Int(12).Int(9).Int(1025);
+    for (INT r = 0; r < 1025; r++) ManyRanges.Int(r).Int(0);
+    FFontFileBuilder Extended;
+    Extended.Tag("v1.1").Int(12).Int(9).Int(1).Int('a').Int(1);
+    for (INT i = 0; i < 32; i++) Extended.Int(i);
+    Extended.Glyph(0, 1, 7, 0x10000).Int(1);
+    const FCase Cases[] = {
+        {Plain(12, 9, 'A', {{0, 1, 100000, 12}}), "glyph U+0041 is 100000 pixels wide (0 to 256)"},
+        {Plain(12, 9, 'A', {{0, 1, 7, 12}, {0, 1, -3, 12}}), "glyph U+0042 is -3 pixels wide (0 to 256)"},
+        {Plain(12, 9, 'A', {{-8, 1, 7, 12}}), "glyph U+0041 starts at u -8"},
+        {Extended, "glyph U+0061 is 65536 pixels high (1 to 256)"},
+        {Plain(-1, 9, 'A', {{0, 1, 7, 12}}), "header value 1 is -1 (0 to 256)"},
+        {Plain(12, 0x7FFFFFFF, 'A', {{0, 1, 7, 12}}), "header value 2 is 2147483647 (0 to 256)"},
+        {Plain(12, 9, 0xFFFF, {{0, 1, 7, 12}, {0, 1, 7, 12}}), "range 1 starts at 65535 with 2 glyphs, past the 16-bit codes"},
+        {Plain(12, 9, -1, {{0, 1, 7, 12}}), "range 1 starts at -1 with 1 glyphs, past the 16-bit codes"},
+        {ManyRanges, "it has 1025 ranges (1 to 1024)"},
+    };
+    ZQ5Font* F = NewFont();
+    ASSERT_EQ(Load(F, TwoRanges("v1.0"), "good.gly"), 0);
+    for (const FCase& C : Cases) {
+        SCOPED_TRACE(C.Why);
+        appClearLogHistory();
+        EXPECT_EQ(Load(F, C.File, "bad.gly"), -1);
+        EXPECT_TRUE(appLogContains(*(FString(TEXT("Font file bad.gly refused: ")) + appFromUTF8(C.Why))))
+            << (appLogHistory().Num() ? appToUTF8(appLogHistory().Last()) : std::string());
+        EXPECT_EQ(F->HeaderValue1, 12);  // the font keeps what it had
+        EXPECT_NE(F->FindGlyph('B'), nullptr);
+    }
+    // Empty records (v or height 0) are never drawn: their other values do not matter.
+    EXPECT_EQ(Load(F, Plain(12, 9, 'A', {{-5, 0, 999999, 12}, {0, 1, 7, 12}}), "holes.gly"), 0);
+    EXPECT_EQ(F->FindGlyph('A'), nullptr);
+    EXPECT_NE(F->FindGlyph('B'), nullptr);
 }
 
 TEST_F(FFontTest, DamagedFilesFailAndLeaveTheFontAsItWas) {
@@ -182,7 +243,7 @@ TEST_F(FFontTest, ReloadAndUnloadFreeTheRecords) {
 TEST_F(FFontTest, TextureAndSharedMaterials) {
     UTexture* Page = ConstructObject<UTexture>(UTexture::StaticClass(), UObject::CreatePackage(nullptr, TEXT("FontTest")),
                                                FName(TEXT("Page")));
-    Page->Init(4, 4, FColor(255, 255, 255, 255));
+    Page->Init(64, 32, FColor(255, 255, 255, 255));
     ZQ5Font* F = NewFont();
     ASSERT_EQ(Load(F, TwoRanges("v1.0"), "test.gly", TEXT("FontTest.Page")), 0);
     ASSERT_EQ(F->GetFontTexture(), Page);
@@ -204,6 +265,14 @@ TEST_F(FFontTest, TextureAndSharedMaterials) {
     F->UnloadFontFile();
     EXPECT_FALSE(Page->HasAnyFlags(RF_Native));
     EXPECT_EQ(F->GetFontMaterial(0), nullptr);
+    // Glyphs must lie inside the page they are cut from ('B' at 30,14 6x12 does not fit
+    // a 32 x 24 page).
+    Page->Init(32, 24, FColor(255, 255, 255, 255));
+    ZQ5Font* Small = NewFont();
+    appClearLogHistory();
+    EXPECT_EQ(Load(Small, TwoRanges("v1.0"), "test.gly", TEXT("FontTest.Page")), -1);
+    EXPECT_TRUE(appLogContains(TEXT("Font file test.gly refused: glyph U+0042 (30,14 6x12) reaches past its 32x24 page")));
+    EXPECT_FALSE(Page->HasAnyFlags(RF_Native));
     // A texture that cannot be found is no failure.
     ZQ5Font* G = NewFont();
     EXPECT_EQ(Load(G, TwoRanges("v1.0"), "test.gly", TEXT("No.Such.Texture")), 0);

@@ -15,7 +15,6 @@ namespace {
 
 const INT GlyphBytes = 16;
 const INT GlyphBytesEX = 20;
-const INT VariantTableBytes = 32 * 4;
 
 // fread of little-endian int32 values (the file format's byte order).
 UBOOL ReadInts(FILE* File, INT* Out, size_t Count) {
@@ -86,12 +85,16 @@ void ZQ5Font::Destroy() {
 INT ZQ5Font::LoadFontFile(const TCHAR* TextureName, const TCHAR* FileName) {
     guard(ZQ5Font::LoadFontFile);
     if (!FileName || !*FileName) return -1;
-    const std::string Path = FFileManager::ResolvePath(FileName);
-    std::unique_ptr<FILE, FFileCloser> File(fopen(Path.c_str(), "rb"));
+    // A regular file only: a FIFO under the name would block here for ever.
+    SQWORD OpenedSize = 0;
+    std::unique_ptr<FILE, FFileCloser> File(appOpenRegularFile(FileName, &OpenedSize));
     if (!File) return -1;
-    if (fseek(File.get(), 0, SEEK_END) != 0) return -1;
-    const long FileSize = ftell(File.get());
-    if (FileSize < 0 || fseek(File.get(), 0, SEEK_SET) != 0) return -1;
+    const SQWORD FileSize = OpenedSize;
+    // The first value out of bounds refuses the whole file, named with the value.
+    auto Refuse = [&](const FString& Why) -> INT {
+        GWarn->Logf(TEXT("Font file %s refused: %s"), FileName, *Why);
+        return -1;
+    };
 
     INT Kind = 0;
     char Tag[4] = {0, 0, 0, 0};
@@ -104,34 +107,86 @@ INT ZQ5Font::LoadFontFile(const TCHAR* TextureName, const TCHAR* FileName) {
         fseek(File.get(), 0, SEEK_SET);
     }
     INT Header[3];
-    if (!ReadInts(File.get(), Header, 3)) return -1;
+    if (!ReadInts(File.get(), Header, 3)) return Refuse(TEXT("it ends inside its header"));
     const INT Count = Header[2];
     // Everything the header promises must fit in the file before anything is allocated.
-    auto Remaining = [&]() -> SQWORD { return (SQWORD)FileSize - (SQWORD)ftell(File.get()); };
-    if (Count < 0 || (SQWORD)Count * 8 > Remaining()) return -1;
+    auto Remaining = [&]() -> SQWORD { return FileSize - (SQWORD)ftell(File.get()); };
+    if (Count < 0 || (SQWORD)Count * 8 > Remaining())
+        return Refuse(FString::Printf(TEXT("it promises %d ranges, more than it holds"), Count));
+    for (INT h = 0; h < 2; h++)
+        if (Header[h] < 0 || Header[h] > FONT_MAX_GLYPH_SIZE)
+            return Refuse(FString::Printf(TEXT("header value %d is %d (0 to %d)"), h + 1, Header[h], (INT)FONT_MAX_GLYPH_SIZE));
+    if (Count < 1 || Count > MAX_RANGES)
+        return Refuse(FString::Printf(TEXT("it has %d ranges (1 to %d): every text would be invisible or slow"), Count,
+                                      (INT)MAX_RANGES));
+
+    // What FindGlyph may hand to the canvas: a present glyph's rectangle.
+    auto CheckGlyph = [&](INT Code, const INT* G) -> FString {
+        if (G[1] <= 0 || G[3] <= 0) return FString();  // not present: never drawn
+        if (G[0] < 0) return FString::Printf(TEXT("glyph U+%04X starts at u %d"), Code, G[0]);
+        if (G[2] < 0 || G[2] > FONT_MAX_GLYPH_SIZE)
+            return FString::Printf(TEXT("glyph U+%04X is %d pixels wide (0 to %d)"), Code, G[2], (INT)FONT_MAX_GLYPH_SIZE);
+        if (G[3] > FONT_MAX_GLYPH_SIZE)
+            return FString::Printf(TEXT("glyph U+%04X is %d pixels high (1 to %d)"), Code, G[3], (INT)FONT_MAX_GLYPH_SIZE);
+        return FString();
+    };
 
     std::unique_ptr<ZCharSet[]> NewRanges;
     std::unique_ptr<ZCharSetEX[]> NewRangesEX;
-    if (Count > 0) {
-        if (Kind == 0) NewRanges.reset(new ZCharSet[Count]);
-        else NewRangesEX.reset(new ZCharSetEX[Count]);
-        for (INT r = 0; r < Count; r++) {
-            INT Range[2];
-            if (!ReadInts(File.get(), Range, 2)) return -1;
-            const INT First = Range[0], Glyphs = Range[1];
-            if (Glyphs < 0) return -1;
-            if (Kind == 0) {
-                if ((SQWORD)Glyphs * GlyphBytes > Remaining()) return -1;
-                if (!NewRanges[r].Load(First, Glyphs, File.get())) return -1;
-            } else {
-                INT Table[32];
-                if (!ReadInts(File.get(), Table, 32)) return -1;
-                if ((SQWORD)Glyphs * GlyphBytesEX > Remaining()) return -1;
-                if (!NewRangesEX[r].Load(First, Glyphs, File.get(), Table)) return -1;
-            }
+    if (Kind == 0) NewRanges.reset(new ZCharSet[Count]);
+    else NewRangesEX.reset(new ZCharSetEX[Count]);
+    for (INT r = 0; r < Count; r++) {
+        INT Range[2];
+        if (!ReadInts(File.get(), Range, 2)) return Refuse(FString::Printf(TEXT("it ends inside range %d"), r + 1));
+        const INT First = Range[0], Glyphs = Range[1];
+        const FString Short = FString::Printf(TEXT("range %d promises %d glyphs, more than the file holds"), r + 1, Glyphs);
+        if (Glyphs < 0) return Refuse(Short);
+        if (First < 0 || First > 0xFFFF || (SQWORD)First + Glyphs > 0x10000)
+            return Refuse(FString::Printf(TEXT("range %d starts at %d with %d glyphs, past the 16-bit codes"), r + 1,
+                                          First, Glyphs));
+        const INT* Records = nullptr;
+        INT Stride = 4;
+        if (Kind == 0) {
+            if ((SQWORD)Glyphs * GlyphBytes > Remaining() || !NewRanges[r].Load(First, Glyphs, File.get()))
+                return Refuse(Short);
+            Records = NewRanges[r].Records;
+        } else {
+            INT Table[32];
+            if (!ReadInts(File.get(), Table, 32)) return Refuse(FString::Printf(TEXT("it ends inside range %d"), r + 1));
+            if ((SQWORD)Glyphs * GlyphBytesEX > Remaining() || !NewRangesEX[r].Load(First, Glyphs, File.get(), Table))
+                return Refuse(Short);
+            Records = NewRangesEX[r].RecordsEX;
+            Stride = 5;
+        }
+        for (INT i = 0; i < Glyphs; i++) {
+            const FString Why = CheckGlyph(First + i, Records + (size_t)i * Stride);
+            if (!Why.IsEmpty()) return Refuse(Why);
         }
     }
     File.reset();
+
+    UTexture* Tex = nullptr;
+    if (TextureName && *TextureName) {
+        Tex = (UTexture*)UObject::StaticFindObject(UTexture::StaticClass(), ANY_PACKAGE, TextureName);
+        // A missing texture is no failure: the glyphs still measure.
+        if (!Tex) Tex = (UTexture*)UObject::StaticLoadObject(UTexture::StaticClass(), nullptr, TextureName, nullptr, LOAD_NoWarn);
+    }
+    if (Tex) {
+        // Every present glyph is cut from the page: it must lie inside it.
+        for (INT r = 0; r < Count; r++) {
+            const ZCharSet& R = Kind == 0 ? (const ZCharSet&)NewRanges[r] : (const ZCharSet&)NewRangesEX[r];
+            const INT* Records = Kind == 0 ? NewRanges[r].Records : NewRangesEX[r].RecordsEX;
+            const INT Stride = Kind == 0 ? 4 : 5;
+            for (INT i = 0; i < R.Count; i++) {
+                const INT* G = Records + (size_t)i * Stride;
+                if (G[1] <= 0 || G[3] <= 0) continue;
+                if ((SQWORD)G[0] + G[2] > Tex->USize || (SQWORD)G[1] + G[3] > Tex->VSize)
+                    return Refuse(FString::Printf(TEXT("glyph U+%04X (%d,%d %dx%d) reaches past its %dx%d page %s"),
+                                                  R.First + i, G[0], G[1], G[2], G[3], Tex->USize, Tex->VSize,
+                                                  TextureName));
+            }
+        }
+    }
 
     // The file is good: it replaces whatever the font held.
     UnloadFontFile();
@@ -141,15 +196,9 @@ INT ZQ5Font::LoadFontFile(const TCHAR* TextureName, const TCHAR* FileName) {
     RangeCount = Count;
     Ranges = NewRanges.release();
     RangesEX = NewRangesEX.release();
-
-    if (TextureName && *TextureName) {
-        UTexture* Tex = (UTexture*)UObject::StaticFindObject(UTexture::StaticClass(), ANY_PACKAGE, TextureName);
-        // A missing texture is no failure: the glyphs still measure.
-        if (!Tex) Tex = (UTexture*)UObject::StaticLoadObject(UTexture::StaticClass(), nullptr, TextureName, nullptr, LOAD_NoWarn);
-        if (Tex) {
-            Tex->SetFlags(RF_Native);
-            FontTexture = Tex;
-        }
+    if (Tex) {
+        Tex->SetFlags(RF_Native);
+        FontTexture = Tex;
     }
     return 0;
     unguard;

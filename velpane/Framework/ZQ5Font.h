@@ -15,6 +15,19 @@
 // font pages therefore keep their first pixel row empty.
 // Counts and sizes are checked against the file size before anything is allocated: a
 // damaged or short file gives -1 and leaves the font as it was.
+//
+// Font files come from the player's disk, so every value that reaches drawing is checked
+// before the font takes the file; the first value out of bounds refuses the file with a
+// warning naming it and the value ("Font file X refused: ..."):
+//   header 1 and 2 (line height, baseline)   0 to FONT_MAX_GLYPH_SIZE
+//   range count                              1 to MAX_RANGES (a font without ranges would
+//                                            draw every text invisible)
+//   range                                    first code 0 to 0xFFFF, glyph count 0 to
+//                                            0x10000, no code past 0xFFFF (codes are 16 bits)
+//   present glyph                            u, v from 0; width 0 to FONT_MAX_GLYPH_SIZE,
+//                                            height 1 to FONT_MAX_GLYPH_SIZE; inside the page
+//                                            when the texture is found
+// Only regular files are opened: a FIFO or a device under the name is refused at once.
 #pragma once
 
 #include <cstdio>
@@ -53,6 +66,9 @@ public:
 class ZQ5Font : public UQ5Font {
     DECLARE_CLASS(ZQ5Font, UQ5Font, 4, Velpane)
 public:
+    // More ranges than this are refused: each lookup walks the ranges in file order.
+    enum { MAX_RANGES = 1024 };
+
     ZQ5Font() = default;
     void Destroy() override;
 
