@@ -17,6 +17,7 @@
 //   HudPaintNull        the paint pass on the counting canvas: canvas calls per frame and
 //                       nanoseconds per call
 //   HudPaintPixels      the paint pass on the 1280 x 720 pixel canvas
+//   HudCanvasReplay     the canvas alone: one recorded paint pass replayed on each canvas
 //   HudFrame            input mix + tick + paint on the counting canvas, with the heap
 //                       allocations per frame (counted by this program's malloc and
 //                       operator new)
@@ -25,10 +26,12 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <new>
 #include <string>
 #include <vector>
@@ -450,6 +453,69 @@ void BM_HudFrame(benchmark::State& State) {
     SetWindowCounters(State, H);
 }
 
+// The canvas alone: one paint pass of the 100-window screen recorded, then replayed call by
+// call on the counting canvas (range 1 = 2) or the pixel canvas (0). What the interface
+// spends deciding what to draw is left out; the counters give the mix of operations.
+std::vector<FCanvasCall> RecordPaint(FHud& H) {
+    UCanvas* C = World().Null;
+    C->ClearCalls();
+    C->SetRecordCalls(1);
+    H.PaintNull();
+    C->SetRecordCalls(0);
+    std::vector<FCanvasCall> Calls(C->Calls.begin(), C->Calls.end());
+    C->ClearCalls();
+    return Calls;
+}
+
+// Runs one recorded call again; 0 for an operation this replay does not know.
+UBOOL ReplayCall(UCanvas* C, const FCanvasCall& K) {
+    const TArray<FCanvasArg>& A = K.Args;
+    auto I = [&](INT i) { return A[i].AsInt(); };
+    auto F = [&](INT i) { return A[i].AsFloat(); };
+    auto M = [&](INT i) { return (UMaterial*)A[i].AsObject(); };
+    switch (K.Slot) {
+    case 36: C->ReleaseClip(); return 1;
+    case 71: C->SetClip(I(0), I(1), I(2), I(3)); return 1;
+    case 37: C->DrawTile(I(0), I(1), I(2), I(3), I(4), I(5), I(6), I(7), M(8), I(9)); return 1;
+    case 38: C->DrawTextureRect(I(0), I(1), I(2), I(3), M(4), I(5), I(6)); return 1;
+    case 39: C->DrawTexture(I(0), I(1), I(2), I(3), F(4), F(5), F(6), F(7), M(8), I(9), I(10)); return 1;
+    case 40: C->DrawLine(I(0), I(1), I(2), I(3), A[4].AsColor(), I(5)); return 1;
+    case 42: C->FillRect(I(0), I(1), I(2), I(3), M(4), A[5].AsColor()); return 1;
+    case 45: C->DrawTextureColor(I(0), I(1), I(2), I(3), F(4), F(5), F(6), F(7), M(8), A[9].AsColor()); return 1;
+    case 46:
+        C->DrawText(I(0), I(1), A[2].AsColor(), *A[3].AsString(), I(4), I(5), I(6), F(7), I(8), I(9), I(10), I(11),
+                    I(12), I(13), I(14), I(15), I(16), I(17), I(18), I(19));
+        return 1;
+    case 51: {
+        FTextSize Size;
+        C->GetTextSize(*A[0].AsString(), &Size, I(2), I(3), I(4), I(5), nullptr, I(7));
+        return 1;
+    }
+    case 58: C->DrawSpecialDigit(I(0), I(1), I(2), I(3), A[4].AsColor(), *A[5].AsString(), M(6), I(7)); return 1;
+    default: return 0;
+    }
+}
+
+void BM_HudCanvasReplay(benchmark::State& State) {
+    FHud& H = Hud((INT)State.range(0));
+    const std::vector<FCanvasCall> Calls = RecordPaint(H);
+    UCanvas* C = State.range(1) == CANVAS_Null ? World().Null : World().Pixels;
+    INT Unknown = 0;
+    for (const FCanvasCall& K : Calls) Unknown += ReplayCall(C, K) ? 0 : 1;
+    for (auto _ : State)
+        for (const FCanvasCall& K : Calls) ReplayCall(C, K);
+    State.counters["canvas_calls"] = (double)Calls.size();
+    State.counters["ns_per_call"] = benchmark::Counter((double)Calls.size() * (double)State.iterations(),
+                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    if (Unknown) State.counters["not_replayed"] = Unknown;
+    if (State.range(1) == CANVAS_Null) {
+        std::map<std::string, INT> Mix;
+        for (const FCanvasCall& K : Calls) Mix[appToUTF8(K.Name)]++;
+        for (const auto& [Name, N] : Mix) State.counters[Name] = N;
+    }
+    State.SetLabel(State.range(1) == CANVAS_Null ? "counting canvas" : "pixel canvas");
+}
+
 void BM_HudCreateDestroy(benchmark::State& State) {
     const INT N = (INT)State.range(0);
     World();
@@ -464,7 +530,9 @@ void BM_HudCreateDestroy(benchmark::State& State) {
 
 }  // namespace
 
-#define HUD_SIZES Arg(10)->Arg(100)->Arg(200)
+// With --benchmark_repetitions, "min" is the figure to read on a machine others share.
+double MinOf(const std::vector<double>& V) { return V.empty() ? 0.0 : *std::min_element(V.begin(), V.end()); }
+#define HUD_SIZES Arg(10)->Arg(100)->Arg(200)->ComputeStatistics("min", MinOf)
 BENCHMARK(BM_HudInputMix)->HUD_SIZES->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HudMouseMove)->HUD_SIZES->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HudMouseMoveStill)->HUD_SIZES->Unit(benchmark::kMicrosecond);
@@ -472,5 +540,10 @@ BENCHMARK(BM_HudTick)->HUD_SIZES->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HudPaintNull)->HUD_SIZES->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HudPaintPixels)->HUD_SIZES->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HudFrame)->HUD_SIZES->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HudCanvasReplay)
+    ->Args({100, CANVAS_Null})
+    ->Args({100, CANVAS_Pixels})
+    ->ComputeStatistics("min", MinOf)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HudCreateDestroy)->HUD_SIZES->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

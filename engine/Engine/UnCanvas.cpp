@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "CanvasRows.h"
 #include "EngineGlobals.h"
 #include "FQ5TextAlignParser.h"
 #include "UnFile.h"
@@ -159,9 +160,7 @@ TArray<const FCanvasCall*> UCanvas::FindCalls(const TCHAR* Name) const {
     return R;
 }
 
-void UCanvas::Record(const TCHAR* Name, INT Slot, std::initializer_list<FCanvasArg> Args) {
-    CallCount++;
-    if (!Recording()) return;
+void UCanvas::KeepCall(const TCHAR* Name, INT Slot, std::initializer_list<FCanvasArg> Args) {
     FCanvasCall& C = Calls.GetStd().emplace_back();
     C.Name = Name;
     C.Slot = Slot;
@@ -173,23 +172,16 @@ void UCanvas::Record(const TCHAR* Name, INT Slot, std::initializer_list<FCanvasA
 void UCanvas::BlendPixel(INT X, INT Y, FColor C) {
     if (X < ClipX || Y < ClipY || X >= ClipX + ClipW || Y >= ClipY + ClipH || C.A == 0) return;
     FColor& D = Pixels[Y * SizeX + X];
-    if (C.A == 255) {
-        D = C;
-        return;
-    }
-    const INT A = C.A, InvA = 255 - A;
-    D.R = (BYTE)((C.R * A + D.R * InvA + 127) / 255);
-    D.G = (BYTE)((C.G * A + D.G * InvA + 127) / 255);
-    D.B = (BYTE)((C.B * A + D.B * InvA + 127) / 255);
-    D.A = (BYTE)(A + (D.A * InvA + 127) / 255);
+    if (C.A == 255) D = C;
+    else CanvasRows::BlendPixel(D, C);
 }
 
 void UCanvas::FillSolid(INT X, INT Y, INT W, INT H, FColor C) {
-    if (!Drawing()) return;
+    if (!Drawing() || C.A == 0) return;
     const INT X0 = Max(X, ClipX), Y0 = Max(Y, ClipY);
     const INT X1 = Min((SQWORD)X + W, (SQWORD)ClipX + ClipW), Y1 = Min((SQWORD)Y + H, (SQWORD)ClipY + ClipH);
-    for (INT y = Y0; y < Y1; y++)
-        for (INT x = X0; x < X1; x++) BlendPixel(x, y, C);
+    if (X0 >= X1) return;
+    for (INT y = Y0; y < Y1; y++) CanvasRows::BlendSolid(Pixels.GetData() + (size_t)y * SizeX + X0, X1 - X0, C);
 }
 
 void UCanvas::DrawRegion(INT X, INT Y, INT W, INT H, FLOAT U, FLOAT V, FLOAT UL, FLOAT VL, UTexture* Tex,
@@ -202,10 +194,26 @@ void UCanvas::DrawRegion(INT X, INT Y, INT W, INT H, FLOAT U, FLOAT V, FLOAT UL,
     const INT X1 = (INT)Min<SQWORD>((SQWORD)X + W, (SQWORD)ClipX + ClipW);
     const INT Y1 = (INT)Min<SQWORD>((SQWORD)Y + H, (SQWORD)ClipY + ClipH);
     if (X0 >= X1 || Y0 >= Y1) return;
-    const UBOOL bPlain = Modulate == FColor(255, 255, 255, 255);
+    const INT Count = X1 - X0;
+    FColor* const Surface = Pixels.GetData();
+    auto BlendRow = [&](FColor* Dest, const FColor* Row, INT N) { CanvasRows::BlendModulated(Dest, Row, N, Modulate); };
+
+    // Texels taken one for one and inside the texture (glyphs, buttons, frames drawn at their
+    // size): each destination row reads one source row straight through.
+    if (!bTile && UL == (FLOAT)W && VL == (FLOAT)H && U == std::floor(U) && V == std::floor(V) && U >= 0.f &&
+        V >= 0.f && U + W <= TW && V + H <= TH) {
+        const INT SrcX = (INT)U + (X0 - X), SrcY = (INT)V + (Y0 - Y);
+        CanvasRows::BlendModulatedRect(Surface + (size_t)Y0 * SizeX + X0, SizeX, Src + (size_t)SrcY * TW + SrcX, TW,
+                                       Count, Y1 - Y0, Modulate);
+        return;
+    }
+
+    // Otherwise the texel column of every destination column, worked out once per call, and
+    // the runs of consecutive texels in it (a region wrapping past the texture's edge has a
+    // few long ones; a stretched region many short ones, gathered into a row first).
     const INT TileU = bTile ? Max(Abs((INT)UL), 1) : 0, TileV = bTile ? Max(Abs((INT)VL), 1) : 0;
-    // Texel column of every destination column, worked out once per call.
-    std::vector<INT> Columns((size_t)(X1 - X0));
+    std::vector<INT>& Columns = ColumnScratch.GetStd();
+    Columns.resize((size_t)Count);
     for (INT x = X0; x < X1; x++) {
         INT tx;
         if (bTile) tx = (INT)U + ((x - X) % TileU);
@@ -213,6 +221,15 @@ void UCanvas::DrawRegion(INT X, INT Y, INT W, INT H, FLOAT U, FLOAT V, FLOAT UL,
         tx %= TW;
         Columns[x - X0] = tx < 0 ? tx + TW : tx;
     }
+    std::vector<FTexelRun>& Runs = RunScratch.GetStd();
+    Runs.clear();
+    for (INT i = 0; i < Count; i++) {
+        if (!Runs.empty() && Columns[i] == Runs.back().Src + Runs.back().Len) Runs.back().Len++;
+        else Runs.push_back({i, Columns[i], 1});
+    }
+    const UBOOL bGather = (INT)Runs.size() * 4 > Count;
+    std::vector<FColor>& Gathered = RowScratch.GetStd();
+    if (bGather) Gathered.resize((size_t)Count);
     for (INT y = Y0; y < Y1; y++) {
         INT ty;
         if (bTile) ty = (INT)V + ((y - Y) % TileV);
@@ -220,26 +237,12 @@ void UCanvas::DrawRegion(INT X, INT Y, INT W, INT H, FLOAT U, FLOAT V, FLOAT UL,
         ty %= TH;
         if (ty < 0) ty += TH;
         const FColor* Row = Src + (size_t)ty * TW;
-        FColor* Dest = Pixels.GetData() + (size_t)y * SizeX;
-        for (INT x = X0; x < X1; x++) {
-            FColor C = Row[Columns[x - X0]];
-            if (!bPlain) {
-                C.R = Mul255(C.R, Modulate.R);
-                C.G = Mul255(C.G, Modulate.G);
-                C.B = Mul255(C.B, Modulate.B);
-                C.A = Mul255(C.A, Modulate.A);
-            }
-            // The rectangle is already inside the clip: blend directly.
-            FColor& D = Dest[x];
-            if (C.A == 255) {
-                D = C;
-            } else if (C.A) {
-                const INT A = C.A, InvA = 255 - A;
-                D.R = (BYTE)((C.R * A + D.R * InvA + 127) / 255);
-                D.G = (BYTE)((C.G * A + D.G * InvA + 127) / 255);
-                D.B = (BYTE)((C.B * A + D.B * InvA + 127) / 255);
-                D.A = (BYTE)(A + (D.A * InvA + 127) / 255);
-            }
+        FColor* Dest = Surface + (size_t)y * SizeX + X0;
+        if (bGather) {
+            for (INT i = 0; i < Count; i++) Gathered[i] = Row[Columns[i]];
+            BlendRow(Dest, Gathered.data(), Count);
+        } else {
+            for (const FTexelRun& R : Runs) BlendRow(Dest + R.Offset, Row + R.Src, R.Len);
         }
     }
 }
@@ -247,7 +250,7 @@ void UCanvas::DrawRegion(INT X, INT Y, INT W, INT H, FLOAT U, FLOAT V, FLOAT UL,
 // ---- Fonts ------------------------------------------------------------------------------
 
 INT UCanvas::LoadFont(INT Slot, const TCHAR* TextureName, const TCHAR* GlyphFile) {
-    Record(TEXT("LoadFont"), 34, {Slot, TextureName ? TextureName : TEXT(""), GlyphFile ? GlyphFile : TEXT("")});
+    Record(TEXT("LoadFont"), 34, Slot, TextureName ? TextureName : TEXT(""), GlyphFile ? GlyphFile : TEXT(""));
     if (Slot < 0 || Slot >= CANVAS_MAX_FONTS) {
         GLog->Logf(TEXT("Canvas: font slot %d is out of range"), Slot);
         return 0;
@@ -290,7 +293,7 @@ INT UCanvas::LoadFont(INT Slot, const TCHAR* TextureName, const TCHAR* GlyphFile
 }
 
 void UCanvas::ReleaseFont(INT Slot) {
-    Record(TEXT("ReleaseFont"), 35, {Slot});
+    Record(TEXT("ReleaseFont"), 35, Slot);
     SetFont(Slot, nullptr);
 }
 
@@ -314,14 +317,14 @@ UQ5Font* UCanvas::GetFont(INT Slot) const {
 // ---- Clip -------------------------------------------------------------------------------
 
 void UCanvas::ReleaseClip() {
-    Record(TEXT("ReleaseClip"), 36, {});
+    Record(TEXT("ReleaseClip"), 36);
     ClipX = ClipY = 0;
     ClipW = SizeX;
     ClipH = SizeY;
 }
 
 void UCanvas::SetClip(INT X, INT Y, INT W, INT H) {
-    Record(TEXT("SetClip"), 71, {X, Y, W, H});
+    Record(TEXT("SetClip"), 71, X, Y, W, H);
     const SQWORD X0 = Max<SQWORD>(X, 0), Y0 = Max<SQWORD>(Y, 0);
     const SQWORD X1 = Min<SQWORD>((SQWORD)X + Max(W, 0), SizeX), Y1 = Min<SQWORD>((SQWORD)Y + Max(H, 0), SizeY);
     ClipX = (INT)Min<SQWORD>(X0, SizeX);
@@ -333,13 +336,13 @@ void UCanvas::SetClip(INT X, INT Y, INT W, INT H) {
 // ---- Textures ---------------------------------------------------------------------------
 
 void UCanvas::DrawTile(INT X, INT Y, INT W, INT H, INT U, INT V, INT UL, INT VL, UMaterial* Tex, INT Alpha) {
-    Record(TEXT("DrawTile"), 37, {X, Y, W, H, U, V, UL, VL, (UObject*)Tex, Alpha});
+    Record(TEXT("DrawTile"), 37, X, Y, W, H, U, V, UL, VL, (UObject*)Tex, Alpha);
     if (UTexture* T = DrawTextureOf(Tex))
         DrawRegion(X, Y, W, H, (FLOAT)U, (FLOAT)V, (FLOAT)UL, (FLOAT)VL, T, FColor(255, 255, 255, (BYTE)ClampAlpha(Alpha)), 1);
 }
 
 void UCanvas::DrawTextureRect(INT X, INT Y, INT W, INT H, UMaterial* Tex, INT A6, INT Alpha) {
-    Record(TEXT("DrawTextureRect"), 38, {X, Y, W, H, (UObject*)Tex, A6, Alpha});
+    Record(TEXT("DrawTextureRect"), 38, X, Y, W, H, (UObject*)Tex, A6, Alpha);
     if (UTexture* T = DrawTextureOf(Tex))
         DrawRegion(X, Y, W, H, 0.f, 0.f, (FLOAT)T->USize, (FLOAT)T->VSize, T,
                    FColor(255, 255, 255, (BYTE)ClampAlpha(Alpha)), 0);
@@ -347,13 +350,13 @@ void UCanvas::DrawTextureRect(INT X, INT Y, INT W, INT H, UMaterial* Tex, INT A6
 
 void UCanvas::DrawTexture(INT X, INT Y, INT W, INT H, FLOAT U, FLOAT V, FLOAT UL, FLOAT VL, UMaterial* Tex, INT Alpha,
                           INT Flag) {
-    Record(TEXT("DrawTexture"), 39, {X, Y, W, H, U, V, UL, VL, (UObject*)Tex, Alpha, Flag});
+    Record(TEXT("DrawTexture"), 39, X, Y, W, H, U, V, UL, VL, (UObject*)Tex, Alpha, Flag);
     if (UTexture* T = DrawTextureOf(Tex))
         DrawRegion(X, Y, W, H, U, V, UL, VL, T, FColor(255, 255, 255, (BYTE)ClampAlpha(Alpha)), 0);
 }
 
 void UCanvas::DrawLine(INT X1, INT Y1, INT X2, INT Y2, DWORD Color, INT A6) {
-    Record(TEXT("DrawLine"), 40, {X1, Y1, X2, Y2, Color, A6});
+    Record(TEXT("DrawLine"), 40, X1, Y1, X2, Y2, Color, A6);
     if (!Drawing()) return;
     const FColor C(Color);
     const INT Thick = Clamp(A6, 1, 16);
@@ -376,29 +379,34 @@ void UCanvas::DrawLine(INT X1, INT Y1, INT X2, INT Y2, DWORD Color, INT A6) {
 }
 
 void UCanvas::FillRect(INT X, INT Y, INT W, INT H, UMaterial* Tex, DWORD Color) {
-    Record(TEXT("FillRect"), 42, {X, Y, W, H, (UObject*)Tex, Color});
+    Record(TEXT("FillRect"), 42, X, Y, W, H, (UObject*)Tex, Color);
     if (UTexture* T = DrawTextureOf(Tex))
         DrawRegion(X, Y, W, H, 0.f, 0.f, (FLOAT)T->USize, (FLOAT)T->VSize, T, FColor(Color), 0);
 }
 
 void UCanvas::DrawTextureColor(INT X, INT Y, INT W, INT H, FLOAT U, FLOAT V, FLOAT UL, FLOAT VL, UMaterial* Tex,
                                DWORD Color) {
-    Record(TEXT("DrawTextureColor"), 45, {X, Y, W, H, U, V, UL, VL, (UObject*)Tex, Color});
+    Record(TEXT("DrawTextureColor"), 45, X, Y, W, H, U, V, UL, VL, (UObject*)Tex, Color);
     if (UTexture* T = DrawTextureOf(Tex)) DrawRegion(X, Y, W, H, U, V, UL, VL, T, FColor(Color), 0);
 }
 
 // ---- Text -------------------------------------------------------------------------------
 
-FString UCanvas::PrepareText(const TCHAR* Text, INT MaxChars) {
-    FString T(Text ? Text : TEXT(""));
-    if (MaxChars > 0 && MaxChars < T.Len()) T = T.Left(MaxChars);
-    if (appHasThai(*T)) {
-        TArray<ThaiCharacter> Cells;
-        FString Converted;
-        appMakeThaiCells(*T, Cells, Converted);
-        return Converted;
+const TCHAR* UCanvas::PrepareText(const TCHAR* Text, INT MaxChars, INT& OutLen) {
+    OutLen = 0;
+    if (!Text) return TEXT("");
+    INT Len = 0;
+    UBOOL bThai = 0;
+    for (; Text[Len] && (MaxChars <= 0 || Len < MaxChars); Len++)
+        if (Text[Len] >= 0x0E00 && Text[Len] <= 0x0E7F) bThai = 1;
+    if (!bThai) {
+        OutLen = Len;
+        return Text;
     }
-    return T;
+    TArray<ThaiCharacter> Cells;
+    appMakeThaiCells(*FString(Text, Len), Cells, TextScratch);
+    OutLen = TextScratch.Len();
+    return *TextScratch;
 }
 
 namespace {
@@ -409,16 +417,16 @@ inline UBOOL IsOverlayMark(TCHAR C) {
 }
 }  // namespace
 
-INT UCanvas::LayoutText(const FString& Text, UQ5Font* Font, INT BoxWidth, UBOOL bWrap, INT FirstLineOffset,
+INT UCanvas::LayoutText(const TCHAR* S, INT Len, UQ5Font* Font, INT BoxWidth, UBOOL bWrap, INT FirstLineOffset,
                         UBOOL bEmoticons, TArray<FTextLine>& OutLines) {
     OutLines.Empty();
-    const INT Len = Text.Len();
-    const TCHAR* S = *Text;
     INT LineHeight = Font ? Font->GlyphHeight('A') : 0;
     if (Font && LineHeight <= 0)
         for (INT i = 0; i < Len; i++) LineHeight = Max(LineHeight, Font->GlyphHeight(S[i]));
-    std::vector<INT> Widths((size_t)Len + 1, 0);
-    std::vector<BYTE> Joined((size_t)Len + 1, 0);
+    std::vector<INT>& Widths = WidthScratch.GetStd();
+    std::vector<BYTE>& Joined = JoinedScratch.GetStd();
+    Widths.assign((size_t)Len + 1, 0);
+    Joined.assign((size_t)Len + 1, 0);
     for (INT i = 0; i < Len; i++) {
         if (S[i] < 0x20 || !Font) continue;
         if (i > 0 && IsOverlayMark(S[i]) && !Joined[i] && S[i - 1] >= 0x20) {
@@ -471,22 +479,23 @@ void UCanvas::DrawGlyph(INT X, INT Y, const INT* Glyph, UTexture* Page, FColor C
     INT W = Glyph[2];
     if ((SQWORD)X + W > ClipRight) W = (INT)Max<SQWORD>((SQWORD)ClipRight - X, 0);
     if (W <= 0) return;
+    // The glyph's cell of the font page, one texel for one pixel.
     DrawRegion(X, Y, W, Glyph[3], (FLOAT)Glyph[0], (FLOAT)Glyph[1], (FLOAT)W, (FLOAT)Glyph[3], Page, Color, 0);
 }
 
 INT UCanvas::DrawText(INT X, INT Y, DWORD Color, const TCHAR* Text, INT A4, INT BoxWidth, INT WrapFlag, FLOAT A7,
                       INT ClipToBox, INT FontSlot, INT Emoticons, INT A11, INT A12, INT HtmlMode, INT FirstLineOffset,
                       INT A15, INT A16, INT A17, INT A18, INT MaxChars) {
-    Record(TEXT("DrawText"), 46,
-           {X, Y, Color, Text ? Text : TEXT(""), A4, BoxWidth, WrapFlag, A7, ClipToBox, FontSlot, Emoticons, A11, A12,
-            HtmlMode, FirstLineOffset, A15, A16, A17, A18, MaxChars});
+    Record(TEXT("DrawText"), 46, X, Y, Color, Text ? Text : TEXT(""), A4, BoxWidth, WrapFlag, A7, ClipToBox, FontSlot,
+           Emoticons, A11, A12, HtmlMode, FirstLineOffset, A15, A16, A17, A18, MaxChars);
     if (!Text || !*Text) return 0;
     UQ5Font* Font = GetFont(FontSlot);
     if (!Font) return 0;
-    const FString S = PrepareText(Text, MaxChars);
-    TArray<FTextLine> Lines;
+    INT Len = 0;
+    const TCHAR* P = PrepareText(Text, MaxChars, Len);
+    TArray<FTextLine>& Lines = LineScratch;
     const INT Offset = HtmlMode ? Max(FirstLineOffset, 0) : 0;
-    const INT LineHeight = LayoutText(S, Font, BoxWidth, WrapFlag != 0, Offset, Emoticons != 0, Lines);
+    const INT LineHeight = LayoutText(P, Len, Font, BoxWidth, WrapFlag != 0, Offset, Emoticons != 0, Lines);
     INT Widest = 0;
     for (const FTextLine& L : Lines) Widest = Max(Widest, L.Width);
     if (!Drawing()) return Widest;
@@ -494,7 +503,6 @@ INT UCanvas::DrawText(INT X, INT Y, DWORD Color, const TCHAR* Text, INT A4, INT 
     UTexture* Page = Font->GetFontTexture();
     const FColor C(Color);
     const INT ClipRight = (ClipToBox && BoxWidth > 0) ? (INT)Min<SQWORD>((SQWORD)X + BoxWidth, INT_MAX) : INT_MAX;
-    const TCHAR* P = *S;
     for (INT li = 0; li < Lines.Num(); li++) {
         const FTextLine& L = Lines[li];
         // Positions in 64 bits: lines and glyphs far off the surface are skipped, never
@@ -537,17 +545,17 @@ INT UCanvas::DrawText(INT X, INT Y, DWORD Color, const TCHAR* Text, INT A4, INT 
 
 INT UCanvas::GetTextSize(const TCHAR* Text, FTextSize* Out, INT WrapWidth, INT P4, INT WrapFlag, INT FontSlot,
                          void* LineRecord, INT FirstLineOffset) {
-    Record(TEXT("GetTextSize"), 51,
-           {Text ? Text : TEXT(""), FCanvasArg::Ptr(Out), WrapWidth, P4, WrapFlag, FontSlot, FCanvasArg::Ptr(LineRecord),
-            FirstLineOffset});
+    Record(TEXT("GetTextSize"), 51, Text ? Text : TEXT(""), FCanvasArg::Ptr(Out), WrapWidth, P4, WrapFlag, FontSlot,
+           FCanvasArg::Ptr(LineRecord), FirstLineOffset);
     FTextSize Size;
     INT EndOffset = 0;
     UQ5Font* Font = GetFont(FontSlot);
     if (Text && *Text && Font) {
-        TArray<FTextLine> Lines;
+        TArray<FTextLine>& Lines = LineScratch;
         const INT Offset = Max(FirstLineOffset, 0);
-        const FString S = PrepareText(Text, 0);
-        const INT LineHeight = LayoutText(S, Font, WrapWidth, WrapFlag != 0, Offset, 0, Lines);
+        INT Len = 0;
+        const TCHAR* P = PrepareText(Text, 0, Len);
+        const INT LineHeight = LayoutText(P, Len, Font, WrapWidth, WrapFlag != 0, Offset, 0, Lines);
         for (const FTextLine& L : Lines) Size.Width = Max(Size.Width, L.Width);
         Size.Height = appTextExtent((SQWORD)LineHeight * Lines.Num());
         if (Lines.Num()) EndOffset = appAddExtent(Lines.Last().Width, Lines.Num() == 1 ? Offset : 0);
@@ -570,7 +578,7 @@ void UCanvas::GetTrueTypeCharSize(TCHAR C, FLOAT& OutWidth, FLOAT& OutHeight) {
 
 INT UCanvas::DrawSpecialDigit(INT CellW, INT CellH, INT X, INT Y, DWORD Color, const TCHAR* Text, UMaterial* DigitTex,
                               INT InvAlpha) {
-    Record(TEXT("DrawSpecialDigit"), 58, {CellW, CellH, X, Y, Color, Text ? Text : TEXT(""), (UObject*)DigitTex, InvAlpha});
+    Record(TEXT("DrawSpecialDigit"), 58, CellW, CellH, X, Y, Color, Text ? Text : TEXT(""), (UObject*)DigitTex, InvAlpha);
     if (!Text || CellW <= 0 || CellH <= 0) return 0;
     const TCHAR* Order = SpecialDigitChars();
     UTexture* T = DrawTextureOf(DigitTex);
@@ -594,7 +602,7 @@ INT UCanvas::DrawSpecialDigit(INT CellW, INT CellH, INT X, INT Y, DWORD Color, c
 // ---- Scene and world --------------------------------------------------------------------
 
 void UCanvas::DrawViewport(UObject* Scene, INT X, INT Y, INT W, INT H) {
-    Record(TEXT("DrawViewport"), 60, {Scene, X, Y, W, H});
+    Record(TEXT("DrawViewport"), 60, Scene, X, Y, W, H);
     if (!Drawing() || W <= 0 || H <= 0) return;
     const INT Horizon = H * 11 / 20;
     for (INT y = 0; y < H; y++) {
@@ -624,14 +632,15 @@ UBOOL UCanvas::Project(FLOAT WX, FLOAT WY, FLOAT WZ, INT& OutX, INT& OutY) const
 
 void UCanvas::Draw3DCoordText(FLOAT WX, FLOAT WY, FLOAT WZ, DWORD Color, const TCHAR* Text, INT A3, INT A4, INT A5,
                               INT A6, INT A7) {
-    Record(TEXT("Draw3DCoordText"), 49, {WX, WY, WZ, Color, Text ? Text : TEXT(""), A3, A4, A5, A6, A7});
+    Record(TEXT("Draw3DCoordText"), 49, WX, WY, WZ, Color, Text ? Text : TEXT(""), A3, A4, A5, A6, A7);
     INT SX, SY;
     if (!Drawing() || !Text || !*Text || !Project(WX, WY, WZ, SX, SY)) return;
     UQ5Font* Font = GetFont(0);
     if (!Font) return;
     TArray<FTextLine> Lines;
-    const FString S = PrepareText(Text, 0);
-    const INT LH = LayoutText(S, Font, 0, 0, 0, 0, Lines);
+    INT Len = 0;
+    const TCHAR* S = PrepareText(Text, 0, Len);
+    const INT LH = LayoutText(S, Len, Font, 0, 0, 0, 0, Lines);
     INT W = 0;
     for (const FTextLine& L : Lines) W = Max(W, L.Width);
     const ECanvasMode Saved = Mode;
@@ -646,14 +655,15 @@ void UCanvas::Draw3DCoordText(FLOAT WX, FLOAT WY, FLOAT WZ, DWORD Color, const T
 
 void UCanvas::DrawChatting(FLOAT WX, FLOAT WY, FLOAT WZ, DWORD Color, const TCHAR* Text, INT A3, INT A4, INT A5, INT A6,
                            INT A7, INT A8) {
-    Record(TEXT("DrawChatting"), 76, {WX, WY, WZ, Color, Text ? Text : TEXT(""), A3, A4, A5, A6, A7, A8});
+    Record(TEXT("DrawChatting"), 76, WX, WY, WZ, Color, Text ? Text : TEXT(""), A3, A4, A5, A6, A7, A8);
     INT SX, SY;
     if (!Drawing() || !Text || !*Text || !Project(WX, WY, WZ, SX, SY)) return;
     UQ5Font* Font = GetFont(0);
     if (!Font) return;
     TArray<FTextLine> Lines;
-    const FString S = PrepareText(Text, 0);
-    const INT LH = LayoutText(S, Font, 160, 1, 0, 0, Lines);
+    INT Len = 0;
+    const TCHAR* S = PrepareText(Text, 0, Len);
+    const INT LH = LayoutText(S, Len, Font, 160, 1, 0, 0, Lines);
     INT W = 0;
     for (const FTextLine& L : Lines) W = Max(W, L.Width);
     const INT Pad = 4, BoxW = appAddExtent(W, 2 * Pad), BoxH = appTextExtent((SQWORD)LH * Lines.Num() + 2 * Pad);
@@ -676,17 +686,17 @@ void UCanvas::DrawChatting(FLOAT WX, FLOAT WY, FLOAT WZ, DWORD Color, const TCHA
 }
 
 void UCanvas::BroadcastObserverEnter() {
-    Record(TEXT("BroadcastObserverEnter"), 77, {});
+    Record(TEXT("BroadcastObserverEnter"), 77);
     bBroadcastObserver = 1;
 }
 
 void UCanvas::BroadcastObserverExit() {
-    Record(TEXT("BroadcastObserverExit"), 78, {});
+    Record(TEXT("BroadcastObserverExit"), 78);
     bBroadcastObserver = 0;
 }
 
 void UCanvas::DrawMinimapLoc(INT X, INT Y, UMaterial* Mat, INT Alpha) {
-    Record(TEXT("DrawMinimapLoc"), -1, {X, Y, (UObject*)Mat, Alpha});
+    Record(TEXT("DrawMinimapLoc"), -1, X, Y, (UObject*)Mat, Alpha);
     if (UTexture* T = DrawTextureOf(Mat))
         DrawRegion(X - T->USize / 2, Y - T->VSize / 2, T->USize, T->VSize, 0.f, 0.f, (FLOAT)T->USize, (FLOAT)T->VSize, T,
                    FColor(255, 255, 255, (BYTE)ClampAlpha(Alpha)), 0);
@@ -705,7 +715,7 @@ static FRadarGeometry RadarOf(const UCanvas* C) {
 }
 
 void UCanvas::DrawRadarBack(DWORD Color) {
-    Record(TEXT("DrawRadarBack"), -1, {Color});
+    Record(TEXT("DrawRadarBack"), -1, Color);
     if (!Drawing()) return;
     const FRadarGeometry G = RadarOf(this);
     const FColor C(Color);
@@ -716,7 +726,7 @@ void UCanvas::DrawRadarBack(DWORD Color) {
 }
 
 void UCanvas::DrawRadarEtc() {
-    Record(TEXT("DrawRadarEtc"), -1, {});
+    Record(TEXT("DrawRadarEtc"), -1);
     if (!Drawing()) return;
     const FRadarGeometry G = RadarOf(this);
     const FColor Ring(200, 200, 180, 200);
@@ -730,7 +740,7 @@ void UCanvas::DrawRadarEtc() {
 }
 
 void UCanvas::DrawRadarTarget(INT X, INT Y) {
-    Record(TEXT("DrawRadarTarget"), -1, {X, Y});
+    Record(TEXT("DrawRadarTarget"), -1, X, Y);
     if (!Drawing()) return;
     const FRadarGeometry G = RadarOf(this);
     double DX = X * (double)G.R / Max(RadarRange, 1.f), DY = Y * (double)G.R / Max(RadarRange, 1.f);
@@ -745,7 +755,7 @@ void UCanvas::DrawRadarTarget(INT X, INT Y) {
 // ---- Thai -------------------------------------------------------------------------------
 
 void UCanvas::MakeThaiCharArray(const TCHAR* Text, TArray<ThaiCharacter>& OutCells, FString& OutConverted) {
-    Record(TEXT("MakeThaiCharArray"), -1, {Text ? Text : TEXT("")});
+    Record(TEXT("MakeThaiCharArray"), -1, Text ? Text : TEXT(""));
     appMakeThaiCells(Text, OutCells, OutConverted);
 }
 

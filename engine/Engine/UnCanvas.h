@@ -270,18 +270,39 @@ private:
     };
     UBOOL Recording() const { return Mode == CANVAS_Recording || bRecordCalls; }
     UBOOL Drawing() const { return Mode == CANVAS_Pixels && SizeX > 0 && SizeY > 0; }
-    void Record(const TCHAR* Name, INT Slot, std::initializer_list<FCanvasArg> Args);
+    // Counts the call; keeps it with its arguments when calls are kept (the arguments are
+    // only made then, so a counting canvas pays for the count alone).
+    template <class... TArgs> void Record(const TCHAR* Name, INT Slot, const TArgs&... Args) {
+        CallCount++;
+        if (Recording()) KeepCall(Name, Slot, {FCanvasArg(Args)...});
+    }
+    void KeepCall(const TCHAR* Name, INT Slot, std::initializer_list<FCanvasArg> Args);
     // Empties every font slot, unloading and destroying the fonts the canvas owns.
     void ReleaseOwnedFonts();
-    // Lays Text out into lines (see DrawText); returns the line height.
-    INT LayoutText(const FString& Text, UQ5Font* Font, INT BoxWidth, UBOOL bWrap, INT FirstLineOffset,
+    // Lays the Len characters of S out into lines (see DrawText); returns the line height.
+    INT LayoutText(const TCHAR* S, INT Len, UQ5Font* Font, INT BoxWidth, UBOOL bWrap, INT FirstLineOffset,
                    UBOOL bEmoticons, TArray<FTextLine>& OutLines);
-    // Prepared text: Thai text converted to cell order, MaxChars applied.
-    FString PrepareText(const TCHAR* Text, INT MaxChars);
+    // The text as laid out, OutLen characters: MaxChars applied, Thai text converted to cell
+    // order. Points into Text when nothing changes, else into the canvas's scratch string
+    // (valid until the next call).
+    const TCHAR* PrepareText(const TCHAR* Text, INT MaxChars, INT& OutLen);
     void DrawGlyph(INT X, INT Y, const INT* Glyph, UTexture* Page, FColor Color, INT ClipRight);
+
+    // Consecutive texels of a texture row: destination offset, first texel, count.
+    struct FTexelRun {
+        INT Offset = 0, Src = 0, Len = 0;
+    };
 
     ECanvasMode Mode = CANVAS_Pixels;
     UBOOL bRecordCalls = 0;
+    // Scratch kept from call to call, so drawing and measuring allocate nothing once warm.
+    TArray<INT> ColumnScratch;
+    TArray<FTexelRun> RunScratch;
+    TArray<FColor> RowScratch;
+    TArray<INT> WidthScratch;
+    TArray<BYTE> JoinedScratch;
+    TArray<FTextLine> LineScratch;
+    FString TextScratch;
     UQ5Font* Fonts[CANVAS_MAX_FONTS] = {};
     UBOOL FontOwned[CANVAS_MAX_FONTS] = {};
     TArray<FFadingText> FadingTexts;
