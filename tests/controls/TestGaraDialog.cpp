@@ -390,8 +390,14 @@ TEST_F(GaraDialogTest, CrestFileIsReadOnlyFromAPlainBitmapName) {
         std::ofstream F("crest.bmp", std::ios::binary);
         F.write((const char*)Bmp.data(), (std::streamsize)Bmp.size());
     }
-    for (const TCHAR* Name : {TEXT("../crest.bmp"), TEXT("..\\crest.bmp"), TEXT("/etc/passwd"), TEXT("C:crest.bmp"),
-                              TEXT("crest.txt"), TEXT("missing.bmp")}) {
+    // The same good bitmap outside the working folder, and in a folder below it: names
+    // that reach them must not be read either.
+    WriteGameBytes("crest.bmp", std::vector<BYTE>(Bmp.begin(), Bmp.end()));
+    WriteGameBytes("System/Sub/crest.bmp", std::vector<BYTE>(Bmp.begin(), Bmp.end()));
+    const FString Outside = appFromUTF8(GamePath("crest.bmp"));
+    for (const TCHAR* Name : {TEXT("../crest.bmp"), TEXT("..\\crest.bmp"), TEXT("Sub/../../crest.bmp"),
+                              TEXT("Sub\\..\\..\\crest.bmp"), TEXT("Sub/crest.bmp"), TEXT("Sub\\crest.bmp"), *Outside,
+                              TEXT("/etc/passwd"), TEXT("C:crest.bmp"), TEXT("crest.txt"), TEXT("missing.bmp")}) {
         Open(Request(17, 1, 0));
         Type(Name);
         ClearRequests();
