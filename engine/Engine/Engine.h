@@ -18,6 +18,7 @@
 #include "UnURL.h"
 #include "ReplayManager.h"
 #include "UnInteractions.h"
+#include "UnActor.h"
 #include "UnClient.h"
 #include "UnNetwork.h"
 #include "UnConsole.h"

@@ -55,7 +55,7 @@ public:
     INT SizeX = 0, SizeY = 0;
     FLOAT MouseX = 0.f, MouseY = 0.f;
     UBOOL bFullscreen = 0;
-    UObject* Actor = nullptr;    // the player controller, when a game runs
+    UObject* Actor = nullptr;    // the player controller (APlayerController), when a game runs
     TArray<FString> Calls;
 
     UBOOL IsFullscreen() const { return bFullscreen; }

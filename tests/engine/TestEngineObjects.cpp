@@ -98,6 +98,33 @@ TEST_F(EngineObjectsTest, ConsoleBaseKeepsEngineStateAndRecordsSceneCalls) {
     Console = nullptr;
 }
 
+TEST_F(EngineObjectsTest, LevelSpawnsActorsOfActorClassesAndForgetsThemWhenTheyGo) {
+    ULevel* Level = ConstructObject<ULevel>();
+    const FVector At(1.f, 2.f, 3.f);
+    const FRotator Turn(0, 32767, 0);
+    AActor* Controller = Level->SpawnActor(UObject::StaticLoadClass(AActor::StaticClass(), nullptr,
+                                                                    TEXT("Engine.PlayerController")), At, Turn);
+    ASSERT_NE(Controller, nullptr);
+    EXPECT_TRUE(Controller->IsA(APlayerController::StaticClass()));
+    EXPECT_EQ(Controller->GetOuter(), Level);
+    EXPECT_EQ(Controller->XLevel, Level);
+    EXPECT_EQ(Controller->Location.Z, 3.f);
+    EXPECT_EQ(Controller->Rotation.Yaw, 32767);
+    EXPECT_EQ(((APlayerController*)Controller)->ControllerFlags, 0);
+    // Only actor classes spawn.
+    EXPECT_EQ(Level->SpawnActor(nullptr), nullptr);
+    EXPECT_EQ(Level->SpawnActor(UCanvas::StaticClass()), nullptr);
+    EXPECT_EQ(UObject::StaticLoadClass(AActor::StaticClass(), nullptr, TEXT("Engine.Canvas"), nullptr, LOAD_NoWarn), nullptr);
+    AActor* Plain = Level->SpawnActor(AActor::StaticClass());
+    ASSERT_EQ(Level->Actors.Num(), 2);
+    // A destroyed actor leaves its level; a destroyed level takes its actors along.
+    Plain->ConditionalDestroy();
+    EXPECT_EQ(Level->Actors.Num(), 1);
+    EXPECT_EQ(Plain->XLevel, nullptr);
+    Level->ConditionalDestroy();
+    EXPECT_EQ(Controller->XLevel, nullptr);
+}
+
 TEST_F(EngineObjectsTest, RenderDeviceChangesModesItCanShow) {
     URenderDevice* Dev = Engine->GRenDev;
     UViewport* V = Engine->Client->GetViewport(0);

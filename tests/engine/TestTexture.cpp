@@ -36,6 +36,29 @@ TEST_F(FTextureTest, PngRoundTripInMemory) {
     for (INT i = 0; i < 6; i++) EXPECT_EQ(((FColor*)Back.GetData())[i], Px[i]);
 }
 
+TEST_F(FTextureTest, PngSidesLongerThan8192AreRefusedBeforeDecoding) {
+    // One row (or one column) of transparent pixels compresses to a few hundred bytes.
+    std::vector<FColor> Row(8193, FColor(0, 0, 0, 0));
+    struct FCase {
+        INT Width, Height;
+        UBOOL bLoads;
+    } Cases[] = {{8192, 1, 1}, {1, 8192, 1}, {8193, 1, 0}, {1, 8193, 0}};
+    for (const FCase& C : Cases) {
+        SCOPED_TRACE(std::to_string(C.Width) + " x " + std::to_string(C.Height));
+        TArray<BYTE> Png, Back;
+        FString Error;
+        ASSERT_TRUE(appEncodePNG((const BYTE*)Row.data(), C.Width, C.Height, Png, Error));
+        INT W = 0, H = 0;
+        EXPECT_EQ(appDecodePNG(Png.GetData(), Png.Num(), W, H, Back, Error), C.bLoads);
+        if (C.bLoads) {
+            EXPECT_EQ(Back.Num(), C.Width * C.Height * 4);
+        } else {
+            EXPECT_EQ(Back.Num(), 0);
+            EXPECT_FALSE(Error.IsEmpty());
+        }
+    }
+}
+
 TEST_F(FTextureTest, DottedNameFindsTheFileIgnoringCase) {
     WritePng("Textures/MyPkg/Icons/Sword.png");
     EXPECT_EQ(appToUTF8(UTexture::TexturePath(TEXT("MyPkg.Icons.Sword"))), "..\\Textures\\MyPkg\\Icons\\Sword.png");

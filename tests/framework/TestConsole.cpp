@@ -295,6 +295,38 @@ TEST_F(FConsoleTest, MousePositionAndPlayerController) {
     Viewport->Actor = nullptr;
 }
 
+TEST_F(FConsoleTest, SpawnActorSpawnsInTheLevelOfTheViewportsActor) {
+    UViewport* Viewport = Engine->Client->GetViewport(0);
+    // No viewport actor, so no level to spawn in.
+    EXPECT_EQ(ZCObject::SpawnActor(TEXT("Engine.PlayerController")), nullptr);
+
+    ULevel* Level = ConstructObject<ULevel>();
+    Viewport->Actor = Level->SpawnActor(APlayerController::StaticClass());
+    ASSERT_NE(Viewport->Actor, nullptr);
+    AActor* Actor = ZCObject::SpawnActor(TEXT("Engine.PlayerController"));
+    ASSERT_NE(Actor, nullptr);
+    EXPECT_EQ(Actor->GetClass(), APlayerController::StaticClass());
+    EXPECT_EQ(Actor->XLevel, Level);
+    EXPECT_TRUE(Level->Actors.ContainsItem(Actor));
+    EXPECT_TRUE(Actor->HasAnyFlags(RF_Native));
+    EXPECT_EQ(Actor->Location.X, 0.f);
+    EXPECT_EQ(Actor->Location.Y, 0.f);
+    EXPECT_EQ(Actor->Location.Z, 0.f);
+    EXPECT_EQ(Actor->Rotation.Pitch, 0);
+    EXPECT_EQ(Actor->Rotation.Yaw, 0);
+    EXPECT_EQ(Actor->Rotation.Roll, 0);
+    EXPECT_NE(Actor, Viewport->Actor);
+    EXPECT_FALSE(Viewport->Actor->HasAnyFlags(RF_Native));  // only what the interface spawned
+
+    // Classes that are missing or no actors spawn nothing.
+    for (const TCHAR* Name : {TEXT("Engine.NoSuchActor"), TEXT("Engine.Canvas"), TEXT(""), (const TCHAR*)nullptr})
+        EXPECT_EQ(ZCObject::SpawnActor(Name), nullptr) << (Name ? ToUtf8(Name) : std::string("null"));
+    EXPECT_EQ(Level->Actors.Num(), 2);
+
+    Viewport->Actor = nullptr;
+    Level->ConditionalDestroy();
+}
+
 // ---- Sounds ------------------------------------------------------------------------------
 
 TEST_F(FConsoleTest, SoundTableByIndex) {

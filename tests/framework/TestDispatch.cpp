@@ -145,6 +145,104 @@ TEST_F(FRouteTest, LanguageChangeDuringAModalWindowIsDeliveredAfterIt) {
     EXPECT_EQ(Log(), "A1:LANG A2:LANG A:LANG B1:LANG B:LANG Console:LANG");
 }
 
+TEST_F(FRouteTest, ALanguageChangeKeptBehindAModalWindowIsHeardOnceWhenAFreshOneFollows) {
+    Root()->PushModalWindow(B->GetHandle());
+    Send(WM_Q5_LANGCHANGE);
+    Root()->PopModalWindow(B->GetHandle());
+    ASSERT_TRUE(Root()->IsLanguageChangePending());
+    ClearLog();
+    EXPECT_EQ(Send(WM_Q5_LANGCHANGE, 0, 0), 0);
+    EXPECT_EQ(Log(), "A1:LANG A2:LANG A:LANG B1:LANG B:LANG Console:LANG");
+    EXPECT_FALSE(Root()->IsLanguageChangePending());
+}
+
+TEST_F(FRouteTest, PlayerControllerSuspendsMouseMovesAndPostPaint) {
+    ULevel* Level = ConstructObject<ULevel>();
+    APlayerController* Controller = Cast<APlayerController>(Level->SpawnActor(APlayerController::StaticClass()));
+    ASSERT_NE(Controller, nullptr);
+    View->Actor = Controller;
+    A->AddWindowStyle(ZWS_POSTPAINT);
+    SetMouse(150, 50);
+    auto PostPainted = [&] {
+        ClearLog();
+        PaintTree();
+        std::string Post;
+        for (const std::string& E : ZCRouteLogWnd::Log())
+            if (E.size() > 10 && E.compare(E.size() - 10, 10, ":POSTPAINT") == 0) Post += (Post.empty() ? "" : " ") + E;
+        return Post;
+    };
+    struct FCase {
+        const char* What;
+        BYTE Flags;
+        const char* Moves;
+        const char* PostPaint;
+    } Cases[] = {
+        {"no flag", 0, "A:MOVE", "A:POSTPAINT"},
+        {"bit 0x2 suspends both", PCF_InterfaceMouseSuspended, "", ""},
+        {"the other bits do not", (BYTE)~PCF_InterfaceMouseSuspended, "A:MOVE", "A:POSTPAINT"},
+    };
+    for (const FCase& C : Cases) {
+        SCOPED_TRACE(C.What);
+        Controller->ControllerFlags = C.Flags;
+        ClearLog();
+        EXPECT_EQ(Click(WM_MOUSEMOVE, 150, 50), 0);
+        EXPECT_EQ(Log(), C.Moves);
+        EXPECT_EQ(PostPainted(), C.PostPaint);
+    }
+    // Another kind of viewport actor has no such flag.
+    Controller->ControllerFlags = PCF_InterfaceMouseSuspended;
+    View->Actor = Level;
+    ClearLog();
+    Click(WM_MOUSEMOVE, 150, 50);
+    EXPECT_EQ(Log(), "A:MOVE");
+    View->Actor = nullptr;
+    Level->ConditionalDestroy();
+}
+
+TEST_F(FRouteTest, LeftButtonUpBookkeepingByLatchAndModality) {
+    alignas(8) static BYTE FakeItem[64];
+    struct FCase {
+        const char* What;
+        UBOOL bModal, bLatched, bDragging;
+        const char* Log;       // what the release reached
+        UBOOL bStillLocked;    // the cursor lock after the release
+        INT MoveAll;           // the move-all state after it (armed as 1 before)
+    } Cases[] = {
+        {"a release drops the dragged item and ends the whole-stack move", 0, 0, 1, "A1:DROP", 0, 2},
+        {"a release without a drag unlocks", 0, 0, 0, "", 0, 2},
+        {"the release of a double click drops nothing but ends the drag", 0, 1, 1, "", 0, 2},
+        {"the release of a double click unlocks", 0, 1, 0, "", 0, 2},
+        {"behind a modal window a release unlocks without a drop", 1, 0, 0, "", 0, 2},
+        {"behind a modal window a running drag ends without a drop", 1, 0, 1, "", 0, 2},
+        {"behind a modal window the release of a double click only clears the latch", 1, 1, 0, "", 1, 1},
+        {"behind a modal window the release of a double click still ends a drag", 1, 1, 1, "", 0, 1},
+    };
+    for (const FCase& C : Cases) {
+        SCOPED_TRACE(C.What);
+        Reset();
+        if (C.bLatched) Click(WM_LBUTTONDBLCLK, 600, 400, MK_LBUTTON);  // on the bare game layer
+        ASSERT_EQ(Root()->IsDoubleClickLatched(), C.bLatched);
+        Console->LockCursor();
+        Console->SetMoveAllItemState(1, nullptr);
+        if (C.bDragging) Console->SetDragDropState(1, (ZCItem*)FakeItem, nullptr, B1);
+        if (C.bModal) Root()->PushModalWindow(B->GetHandle());
+        ClearLog();
+        Click(WM_LBUTTONUP, 30, 30);
+        EXPECT_EQ(Log(), C.Log);
+        EXPECT_EQ(ZConsoleWnd::IsCursorLocked(), C.bStillLocked);
+        EXPECT_EQ(Console->GetMoveAllItemState(), C.MoveAll);
+        EXPECT_EQ(Console->GetDragDropState(nullptr, nullptr), 0);
+        EXPECT_FALSE(Root()->IsDoubleClickLatched());
+        if (C.bModal) Root()->PopModalWindow(B->GetHandle());
+        // The latch is spent: the next press is delivered.
+        ClearLog();
+        Click(WM_LBUTTONDOWN, 30, 30, MK_LBUTTON);
+        Click(WM_LBUTTONUP, 30, 30);
+        EXPECT_EQ(Log(), "A1:LDOWN A1:LUP");
+        Console->SetMoveAllItemState(0, nullptr);
+    }
+}
+
 TEST_F(FRouteTest, CapturedWindowGetsEveryMoveUntilTheNextButtonDown) {
     Click(WM_LBUTTONDOWN, 30, 30, MK_LBUTTON);  // the default handler captures
     ASSERT_EQ(Root()->GetCapturedWindows().Num(), 1);

@@ -209,6 +209,33 @@ TEST_F(FDrawerTest, HidingTheOwnerHidesItsDrawersAtOnce) {
     EXPECT_FALSE(Drawer->IsShowWindow());
 }
 
+// A drawer hidden while it is hidden, or hidden with its owner while open, is not left
+// sliding in: an instant show is not undone by the next tick.
+TEST_F(FDrawerTest, ADrawerHiddenWhileHiddenAndThenShownAtOnceStaysShown) {
+    Make(ZCRect(300, 100, 100.f, 100.f), 100, 60, DD_Right);
+    Drawer->HideWindow();
+    EXPECT_FALSE(Drawer->IsDrawerHiding());
+    Drawer->SetShowHideAnimType(SHA_DrawerInstant);
+    Drawer->ShowWindow();
+    Step(0.05f);
+    EXPECT_TRUE(Drawer->IsShowWindow());
+}
+
+TEST_F(FDrawerTest, ADrawerHiddenWithItsOwnerAndThenShownAtOnceStaysShown) {
+    Make(ZCRect(300, 100, 100.f, 100.f), 100, 60, DD_Right);
+    Drawer->ShowWindow();
+    Step(1.f);
+    ASSERT_TRUE(Drawer->IsShowWindow());
+    Owner->HideWindow();
+    Owner->ShowWindow();
+    EXPECT_FALSE(Drawer->IsDrawerHiding());
+    Drawer->SetShowHideAnimType(SHA_DrawerInstant);
+    Drawer->ShowWindow();
+    Step(0.05f);
+    EXPECT_TRUE(Drawer->IsShowWindow());
+    EXPECT_EQ(Anchor(), ZCPoint(100, 0));
+}
+
 TEST_F(FDrawerTest, ADrawerDestroyedBeforeItsOwnerIsForgotten) {
     Make(ZCRect(300, 100, 100.f, 100.f), 100, 60, DD_Right);
     Owner->UnRegisterChildWindow(Drawer->GetHandle());

@@ -119,6 +119,14 @@ TEST_F(FFrameTest, ScriptTicksOnlyInTheCurrentState) {
     EXPECT_EQ(TakeLog(), (Log{"StateWndA:OnTick()"}));
 }
 
+TEST_F(FFrameTest, AScriptedWindowAsksForTheCurrentStateEvenBeforeItsLoad) {
+    ZCSTestFrame* Wnd = Frame("W", "StateWndA");
+    appClearLogHistory();
+    Tick(Wnd, 0.1f);
+    EXPECT_TRUE(TakeLog().empty());
+    EXPECT_TRUE(appLogContains(TEXT("IsWindowInCurrentState failed because current state is not defined!!")));
+}
+
 TEST_F(FFrameTest, ParentWindowNameIsTheGameWindowUnderTheRoot) {
     ZCSTestFrame* Game = Frame("InventoryWnd", "StateWndA");
     ZCSTestFrame* Panel = Frame("Panel", "", ZWS_SHOW, 0, 0, 80, 80, Game);

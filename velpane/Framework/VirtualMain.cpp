@@ -79,12 +79,11 @@ HWND RenderWindow() {
     return V ? V->GetWindow() : nullptr;
 }
 
-// The player controller's flag bit 0x2 suspends mouse-move routing and post-paint. The
-// engine stand-in's controller carries no flag byte yet, so a controller never suspends.
+// The player controller's flag bit 0x2 suspends mouse-move routing and post-paint.
 UBOOL IsPlayerControllerSuspended() {
-    UObject* Controller = GConsoleServices ? GConsoleServices->GetPlayerController() : nullptr;
-    (void)Controller;
-    return 0;
+    APlayerController* Controller =
+        Cast<APlayerController>(GConsoleServices ? GConsoleServices->GetPlayerController() : nullptr);
+    return Controller && Controller->IsInterfaceMouseSuspended();
 }
 
 // The dragged item and its source window (null item when nothing is dragged).
@@ -701,6 +700,8 @@ INT ZCVirtualWndMain::DispatchWndMsg(UINT Msg, WPARAM WParam, LPARAM LParam) {
         DispatchWndModalMsg(m_ModalStack.Last(), Msg, WParam, LParam);
         return 1;
     }
+    // A fresh language change stands for the kept one: the windows hear one change, not two.
+    if (Msg == WM_Q5_LANGCHANGE) m_bLanguageChangePending = 0;
     DeliverPendingLanguageChange();
 
     switch (Msg) {

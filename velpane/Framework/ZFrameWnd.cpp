@@ -165,7 +165,7 @@ INT ZCFrameWnd::OnTick() {
     guard(ZCFrameWnd::OnTick);
     ZCWnd::OnTick();
     if (!GConsoleServices) return 0;
-    if (m_pScript && m_bScriptLoaded && GConsoleServices->GetUIGameStateManager().IsWindowInCurrentState(this))
+    if (m_pScript && GConsoleServices->GetUIGameStateManager().IsWindowInCurrentState(this) && m_bScriptLoaded)
         m_pScript->eventOnTick();
     if (IsDrawer() && (m_bDrawerShowing || m_bDrawerHiding)) TickDrawer(GetDeltaTime());
     return 1;

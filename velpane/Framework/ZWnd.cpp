@@ -86,6 +86,21 @@ UTexture* ZCObject::LoadTexture(const TCHAR* Name, UBOOL Fallback) {
     unguard;
 }
 
+AActor* ZCObject::SpawnActor(const TCHAR* ClassName) {
+    guard(ZCObject::SpawnActor);
+    if (!ClassName || !*ClassName) return nullptr;
+    UClass* Class = UObject::StaticLoadClass(AActor::StaticClass(), nullptr, ClassName);
+    if (!Class) return nullptr;
+    UViewport* Viewport = GConsoleServices ? GConsoleServices->GetMainViewport() : nullptr;
+    AActor* ViewportActor = Viewport ? Cast<AActor>(Viewport->Actor) : nullptr;
+    ULevel* Level = ViewportActor ? ViewportActor->XLevel : nullptr;
+    if (!Level) return nullptr;
+    AActor* Actor = Level->SpawnActor(Class);
+    if (Actor) Actor->SetFlags(RF_Native);
+    return Actor;
+    unguard;
+}
+
 INT ZCObject::ZSetTimer(INT ID, INT Milliseconds) {
     guard(ZCObject::ZSetTimer);
     if (!GConsoleServices) return ID;

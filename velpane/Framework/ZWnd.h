@@ -1,7 +1,7 @@
 // The window classes every window of the interface is built on.
 //
 //   ZCObject     "CObject"     engine-object base: flag RF_Native while alive, texture lookup,
-//                              console timers, delta time, cursor calls
+//                              actor spawning, console timers, delta time, cursor calls
 //   ZCCmdTarget  "CCmdTarget"  the message target: WindowProc turns an id into a handler call
 //   ZCWnd        "CWnd"        the window: a rectangle in screen pixels, a style word, a place
 //                              in the window tree (parent handle and a child list that is also
@@ -41,6 +41,7 @@
 
 class UTexture;
 class UUIScript;
+class AActor;
 class ZCFrameCtrl;
 class ZCResizeFrame;
 class ZCIcon;
@@ -109,6 +110,10 @@ public:
     // The texture of that dotted name, found or loaded; with Fallback a miss gives
     // "Default.BlackTexture" (null when that is missing too). A returned texture gets RF_Native.
     static UTexture* LoadTexture(const TCHAR* Name, UBOOL Fallback);
+    // A new actor of the named actor class ("Engine.PlayerController"), loaded by name and
+    // spawned at the origin with no turn in the level of the console viewport's actor; it
+    // gets RF_Native. Null when the class is missing or no actor class, or there is no level.
+    static AActor* SpawnActor(const TCHAR* ClassName);
     // The console window's timer service: the object gets WM_TIMER (and its script OnTimer)
     // each time the interval has elapsed.
     INT ZSetTimer(INT ID, INT Milliseconds);

@@ -1,0 +1,37 @@
+#include "UnActor.h"
+
+IMPLEMENT_CLASS_FULL(AActor, UObject, 0, TEXT("Engine"), &AActor::InternalConstructor)
+IMPLEMENT_CLASS_FULL(APlayerController, AActor, 0, TEXT("Engine"), &APlayerController::InternalConstructor)
+IMPLEMENT_CLASS_FULL(ULevel, UObject, 0, TEXT("Engine"), &ULevel::InternalConstructor)
+
+// ---- AActor -----------------------------------------------------------------------------
+
+void AActor::Destroy() {
+    if (XLevel) {
+        XLevel->Actors.RemoveItem(this);
+        XLevel = nullptr;
+    }
+    UObject::Destroy();
+}
+
+// ---- ULevel -----------------------------------------------------------------------------
+
+void ULevel::Destroy() {
+    // A copy: each actor leaves the list as it goes.
+    const TArray<AActor*> Spawned = Actors;
+    for (AActor* Actor : Spawned)
+        if (Actor) Actor->ConditionalDestroy();
+    Actors.Empty();
+    UObject::Destroy();
+}
+
+AActor* ULevel::SpawnActor(UClass* Class, const FVector& Location, const FRotator& Rotation) {
+    if (!Class || (Class->ClassFlags & CLASS_Abstract) || !Class->IsChildOf(AActor::StaticClass())) return nullptr;
+    AActor* Actor = (AActor*)UObject::StaticConstructObject(Class, this);
+    if (!Actor) return nullptr;
+    Actor->XLevel = this;
+    Actor->Location = Location;
+    Actor->Rotation = Rotation;
+    Actors.AddItem(Actor);
+    return Actor;
+}

@@ -1,0 +1,70 @@
+// Actors, as far as the interface reaches them: an actor lives in a level, a level spawns
+// actors of a class at a place and turn, and the player controller carries the flag byte
+// that the interface's dispatch reads. Nothing here moves, renders or thinks.
+#pragma once
+
+#include "Core.h"
+
+#ifndef ENGINE_API
+#define ENGINE_API __attribute__((visibility("default")))
+#endif
+
+class ULevel;
+
+struct FVector {
+    FLOAT X = 0.f, Y = 0.f, Z = 0.f;
+    FVector() = default;
+    FVector(FLOAT InX, FLOAT InY, FLOAT InZ) : X(InX), Y(InY), Z(InZ) {}
+};
+
+// Angles in the engine's units (65536 to a full turn).
+struct FRotator {
+    INT Pitch = 0, Yaw = 0, Roll = 0;
+    FRotator() = default;
+    FRotator(INT InPitch, INT InYaw, INT InRoll) : Pitch(InPitch), Yaw(InYaw), Roll(InRoll) {}
+};
+
+// Engine class "Actor" (package Engine).
+class ENGINE_API AActor : public UObject {
+    DECLARE_CLASS(AActor, UObject, 0, Engine)
+public:
+    AActor() = default;
+    void Destroy() override;  // leaves its level's list
+
+    ULevel* XLevel = nullptr;  // the level the actor was spawned in
+    FVector Location;
+    FRotator Rotation;
+};
+
+// Bits of APlayerController::ControllerFlags.
+enum EPlayerControllerFlags : BYTE {
+    // The player is steering the camera with the mouse: the interface routes no mouse moves
+    // and draws no hover tooltips meanwhile.
+    PCF_InterfaceMouseSuspended = 0x02,
+};
+
+// Engine class "PlayerController" (package Engine): the viewport's actor while a game runs.
+class ENGINE_API APlayerController : public AActor {
+    DECLARE_CLASS(APlayerController, AActor, 0, Engine)
+public:
+    APlayerController() = default;
+
+    // The flag byte the interface's dispatch reads (bit 0x2: PCF_InterfaceMouseSuspended).
+    BYTE ControllerFlags = 0;
+
+    UBOOL IsInterfaceMouseSuspended() const { return (ControllerFlags & PCF_InterfaceMouseSuspended) != 0; }
+};
+
+// Engine class "Level" (package Engine): the actors of the running world.
+class ENGINE_API ULevel : public UObject {
+    DECLARE_CLASS(ULevel, UObject, 0, Engine)
+public:
+    ULevel() = default;
+    void Destroy() override;  // destroys its actors
+
+    TArray<AActor*> Actors;
+
+    // A new actor of Class at Location and Rotation, in this level. Null for a null class,
+    // an abstract one or one that is not an actor class.
+    AActor* SpawnActor(UClass* Class, const FVector& Location = FVector(), const FRotator& Rotation = FRotator());
+};
