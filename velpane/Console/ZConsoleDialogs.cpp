@@ -97,12 +97,10 @@ void ZConsoleWnd::HideDialogsOf(ZCWndHandle* Owner) {
     unguard;
 }
 
-INT ZConsoleWnd::TakeBackFirstDialog(ZCWndHandle* Owner) {
+INT ZConsoleWnd::TakeBackFirstDialog() {
     guard(ZConsoleWnd::TakeBackFirstDialog);
     ZCGaraDialogBox* First = m_pGaraDialogBox1;
     if (!First || !First->IsShowWindow()) return 0;
-    ZCWndHandle* Asker = First->GetOwnerHandle();
-    if (Asker && Asker != Owner) return 0;
     First->Clear();
     First->HideWindow();
     return 1;
