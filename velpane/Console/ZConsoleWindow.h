@@ -250,8 +250,8 @@ public:
     INT TakeBackFirstDialog() override;
     // System message N as a notice (request 31, first dialog).
     void ShowSystemMsgDialog(INT Index);
-    // A warning in the warning dialog. A nonzero bExit makes OK of this warning end the
-    // program; a later warning without it does not (each warning brings its own flag).
+    // A warning in the warning dialog. A nonzero bExit sets the dialog's exit flag, which
+    // stays set: OK of this or any later warning then ends the program.
     void ShowWarningMessage(const TCHAR* Text, INT bExit);
     // System message N (below 3000): kind 4 as a notice, otherwise a line of the system
     // message list in Color; plays its sound and voice.
