@@ -31,8 +31,8 @@ void FDialogTest::SetUp() {
                                      "208\tName the crest file.\tNone\tNone\t0\tFFB09B79\n"
                                      "591\tThat pet name cannot be used.\tNone\tNone\t0\tFFB09B79\n"
                                      "1251\tDismiss $s1 from the alliance?\tNone\tNone\t0\tFFB09B79\n"
-                                     "1252\tSend $s1?\tNone\tNone\t0\tFFB09B79\n"
-                                     "1253\tAsk $s1?\tNone\tNone\t0\tFFB09B79\n"
+                                     "1252\tSend the entered name?\tNone\tNone\t0\tFFB09B79\n"
+                                     "1253\tAsk the entered name?\tNone\tNone\t0\tFFB09B79\n"
                                      "1338\tNo more than 1,000,000 at a time.\tNone\tNone\t0\tFFB09B79\n"
                                      "1369\tThe amount is too large.\tNone\tNone\t0\tFFB09B79\n"
                                      "1500\tHow many do you want to drop?\tNone\tNone\t0\tFFB09B79\n"),

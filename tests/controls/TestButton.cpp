@@ -217,6 +217,10 @@ TEST_F(FButtonTest, TitleAndTooltipSettersIgnoreWhatHasNoText) {
     EXPECT_EQ(Btn->GetTooltip()->Info.Title.Len(), 0);
     Btn->SetToolTip(TEXT(""), 1, 0);  // ignored
     EXPECT_EQ(Btn->m_bFullTooltip, 1);
+    // The index form sets the record and the kind only: the full flag stays as it was.
+    Btn->SetToolTip(141, 5);
+    EXPECT_EQ(Btn->m_bFullTooltip, 1);
+    EXPECT_TEXT_EQ(Btn->GetTooltip()->Info.Title, TEXT("Cancel"));
 
     // A tooltip given before the button has its handle shows once it has one.
     ZCButton* Early = NewWnd<ZCButton>(0, 0);

@@ -137,25 +137,26 @@ TEST_F(WarningDialogTest, WithExitFlagOKEndsTheProgram) {
     EXPECT_TRUE(appIsExitRequested());
 }
 
-TEST_F(WarningDialogTest, HarmlessWarningNeitherInheritsNorHidesTheExitFlag) {
-    // A pending warning that ends the program keeps its text and its effect.
+TEST_F(WarningDialogTest, TheExitFlagStaysSetThroughLaterWarnings) {
+    // A later warning without the flag takes the dialog's text, and OK still ends the program.
     Console->ShowWarningMessage(TEXT("Disconnected."), 1);
     Console->ShowWarningMessage(TEXT("Slow."), 0);
-    EXPECT_TEXT_EQ(Warning()->GetWarningMessage(), TEXT("Disconnected."));
+    EXPECT_TEXT_EQ(Warning()->GetWarningMessage(), TEXT("Slow."));
     EXPECT_EQ(Warning()->GetExitFlag(), 1);
+    EXPECT_TRUE(Warning()->IsShowWindow());
     ClickOK();
     EXPECT_TRUE(appIsExitRequested());
 }
 
-TEST_F(WarningDialogTest, ExitFlagWithoutTextShowsNothingAndALaterHarmlessWarningDoesNotExit) {
+TEST_F(WarningDialogTest, ExitFlagWithoutTextShowsNothingAndTheNextWarningsOKEndsTheProgram) {
     Console->ShowWarningMessage(nullptr, 1);
     EXPECT_FALSE(Warning()->IsShowWindow());
     EXPECT_EQ(Warning()->GetExitFlag(), 1);
     Console->ShowWarningMessage(TEXT("Slow."), 0);
-    EXPECT_EQ(Warning()->GetExitFlag(), 0);
+    EXPECT_EQ(Warning()->GetExitFlag(), 1);
+    EXPECT_TRUE(Warning()->IsShowWindow());
     ClickOK();
-    EXPECT_FALSE(appIsExitRequested());
-    EXPECT_FALSE(Warning()->IsShowWindow());
+    EXPECT_TRUE(appIsExitRequested());
 }
 
 }  // namespace

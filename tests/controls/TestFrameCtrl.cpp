@@ -195,6 +195,7 @@ TEST_F(FFrameCtrlTest, MinimisingShowsTheIconAndAClickOnItRestores) {
     EXPECT_EQ(W->IsMinimizedWindow(), 0);
     EXPECT_EQ(Icon->IsShowWindow(), 0);
     EXPECT_EQ(Icon->m_bAlarm, 0);
+    EXPECT_EQ(Icon->m_bAlarmOn, 1) << "the blink phase is left where it was";
     EXPECT_FALSE(ZConsoleWnd::IsCursorLocked());
     const BYTE Phase = Icon->m_bAlarmOn;
     Frame(0.51f);

@@ -69,6 +69,26 @@ TEST_F(GaraDialogTest, EnteredNumbersAreHeldToTheLimitOfTheItem) {
     }
 }
 
+TEST_F(GaraDialogTest, ANumberOverTheLimitEmptiesTheSecondDialogAndLeavesItOpen) {
+    ZCDialogBoxInfo Info = Request(2, 1, 0);
+    Info.UseFirstDialog = 0;
+    Info.LimitClassID = 100;  // consume type 2: at most 1,000,000
+    Console->ShowDialogBox(Info);
+    Second()->GetEditBox()->SetString(TEXT("1000001"), 1);
+    Asker->Answers.clear();
+    Second()->OnOKBtnClick();
+    EXPECT_EQ(Answers(), "");
+    // The request is dropped and the field emptied; the dialog itself is not closed.
+    EXPECT_EQ(Second()->GetDialogID(), -1);
+    EXPECT_EQ(Second()->GetEditBox()->GetString(), nullptr);
+    EXPECT_TRUE(Second()->IsShowWindow());
+    EXPECT_EQ(Second()->IsAnswering(), 0);
+    // The notice comes in the first dialog.
+    EXPECT_EQ(First()->GetDialogID(), 31);
+    const FQ5SystemMsg* M = GQ5GameData.GetSystemMsg(1338);
+    EXPECT_TEXT_EQ(First()->GetMessage(), M->Text);
+}
+
 // ---- Name checks ----
 
 class GaraNameTest : public GaraDialogTest {
@@ -286,6 +306,26 @@ TEST_F(GaraDialogTest, UnhandledOwnerAnswersShowTheNoticeOrStay) {
     EXPECT_TRUE(First()->IsShowWindow());
 }
 
+TEST_F(GaraDialogTest, WithoutAnOwnerNothingIsSentAndTheDialogCloses) {
+    // Requests whose answer goes to the asker only: with nobody named, none is sent, no
+    // notice appears and the dialog closes.
+    struct Case {
+        INT ID, EditMode;
+    } Cases[] = {{37, 1}, {38, 0}, {38, 1}, {40, 0}, {41, 0}, {42, 1}, {43, 1}, {45, 0}, {46, 0}};
+    for (const Case& C : Cases) {
+        ZCDialogBoxInfo Info = Request(C.ID, C.EditMode, 0);
+        Info.OwnerHandle = nullptr;
+        Open(Info);
+        if (C.EditMode) Type(TEXT("3"));
+        Asker->Answers.clear();
+        First()->OnOKBtnClick();
+        EXPECT_EQ(Answers(), "") << C.ID;
+        EXPECT_EQ(First()->GetDialogID(), -1) << C.ID;
+        EXPECT_FALSE(First()->IsShowWindow()) << C.ID;
+        EXPECT_FALSE(Second()->IsShowWindow()) << C.ID;
+    }
+}
+
 TEST_F(GaraDialogTest, OwnerOpeningANewRequestKeepsItOpen) {
     Asker->OnAnswer = [](ZCDGAskerWnd*, UINT) {
         ZCDialogBoxInfo Next;
@@ -372,11 +412,21 @@ TEST_F(GaraDialogTest, SecondStepsOpenTheFollowingRequest) {
     Type(TEXT("Reds"));
     First()->OnOKBtnClick();
     EXPECT_EQ(First()->GetDialogID(), 78);
+    // The entered text travels as the carried name; the question is the system message as
+    // it stands.
     EXPECT_TEXT_EQ(First()->GetReservedName(), TEXT("Reds"));
-    EXPECT_TEXT_EQ(First()->GetMessage(), TEXT("Send Reds?"));
+    EXPECT_TEXT_EQ(First()->GetMessage(), TEXT("Send the entered name?"));
     ClearRequests();
     First()->OnOKBtnClick();
     EXPECT_EQ(Requests(), "NetDialog78Text(\"Reds\")");
+
+    // The question gets no parameters: a marker in its text is filled with nothing.
+    Open(Request(50, 1, 0));
+    Type(TEXT("Blues"));
+    First()->OnOKBtnClick();
+    EXPECT_EQ(First()->GetDialogID(), 77);
+    EXPECT_TEXT_EQ(First()->GetReservedName(), TEXT("Blues"));
+    EXPECT_TEXT_EQ(First()->GetMessage(), TEXT("Dismiss  from the alliance?"));
 }
 
 // ---- Typed file names ----

@@ -190,8 +190,10 @@ TEST_F(GaraTreeTest, ClickTogglesUnlessInsideTheButtonArea) {
         INT StartOpen;
         INT Open, Selected;  // afterwards
     } Cases[] = {
-        {"no area: opens and selects", ZCRect(), 0, 0, 0, 1, 1},
+        {"no area: opens and selects", ZCRect(), 4, 4, 0, 1, 1},
         {"no area: closes and unselects", ZCRect(), 4, 4, 1, 0, 0},
+        // An area of no size still has its one point, edges included.
+        {"no area, at its point: stays closed", ZCRect(), 0, 0, 0, 0, 1},
         {"outside the area: opens", ZCRect(0, 0, 10.f, 10.f), 11, 4, 0, 1, 1},
         {"inside the area: stays closed", ZCRect(0, 0, 10.f, 10.f), 4, 4, 0, 0, 1},
         {"far corner of the area is inside", ZCRect(0, 0, 10.f, 10.f), 10, 10, 0, 0, 1},

@@ -1,6 +1,6 @@
 // The item window: rows and the last-page rule, the hit test with its gaps and edges, the
 // wheel and the scroll buttons, adding and replacing items, the click, double-click and
-// right-click events through the root dispatch, the registered drag, the dialogs it opens
+// right-click events through the root dispatch, the drag cursor, the dialogs it opens
 // and closes, the painted grid with its frames and tooltips, and a snapshot of a grid with
 // a cool-down sweep over one slot.
 #include <memory>
@@ -89,7 +89,7 @@ TEST_F(ItemWndTest, TotalRowsAndTheLastPageRule) {
         {2, 10, 0, 2, 0, 0},  // exactly one page
         {2, 11, 0, 3, 0, 1},  // a partial row needs a row of its own
         {2, 11, 1, 3, 1, 1},  // a full last page keeps the top
-        {4, 3, 2, 1, 0, 0},   // fewer rows than fit: back to the top
+        {4, 3, 2, 1, 2, 0},   // fewer rows than fit: the top is left alone (the slider refuses it)
         {2, 0, 0, 0, 0, 0},
     };
     for (const Case& C : Cases) {
@@ -104,7 +104,7 @@ TEST_F(ItemWndTest, TotalRowsAndTheLastPageRule) {
         ASSERT_NE(S, nullptr);
         EXPECT_EQ(S->GetTotal(), C.Total);
         EXPECT_EQ(S->GetPage(), C.Rows);
-        EXPECT_EQ(S->GetPos(), C.Top);
+        EXPECT_EQ(S->GetPos(), C.Top <= C.Total ? C.Top : 0);
         EXPECT_EQ((S->GetWindowStyle() & ZWS_SHOW) != 0, C.bSliderShown != 0);
     }
 }
@@ -173,8 +173,8 @@ TEST_F(ItemWndTest, ScrollButtonsAndSliderMoveByRows) {
     EXPECT_EQ(W->GetTopRow(), 2);
     Notify(W->GetSliderID(), 1);
     EXPECT_EQ(W->GetTopRow(), 1);
-    Notify(W->GetSliderID(), 9);  // a position past the rows is held to the last page
-    EXPECT_EQ(W->GetTopRow(), 3);
+    Notify(W->GetSliderID(), 9);  // the slider's position is taken as it comes
+    EXPECT_EQ(W->GetTopRow(), 9);
 
     ZCItemWnd* OnePage = Grid(5, 2, 30, 7);
     OnePage->WindowProc(WM_Q5_CONTROLNOTIFY, (WPARAM)OnePage->GetDownButtonID(), 0);
@@ -219,7 +219,7 @@ TEST_F(ItemWndTest, AddItemLoadsTheIconIntoTheItemAndStopsAtTheMaximum) {
     EXPECT_EQ(W->GetSelectedNum(), -1);
 }
 
-TEST_F(ItemWndTest, SetItemReplacesTheSlotKeepsItsSelectionAndUpdatesTheScrollBar) {
+TEST_F(ItemWndTest, SetItemPutsAFreshItemIntoTheSlotAndLeavesTheScrollBar) {
     ZCItemWnd* W = Grid(5, 2, 30, 12);
     FItemInfo Script;
     Script.Name = TEXT("Silver Key");
@@ -229,11 +229,15 @@ TEST_F(ItemWndTest, SetItemReplacesTheSlotKeepsItsSelectionAndUpdatesTheScrollBa
 
     Down(CellX(1), CellY(0));
     Up(CellX(1), CellY(0));
-    W->SetRow(1);  // fewer rows shown: the scroll bar must learn it from SetItem
+    W->SetRow(1);  // nothing is laid out again until the next UpdateScrollBar
     EXPECT_EQ(W->SetItem(1, Script), 1);
     EXPECT_TEXT_EQ(W->GetItem(1)->Tooltip.Title, TEXT("Silver Key"));
-    EXPECT_EQ(W->GetItem(1)->IsSelected(), 1);
-    EXPECT_EQ(W->GetSliderBar()->GetPage(), 1);
+    ASSERT_NE(W->GetItem(1)->GetIcon(), nullptr);
+    EXPECT_EQ(FString(W->GetItem(1)->GetIcon()->GetName()), FString(TEXT("icon_silver_key")));
+    // A new item object: not selected itself, while the window's selection still names the slot.
+    EXPECT_EQ(W->GetItem(1)->IsSelected(), 0);
+    EXPECT_EQ(W->GetSelectedNum(), 1);
+    EXPECT_EQ(W->GetSliderBar()->GetPage(), 2);
     EXPECT_EQ(W->GetSliderBar()->GetTotal(), 3);
     FItemInfo Out;
     EXPECT_EQ(W->GetSelectedItem(Out), 1);
@@ -303,37 +307,35 @@ TEST_F(ItemWndTest, PressOnAnEmptySlotSelectsNothing) {
     EXPECT_EQ(ItemEvents(), "");
 }
 
-TEST_F(ItemWndTest, DragIsRegisteredWithTheConsoleAndEndsAtTheRelease) {
+TEST_F(ItemWndTest, DragShowsAndLocksTheItemCursorWithoutRegisteringADrag) {
     ZCItemWnd* W = Grid(5, 2, 30, 12);
     // Moving without a press starts nothing.
     Move(CellX(1), CellY(0));
     EXPECT_EQ(W->GetHoverIndex(), 1);
-    EXPECT_EQ(Console->GetDragDropState(nullptr, nullptr), 0);
+    EXPECT_FALSE(ZConsoleWnd::IsCursorLocked());
 
     Down(CellX(1), CellY(0));
     Drag(CellX(3), CellY(1));
-    ZCItem* Dragged = nullptr;
-    ZCWnd* Source = nullptr;
-    EXPECT_EQ(Console->GetDragDropState(&Dragged, &Source), 1);
-    EXPECT_EQ(Dragged, W->GetItem(1));
-    EXPECT_EQ(Source, W);
+    // The item-drag cursor, locked; the console knows of no drag.
+    EXPECT_EQ(Root()->GetCurrentCursorIndex(), (INT)ZCItemWnd::ITEMWND_DRAG_CURSOR);
     EXPECT_TRUE(ZConsoleWnd::IsCursorLocked());
+    EXPECT_EQ(Console->GetDragDropState(nullptr, nullptr), 0);
+    EXPECT_EQ(W->IsPressed(), 1);
 
     ClearEvents();
     Up(CellX(3), CellY(1));
-    EXPECT_EQ(Console->GetDragDropState(nullptr, nullptr), 0);
     EXPECT_FALSE(ZConsoleWnd::IsCursorLocked());
-    // The drop reached the window under the cursor (here the grid itself, through its script).
+    // No drop messages for it: what the release does is the deriving windows' business.
     std::string Drops;
     for (const std::string& E : EventLog())
         if (E.find("OnDropItem") != std::string::npos) Drops += E;
-    EXPECT_NE(Drops.find("ItemGrid"), std::string::npos) << Drops;
+    EXPECT_EQ(Drops, "");
 }
 
 TEST_F(ItemWndTest, ClearForgetsTheConsoleStatesThatPointAtItsItems) {
     ZCItemWnd* W = Grid(5, 2, 30, 12);
-    Down(CellX(1), CellY(0));
-    Drag(CellX(2), CellY(0));
+    // As a window built on the grid registers a drag of its item.
+    Console->SetDragDropState(1, W->GetItem(1), W->GetItem(1)->GetIcon(), W);
     Console->SetMoveAllItemState(1, W->GetItem(1));
     W->Clear();
     ZCItem* Item = nullptr;
@@ -344,7 +346,6 @@ TEST_F(ItemWndTest, ClearForgetsTheConsoleStatesThatPointAtItsItems) {
     EXPECT_EQ(W->GetItemNum(), 0);
     EXPECT_EQ(W->GetSelectedIndex(), -1);
     EXPECT_EQ(W->GetTotalRows(), 0);
-    Up(CellX(2), CellY(0));
 }
 
 TEST_F(ItemWndTest, AltPressOnAStackMovesItAllShowsTheCountAndClearSelectEndsIt) {
@@ -407,6 +408,15 @@ TEST_F(ItemWndTest, HoveredItemShowsItsTooltipUnlessAStackIsMoving) {
     for (const std::string& T : TextDraws()) Texts += T + " ";
     EXPECT_EQ(Texts.find("Arrow Bundle"), std::string::npos) << Texts;
     Console->SetMoveAllItemState(0, nullptr);
+
+    // Scrolled so that the hovered item lies above the view: its tooltip is still drawn,
+    // at the place its index gives (one column left of the grid).
+    W->SetTopRow(2);
+    ASSERT_EQ(W->GetHoverIndex(), 9);
+    PaintCalls();
+    Texts.clear();
+    for (const std::string& T : TextDraws()) Texts += T + " ";
+    EXPECT_NE(Texts.find("Arrow Bundle"), std::string::npos) << Texts;
 }
 
 // ---- Dialogs --------------------------------------------------------------------------------
@@ -444,7 +454,7 @@ TEST_F(ItemWndDialogTest, HidingClosesOnlyTheDialogsThisWindowOpened) {
     EXPECT_FALSE(W->IsShowWindow());
 }
 
-TEST_F(ItemWndDialogTest, PressOnAnItemTakesBackItsOwnDialogOnly) {
+TEST_F(ItemWndDialogTest, PressOnAnItemTakesBackTheQuestionOfTheFirstDialog) {
     ZCItemWnd* W = Grid();
     W->PopItemDlg(Ask(W->GetHandle(), 1));
     EXPECT_EQ(W->IsDialogOpen(), 1);
@@ -454,12 +464,14 @@ TEST_F(ItemWndDialogTest, PressOnAnItemTakesBackItsOwnDialogOnly) {
     EXPECT_FALSE(First()->IsShowWindow());
     EXPECT_EQ(W->IsDialogOpen(), 0);
 
-    // Another window's question stays open.
+    // Whoever asked it: the first dialog's question is taken back.
     W->PopItemDlg(Ask(W->GetHandle(), 1));
     Open(Ask(Asker->GetHandle(), 1));
+    EXPECT_EQ(W->UnpopItemDlg(), 1);
+    EXPECT_FALSE(First()->IsShowWindow());
+    EXPECT_EQ(First()->GetDialogID(), -1);
+    // Nothing shown: nothing to take back.
     EXPECT_EQ(W->UnpopItemDlg(), 0);
-    EXPECT_TRUE(First()->IsShowWindow());
-    EXPECT_EQ(First()->GetOwnerHandle(), Asker->GetHandle());
 }
 
 // ---- Snapshot -----------------------------------------------------------------------------

@@ -54,25 +54,25 @@ TEST_F(ListBoxTest, RowLimitAndAutoScrollTable) {
     }
 }
 
-TEST_F(ListBoxTest, SelectionStaysWithItsRowWhenTheOldestIsDropped) {
+TEST_F(ListBoxTest, SelectionStaysAtItsIndexWhenTheOldestIsDropped) {
+    // The selection is an index: after the oldest row goes it holds the next row.
     struct Case {
         INT Selected;
-        INT After;
         const char* Text;
     } Cases[] = {
-        {3, 2, "row 3"},
-        {4, 3, "row 4"},
-        {0, -1, ""},  // its row went
-        {-1, -1, ""},
+        {3, "row 4"},
+        {4, "row 5"},
+        {0, "row 1"},
+        {-1, ""},
     };
     for (const Case& K : Cases) {
         ZCListBox* Box = MakeListBox(5, 3);
         AddRows(Box, 5);
         Box->SetSelectedRow(K.Selected);
         AddRows(Box, 1, 5);
-        EXPECT_EQ(Box->GetSelectedRow(), K.After) << K.Selected;
+        EXPECT_EQ(Box->GetSelectedRow(), K.Selected) << K.Selected;
         EXPECT_EQ(ToUtf8(FString(Box->GetRowText(Box->GetSelectedRow()))), K.Text) << K.Selected;
-        EXPECT_EQ(Box->GetItemData(Box->GetSelectedRow()), K.After < 0 ? -1 : 100 + K.Selected) << K.Selected;
+        EXPECT_EQ(Box->GetItemData(Box->GetSelectedRow()), K.Selected < 0 ? -1 : 101 + K.Selected) << K.Selected;
         Panel->UnRegisterChildWindow(Box->GetHandle());
     }
 }
@@ -211,14 +211,14 @@ TEST_F(ListBoxTest, ScrollBarButtonsAndSliderMoveTheTopRow) {
     EXPECT_EQ(Box->GetTopRow(), 15);
     Press(D.X + 7, D.Y + 7);
     EXPECT_EQ(Box->GetTopRow(), 15);
-    // A position from outside the slider's range cannot scroll past the rows.
+    // The slider's position is taken as it comes.
+    Box->WindowProc(WM_Q5_CONTROLNOTIFY, (WPARAM)ZLISTBOX_SLIDER_ID, 7);
+    EXPECT_EQ(Box->GetTopRow(), 7);
     Box->WindowProc(WM_Q5_CONTROLNOTIFY, (WPARAM)ZLISTBOX_SLIDER_ID, 99);
-    EXPECT_EQ(Box->GetTopRow(), 15);
-    Box->WindowProc(WM_Q5_CONTROLNOTIFY, (WPARAM)ZLISTBOX_SLIDER_ID, -4);
-    EXPECT_EQ(Box->GetTopRow(), 0);
+    EXPECT_EQ(Box->GetTopRow(), 99);
 }
 
-TEST_F(ListBoxTest, ClearEmptiesFreesAndHidesTheSlider) {
+TEST_F(ListBoxTest, ClearEmptiesFreesAndClearsTheSlider) {
     ZCListBox* Box = MakeListBox(100, 10);
     const INT Before = GMalloc->GetOutstandingAllocations();
     AddRows(Box, 30);
@@ -231,7 +231,12 @@ TEST_F(ListBoxTest, ClearEmptiesFreesAndHidesTheSlider) {
     EXPECT_EQ(Box->GetRowCount(), 0);
     EXPECT_EQ(Box->GetTopRow(), 0);
     EXPECT_EQ(Box->GetSelectedRow(), -1);
-    EXPECT_FALSE(IsShown(Box->GetSlider()));
+    // The slider is cleared (no thumb), its range left as it was until rows come again.
+    ZCSliderBar* Slider = Box->GetSlider();
+    EXPECT_EQ(Slider->GetThumbSize(), 0);
+    EXPECT_EQ(Slider->GetPos(), 0);
+    EXPECT_EQ(Slider->GetPage(), 0);
+    EXPECT_EQ(Slider->GetTotal(), 30);
     EXPECT_EQ(Box->GetItemData(0), -1);
     // The list works on as new.
     AddRows(Box, 2);

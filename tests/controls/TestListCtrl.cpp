@@ -74,7 +74,7 @@ TEST_F(ListCtrlTest, NumericColumnsSortByNumberAndTextColumnsByText) {
     EXPECT_EQ(Column(List, 0), " -3 10 100 9 x");
 }
 
-TEST_F(ListCtrlTest, TheSelectionFollowsItsRecordThroughSortsAndDeletes) {
+TEST_F(ListCtrlTest, TheSelectionFollowsItsRecordThroughSorts) {
     ZCListCtrl* List = MakeList();
     Fill(List, {"dan", "Ann", "cara", "bob"});
     Press(ListX + 20, RowY(2));  // cara
@@ -84,30 +84,42 @@ TEST_F(ListCtrlTest, TheSelectionFollowsItsRecordThroughSortsAndDeletes) {
     List->SortByColumn(0);
     EXPECT_EQ(List->GetSelectedIndex(), 1);  // dan cara bob Ann
     EXPECT_TEXT_EQ(List->GetSelectedItem()->GetData(0)->GetText(), TEXT("cara"));
-
-    // Deleting a record above keeps the selection on cara; deleting cara clears it.
-    List->DeleteRecord(0);
-    EXPECT_EQ(List->GetSelectedIndex(), 0);
-    EXPECT_TEXT_EQ(List->GetSelectedItem()->GetData(0)->GetText(), TEXT("cara"));
-    List->DeleteRecord(2);
-    EXPECT_EQ(List->GetSelectedIndex(), 0);
-    List->DeleteRecord(0);
-    EXPECT_EQ(List->GetSelectedIndex(), -1);
-    EXPECT_EQ(List->GetSelectedItem(), nullptr);
-    EXPECT_EQ(Column(List, 0), "bob");
-    List->DeleteRecord(5);  // outside: nothing
-    EXPECT_EQ(List->GetRecordCount(), 1);
 }
 
-TEST_F(ListCtrlTest, DeletingRecordsKeepsTheViewOnTheLastPage) {
+TEST_F(ListCtrlTest, DeletingARecordLeavesSelectionHoverAndTopRowAsIndexes) {
     ZCListCtrl* List = MakeList(100, 10);
-    std::vector<const char*> Names(25, "n");
+    std::vector<const char*> Names = {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l"};
     Fill(List, Names);
-    List->OnSliderBarMove(15);
-    for (INT i = 0; i < 8; i++) List->DeleteRecord(0);
-    EXPECT_EQ(List->GetTopRow(), 7);
-    EXPECT_EQ(List->GetSliderBar()->GetPos(), 7);
-    EXPECT_EQ(List->GetRecordAt(ListX + 5, RowY(9)), 16);
+    List->OnSliderBarMove(2);
+    Press(ListX + 20, RowY(1));  // record 3, "d"
+    ASSERT_EQ(List->GetSelectedIndex(), 3);
+    ASSERT_EQ(List->GetHoverIndex(), 3);
+
+    // A record above: the indexes stay, so they now name the records that moved up.
+    List->DeleteRecord(0);
+    EXPECT_EQ(List->GetSelectedIndex(), 3);
+    EXPECT_EQ(List->GetHoverIndex(), 3);
+    EXPECT_EQ(List->GetTopRow(), 2);
+    EXPECT_TEXT_EQ(List->GetSelectedItem()->GetData(0)->GetText(), TEXT("e"));
+    EXPECT_EQ(List->GetSliderBar()->GetTotal(), 11);
+    // The selected record itself: the index now holds its successor.
+    List->DeleteRecord(3);
+    EXPECT_EQ(List->GetSelectedIndex(), 3);
+    EXPECT_TEXT_EQ(List->GetSelectedItem()->GetData(0)->GetText(), TEXT("f"));
+    List->DeleteRecord(50);  // outside: nothing
+    EXPECT_EQ(List->GetRecordCount(), 10);
+
+    // The last records go: the selection is left past the end and names no record.
+    while (List->GetRecordCount() > 3) List->DeleteRecord(List->GetRecordCount() - 1);
+    EXPECT_EQ(List->GetSelectedIndex(), 3);
+    EXPECT_EQ(List->GetSelectedItem(), nullptr);
+    FLVDataRecord Out;
+    List->GetSelectedRecord(Out);
+    EXPECT_EQ(Out.LVDataList.Num(), 0);
+    // The view stays where it was: rows past the records are no hits.
+    EXPECT_EQ(List->GetTopRow(), 2);
+    EXPECT_EQ(List->GetRecordAt(ListX + 5, RowY(0)), 2);
+    EXPECT_EQ(List->GetRecordAt(ListX + 5, RowY(1)), -1);
 }
 
 TEST_F(ListCtrlTest, ClickRaisesOnlyTheScriptEventAndDoubleClickAlsoTellsTheParent) {
@@ -218,14 +230,19 @@ TEST_F(ListCtrlTest, SetSelectedIndexScrollsTheRecordIntoTheLastVisibleRow) {
         {0, 9, 1, 9, 0},
         {0, 30, 1, -1, 0},   // outside the records: ignored
         {0, -1, 1, -1, 0},
-        {20, 3, 1, 3, 0},    // above the view: the first page shows it
+        {20, 3, 1, 3, 20},   // within the first page: the view is not moved
+        {20, 12, 1, 12, 3},  // past it: the record is the last row, even upwards
     };
+    ZCSliderBar* Slider = List->GetSliderBar();
     for (const Case& K : Cases) {
         List->m_nSelected = -1;
         List->OnSliderBarMove(K.StartTop);
+        Slider->SetPos(K.StartTop);
         List->SetSelectedIndex(K.Index, (BYTE)K.bScroll);
         EXPECT_EQ(List->GetSelectedIndex(), K.Selected) << K.Index;
         EXPECT_EQ(List->GetTopRow(), K.Top) << K.Index;
+        // The thumb is the owner's to move: it stays where it was.
+        EXPECT_EQ(Slider->GetPos(), K.StartTop) << K.Index;
     }
 }
 
@@ -289,17 +306,25 @@ TEST_F(ListCtrlTest, ColumnsLineUpAndTheColumnCountIsFixedOnceColumnsExist) {
     EXPECT_TEXT_EQ(ZCHeaderCtrl::StaticClass()->GetName(), TEXT("CHeaderCtrl"));
 }
 
-TEST_F(ListCtrlTest, ClearTakesTheHeadersAlongSoNewColumnsStartAfresh) {
+TEST_F(ListCtrlTest, ClearForgetsTheColumnsButLeavesTheirHeaderWindows) {
     ZCListCtrl* List = MakeList();
     Fill(List, {"a", "b"});
+    ZCHeaderCtrl* OldHeader = List->GetColumn(0);
     const INT Before = List->GetChildCount();  // 3 headers and the scroll bar's 3 parts
     List->Clear();
     EXPECT_EQ(List->GetRecordCount(), 0);
     EXPECT_EQ(List->GetColumnCount(), 0);
-    EXPECT_EQ(List->GetChildCount(), Before - 3);
-    AddColumns(List);
     EXPECT_EQ(List->GetChildCount(), Before);
+    EXPECT_EQ(OldHeader->GetParentWnd(), List);
+    // Columns inserted afterwards start again at the left edge, over the old headers.
+    AddColumns(List);
+    EXPECT_EQ(List->GetChildCount(), Before + 3);
     EXPECT_EQ(List->GetColumn(0)->GetWindowRect().X, ListX);
+    EXPECT_NE(List->GetColumn(0), OldHeader);
+    // A click on a header sorts by the column of the list's own headers.
+    Fill(List, {"b", "a"});
+    ClickHeader(0);
+    EXPECT_EQ(Column(List, 0), "a b");
 }
 
 TEST_F(ListCtrlTest, AnUnclickableHeaderDoesNotSort) {
@@ -320,6 +345,11 @@ TEST_F(ListCtrlTest, HeaderStateFollowsTheMouse) {
     EXPECT_EQ(H->GetState(), 1);
     Up(HeaderX(0), HeaderY());
     EXPECT_EQ(H->GetState(), 2);
+    // The release takes no capture: the move onto the rows goes to the list, and the header
+    // keeps its look until the mouse comes back over it.
+    Move(ListX + 20, RowY(3));
+    EXPECT_EQ(H->GetState(), 2);
+    Move(HeaderX(0), HeaderY());
     Move(ListX + 20, RowY(3));
     EXPECT_EQ(H->GetState(), 0);
 }

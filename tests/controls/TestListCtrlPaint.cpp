@@ -223,6 +223,48 @@ TEST_F(ListCtrlTooltipTest, TheHoveredSelectedRowShowsItsTooltipAfterPainting) {
     EXPECT_EQ(TooltipTexts, 0);
 }
 
+TEST_F(ListCtrlTooltipTest, TheTooltipRowIsTheHoverRowCountedModuloTheShownRows) {
+    ZCListCtrl* List = MakeList(100, 10, ZWS_SHOW | ZWS_POSTPAINT);
+    List->SetTooltipStyle(0x10000, 0);
+    for (INT i = 0; i < 25; i++) {
+        FLVDataRecord In;
+        for (const char* Text : {"Reeds", "Ilsa", "90 coins"}) {
+            FLVData D;
+            D.Text = Wide(Text);
+            In.LVDataList.AddItem(D);
+        }
+        In.ReservedString = TEXT("Bring three reeds.");
+        ASSERT_EQ(List->InsertLVDataRecord(In), 1);
+    }
+    auto TooltipTexts = [&]() {
+        INT N = 0;
+        for (const FCanvasCall& C : CallsNamed(TEXT("DrawText")))
+            if (ToUtf8(C.Args(3).AsString()) == "Bring three reeds.") N++;
+        return N;
+    };
+    List->OnSliderBarMove(5);
+    Press(ListX + 20, RowY(7));  // record 12
+    Move(ListX + 20, RowY(7));
+    ASSERT_EQ(List->GetHoverIndex(), 12);
+    ASSERT_EQ(List->GetSelectedIndex(), 12);
+    PaintCalls();
+    EXPECT_EQ(TooltipTexts(), 1);
+
+    // Scrolled back to the top: record 12 is out of view, and its tooltip stands at row
+    // (12 - 0) mod 10 = 2.
+    List->OnSliderBarMove(0);
+    PaintCalls();
+    EXPECT_EQ(TooltipTexts(), 1);
+
+    // A hover index past the records (the last ones deleted) reads no record and draws none.
+    Press(ListX + 20, RowY(9));  // record 9
+    Move(ListX + 20, RowY(9));
+    while (List->GetRecordCount() > 9) List->DeleteRecord(List->GetRecordCount() - 1);
+    ASSERT_EQ(List->GetHoverIndex(), 9);
+    PaintCalls();
+    EXPECT_EQ(TooltipTexts(), 0);
+}
+
 // ---- Snapshot ------------------------------------------------------------------------------
 
 TEST_F(ListCtrlPaintTest, SnapshotOfAFilledList) {

@@ -35,7 +35,7 @@ TEST_F(SliderBarTest, RangeAndPositionGiveThumbSizeTrackAndOffset) {
         {"thumb in proportion", 200, 400, 100, 150, 50, 150, 75, 150, true},
         {"float product truncated", 100, 3, 1, 2, 33, 67, 67, 2, true},
         {"last position reaches the track's end", 100, 110, 10, 100, 15, 85, 85, 100, true},
-        {"position past total - page stays on the track", 100, 110, 10, 110, 15, 85, 85, 110, true},
+        {"position past total - page goes past the track's end", 100, 110, 10, 110, 15, 85, 93, 110, true},
         {"negative position refused", 100, 110, 10, -1, 15, 85, 0, 0, true},
         {"position past the total refused", 100, 110, 10, 111, 15, 85, 0, 0, true},
         {"empty range with a negative page hides", 100, 0, -5, 0, 100, 0, 0, 0, false},

@@ -336,7 +336,12 @@ TEST_F(StatusIconTest, HiddenTimeDrawsTheOverlayAndKeepsTheTimeOutOfTheTooltip) 
     EXPECT_EQ(Item->m_bHiddenTime, 1);
     EXPECT_EQ(ZConsoleWnd::IsMSHiddenTime(14, 1), 1);
     EXPECT_EQ(ZConsoleWnd::IsMSHiddenTime(14, 2), 0) << "no data: told";
-    EXPECT_EQ(Item->Reserved, -1) << "hidden from the start";
+    // The script's time stands in the tooltip until the first count-down tick hides it.
+    EXPECT_EQ(Item->Reserved, 20);
+    EXPECT_EQ(Item->Tooltip.Lines.Num(), 1);
+    Grid->OnTimer(ZSTATUSICON_COUNTDOWN_TIMER);
+    EXPECT_EQ(Item->m_RemainTime, 19);
+    EXPECT_EQ(Item->Reserved, -1);
     EXPECT_EQ(Item->Tooltip.Lines.Num(), 0);
     FStatusIconInfo Out;
     Grid->GetItem(0, 0, Out);
@@ -350,7 +355,7 @@ TEST_F(StatusIconTest, HiddenTimeDrawsTheOverlayAndKeepsTheTimeOutOfTheTooltip) 
               std::vector<std::string>{std::to_string(R.X + 1) + "," + std::to_string(R.Y + 1) + ",24,24"});
 
     Grid->OnTimer(ZSTATUSICON_COUNTDOWN_TIMER);
-    EXPECT_EQ(Item->m_RemainTime, 19) << "the time still runs";
+    EXPECT_EQ(Item->m_RemainTime, 18) << "the time still runs";
     EXPECT_EQ(Item->Reserved, -1);
     EXPECT_EQ(Item->Tooltip.Lines.Num(), 0);
 }

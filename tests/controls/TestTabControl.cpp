@@ -281,7 +281,7 @@ TEST_F(TabControlTest, ShowingAHiddenControlReappliesTheFrontTabWithNotification
     EXPECT_EQ(Events(), "") << "already shown";
 }
 
-TEST_F(TabControlTest, ShowingAgainBringsBackSplitPagesAndTheRowsFrontPage) {
+TEST_F(TabControlTest, ShowingAgainReappliesTheLastClickedTabEvenWhenItIsSplit) {
     MakeTabs(0);
     Down(TabX(0), TabY());
     Drag(TabX(0) + 40, TabY() + 150);
@@ -293,11 +293,12 @@ TEST_F(TabControlTest, ShowingAgainBringsBackSplitPagesAndTheRowsFrontPage) {
     Panel->HideWindow();
     ClearEvents();
     Panel->ShowWindow();
-    // The last clicked tab is split: the row's front tab (1) is re-applied, and the split
-    // page comes back beside it.
-    EXPECT_EQ(Events(), "owner:0x501(7,1)");
-    EXPECT_EQ(Shown(), "110");
-    EXPECT_EQ(Tabs->GetTopWindow(), Pages[1]);
+    // The last clicked tab (0) is re-applied as it is, though it is split: its page becomes
+    // the top window and is shown; the docked pages stay hidden.
+    EXPECT_EQ(Events(), "owner:0x501(7,0)");
+    EXPECT_EQ(Shown(), "100");
+    EXPECT_EQ(Tabs->GetTopWindow(), Pages[0]);
+    EXPECT_EQ(Tabs->GetTopIndex(), 0);
 }
 
 TEST_F(TabControlTest, APageDestroyedMeanwhileIsNeverTouched) {
@@ -353,6 +354,7 @@ TEST_F(TabControlTest, XmlTabsAreMadeAtLoadForTheWindowsThatExist) {
     ZCTabControl* T = Add(NewWnd<ZCTabControl>(), "ClanTab", 7, 0, 0, 300, 20);
     ZCWnd* Members = Page("MemberPage", 0, 30, 200, 100);
     ZCWnd* Wars = Page("WarPage", 0, 30, 200, 100);
+    ZCWnd* Roster = Page("RosterPage", 0, 30, 200, 100);
     auto Def = [](INT Title, const char* Window, INT bSplit) {
         ZCTabDefinition D;
         D.TitleIndex = Title;
@@ -366,7 +368,8 @@ TEST_F(TabControlTest, XmlTabsAreMadeAtLoadForTheWindowsThatExist) {
     T->AddTabControl(Def(2001, "MemberPage", 0));
     T->AddTabControl(Def(2002, "NoSuchPage", 0));
     T->AddTabControl(Def(2003, "WarPage", 1));
-    EXPECT_EQ(T->GetPendingCount(), 3);
+    T->AddTabControl(Def(2999, "RosterPage", 0));  // no such title string
+    EXPECT_EQ(T->GetPendingCount(), 4);
     EXPECT_EQ(T->GetTabCount(), 0);
 
     T->WindowProc(WM_Q5_LOAD, 0, 0);
@@ -381,6 +384,9 @@ TEST_F(TabControlTest, XmlTabsAreMadeAtLoadForTheWindowsThatExist) {
     EXPECT_EQ(Events(), "owner:0x501(7,0)");
     EXPECT_TRUE(Members->IsShowWindow());
     EXPECT_FALSE(Wars->IsShowWindow());
+    // A window named by a definition whose tab was refused is still given to the control:
+    // it no longer shows with its parent.
+    EXPECT_TRUE(Roster->GetWindowStyle() & ZWS_STAYHIDDEN);
 
     // A second load finds nothing pending and only re-applies the front tab.
     ClearEvents();

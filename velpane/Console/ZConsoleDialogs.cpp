@@ -97,12 +97,10 @@ void ZConsoleWnd::HideDialogsOf(ZCWndHandle* Owner) {
     unguard;
 }
 
-INT ZConsoleWnd::TakeBackFirstDialog(ZCWndHandle* Owner) {
+INT ZConsoleWnd::TakeBackFirstDialog() {
     guard(ZConsoleWnd::TakeBackFirstDialog);
     ZCGaraDialogBox* First = m_pGaraDialogBox1;
     if (!First || !First->IsShowWindow()) return 0;
-    ZCWndHandle* Asker = First->GetOwnerHandle();
-    if (Asker && Asker != Owner) return 0;
     First->Clear();
     First->HideWindow();
     return 1;
@@ -140,13 +138,9 @@ void ZConsoleWnd::ShowWarningMessage(const TCHAR* Text, INT bExit) {
     if (!m_pWarningDialogBox) CreateDialogWindows();
     ZCWarningDialogBox* Dlg = m_pWarningDialogBox;
     if (!Dlg) return;
-    // A warning that ends the program stays in front until its OK: a later harmless warning
-    // neither takes its place nor inherits its exit flag (it goes to the log instead).
-    if (!bExit && Dlg->GetExitFlag() && Dlg->IsShowWindow()) {
-        if (Text && GLog) GLog->Logf(TEXT("Warning (behind a pending exit warning): %s"), Text);
-        return;
-    }
-    Dlg->SetExitFlag(bExit);
+    // The exit flag is only ever set here; once set it stays until OK ends the program,
+    // whatever warnings come after.
+    if (bExit) Dlg->SetExitFlag(1);
     if (!Text) return;
     Dlg->SetWarningMessage(Text);
     Dlg->DoModal();

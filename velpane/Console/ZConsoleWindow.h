@@ -142,6 +142,7 @@ public:
     INT GetDragDropState(ZCItem** OutItem, ZCWnd** OutSrcWnd) const override;
     void SetMoveAllItemState(INT State, ZCItem* Item) override;
     INT GetMoveAllItemState(ZCItem** OutItem = nullptr) const override;
+    UTexture* GetMoveAllItemTexture() const override { return m_pMoveAllItemTex; }
     // A different window than the one remembered: the remembered one gets 0x504 (drag left).
     void SetCurrentDraggingWnd(ZCWnd* Wnd) override;
     // The title bar being dragged (ticked every frame); null clears. A destroyed title bar
@@ -246,11 +247,11 @@ public:
     // general dialog, shows it and gives it the focus. Nothing when both texts are empty.
     void ShowDialogBox(ZCDialogBoxInfo& Info) override;
     void HideDialogsOf(ZCWndHandle* Owner) override;
-    INT TakeBackFirstDialog(ZCWndHandle* Owner) override;
+    INT TakeBackFirstDialog() override;
     // System message N as a notice (request 31, first dialog).
     void ShowSystemMsgDialog(INT Index);
-    // A warning in the warning dialog. A nonzero bExit makes OK of this warning end the
-    // program; a later warning without it does not (each warning brings its own flag).
+    // A warning in the warning dialog. A nonzero bExit sets the dialog's exit flag, which
+    // stays set: OK of this or any later warning then ends the program.
     void ShowWarningMessage(const TCHAR* Text, INT bExit);
     // System message N (below 3000): kind 4 as a notice, otherwise a line of the system
     // message list in Color; plays its sound and voice.

@@ -427,11 +427,7 @@ void ZCGaraDialogBox::SecondStep(INT NewRequest, INT EditMode, INT EditType, con
     Info.DialogID = NewRequest;
     Info.EditMode = EditMode;
     Info.EditType = EditType;
-    if (ReservedName) {
-        Info.SetReservedName(ReservedName);
-        // The question names what was entered where its text has a place for it.
-        Info.SetMessageParams(ReservedName, nullptr, nullptr);
-    }
+    if (ReservedName) Info.SetReservedName(ReservedName);
     Info.UseFirstDialog = 1;
     Info.OwnerHandle = GetHandle();
     Info.SetSystemMessage(SystemMsg);
@@ -485,8 +481,11 @@ INT ZCGaraDialogBox::OnOKBtnClick() {
     if (ConsumeType == 3 || m_UseLargeLimit) Limit = LargeLimit;
     else if (ConsumeType == 2) Limit = SmallLimit, LimitMessage = 1338;
     if (Value > Limit) {
-        Close();
+        // The request is dropped: nothing is sent, the dialog's fields are emptied and the
+        // notice tells why.
+        Clear();
         if (ZConsoleWnd* C = Console()) C->ShowSystemMsgDialog(LimitMessage);
+        m_IsAnswering = 0;
         return 1;
     }
     if (Value < 0) Value = 0;
@@ -590,14 +589,14 @@ INT ZCGaraDialogBox::RunOKAction(SQWORD Value64) {
                 SendOwner(Code, 1, 0);
                 return StillHolds();
             }
-            if (!bText) return 1;
+            if (!bText || !m_OwnerHandle) return 1;  // nothing to send, or nobody to answer: closes
             if (SendOwner(Code, Value, 0)) return StillHolds();
             if (Request == 42) return 0;  // stays, without a message
             NoticeNotHandled();
             return 0;
         }
         case 38:
-            if (m_EditMode && !bText) return 1;
+            if ((m_EditMode && !bText) || !m_OwnerHandle) return 1;
             if (SendOwner(0xF0000007, m_EditMode ? Value : 1, 0)) return StillHolds();
             NoticeNotHandled();
             return 0;
@@ -606,6 +605,7 @@ INT ZCGaraDialogBox::RunOKAction(SQWORD Value64) {
         case 45:
         case 46: {
             const UINT Code = Request == 40 ? 0xF0000008 : Request == 41 ? 0xF000000A : Request == 45 ? 0xF000000D : 0xF000000F;
+            if (!m_OwnerHandle) return 1;  // nobody to answer: the dialog closes
             if (SendOwner(Code, 0, 0)) return StillHolds();
             if (Request == 45) return 0;
             NoticeNotHandled();

@@ -111,10 +111,9 @@ INT ZCGaraTVItem::OnLButtonDown(WPARAM WParam, LPARAM LParam) {
         const INT bBefore = m_bExpanded;
         m_bExpanded = !m_bExpanded;
         if (m_bExpanded) m_bSelected = 1;
-        // An area of no size is no area: an item without one toggles wherever it is hit.
+        // Edges included on every side.
         const ZCRect& A = m_ButtonArea;
-        const UBOOL bHasArea = (INT)A.Width > 0 && (INT)A.Height > 0;
-        if (bHasArea && A.X <= X && X <= A.X + (INT)A.Width && A.Y <= Y && Y <= A.Y + (INT)A.Height)
+        if (A.X <= X && X <= A.X + (INT)A.Width && A.Y <= Y && Y <= A.Y + (INT)A.Height)
             m_bExpanded = bBefore;
     }
     ZCWnd* Parent = GetParentWnd();

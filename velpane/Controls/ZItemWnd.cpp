@@ -169,13 +169,10 @@ INT ZCItemWnd::SetItem(INT Index, const FItemInfo& Info) {
     delete Converted;
     ZCItem* Old = m_Items(Index);
     if (Old) {
-        // The slot stays selected when it was.
-        Item->Selected = Old->Selected;
         ReleaseConsoleRefs(Old);
         delete Old;
     }
     m_Items(Index) = Item;
-    UpdateScrollBar();
     return 1;
     unguard;
 }
@@ -229,9 +226,7 @@ void ZCItemWnd::PopItemDlg(ZCDialogBoxInfo Info) {
 
 INT ZCItemWnd::UnpopItemDlg() {
     guard(ZCItemWnd::UnpopItemDlg);
-    // Only a question of this window (or one that names no asker) is taken back: another
-    // window's open question is not this window's to drop.
-    if (!GConsoleServices || !GConsoleServices->TakeBackFirstDialog(m_pHandle)) return 0;
+    if (!GConsoleServices || !GConsoleServices->TakeBackFirstDialog()) return 0;
     m_bDialogOpen = 0;
     return 1;
     unguard;
@@ -274,11 +269,8 @@ void ZCItemWnd::UpdateScrollBar() {
     const INT Columns = AtLeastOne(m_nColumns);
     const INT Count = m_Items.Num();
     m_nTotalRows = Count / Columns + (Count % Columns ? 1 : 0);
-    // The last page stays full; with fewer rows than fit, the list starts at the top.
-    if (m_nTotalRows - m_nTopRow < m_nRows) {
-        m_nTopRow = m_nTotalRows - m_nRows;
-        if (m_nTopRow < 0) m_nTopRow = 0;
-    }
+    // The last page stays full.
+    if (m_nTotalRows >= m_nRows && m_nTotalRows - m_nTopRow < m_nRows) m_nTopRow = m_nTotalRows - m_nRows;
     if (m_pSliderBar) {
         m_pSliderBar->SetRange(m_nTotalRows, m_nRows);
         m_pSliderBar->SetPos(m_nTopRow);
@@ -308,8 +300,7 @@ INT ZCItemWnd::OnDownBtnClick() {
 
 INT ZCItemWnd::OnSliderBarMove(INT Position) {
     guard(ZCItemWnd::OnSliderBarMove);
-    const INT Last = m_nTotalRows - m_nRows > 0 ? m_nTotalRows - m_nRows : 0;
-    m_nTopRow = Position < 0 ? 0 : Position > Last ? Last : Position;
+    m_nTopRow = Position;
     return 1;
     unguard;
 }
@@ -386,7 +377,6 @@ INT ZCItemWnd::OnPostPaint(ZCGDevice* Device) {
     if (GConsoleServices && GConsoleServices->GetMoveAllItemState() != 0) return 0;
     const INT Columns = AtLeastOne(m_nColumns);
     const INT Rel = m_nHoverIndex - m_nTopRow * Columns;
-    if (Rel < 0) return 0;
     const INT X = (Rel % Columns) * (m_nCellWidth + m_nGapX);
     const INT Y = (Rel / Columns) * (m_nCellHeight + m_nGapY);
     ZCItem* Item = m_Items(m_nHoverIndex);
@@ -407,14 +397,14 @@ INT ZCItemWnd::OnMouseMove(WPARAM WParam, LPARAM LParam) {
     (void)WParam;
     const ZCPoint Point(UnpackPointX(LParam), UnpackPointY(LParam));
     m_nHoverIndex = GetItemIndexAt(Point, ZCPoint(ITEMWND_PAINT_INSET, ITEMWND_PAINT_INSET));
-    if (HasFocus() && m_bPressed && IsValidItem(m_nSelectedIndex) && GConsoleServices) {
-        // The drag is registered with the console: it shows the item-drag cursor (with the
-        // move-all overlay while a whole stack moves) and locks it, and the root ends it at
-        // the release.
-        ZCItem* Item = m_Items(m_nSelectedIndex);
-        ZCItem* Dragged = nullptr;
-        if (GConsoleServices->GetDragDropState(&Dragged, nullptr) != 1 || Dragged != Item)
-            GConsoleServices->SetDragDropState(1, Item, Item->GetIcon(), this);
+    if (HasFocus() && m_bPressed && IsValidItem(m_nSelectedIndex)) {
+        // Only the item-drag cursor (with the move-all overlay while a whole stack moves),
+        // locked until the release: no drag is registered with the console, so what the
+        // release does is decided by the windows built on this one.
+        UTexture* Overlay = nullptr;
+        if (GConsoleServices && GConsoleServices->GetMoveAllItemState() != 0) Overlay = GConsoleServices->GetMoveAllItemTexture();
+        SetQ5Cursor(ITEMWND_DRAG_CURSOR, m_Items(m_nSelectedIndex)->GetIcon(), Overlay);
+        LockCursor();
     }
     return 1;
     unguard;

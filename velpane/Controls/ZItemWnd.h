@@ -11,11 +11,11 @@
 // it where a plain click must count). Right clicks and double clicks report the last left
 // selection, not the slot under the mouse.
 //
-// Drags: moving the mouse with the press flag set (and the focus) registers the selected
-// item as the console's dragged item (ZConsoleServices::SetDragDropState), which shows the
-// item-drag cursor and locks it; the root ends the drag at the button release and hands
-// the item to the window under the cursor (0x505). What a drop does is for the windows
-// built on this one.
+// Drags: moving the mouse with the press flag set (and the focus) shows the item-drag
+// cursor (the selected item's icon, with the move-all overlay while a whole stack moves)
+// and locks it. No drag is registered with the console, so the root sends no drop messages
+// for it: what a release after a drag does is for the windows built on this one, in their
+// own release handlers while the press flag is still set.
 //
 // Slots: replaces 37 OnCreate, 38 OnDestroy, 72 ShowWindow, 73 HideWindow, 85 Clear,
 // 89 OnPaint, 90 OnPostPaint, 94 OnMouseMove, 95 OnLButtonDown, 96 OnLButtonUp,
@@ -42,6 +42,7 @@ public:
         ITEMWND_SELECT_SIZE = 34,    // the selection frame OnCreate sets
         ITEMWND_REPEAT_MS = 200,     // auto-repeat of the scroll buttons
         ITEMWND_PRESS_SOUND = 3,     // UI sound of a press on an item
+        ITEMWND_DRAG_CURSOR = 4,     // the root's item-drag cursor, built from the dragged icon
     };
 
     // 5 columns, 5 rows, 32 x 32 cells, no gaps, no room for items (the engine's default
@@ -72,7 +73,7 @@ public:
     INT OnMouseWheel(WPARAM WParam, LPARAM LParam) override;          // 102
     INT OnUpBtnClick() override;                                      // 108
     INT OnDownBtnClick() override;                                    // 109
-    // Top row = Position (held to the rows there are). Returns 1.
+    // Top row = Position, as it comes. Returns 1.
     INT OnSliderBarMove(INT Position) override;                       // 110
 
     // Appends an item made from Info, its icon loaded by IconName ("Default.BlackTexture"
@@ -95,8 +96,8 @@ public:
     virtual INT SetUnselectedTexture(const TCHAR* Name, INT Width, INT Height);  // 119
     // Opens the console's general game dialog with Info.
     virtual void PopItemDlg(ZCDialogBoxInfo Info);                    // 120
-    // Closes the console's first general dialog when it is shown with this window's
-    // request: 1, else 0.
+    // Takes back (clears and hides) the console's first general dialog when it is shown,
+    // whichever window asked: 1, else 0.
     virtual INT UnpopItemDlg();                                       // 121
     // Clears every item's selected flag and the console's move-all state.
     virtual void ClearSelect();                                       // 122

@@ -148,11 +148,10 @@ void ZCListBox::AppendRow(ZCLBData* Row, UBOOL bScroll) {
         m_nRowCount++;
         if (bScroll && m_nRowCount > GetShowRow()) m_nTopRow++;
     } else if (m_Rows.Num() > 0) {
-        // The oldest row goes; the count and the top row stay. The selection is an index: it
-        // moves down with its row, and is cleared when its row was the one dropped.
+        // The oldest row goes; the count, the top row and the selection (an index, which now
+        // holds the next row) stay.
         FreeRow(m_Rows[0]);
         m_Rows.Remove(0);
-        if (m_nSelected >= 0) m_nSelected--;
     }
     m_Rows.AddItem(Row);
     UpdateScrollBar();
@@ -288,13 +287,7 @@ void ZCListBox::Clear() {
     m_nSelected = -1;
     m_nTopRow = 0;
     m_nRowCount = 0;
-    if (m_pSlider) {
-        m_pSlider->Clear();
-        // Nothing left to scroll: the slider hides, so no drag can move the top row of an
-        // empty list.
-        m_pSlider->SetRange(0, GetShowRow());
-        m_pSlider->SetPos(0);
-    }
+    if (m_pSlider) m_pSlider->Clear();
     unguard;
 }
 
@@ -358,10 +351,7 @@ INT ZCListBox::OnDownBtnClick() {
 
 INT ZCListBox::OnSliderBarMove(INT Position) {
     guard(ZCListBox::OnSliderBarMove);
-    // The slider's positions run 0 .. rows - shown rows; one from outside that range is
-    // brought into it rather than leaving the view past the rows.
-    const INT Max = GetMaxTopRow();
-    m_nTopRow = Position < 0 ? 0 : (Position > Max ? Max : Position);
+    m_nTopRow = Position;
     return 1;
     unguard;
 }

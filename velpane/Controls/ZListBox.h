@@ -191,8 +191,8 @@ protected:
     static void FreeRow(ZCLBData* Row);
     void FreeAllRows();
     // Appends a row under the row limit: the count grows (and with bScroll the top row moves
-    // along once the rows outnumber the shown rows), or at the limit the oldest row goes and
-    // the selection stays on its row (or is cleared when that row went).
+    // along once the rows outnumber the shown rows), or at the limit the oldest row goes; the
+    // selection, an index, then holds the next row.
     void AppendRow(ZCLBData* Row, UBOOL bScroll);
     // The last row index the top row may take (0 when every row fits).
     INT GetMaxTopRow();

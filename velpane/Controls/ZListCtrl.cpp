@@ -208,15 +208,7 @@ INT ZCHeaderCtrl::OnLButtonUp(WPARAM WParam, LPARAM LParam) {
     (void)WParam;
     const INT X = UnpackPointX(LParam), Y = UnpackPointY(LParam);
     if (IsInclude(X, Y) && m_bClickable && m_nAlternativeID != -1) NotifyParent((LPARAM)m_nAlternativeID);
-    // The press cleared the root's capture: take it again while over the header, so that
-    // leaving it is noticed and the over look does not stay behind.
-    if (IsTopWindowAt(X, Y)) {
-        m_nState = 2;
-        SetCapture();
-    } else {
-        m_nState = 0;
-        ReleaseCapture();
-    }
+    m_nState = IsTopWindowAt(X, Y) ? 2 : 0;
     return 1;
     unguard;
 }
@@ -336,16 +328,9 @@ void ZCListCtrl::FreeRecords() {
 void ZCListCtrl::Clear() {
     guard(ZCListCtrl::Clear);
     DeleteAllItem();
-    // The headers go too: columns inserted after a Clear start again at the left edge,
-    // which would put them over headers that were left behind.
-    for (INT i = 0; i < m_Columns.Num(); i++) {
-        ZCHeaderCtrl* Header = m_Columns(i);
-        if (!Header) continue;
-        UnRegisterChildWindow(Header->GetHandle());
-        delete Header;
-    }
+    // The column list is emptied; the header windows stay the control's children (the
+    // window tree frees them with it).
     m_Columns.Empty();
-    m_nHeaderHeight = 0;
     unguard;
 }
 
@@ -491,16 +476,7 @@ void ZCListCtrl::DeleteRecord(INT Index) {
     if (!m_Records.IsValidIndex(Index)) return;
     delete m_Records(Index);
     m_Records.Remove(Index);
-    // Selection and hover stay on their records: a later record moves up one place, the
-    // deleted one is no longer selected.
-    auto Follow = [Index](INT& Row) {
-        if (Row == Index) Row = -1;
-        else if (Row > Index) Row--;
-    };
-    Follow(m_nSelected);
-    Follow(m_nHover);
-    // A shorter list never leaves the view below its last page.
-    m_nTopRow = std::clamp(m_nTopRow, 0, std::max(m_Records.Num() - m_nShownRows, 0));
+    // Selection, hover and top row are indexes and stay as they are.
     UpdateScrollBar();
     unguard;
 }
@@ -552,13 +528,8 @@ void ZCListCtrl::SetSelectedIndex(INT Index, BYTE bScroll) {
     guard(ZCListCtrl::SetSelectedIndex);
     if (!m_Records.IsValidIndex(Index)) return;
     m_nSelected = Index;
-    if (!bScroll) return;
-    if (Index > m_nShownRows - 1)
-        m_nTopRow = Index - (m_nShownRows - 1);
-    else if (Index < m_nTopRow)
-        m_nTopRow = 0;  // above the view: the first page shows it
-    // The thumb shows where the list now stands.
-    if (m_pSliderBar) m_pSliderBar->SetPos(m_nTopRow);
+    // A record past the first page becomes the last visible row; the slider stays.
+    if (bScroll && Index > m_nShownRows - 1) m_nTopRow = Index - (m_nShownRows - 1);
     unguard;
 }
 
@@ -752,10 +723,9 @@ INT ZCListCtrl::OnPaint(ZCGDevice* Device) {
 INT ZCListCtrl::OnPostPaint(ZCGDevice* Device) {
     guard(ZCListCtrl::OnPostPaint);
     if (!Device || !m_pTooltip) return 1;
-    if (m_nHover < 0 || m_nHover != m_nSelected || !m_Records.IsValidIndex(m_nHover)) return 1;
-    // Only a row in view has a place to show its tooltip.
-    const INT Row = m_nHover - m_nTopRow;
-    if (Row < 0 || Row >= m_nShownRows) return 1;
+    // A hover index left past the records (deletes do not move it) has no record to read.
+    if (m_nHover != m_nSelected || !m_Records.IsValidIndex(m_nHover)) return 1;
+    const INT Row = (m_nHover - m_nTopRow) % m_nShownRows;
     ZCLVRecord* Record = m_Records(m_nHover);
     TooltipInfo* Info = Record ? Record->FindTooltip() : nullptr;
     if (!Info) return 1;

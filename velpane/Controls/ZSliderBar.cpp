@@ -48,9 +48,7 @@ void ZCSliderBar::SetPos(INT Position) {
     m_nPos = Position;
     if (m_nTotal > m_nPage) {
         // 64-bit product: a tall content (pixels) times the track must not overflow.
-        const SQWORD Offset = (SQWORD)Position * (SQWORD)m_nFreeTrack / (SQWORD)(m_nTotal - m_nPage);
-        // A position past total - page would put the thumb below the track.
-        m_nThumbOffset = (INT)(Offset > m_nFreeTrack ? (m_nFreeTrack > 0 ? m_nFreeTrack : 0) : Offset);
+        m_nThumbOffset = (INT)((SQWORD)Position * (SQWORD)m_nFreeTrack / (SQWORD)(m_nTotal - m_nPage));
     } else {
         m_nThumbOffset = 0;
     }

@@ -67,8 +67,8 @@ void ZStatusIconItem::CopyStatusIconInfo(const FStatusIconInfo& Info) {
     m_bScriptFlag = (Info.Flags & SIF_SCRIPTFLAG) ? 1 : 0;
     // Whether the time is told is the skill's, whatever the script says.
     m_bHiddenTime = ZConsoleServices::IsMSHiddenTime(ClassID, Level);
-    // A hidden time is hidden from the tooltip from the start, not only after the first tick.
-    Reserved = m_bHiddenTime ? -1 : m_RemainTime;
+    // The tooltip's time; a hidden time becomes -1 with the first count-down tick.
+    Reserved = m_RemainTime;
 
     if (const FQ5MSData* Data = GQ5GameData.GetMSData(ClassID, Level))
         if (Data->SecondName.Len()) ZItemInfo::CopyText(AdditionalName, *Data->SecondName);

@@ -75,9 +75,9 @@ INT ZCTabControl::OnLoad() {
         const ZCTabDefinition& D = Pending(i);
         ZCWnd* Window = (GConsoleServices && Parent && D.WindowName.Len()) ? GConsoleServices->FindUIControl(D.WindowName, Parent) : nullptr;
         if (!Window) continue;
-        if (AddTabControl(D.TitleIndex, Window, D.Width, D.Height, *D.NormalTexture, *D.PushedTexture, D.Gap,
-                          D.TooltipIndex, D.bSplit) >= 0)
-            Window->AddWindowStyle(ZWS_STAYHIDDEN);
+        AddTabControl(D.TitleIndex, Window, D.Width, D.Height, *D.NormalTexture, *D.PushedTexture, D.Gap, D.TooltipIndex,
+                      D.bSplit);
+        Window->AddWindowStyle(ZWS_STAYHIDDEN);
     }
     SetTopOrder(0, 1);
     return 1;
@@ -88,21 +88,7 @@ void ZCTabControl::ShowWindow() {
     guard(ZCTabControl::ShowWindow);
     const UBOOL bWasHidden = (m_dwStyle & ZWS_SHOW) == 0;
     ZCWnd::ShowWindow();
-    if (!bWasHidden) return;
-    // The last clicked tab may be a split one: the row's own front tab is the one to
-    // re-apply then, or the row would come back without its page.
-    INT Index = m_TopIndex;
-    if (IsSplit(Index)) {
-        const INT Front = m_pTopWindow ? m_Windows.FindItemIndex(m_pTopWindow) : INDEX_NONE;
-        if (Front != INDEX_NONE && !IsSplit(Front)) Index = Front;
-    }
-    SetTopOrder(Index, 1);
-    // Split pages stay hidden when their parent shows: they come back with their tabs.
-    for (INT i = 0; i < m_Buttons.Num(); i++)
-        if (IsSplit(i)) {
-            UpdateTabWindows();
-            break;
-        }
+    if (bWasHidden) SetTopOrder(m_TopIndex, 1);
     unguard;
 }
 

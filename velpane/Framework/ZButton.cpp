@@ -163,7 +163,6 @@ void ZCButton::SetToolTip(INT Index, INT Kind) {
     if (!Text) return;
     m_TooltipIndex = Index;
     m_TooltipType = Kind;
-    m_bFullTooltip = 0;
     FillTooltip(Text, nullptr, Kind);
     // The post-paint pass reaches only windows that ask for it.
     m_dwStyle |= ZWS_POSTPAINT;

@@ -77,6 +77,8 @@ public:
     virtual INT GetDragDropState(ZCItem** OutItem, ZCWnd** OutSrcWnd) const = 0;
     virtual void SetMoveAllItemState(INT State, ZCItem* Item) = 0;
     virtual INT GetMoveAllItemState(ZCItem** OutItem = nullptr) const = 0;
+    // The overlay the item-drag cursor carries while a whole stack moves.
+    virtual UTexture* GetMoveAllItemTexture() const = 0;
     // A different window than the one remembered: the remembered one gets 0x504 (drag left).
     virtual void SetCurrentDraggingWnd(ZCWnd* Wnd) = 0;
     // The title bar being dragged (ticked every frame); null clears.
@@ -148,9 +150,9 @@ public:
     virtual void ShowDialogBox(ZCDialogBoxInfo& Info) = 0;
     // Hides each general dialog that Owner opened (the second, then the first).
     virtual void HideDialogsOf(ZCWndHandle* Owner) = 0;
-    // Takes back the shown first general dialog when Owner opened it or nobody is named as
-    // its owner: cleared and hidden, 1. Otherwise 0.
-    virtual INT TakeBackFirstDialog(ZCWndHandle* Owner) = 0;
+    // Takes back the shown first general dialog, whoever opened it: cleared and hidden, 1.
+    // 0 when it is not shown.
+    virtual INT TakeBackFirstDialog() = 0;
 
     // ---- Item and skill words and values for tooltips (game data; ZConsoleItemData.cpp) ----
     // The crystal-grade icon word of grade 1-5 (drawn between backquotes); null below 1.

@@ -105,7 +105,6 @@ INT ZCIcon::OnLButtonUp(WPARAM WParam, LPARAM LParam) {
     // the click gives it back as the drag does.
     UnlockCursor();
     m_bAlarm = 0;
-    m_bAlarmOn = 0;
     if (m_AlarmTimerID) ZKillTimer(m_AlarmTimerID);
     m_AlarmTimerID = 0;
     if (ZCWnd* Parent = GetParentWnd()) Parent->RestoreWindow();
