@@ -23,11 +23,13 @@ LPARAM KeyLParam(int VirtKey, bool bUp, bool bRepeat) {
     return (LPARAM)V;
 }
 
-// Keyboard, character and input-method messages carry what the player types, passwords and
-// one-time numbers included: no log shows their values.
+// Keyboard, character and composition messages carry what the player types, passwords and
+// one-time numbers included: no log shows their values. The input method's notifications
+// (candidate lists opened, changed, closed) and context changes carry no text and stay
+// readable.
 bool CarriesTypedText(UINT Msg) {
     return (Msg >= WM_KEYFIRST && Msg <= WM_KEYLAST) || (Msg >= WM_IME_STARTCOMPOSITION && Msg <= WM_IME_KEYLAST) ||
-           (Msg >= WM_IME_SETCONTEXT && Msg <= WM_IME_KEYUP);
+           Msg == WM_IME_CHAR || Msg == WM_IME_KEYDOWN || Msg == WM_IME_KEYUP;
 }
 
 }  // namespace

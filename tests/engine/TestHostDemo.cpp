@@ -288,8 +288,9 @@ TEST_F(HostDemo, ClickOnTheCandidateBoxConvertsTheComposition) {
     const size_t Opened = R.Output.find("message 0x0282 (5, 1)"), Closed = R.Output.find("message 0x0282 (4, 1)");
     ASSERT_NE(Opened, std::string::npos) << R.Output;
     ASSERT_NE(Closed, std::string::npos) << "the click did not reach the candidate box:\n" << R.Output;
-    // ゴ (0x30B4) ends the new composition; nothing cancelled or ended it.
-    const size_t Converted = R.Output.find("message 0x010f (12468, ", Closed);
+    // A new composition follows the pick (its text is never logged); nothing cancelled or
+    // ended it.
+    const size_t Converted = R.Output.find("message 0x010f (values not logged)", Closed);
     EXPECT_NE(Converted, std::string::npos) << R.Output;
     EXPECT_EQ(R.Output.find("message 0x010e", Opened), std::string::npos) << R.Output;
 }
