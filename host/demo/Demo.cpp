@@ -435,13 +435,7 @@ FDemoState GDemo;
 template <class T>
 T* AddChild(ZCWnd* Parent, T* Child, DWORD Style, INT X, INT Y, INT W, INT H) {
     Child->m_Rect = ZCRect(X, Y, (FLOAT)W, (FLOAT)H);
-    ZCWndHandle* Handle = Parent->RegisterChildWindow(Child, Style);
-    if (!Handle) {
-        delete Child;
-        return nullptr;
-    }
-    Child->SetHandle(Handle);
-    return Child;
+    return Parent->AdoptChild(Child, Style);
 }
 
 const DWORD PanelStyle = ZWS_SHOW | ZWS_FRAME | ZWS_DRAGABLE | ZWS_MINIMIZABLE;
@@ -822,13 +816,10 @@ extern "C" DLL_EXPORT int VelpaneDemoStart(UQ5ConsoleWnd* InConsole, int Width, 
     ZCDemoDesk* Desk = new ZCDemoDesk();
     Desk->SetWindowName(TEXT("DemoDesk"));
     Desk->m_Rect = ZCRect(0, 0, (FLOAT)Width, (FLOAT)Height);
-    ZCWndHandle* Handle = Root->RegisterVelpane(Desk, (INT)(ZWS_SHOW | ZWS_NOHITSELF), nullptr);
-    if (!Handle) {
-        delete Desk;
+    if (!(Desk = Root->AdoptTopWindow(Desk, ZWS_SHOW | ZWS_NOHITSELF))) {
         GLog->Log(TEXT("Demo: the root window manager refused the desk window"));
         return 0;
     }
-    Desk->SetHandle(Handle);
     GDemo.Console = Console;
     GDemo.Root = Root;
     GDemo.Desk = Desk;

@@ -28,12 +28,11 @@ protected:
     void TearDown() override;
 
     // Registers a control under the panel (shown) with a window name and control id, at a
-    // rectangle relative to the panel.
+    // rectangle relative to the panel. Null when the registry refuses it (it is deleted then).
     template <class T> T* Add(T* Ctrl, const char* Name, INT ID, INT X, INT Y, INT W, INT H, DWORD Style = ZWS_SHOW) {
         Ctrl->SetWindowName(Wide(Name));
         Ctrl->SetControlID(ID);
-        AddChildWindow(Panel, Ctrl, Style, X, Y, W, H);
-        return Ctrl;
+        return AddChildWindow(Panel, Ctrl, Style, X, Y, W, H) ? Ctrl : nullptr;
     }
 
     // Mouse through the root dispatch; the viewport's mouse position follows.

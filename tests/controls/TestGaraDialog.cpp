@@ -340,6 +340,34 @@ TEST_F(GaraDialogTest, OwnerOpeningANewRequestKeepsItOpen) {
     Asker->OnAnswer = nullptr;
 }
 
+// The owner that opened a request can go while the dialog is open: the answer then reaches
+// nobody (the dialog's reference to the owner reads null), and never a freed window.
+TEST_F(GaraDialogTest, AnswersToAnOwnerThatHasGoneReachNobody) {
+    struct Case {
+        const char* What;
+        INT Request;
+        UBOOL bOK;
+    } Cases[] = {
+        {"OK answers the owner", 28, 1},
+        {"Cancel hides the owner", 41, 0},
+    };
+    for (const Case& K : Cases) {
+        SCOPED_TRACE(K.What);
+        Open(Request(K.Request));
+        ASSERT_EQ(First()->GetOwnerHandle(), Asker->GetHandle());
+        Root()->UnRegisterVelpane(Asker->GetHandle());
+        EXPECT_EQ(First()->GetOwnerHandle(), nullptr);
+        Asker->Answers.clear();
+        if (K.bOK) First()->OnOKBtnClick();
+        else First()->OnCancelBtnClick();
+        EXPECT_EQ(Answers(), "");
+        if (First()->IsShowWindow()) First()->OnCancelBtnClick();
+        // A fresh owner for the next row (the fixture deletes the old one).
+        Asker = NewWnd<ZCDGAskerWnd>();
+        AddTopWindow(Asker, ZWS_SHOW, 0, 0, 50, 50);
+    }
+}
+
 // ---- Calculator, time bar, second steps ----
 
 TEST_F(GaraDialogTest, CalculatorKeysEditTheNumber) {

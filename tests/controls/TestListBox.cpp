@@ -158,6 +158,55 @@ TEST_F(ListBoxTest, WheelTable) {
     }
 }
 
+// The box and its three parts take four places in the registry. With fewer left, the box is
+// refused whole (and deleted), or it is made without the parts it could not get and still
+// keeps, scrolls and paints its rows; when it goes, every place and every allocation it took
+// comes back.
+TEST_F(ListBoxTest, FullRegistryRefusesTheBoxOrItsPartsAndLeavesNothingBehind) {
+    struct Case {
+        INT Free;
+        UBOOL bBox, bUp, bDown, bSlider;
+    } Cases[] = {
+        {0, 0, 0, 0, 0},  // the box itself is refused
+        {1, 1, 0, 0, 0},  // the box without a scroll bar
+        {2, 1, 1, 0, 0},
+        {3, 1, 1, 1, 0},
+        {4, 1, 1, 1, 1},  // all of it
+    };
+    // Textures, fonts and names are loaded once, by a first box; the registry's placeholder is
+    // made on first use.
+    ZCListBox* First = MakeListBox(100, 10);
+    Panel->UnRegisterChildWindow(First->GetHandle());
+    delete First;
+    FillRegistry(VELPANE_MAX_HANDLES);
+    const DWORD Registered = Root()->GetRegisteredCount();
+    const INT Blocks = GMalloc->GetOutstandingAllocations();
+    for (const Case& K : Cases) {
+        SCOPED_TRACE(K.Free);
+        FillRegistry(K.Free);
+        appClearLogHistory();
+        ZCListBox* Box = MakeListBox(100, 10);
+        ASSERT_EQ(Box != nullptr, K.bBox);
+        EXPECT_EQ(appLogContains(TEXT("registry full")), !K.bSlider);
+        if (Box) {
+            EXPECT_EQ(Box->GetUpButton() != nullptr, K.bUp);
+            EXPECT_EQ(Box->GetDownButton() != nullptr, K.bDown);
+            EXPECT_EQ(Box->GetSlider() != nullptr, K.bSlider);
+            EXPECT_EQ(Box->GetChildCount(), (INT)(K.bUp + K.bDown + K.bSlider));
+            AddRows(Box, 25);
+            EXPECT_EQ(Box->WindowProc(WM_MOUSEWHEEL, WheelParam(-120), PackPoint(BX + 20, BY + 20)), 1);
+            EXPECT_EQ(Box->GetTopRow(), 1);
+            PaintCalls();
+            EXPECT_FALSE(CallsNamed(TEXT("DrawText")).empty());
+            Panel->UnRegisterChildWindow(Box->GetHandle());
+            delete Box;
+        }
+        DrainRegistry();
+        EXPECT_EQ(Root()->GetRegisteredCount(), Registered);
+        EXPECT_EQ(GMalloc->GetOutstandingAllocations(), Blocks);
+    }
+}
+
 TEST_F(ListBoxTest, WheelThroughTheRootDispatch) {
     ZCListBox* Box = MakeListBox(100, 10);
     AddRows(Box, 25);

@@ -47,7 +47,7 @@ void FFrameWndTest::SetUp() {
     InGameRoot = new ZCWnd();
     InGameRoot->SetWindowName(TEXT("Console"));
     InGameRoot->m_Rect = ZCRect(0, 0, 640.f, 480.f);
-    if (ZCWndHandle* Handle = Root()->RegisterVelpane(InGameRoot, ZWS_SHOW | 0x8, nullptr)) InGameRoot->SetHandle(Handle);
+    InGameRoot = Root()->AdoptTopWindow(InGameRoot, ZWS_SHOW | ZWS_NOHIT);
     Console->m_pConsole = InGameRoot;
     EventLog().clear();
     appClearLogHistory();
@@ -67,7 +67,7 @@ ZCSTestFrame* FFrameWndTest::Frame(const char* Name, const char* Script, DWORD S
     Wnd->m_Rect = ZCRect(X, Y, (FLOAT)W, (FLOAT)H);
     Wnd->SetXMLWnd(1);
     ZCWnd* P = Parent ? Parent : InGameRoot;
-    if (ZCWndHandle* Handle = P->RegisterChildWindow(Wnd, Style)) Wnd->SetHandle(Handle);
+    if (!(Wnd = P->AdoptChild(Wnd, Style))) return nullptr;
     if (!Parent) Console->m_pXMLUIManager->AddWindow(appFromUTF8(Name), Wnd);
     return Wnd;
 }

@@ -34,8 +34,7 @@ protected:
         C->SetControlID(ID);
         C->SetDefaultDisableTexture(Disable);
         C->m_Rect = ZCRect(0, 0, 20.f, 20.f);
-        if (ZCWndHandle* H = Parent->RegisterChildWindow(C, ZWS_SHOW)) C->SetHandle(H);
-        return C;
+        return Parent->AdoptChild(C, ZWS_SHOW);
     }
 };
 

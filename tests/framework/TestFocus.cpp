@@ -15,8 +15,7 @@ protected:
 ZCWnd* FFocusTest::Slider(ZCWnd* Parent, const char* Name) {
     ZCSliderBar* S = new ZCSliderBar();
     S->SetWindowName(appFromUTF8(Name));
-    if (ZCWndHandle* H = Parent->RegisterChildWindow(S, ZWS_SHOW)) S->SetHandle(H);
-    return S;
+    return Parent->AdoptChild(S, ZWS_SHOW);
 }
 
 // ---- Visibility ---------------------------------------------------------------------------

@@ -174,8 +174,8 @@ TEST_F(FGeometryTest, DefaultSizeThroughTheGripGrowsWithinItsLimit) {
     W->SetResizeFrameDirection(DT_Bottom);
     W->SetResizeFrameRect(ZCRect(0, 90, 100.f, 10.f));
     W->SetResizeMaxValue(30);
+    ASSERT_TRUE(Root()->AdoptTopWindow(W, ZWS_SHOW | ZWS_RESIZEFRAME));
     Tops.push_back(W);
-    W->SetHandle(Root()->RegisterVelpane(W, ZWS_SHOW | ZWS_RESIZEFRAME, nullptr));
     W->SetDefaultPositionInfo(AT_TopLeft, 0, 0, 0, 500, 160);
     W->SetDefaultPosition();
     EXPECT_EQ(W->Resizes, std::vector<INT>{60});
@@ -192,8 +192,8 @@ TEST_F(FGeometryTest, ResizeGripAmountsStayWithinTheRange) {
     W->SetResizeFrameDirection(DT_Right);
     W->SetResizeFrameRect(ZCRect(90, 0, 10.f, 100.f));
     W->SetResizeMaxValue(100);
+    ASSERT_TRUE(Root()->AdoptTopWindow(W, ZWS_SHOW | ZWS_RESIZEFRAME));
     Tops.push_back(W);
-    W->SetHandle(Root()->RegisterVelpane(W, ZWS_SHOW | ZWS_RESIZEFRAME, nullptr));
     W->WindowProc(WM_Q5_CONTROLNOTIFY, ZCTRLID_RESIZEFRAME, 80);  // value 80
     ASSERT_EQ(W->GetResizeValue(), 80);
     for (const Step& S : Steps) {
@@ -218,8 +218,8 @@ TEST_F(FGeometryTest, TopAndLeftGripsMoveTheWindow) {
         W->m_Rect = ZCRect(50, 50, 100.f, 100.f);
         W->SetResizeFrameDirection(K.Direction);
         W->SetResizeMaxValue(100);
+        ASSERT_TRUE(Root()->AdoptTopWindow(W, ZWS_SHOW | ZWS_RESIZEFRAME));
         Tops.push_back(W);
-        W->SetHandle(Root()->RegisterVelpane(W, ZWS_SHOW | ZWS_RESIZEFRAME, nullptr));
         W->OnResizeWnd(20);
         EXPECT_EQ(W->GetWindowRect(), K.Expected) << K.Direction;
         Destroy(W);

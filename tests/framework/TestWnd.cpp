@@ -106,9 +106,9 @@ TEST_F(FWndModelTest, CreateMakesTitleBarGripIconAndTooltip) {
     W->SetWindowName(TEXT("Framed"));
     W->m_Rect = ZCRect(100, 50, 200.f, 150.f);
     W->SetResizeFrameRect(ZCRect(190, 140, 10.f, 10.f));
-    Tops.push_back(W);
     const DWORD Style = ZWS_SHOW | ZWS_FRAME | ZWS_RESIZEFRAME | ZWS_MINIMIZABLE;
-    W->SetHandle(Root()->RegisterVelpane(W, (INT)Style, nullptr));
+    ASSERT_TRUE(Root()->AdoptTopWindow(W, Style));
+    Tops.push_back(W);
 
     ZCFrameCtrl* Frame = W->GetFrameCtrl();
     ASSERT_TRUE(Frame);
@@ -156,8 +156,8 @@ TEST_F(FWndModelTest, SmallAndVerticalTitleBars) {
         W->m_Rect = ZCRect(10, 10, 120.f, 80.f);
         W->SetFrameSize(K.Size);
         W->SetFrameDirection(K.Direction);
+        ASSERT_TRUE(Root()->AdoptTopWindow(W, ZWS_SHOW | ZWS_FRAME));
         Tops.push_back(W);
-        W->SetHandle(Root()->RegisterVelpane(W, ZWS_SHOW | ZWS_FRAME, nullptr));
         W->SetWindowSize(120.f, 80.f);
         EXPECT_EQ(W->GetFrameCtrl()->GetWindowRect(), K.Expected) << K.Size << "/" << K.Direction;
         EXPECT_EQ(W->GetFrameCtrl()->m_Direction, K.Direction == DT_Left ? 1 : 0);

@@ -123,9 +123,8 @@ TEST_F(FXMLUIManagerTest, CreateWindowsAndTickTellEveryMappedWindow) {
 TEST_F(FXMLUIManagerTest, DestroyWindowsDestroysEveryMappedWindow) {
     ZCHNTestWnd* A = new ZCHNTestWnd();  // owned by the map from now on
     A->SetWindowName(TEXT("Mapped"));
-    ZCWndHandle* Handle = Console->m_pVirtualWndMain->RegisterVelpane(A, 0, nullptr);
-    ASSERT_NE(Handle, nullptr);
-    A->SetHandle(Handle);
+    ASSERT_NE(Console->m_pVirtualWndMain->AdoptTopWindow(A, 0), nullptr);
+    ZCWndHandle* Handle = A->GetHandle();
     Manager()->AddWindow(TEXT("Mapped"), A);
     Manager()->AddWindow(TEXT("Alias"), A);
     Manager()->DestroyWindows();

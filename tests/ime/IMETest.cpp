@@ -8,8 +8,7 @@ std::string Utf8(const TCHAR* Text) { return Text ? appToUTF8(Text) : std::strin
 
 INT ZCIMETestEdit::OnCreate() {
     ZControl::OnCreate();
-    Manager = new ZCIMEManager(EditType);
-    Manager->SetHandle(RegisterChildWindow(Manager, ZWS_SHOW));
+    Manager = AdoptChild(new ZCIMEManager(EditType), ZWS_SHOW);
     return 1;
 }
 

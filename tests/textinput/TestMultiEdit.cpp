@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "EditBoxTestSupport.h"
+#include "ZIMEManager.h"
 #include "ZKoreanIME.h"
 #include "ZMultiEdit.h"
 #include "ZSliderBar.h"
@@ -184,6 +185,62 @@ TEST_F(FMultiEditTest, CompositionWrapsInsideTheTextAndCommits) {
     EXPECT_EQ(Text(E), "abXY");
     EXPECT_EQ(E->GetComposition().Len(), 0);
     EXPECT_EQ(E->GetCaretColumn(), 4);
+}
+
+// The edit takes six places: itself, its input-method manager and the manager's language
+// object, the two scroll buttons and the slider. With fewer left, the edit is refused whole,
+// or made without the parts it could not get: a manager whose language object was refused
+// holds none (rather than one that was never registered and never freed), typing still
+// works, and destroying the edit gives back every place and every allocation.
+TEST_F(FMultiEditTest, FullRegistryRefusesTheEditOrItsPartsAndLeavesNothingBehind) {
+    struct Case {
+        INT Free;
+        UBOOL bEdit, bManager, bLanguage, bSlider;
+        INT Children;
+    } Cases[] = {
+        {0, 0, 0, 0, 0, 0},  // the edit itself is refused
+        {1, 1, 0, 0, 0, 0},
+        {2, 1, 1, 0, 0, 1},  // a manager without its language object
+        {3, 1, 1, 1, 0, 1},
+        {4, 1, 1, 1, 0, 2},  // and the up button
+        {5, 1, 1, 1, 0, 3},
+        {6, 1, 1, 1, 1, 4},  // all of it
+    };
+    auto Make = [this]() -> ZCMultiEdit* {
+        ZCMultiEdit* Edit = NewWnd<ZCMultiEdit>();
+        Edit->SetWindowName(TEXT("Multi"));
+        return AddChildWindow(Owner, Edit, ZWS_SHOW, 10, 5, 200, 50) ? Edit : nullptr;
+    };
+    auto Drop = [this](ZCMultiEdit* Edit) {
+        Owner->UnRegisterChildWindow(Edit->GetHandle());
+        delete Edit;
+    };
+    Drop(Make());                       // textures and timers' first use
+    FillRegistry(VELPANE_MAX_HANDLES);  // the registry's placeholder is made on first use
+    const DWORD Registered = Root()->GetRegisteredCount();
+    const INT Blocks = GMalloc->GetOutstandingAllocations();
+    for (const Case& K : Cases) {
+        SCOPED_TRACE(K.Free);
+        FillRegistry(K.Free);
+        ZCMultiEdit* E = Make();
+        ASSERT_EQ(E != nullptr, K.bEdit);
+        if (E) {
+            ZCIMEManager* Manager = E->GetIMEManager();
+            EXPECT_EQ(Manager != nullptr, K.bManager);
+            EXPECT_EQ(Manager && Manager->m_pKoreanIME, K.bLanguage);
+            EXPECT_EQ(Manager ? Manager->GetChildCount() : 0, (INT)K.bLanguage);
+            EXPECT_EQ(E->GetSliderBar() != nullptr, K.bSlider);
+            EXPECT_EQ(E->GetChildCount(), K.Children);
+            E->SetFocus();
+            Play(std::u16string(u"ab") + ENTER + u"c");
+            EXPECT_EQ(Text(E), "ab\r\nc");
+            PaintTree();
+            Drop(E);
+        }
+        DrainRegistry();
+        EXPECT_EQ(Root()->GetRegisteredCount(), Registered);
+        EXPECT_EQ(GMalloc->GetOutstandingAllocations(), Blocks);
+    }
 }
 
 TEST_F(FMultiEditTest, SnapshotWrappedText) {

@@ -39,6 +39,7 @@ void FFrameworkTest::SetUp() {
 }
 
 void FFrameworkTest::TearDown() {
+    DrainRegistry();
     DestroyWindows();
     if (RootWnd) {
         RootWnd->DestroyGDevice();
@@ -81,20 +82,37 @@ ZCVirtualWndMain* FFrameworkTest::Root() {
 
 ZCWndHandle* FFrameworkTest::AddTopWindow(ZCWnd* Wnd, DWORD Style, INT X, INT Y, INT Width, INT Height) {
     Wnd->m_Rect = ZCRect(X, Y, (FLOAT)Width, (FLOAT)Height);
-    ZCWndHandle* Handle = Root()->RegisterVelpane(Wnd, (INT)Style, nullptr);
-    if (Handle) Wnd->SetHandle(Handle);
-    return Handle;
+    // A refused window is deleted by the root: the fixture must not delete it again.
+    const auto Mine = std::find(Made.begin(), Made.end(), Wnd);
+    const size_t At = (size_t)(Mine - Made.begin());
+    if (Root()->AdoptTopWindow(Wnd, Style)) return Wnd->GetHandle();
+    if (At < Made.size()) Made.erase(Made.begin() + (std::ptrdiff_t)At);
+    return nullptr;
 }
 
 ZCWndHandle* FFrameworkTest::AddChildWindow(ZCWnd* Parent, ZCWnd* Child, DWORD Style, INT X, INT Y, INT Width,
                                             INT Height) {
     Child->m_Rect = ZCRect(X, Y, (FLOAT)Width, (FLOAT)Height);
-    ZCWndHandle* Handle = Parent->RegisterChildWindow(Child, Style);
-    if (!Handle) return nullptr;
-    // The parent owns it from now on: its destruction deletes the child.
+    // The parent owns it from now on (its destruction deletes the child); a refused child is
+    // deleted at once.
     Made.erase(std::remove(Made.begin(), Made.end(), Child), Made.end());
-    Child->SetHandle(Handle);
-    return Handle;
+    ZCWnd* Adopted = Parent->AdoptChild(Child, Style);
+    return Adopted ? Adopted->GetHandle() : nullptr;
+}
+
+void FFrameworkTest::FillRegistry(INT Free) {
+    if (!Placeholder) Placeholder = NewWnd<ZCWnd>();
+    while ((INT)VELPANE_MAX_HANDLES - (INT)Root()->GetRegisteredCount() > Free) {
+        ZCWndHandle* Handle = Root()->RegisterVelpane(Placeholder, 0, nullptr);
+        if (!Handle) break;
+        Placeholders.push_back(Handle);
+    }
+}
+
+void FFrameworkTest::DrainRegistry() {
+    for (ZCWndHandle* Handle : Placeholders)
+        if (RootWnd && RootWnd->IsLiveHandle(Handle)) RootWnd->UnRegisterVelpane(Handle);
+    Placeholders.clear();
 }
 
 void FFrameworkTest::DestroyWindows() {

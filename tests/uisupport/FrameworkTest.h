@@ -41,10 +41,17 @@ protected:
         return Wnd;
     }
     // Registers Wnd as a top-level window with Style, at (X, Y) with the size (screen
-    // pixels), and gives it its handle. Null when the root refuses it.
+    // pixels), and gives it its handle. Null when the root refuses it (and has deleted it).
     ZCWndHandle* AddTopWindow(ZCWnd* Wnd, DWORD Style, INT X, INT Y, INT Width, INT Height);
-    // Registers Child under Parent with Style at (X, Y) relative to the parent.
+    // Registers Child under Parent with Style at (X, Y) relative to the parent. Null when the
+    // registration is refused (and the child deleted).
     ZCWndHandle* AddChildWindow(ZCWnd* Parent, ZCWnd* Child, DWORD Style, INT X, INT Y, INT Width, INT Height);
+
+    // Takes places in the root's registry (a hidden placeholder registered over and over)
+    // until only Free are left, so that what registers next is refused once they are used
+    // up; DrainRegistry gives them back (TearDown does too).
+    void FillRegistry(INT Free);
+    void DrainRegistry();
 
     // Clears the viewport canvas to Background and runs the root's paint pass on it (the
     // console's post-render sequence: SetGDevice, WM_PAINT, ReleaseGDevice).
@@ -65,5 +72,7 @@ private:
 
     ZCVirtualWndMain* RootWnd = nullptr;
     std::vector<ZCWnd*> Made;
+    ZCWnd* Placeholder = nullptr;
+    std::vector<ZCWndHandle*> Placeholders;
     std::vector<UCanvas*> Canvases;
 };

@@ -210,10 +210,10 @@ ZCHNTestWnd* FConsoleTest::NewTopWnd(const TCHAR* Name, INT X, INT Y, INT W, INT
     ZCHNTestWnd* Wnd = new ZCHNTestWnd();
     Wnd->SetWindowName(Name);
     Wnd->m_Rect = ZCRect(X, Y, (FLOAT)W, (FLOAT)H);
-    TopWindows.push_back(Wnd);
-    if (Console && Console->m_pVirtualWndMain)
-        if (ZCWndHandle* Handle = Console->m_pVirtualWndMain->RegisterVelpane(Wnd, (INT)Style, nullptr))
-            Wnd->SetHandle(Handle);
+    // Without a started console the window stays unregistered (the test still owns it); a
+    // window the root refuses is deleted by it.
+    if (Console && Console->m_pVirtualWndMain) Wnd = Console->m_pVirtualWndMain->AdoptTopWindow(Wnd, Style);
+    if (Wnd) TopWindows.push_back(Wnd);
     return Wnd;
 }
 
@@ -221,8 +221,7 @@ ZCHNTestWnd* FConsoleTest::NewChildWnd(ZCWnd* Parent, const TCHAR* Name, INT X, 
     ZCHNTestWnd* Wnd = new ZCHNTestWnd();
     Wnd->SetWindowName(Name);
     Wnd->m_Rect = ZCRect(X, Y, (FLOAT)W, (FLOAT)H);
-    if (ZCWndHandle* Handle = Parent->RegisterChildWindow(Wnd, Style)) Wnd->SetHandle(Handle);
-    return Wnd;
+    return Parent->AdoptChild(Wnd, Style);
 }
 
 void FConsoleTest::DestroyTopWnd(ZCHNTestWnd* Wnd) {

@@ -111,14 +111,12 @@ void FDispatchTest::TearDown() {
 
 ZCRouteLogWnd* FDispatchTest::Top(const char* Name, DWORD Style, INT X, INT Y, INT W, INT H) {
     ZCRouteLogWnd* Wnd = NewWnd<ZCRouteLogWnd>(Name);
-    AddTopWindow(Wnd, Style, X, Y, W, H);
-    return Wnd;
+    return AddTopWindow(Wnd, Style, X, Y, W, H) ? Wnd : nullptr;
 }
 
 ZCRouteLogWnd* FDispatchTest::Child(ZCWnd* Parent, const char* Name, DWORD Style, INT X, INT Y, INT W, INT H) {
     ZCRouteLogWnd* Wnd = NewWnd<ZCRouteLogWnd>(Name);
-    AddChildWindow(Parent, Wnd, Style, X, Y, W, H);
-    return Wnd;
+    return AddChildWindow(Parent, Wnd, Style, X, Y, W, H) ? Wnd : nullptr;
 }
 
 ZCRouteLogWnd* FDispatchTest::GameLayer(INT W, INT H) {

@@ -54,7 +54,7 @@ protected:
     void TearDown() override;
 
     // A window registered top-level (style, screen rectangle) or under a parent (rectangle
-    // relative to it).
+    // relative to it); null when the registry refuses it.
     ZCRouteLogWnd* Top(const char* Name, DWORD Style, INT X, INT Y, INT W, INT H);
     ZCRouteLogWnd* Child(ZCWnd* Parent, const char* Name, DWORD Style, INT X, INT Y, INT W, INT H);
     // The in-game root window the console window holds (ZCConsole's place): style 0x0A.

@@ -29,8 +29,7 @@ ZCHWTestWnd* FWndTest::Top(const char* Name, DWORD Style, INT X, INT Y, INT W, I
     ZCHWTestWnd* Wnd = new ZCHWTestWnd();
     Wnd->SetWindowName(appFromUTF8(Name));
     Wnd->m_Rect = ZCRect(X, Y, (FLOAT)W, (FLOAT)H);
-    Tops.push_back(Wnd);
-    if (ZCWndHandle* Handle = Root()->RegisterVelpane(Wnd, (INT)Style, nullptr)) Wnd->SetHandle(Handle);
+    if ((Wnd = Root()->AdoptTopWindow(Wnd, Style))) Tops.push_back(Wnd);
     return Wnd;
 }
 
@@ -38,8 +37,7 @@ ZCHWTestWnd* FWndTest::Child(ZCWnd* Parent, const char* Name, DWORD Style, INT X
     ZCHWTestWnd* Wnd = new ZCHWTestWnd();
     Wnd->SetWindowName(appFromUTF8(Name));
     Wnd->m_Rect = ZCRect(X, Y, (FLOAT)W, (FLOAT)H);
-    if (ZCWndHandle* Handle = Parent->RegisterChildWindow(Wnd, Style)) Wnd->SetHandle(Handle);
-    return Wnd;
+    return Parent->AdoptChild(Wnd, Style);
 }
 
 void FWndTest::Destroy(ZCWnd* Wnd) {

@@ -25,13 +25,7 @@ template <class T> T* MakeTopDialog(ZCVirtualWndMain* Root, const TCHAR* Name, I
         ScreenH = GConsoleCanvas->SizeY;
     }
     Dlg->m_Rect = ZCRect((ScreenW - W) / 2, (ScreenH - H) / 2, (FLOAT)W, (FLOAT)H);
-    ZCWndHandle* Handle = Root->RegisterVelpane(Dlg, 0, nullptr);
-    if (!Handle) {
-        delete Dlg;
-        return nullptr;
-    }
-    Dlg->SetHandle(Handle);
-    return Dlg;
+    return Root->AdoptTopWindow(Dlg, 0);
 }
 
 template <class T> void DestroyTopDialog(ZCVirtualWndMain* Root, T*& Dlg) {

@@ -84,18 +84,6 @@ ZCButton* ZCGaraDialogBox::MakeButton(const TCHAR* Normal, const TCHAR* Pushed, 
     return Btn;
 }
 
-namespace {
-template <class T> T* RegisterChild(ZCWnd* Parent, T* Child) {
-    ZCWndHandle* H = Parent->RegisterChildWindow(Child, ZWS_SHOW);
-    if (!H) {
-        delete Child;
-        return nullptr;
-    }
-    Child->SetHandle(H);
-    return Child;
-}
-}  // namespace
-
 INT ZCGaraDialogBox::OnCreate() {
     guard(ZCGaraDialogBox::OnCreate);
     ZControl::OnCreate();
@@ -106,7 +94,7 @@ INT ZCGaraDialogBox::OnCreate() {
     ZCEditBox* Edit = new ZCEditBox(3, nullptr, 1, 150, 0, 0);
     Edit->SetControlID(EDIT_BOX_ID);
     Edit->SetPosition((m_DialogWidth - 156) / 2, 73, 156, 17, 0, 0, 3);
-    m_pEditBox = RegisterChild(this, Edit);
+    m_pEditBox = AdoptChild(Edit, ZWS_SHOW);
 
     for (INT i = 0; i < NUM_CALC_KEYS; ++i) {
         const FString Normal = CalcKeys[i].Texture;
@@ -117,25 +105,25 @@ INT ZCGaraDialogBox::OnCreate() {
         Key->SetButtonName(CalcKeyTitles[i]);
         Key->SetWindowSize((FLOAT)CalcKeys[i].W, (FLOAT)CalcKeys[i].H);
         Key->SetAnchor(1, m_DialogWidth + CalcKeys[i].X, CalcKeys[i].Y);
-        m_pCalcKeys[i] = RegisterChild(this, Key);
+        m_pCalcKeys[i] = AdoptChild(Key, ZWS_SHOW);
     }
 
     ZCProgressCtrl* Bar =
         new ZCProgressCtrl(TEXT("Q5UI_vd3.dialog.minibar_back"), TEXT("Q5UI_vd3.dialog.minibar_time1"), 1);
     Bar->SetControlID(TIME_BAR_ID);
     Bar->SetPosition((m_DialogWidth - 222) / 2, 61, 222, 6, 0, 0, 3);
-    if ((m_pTimeBar = RegisterChild(this, Bar))) {
+    if ((m_pTimeBar = AdoptChild(Bar, ZWS_SHOW))) {
         m_pTimeBar->SetProgressTime(10000);
         m_pTimeBar->Reset();
     }
 
     ZCButton* OK = MakeButton(TEXT("Q5UI_vd3.button.btn1_normal"), TEXT("Q5UI_vd3.button.btn1_normalon"), nullptr, OK_BUTTON_ID);
     OK->SetPosition((m_DialogWidth - 156) / 2, 75, 76, 23, 0, 0, 3);
-    m_pOKBtn = RegisterChild(this, OK);
+    m_pOKBtn = AdoptChild(OK, ZWS_SHOW);
     ZCButton* Cancel =
         MakeButton(TEXT("Q5UI_vd3.button.btn1_normal"), TEXT("Q5UI_vd3.button.btn1_normalon"), nullptr, CANCEL_BUTTON_ID);
     Cancel->SetPosition((m_DialogWidth - 156) / 2 + 81, 75, 76, 23, 0, 0, 3);
-    m_pCancelBtn = RegisterChild(this, Cancel);
+    m_pCancelBtn = AdoptChild(Cancel, ZWS_SHOW);
     return 1;
     unguard;
 }
@@ -222,7 +210,7 @@ void ZCGaraDialogBox::SetDialogBox(const ZCDialogBoxInfo& Info) {
     if (m_pEditBox) m_pEditBox->SetEditType(Info.EditType);
     m_EditMode = Info.EditMode;
     m_LimitClassID = Info.LimitClassID;
-    m_OwnerHandle = Info.OwnerHandle;
+    m_OwnerHandle = ZCWndRef(Info.OwnerHandle);
     m_UseTimeBar = Info.UseTimeBar;
     if (m_pTimeBar) {
         if (m_UseTimeBar) {
@@ -264,7 +252,7 @@ void ZCGaraDialogBox::SetEditText(const TCHAR* Text) {
 void ZCGaraDialogBox::Clear() {
     m_DialogID = -1;
     m_EditMode = 0;
-    m_OwnerHandle = nullptr;
+    m_OwnerHandle.Reset();
     m_Message.Empty();
     m_MaxCount = 0;
     m_UseTimeBar = 0;
@@ -392,8 +380,10 @@ FString ZCGaraDialogBox::EditText() {
 }
 
 INT ZCGaraDialogBox::SendOwner(UINT Code, WPARAM A, LPARAM B) {
-    if (!m_OwnerHandle) return 0;
-    return SendMessageToHandle(m_OwnerHandle, Code, A, B);
+    // An owner that went while the dialog was open hears nothing.
+    ZCWndHandle* Owner = m_OwnerHandle.GetHandle();
+    if (!Owner) return 0;
+    return SendMessageToHandle(Owner, Code, A, B);
 }
 
 INT ZCGaraDialogBox::MultiByteLength(const TCHAR* Text) {
@@ -700,7 +690,7 @@ void ZCGaraDialogBox::RunCancelAction() {
         case 32: C->AnswerDialog32(0, m_Reserved1, m_Reserved2); break;
         case 40: SendOwner(0xF0000009, 0, 0); break;
         case 41:
-            if (ZCWnd* Owner = HandleWnd(m_OwnerHandle)) Owner->HideWindow();
+            if (ZCWnd* Owner = m_OwnerHandle.Get()) Owner->HideWindow();
             break;
         case 51: { FStack S(0); C->RequestAnswerJoinAlly(&S); break; }
         case 52: { FStack S(m_ReservedName, 0); C->RequestDialog52Answer(&S); break; }

@@ -69,7 +69,8 @@ public:
     // Titles OK and Cancel from the system-string table (each only when that string exists).
     void SetButtonName(INT OKIndex, INT CancelIndex);
     void SetEditText(const TCHAR* Text);
-    ZCWndHandle* GetOwnerHandle() const { return m_OwnerHandle; }
+    // The window that opened the dialog; null once it has gone.
+    ZCWndHandle* GetOwnerHandle() const { return m_OwnerHandle.GetHandle(); }
 
     // ---- Read access (tests, the console) ----
     INT GetDialogID() const { return m_DialogID; }
@@ -127,7 +128,7 @@ private:
     ZCEditBox* m_pEditBox = nullptr;
     INT m_DialogID = -1;
     INT m_EditType = 3;
-    ZCWndHandle* m_OwnerHandle = nullptr;
+    ZCWndRef m_OwnerHandle;  // checked: the owner may go while the dialog is open
     INT m_EditMode = 0;
     INT m_UseLargeLimit = 0;
     INT m_UseTimeBar = 0;

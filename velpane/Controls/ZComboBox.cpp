@@ -90,12 +90,7 @@ INT ZCComboBox::OnCreate() {
     ZCButton* Btn = new ZCButton(TEXT("Q5UI_VD3.Button.downbutton"), TEXT("Q5UI_VD3.Button.downbutton_down"), 0);
     Btn->SetControlID(ZCOMBO_EXPANDBTN_ID);
     Btn->SetPosition(0, 0, 15, 15, 0, 0, 3);
-    if (ZCWndHandle* H = RegisterChildWindow(Btn, ZWS_SHOW)) {
-        m_pExpandBtn = Btn;
-        Btn->SetHandle(H);
-    } else {
-        delete Btn;  // refused: nothing refers to it
-    }
+    m_pExpandBtn = AdoptChild(Btn, ZWS_SHOW);
     AnchorExpandButton();
     return 1;
     unguard;

@@ -47,13 +47,7 @@ ZCPushButton* ZCCountSpin::MakeArrow(INT ID, INT X, INT Y, INT Width, INT Height
     ZCPushButton* Btn = new ZCPushButton(TEXT("Default.WhiteTexture"), TEXT("Default.BlackTexture"));
     Btn->SetControlID(ID);
     Btn->SetPosition(X, Y, Width, Height, 0, 0, 3);
-    ZCWndHandle* H = RegisterChildWindow(Btn, ZWS_SHOW);
-    if (!H) {
-        delete Btn;  // refused: nothing refers to it
-        return nullptr;
-    }
-    Btn->SetHandle(H);
-    Btn->m_RepeatTime = 180;
+    if ((Btn = AdoptChild(Btn, ZWS_SHOW))) Btn->m_RepeatTime = 180;
     return Btn;
 }
 

@@ -91,13 +91,7 @@ INT ZCWarningDialogBox::OnCreate() {
     Btn->SetControlID(OK_BUTTON_ID);
     Btn->SetPosition((INT)(m_Rect.Width * 0.5f) - 38, 75, 76, 23, 0, 0, 3);
     Btn->SetButtonName(140);
-    ZCWndHandle* H = RegisterChildWindow(Btn, ZWS_SHOW);
-    if (!H) {
-        delete Btn;
-        return 1;
-    }
-    Btn->SetHandle(H);
-    m_pOKBtn = Btn;
+    m_pOKBtn = AdoptChild(Btn, ZWS_SHOW);
     return 1;
     unguard;
 }

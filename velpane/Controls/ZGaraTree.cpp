@@ -160,12 +160,7 @@ ZCGaraTVItem* ZCGaraTree::InsertItem(const ZCGaraTVItemInfo* Info, ZCGaraTVItem*
     // first paint.
     Item->SetPosition(0, 0, Item->m_Info.ItemWidth, Item->m_Info.ItemHeight, 0, 0, 3);
     // Shown, and it takes the post-paint pass to draw its label tooltip when hovered.
-    ZCWndHandle* Handle = RegisterChildWindow(Item, ZWS_SHOW | ZWS_POSTPAINT);
-    if (!Handle) {
-        delete Item;  // refused: nothing refers to it
-        return nullptr;
-    }
-    Item->SetHandle(Handle);
+    if (!(Item = AdoptChild(Item, ZWS_SHOW | ZWS_POSTPAINT))) return nullptr;
     // Out of sight until a paint places it over its row: at the tree's corner it would
     // cover the root's row, and under a closed branch it has no row at all.
     Item->HideWindow();
@@ -326,12 +321,7 @@ INT ZCGaraTreeCtrl::OnCreate() {
     ZCGaraTree* Tree = new ZCGaraTree();
     Tree->SetControlID(ZGARATREECTRL_TREE_ID);
     Tree->SetPosition(0, 0, (INT)(m_Rect.Width - (FLOAT)ZGARATREECTRL_BAR_WIDTH), (INT)m_Rect.Height, 0, 0, 3);
-    if (ZCWndHandle* Handle = RegisterChildWindow(Tree, ZWS_SHOW)) {
-        Tree->SetHandle(Handle);
-        m_pTree = Tree;
-    } else {
-        delete Tree;
-    }
+    m_pTree = AdoptChild(Tree, ZWS_SHOW);
     return 1;
     unguard;
 }

@@ -228,13 +228,7 @@ INT ZCListBox::OnCreate() {
         ZCPushButton* Btn = new ZCPushButton(B.Normal, B.Pushed);
         Btn->SetControlID(B.ID);
         Btn->SetWindowSize((FLOAT)ZLISTBOX_SCROLLBAR_WIDTH, (FLOAT)ZLISTBOX_SCROLLBAR_WIDTH);
-        ZCWndHandle* H = RegisterChildWindow(Btn, ZWS_SHOW);
-        if (!H) {
-            delete Btn;  // refused: nothing refers to it
-            continue;
-        }
-        *B.Slot = Btn;
-        Btn->SetHandle(H);
+        if (!(*B.Slot = AdoptChild(Btn, ZWS_SHOW))) continue;
         Btn->SetAnchor(B.AnchorPoint, 0, 0);
     }
 
@@ -243,13 +237,9 @@ INT ZCListBox::OnCreate() {
                                           TEXT("Q5UI_VD3.ScrollBar.SliderBarCenter"),
                                           TEXT("Q5UI_VD3.ScrollBar.SliderBarBottom"));
     Slider->SetControlID(ZLISTBOX_SLIDER_ID);
-    if (ZCWndHandle* H = RegisterChildWindow(Slider, ZWS_SHOW)) {
-        m_pSlider = Slider;
-        Slider->SetHandle(H);
+    if ((m_pSlider = AdoptChild(Slider, ZWS_SHOW))) {
         Slider->SetWindowSizeRel(0.f, 1.f, ZLISTBOX_SCROLLBAR_WIDTH, -2 * ZLISTBOX_SCROLLBAR_WIDTH);
         Slider->SetAnchor(AT_TopRight, 0, ZLISTBOX_SCROLLBAR_WIDTH);
-    } else {
-        delete Slider;
     }
 
     SetButtonRepeatTime(ZLISTBOX_REPEAT_TIME);

@@ -355,12 +355,7 @@ INT ZCListCtrl::InsertColumn(const ZCLVColumn& Column) {
     INT X = 0;
     for (INT i = 0; i < m_Columns.Num(); i++) X += m_Columns(i)->m_nColumnWidth;
     Header->SetPosition(X, 0, Column.m_nWidth, Column.m_nHeight);
-    ZCWndHandle* Handle = RegisterChildWindow(Header, ZWS_SHOW);
-    if (!Handle) {
-        delete Header;  // refused: nothing refers to it
-        return 0;
-    }
-    Header->SetHandle(Handle);
+    if (!(Header = AdoptChild(Header, ZWS_SHOW))) return 0;
     m_Columns.AddItem(Header);
     if (!m_pSliderBar) InitScrollBar();
     UpdateScrollBar();
@@ -376,35 +371,25 @@ void ZCListCtrl::InitScrollBar() {
     const INT W = (INT)Client.Width, H = (INT)Client.Height;
     const INT HH = m_Columns.Num() > 0 && m_Columns(0) ? (INT)m_Columns(0)->GetClientRect().Height : 0;
 
-    auto Attach = [this](ZCWnd* Child) -> bool {
-        ZCWndHandle* Handle = RegisterChildWindow(Child, ZWS_SHOW);
-        if (!Handle) {
-            delete Child;
-            return false;
-        }
-        Child->SetHandle(Handle);
-        return true;
-    };
-
     if (!m_pUpBtn) {
         ZCPushButton* Up = new ZCPushButton(TEXT("Q5UI_VD3.ScrollBar.ScrollBarUpBtn"), TEXT("Q5UI_VD3.ScrollBar.ScrollBarUpOnBtn"));
         Up->SetControlID(ZLISTCTRL_UPBTN_ID);
         Up->SetPosition(W - 15, HH, 15, 15);
-        if (Attach(Up)) m_pUpBtn = Up;
+        m_pUpBtn = AdoptChild(Up, ZWS_SHOW);
     }
     if (!m_pDownBtn) {
         ZCPushButton* Down =
             new ZCPushButton(TEXT("Q5UI_VD3.ScrollBar.ScrollBarDownBtn"), TEXT("Q5UI_VD3.ScrollBar.ScrollBarDownOnBtn"));
         Down->SetControlID(ZLISTCTRL_DOWNBTN_ID);
         Down->SetPosition(W - 15, H - 15, 15, 15);
-        if (Attach(Down)) m_pDownBtn = Down;
+        m_pDownBtn = AdoptChild(Down, ZWS_SHOW);
     }
     if (!m_pSliderBar) {
         ZCSliderBar* Slider = new ZCSliderBar(TEXT("Q5UI_VD3.ScrollBar.SliderBarTop"), TEXT("Q5UI_VD3.ScrollBar.SliderBarCenter"),
                                               TEXT("Q5UI_VD3.ScrollBar.SliderBarBottom"));
         Slider->SetControlID(ZLISTCTRL_SLIDER_ID);
         Slider->SetPosition(W - 15, HH + 15, 15, H - 30 - HH);
-        if (Attach(Slider)) m_pSliderBar = Slider;
+        m_pSliderBar = AdoptChild(Slider, ZWS_SHOW);
     }
     SetButtonRepeatTime(200);
     // The range of the records already there (none while the columns are being made, which

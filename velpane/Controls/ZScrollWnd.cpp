@@ -59,34 +59,19 @@ INT ZCScrollWnd::OnCreate() {
     ZCPushButton* Up = new ZCPushButton(TEXT("Q5UI_VD3.ScrollBar.ScrollBarUpBtn"), TEXT("Q5UI_VD3.ScrollBar.ScrollBarUpOnBtn"));
     Up->SetControlID(m_nUpBtnID);
     Up->SetPosition(W - Bar, 0, Bar, Bar, 0, 0, 3);
-    if (ZCWndHandle* Handle = RegisterChildWindow(Up, ZWS_SHOW)) {
-        Up->SetHandle(Handle);
-        m_pUpBtn = Up;
-    } else {
-        delete Up;  // refused: nothing refers to it
-    }
+    m_pUpBtn = AdoptChild(Up, ZWS_SHOW);
 
     ZCPushButton* Down =
         new ZCPushButton(TEXT("Q5UI_VD3.ScrollBar.ScrollBarDownBtn"), TEXT("Q5UI_VD3.ScrollBar.ScrollBarDownOnBtn"));
     Down->SetControlID(m_nDownBtnID);
     Down->SetPosition(W - Bar, H - Bar, Bar, Bar, 0, 0, 3);
-    if (ZCWndHandle* Handle = RegisterChildWindow(Down, ZWS_SHOW)) {
-        Down->SetHandle(Handle);
-        m_pDownBtn = Down;
-    } else {
-        delete Down;
-    }
+    m_pDownBtn = AdoptChild(Down, ZWS_SHOW);
 
     ZCSliderBar* Slider = new ZCSliderBar(TEXT("Q5UI_VD3.ScrollBar.SliderBarTop"), TEXT("Q5UI_VD3.ScrollBar.SliderBarCenter"),
                                           TEXT("Q5UI_VD3.ScrollBar.SliderBarBottom"));
     Slider->SetControlID(m_nSliderID);
     Slider->SetPosition(W - Bar, Bar, Bar, H - 2 * Bar, 0, 0, 3);
-    if (ZCWndHandle* Handle = RegisterChildWindow(Slider, ZWS_SHOW)) {
-        Slider->SetHandle(Handle);
-        m_pSliderBar = Slider;
-    } else {
-        delete Slider;
-    }
+    m_pSliderBar = AdoptChild(Slider, ZWS_SHOW);
     return 1;
     unguard;
 }

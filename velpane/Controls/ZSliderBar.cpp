@@ -178,13 +178,7 @@ INT ZCSliderCtrl::OnCreate() {
     const FLOAT Place = m_nMaximum > 0 ? (FLOAT)m_nValue * Client.Width / (FLOAT)m_nMaximum : 0.f;
     const INT X = (INT)(Place - (FLOAT)(m_nThumbWidth / 2));
     Thumb->SetPosition(X, 0, m_nThumbWidth, m_nThumbHeight, 0, 0, 3);
-    ZCWndHandle* H = RegisterChildWindow(Thumb, ZWS_SHOW);
-    if (!H) {
-        delete Thumb;  // refused: nothing refers to it
-        return 1;
-    }
-    Thumb->SetHandle(H);
-    m_pThumb = Thumb;
+    m_pThumb = AdoptChild(Thumb, ZWS_SHOW);
     return 1;
     unguard;
 }

@@ -101,13 +101,7 @@ ZCTabButton* ZCTabControl::CreateTabButton(const TCHAR* NormalTexture, const TCH
     ZCTabButton* Button = new ZCTabButton(bOwnImages ? NormalTexture : GDefaultTabNormal,
                                           bOwnImages ? PushedTexture : GDefaultTabPushed, 0);
     Button->SetControlID(m_TabID);
-    ZCWndHandle* Handle = RegisterChildWindow(Button, WndStyle);
-    if (!Handle) {
-        delete Button;  // refused: nothing refers to it
-        return nullptr;
-    }
-    Button->SetHandle(Handle);
-    Button->SetWindowSize((FLOAT)Width, (FLOAT)Height);
+    if ((Button = AdoptChild(Button, WndStyle))) Button->SetWindowSize((FLOAT)Width, (FLOAT)Height);
     return Button;
     unguard;
 }
@@ -119,7 +113,7 @@ INT ZCTabControl::AppendTab(ZCTabButton* Button, ZCWnd* Window, INT Width, INT G
     m_NextTabX += Width + Gap;
     m_Buttons.AddItem(Button);
     m_Windows.AddItem(Window);
-    m_WindowHandles.AddItem(Window ? Window->GetHandle() : nullptr);
+    m_WindowHandles.AddItem(ZCWndRef::To(Window));
     // From now on only the tab control shows and hides the page.
     if (Window) Window->AddWindowStyle(ZWS_STAYHIDDEN);
     return m_Buttons.Num() - 1;
@@ -329,11 +323,10 @@ void ZCTabControl::SetDisable(INT Index, INT bDisable) {
 ZCWnd* ZCTabControl::GetTabWindow(INT Index) const {
     if (!m_Windows.IsValidIndex(Index)) return nullptr;
     ZCWnd* Window = m_Windows(Index);
-    ZCWndHandle* Handle = m_WindowHandles(Index);
+    const ZCWndRef& Page = m_WindowHandles(Index);
     // A page added before it had a handle cannot be checked; it is the caller's to keep.
-    if (!Window || !Handle) return Window;
-    ZCVirtualWndMain* Root = GetRoot();
-    return Root && Root->IsLiveHandle(Handle) && Handle->m_pWnd == Window ? Window : nullptr;
+    if (!Window || Page.IsUnset()) return Window;
+    return Page.Get() == Window ? Window : nullptr;
 }
 
 INT ZCTabControl::IsSplit(INT Index) {

@@ -111,9 +111,9 @@ public:
     TArray<ZCTabDefinition> m_PendingTabs;
     INT m_TopIndex = 0;
     INT m_Style = 0;
-    // The pages' handles when they were added: a page destroyed meanwhile (its handle is no
-    // longer live) is never touched again.
-    TArray<ZCWndHandle*> m_WindowHandles;
+    // The pages as they were when added: a page destroyed meanwhile (its reference reads
+    // null) is never touched again.
+    TArray<ZCWndRef> m_WindowHandles;
 
 private:
     // The tab at Index when it exists and its button is enabled.

@@ -330,12 +330,7 @@ INT ZCTreeCtrl::OnCreate() {
     Tree->SetControlID(ZTREECTRL_TREE_ID);
     // Placed before registration, so relative to the control.
     Tree->SetPosition(0, 0, (INT)(m_Rect.Width - (FLOAT)ZTREECTRL_BAR_WIDTH), (INT)m_Rect.Height, 0, 0, 3);
-    if (ZCWndHandle* Handle = RegisterChildWindow(Tree, ZWS_SHOW)) {
-        Tree->SetHandle(Handle);
-        m_pTree = Tree;
-    } else {
-        delete Tree;  // refused: nothing refers to it
-    }
+    m_pTree = AdoptChild(Tree, ZWS_SHOW);
     return 1;
     unguard;
 }

@@ -45,21 +45,6 @@ UUIScript* StateScriptOf(ZCWnd* Wnd) {
     return Frame ? Frame->GetUIScript() : nullptr;
 }
 
-// The children of a window, front to back, as handles: a handler may change the list, so
-// each is checked to be still a child before it is used.
-TArray<ZCWndHandle*> ChildHandles(ZCWnd* Wnd) {
-    TArray<ZCWndHandle*> Out;
-    for (ZCWndChildNode* N = Wnd->GetChildHead(); N; N = N->Next) Out.AddItem(N->Handle);
-    return Out;
-}
-
-ZCWnd* StillChild(ZCWnd* Parent, ZCWndHandle* Handle) {
-    for (ZCWndChildNode* N = Parent->GetChildHead(); N; N = N->Next)
-        if (N->Handle == Handle) return ZCWnd::HandleWnd(Handle);
-    return nullptr;
-}
-
-
 // The in-game root window's member windows that the gaming, replay and observer states show
 // and reset (party, restart menu, command channel, PC-café event, pet status, chat, quest):
 // start-up makes no in-game root window, so there is none to act on.
@@ -383,9 +368,9 @@ void UIGameStateManager::ShowUI(ZCWnd* Wnd) {
     if (!Wnd) return;
     if (Wnd->GetWindowStyle() & ZWS_NONEXTFOCUS) {
         Wnd->ShowWindow();
-        const TArray<ZCWndHandle*> Children = ChildHandles(Wnd);
-        for (ZCWndHandle* Handle : Children) {
-            ZCWnd* Child = StillChild(Wnd, Handle);
+        FChildSnapshot Children(Wnd);
+        for (INT i = 0; i < Children.Num(); i++) {
+            ZCWnd* Child = Children.Get(i);
             if (Child && !(Child->GetWindowStyle() & ZWS_STAYHIDDEN)) ShowUI(Child);
         }
     } else if (Wnd->IsXMLWnd()) {

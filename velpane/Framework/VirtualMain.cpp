@@ -130,6 +130,7 @@ ZCVirtualWndMain::~ZCVirtualWndMain() {
     if (m_Registry.Num() > 0)
         GLog->Logf(TEXT("ZCVirtualWndMain: %d window handles still registered at shutdown; freed"), m_Registry.Num());
     for (ZCWndHandle* H : m_Registry) {
+        ZCWndRef::EndRegistration(H);
         H->m_bValid = 0;
         GMalloc->Free(H);
     }
@@ -138,7 +139,6 @@ ZCVirtualWndMain::~ZCVirtualWndMain() {
     m_ModalStack.Empty();
     m_CapturedWindows.Empty();
     m_StuckableWindows.Empty();
-    m_LiveHandles.clear();
     if (m_bDragCursorBuilt) FreeDragCursor();
     if (m_pGDevice) DestroyGDevice();
 }
@@ -167,7 +167,7 @@ ZCWndHandle* ZCVirtualWndMain::RegisterVelpane(ZCWnd* Wnd, INT Style, ZCWndHandl
     Handle->m_pRoot = this;
     Handle->m_pParent = Parent;
     m_Registry.AddItem(Handle);
-    m_LiveHandles.insert(Handle);
+    ZCWndRef::BeginRegistration(Handle);
     m_nRegisteredCount++;
     if (Wnd->GetWindowStyle() & ZWS_STUCKABLE) AddStuckableWindow(Handle);
     if (!Parent) m_TopWindows.AddItem(Handle);
@@ -175,12 +175,28 @@ ZCWndHandle* ZCVirtualWndMain::RegisterVelpane(ZCWnd* Wnd, INT Style, ZCWndHandl
     unguard;
 }
 
+ZCWnd* ZCVirtualWndMain::AdoptTopWindowObject(ZCWnd* Wnd, DWORD Style) {
+    guard(ZCVirtualWndMain::AdoptTopWindowObject);
+    if (!Wnd) return nullptr;
+    ZCWndHandle* Handle = RegisterVelpane(Wnd, (INT)Style, nullptr);
+    if (!Handle) {
+        // Refused (logged by RegisterVelpane): nothing refers to the window yet.
+        delete Wnd;
+        return nullptr;
+    }
+    Wnd->SetHandle(Handle);
+    return Wnd;
+    unguard;
+}
+
+// The root's own lists of handles lose this one. The captured list holds references, which
+// read null by themselves; the ended ones are only swept out to keep the list short.
+// References held anywhere else need no visit.
 void ZCVirtualWndMain::RemoveFromLists(ZCWndHandle* Handle) {
     if (!Handle->m_pParent) m_TopWindows.RemoveItem(Handle);
     m_StuckableWindows.RemoveItem(Handle);
-    m_CapturedWindows.RemoveItem(Handle);
-    if (m_pSearchedBox == Handle) m_pSearchedBox = nullptr;
-    if (m_pPressedBox == Handle) m_pPressedBox = nullptr;
+    std::vector<ZCWndRef>& Captured = m_CapturedWindows.GetStd();
+    Captured.erase(std::remove_if(Captured.begin(), Captured.end(), [](const ZCWndRef& R) { return !R; }), Captured.end());
     // A modal window normally pops itself before it goes; one that did not must not leave
     // a freed handle as the active modal window.
     if (m_ModalStack.RemoveItem(Handle) > 0)
@@ -194,21 +210,36 @@ void ZCVirtualWndMain::UnRegisterVelpane(ZCWndHandle* Handle) {
         GLog->Logf(TEXT("ZCVirtualWndMain::UnRegisterVelpane: not a registered handle; ignored"));
         return;
     }
+    // The one place where a registration ends. From here on every reference to the window
+    // (the focus, captures, the pressed candidate box, anchors, tab order, dialog owners,
+    // snapshots taken by walks) reads null, so nothing the destruction sets off can reach the
+    // window through one, and a second unregistration of it is refused above.
+    ZCWndRef::EndRegistration(Handle);
     RemoveFromLists(Handle);
-    if (Handle->m_pWnd) Handle->m_pWnd->WindowProc(WM_DESTROY, 0, 0);
-    // The window's destruction may have unregistered it already (it must not, but a freed
-    // record must never be touched twice).
-    if (!IsLiveHandle(Handle)) return;
+    ZCWnd* Wnd = Handle->m_pWnd;
+    if (Wnd) Wnd->WindowProc(WM_DESTROY, 0, 0);
+    // Whatever the destruction put back on a list goes again.
     RemoveFromLists(Handle);
     if (m_Registry.RemoveItem(Handle) > 0) m_nRegisteredCount--;
-    m_LiveHandles.erase(Handle);
+    // The window object outlives the record (its owner deletes it): it keeps no pointer to it.
+    if (Wnd && Wnd->m_pHandle == Handle) Wnd->m_pHandle = nullptr;
     Handle->m_bValid = 0;
     GMalloc->Free(Handle);
     unguard;
 }
 
 UBOOL ZCVirtualWndMain::IsLiveHandle(const ZCWndHandle* Handle) const {
-    return Handle && m_LiveHandles.count(Handle) != 0;
+    return ZCWndRef::IsRegistered(Handle) && Handle->m_pRoot == this;
+}
+
+FTopWindowSnapshot::FTopWindowSnapshot(const ZCVirtualWndMain* Root) {
+    if (!Root) return;
+    for (ZCWndHandle* H : Root->GetTopWindows()) m_Windows.AddItem(ZCWndRef(H));
+}
+
+ZCWndHandle* FTopWindowSnapshot::GetHandle(INT i) const {
+    ZCWndHandle* H = m_Windows(i).GetHandle();
+    return H && !H->m_pParent ? H : nullptr;
 }
 
 ZCWndHandle* ZCVirtualWndMain::FindVelpane(INT X, INT Y) {
@@ -219,10 +250,11 @@ ZCWndHandle* ZCVirtualWndMain::FindVelpane(INT X, INT Y) {
 
 void ZCVirtualWndMain::ClearFocus() {
     guard(ZCVirtualWndMain::ClearFocus);
-    TArray<ZCWndHandle*> Snapshot = m_Registry;
-    for (ZCWndHandle* H : Snapshot) {
-        if (!IsLiveHandle(H) || !H->m_bValid || !H->m_pWnd) continue;
-        if (H->m_pWnd->HasFocus()) H->m_pWnd->KillFocus();
+    TArray<ZCWndRef> Snapshot;
+    for (ZCWndHandle* H : m_Registry) Snapshot.AddItem(ZCWndRef(H));
+    for (const ZCWndRef& Ref : Snapshot) {
+        ZCWnd* Wnd = Ref.Get();
+        if (Wnd && Wnd->HasFocus()) Wnd->KillFocus();
     }
     unguard;
 }
@@ -253,11 +285,19 @@ void ZCVirtualWndMain::PopModalWindow(ZCWndHandle* Handle) {
 }
 
 void ZCVirtualWndMain::AddCapturedWindow(ZCWndHandle* Handle) {
-    if (Handle) m_CapturedWindows.AddUniqueItem(Handle);
+    // A handle that is not registered (any more) captures nothing.
+    if (ZCWndRef Ref = ZCWndRef(Handle)) m_CapturedWindows.AddUniqueItem(Ref);
 }
 
 void ZCVirtualWndMain::DeleteCapturedWindow(ZCWndHandle* Handle) {
-    if (Handle) m_CapturedWindows.RemoveItem(Handle);
+    if (ZCWndRef Ref = ZCWndRef(Handle)) m_CapturedWindows.RemoveItem(Ref);
+}
+
+TArray<ZCWndHandle*> ZCVirtualWndMain::GetCapturedWindows() const {
+    TArray<ZCWndHandle*> Out;
+    for (const ZCWndRef& Ref : m_CapturedWindows)
+        if (ZCWndHandle* H = Ref.GetHandle()) Out.AddItem(H);
+    return Out;
 }
 
 void ZCVirtualWndMain::AddStuckableWindow(ZCWndHandle* Handle) {
@@ -273,20 +313,6 @@ INT ZCVirtualWndMain::GetModalCount() { return m_ModalStack.Num(); }
 void ZCVirtualWndMain::ClearCapturedWindow() { m_CapturedWindows.Empty(); }
 
 // ---- Hit search -------------------------------------------------------------------------
-
-namespace {
-// A window's child handles, front to back (or back to front), taken before any window is
-// called so that a window destroyed on the way is never followed through its list node.
-void GetChildHandles(ZCWnd* Wnd, TArray<ZCWndHandle*>& Out, UBOOL bBackToFront = 0) {
-    Out.Empty();
-    if (!Wnd) return;
-    if (bBackToFront) {
-        for (ZCWndChildNode* N = Wnd->GetChildTail(); N; N = N->Prev) Out.AddItem(N->Handle);
-    } else {
-        for (ZCWndChildNode* N = Wnd->GetChildHead(); N; N = N->Next) Out.AddItem(N->Handle);
-    }
-}
-}  // namespace
 
 ZCWndHandle* ZCVirtualWndMain::GetTopWindowAt(INT X, INT Y, ZCWndHandle* Start) {
     guard(ZCVirtualWndMain::GetTopWindowAt);
@@ -612,31 +638,31 @@ UBOOL ZCVirtualWndMain::IsAncestorOf(const ZCWndHandle* Handle, const ZCWndHandl
 }
 
 INT ZCVirtualWndMain::ReleaseToPressedBox(WPARAM WParam, LPARAM Point) {
-    ZCWndHandle* Box = m_pPressedBox;
-    m_pPressedBox = nullptr;
-    if (!IsLiveHandle(Box) || !Box->m_pWnd) return 0;
-    Box->m_pWnd->WindowProc(WM_LBUTTONUP, WParam, Point);
+    ZCWnd* Box = m_PressedBox.Get();
+    m_PressedBox.Reset();
+    if (!Box) return 0;
+    Box->WindowProc(WM_LBUTTONUP, WParam, Point);
     return 1;
 }
 
 INT ZCVirtualWndMain::FocusSearchFrom(ZCWndHandle* Handle, UINT Msg, WPARAM WParam, LPARAM Point) {
     const INT X = UnpackPointX(Point), Y = UnpackPointY(Point);
     // A new left press forgets the box of the last one (its release may never have come).
-    if (Msg == WM_LBUTTONDOWN || Msg == WM_LBUTTONDBLCLK) m_pPressedBox = nullptr;
-    ZCWndHandle* Saved = m_pSearchedBox;
-    m_pSearchedBox = CandidateBoxAt(X, Y);
+    if (Msg == WM_LBUTTONDOWN || Msg == WM_LBUTTONDBLCLK) m_PressedBox.Reset();
+    const ZCWndRef Saved = m_SearchedBox;
+    m_SearchedBox = ZCWndRef(CandidateBoxAt(X, Y));
     INT Result = 0;
     if (Handle) {
         Result = SetFocusingWindow(Handle, X, Y, Msg, WParam, Point);
     } else {
-        TArray<ZCWndHandle*> Top = m_TopWindows;
+        FTopWindowSnapshot Top(this);
         for (INT i = Top.Num() - 1; i >= 0 && !Result; i--) {
-            ZCWndHandle* H = Top(i);
-            if (!IsLiveHandle(H) || !H->m_pWnd || !(H->m_pWnd->GetWindowStyle() & ZWS_SHOW)) continue;
-            if (SetFocusingWindow(H, X, Y, Msg, WParam, Point)) Result = 1;
+            ZCWnd* Wnd = Top.Get(i);
+            if (!Wnd || !(Wnd->GetWindowStyle() & ZWS_SHOW)) continue;
+            if (SetFocusingWindow(Top.GetHandle(i), X, Y, Msg, WParam, Point)) Result = 1;
         }
     }
-    m_pSearchedBox = Saved;
+    m_SearchedBox = Saved;
     return Result;
 }
 
@@ -645,17 +671,16 @@ INT ZCVirtualWndMain::FocusSearch(UINT Msg, WPARAM WParam, LPARAM LParam) {
 }
 
 void ZCVirtualWndMain::DropFocus() {
-    ZCWndHandle* Focused = ZCWnd::GetFocusedHandle();
-    if (IsLiveHandle(Focused) && Focused->m_pWnd) Focused->m_pWnd->KillFocus();
+    if (ZCWnd* Focused = ZCWnd::GetFocusedWnd()) Focused->KillFocus();
 }
 
 INT ZCVirtualWndMain::FocusGroup(UINT Msg, WPARAM WParam, LPARAM LParam, UBOOL bCompensate) {
     if (bCompensate) LParam = CoordCompensate(LParam);
-    TArray<ZCWndHandle*> Top = m_TopWindows;
+    FTopWindowSnapshot Top(this);
     for (INT i = Top.Num() - 1; i >= 0; i--) {
-        ZCWndHandle* H = Top(i);
-        if (!IsLiveHandle(H) || !H->m_pWnd || !(H->m_pWnd->GetWindowStyle() & ZWS_SHOW)) continue;
-        if (PassToFocusedWindow(H, Msg, WParam, LParam)) return 1;
+        ZCWnd* Wnd = Top.Get(i);
+        if (!Wnd || !(Wnd->GetWindowStyle() & ZWS_SHOW)) continue;
+        if (PassToFocusedWindow(Top.GetHandle(i), Msg, WParam, LParam)) return 1;
     }
     return 0;
 }
@@ -669,11 +694,11 @@ void ZCVirtualWndMain::EndButtonUp(UBOOL bDeliverDrop, LPARAM LParam) {
     if (!Item) return;
     if (bDeliverDrop) {
         LPARAM Point = CoordCompensate(LParam);
-        TArray<ZCWndHandle*> Top = m_TopWindows;
+        FTopWindowSnapshot Top(this);
         for (INT i = Top.Num() - 1; i >= 0; i--) {
-            ZCWndHandle* H = Top(i);
-            if (!IsLiveHandle(H) || !H->m_pWnd || !H->m_pWnd->IsShowWindow()) continue;
-            PassToCursorWindow(H, WM_Q5_DROP, (WPARAM)Item, Point);
+            ZCWnd* Wnd = Top.Get(i);
+            if (!Wnd || !Wnd->IsShowWindow()) continue;
+            PassToCursorWindow(Top.GetHandle(i), WM_Q5_DROP, (WPARAM)Item, Point);
         }
     }
     if (GConsoleServices) GConsoleServices->SetDragDropState(0, nullptr, nullptr, nullptr);
@@ -682,9 +707,9 @@ void ZCVirtualWndMain::EndButtonUp(UBOOL bDeliverDrop, LPARAM LParam) {
 void ZCVirtualWndMain::DeliverPendingLanguageChange() {
     if (!m_bLanguageChangePending || m_ModalStack.Num() > 0) return;
     m_bLanguageChangePending = 0;
-    TArray<ZCWndHandle*> Top = m_TopWindows;
-    for (ZCWndHandle* H : Top)
-        if (IsLiveHandle(H)) PassToAllChildWindow(H, WM_Q5_LANGCHANGE, m_LanguageChangeWParam, m_LanguageChangeLParam);
+    FTopWindowSnapshot Top(this);
+    for (INT i = 0; i < Top.Num(); i++)
+        if (ZCWndHandle* H = Top.GetHandle(i)) PassToAllChildWindow(H, WM_Q5_LANGCHANGE, m_LanguageChangeWParam, m_LanguageChangeLParam);
 }
 
 INT ZCVirtualWndMain::DispatchWndMsg(UINT Msg, WPARAM WParam, LPARAM LParam) {
@@ -707,12 +732,13 @@ INT ZCVirtualWndMain::DispatchWndMsg(UINT Msg, WPARAM WParam, LPARAM LParam) {
     switch (Msg) {
     case WM_PAINT: {
         if (!m_pGDevice) return 0;
-        TArray<ZCWndHandle*> Top = m_TopWindows;
-        for (ZCWndHandle* H : Top) {
-            if (!IsLiveHandle(H) || !H->m_pWnd || !(H->m_pWnd->GetWindowStyle() & ZWS_SHOW)) continue;
-            H->m_pWnd->WindowProc(WM_PAINT, (WPARAM)m_pGDevice, LParam);
-            if (IsLiveHandle(H)) DrawChildWindow(H);
-            if (IsLiveHandle(H)) PostDrawChildWindow(H);
+        FTopWindowSnapshot Top(this);
+        for (INT i = 0; i < Top.Num(); i++) {
+            ZCWnd* Wnd = Top.Get(i);
+            if (!Wnd || !(Wnd->GetWindowStyle() & ZWS_SHOW)) continue;
+            Wnd->WindowProc(WM_PAINT, (WPARAM)m_pGDevice, LParam);
+            if (ZCWndHandle* H = Top.GetHandle(i)) DrawChildWindow(H);
+            if (ZCWndHandle* H = Top.GetHandle(i)) PostDrawChildWindow(H);
             m_bPostPaintDone = 0;
         }
         return 0;
@@ -726,11 +752,11 @@ INT ZCVirtualWndMain::DispatchWndMsg(UINT Msg, WPARAM WParam, LPARAM LParam) {
     case WM_MOUSEMOVE: {
         if (IsPlayerControllerSuspended()) return 0;
         LPARAM Point = ClientToScreenIfFullscreen(LParam);
-        TArray<ZCWndHandle*> Top = m_TopWindows;
+        FTopWindowSnapshot Top(this);
         for (INT i = Top.Num() - 1; i >= 0; i--) {
-            ZCWndHandle* H = Top(i);
-            if (!IsLiveHandle(H) || !H->m_pWnd || !H->m_pWnd->IsShowWindow()) continue;
-            PassToMouseMoveWindow(H, Msg, WParam, Point, 0);
+            ZCWnd* Wnd = Top.Get(i);
+            if (!Wnd || !Wnd->IsShowWindow()) continue;
+            PassToMouseMoveWindow(Top.GetHandle(i), Msg, WParam, Point, 0);
         }
         return 0;
     }
@@ -781,9 +807,9 @@ INT ZCVirtualWndMain::DispatchWndMsg(UINT Msg, WPARAM WParam, LPARAM LParam) {
     case WM_MOUSEWHEEL:
         return FocusGroup(Msg, WParam, LParam, 1);
     case WM_Q5_LANGCHANGE: {
-        TArray<ZCWndHandle*> Top = m_TopWindows;
-        for (ZCWndHandle* H : Top)
-            if (IsLiveHandle(H)) PassToAllChildWindow(H, Msg, WParam, LParam);
+        FTopWindowSnapshot Top(this);
+        for (INT i = 0; i < Top.Num(); i++)
+            if (ZCWndHandle* H = Top.GetHandle(i)) PassToAllChildWindow(H, Msg, WParam, LParam);
         return 0;
     }
     default:
@@ -854,10 +880,10 @@ INT ZCVirtualWndMain::PassToFocusedWindow(ZCWndHandle* Handle, UINT Msg, WPARAM 
     ZCWnd* Wnd = Handle ? Handle->m_pWnd : nullptr;
     if (!Wnd) return 0;
     if (!Wnd->HasFocus()) {
-        TArray<ZCWndHandle*> Children;
-        GetChildHandles(Wnd, Children);
-        for (ZCWndHandle* C : Children) {
-            if (!IsLiveHandle(C)) continue;
+        FChildSnapshot Children(Wnd);
+        for (INT i = 0; i < Children.Num(); i++) {
+            ZCWndHandle* C = Children.GetHandle(i);
+            if (!C) continue;
             if (INT Result = PassToFocusedWindow(C, Msg, WParam, LParam)) return Result;
         }
         return 0;
@@ -876,14 +902,14 @@ INT ZCVirtualWndMain::PassToFocusedWindow(ZCWndHandle* Handle, UINT Msg, WPARAM 
         if (Msg == WM_IME_NOTIFY && Wnd->IsEnglishIMEOnly()) LParam = -1;
         // The window's IME managers hand the message to each of their language objects.
         INT bAny = 0;
-        TArray<ZCWndHandle*> Managers;
-        GetChildHandles(Wnd, Managers);
-        for (ZCWndHandle* M : Managers) {
-            if (!IsLiveHandle(M) || !M->m_pWnd || !M->m_pWnd->IsIMEManager()) continue;
-            TArray<ZCWndHandle*> Languages;
-            GetChildHandles(M->m_pWnd, Languages);
-            for (ZCWndHandle* L : Languages)
-                if (IsLiveHandle(L) && L->m_pWnd && L->m_pWnd->WindowProc(Msg, WParam, LParam)) bAny = 1;
+        FChildSnapshot Managers(Wnd);
+        for (INT m = 0; m < Managers.Num(); m++) {
+            ZCWnd* Manager = Managers.Get(m);
+            if (!Manager || !Manager->IsIMEManager()) continue;
+            FChildSnapshot Languages(Manager);
+            for (INT l = 0; l < Languages.Num(); l++)
+                if (ZCWnd* Language = Languages.Get(l))
+                    if (Language->WindowProc(Msg, WParam, LParam)) bAny = 1;
         }
         return bAny;
     }
@@ -895,10 +921,9 @@ void ZCVirtualWndMain::PassToAllChildWindow(ZCWndHandle* Handle, UINT Msg, WPARA
     guard(ZCVirtualWndMain::PassToAllChildWindow);
     ZCWnd* Wnd = Handle ? Handle->m_pWnd : nullptr;
     if (!Wnd) return;
-    TArray<ZCWndHandle*> Children;
-    GetChildHandles(Wnd, Children);
-    for (ZCWndHandle* C : Children)
-        if (IsLiveHandle(C)) PassToAllChildWindow(C, Msg, WParam, LParam);
+    FChildSnapshot Children(Wnd);
+    for (INT i = 0; i < Children.Num(); i++)
+        if (ZCWndHandle* C = Children.GetHandle(i)) PassToAllChildWindow(C, Msg, WParam, LParam);
     if (IsLiveHandle(Handle)) Wnd->WindowProc(Msg, WParam, LParam);
     unguard;
 }
@@ -928,18 +953,18 @@ INT ZCVirtualWndMain::SetFocusingWindow(ZCWndHandle* Handle, INT X, INT Y, UINT 
     const DWORD S = Wnd->GetWindowStyle();
     const UBOOL bLands = IsFocusedWindow(Handle, X, Y);
     // A window holding the candidate box under the point is entered wherever the point is.
-    const UBOOL bHoldsBox = IsAncestorOf(Handle, m_pSearchedBox);
+    const UBOOL bHoldsBox = IsAncestorOf(Handle, m_SearchedBox.GetHandle());
     if (!bLands && !bHoldsBox &&
         !(S & (ZWS_NOHITSELF | ZWS_NOHIT | ZWS_CLICKALL | ZWS_MINIMIZABLE | ZWS_CLICKRECT | ZWS_CLICKCHILD)))
         return 0;
-    TArray<ZCWndHandle*> Children;
-    GetChildHandles(Wnd, Children);
-    for (ZCWndHandle* C : Children) {
-        if (!IsLiveHandle(C)) continue;
+    FChildSnapshot Children(Wnd);
+    for (INT i = 0; i < Children.Num(); i++) {
+        ZCWndHandle* C = Children.GetHandle(i);
+        if (!C) continue;
         if (INT Result = SetFocusingWindow(C, X, Y, Msg, WParam, LParam)) return Result;
     }
     if (!bLands || (S & ZWS_NOHITSELF) || !IsLiveHandle(Handle)) return 0;
-    if (Handle == m_pSearchedBox && (Msg == WM_LBUTTONDOWN || Msg == WM_LBUTTONDBLCLK)) m_pPressedBox = Handle;
+    if (m_SearchedBox.IsFor(Handle) && (Msg == WM_LBUTTONDOWN || Msg == WM_LBUTTONDBLCLK)) m_PressedBox = m_SearchedBox;
     Wnd->SetFocus();
     INT Result = Wnd->WindowProc(Msg, WParam, LParam);
     if (Msg == WM_LBUTTONDOWN || Msg == WM_RBUTTONDOWN) return Result;
@@ -957,16 +982,16 @@ INT ZCVirtualWndMain::PassToMouseMoveWindow(ZCWndHandle* Handle, UINT Msg, WPARA
     ZCWnd* Wnd = Handle ? Handle->m_pWnd : nullptr;
     if (!Wnd) return 0;
     if (!Nested) {
-        TArray<ZCWndHandle*> Captured = m_CapturedWindows;
-        for (ZCWndHandle* C : Captured)
-            if (IsLiveHandle(C) && C->m_pWnd) C->m_pWnd->WindowProc(Msg, WParam, LParam);
+        const TArray<ZCWndRef> Captured = m_CapturedWindows;
+        for (const ZCWndRef& C : Captured)
+            if (ZCWnd* CapturedWnd = C.Get()) CapturedWnd->WindowProc(Msg, WParam, LParam);
         if (!IsLiveHandle(Handle)) return 0;
     }
     const UBOOL bConsole = (Wnd == ConsoleRootWnd());
-    TArray<ZCWndHandle*> Children;
-    GetChildHandles(Wnd, Children);
-    for (ZCWndHandle* C : Children) {
-        if (!IsLiveHandle(C)) continue;
+    FChildSnapshot Children(Wnd);
+    for (INT i = 0; i < Children.Num(); i++) {
+        ZCWndHandle* C = Children.GetHandle(i);
+        if (!C) continue;
         INT Result = PassToMouseMoveWindow(C, Msg, WParam, LParam, 1);
         if (bConsole && Result) return 1;
     }
@@ -991,10 +1016,11 @@ INT ZCVirtualWndMain::PassToCursorWindow(ZCWndHandle* Handle, UINT Msg, WPARAM W
     guard(ZCVirtualWndMain::PassToCursorWindow);
     ZCWnd* Wnd = Handle ? Handle->m_pWnd : nullptr;
     if (!Wnd) return 0;
-    TArray<ZCWndHandle*> Children;
-    GetChildHandles(Wnd, Children);
-    for (ZCWndHandle* C : Children)
-        if (IsLiveHandle(C) && PassToCursorWindow(C, Msg, WParam, LParam)) return 1;
+    FChildSnapshot Children(Wnd);
+    for (INT i = 0; i < Children.Num(); i++) {
+        ZCWndHandle* C = Children.GetHandle(i);
+        if (C && PassToCursorWindow(C, Msg, WParam, LParam)) return 1;
+    }
     if (IsLiveHandle(Handle) && IsCursorOverWindow(Handle, LParam)) return Wnd->WindowProc(Msg, WParam, LParam);
     return 0;
     unguard;
@@ -1007,11 +1033,11 @@ void ZCVirtualWndMain::DrawChildWindow(ZCWndHandle* Handle) {
     ZCWnd* Wnd = Handle ? Handle->m_pWnd : nullptr;
     if (!Wnd || !Wnd->IsCurrentState() || !m_pGDevice) return;
     const UBOOL bGameLayer = (Wnd == ConsoleRootWnd());
-    TArray<ZCWndHandle*> Children;
-    GetChildHandles(Wnd, Children, 1);
-    for (ZCWndHandle* C : Children) {
-        if (!IsLiveHandle(C) || !C->m_pWnd || !IsLiveHandle(Handle)) continue;
-        ZCWnd* Child = C->m_pWnd;
+    FChildSnapshot Children(Wnd, FChildSnapshot::BackToFront);
+    for (INT i = 0; i < Children.Num(); i++) {
+        ZCWndHandle* C = Children.GetHandle(i);
+        ZCWnd* Child = ZCWnd::HandleWnd(C);
+        if (!Child) continue;
         if (!Child->IsCurrentState()) continue;
         const DWORD S = Child->GetWindowStyle();
         UBOOL bDrawn = (S & ZWS_SHOW) != 0;
@@ -1024,7 +1050,7 @@ void ZCVirtualWndMain::DrawChildWindow(ZCWndHandle* Handle) {
         if (bTransparent) m_pGDevice->SetTransparencyMode(1);
         m_pGDevice->SetAlpha(Child->GetAlpha());
         Child->WindowProc(WM_PAINT, (WPARAM)m_pGDevice, 0);
-        if (IsLiveHandle(C)) DrawChildWindow(C);
+        if (Children.GetHandle(i)) DrawChildWindow(C);
         if (!m_pGDevice) return;
         m_pGDevice->ReleaseBaseClip(C);
         m_pGDevice->SetAlpha(255);
@@ -1038,10 +1064,9 @@ void ZCVirtualWndMain::PostDrawChildWindow(ZCWndHandle* Handle) {
     if (IsPlayerControllerSuspended() || !Handle || !IsZCWnd(Handle->m_pWnd)) return;
     ZCWnd* Wnd = Handle->m_pWnd;
     if (!Wnd->IsCurrentState()) return;
-    TArray<ZCWndHandle*> Children;
-    GetChildHandles(Wnd, Children);
-    for (ZCWndHandle* C : Children)
-        if (IsLiveHandle(C)) PostDrawChildWindow(C);
+    FChildSnapshot Children(Wnd);
+    for (INT i = 0; i < Children.Num(); i++)
+        if (ZCWndHandle* C = Children.GetHandle(i)) PostDrawChildWindow(C);
     if (m_bPostPaintDone || !IsLiveHandle(Handle)) return;
     INT MX = 0, MY = 0;
     GetMousePosition(MX, MY);

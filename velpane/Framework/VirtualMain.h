@@ -17,8 +17,6 @@
 //   37 GetTopWindowAt         38 IsTopWindowAt          39 GetChildWindowAt
 #pragma once
 
-#include <unordered_set>
-
 #include "Velpane.h"
 #include "ZWnd.h"
 
@@ -29,13 +27,15 @@ class UCanvas;
 class UTexture;
 
 // The window handle record: the shared identity of a registered window. Made by
-// RegisterVelpane (engine allocator, zero-filled), freed by UnRegisterVelpane.
+// RegisterVelpane (engine allocator, zero-filled), freed by UnRegisterVelpane. Whatever may
+// outlive the window holds a ZCWndRef (ZWndRef.h), never the bare record.
 class ZCWndHandle {
 public:
     INT m_bValid;                 // 1 from the making of the record until it is freed
     ZCWnd* m_pWnd;                // the registered window
     ZCVirtualWndMain* m_pRoot;    // the manager that made the record
     ZCWndHandle* m_pParent;       // the parent window's handle; null for a top-level window
+    QWORD m_nSerial;              // this registration's serial, which checked references compare
 };
 
 // At most this many handles are registered at one time.
@@ -101,8 +101,18 @@ public:
     // ---- Registry and lists (slots 25-39) ----
     // Null when 4000 handles are registered (logged once per refusal).
     ZCWndHandle* RegisterVelpane(ZCWnd* Wnd, INT Style, ZCWndHandle* Parent) override;
-    // Takes the handle off every list, sends WM_DESTROY to its window, frees the record.
+    // Takes the handle off every list, sends WM_DESTROY to its window, ends the registration
+    // (every ZCWndRef to it reads null from then on; the window's own handle pointer is
+    // cleared) and frees the record. The window object stays its owner's to delete.
     void UnRegisterVelpane(ZCWndHandle* Handle) override;
+    // Registers a freshly made top-level window with Style and gives it its handle (its
+    // OnCreate runs). A top-level window belongs to whoever made it: that owner unregisters it
+    // (UnRegisterVelpane) and deletes it. When the registry refuses it, it is deleted here and
+    // null comes back, so no owner keeps a window that was never registered.
+    template <class T> T* AdoptTopWindow(T* Wnd, DWORD Style) {
+        return static_cast<T*>(AdoptTopWindowObject(Wnd, Style));
+    }
+    ZCWnd* AdoptTopWindowObject(ZCWnd* Wnd, DWORD Style);
     ZCWndHandle* FindVelpane(INT X, INT Y) override;
     void ClearFocus() override;
     INT AddTopWindow(ZCWndHandle* Handle) override;
@@ -153,9 +163,10 @@ public:
     const TArray<ZCWndHandle*>& GetRegistry() const { return m_Registry; }
     const TArray<ZCWndHandle*>& GetTopWindows() const { return m_TopWindows; }
     const TArray<ZCWndHandle*>& GetModalStack() const { return m_ModalStack; }
-    const TArray<ZCWndHandle*>& GetCapturedWindows() const { return m_CapturedWindows; }
+    // The captured windows that are still registered, in the order they were captured.
+    TArray<ZCWndHandle*> GetCapturedWindows() const;
     const TArray<ZCWndHandle*>& GetStuckableWindows() const { return m_StuckableWindows; }
-    // Whether the handle is a record this root made and has not freed.
+    // Whether the handle is registered with this root now.
     UBOOL IsLiveHandle(const ZCWndHandle* Handle) const;
 
     // ---- Message dispatch and painting ----
@@ -208,7 +219,7 @@ private:
     TArray<ZCWndHandle*> m_Registry;           // registration order
     TArray<ZCWndHandle*> m_TopWindows;         // index 0 painted first (back)
     TArray<ZCWndHandle*> m_ModalStack;         // last entry active
-    TArray<ZCWndHandle*> m_CapturedWindows;    // get every mouse move; no duplicates
+    TArray<ZCWndRef> m_CapturedWindows;        // get every mouse move; no duplicates
     TArray<ZCWndHandle*> m_StuckableWindows;   // read by window sticking; no duplicates
     HCURSOR m_hCursors[Q5CURSOR_Max] = {};
     INT m_nCurrentCursor = 0;                  // -1 while colour cursors are off
@@ -220,11 +231,24 @@ private:
     UBOOL m_bLanguageChangePending = 0;
     WPARAM m_LanguageChangeWParam = 0;
     LPARAM m_LanguageChangeLParam = 0;
-    std::unordered_set<const ZCWndHandle*> m_LiveHandles;
     // A candidate box hangs below or above its edit control, outside the edit and often outside
     // the window around it, so the button-down search would never reach it. While a press is
     // searched, the box under the point (if any) lets the windows that hold it be searched; the
-    // box that took a left press gets the release that ends it.
-    ZCWndHandle* m_pSearchedBox = nullptr;
-    ZCWndHandle* m_pPressedBox = nullptr;
+    // box that took a left press gets the release that ends it (if it is still there then).
+    ZCWndRef m_SearchedBox;
+    ZCWndRef m_PressedBox;
+};
+
+// The root's top-level windows, back (index 0) to front, taken as references before any of
+// them is called, for passes whose handlers may destroy or add windows: an entry reads null
+// once its window has gone or is no longer top-level (a drawer that moved under its owner).
+class FTopWindowSnapshot {
+public:
+    explicit FTopWindowSnapshot(const ZCVirtualWndMain* Root);
+    INT Num() const { return m_Windows.Num(); }
+    ZCWndHandle* GetHandle(INT i) const;
+    ZCWnd* Get(INT i) const { return ZCWnd::HandleWnd(GetHandle(i)); }
+
+private:
+    TArray<ZCWndRef> m_Windows;
 };

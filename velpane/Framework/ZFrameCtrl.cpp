@@ -72,13 +72,7 @@ ZCButton* ZCFrameCtrl::AddBarButton(const TCHAR* Normal, const TCHAR* Pushed, IN
     ZCButton* Button = new ZCButton(Normal, Pushed, 0);
     Button->SetControlID(ID);
     Button->SetWindowSize(15.f, 15.f);
-    ZCWndHandle* H = RegisterChildWindow(Button, ZWS_SHOW);
-    if (!H) {
-        delete Button;  // refused: nothing refers to it
-        return nullptr;
-    }
-    Button->SetHandle(H);
-    return Button;
+    return AdoptChild(Button, ZWS_SHOW);
 }
 
 INT ZCFrameCtrl::OnCreate() {
@@ -181,12 +175,7 @@ void ZCFrameCtrl::CreateExpandBtn(INT CollapsedHeight, INT ExpandedHeight) {
         new ZCButton(TEXT("Q5UI_VD3.TargetWnd.Target_InfoButton"), TEXT("Q5UI_VD3.TargetWnd.Target_InfoButton"), 0);
     Button->SetControlID(ZFRAME_EXPAND_ID);
     Button->SetPosition(1, 6, 11, 13);
-    if (ZCWndHandle* H = RegisterChildWindow(Button, ZWS_SHOW)) {
-        m_pExpandBtn = Button;
-        Button->SetHandle(H);
-    } else {
-        delete Button;
-    }
+    m_pExpandBtn = AdoptChild(Button, ZWS_SHOW);
     unguard;
 }
 

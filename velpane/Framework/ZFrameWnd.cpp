@@ -147,16 +147,10 @@ INT ZCFrameWnd::OnXMLLoad() {
         m_pScript->eventOnLoad();
         if (m_pScript && IsShowWindow()) m_pScript->eventOnShow();
     }
-    // Nested frame windows load in turn. The list is read afresh for each child: a script
-    // may have changed it.
-    TArray<ZCWndHandle*> Children;
-    for (ZCWndChildNode* N = GetChildHead(); N; N = N->Next) Children.AddItem(N->Handle);
-    for (ZCWndHandle* Handle : Children) {
-        ZCWnd* Child = nullptr;
-        for (ZCWndChildNode* N = GetChildHead(); N; N = N->Next)
-            if (N->Handle == Handle) Child = HandleWnd(Handle);
-        if (Child) Child->WindowProc(WM_Q5_XMLLOAD, 0, 0);
-    }
+    // Nested frame windows load in turn; a script may change the tree meanwhile.
+    FChildSnapshot Children(this);
+    for (INT i = 0; i < Children.Num(); i++)
+        if (ZCWnd* Child = Children.Get(i)) Child->WindowProc(WM_Q5_XMLLOAD, 0, 0);
     return 1;
     unguard;
 }

@@ -22,8 +22,12 @@ IMPLEMENT_CLASS(ZCCmdTarget)
 IMPLEMENT_CLASS(ZCWnd)
 IMPLEMENT_CLASS(ZCPositionInfo)
 
-ZCWndHandle* GFocusedWndHandle = nullptr;
+ZCWndRef GFocusedWnd;
 UBOOL GWndShiftDown = 0;
+
+void ReleaseFocus(const ZCWndHandle* Handle) {
+    if (Handle && GFocusedWnd.GetHandle() == Handle) GFocusedWnd.Reset();
+}
 
 namespace {
 // The next id handed to a title bar made by OnCreate.
@@ -31,25 +35,6 @@ INT GFrameCtrlID = ZCTRLID_FIRSTFRAME;
 // The last save id handed out by SetSaveWnd.
 INT GSaveWndCounter = 0;
 }  // namespace
-
-// ---- Shared helpers -----------------------------------------------------------------------
-
-UBOOL IsLiveWndHandle(ZCVirtualWndMain* Root, ZCWndHandle* Handle) {
-    if (!Handle) return 0;
-    return Root ? Root->IsLiveHandle(Handle) : 1;
-}
-
-FChildSnapshot::FChildSnapshot(const ZCWnd* Wnd) : Owner(Wnd) {
-    for (ZCWndChildNode* N = Wnd->m_pChildHead; N; N = N->Next) Handles.AddItem(N->Handle);
-}
-
-ZCWnd* FChildSnapshot::Get(INT i) const {
-    ZCWndHandle* H = Handles(i);
-    // Still in the list? Walk it rather than touch a handle that may have been freed.
-    for (ZCWndChildNode* N = Owner->m_pChildHead; N; N = N->Next)
-        if (N->Handle == H) return H ? H->m_pWnd : nullptr;
-    return nullptr;
-}
 
 // ---- ZCObject -----------------------------------------------------------------------------
 
@@ -162,8 +147,12 @@ ZCWnd::ZCWnd() { InitStuckState(); }
 
 ZCWnd::~ZCWnd() {
     ConditionalDestroy();
-    // A window deleted without OnDestroy (still registered when the module goes) gives back
-    // its own memory; it touches no other window here.
+    // A window deleted while still registered leaves its handle without a window, so the root
+    // never calls into freed memory; the record goes with the root. (Only the address is
+    // looked up first: after the root has gone, the handle pointer is stale.)
+    if (ZCWndRef::IsRegistered(m_pHandle) && m_pHandle->m_pWnd == this) m_pHandle->m_pWnd = nullptr;
+    // A window deleted without OnDestroy gives back its own memory; it touches no other
+    // window here.
     for (ZCWndChildNode* N = m_pChildHead; N;) {
         ZCWndChildNode* Next = N->Next;
         GMalloc->Free(N);
@@ -234,7 +223,7 @@ INT ZCWnd::IsInRect(INT X, INT Y, INT RX, INT RY, FLOAT RW, FLOAT RH) {
 
 void ZCWnd::KillFocus() {
     guard(ZCWnd::KillFocus);
-    if (GFocusedWndHandle && GFocusedWndHandle == m_pHandle) GFocusedWndHandle = nullptr;
+    ReleaseFocus(m_pHandle);
     m_bFocus = 0;
     unguard;
 }
@@ -415,6 +404,20 @@ INT ZCWnd::IsChildHead(ZCWndHandle* Child) {
 
 // ---- ZCWnd: registration ------------------------------------------------------------------
 
+ZCWnd* ZCWnd::AdoptChildObject(ZCWnd* Child, DWORD Style) {
+    guard(ZCWnd::AdoptChildObject);
+    if (!Child) return nullptr;
+    ZCWndHandle* Handle = RegisterChildWindow(Child, Style);
+    if (!Handle) {
+        // Refused: nothing refers to the child yet, and nothing else would ever free it.
+        delete Child;
+        return nullptr;
+    }
+    Child->SetHandle(Handle);
+    return Child;
+    unguard;
+}
+
 ZCWndHandle* ZCWnd::RegisterChildWindow(ZCWnd* Child, DWORD Style) {
     guard(ZCWnd::RegisterChildWindow);
     if (!m_pHandle || !m_pHandle->m_pRoot || !Child) return nullptr;
@@ -428,7 +431,7 @@ ZCWndHandle* ZCWnd::RegisterChildWindow(ZCWnd* Child, DWORD Style) {
 INT ZCWnd::UnRegisterChildWindow(ZCWndHandle* Child) {
     guard(ZCWnd::UnRegisterChildWindow);
     if (!Child) return 0;
-    if (GFocusedWndHandle == Child) GFocusedWndHandle = nullptr;
+    // (The focus, like every reference to the child, ends with its registration.)
     if (!(m_dwStyle & ZWS_KEEPCHILDNODE)) RemoveChild(Child);
     ZCVirtualWndMain* Root = Child->m_pRoot ? Child->m_pRoot : GetRoot();
     if (!Root) {
@@ -491,12 +494,7 @@ INT ZCWnd::OnCreate() {
             Frame->SetPosition(0, 0, (INT)Client.Width, 20, 0, 0, 3);
             Frame->SetWindowSizeRel(1.f, 0.f, 0, 20);
         }
-        if (ZCWndHandle* H = RegisterChildWindow(Frame, ZWS_SHOW)) {
-            m_pFrameCtrl = Frame;
-            Frame->SetHandle(H);
-        } else {
-            delete Frame;  // refused: nothing refers to it
-        }
+        m_pFrameCtrl = AdoptChild(Frame, ZWS_SHOW);
     }
 
     if (m_dwStyle & ZWS_RESIZEFRAME) {
@@ -506,25 +504,15 @@ INT ZCWnd::OnCreate() {
         Grip->SetControlID(ZCTRLID_RESIZEFRAME);
         Grip->SetPosition(m_ResizeFrameRect.X, m_ResizeFrameRect.Y, (INT)m_ResizeFrameRect.Width,
                           (INT)m_ResizeFrameRect.Height, 0, 0, 3);
-        if (ZCWndHandle* H = RegisterChildWindow(Grip, ZWS_NOCLOSEBUTTON | ZWS_SHOW)) {
-            m_pResizeFrame = Grip;
-            Grip->SetHandle(H);
-        } else {
-            delete Grip;
-        }
+        m_pResizeFrame = AdoptChild(Grip, ZWS_NOCLOSEBUTTON | ZWS_SHOW);
     }
 
     if (m_dwStyle & ZWS_MINIMIZABLE) {
         ZCIcon* Icon = new ZCIcon();
         Icon->SetControlID(ZCTRLID_ICON);
         Icon->SetPosition(0, 0, 32, 32, 0, 0, 3);
-        if (ZCWndHandle* H = RegisterChildWindow(Icon, ZWS_NOTRANSPARENCY | ZWS_STUCKABLE | ZWS_POSTPAINT | ZWS_SHOW)) {
-            m_pIconWnd = Icon;
-            Icon->SetHandle(H);
-            Icon->HideWindow();
-        } else {
-            delete Icon;
-        }
+        m_pIconWnd = AdoptChild(Icon, ZWS_NOTRANSPARENCY | ZWS_STUCKABLE | ZWS_POSTPAINT | ZWS_SHOW);
+        if (m_pIconWnd) m_pIconWnd->HideWindow();
     }
 
     delete m_pTooltip;
@@ -555,15 +543,16 @@ INT ZCWnd::OnDestroy() {
     // No other window may keep a stick, an anchor or a focus that names this one.
     UnstickAll();
     ClearAnchor();
+    // The windows anchored to this one are left unanchored (their references to it already
+    // read null: the registration ended before this message).
     while (m_AnchorChildWnds.Num()) {
-        ZCWnd* Anchored = m_AnchorChildWnds.Last();
+        ZCWnd* Anchored = m_AnchorChildWnds.Last().Get();
         m_AnchorChildWnds.Remove(m_AnchorChildWnds.Num() - 1);
-        if (Anchored && Anchored->m_pAnchorTarget == this) {
-            Anchored->m_pAnchorTarget = nullptr;
+        if (Anchored && Anchored->m_pAnchorTarget.IsFor(m_pHandle)) {
+            Anchored->m_pAnchorTarget.Reset();
             Anchored->m_nAnchorPoint = Anchored->m_nAnchorTargetPoint = 0;
         }
     }
-    if (GFocusedWndHandle && GFocusedWndHandle == m_pHandle) GFocusedWndHandle = nullptr;
     m_bFocus = 0;
     if (ZCWnd* Parent = GetParentWnd()) Parent->RemoveChild(m_pHandle);
     UnRegisterAllChildWindows();
@@ -581,7 +570,7 @@ INT ZCWnd::OnLoad() {
     if (m_AnchorRelativeTo.Len()) {
         ZCWnd* Target = GConsoleServices ? GConsoleServices->FindUIControl(m_AnchorRelativeTo, nullptr) : nullptr;
         if (Target && Target != this) {
-            m_pAnchorTarget = Target;
+            m_pAnchorTarget = ZCWndRef::To(Target);
             Target->AddAnchorChildWnd(this);
             ApplyAnchor();
             m_AnchorRelativeTo.Empty();
@@ -660,8 +649,8 @@ void ZCWnd::SetEnable(INT bEnable) {
 }
 
 void ZCWnd::SetTabOrder(ZCWndHandle* Next, ZCWndHandle* Pre) {
-    if (Next) m_pNextOrder = Next;
-    if (Pre) m_pPreOrder = Pre;
+    if (Next) m_pNextOrder = ZCWndRef(Next);
+    if (Pre) m_pPreOrder = ZCWndRef(Pre);
 }
 
 void ZCWnd::SetTabPreOrderWnd(const FString& Name) { m_TabPreOrderWnd = Name; }
@@ -712,12 +701,12 @@ ZCPoint ZCWnd::GetClientPosition() const {
     return ZCPoint(R.X, R.Y);
 }
 
-ZCWndHandle* ZCWnd::GetFocusedHandle() { return GFocusedWndHandle; }
+ZCWndHandle* ZCWnd::GetFocusedHandle() { return GFocusedWnd.GetHandle(); }
 
-ZCWnd* ZCWnd::GetFocusedWnd() { return GFocusedWndHandle ? GFocusedWndHandle->m_pWnd : nullptr; }
+ZCWnd* ZCWnd::GetFocusedWnd() { return GFocusedWnd.Get(); }
 
 void ZCWnd::ResetWndGlobals() {
-    GFocusedWndHandle = nullptr;
+    GFocusedWnd.Reset();
     GWndShiftDown = 0;
     GFrameCtrlID = ZCTRLID_FIRSTFRAME;
     GSaveWndCounter = 0;
@@ -729,11 +718,11 @@ INT ZCWnd::OnKeyDown(WPARAM Key, LPARAM LParam) {
     guard(ZCWnd::OnKeyDown);
     (void)LParam;
     if (Key == VK_TAB) {
-        ZCWndHandle* OrderHandle = GWndShiftDown ? m_pPreOrder : m_pNextOrder;
+        const ZCWndRef& Order = GWndShiftDown ? m_pPreOrder : m_pNextOrder;
         const FString& OrderName = GWndShiftDown ? m_TabPreOrderWnd : m_TabPostOrderWnd;
         ZCWnd* Target = nullptr;
-        // A tab-order handle whose window has gone since it was set leads nowhere.
-        if (OrderHandle && IsLiveWndHandle(GetRoot(), OrderHandle)) Target = OrderHandle->m_pWnd;
+        // A tab-order neighbour that has gone since it was set leads nowhere (its name may).
+        if (Order) Target = Order.Get();
         else if (OrderName.Len() && GConsoleServices)
             Target = GConsoleServices->FindUIControl(OrderName, this);
         if (Target) {

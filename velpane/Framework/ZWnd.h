@@ -37,6 +37,7 @@
 #pragma once
 
 #include "Velpane.h"
+#include "ZWndRef.h"
 #include "ZWndTypes.h"
 
 class UTexture;
@@ -282,6 +283,16 @@ public:
     // ---- Tree and registration ----
     void SetHandle(ZCWndHandle* Handle);
     ZCWndHandle* GetHandle() const { return m_pHandle; }
+    // Every child is made through this call: it registers a freshly made child under this
+    // window with Style and gives it its handle, which makes the child's own parts (OnCreate).
+    // From then on the child belongs to this window's child list: this window's destruction
+    // unregisters and deletes it (UnRegisterAllChildWindows), unless its maker takes it out
+    // earlier with UnRegisterChildWindow and deletes it. When the registration is refused
+    // (this window is not registered, or the registry is full) the child is deleted here and
+    // null comes back: the caller keeps nothing and carries on without that part.
+    template <class T> T* AdoptChild(T* Child, DWORD Style) { return static_cast<T*>(AdoptChildObject(Child, Style)); }
+    ZCWnd* AdoptChildObject(ZCWnd* Child, DWORD Style);
+    // The registration step alone (the child is linked, not yet created); AdoptChild is built on it.
     ZCWndHandle* RegisterChildWindow(ZCWnd* Child, DWORD Style);
     INT AddChild(ZCWndHandle* Child);
     void RemoveChild(ZCWndHandle* Child);
@@ -310,8 +321,9 @@ public:
     INT GetSaveWndID() const { return m_nSaveWndID; }
     INT GetSavePosition() const { return m_bSavePosition; }
     INT GetSaveSize() const { return m_bSaveSize; }
-    ZCWndHandle* GetNextOrder() const { return m_pNextOrder; }
-    ZCWndHandle* GetPreOrder() const { return m_pPreOrder; }
+    // The tab-order neighbours; null once they are gone.
+    ZCWndHandle* GetNextOrder() const { return m_pNextOrder.GetHandle(); }
+    ZCWndHandle* GetPreOrder() const { return m_pPreOrder.GetHandle(); }
     void SetFrameSize(INT Kind) { m_nFrameSize = Kind; }
     INT GetFrameSize() const { return m_nFrameSize; }
     void SetFrameDirection(INT Direction) { m_nFrameDirection = Direction; }
@@ -365,7 +377,8 @@ public:
     void ClipToParent(ZCRect* Out);
     ZCPositionInfo* GetPositionInfo() const { return m_pPositionInfo; }
     ZCRelativeSize* GetRelativeSize() const { return m_pRelativeSize; }
-    const TArray<ZCWnd*>& GetAnchorChildWnds() const { return m_AnchorChildWnds; }
+    // The windows anchored to this one that are still registered.
+    TArray<ZCWnd*> GetAnchorChildWnds() const;
     FString GetAnchorRelativeTo() const { return m_AnchorRelativeTo; }
     INT GetScreenPosKindX() const { return m_nScreenPosKindX; }
     INT GetScreenPosKindY() const { return m_nScreenPosKindY; }
@@ -452,8 +465,8 @@ public:
     INT m_nDragX = 0;
     INT m_nDragY = 0;
     ZCTooltip* m_pTooltip = nullptr;
-    ZCWndHandle* m_pNextOrder = nullptr;
-    ZCWndHandle* m_pPreOrder = nullptr;
+    ZCWndRef m_pNextOrder;             // tab order: checked, as the neighbour may go first
+    ZCWndRef m_pPreOrder;
     FString m_TabPreOrderWnd;
     FString m_TabPostOrderWnd;
     INT m_nSaveWndID = 0;
@@ -465,7 +478,7 @@ public:
     INT m_nAnchorPoint = 0;
     INT m_nAnchorTargetPoint = 0;
     FString m_AnchorRelativeTo;
-    ZCWnd* m_pAnchorTarget = nullptr;
+    ZCWndRef m_pAnchorTarget;          // null: the parent
     INT m_nAnchorOffsetX = 0;
     INT m_nAnchorOffsetY = 0;
     INT m_bAnchorOnce = 0;
@@ -474,7 +487,7 @@ public:
     INT m_nTooltipParam = 0;
     FString m_WindowName;
     INT m_bXMLWnd = 0;
-    TArray<ZCWnd*> m_AnchorChildWnds;
+    TArray<ZCWndRef> m_AnchorChildWnds;
     FLOAT m_fAlphaSpeed = 0.f;
     FLOAT m_fAlphaTransitionTime = 0.f;
     BYTE m_TargetAlpha = 0;

@@ -59,7 +59,7 @@ void ZCWnd::HideWindow() {
             if (ZCWnd* C = Children.Get(i)) C->HideWindow();
     }
     if (HasFocus()) {
-        if (GFocusedWndHandle && GFocusedWndHandle == m_pHandle) GFocusedWndHandle = nullptr;
+        ReleaseFocus(m_pHandle);
         m_bFocus = 0;
         SetNextFocusUnderConsole(m_pHandle);
     }
@@ -171,12 +171,11 @@ INT ZCWnd::OnTick() {
 
 void ZCWnd::SetFocus() {
     guard(ZCWnd::SetFocus);
-    if (GFocusedWndHandle && GFocusedWndHandle == m_pHandle) return;
+    if (m_pHandle && GFocusedWnd.GetHandle() == m_pHandle) return;
     if (!IsShowWindow()) return;
-    if (GFocusedWndHandle) {
-        ZCWndHandle* Old = GFocusedWndHandle;
-        if (ZCWnd* OldWnd = Old->m_pWnd) OldWnd->KillFocus();
-        GFocusedWndHandle = nullptr;
+    if (ZCWnd* OldWnd = GFocusedWnd.Get()) {
+        OldWnd->KillFocus();
+        ReleaseFocus(OldWnd->GetHandle());  // whatever the window's own KillFocus did
     }
     if (!IsIMEControl()) {
         if (FocusFirstIMEControl()) return;
@@ -186,7 +185,8 @@ void ZCWnd::SetFocus() {
         }
     }
     m_bFocus = 1;
-    GFocusedWndHandle = m_pHandle;
+    // (An unregistered window holds no handle, and the focus then names no window.)
+    GFocusedWnd = ZCWndRef(m_pHandle);
     if (ZCWnd* Parent = GetParentWnd()) Parent->SetHeadWindow(m_pHandle);
     unguard;
 }

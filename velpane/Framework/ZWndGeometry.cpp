@@ -70,13 +70,33 @@ INT ZCWnd::ApplyAnchor() {
     unguard;
 }
 
-ZCWnd* ZCWnd::GetAnchorTarget() const { return m_pAnchorTarget ? m_pAnchorTarget : GetParentWnd(); }
-
-void ZCWnd::AddAnchorChildWnd(ZCWnd* Wnd) {
-    if (Wnd && Wnd != this) m_AnchorChildWnds.AddUniqueItem(Wnd);
+ZCWnd* ZCWnd::GetAnchorTarget() const {
+    ZCWnd* Target = m_pAnchorTarget.Get();
+    return Target ? Target : GetParentWnd();
 }
 
-void ZCWnd::RemoveAnchorChildWnd(ZCWnd* Wnd) { m_AnchorChildWnds.RemoveItem(Wnd); }
+void ZCWnd::AddAnchorChildWnd(ZCWnd* Wnd) {
+    // Only a registered window can follow: the list keeps references, which need a handle.
+    if (Wnd && Wnd != this)
+        if (ZCWndRef Follower = ZCWndRef::To(Wnd)) m_AnchorChildWnds.AddUniqueItem(Follower);
+}
+
+void ZCWnd::RemoveAnchorChildWnd(ZCWnd* Wnd) {
+    // Entries of windows that have gone leave too. The window's own handle is still allocated
+    // here even while it is being destroyed, so its entry is recognised by handle and serial.
+    ZCWndHandle* Handle = Wnd ? Wnd->GetHandle() : nullptr;
+    std::vector<ZCWndRef>& List = m_AnchorChildWnds.GetStd();
+    List.erase(std::remove_if(List.begin(), List.end(),
+                              [Handle](const ZCWndRef& R) { return !R || R.IsFor(Handle); }),
+               List.end());
+}
+
+TArray<ZCWnd*> ZCWnd::GetAnchorChildWnds() const {
+    TArray<ZCWnd*> Out;
+    for (const ZCWndRef& R : m_AnchorChildWnds)
+        if (ZCWnd* W = R.Get()) Out.AddItem(W);
+    return Out;
+}
 
 // ---- Moves --------------------------------------------------------------------------------
 
@@ -106,10 +126,11 @@ void ZCWnd::MoveChildWindow(INT DX, INT DY, FLOAT Time) {
     FChildSnapshot Children(this);
     for (INT i = 0; i < Children.Num(); i++)
         if (ZCWnd* C = Children.Get(i)) C->MoveChildWindow(DX, DY, 0.f);
-    // A copy: an anchored window's ApplyAnchor may change the array.
-    const TArray<ZCWnd*> Anchored = m_AnchorChildWnds;
+    // A copy: an anchored window's ApplyAnchor may change the array or destroy windows.
+    const TArray<ZCWndRef> Anchored = m_AnchorChildWnds;
     for (INT i = 0; i < Anchored.Num(); i++)
-        if (m_AnchorChildWnds.ContainsItem(Anchored(i))) Anchored(i)->ApplyAnchor();
+        if (m_AnchorChildWnds.ContainsItem(Anchored(i)))
+            if (ZCWnd* Follower = Anchored(i).Get()) Follower->ApplyAnchor();
     unguard;
 }
 
@@ -258,7 +279,7 @@ void ZCWnd::SetAnchor(INT Point, INT OffsetX, INT OffsetY) {
     ClearAnchor();
     m_nAnchorPoint = m_nAnchorTargetPoint = Point;
     m_AnchorRelativeTo.Empty();
-    m_pAnchorTarget = nullptr;
+    m_pAnchorTarget.Reset();
     m_nAnchorOffsetX = OffsetX;
     m_nAnchorOffsetY = OffsetY;
     ApplyAnchor();
@@ -271,12 +292,12 @@ void ZCWnd::SetAnchor(INT OwnPoint, INT TargetPoint, ZCWnd* Target, INT OffsetX,
     m_nAnchorPoint = OwnPoint ? OwnPoint : TargetPoint;
     m_nAnchorTargetPoint = TargetPoint;
     // A window cannot follow itself: that stands for its parent.
-    m_pAnchorTarget = (Target && Target != this) ? Target : GetParentWnd();
+    m_pAnchorTarget = ZCWndRef::To((Target && Target != this) ? Target : GetParentWnd());
     m_AnchorRelativeTo.Empty();
     m_nAnchorOffsetX = OffsetX;
     m_nAnchorOffsetY = OffsetY;
     m_bAnchorOnce = 0;
-    if (m_pAnchorTarget) m_pAnchorTarget->AddAnchorChildWnd(this);
+    if (ZCWnd* AnchorTarget = m_pAnchorTarget.Get()) AnchorTarget->AddAnchorChildWnd(this);
     ApplyAnchor();
     unguard;
 }
@@ -289,7 +310,7 @@ void ZCWnd::SetAnchor(INT OwnPoint, INT TargetPoint, const FString& TargetName, 
     if (OwnPoint == 0 && TargetPoint == 0) return;
     m_nAnchorPoint = OwnPoint ? OwnPoint : TargetPoint;
     m_nAnchorTargetPoint = TargetPoint;
-    m_pAnchorTarget = nullptr;
+    m_pAnchorTarget.Reset();
     m_AnchorRelativeTo = TargetName;
     m_nAnchorOffsetX = OffsetX;
     m_nAnchorOffsetY = OffsetY;
@@ -311,15 +332,15 @@ ZCPoint ZCWnd::GetAnchorOffset() { return ZCPoint(m_nAnchorOffsetX, m_nAnchorOff
 
 INT ZCWnd::ClearAnchor() {
     guard(ZCWnd::ClearAnchor);
-    if (m_pAnchorTarget) {
-        m_pAnchorTarget->RemoveAnchorChildWnd(this);
+    if (ZCWnd* Target = m_pAnchorTarget.Get()) {
+        Target->RemoveAnchorChildWnd(this);
     } else if (m_AnchorRelativeTo.Len() && GConsoleServices) {
         if (ZCWnd* Named = GConsoleServices->FindUIControl(m_AnchorRelativeTo, nullptr))
             Named->RemoveAnchorChildWnd(this);
     }
     m_nAnchorPoint = m_nAnchorTargetPoint = 0;
     m_AnchorRelativeTo.Empty();
-    m_pAnchorTarget = nullptr;
+    m_pAnchorTarget.Reset();
     m_nAnchorOffsetX = m_nAnchorOffsetY = 0;
     return 0;
     unguard;

@@ -4,22 +4,13 @@
 
 #include "ZWnd.h"
 
-// The handle of the one window that has the keyboard focus, or null.
-extern ZCWndHandle* GFocusedWndHandle;
+// The one window that has the keyboard focus; empty when none has. It moves only through
+// SetFocus, KillFocus, HideWindow and the root (ClearFocus, PopModalWindow). Nothing clears it
+// when its window goes: the root's UnRegisterVelpane ends the registration, and with it the
+// reference reads null, before the window hears WM_DESTROY.
+extern ZCWndRef GFocusedWnd;
+// Takes the focus from Handle's window when it has it: the one place the reference is cleared
+// (KillFocus, HideWindow and a SetFocus that moves the focus come here).
+void ReleaseFocus(const ZCWndHandle* Handle);
 // Set by a Shift key-down, cleared by its key-up; read by the Tab handling.
 extern UBOOL GWndShiftDown;
-
-// Snapshot of a window's children, front to back, for loops whose handlers may change the
-// list: each entry is checked to be still a live child of the window before it is used.
-struct FChildSnapshot {
-    explicit FChildSnapshot(const ZCWnd* Wnd);
-    INT Num() const { return Handles.Num(); }
-    // The window of entry i, or null when that child has gone since the snapshot.
-    ZCWnd* Get(INT i) const;
-
-    const ZCWnd* Owner;
-    TArray<ZCWndHandle*> Handles;
-};
-
-// Whether Handle is a live record of Root (a null root accepts any non-null handle).
-UBOOL IsLiveWndHandle(ZCVirtualWndMain* Root, ZCWndHandle* Handle);

@@ -100,13 +100,11 @@ void ZCWnd::GetStuckWndList(TArray<ZCWnd*>* List) {
     if (!List) appFailAssert("a_StuckWndList", "Src/ZWnd", 3203);
     if (List->ContainsItem(this)) return;
     List->AddItem(this);
-    ZCVirtualWndMain* Root = GetRoot();
     for (INT d = 0; d < SD_MAX; d++) {
+        // A stuck handle whose window has gone (or a screen edge, null) leads nowhere.
         const TArray<ZCWndHandle*> Entries = m_StuckWnd[d];
-        for (INT i = 0; i < Entries.Num(); i++) {
-            ZCWndHandle* H = Entries(i);
-            if (H && IsLiveWndHandle(Root, H) && H->m_pWnd) H->m_pWnd->GetStuckWndList(List);
-        }
+        for (INT i = 0; i < Entries.Num(); i++)
+            if (ZCWnd* W = ZCWndRef(Entries(i)).Get()) W->GetStuckWndList(List);
     }
     unguard;
 }

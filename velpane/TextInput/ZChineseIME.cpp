@@ -342,8 +342,7 @@ INT IMEKind() { return GConsoleServices ? GConsoleServices->GetIMEIndicatorType(
 ZCCandidateBox* CreateCandidateBox(ZCWnd* Owner) {
     ZCCandidateBox* Box = new ZCCandidateBox(9, 15);
     Box->SetPosition(0, 0, 100, 135);
-    Box->SetHandle(Owner->RegisterChildWindow(Box, ZWS_SHOW));
-    Box->HideWindow();
+    if ((Box = Owner->AdoptChild(Box, ZWS_SHOW))) Box->HideWindow();
     return Box;
 }
 
@@ -565,9 +564,7 @@ INT ZCChineseIME::OnCreate() {
     m_nOpenToggle = 0;
     ZCCompositeBox* Box = new ZCCompositeBox(100, 15, 0, 0, 0);
     Box->SetPosition(0, 0, 100, 15);
-    Box->SetHandle(RegisterChildWindow(Box, ZWS_SHOW));
-    Box->HideWindow();
-    m_pCompositeBox = Box;
+    if ((m_pCompositeBox = AdoptChild(Box, ZWS_SHOW))) Box->HideWindow();
     LoadReadingFunction();
     GetCHSPrivateIMEAPI();
     UpdateCodePage();

@@ -808,13 +808,8 @@ INT ZCEditBox::OnCreate() {
         m_nIMEYOffset = (GLanguageType == 3) ? -17 : 17;
     }
 
-    ZCIMEManager* Manager = new ZCIMEManager(m_nEditType);
-    if (ZCWndHandle* H = RegisterChildWindow(Manager, ZWS_SHOW)) {
-        m_pIMEManager = Manager;
-        Manager->SetHandle(H);
-    } else {
-        delete Manager;
-    }
+    // Without a manager (registry full) the box takes typed characters but no composition.
+    m_pIMEManager = AdoptChild(new ZCIMEManager(m_nEditType), ZWS_SHOW);
 
     if (m_bChatMarkOn) {
         m_nChatMarkTimerID = ZSetTimer(EDITBOX_TIMER_CHATMARK, 1000);

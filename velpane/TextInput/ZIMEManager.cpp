@@ -30,39 +30,15 @@ ZCIMEManager::~ZCIMEManager() { ConditionalDestroy(); }
 
 INT ZCIMEManager::OnCreate() {
     guard(ZCIMEManager::OnCreate);
-    // A language type without a case here gets no language object, like any unknown one.
+    // A language type without a case here gets no language object, like any unknown one; a
+    // refused registration leaves none either (the box then composes nothing).
     switch (GLanguageType) {
     case 0:
-    case 1: {
-        ZCKoreanIME* Korean = new ZCKoreanIME(m_nEditType);
-        m_pKoreanIME = Korean;
-        Korean->SetHandle(RegisterChildWindow(Korean, ZWS_SHOW));
-        break;
-    }
-    case 2: {
-        ZCJapaneseIME* Japanese = new ZCJapaneseIME(m_nEditType);
-        m_pJapaneseIME = Japanese;
-        Japanese->SetHandle(RegisterChildWindow(Japanese, ZWS_SHOW));
-        break;
-    }
-    case 3: {
-        ZCTaiwanIME* Taiwan = new ZCTaiwanIME(m_nEditType);
-        m_pTaiwanIME = Taiwan;
-        Taiwan->SetHandle(RegisterChildWindow(Taiwan, ZWS_SHOW));
-        break;
-    }
-    case 4: {
-        ZCChineseIME* Chinese = new ZCChineseIME(m_nEditType);
-        m_pChineseIME = Chinese;
-        Chinese->SetHandle(RegisterChildWindow(Chinese, ZWS_SHOW));
-        break;
-    }
-    case 5: {
-        ZCThaiIME* Thai = new ZCThaiIME(m_nEditType);
-        m_pThaiIME = Thai;
-        Thai->SetHandle(RegisterChildWindow(Thai, ZWS_SHOW));
-        break;
-    }
+    case 1: m_pKoreanIME = AdoptChild(new ZCKoreanIME(m_nEditType), ZWS_SHOW); break;
+    case 2: m_pJapaneseIME = AdoptChild(new ZCJapaneseIME(m_nEditType), ZWS_SHOW); break;
+    case 3: m_pTaiwanIME = AdoptChild(new ZCTaiwanIME(m_nEditType), ZWS_SHOW); break;
+    case 4: m_pChineseIME = AdoptChild(new ZCChineseIME(m_nEditType), ZWS_SHOW); break;
+    case 5: m_pThaiIME = AdoptChild(new ZCThaiIME(m_nEditType), ZWS_SHOW); break;
     default: break;
     }
     return 1;

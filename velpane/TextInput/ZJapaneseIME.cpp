@@ -34,13 +34,7 @@ INT ZCJapaneseIME::OnCreate() {
     m_nSavedOpenStatus = 0;
     ZCCandidateBox* Box = new ZCCandidateBox(ZCCandidateBox::DEFAULT_ROWS, ZCCandidateBox::DEFAULT_ROW_HEIGHT);
     Box->SetPosition(0, 0, BOX_WIDTH, BOX_HEIGHT);
-    if (ZCWndHandle* Handle = RegisterChildWindow(Box, ZWS_SHOW)) {
-        Box->SetHandle(Handle);
-        Box->HideWindow();
-        m_pCandidateBox = Box;
-    } else {
-        delete Box;
-    }
+    if ((m_pCandidateBox = AdoptChild(Box, ZWS_SHOW))) Box->HideWindow();
     return 1;
     unguard;
 }

@@ -555,13 +555,7 @@ INT ZCMultiEdit::OnCreate() {
     guard(ZCMultiEdit::OnCreate);
     ZControl::OnCreate();
     m_pHighlightTexture = LoadTexture(TEXT("Default.WhiteTexture"), 1);
-    ZCIMEManager* Manager = new ZCIMEManager(0);
-    if (ZCWndHandle* H = RegisterChildWindow(Manager, ZWS_SHOW)) {
-        m_pIMEManager = Manager;
-        Manager->SetHandle(H);
-    } else {
-        delete Manager;
-    }
+    m_pIMEManager = AdoptChild(new ZCIMEManager(0), ZWS_SHOW);
     m_nCaretTimerID = ZSetTimer(MULTIEDIT_TIMER_CARET, 500);
     FTextSize Size;
     ZCGDevice::GetTextSize(&Size, TEXT("\xAC00"));
@@ -589,25 +583,15 @@ INT ZCMultiEdit::OnCreate() {
         ZCPushButton* Button = new ZCPushButton(B.Normal, B.Pushed);
         Button->SetControlID(B.ID);
         Button->SetPosition(W - 15, B.Y, 15, 15);
-        if (ZCWndHandle* H2 = RegisterChildWindow(Button, ZWS_SHOW)) {
-            Button->SetHandle(H2);
-            Button->m_RepeatTime = 200;
-            *B.Out = Button;
-        } else {
-            delete Button;
-        }
+        if ((*B.Out = AdoptChild(Button, ZWS_SHOW))) Button->m_RepeatTime = 200;
     }
     ZCSliderBar* Slider = new ZCSliderBar(TEXT("Q5UI_VD3.ScrollBar.SliderBarTop"), TEXT("Q5UI_VD3.ScrollBar.SliderBarCenter"),
                                           TEXT("Q5UI_VD3.ScrollBar.SliderBarBottom"));
     Slider->SetControlID(MULTIEDIT_ID_SLIDER);
     Slider->SetPosition(W - 15, 15, 15, H < 30 ? 0 : H - 30);
-    if (ZCWndHandle* H2 = RegisterChildWindow(Slider, ZWS_SHOW)) {
-        Slider->SetHandle(H2);
-        m_pSliderBar = Slider;
+    if ((m_pSliderBar = AdoptChild(Slider, ZWS_SHOW))) {
         Slider->SetRange(m_nFirstRow, m_nVisibleRows);
         Slider->SetPos(m_nFirstRow);
-    } else {
-        delete Slider;
     }
     Relayout();
     UpdateScrollBar();

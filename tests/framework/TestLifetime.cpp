@@ -1,0 +1,253 @@
+// Window lifetime: checked references that read null once their window is unregistered (and
+// never name a later window at the same address), the focus and the captures held through
+// them, and the walks over children and top-level windows whose handlers destroy, add or move
+// windows on the way.
+#include "TestDispatchSupport.h"
+
+namespace {
+
+class FLifetimeTest : public FDispatchTest {
+protected:
+    static std::string Names(const FChildSnapshot& S) {
+        std::string Out;
+        for (INT i = 0; i < S.Num(); i++) {
+            ZCRouteLogWnd* W = Cast<ZCRouteLogWnd>(S.Get(i));
+            Out += (Out.empty() ? "" : " ") + (W ? W->Name : std::string("-"));
+        }
+        return Out;
+    }
+    static std::string Names(const FTopWindowSnapshot& S) {
+        std::string Out;
+        for (INT i = 0; i < S.Num(); i++) {
+            ZCRouteLogWnd* W = Cast<ZCRouteLogWnd>(S.Get(i));
+            Out += (Out.empty() ? "" : " ") + (W ? W->Name : std::string("-"));
+        }
+        return Out;
+    }
+};
+
+// What a window's WM_DESTROY handler sees of the references to it.
+struct FSeenAtDestroy {
+    static inline ZCWndRef Ref;
+    static inline INT ReadsNull = -1, IsFor = -1;
+    static void Observe(ZCRouteLogWnd* Self, UINT Msg) {
+        if (Msg != WM_DESTROY) return;
+        ReadsNull = Ref.Get() == nullptr;
+        IsFor = Ref.IsFor(Self->GetHandle());
+    }
+};
+
+// ---- Checked references -------------------------------------------------------------------
+
+TEST_F(FLifetimeTest, ReferenceReadsNullFromTheStartOfTheUnregistration) {
+    ZCRouteLogWnd* T = Top("T", ZWS_SHOW, 0, 0, 100, 100);
+    ZCRouteLogWnd* C = Child(T, "C", ZWS_SHOW, 0, 0, 10, 10);
+    FSeenAtDestroy::Ref = ZCWndRef(C->GetHandle());
+    EXPECT_EQ(FSeenAtDestroy::Ref.Get(), C);
+    EXPECT_EQ(ZCWndRef::To(C), FSeenAtDestroy::Ref);
+    EXPECT_TRUE(ZCWndRef::To(nullptr).IsUnset());
+
+    C->OnMessage = &FSeenAtDestroy::Observe;
+    T->UnRegisterChildWindow(C->GetHandle());
+    // The window's own destruction already finds it gone, and can still tell it was its own.
+    EXPECT_EQ(FSeenAtDestroy::ReadsNull, 1);
+    EXPECT_EQ(FSeenAtDestroy::IsFor, 1);
+    EXPECT_EQ(FSeenAtDestroy::Ref.Get(), nullptr);
+    EXPECT_FALSE(FSeenAtDestroy::Ref.IsUnset());
+    EXPECT_EQ(C->GetHandle(), nullptr);  // the window keeps no pointer to the freed record
+    EXPECT_EQ(ZCWndRef::To(C).Get(), nullptr);
+    delete C;
+    FSeenAtDestroy::Ref.Reset();
+}
+
+// The allocator hands a freed record's address to a later handle: a reference to the gone
+// window (the tab order here) must not lead to the new one.
+TEST_F(FLifetimeTest, ReferenceNeverNamesALaterWindowAtTheSameAddress) {
+    ZCRouteLogWnd* T = Top("T", ZWS_SHOW, 0, 0, 300, 100);
+    ZCRouteLogWnd* A = Child(T, "A", ZWS_SHOW, 0, 0, 50, 50);
+    ZCRouteLogWnd* B = Child(T, "B", ZWS_SHOW, 100, 0, 50, 50);
+    A->SetTabOrder(B->GetHandle(), nullptr);
+    const ZCWndRef ToB(B->GetHandle());
+    const ZCWndHandle* Gone = B->GetHandle();
+    T->UnRegisterChildWindow(B->GetHandle());
+    delete B;
+    // Later windows, until one is given the freed address (the sanitizer build keeps freed
+    // memory aside, so there none is).
+    ZCRouteLogWnd* Later = nullptr;
+    for (INT i = 0; i < 64 && !Later; i++) {
+        ZCRouteLogWnd* W = Child(T, "Later", ZWS_SHOW, 200, 0, 50, 50);
+        if (W->GetHandle() == Gone) Later = W;
+    }
+    EXPECT_EQ(ToB.Get(), nullptr);
+    EXPECT_EQ(A->GetNextOrder(), nullptr);
+    A->SetFocus();
+    A->WindowProc(WM_KEYDOWN, VK_TAB, 0);
+    EXPECT_EQ(ZCWnd::GetFocusedWnd(), A) << "the tab order led to a later window";
+    if (Later) {
+        EXPECT_EQ(ZCWndRef(Later->GetHandle()).Get(), Later);
+    }
+}
+
+// How a window with the focus or a capture goes, and who holds what at that moment.
+struct FOnTheWayOut {
+    enum EAct { None, FocusParent, CaptureParent };
+    static inline EAct Act = None;
+    // A window being destroyed with its parent hands the focus (or a capture) to that parent,
+    // as a hidden focused window hands the focus on: the parent is being destroyed too.
+    static void Observe(ZCRouteLogWnd* Self, UINT Msg) {
+        if (Msg != WM_DESTROY) return;
+        ZCWnd* Parent = Self->GetParentWnd();
+        if (!Parent) return;
+        if (Act == FocusParent) Parent->SetFocus();
+        if (Act == CaptureParent) Parent->SetCapture();
+    }
+};
+
+TEST_F(FLifetimeTest, FocusAndCaptureReadNullOnceTheirWindowIsGone) {
+    enum EGoes { ChildAlone, WithItsTopWindow };
+    struct Case {
+        const char* What;
+        UBOOL bFocus, bCapture;
+        FOnTheWayOut::EAct Act;
+        EGoes Goes;
+    } Cases[] = {
+        {"focused child unregistered by its parent", 1, 0, FOnTheWayOut::None, ChildAlone},
+        {"focused child goes with its top-level window", 1, 0, FOnTheWayOut::None, WithItsTopWindow},
+        {"a grandchild hands the focus to its dying parent", 0, 0, FOnTheWayOut::FocusParent, WithItsTopWindow},
+        {"captured child unregistered by its parent", 0, 1, FOnTheWayOut::None, ChildAlone},
+        {"captured child goes with its top-level window", 0, 1, FOnTheWayOut::None, WithItsTopWindow},
+        {"a grandchild captures its dying parent", 0, 0, FOnTheWayOut::CaptureParent, WithItsTopWindow},
+    };
+    ZCRouteLogWnd* Other = Top("Other", ZWS_SHOW, 300, 0, 100, 100);
+    for (const Case& K : Cases) {
+        SCOPED_TRACE(K.What);
+        ZCRouteLogWnd* T = Top("T", ZWS_SHOW, 0, 0, 200, 200);
+        ZCRouteLogWnd* C = Child(T, "C", ZWS_SHOW, 10, 10, 100, 100);
+        ZCRouteLogWnd* G = Child(C, "G", ZWS_SHOW, 10, 10, 20, 20);
+        Other->SetFocus();
+        if (K.bFocus) C->SetFocus();
+        if (K.bCapture) C->SetCapture();
+        FOnTheWayOut::Act = K.Act;
+        G->OnMessage = &FOnTheWayOut::Observe;
+        if (K.Goes == ChildAlone) {
+            T->UnRegisterChildWindow(C->GetHandle());
+            delete C;
+        } else {
+            Root()->UnRegisterVelpane(T->GetHandle());
+        }
+        FOnTheWayOut::Act = FOnTheWayOut::None;
+        if (K.bFocus || K.Act == FOnTheWayOut::FocusParent) EXPECT_EQ(ZCWnd::GetFocusedWnd(), nullptr);
+        else EXPECT_EQ(ZCWnd::GetFocusedWnd(), Other);
+        EXPECT_EQ(ZCWnd::GetFocusedHandle() != nullptr, ZCWnd::GetFocusedWnd() != nullptr);
+        EXPECT_EQ(Root()->GetCapturedWindows().Num(), 0);
+        // Input afterwards reaches only what is left.
+        ClearLog();
+        Click(WM_MOUSEMOVE, 20, 20);
+        Send(WM_KEYDOWN, 'A');
+        EXPECT_EQ(Log().find("C:"), std::string::npos) << Log();
+        EXPECT_EQ(Log().find("G:"), std::string::npos) << Log();
+        if (K.Goes == ChildAlone) Root()->UnRegisterVelpane(T->GetHandle());
+    }
+}
+
+// ---- Walks --------------------------------------------------------------------------------
+
+TEST_F(FLifetimeTest, ChildWalkSkipsWhatAHandlerDestroysOrMovesAndEndsWithItsWindow) {
+    ZCRouteLogWnd* P = Top("P", ZWS_SHOW, 0, 0, 300, 300);
+    ZCRouteLogWnd* Q = Top("Q", ZWS_SHOW, 300, 0, 100, 100);
+    ZCRouteLogWnd* A = Child(P, "A", ZWS_SHOW, 0, 0, 10, 10);
+    ZCRouteLogWnd* B = Child(P, "B", ZWS_SHOW, 20, 0, 10, 10);
+    ZCRouteLogWnd* C = Child(P, "C", ZWS_SHOW, 40, 0, 10, 10);
+    FChildSnapshot Walk(P);
+    FChildSnapshot Backwards(P, FChildSnapshot::BackToFront);
+    EXPECT_EQ(Names(Walk), "A B C");
+    EXPECT_EQ(Names(Backwards), "C B A");
+
+    // While A is visited: B is destroyed, C moves under Q (as a drawer does), D is added.
+    P->UnRegisterChildWindow(B->GetHandle());
+    delete B;
+    P->RemoveChild(C->GetHandle());
+    Q->AddChild(C->GetHandle());
+    Child(P, "D", ZWS_SHOW, 60, 0, 10, 10);
+    EXPECT_EQ(Names(Walk), "A - -");
+    EXPECT_EQ(Walk.GetHandle(0), A->GetHandle());
+    EXPECT_EQ(Walk.GetHandle(1), nullptr);
+    EXPECT_EQ(Names(FChildSnapshot(P)), "A D");
+
+    // The walked window itself goes: nothing of the snapshot is reached any more.
+    FChildSnapshot OfQ(Q);
+    EXPECT_EQ(Names(OfQ), "C");
+    Root()->UnRegisterVelpane(Q->GetHandle());
+    EXPECT_EQ(Names(OfQ), "-");
+    // An unregistered window has no registered children to walk.
+    EXPECT_EQ(FChildSnapshot(Q).Num(), 0);
+}
+
+TEST_F(FLifetimeTest, TopWindowWalkSkipsWhatIsGoneOrNoLongerTopLevel) {
+    ZCRouteLogWnd* T1 = Top("T1", ZWS_SHOW, 0, 0, 100, 100);
+    ZCRouteLogWnd* T2 = Top("T2", ZWS_SHOW, 0, 0, 100, 100);
+    ZCRouteLogWnd* T3 = Top("T3", ZWS_SHOW, 0, 0, 100, 100);
+    FTopWindowSnapshot Walk(Root());
+    EXPECT_EQ(Names(Walk), "T1 T2 T3");
+    Root()->UnRegisterVelpane(T2->GetHandle());
+    Root()->RemoveTopWindow(T3->GetHandle());
+    T1->AddChild(T3->GetHandle());
+    Top("T4", ZWS_SHOW, 0, 0, 100, 100);
+    EXPECT_EQ(Names(Walk), "T1 - -");
+    EXPECT_EQ(Names(FTopWindowSnapshot(Root())), "T1 T4");
+    // Back to the top level, where the fixture takes it down.
+    T1->RemoveChild(T3->GetHandle());
+    Root()->AddTopWindow(T3->GetHandle());
+}
+
+// A handler destroys another top-level window (and with it its child) that the same pass
+// would reach after it.
+struct FKiller {
+    static inline UINT Msg = 0;
+    static inline ZCVirtualWndMain* Root = nullptr;
+    static inline ZCWnd* Victim = nullptr;
+    static void Observe(ZCRouteLogWnd* Self, UINT InMsg) {
+        (void)Self;
+        if (InMsg != Msg || !Victim) return;
+        ZCWnd* Gone = Victim;
+        Victim = nullptr;
+        Root->UnRegisterVelpane(Gone->GetHandle());
+    }
+};
+
+TEST_F(FLifetimeTest, DispatchPassesSurviveAHandlerThatDestroysWindowsOnTheWay) {
+    struct Case {
+        const char* What;
+        UINT Msg;
+        UBOOL bVictimInFront;  // the pass reaches it after the killer
+        const char* Expected;
+    } Cases[] = {
+        {"paint pass, back to front", WM_PAINT, 1, "Killer:PAINT KillerChild:PAINT"},
+        {"mouse move, front to back", WM_MOUSEMOVE, 0, "Killer:MOVE"},
+        {"language change, back to front", WM_Q5_LANGCHANGE, 1, "KillerChild:LANG Killer:LANG"},
+    };
+    for (const Case& K : Cases) {
+        SCOPED_TRACE(K.What);
+        ZCRouteLogWnd* Back = Top(K.bVictimInFront ? "Killer" : "Victim", ZWS_SHOW, 0, 0, 200, 200);
+        ZCRouteLogWnd* Front = Top(K.bVictimInFront ? "Victim" : "Killer", ZWS_SHOW, 0, 0, 200, 200);
+        ZCRouteLogWnd* Killer = K.bVictimInFront ? Back : Front;
+        ZCRouteLogWnd* Victim = K.bVictimInFront ? Front : Back;
+        Child(Killer, "KillerChild", ZWS_SHOW, 10, 10, 20, 20);
+        Child(Victim, "VictimChild", ZWS_SHOW, 10, 10, 20, 20);
+        FKiller::Msg = K.Msg;
+        FKiller::Root = Root();
+        FKiller::Victim = Victim;
+        Killer->OnMessage = &FKiller::Observe;
+        ClearLog();
+        SetMouse(100, 100);
+        if (K.Msg == WM_PAINT) PaintTree();
+        else Send(K.Msg, 0, PackPoint(100, 100));
+        EXPECT_EQ(FKiller::Victim, nullptr) << "the killer was not reached";
+        EXPECT_EQ(Log().find("Victim"), std::string::npos) << Log();
+        EXPECT_NE(Log().find(K.Expected), std::string::npos) << Log();
+        Killer->OnMessage = nullptr;
+        Root()->UnRegisterVelpane(Killer->GetHandle());
+    }
+}
+
+}  // namespace

@@ -1,0 +1,83 @@
+// Checked references to windows, and the child walk built on them.
+//
+// A window's handle record is freed when the window is unregistered, and the allocator may
+// hand the same address to the next window that registers. So anything that may outlive the
+// window it names (the focus, the captured windows, the pressed candidate box, an anchor
+// target, the tab order, a dialog's owner) keeps a ZCWndRef: the handle together with the
+// serial number its registration was given. The reference answers null from the moment the
+// root window manager ends that registration (ZCVirtualWndMain::UnRegisterVelpane, the one
+// place, or the root's own destruction) and never mistakes a later window at the same address
+// for the one it named. Nothing has to find and clear the references one by one.
+//
+// The walk over a window's children (FChildSnapshot) holds such references, so a handler
+// called during the walk may destroy, add or move windows: what has gone, or has left the
+// window walked, is skipped. The root's top-level list has its own walk beside the root
+// (FTopWindowSnapshot in VirtualMain.h).
+#pragma once
+
+#include "Core.h"
+
+class ZCWnd;
+class ZCWndHandle;
+class ZCVirtualWndMain;
+
+class ZCWndRef {
+public:
+    ZCWndRef() = default;
+    // A reference to the window registered under Handle; empty when Handle is null or is not
+    // a registered handle now.
+    explicit ZCWndRef(ZCWndHandle* Handle);
+    // The same through the window's own handle (empty for an unregistered window).
+    static ZCWndRef To(const ZCWnd* Wnd);
+
+    // The handle, or null once that registration has ended.
+    ZCWndHandle* GetHandle() const;
+    // The window, or null once its registration has ended.
+    ZCWnd* Get() const;
+    explicit operator bool() const { return GetHandle() != nullptr; }
+    // Whether this reference was made for the registration Handle stands for. Handle is read,
+    // so it must be a record that is still allocated (a window's own handle while its
+    // destruction runs, say); this answers even while the reference itself already reads null.
+    UBOOL IsFor(const ZCWndHandle* Handle) const;
+    // Whether the reference names no registration at all (made empty, or reset) — as opposed to
+    // one that has ended.
+    UBOOL IsUnset() const { return m_pHandle == nullptr; }
+    void Reset() {
+        m_pHandle = nullptr;
+        m_nSerial = 0;
+    }
+    bool operator==(const ZCWndRef& Other) const { return m_pHandle == Other.m_pHandle && m_nSerial == Other.m_nSerial; }
+
+    // Whether Handle is a registered handle now (any root). Only the address is looked up:
+    // a freed record is never read.
+    static UBOOL IsRegistered(const ZCWndHandle* Handle);
+
+private:
+    friend class ZCVirtualWndMain;
+    // The root window manager's side: a registration begins (the handle takes the next serial)
+    // and ends (every reference to it reads null from here on).
+    static void BeginRegistration(ZCWndHandle* Handle);
+    static void EndRegistration(ZCWndHandle* Handle);
+
+    ZCWndHandle* m_pHandle = nullptr;  // compared, and read only while registered
+    QWORD m_nSerial = 0;
+};
+
+// The children of a window, front to back (or back to front), taken as references before any
+// of them is called. An entry reads null once its window has been unregistered or has left
+// the window walked, and every entry reads null once the walked window has gone itself. An
+// unregistered window has no registered children: its snapshot is empty.
+class FChildSnapshot {
+public:
+    enum EOrder { FrontToBack, BackToFront };
+    explicit FChildSnapshot(const ZCWnd* Wnd, EOrder Order = FrontToBack);
+    INT Num() const { return m_Children.Num(); }
+    // The handle of entry i, or null when that child has gone or moved since the snapshot.
+    ZCWndHandle* GetHandle(INT i) const;
+    // The window of entry i, or null likewise.
+    ZCWnd* Get(INT i) const;
+
+private:
+    ZCWndRef m_Owner;
+    TArray<ZCWndRef> m_Children;
+};
