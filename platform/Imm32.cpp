@@ -78,9 +78,11 @@ struct FIMMState {
     std::map<std::string, int> LoadCounts;  // by lower-case path
 };
 
+// Never destroyed: windows of the interface may still be taken down by the libraries' static
+// destructors at the program's end, after this file's own would have run.
 FIMMState& State() {
-    static FIMMState S;
-    return S;
+    static FIMMState* S = new FIMMState;
+    return *S;
 }
 
 #if VELPANE_HAVE_HANGUL

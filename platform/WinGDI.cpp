@@ -26,9 +26,11 @@ struct FGDIState {
     FDCRecord Desktop;
 };
 
+// Never destroyed: windows of the interface may still be taken down by the libraries' static
+// destructors at the program's end, after this file's own would have run.
 FGDIState& State() {
-    static FGDIState S;
-    return S;
+    static FGDIState* S = new FGDIState;
+    return *S;
 }
 
 FDCRecord* FindDC(HDC Dc) {

@@ -35,9 +35,11 @@ struct FUserState {
     FString LastMessageBoxText;
 };
 
+// Never destroyed: windows of the interface may still be taken down by the libraries' static
+// destructors at the program's end, after this file's own would have run.
 FUserState& State() {
-    static FUserState S;
-    return S;
+    static FUserState* S = new FUserState;
+    return *S;
 }
 
 FCursorRecord* FindCursor(HCURSOR Cursor) {
