@@ -10,6 +10,7 @@
 #include "VirtualKeys.h"
 #include "WinMessages.h"
 #include "WinUser.h"
+#include "ZFrameCtrl.h"
 
 namespace {
 
@@ -228,6 +229,16 @@ TEST_F(FConsoleTest, OnDestroyWndForgetsTheWindowEverywhere) {
     EXPECT_EQ(Console->m_pCurrentDraggingWnd, nullptr);
     EXPECT_EQ(Console->m_pXMLUIManager->GetWindow(TEXT("Src")), nullptr);
     Console->SetDragDropState(0, nullptr, nullptr, nullptr);
+}
+
+TEST_F(FConsoleTest, DestroyingTheDraggedTitleBarClearsTheConsolesRecord) {
+    ZCHNTestWnd* Wnd = NewTopWnd(TEXT("Framed"), 0, 0, 200, 100, ZWS_SHOW | ZWS_FRAME);
+    ZCFrameCtrl* Bar = Wnd->GetFrameCtrl();
+    ASSERT_NE(Bar, nullptr);
+    Console->SetDraggingTitleCtrl(Bar);
+    DestroyTopWnd(Wnd);
+    EXPECT_EQ(Console->GetDraggingTitleCtrl(), nullptr);
+    Console->Tick(0.1f);  // no title bar left to update
 }
 
 // ---- Drag, cursor, mouse -----------------------------------------------------------------

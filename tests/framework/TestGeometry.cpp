@@ -109,6 +109,16 @@ TEST_F(FGeometryTest, SecondNamedAnchorReplacesAPendingOne) {
     EXPECT_FALSE(A->IsAnchored());
 }
 
+TEST_F(FGeometryTest, AWindowGivenItselfAsAnchorTargetFollowsItsParent) {
+    ZCHWTestWnd* P = Top("P", ZWS_SHOW, 100, 100, 300, 300);
+    ZCHWTestWnd* A = Child(P, "A", ZWS_SHOW, 40, 40, 20, 10);
+    A->SetAnchor(AT_TopLeft, AT_BottomRight, A, 0, 0);
+    EXPECT_EQ(A->GetAnchorTarget(), P);
+    EXPECT_EQ(A->GetWindowRect(), ZCRect(400, 400, 20.f, 10.f));
+    A->ApplyAnchor();  // placed once: it does not chase its own corner
+    EXPECT_EQ(A->GetWindowRect(), ZCRect(400, 400, 20.f, 10.f));
+}
+
 TEST_F(FGeometryTest, SetPositionOnARegisteredChildIsParentRelative) {
     ZCHWTestWnd* P = Top("P", ZWS_SHOW, 100, 100, 300, 300);
     ZCHWTestWnd* C = Child(P, "C", ZWS_SHOW, 0, 0, 40, 30);

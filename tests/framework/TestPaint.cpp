@@ -129,4 +129,22 @@ TEST_F(FPaintTest, EachTopLevelPassHasItsOwnPostPaint) {
     EXPECT_EQ(Painted(), "T1:PAINT T1:POSTPAINT T2:PAINT T2:POSTPAINT");
 }
 
+// A window whose paint unregisters the next top-level window: the pass goes on from the list
+// it started with, skips the window that went and paints the rest once each.
+ZCVirtualWndMain* GPaintRoot = nullptr;
+ZCWndHandle* GPaintVictim = nullptr;
+
+TEST_F(FPaintTest, APaintThatUnregistersATopLevelWindowLeavesTheRestOfThePassIntact) {
+    ZCRouteLogWnd* T1 = Top("T1", 0x2, 0, 0, 100, 100);
+    ZCRouteLogWnd* T2 = Top("T2", 0x2, 0, 0, 100, 100);
+    Top("T3", 0x2, 0, 0, 100, 100);
+    GPaintRoot = Root();
+    GPaintVictim = T2->GetHandle();
+    T1->OnMessage = [](ZCRouteLogWnd*, UINT Msg) {
+        if (Msg == WM_PAINT && GPaintRoot->IsLiveHandle(GPaintVictim)) GPaintRoot->UnRegisterVelpane(GPaintVictim);
+    };
+    EXPECT_EQ(Painted(), "T1:PAINT T3:PAINT");
+    EXPECT_EQ(Painted(), "T1:PAINT T3:PAINT");
+}
+
 }  // namespace

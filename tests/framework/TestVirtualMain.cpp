@@ -1,5 +1,7 @@
 // The root window manager: registry and lists, hit search, focus clearing and the cursors.
 #include "TestDispatchSupport.h"
+#include "ZFrameCtrl.h"
+#include "ZIcon.h"
 
 namespace {
 
@@ -30,6 +32,41 @@ TEST_F(FVirtualMainTest, RegistryHoldsAtMost4000HandlesAndRefusesQuietlyBeyond) 
     EXPECT_EQ(R->GetRegisteredCount(), 3999u);
     EXPECT_NE(R->RegisterVelpane(Wnd, 0, nullptr), nullptr);
     // The rest are freed with the root (the teardown deletes it): nothing leaks.
+}
+
+TEST_F(FVirtualMainTest, HandlesStillRegisteredAreFreedWithTheRoot) {
+    ZCWnd* Wnd = NewWnd<ZCWnd>();
+    ZCVirtualWndMain* Other = new ZCVirtualWndMain();
+    Other->DestroyGDevice();
+    const INT Made = GMalloc->GetOutstandingAllocations();
+    for (INT i = 0; i < 3; i++) ASSERT_NE(Other->RegisterVelpane(Wnd, 0, nullptr), nullptr);
+    EXPECT_EQ(GMalloc->GetOutstandingAllocations(), Made + 3);
+    delete Other;
+    // The three records and the root's own object.
+    EXPECT_EQ(GMalloc->GetOutstandingAllocations(), Made - 1);
+}
+
+TEST_F(FVirtualMainTest, PartsThatAFullRegistryRefusesAreNotKept) {
+    auto Alive = [](UClass* Class) {
+        INT N = 0;
+        for (INT i = 0; i < UObject::GetObjectCount(); i++)
+            if (UObject* O = UObject::GetIndexedObject(i))
+                if (O->IsA(Class)) N++;
+        return N;
+    };
+    const INT Frames = Alive(ZCFrameCtrl::StaticClass()), Grips = Alive(ZCResizeFrame::StaticClass()),
+              Icons = Alive(ZCIcon::StaticClass());
+    ZCWnd* Filler = NewWnd<ZCWnd>();
+    while (Root()->GetRegisteredCount() < 3999) ASSERT_NE(Root()->RegisterVelpane(Filler, 0, nullptr), nullptr);
+    // The window takes the last place; its title bar, grip and icon find none.
+    ZCWnd* Wnd = NewWnd<ZCWnd>();
+    ASSERT_NE(AddTopWindow(Wnd, ZWS_SHOW | ZWS_FRAME | ZWS_RESIZEFRAME | ZWS_MINIMIZABLE, 0, 0, 100, 100), nullptr);
+    EXPECT_EQ(Wnd->GetFrameCtrl(), nullptr);
+    EXPECT_EQ(Wnd->GetResizeFrame(), nullptr);
+    EXPECT_EQ(Wnd->GetIconWnd(), nullptr);
+    EXPECT_EQ(Alive(ZCFrameCtrl::StaticClass()), Frames);
+    EXPECT_EQ(Alive(ZCResizeFrame::StaticClass()), Grips);
+    EXPECT_EQ(Alive(ZCIcon::StaticClass()), Icons);
 }
 
 TEST_F(FVirtualMainTest, HandleRecordIsFilledAndChildrenStayOffTheTopLevelList) {

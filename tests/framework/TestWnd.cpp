@@ -218,6 +218,19 @@ TEST_F(FWndModelTest, DestroyingAWindowLeavesNoPointerToIt) {
     EXPECT_EQ(Order(P), "Other");
 }
 
+TEST_F(FWndModelTest, DestroyingAnAnchoredWindowTakesItOffItsTargetsList) {
+    ZCHWTestWnd* P = Top("P", ZWS_SHOW, 0, 0, 300, 300);
+    ZCHWTestWnd* Target = Child(P, "Target", ZWS_SHOW, 0, 0, 50, 50);
+    ZCHWTestWnd* Follower = Child(P, "Follower", ZWS_SHOW, 100, 100, 50, 50);
+    Follower->SetAnchor(AT_TopLeft, AT_TopRight, Target, 0, 0);
+    ASSERT_TRUE(Target->GetAnchorChildWnds().ContainsItem(Follower));
+    P->UnRegisterChildWindow(Follower->GetHandle());
+    delete Follower;
+    EXPECT_EQ(Target->GetAnchorChildWnds().Num(), 0);
+    Target->MoveWindowEX(5, 5);  // no anchored window is left to place
+    EXPECT_EQ(Target->GetWindowRect().X, 5);
+}
+
 TEST_F(FWndModelTest, DestroyingAParentUnregistersItsWholeTree) {
     auto Build = [this]() {
         ZCHWTestWnd* P = Top("P", ZWS_SHOW | ZWS_FRAME | ZWS_MINIMIZABLE | ZWS_RESIZEFRAME);
