@@ -211,6 +211,15 @@ TEST_F(FFontTest, ReloadAndUnloadFreeTheRecords) {
     EXPECT_EQ(F->FindGlyph('A'), nullptr);
 }
 
+TEST_F(FFontTest, DestroyingAFontFreesItsRecords) {
+    ZQ5Font* F = ConstructObject<ZQ5Font>();
+    const INT Before = GMalloc->GetOutstandingAllocations();
+    ASSERT_EQ(Load(F, TwoRanges("v1.0")), 0);
+    EXPECT_GT(GMalloc->GetOutstandingAllocations(), Before);
+    F->ConditionalDestroy();
+    EXPECT_EQ(GMalloc->GetOutstandingAllocations(), Before);
+}
+
 TEST_F(FFontTest, TextureAndSharedMaterials) {
     UTexture* Page = ConstructObject<UTexture>(UTexture::StaticClass(), UObject::CreatePackage(nullptr, TEXT("FontTest")),
                                                FName(TEXT("Page")));
