@@ -159,6 +159,13 @@ TEST_F(FDrawerTest, OpeningDownwardsInTwentyFivePixelSteps) {
     EXPECT_TRUE(Drawer->HasFocus());
 }
 
+TEST_F(FDrawerTest, TheClipIsAtTheClosedPlaceBeforeTheFirstFrame) {
+    // The drawer starts far from its owner: the clip must not be computed from there.
+    Make(ZCRect(200, 100, 120.f, 100.f), 100, 100, DD_Down, 10);
+    Drawer->ShowWindow();
+    EXPECT_EQ(Drawer->GetDrawerClipRect(), ZCRect(210, 200, 100.f, 0.f));
+}
+
 TEST_F(FDrawerTest, HidingSlidesBackAndShowingReversesWhereItIs) {
     Make(ZCRect(300, 100, 100.f, 100.f), 100, 60, DD_Left);
     Drawer->ShowWindow();
