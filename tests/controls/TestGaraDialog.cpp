@@ -497,6 +497,42 @@ TEST_F(GaraDialogTest, CrestFileIsReadOnlyFromAPlainBitmapName) {
     EXPECT_EQ(Net->Requests[0].GetInt(0), (INT)Bmp.size());
 }
 
+TEST_F(GaraDialogTest, CrestBitmapsAreCheckedBeforeTheyAreSent) {
+    // A good 16 x 12, 8-bit crest and variations of it, each in the working folder.
+    auto Crest = [](INT Width, INT Height, INT Bits, size_t Size) {
+        std::vector<BYTE> Bmp(Size, 0);
+        if (Size >= 2) Bmp[0] = 'B', Bmp[1] = 'M';
+        if (Size >= 30) {
+            Bmp[18] = (BYTE)Width, Bmp[22] = (BYTE)Height, Bmp[28] = (BYTE)Bits;
+        }
+        return Bmp;
+    };
+    const size_t Good = 54 + 1024 + 16 * 12;
+    const struct {
+        const char* File;
+        std::vector<BYTE> Bytes;
+        bool bSent;
+    } Cases[] = {
+        {"CREST.BMP", Crest(16, 12, 8, Good), true},
+        {".crest.bmp", Crest(16, 12, 8, Good), false},
+        {"crest.txt", Crest(16, 12, 8, Good), false},
+        {"big.bmp", Crest(16, 12, 8, 3073), false},
+        {"wide.bmp", Crest(17, 12, 8, Good), false},
+        {"deep.bmp", Crest(16, 12, 24, Good), false},
+        {"short.bmp", Crest(16, 12, 8, 40), false},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.File);
+        WriteGameBytes(std::string("System/") + C.File, C.Bytes);
+        Open(Request(17, 1, 0));
+        Type(*appFromUTF8(std::string(C.File)));
+        ClearRequests();
+        First()->OnOKBtnClick();
+        EXPECT_EQ(Net->Requests.Num(), C.bSent ? 1 : 0);
+        std::remove(C.File);
+    }
+}
+
 // ---- Snapshot ----
 
 TEST_F(GaraDialogTest, SnapshotAskingForANumber) {

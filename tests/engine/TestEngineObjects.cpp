@@ -125,6 +125,15 @@ TEST_F(EngineObjectsTest, LevelSpawnsActorsOfActorClassesAndForgetsThemWhenTheyG
     EXPECT_EQ(Controller->XLevel, nullptr);
 }
 
+TEST_F(EngineObjectsTest, CallRecordsKeepTheNewest) {
+    TArray<FString> Calls;
+    for (INT i = 0; i < 10001; i++) appRecordEngineCall(Calls, TEXT("Call(%d)"), i);
+    // At 10000 the oldest 1000 go before the next one is kept.
+    ASSERT_EQ(Calls.Num(), 9001);
+    EXPECT_EQ(Str(Calls[0]), "Call(1000)");
+    EXPECT_EQ(Str(Calls.Last()), "Call(10000)");
+}
+
 TEST_F(EngineObjectsTest, RenderDeviceChangesModesItCanShow) {
     URenderDevice* Dev = Engine->GRenDev;
     UViewport* V = Engine->Client->GetViewport(0);

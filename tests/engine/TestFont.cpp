@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdlib>
 #include <fstream>
+#include <new>
 
 #include "Engine.h"
 #include "FQ5TextAlignParser.h"
@@ -13,6 +14,30 @@
 #include "ZQ5Font.h"
 
 namespace {
+
+// An allocator in front of the engine's that refuses (throws) any block above a cap: a
+// hostile count in a font file must be refused before anything is allocated for it.
+class FCappedMalloc : public FMalloc {
+public:
+    FCappedMalloc(FMalloc* InInner, size_t InCap) : Inner(InInner), Cap(InCap) {}
+    void* Malloc(size_t Size, const TCHAR* Tag) override {
+        Check(Size);
+        return Inner->Malloc(Size, Tag);
+    }
+    void* Realloc(void* Ptr, size_t NewSize, const TCHAR* Tag) override {
+        Check(NewSize);
+        return Inner->Realloc(Ptr, NewSize, Tag);
+    }
+    void Free(void* Ptr) override { Inner->Free(Ptr); }
+    INT GetOutstandingAllocations() const override { return Inner->GetOutstandingAllocations(); }
+
+private:
+    void Check(size_t Size) const {
+        if (Size > Cap) throw std::bad_alloc();
+    }
+    FMalloc* Inner;
+    size_t Cap;
+};
 
 class FFontTest : public FCanvasTest {
 protected:
@@ -25,10 +50,20 @@ protected:
         Made.push_back(F);
         return F;
     }
-    // Writes the bytes as System/<Name> and loads them into a new font.
+    // Writes the bytes as System/<Name> and loads them into a new font, with no block above
+    // 64 MB to be had meanwhile (a load that asks for one gives -3).
     INT Load(ZQ5Font* F, const FFontFileBuilder& B, const char* Name = "test.gly", const TCHAR* Tex = TEXT("")) {
         WriteGameBytes(std::string("System/") + Name, B.Bytes);
-        return F->LoadFontFile(Tex, *appFromUTF8(Name));
+        FCappedMalloc Capped(GMalloc, 64u << 20);
+        FMalloc* const Saved = GMalloc;
+        GMalloc = &Capped;
+        INT Result = -3;
+        try {
+            Result = F->LoadFontFile(Tex, *appFromUTF8(Name));
+        } catch (const std::bad_alloc&) {
+        }
+        GMalloc = Saved;
+        return Result;
     }
     // Two plain ranges: 'A'..'C' ('B' empty) and 'B'..'B' (present), header 12 and 9.
     static FFontFileBuilder TwoRanges(const char* Tag) {
@@ -207,6 +242,9 @@ TEST_F(FFontTest, DamagedFilesFailAndLeaveTheFontAsItWas) {
     HugeGlyphs.Tag("v1.1").Int(1).Int(1).Int(1).Int('a').Int(0x40000000);
     for (INT i = 0; i < 32; i++) HugeGlyphs.Int(0);
     Bad.push_back(HugeGlyphs);
+    FFontFileBuilder HugePlainGlyphs;
+    HugePlainGlyphs.Tag("v1.0").Int(1).Int(1).Int(1).Int('a').Int(0x40000000).Glyph(1, 1, 7, 12);
+    Bad.push_back(HugePlainGlyphs);
     FFontFileBuilder NegGlyphs;
     NegGlyphs.Tag("v1.0").Int(1).Int(1).Int(1).Int('a').Int(-5);
     Bad.push_back(NegGlyphs);
@@ -238,6 +276,15 @@ TEST_F(FFontTest, ReloadAndUnloadFreeTheRecords) {
     EXPECT_EQ(F->RangeCount, 0);
     EXPECT_EQ(F->HeaderValue1, 0);
     EXPECT_EQ(F->FindGlyph('A'), nullptr);
+}
+
+TEST_F(FFontTest, DestroyingAFontFreesItsRecords) {
+    ZQ5Font* F = ConstructObject<ZQ5Font>();
+    const INT Before = GMalloc->GetOutstandingAllocations();
+    ASSERT_EQ(Load(F, TwoRanges("v1.0")), 0);
+    EXPECT_GT(GMalloc->GetOutstandingAllocations(), Before);
+    F->ConditionalDestroy();
+    EXPECT_EQ(GMalloc->GetOutstandingAllocations(), Before);
 }
 
 TEST_F(FFontTest, TextureAndSharedMaterials) {

@@ -96,6 +96,8 @@ TEST_F(GameDataTest, MalformedRowsAreReportedAndSkipped) {
         {"6\tbad kind\tNone\tNone\tfour\tFFFFFFFF", TEXT("kind \"four\"")},
         {"7\tbad colour\tNone\tNone\t0\tFFGG0000", TEXT("colour \"FFGG0000\"")},
         {"8\ttoo long colour\tNone\tNone\t0\t1FFFFFFFF", TEXT("colour")},
+        {"-9\tnegative\tNone\tNone\t0\tFFFFFFFF", TEXT("is not a number from 0")},
+        {"1\tduplicate\tNone\tNone\t0\tFFFFFFFF", TEXT("duplicate id 1")},
     };
     for (const FCase& C : MsgCases) {
         SCOPED_TRACE(C.Row);

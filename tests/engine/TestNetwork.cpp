@@ -127,6 +127,20 @@ TEST_F(NetworkTest, SecretsAreMaskedInLogsButReachTheServer) {
     EXPECT_EQ(Net->NetGetOneTimeNumber(), 918273);
 }
 
+TEST_F(NetworkTest, RecordsAreBounded) {
+    // A block of bytes is kept up to 64 KiB; the size argument tells the whole.
+    std::vector<BYTE> Block(100000, 0x5A);
+    Net->NetUploadPledgeCrest((INT)Block.size(), Block.data());
+    ASSERT_EQ(Net->Requests.Num(), 1);
+    EXPECT_EQ(Net->Requests[0].GetInt(0), 100000);
+    EXPECT_EQ(Net->Requests[0].Args[1].Bytes.Num(), 64 * 1024);
+    // The request list keeps the newest; past 20000 the oldest 5000 go.
+    Net->bLogRequests = 0;
+    for (INT i = 0; i < 20000; i++) Net->NetItemList();
+    EXPECT_EQ(Net->Requests.Num(), 15001);
+    EXPECT_EQ(Net->CountRequests(TEXT("NetUploadPledgeCrest")), 0);
+}
+
 TEST_F(NetworkTest, WithoutAServerRequestsAreStillRecorded) {
     Net->SetServer(nullptr);
     EXPECT_EQ(Net->NetItemList(), 1);

@@ -83,6 +83,14 @@ TEST_F(FTextureTest, MissingTextureIsNullWithOneShortLine) {
     EXPECT_EQ(LogLinesWith("Nope.Group.Missing"), 1);
 }
 
+TEST_F(FTextureTest, MissingTextureLinesStopAfter1024Names) {
+    // The names reported so far count for the whole run, this test's among them.
+    appClearLogHistory();
+    for (INT i = 0; i < 1030; i++) EXPECT_EQ(UTexture::LoadByName(*FString::Printf(TEXT("Gone.G.T%d"), i)), nullptr);
+    EXPECT_LE(LogLinesWith(" not found"), 1024);
+    EXPECT_EQ(LogLinesWith("Gone.G.T1029 not found"), 0);
+}
+
 TEST_F(FTextureTest, CorruptPngIsNullWithAWarningNamingTheFile) {
     WriteGameFile("Textures/Bad/G/Garbage.png", "this is not a png at all");
     // A real PNG cut short in its image data.

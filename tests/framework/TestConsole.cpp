@@ -241,6 +241,32 @@ TEST_F(FConsoleTest, DestroyingTheDraggedTitleBarClearsTheConsolesRecord) {
     Console->Tick(0.1f);  // no title bar left to update
 }
 
+TEST_F(FConsoleTest, ATitleBarDestroyedWhilePressedGivesTheCursorBack) {
+    ZCHNTestWnd* Wnd = NewTopWnd(TEXT("Framed"), 0, 0, 200, 100, ZWS_SHOW | ZWS_FRAME);
+    Wnd->SetWindowSize(200.f, 100.f);  // the title bar takes its width from its window
+    Console->m_pVirtualWndMain->DispatchWndMsg(WM_LBUTTONDOWN, MK_LBUTTON, PackPoint(50, 5));
+    ASSERT_TRUE(ZConsoleWnd::IsCursorLocked());
+    DestroyTopWnd(Wnd);
+    EXPECT_FALSE(ZConsoleWnd::IsCursorLocked());
+}
+
+TEST_F(FConsoleTest, DraggingTheTitleBarOfWindowsAnchoredInALoopEnds) {
+    ZCHNTestWnd* A = NewTopWnd(TEXT("A"), 0, 0, 200, 100, ZWS_SHOW | ZWS_FRAME);
+    ZCHNTestWnd* B = NewTopWnd(TEXT("B"), 300, 0, 200, 100, ZWS_SHOW | ZWS_FRAME);
+    A->SetWindowSize(200.f, 100.f);
+    B->SetWindowSize(200.f, 100.f);
+    A->SetAnchor(AT_TopLeft, AT_TopRight, B, 0, 0);
+    B->SetAnchor(AT_TopLeft, AT_TopRight, A, 0, 0);
+    ZCVirtualWndMain* Root = Console->m_pVirtualWndMain;
+    const ZCRect At = A->GetWindowRect();
+    Root->DispatchWndMsg(WM_LBUTTONDOWN, MK_LBUTTON, PackPoint(At.X + 50, At.Y + 5));
+    Root->DispatchWndMsg(WM_MOUSEMOVE, MK_LBUTTON, PackPoint(At.X + 60, At.Y + 15));  // returns
+    Root->DispatchWndMsg(WM_LBUTTONUP, 0, PackPoint(At.X + 60, At.Y + 15));
+    EXPECT_FALSE(ZConsoleWnd::IsCursorLocked());
+    A->ClearAnchor();
+    B->ClearAnchor();
+}
+
 // ---- Drag, cursor, mouse -----------------------------------------------------------------
 
 TEST_F(FConsoleTest, DragDropStateLocksTheCursorAndShowsTheDragCursor) {

@@ -77,6 +77,18 @@ TEST_F(FDrawerTest, AnOwnerThatWouldCloseACycleIsRejected) {
     EXPECT_TRUE(Holder->IsShowWindow());
 }
 
+TEST_F(FDrawerTest, ANamedOwnerInsideTheDrawerIsRejected) {
+    ZCSTestFrame* Holder = Frame("Holder");
+    ZCSTestFrame* Inner = Frame("Inner", "", ZWS_SHOW, 0, 0, 50, 50, Holder);
+    Holder->SetDrawerWnd(FString(TEXT("Inner")), DD_Left, 0, 0);
+    appClearLogHistory();
+    Holder->WindowProc(WM_Q5_LOAD, 0, 0);
+    EXPECT_EQ(Holder->GetDrawerInfo()->GetResolvedOwner(), nullptr);
+    EXPECT_EQ(Inner->GetParentWnd(), Holder);
+    EXPECT_EQ(Holder->GetParentWnd(), InGameRoot);
+    EXPECT_TRUE(appLogContains(TEXT("Inner cannot be drawer owner of Holder")));
+}
+
 TEST_F(FDrawerTest, FlipsToTheOppositeEdgeUnlessFixed) {
     const struct {
         ZCRect Owner;
@@ -145,6 +157,13 @@ TEST_F(FDrawerTest, OpeningDownwardsInTwentyFivePixelSteps) {
     EXPECT_FALSE(Drawer->IsDrawerClipActive());
     EXPECT_EQ(Anchor(), ZCPoint(10, 100));
     EXPECT_TRUE(Drawer->HasFocus());
+}
+
+TEST_F(FDrawerTest, TheClipIsAtTheClosedPlaceBeforeTheFirstFrame) {
+    // The drawer starts far from its owner: the clip must not be computed from there.
+    Make(ZCRect(200, 100, 120.f, 100.f), 100, 100, DD_Down, 10);
+    Drawer->ShowWindow();
+    EXPECT_EQ(Drawer->GetDrawerClipRect(), ZCRect(210, 200, 100.f, 0.f));
 }
 
 TEST_F(FDrawerTest, HidingSlidesBackAndShowingReversesWhereItIs) {

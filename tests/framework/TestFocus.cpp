@@ -71,6 +71,18 @@ TEST_F(FFocusTest, MinimizeAndRestoreThroughTheIconForm) {
     EXPECT_FALSE(Icon->IsShowWindow());
 }
 
+TEST_F(FFocusTest, AClickOnTheIconGivesTheCursorBack) {
+    ZCHWTestWnd* W = Top("W", ZWS_SHOW | ZWS_MINIMIZABLE, 0, 0, 100, 100);
+    W->MinimizeWindow();
+    ZCIcon* Icon = W->GetIconWnd();
+    const LPARAM At = PackPoint(5, 5);
+    Icon->WindowProc(WM_LBUTTONDOWN, MK_LBUTTON, At);
+    ASSERT_TRUE(ZConsoleWnd::IsCursorLocked());
+    Icon->WindowProc(WM_LBUTTONUP, 0, At);
+    EXPECT_FALSE(ZConsoleWnd::IsCursorLocked());
+    EXPECT_TRUE(W->IsShowWindow());  // the click restored its window
+}
+
 TEST_F(FFocusTest, RestoreCanBeHeldBack) {
     ZCHWTestWnd* W = Top("W", ZWS_SHOW | ZWS_MINIMIZABLE, 0, 0, 100, 100);
     W->MinimizeWindow();

@@ -178,6 +178,17 @@ TEST(ParamTest, KeysMatchOnlyWholeAtPairStarts) {
     EXPECT_FALSE(P.GetValue(TEXT("tem"), I));
 }
 
+TEST(ParamTest, AKeyIsNeitherThePrefixOfALongerOneNorGluedToAText) {
+    const ZCParam P(TEXT("Idx=5 Name=\"x\"Gold=9 Id=3"));
+    INT I = 0;
+    EXPECT_TRUE(P.GetValue(TEXT("Id"), I));
+    EXPECT_EQ(I, 3) << "Idx is another key";
+    EXPECT_FALSE(P.GetValue(TEXT("Gold"), I)) << "what is glued to a closing quote belongs to that pair";
+    FString S;
+    EXPECT_TRUE(P.GetValue(TEXT("Name"), S));
+    EXPECT_EQ(appToUTF8(S), "x");
+}
+
 TEST(ParamTest, PointAndRectArchiveForms) {
     TArray<BYTE> Bytes;
     FBufferWriter Writer(Bytes);

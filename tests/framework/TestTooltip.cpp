@@ -572,6 +572,25 @@ TEST_F(FTooltipTest, ItemHeaderCountPriceColourAndFlags) {
     DestroyItems();
 }
 
+TEST_F(FTooltipTest, APieceEndingInABlankKeepsItsBlankBeforeTheNextPiece) {
+    ZCItem* Item = NewItem();
+    ZItemInfo::CopyText(Item->Name, TEXT("Arrow"));
+    Item->ItemType = 0;
+    Item->Enchant = 2;
+    TooltipInfo I;
+    I.SetItemTooltipInfo(Item, TOOLTIP_INVENTORY, 0);
+    ASSERT_EQ(DrawRecord(I, ZCRect(100, 200, 10.f, 10.f), 1)[0], "+2 @FFB09B79");
+    const TArray<const FCanvasCall*> Calls = Viewport->FindCalls(TEXT("DrawText"));
+    ASSERT_GE(Calls.Num(), 2);
+    FTextSize Prefix, Blank;
+    ZCGDevice::GetTextSize(&Prefix, TEXT("+2"));
+    ZCGDevice::GetCharSize(&Blank, ' ', 0);
+    ASSERT_GT(Blank.Width, 0);
+    // "Arrow" starts after "+2" and the blank that ends the prefix.
+    EXPECT_EQ(Calls[1]->Args[0].AsInt() - Calls[0]->Args[0].AsInt(), Prefix.Width + Blank.Width);
+    DestroyItems();
+}
+
 TEST_F(FTooltipTest, AdenaAddsItsAmountInWordsUnderTheName) {
     ZCItem* Gold = NewItem();
     ZItemInfo::CopyText(Gold->Name, TEXT("Gold"));

@@ -10,6 +10,23 @@ namespace {
 
 using Log = std::vector<std::string>;
 
+// A window that changes the state again while the state manager shows it.
+class ZCStateSwitchingWnd : public ZCWnd {
+    DECLARE_CLASS(ZCStateSwitchingWnd, ZCWnd, 0, VelpaneTests)
+public:
+    ZCStateSwitchingWnd() = default;
+    void ShowWindow() override {
+        ZCWnd::ShowWindow();
+        if (Manager && Next) {
+            const TCHAR* Name = Next;
+            Next = nullptr;
+            Manager->SetState(FString(Name));
+        }
+    }
+    UIGameStateManager* Manager = nullptr;
+    const TCHAR* Next = nullptr;
+};
+
 class FUIStateTest : public FFrameWndTest {
 protected:
     // A loaded XML frame window with its script, filed under a state.
@@ -31,6 +48,8 @@ protected:
 };
 
 }  // namespace
+
+IMPLEMENT_CLASS_FULL(ZCStateSwitchingWnd, ZCWnd, 0, TEXT("VelpaneTests"), &ZCStateSwitchingWnd::InternalConstructor)
 
 TEST(UIStateNames, ProperNamesAreUpperCaseWithTheSuffix) {
     const struct {
@@ -163,6 +182,22 @@ TEST_F(FUIStateTest, AWindowRegisteredWithTheCurrentStateShowsAtOnce) {
     States().ClearState(TEXT("NoSuchState"));
     Console->RegisterUIStateByName(TEXT("NoSuchWnd"), TEXT("LoginState"));
     EXPECT_EQ(States().FindState(TEXT("LoginState"))->GetWindows().Num(), 3);
+}
+
+TEST_F(FUIStateTest, AStateEnteredFromInsideAChangeIsTheOneThatCounts) {
+    Console->SetUIState(TEXT("GamingState"));
+    ZCStateSwitchingWnd* Switcher = new ZCStateSwitchingWnd();  // never registered: no handle
+    Switcher->SetWindowStyle(ZWS_NONEXTFOCUS);
+    States().RegisterUIState(Switcher, TEXT("LoginState"));
+    Switcher->Manager = &States();
+    Switcher->Next = TEXT("CharacterSelectState");
+    Console->SetUIState(TEXT("LoginState"));
+    // The nested change came last: name and state agree on it.
+    EXPECT_TEXT_EQ(States().GetCurrentStateName(), TEXT("CHARACTERSELECTSTATE"));
+    EXPECT_EQ(States().IsWindowInCurrentState(Switcher), 0);
+    EXPECT_TEXT_EQ(States().GetNextStateName(), TEXT("None"));
+    States().UnregisterUIState(Switcher);
+    delete Switcher;
 }
 
 TEST_F(FUIStateTest, MissingCurrentStateIsReportedOnce) {
