@@ -283,6 +283,42 @@ TEST_F(FEditBoxTest, LongTextScrollsAndHomeShowsTheStart) {
     EXPECT_LE(Box->GetCaretX(), 60);
 }
 
+// SetString scrolls the box so that the left part shown from the scroll offset fits the box
+// (less 12 pixels): the first offset, stepping one character at a time, where it does. The
+// box finds it without measuring the whole text at every step; the offset must be the same.
+TEST_F(FEditBoxTest, SetStringScrollsToTheFirstOffsetThatFits) {
+    struct FCase {
+        const char* Why;
+        std::u16string Before;  // typed first
+        std::u16string Text;    // then given to SetString (appended at the caret)
+    } Cases[] = {
+        {"fits: no scroll", u"", u"short"},
+        {"one long word", u"", std::u16string(300, u'W')},
+        {"narrow and wide", u"", u"iiiiWWWWiiiiWWWW mmmm llll MMMM iiii WWWW .... " + std::u16string(200, u'i')},
+        {"blanks at the end", u"", std::u16string(80, u'm') + u"      "},
+        {"wide then narrow", u"", std::u16string(60, u'W') + std::u16string(60, u'i')},
+        {"after scrolled typing", u"wwwwwwwwwwwwwwwwwwwwwwwwww", std::u16string(500, u'a')},
+        {"long text", u"", [] {
+             std::u16string T;
+             for (INT i = 0; i < 3000; i++) T += (char16_t)(u"the quick brown fox "[i % 20]);
+             return T;
+         }()},
+    };
+    for (const FCase& C : Cases) {
+        SCOPED_TRACE(C.Why);
+        ZCEditBoxProbe* Box = MakeBox(EBT_Default, 100000, 0, 120);
+        Play(C.Before);
+        const INT From = Box->GetScrollOffset();
+        Box->SetString(*FString(C.Text.c_str()), 1);
+        // The offset stepping one at a time from where it was gives.
+        const FString& Left = Box->GetLeftPart();
+        INT Want = From;
+        while (Want < Left.Len() && ZCEditBox::GetTextWidth(*Left.Mid(Want)) > 120 - 12) Want++;
+        EXPECT_EQ(Box->GetScrollOffset(), Want);
+        Box->HideWindow();
+    }
+}
+
 // ---- Password text --------------------------------------------------------------------------
 
 namespace {

@@ -1,5 +1,7 @@
 // The multi-line edit through the root dispatch: typing, line breaks, wrapping, caret
 // navigation by display rows, scrolling, IME insertion and its painting.
+#include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -241,6 +243,51 @@ TEST_F(FMultiEditTest, FullRegistryRefusesTheEditOrItsPartsAndLeavesNothingBehin
         EXPECT_EQ(Root()->GetRegisteredCount(), Registered);
         EXPECT_EQ(GMalloc->GetOutstandingAllocations(), Blocks);
     }
+}
+
+// Edits lay out only what they change; after every step the rows, the caret's row and x must
+// be what laying out the whole text gives. Random typing, line breaks, joins, deletions,
+// caret moves and compositions, in a narrow box (many rows) with glyphs of mixed widths.
+TEST_F(FMultiEditTest, StepwiseLayoutAlwaysEqualsTheWholeLayout) {
+    ZCMultiEdit* E = MakeMulti(90, 60);
+    ZCKoreanIME* Ime = E->GetIMEManager() ? E->GetIMEManager()->m_pKoreanIME : nullptr;
+    ASSERT_NE(Ime, nullptr);
+    std::mt19937 Random(2024);
+    const std::u16string Letters = u"iiWW m.lMw  ";
+    const char16_t Keys[] = {BS, ENTER, LEFT, RIGHT, UP, DOWN, HOME, END, DEL};
+    auto Snapshot = [&] {
+        std::vector<INT> Out;
+        for (const ZCMultiEdit::FRow& R : E->GetRows()) Out.insert(Out.end(), {R.Line, R.Start, R.End});
+        Out.insert(Out.end(), {E->GetCaretRow(), E->GetCaretX(), E->GetTotalRows(), E->GetFirstRow()});
+        return Out;
+    };
+    for (INT Step = 0; Step < 1000; Step++) {
+        const unsigned Pick = Random() % 100;
+        std::string What;
+        if (Pick < 60) {
+            Play(std::u16string(1, Letters[Random() % Letters.size()]));
+            What = "type";
+        } else if (Pick < 94) {
+            Play(std::u16string(1, Keys[Random() % std::size(Keys)]));
+            What = "key";
+        } else if (Pick < 97) {
+            // A composition grows or shrinks at the caret, then is committed.
+            const TCHAR* Comps[] = {TEXT("W"), TEXT("Wi"), TEXT("WiW"), TEXT("")};
+            appStrcpy(Ime->m_CompStr, Comps[Random() % 4]);
+            Ime->m_bCompositionEnd = 0;
+            E->WindowProc(IMERELAY_COMPOSITION, 'W', 0);
+            What = "composition";
+        } else {
+            appStrcpy(Ime->m_ResultStr, TEXT("mW"));
+            Ime->m_bCompositionEnd = 1;
+            E->WindowProc(IMERELAY_RESULT, 0, 0);
+            What = "result";
+        }
+        const std::vector<INT> Stepwise = Snapshot();
+        E->Relayout();
+        ASSERT_EQ(Stepwise, Snapshot()) << "step " << Step << " (" << What << "): " << Text(E);
+    }
+    EXPECT_GT(E->GetTotalRows(), 8);
 }
 
 TEST_F(FMultiEditTest, SnapshotWrappedText) {

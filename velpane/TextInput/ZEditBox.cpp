@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "EngineGlobals.h"
 #include "UnCanvas.h"
@@ -188,8 +189,30 @@ INT ZCEditBox::PartWidth(const FString& Part, INT Start, INT Count) const {
     if (Start >= N) return 0;
     if (Count > N - Start) Count = N - Start;
     if (Count <= 0) return 0;
-    if (IsPassword()) return Count * CharWidth('*');
+    if (IsPassword()) return appTextExtent((SQWORD)Count * CharWidth('*'));
     return GetTextWidth(*Part.Mid(Start, Count));
+}
+
+// ---- Measures that stop early ----------------------------------------------------------------
+// Often all that is wanted is whether the text passes a width, a box wide; the text may be far
+// longer (SetString takes any length). These measure growing pieces from the start and stop
+// as soon as the answer is known, so a long text costs about what fits in the box. A text's
+// width only grows as it grows at its end, so a piece wider than Cap means the whole is too.
+
+INT ZCEditBox::PartWidthUpTo(const FString& Part, INT Cap) const {
+    const INT N = Part.Len();
+    for (INT Take = std::min(N, 64);; Take = (Take > N / 2) ? N : Take * 2) {
+        const INT W = PartWidth(Part, 0, Take);
+        if (W > Cap || Take >= N) return W;
+    }
+}
+
+INT ZCEditBox::TextWidthUpTo(INT Cap, const TCHAR* Composition) const {
+    const INT L = PartWidthUpTo(m_LeftString, Cap);
+    if (L > Cap) return L;
+    const INT C = Composition ? GetTextWidth(Composition) : 0;
+    if (L + C > Cap) return L + C;
+    return appAddExtent(L + C, PartWidthUpTo(m_RightString, Cap - L - C));
 }
 
 INT ZCEditBox::IsThai() const { return GLanguageType == 5; }
@@ -344,17 +367,49 @@ void ZCEditBox::SetString(const TCHAR* Text, INT Append_) {
 }
 
 void ZCEditBox::ScrollAfterInsertion() {
+    // The scroll offset steps forward (a character, in Thai the cell that starts there) while
+    // the left part from the offset on is wider than the box. Measuring the whole rest at each
+    // step would cost the text's length squared; as the shown width only shrinks while the
+    // offset grows, the first offset of those steps that fits is searched for instead, from
+    // the far end, where the shown part is short: an insertion measures about what is shown.
     const INT Limit = BoxWidth() - 12;
-    while (m_nScrollOffset < m_LeftString.Len() && PartWidth(m_LeftString, m_nScrollOffset) > Limit) {
-        INT Step = 1;
-        if (IsThai() && m_LeftCells.Num()) {
-            // The cell that starts at the scroll offset.
-            INT Units = 0, Cell = 0;
-            while (Cell < m_LeftCells.Num() && Units < m_nScrollOffset) Units += m_LeftCells(Cell++).GetCharCount();
-            if (Cell < m_LeftCells.Num()) Step = std::max(1, m_LeftCells(Cell).GetCharCount());
+    const INT L = m_LeftString.Len();
+    const INT Max = L + m_RightString.Len();
+    if (m_nScrollOffset >= L) return;
+    // The offsets the steps visit, up to the first at or past the end of the left part.
+    std::vector<INT> Steps;
+    if (IsThai() && m_LeftCells.Num()) {
+        INT Units = 0, Cell = 0;
+        for (INT S = m_nScrollOffset;;) {
+            Steps.push_back(S);
+            if (S >= L) break;
+            // The cell that starts at or after the offset.
+            while (Cell < m_LeftCells.Num() && Units < S) Units += m_LeftCells(Cell++).GetCharCount();
+            const INT Step = Cell < m_LeftCells.Num() ? std::max(1, m_LeftCells(Cell).GetCharCount()) : 1;
+            S = std::min(S + Step, Max);
         }
-        AdvanceScroll(Step);
     }
+    const INT Count = Steps.empty() ? L - m_nScrollOffset + 1 : (INT)Steps.size();
+    auto Offset = [&](INT i) { return Steps.empty() ? m_nScrollOffset + i : Steps[i]; };
+    auto Fits = [&](INT i) { return Offset(i) >= L || PartWidth(m_LeftString, Offset(i)) <= Limit; };
+    // The last step fits (it is past the left part). Bracket the first that fits from the end
+    // with doubling strides (No = -1: none known not to fit yet), then halve the bracket.
+    INT No = -1, Yes = Count - 1;
+    for (INT Stride = 1; Yes - No > 1; Stride *= 2) {
+        const INT Try = std::max(No + 1, Yes - Stride);
+        if (!Fits(Try)) {
+            No = Try;
+            break;
+        }
+        Yes = Try;
+        if (Stride > Count) break;
+    }
+    while (Yes - No > 1) {
+        const INT Mid = No + (Yes - No) / 2;
+        if (Fits(Mid)) Yes = Mid;
+        else No = Mid;
+    }
+    m_nScrollOffset = Offset(Yes);
 }
 
 void ZCEditBox::DeleteString(INT Index) {
@@ -538,8 +593,7 @@ void ZCEditBox::DoBackspace() {
     NotifyEditBoxChange();
     m_bCanType = 1;
     RebuildThaiCells();
-    if (PartWidth(m_LeftString) + GetTextWidth(*m_CompositionString) + PartWidth(m_RightString) <= BoxWidth())
-        m_nScrollOffset = 0;
+    if (TextWidthUpTo(BoxWidth(), *m_CompositionString) <= BoxWidth()) m_nScrollOffset = 0;
     if (IsNumber() && m_LeftString.Len() + m_RightString.Len() > 1) UpdateText();
     if (m_nScrollOffset > m_LeftString.Len() + m_RightString.Len()) m_nScrollOffset = 0;
     unguard;
@@ -966,14 +1020,15 @@ INT ZCEditBox::OnIMEComposition(WPARAM LastChar) {
     if (IsNumber() && !IsDigit((TCHAR)LastChar)) return 1;
     const INT Room = GetTextRoom() - 12;
     if (m_nLimitCharNum > 0) m_bCanType = TextCount() < m_nLimitCharNum ? 1 : 0;
-    else m_bCanType = PartWidth(m_LeftString) + PartWidth(m_RightString) < Room ? 1 : 0;
+    else m_bCanType = TextWidthUpTo(Room) < Room ? 1 : 0;
     if (!m_bCanType) return 1;
     const TCHAR* Comp = m_pIMEManager ? m_pIMEManager->GetCompositionString() : nullptr;
     Assign(m_CompositionString, Comp, Comp ? appStrlen(Comp) : 0);
     if (m_nLimitCharNum > 0) {
         EvaluateLimit();
     } else {
-        const INT Base = PartWidth(m_LeftString) + PartWidth(m_RightString);
+        // Measured no further than the room: a longer text leaves no room either way.
+        const INT Base = TextWidthUpTo(Room);
         if (Base + GetTextWidth(*m_CompositionString) < Room) {
             m_bCanType = 1;
         } else {
@@ -1032,8 +1087,8 @@ INT ZCEditBox::OnIMEResult() {
         if (bWasEmpty && m_nEditType == EBT_Chat && Text.Len() == 1 && Text[0] == '"') NotifyParent(EBN_QuoteFirst);
         RebuildThaiCells();
         if (IsNumber()) UpdateText();
-        const INT Total = PartWidth(m_LeftString) + GetTextWidth(*m_CompositionString) + PartWidth(m_RightString);
-        if (Total < GetTextRoom() - 12 && PartWidth(m_LeftString, m_nScrollOffset) + 12 > BoxWidth()) {
+        const INT Room = GetTextRoom() - 12;
+        if (TextWidthUpTo(Room, *m_CompositionString) < Room && PartWidth(m_LeftString, m_nScrollOffset) + 12 > BoxWidth()) {
             const INT W = m_nScrollOffset < m_LeftString.Len() ? CharWidth(m_LeftString[m_nScrollOffset]) : 12;
             AdvanceScroll(W < 12 ? 2 : 1);
             m_nEndScrollOffset = m_nScrollOffset;
@@ -1053,8 +1108,8 @@ INT ZCEditBox::OnIMECompositionUpdate(WPARAM A, LPARAM B) {
     if (A == 0 && B == 0) {
         Assign(m_CompositionString, Comp, Comp ? appStrlen(Comp) : 0);
     } else if (A == 1 && B == 0) {
-        const INT W = PartWidth(m_LeftString) + GetTextWidth(Comp) + PartWidth(m_RightString);
-        if (W < GetTextRoom() - 12) Assign(m_CompositionString, Comp, Comp ? appStrlen(Comp) : 0);
+        const INT Room = GetTextRoom() - 12;
+        if (TextWidthUpTo(Room, Comp) < Room) Assign(m_CompositionString, Comp, Comp ? appStrlen(Comp) : 0);
     } else if (A == 1 && B == 1) {
         Wipe(m_CompositionString);
     }
@@ -1074,8 +1129,7 @@ INT ZCEditBox::OnIMEReadingString(WPARAM Length, LPARAM Cursor) {
     if (m_nLimitCharNum > 0) {
         Assign(m_ReadingString, Text, appStrlen(Text));
         m_bCanType = TextCount() < m_nLimitCharNum ? 1 : 0;
-    } else if (PartWidth(m_LeftString) + GetTextWidth(*m_CompositionString) + PartWidth(m_RightString) <
-               GetTextRoom() - 12) {
+    } else if (TextWidthUpTo(GetTextRoom() - 12, *m_CompositionString) < GetTextRoom() - 12) {
         Assign(m_ReadingString, Text, appStrlen(Text));
     }
     return 1;

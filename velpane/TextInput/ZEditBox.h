@@ -185,6 +185,10 @@ protected:
 
     // Widths over the left or right part, measured as shown ('*' in Password boxes).
     INT PartWidth(const FString& Part, INT Start = 0, INT Count = 0x7fffffff) const;
+    // PartWidth of the whole part, and the width of left part + Composition + right part,
+    // measured only as far as needed: exact when at most Cap, else some width above Cap.
+    INT PartWidthUpTo(const FString& Part, INT Cap) const;
+    INT TextWidthUpTo(INT Cap, const TCHAR* Composition = nullptr) const;
     INT CharWidth(TCHAR C) const;
     INT IsPassword() const { return m_nEditType == EBT_Password; }
     INT IsNumber() const { return m_nEditType == EBT_Number; }

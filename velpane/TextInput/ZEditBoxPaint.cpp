@@ -51,8 +51,7 @@ INT ZCEditBox::OnPaint(ZCGDevice* Device) {
 
     m_nTextRoom = GetTextRoom();
     const INT CompWidth = GetTextWidth(*m_CompositionString);
-    if (m_nLimitCharNum <= 0)
-        m_bCanType = PartWidth(m_LeftString) + CompWidth + PartWidth(m_RightString) < m_nTextRoom - 12 ? 1 : 0;
+    if (m_nLimitCharNum <= 0) m_bCanType = TextWidthUpTo(m_nTextRoom - 12, *m_CompositionString) < m_nTextRoom - 12 ? 1 : 0;
 
     // Left part.
     INT L = 0;

@@ -134,10 +134,174 @@ FString ZCMultiEdit::ShownLine(INT Line) {
     return L->Left(Col) + m_Composition + L->Mid(Col);
 }
 
+// ---- Layout ------------------------------------------------------------------------------------
+//
+// A line is wrapped greedily: a row takes characters while they fit the wrap width (at least
+// one), so where a row ends depends only on the characters from its start up to and including
+// the one that did not fit. Hence after an edit at Pos of a line:
+//   rows that end before Pos                  keep their break;
+//   rows from the first that ends at or       are wrapped again ...
+//     after Pos
+//   ... until a new row starts past the edit  where an old row started (moved by the edit's
+//     at the place                            length): from there every row is the old one,
+//                                             moved.
+// Typing at the end of a long line wraps one or two rows; an edit in its middle wraps the rows
+// up to where they fall in step again. Line breaks insert or remove a line's rows. Whatever
+// the steps, the rows equal what Relayout makes of the whole text.
+
+INT ZCMultiEdit::FShownLine::Len() const {
+    return (Text ? Text->Len() : 0) + (Composition ? Composition->Len() : 0);
+}
+
+TCHAR ZCMultiEdit::FShownLine::operator[](INT Index) const {
+    if (!Composition || Index < Column) return (*Text)[Index];
+    const INT C = Composition->Len();
+    return Index < Column + C ? (*Composition)[Index - Column] : (*Text)[Index - C];
+}
+
+ZCMultiEdit::FShownLine ZCMultiEdit::ShownView(INT Line) {
+    FShownLine V;
+    V.Text = m_Lines.GetLine(Line);
+    static const FString Empty;
+    if (!V.Text) V.Text = &Empty;
+    if (Line == m_nCaretLine && m_Composition.Len()) {
+        V.Composition = &m_Composition;
+        V.Column = std::clamp(m_nCaretColumn, 0, V.Text->Len());
+    }
+    return V;
+}
+
+INT ZCMultiEdit::RowEnd(const FShownLine& Shown, INT Start, INT Width) const {
+    const INT Len = Shown.Len();
+    SQWORD Sum = 0;
+    for (INT k = Start; k < Len; k++) {
+        const INT CW = CharWidth(Shown[k]);
+        if (Sum + CW > Width && k > Start) return k;
+        Sum += CW;
+    }
+    return Len;
+}
+
 void ZCMultiEdit::Relayout() {
     guard(ZCMultiEdit::Relayout);
     m_Rows.clear();
+    m_LineRow.clear();
     const INT W = std::max(1, GetWrapWidth());
+    for (INT Line = 0; Line < m_Lines.Num(); Line++) {
+        m_LineRow.push_back((INT)m_Rows.size());
+        const FShownLine S = ShownView(Line);
+        INT Start = 0;
+        for (;;) {
+            const INT End = RowEnd(S, Start, W);
+            m_Rows.push_back({Line, Start, End});
+            if (End >= S.Len()) break;
+            Start = End;
+        }
+    }
+    m_LineRow.push_back((INT)m_Rows.size());
+    m_LayoutWidth = W;
+    NoteComposition();
+    PlaceCaret();
+    unguard;
+}
+
+void ZCMultiEdit::NoteComposition() {
+    m_LayoutCompLine = m_nCaretLine;
+    m_LayoutCompColumn = m_nCaretColumn;
+    m_LayoutCompLen = m_Composition.Len();
+}
+
+UBOOL ZCMultiEdit::LayoutIsCurrent() {
+    if (m_LayoutWidth != std::max(1, GetWrapWidth()) || (INT)m_LineRow.size() != m_Lines.Num() + 1) return 0;
+    if (m_LayoutCompLen != m_Composition.Len()) return 0;
+    return !m_LayoutCompLen || (m_LayoutCompLine == m_nCaretLine && m_LayoutCompColumn == m_nCaretColumn);
+}
+
+void ZCMultiEdit::UpdateLayout() {
+    if (LayoutIsCurrent()) PlaceCaret();
+    else Relayout();
+}
+
+void ZCMultiEdit::RelayoutEdit(INT Line, INT Pos, INT OldLen, INT NewLen) {
+    guard(ZCMultiEdit::RelayoutEdit);
+    if (m_LayoutWidth != std::max(1, GetWrapWidth()) || (INT)m_LineRow.size() != m_Lines.Num() + 1 || Line < 0 ||
+        Line >= m_Lines.Num()) {
+        Relayout();
+        return;
+    }
+    const INT W = m_LayoutWidth;
+    const FShownLine S = ShownView(Line);
+    const INT First = m_LineRow[Line], Last = m_LineRow[Line + 1];
+    const INT Delta = NewLen - OldLen;
+    // The first row whose end is at or after the edit (the last row ends at the line's end).
+    INT r = (INT)(std::lower_bound(m_Rows.begin() + First, m_Rows.begin() + Last - 1, Pos,
+                                   [](const FRow& R, INT P) { return R.End < P; }) - m_Rows.begin());
+    std::vector<FRow> New;
+    INT q = r + 1;  // old rows [r, q) are the ones replaced
+    for (INT Start = m_Rows[r].Start;;) {
+        const INT End = RowEnd(S, Start, W);
+        New.push_back({Line, Start, End});
+        if (End >= S.Len()) {
+            q = Last;
+            break;
+        }
+        Start = End;
+        if (Start >= Pos + NewLen) {
+            // Past the edit: where an old row started at the same character, the rest follows.
+            const INT OldStart = Start - Delta;
+            while (q < Last && m_Rows[q].Start < OldStart) q++;
+            if (q < Last && m_Rows[q].Start == OldStart) break;
+        }
+    }
+    for (INT i = q; i < Last; i++) {
+        m_Rows[i].Start += Delta;
+        m_Rows[i].End += Delta;
+    }
+    m_Rows.erase(m_Rows.begin() + r, m_Rows.begin() + q);
+    m_Rows.insert(m_Rows.begin() + r, New.begin(), New.end());
+    const INT Shift = (INT)New.size() - (q - r);
+    if (Shift)
+        for (size_t l = (size_t)Line + 1; l < m_LineRow.size(); l++) m_LineRow[l] += Shift;
+    NoteComposition();
+    unguard;
+}
+
+void ZCMultiEdit::InsertLineRows(INT Line) {
+    // The line list already holds the new line; the rows do not.
+    if (m_LayoutWidth != std::max(1, GetWrapWidth()) || (INT)m_LineRow.size() != m_Lines.Num() || Line < 0 ||
+        Line >= m_Lines.Num()) {
+        Relayout();
+        return;
+    }
+    const FShownLine S = ShownView(Line);
+    std::vector<FRow> New;
+    for (INT Start = 0;;) {
+        const INT End = RowEnd(S, Start, m_LayoutWidth);
+        New.push_back({Line, Start, End});
+        if (End >= S.Len()) break;
+        Start = End;
+    }
+    const INT At = m_LineRow[Line];
+    for (size_t i = (size_t)At; i < m_Rows.size(); i++) m_Rows[i].Line++;
+    m_Rows.insert(m_Rows.begin() + At, New.begin(), New.end());
+    for (size_t l = (size_t)Line; l < m_LineRow.size(); l++) m_LineRow[l] += (INT)New.size();
+    m_LineRow.insert(m_LineRow.begin() + Line, At);
+}
+
+void ZCMultiEdit::RemoveLineRows(INT Line) {
+    // The line list no longer holds the line; the rows still do.
+    if ((INT)m_LineRow.size() != m_Lines.Num() + 2 || Line < 0 || Line > m_Lines.Num()) {
+        m_LayoutWidth = -1;  // the next layout step lays out everything
+        return;
+    }
+    const INT First = m_LineRow[Line], Last = m_LineRow[Line + 1];
+    m_Rows.erase(m_Rows.begin() + First, m_Rows.begin() + Last);
+    for (size_t i = (size_t)First; i < m_Rows.size(); i++) m_Rows[i].Line--;
+    m_LineRow.erase(m_LineRow.begin() + Line);
+    for (size_t l = (size_t)Line; l < m_LineRow.size(); l++) m_LineRow[l] -= Last - First;
+}
+
+void ZCMultiEdit::PlaceCaret() {
     INT CompCursor = m_Composition.Len();
     if (m_pIMEManager && m_Composition.Len()) {
         const INT C = m_pIMEManager->GetCompositionCursorPos();
@@ -147,43 +311,24 @@ void ZCMultiEdit::Relayout() {
     m_nCaretRow = 0;
     m_nCaretX = 0;
     m_bRowInComposition = 0;
-    for (INT Line = 0; Line < m_Lines.Num(); Line++) {
-        const FString S = ShownLine(Line);
-        const INT FirstRow = (INT)m_Rows.size();
-        INT Start = 0, Sum = 0;
-        for (INT k = 0; k < S.Len(); k++) {
-            const INT CW = CharWidth(S[k]);
-            if (Sum + CW > W && k > Start) {
-                m_Rows.push_back({Line, Start, k});
-                Start = k;
-                Sum = CW;
-            } else {
-                Sum += CW;
-            }
-        }
-        m_Rows.push_back({Line, Start, S.Len()});
-        if (Line != m_nCaretLine) continue;
+    if (m_nCaretLine >= 0 && m_nCaretLine + 1 < (INT)m_LineRow.size()) {
         // The caret's row: the one that holds its position; on a boundary the next row,
         // unless the caret was put at the end of the row before.
-        const INT LastRow = (INT)m_Rows.size() - 1;
-        INT Row = LastRow;
-        for (INT r = FirstRow; r <= LastRow; r++) {
-            const FRow& R = m_Rows[r];
-            if (CaretSeq >= R.Start && (CaretSeq < R.End || r == LastRow || (m_bCaretAtRowEnd && CaretSeq == R.End))) {
-                Row = r;
-                break;
-            }
-        }
+        const INT First = m_LineRow[m_nCaretLine], Last = m_LineRow[m_nCaretLine + 1];
+        auto It = std::upper_bound(m_Rows.begin() + First, m_Rows.begin() + Last, CaretSeq,
+                                   [](INT C, const FRow& R) { return C < R.Start; });
+        INT Row = It == m_Rows.begin() + First ? Last - 1 : (INT)(It - m_Rows.begin()) - 1;
+        if (m_bCaretAtRowEnd && Row > First && CaretSeq == m_Rows[Row].Start) Row--;
         m_nCaretRow = Row;
+        const FShownLine S = ShownView(m_nCaretLine);
         const FRow& R = m_Rows[Row];
         INT X = 0;
-        for (INT k = R.Start; k < std::min(CaretSeq, S.Len()); k++) X += CharWidth(S[k]);
+        for (INT k = R.Start; k < std::min(CaretSeq, S.Len()); k++) X = appAddExtent(X, CharWidth(S[k]));
         m_nCaretX = X;
     }
     m_nTotalRows = std::max(1, (INT)m_Rows.size());
     m_nLineCount = m_Lines.Num();
     EnsureCaretVisible();
-    unguard;
 }
 
 void ZCMultiEdit::EnsureCaretVisible() {
@@ -236,21 +381,34 @@ void ZCMultiEdit::InsertChar(TCHAR Ch) {
     FString* L = m_Lines.GetLine(m_nCaretLine);
     if (!L) return;
     const INT Col = std::clamp(m_nCaretColumn, 0, L->Len());
+    // The layout follows the edit step by step while no composition shows (one moves with
+    // the caret); otherwise it is made again whole.
+    const UBOOL bStepwise = LayoutIsCurrent() && !m_Composition.Len();
     if (Ch == '\n') {
         if (!m_Lines.InsertLine(m_nCaretLine + 1)) return;
         L = m_Lines.GetLine(m_nCaretLine);
         FString* Next = m_Lines.GetLine(m_nCaretLine + 1);
         if (!L || !Next) return;
+        const INT OldLen = L->Len();
         *Next = L->Mid(Col);
         *L = L->Left(Col);
+        const INT Line = m_nCaretLine;
         SetCaret(m_nCaretLine + 1, 0);
+        if (bStepwise) {
+            m_LineRow.insert(m_LineRow.begin() + Line + 1, m_LineRow[Line + 1]);  // the new line: no rows yet
+            RelayoutEdit(Line, Col, OldLen - Col, 0);
+            m_LineRow.erase(m_LineRow.begin() + Line + 1);
+            InsertLineRows(Line + 1);
+        }
     } else if (Ch >= 0x20 && Ch != 0x7F) {
         L->GetStd().insert((size_t)Col, 1, Ch);
         SetCaret(m_nCaretLine, Col + 1);
+        if (bStepwise) RelayoutEdit(m_nCaretLine, Col, 0, 1);
     } else {
         return;  // '\r' and other control characters never enter a line
     }
-    Relayout();
+    if (bStepwise) PlaceCaret();
+    else Relayout();
     UpdateScrollBar();
     unguard;
 }
@@ -306,10 +464,12 @@ void ZCMultiEdit::DoBackspace() {
     m_Composition.Empty();  // a leftover composition goes first
     FString* L = m_Lines.GetLine(m_nCaretLine);
     if (!L) return;
+    const UBOOL bStepwise = LayoutIsCurrent();
     if (m_nCaretColumn > 0) {
         const INT Col = std::min(m_nCaretColumn, L->Len());
         if (Col > 0) L->GetStd().erase((size_t)(Col - 1), 1);
         SetCaret(m_nCaretLine, Col - 1);
+        if (bStepwise && Col > 0) RelayoutEdit(m_nCaretLine, Col - 1, 1, 0);
     } else if (m_nCaretLine > 0) {
         // The line joins the one before it; the break between them goes as a whole.
         FString* Prev = m_Lines.GetLine(m_nCaretLine - 1);
@@ -317,9 +477,15 @@ void ZCMultiEdit::DoBackspace() {
         const FString Rest = *L;
         const INT Join = Prev->Len();
         *Prev += Rest;
-        m_Lines.RemoveLine(m_nCaretLine);
-        SetCaret(m_nCaretLine - 1, Join);
+        const INT Line = m_nCaretLine;
+        m_Lines.RemoveLine(Line);
+        SetCaret(Line - 1, Join);
+        if (bStepwise) {
+            RemoveLineRows(Line);
+            RelayoutEdit(Line - 1, Join, 0, Rest.Len());
+        }
     }
+    if (!bStepwise) m_LayoutWidth = -1;  // laid out whole by the caller's next layout step
 }
 
 void ZCMultiEdit::MoveVertical(INT Delta) {
@@ -388,7 +554,7 @@ INT ZCMultiEdit::OnKeyDown(WPARAM Key, LPARAM LParam) {
         break;
     default: break;
     }
-    Relayout();
+    UpdateLayout();
     UpdateScrollBar();
     return 1;
     unguard;
@@ -462,8 +628,17 @@ INT ZCMultiEdit::OnIMEComposition() {
     m_bShowReading = 0;
     m_Reading.Empty();
     const TCHAR* Comp = m_pIMEManager ? m_pIMEManager->GetCompositionString() : nullptr;
+    const UBOOL bStepwise = LayoutIsCurrent();
+    const INT OldLen = m_Composition.Len();
     m_Composition = (Comp && *Comp) ? Comp : TEXT("");
-    Relayout();
+    // The composition shows at the caret: only the caret line changes, there.
+    if (bStepwise) {
+        RelayoutEdit(m_nCaretLine, std::clamp(m_nCaretColumn, 0, GetLineText(m_nCaretLine).Len()), OldLen,
+                     m_Composition.Len());
+        PlaceCaret();
+    } else {
+        Relayout();
+    }
     UpdateScrollBar();
     return 1;
     unguard;
@@ -475,16 +650,26 @@ INT ZCMultiEdit::OnIMEResult() {
     m_Reading.Empty();
     const TCHAR* Result = m_pIMEManager ? m_pIMEManager->GetResultString() : nullptr;
     FString* L = m_Lines.GetLine(m_nCaretLine);
+    const UBOOL bStepwise = LayoutIsCurrent() && L;
+    const INT OldLen = m_Composition.Len();
+    const INT Col = L ? std::clamp(m_nCaretColumn, 0, L->Len()) : 0;
+    INT NewLen = 0;
     if (!Result || !*Result || !L) {
         m_Composition.Empty();
     } else {
+        // The result becomes text at the caret; what is left of the composition follows it.
         const FString Text(Result);
-        const INT Col = std::clamp(m_nCaretColumn, 0, L->Len());
         L->GetStd().insert((size_t)Col, Text.GetStd());
         SetCaret(m_nCaretLine, Col + Text.Len());
         m_Composition = m_Composition.Len() > Text.Len() ? m_Composition.Mid(Text.Len()) : FString();
+        NewLen = Text.Len() + m_Composition.Len();
     }
-    Relayout();
+    if (bStepwise) {
+        RelayoutEdit(m_nCaretLine, Col, OldLen, NewLen);
+        PlaceCaret();
+    } else {
+        Relayout();
+    }
     UpdateScrollBar();
     return 1;
     unguard;
@@ -526,13 +711,21 @@ void ZCMultiEdit::KillFocus() {
     if (m_pIMEManager) m_pIMEManager->OnKillFocus();
     // The input method drops its composition with the focus: what the player saw is kept.
     if (m_Composition.Len()) {
-        if (FString* L = m_Lines.GetLine(m_nCaretLine)) {
+        const UBOOL bStepwise = LayoutIsCurrent();
+        FString* L = m_Lines.GetLine(m_nCaretLine);
+        if (L) {
             const INT Col = std::clamp(m_nCaretColumn, 0, L->Len());
             L->GetStd().insert((size_t)Col, m_Composition.GetStd());
             SetCaret(m_nCaretLine, Col + m_Composition.Len());
         }
         m_Composition.Empty();
-        Relayout();
+        // The shown text is the same, only now all of it is text.
+        if (bStepwise && L) {
+            NoteComposition();
+            PlaceCaret();
+        } else {
+            Relayout();
+        }
     }
     ZCWnd::KillFocus();
     unguard;
@@ -604,6 +797,7 @@ INT ZCMultiEdit::OnDestroy() {
     m_Lines.RemoveAll();
     m_Lines.InsertLine(-1);  // the list keeps one line while the object lives
     SetCaret(0, 0);
+    m_LayoutWidth = -1;  // the rows describe the text that went
     m_TextBuffer.Empty();
     if (m_nCaretTimerID) ZKillTimer(m_nCaretTimerID);
     m_nCaretTimerID = 0;
@@ -626,7 +820,7 @@ INT ZCMultiEdit::OnPaint(ZCGDevice* Device) {
     if (!Device) return 1;
     Device->SetOrigin(m_Rect.X, m_Rect.Y);
     Device->SetClip(m_Rect.X, m_Rect.Y, m_Rect.Width, m_Rect.Height);
-    Relayout();
+    UpdateLayout();
     const INT M = m_nMargin;
     const UBOOL bComposing = m_Composition.Len() > 0;
     INT Y = M;
@@ -635,9 +829,14 @@ INT ZCMultiEdit::OnPaint(ZCGDevice* Device) {
     // Without a composition the Chinese composition box has nothing to show.
     if (!bComposing && GLanguageType == 4 && IMEKind >= 8 && IMEKind <= 12 && m_pIMEManager && m_pIMEManager->m_pChineseIME)
         if (ZCCompositeBox* Box = m_pIMEManager->m_pChineseIME->GetCompositeBox()) Box->HideWindow();
+    FString S;  // the shown line of the rows being drawn, made once per line
+    INT SLine = -1;
     for (INT Shown = 0, Row = m_nFirstRow; Shown < m_nVisibleRows && Row < (INT)m_Rows.size(); Shown++, Row++) {
         const FRow& R = m_Rows[Row];
-        const FString S = ShownLine(R.Line);
+        if (R.Line != SLine) {
+            S = ShownLine(R.Line);
+            SLine = R.Line;
+        }
         const INT CompStart = (R.Line == m_nCaretLine && bComposing) ? m_nCaretColumn : S.Len() + 1;
         const INT CompEnd = CompStart + (bComposing ? m_Composition.Len() : 0);
         INT X = 0;

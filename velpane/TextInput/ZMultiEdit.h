@@ -152,8 +152,9 @@ public:
         INT Start = 0;
         INT End = 0;
     };
-    // Recomputes the display rows, the caret row and x and the total rows, then keeps the
-    // caret row visible.
+    // Recomputes the display rows of every line, the caret row and x and the total rows, then
+    // keeps the caret row visible. Edits lay out only what they change (see ZMultiEdit.cpp);
+    // this is the whole layout they must always agree with.
     void Relayout();
     const std::vector<FRow>& GetRows() const { return m_Rows; }
 
@@ -202,7 +203,36 @@ protected:
     INT m_nTotalRows = 1;
 
 private:
+    // The shown sequence of a line without a copy (the composition sits at the caret column).
+    struct FShownLine {
+        const FString* Text = nullptr;
+        const FString* Composition = nullptr;  // null on every line but the caret line
+        INT Column = 0;
+        INT Len() const;
+        TCHAR operator[](INT Index) const;
+    };
+    FShownLine ShownView(INT Line);
+    // The end of the display row that starts at Start of the shown line.
+    INT RowEnd(const FShownLine& Shown, INT Start, INT Width) const;
+    // After the shown sequence of Line had OldLen units at Pos replaced by NewLen units: lays
+    // out again from the row the change reaches until the rows fall in step with the old ones.
+    void RelayoutEdit(INT Line, INT Pos, INT OldLen, INT NewLen);
+    // Rows for a line just inserted as Line, or taken away with the line that was Line.
+    void InsertLineRows(INT Line);
+    void RemoveLineRows(INT Line);
+    // Caret row and x, total rows, and the caret kept visible, from the rows as they are.
+    void PlaceCaret();
+    // Whether the rows still describe the text as it is laid out now (wrap width, line count,
+    // where the composition shows); the incremental steps need that.
+    UBOOL LayoutIsCurrent();
+    // The whole layout when it is not current, else only the caret.
+    void UpdateLayout();
+    void NoteComposition();
+
     std::vector<FRow> m_Rows;
+    std::vector<INT> m_LineRow;  // first row of each line, and one more entry: the row count
+    INT m_LayoutWidth = -1;      // the wrap width the rows were made for (-1: none yet)
+    INT m_LayoutCompLine = 0, m_LayoutCompColumn = 0, m_LayoutCompLen = 0;
     // The caret sits at the end of its row rather than at the start of the next one (End,
     // and vertical moves onto a row end).
     UBOOL m_bCaretAtRowEnd = 0;
