@@ -110,7 +110,7 @@ INT ZCTabControl::AppendTab(ZCTabButton* Button, ZCWnd* Window, INT Width, INT G
     guard(ZCTabControl::AppendTab);
     // The first tab is the front tab (pressed image); every later one starts behind it.
     Button->SetForeGround(m_Buttons.Num() == 0 ? 0 : 1);
-    m_NextTabX += Width + Gap;
+    m_NextTabX = appAddExtent(m_NextTabX, appAddExtent(Width, Gap));
     m_Buttons.AddItem(Button);
     m_Windows.AddItem(Window);
     m_WindowHandles.AddItem(ZCWndRef::To(Window));

@@ -61,7 +61,7 @@ void ZCTextBox::MeasureText(const TCHAR* Text, INT FontType, INT& Width, INT& He
     if (!Text) return;
     const INT Kind = DigitKind(FontType);
     if (Kind >= 0) {
-        Width = appStrlen(Text) * GDigitCell[Kind][0];
+        Width = appTextExtent((SQWORD)appStrlen(Text) * GDigitCell[Kind][0]);
         Height = GDigitCell[Kind][1];
         return;
     }

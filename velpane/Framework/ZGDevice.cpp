@@ -95,7 +95,7 @@ const TCHAR* NextThaiLine(UCanvas* Canvas, UQ5Font* Font, INT Width, UBOOL bFirs
         // The converted text (cell order) is what the lines are cut from.
         GWrap.SetText(*Converted, Converted.Len());
     }
-    INT Sum = 0;
+    SQWORD Sum = 0;  // 64 bits: a long line of wide cells cannot wrap round
     INT Covered = 0;
     for (INT i = 0; i < Cells.Num(); i++) {
         const ThaiCharacter& Cell = Cells(i);
@@ -106,7 +106,7 @@ const TCHAR* NextThaiLine(UCanvas* Canvas, UQ5Font* Font, INT Width, UBOOL bFirs
             bEndLine = Single == '\n';
         } else {
             const INT W = ThaiCellWidth(Font, Cell);
-            if ((DWORD)(Sum + W) > (DWORD)Width) break;
+            if (Sum + W > (SQWORD)(DWORD)Width) break;
             Sum += W;
         }
         const INT Count = Cell.GetCharCount();
@@ -128,7 +128,7 @@ const TCHAR* NextThaiLine(UCanvas* Canvas, UQ5Font* Font, INT Width, UBOOL bFirs
 const TCHAR* NextPlainLine(UQ5Font* Font, INT Width) {
     TCHAR* Out = GWrap.LineRoom(GWrap.Length - GWrap.Position);
     INT Copied = 0;
-    DWORD Running = 0;
+    QWORD Running = 0;  // 64 bits: the sum never wraps round past the width
     while (GWrap.Position < GWrap.Length) {
         const TCHAR C = GWrap.Text[GWrap.Position];
         if (C == '\r') {
@@ -145,8 +145,8 @@ const TCHAR* NextPlainLine(UQ5Font* Font, INT Width) {
             GWrap.Position++;
             continue;
         }
-        Running += (DWORD)GlyphWidthOf(Font, C);
-        if (Running > (DWORD)Width) break;
+        Running += (QWORD)(DWORD)GlyphWidthOf(Font, C);
+        if (Running > (QWORD)(DWORD)Width) break;
         Out[Copied++] = C;
         GWrap.Position++;
     }
@@ -198,7 +198,7 @@ UTexture* ZCGDevice::GetDigitTexture(INT Kind) const {
 
 INT ZCGDevice::GetDigitTextWidth(INT Kind, const TCHAR* Text) {
     if (!Text || Kind < 0 || Kind >= GDD_Max) return 0;
-    return appStrlen(Text) * GDigitKinds[Kind].CellWidth;
+    return appTextExtent((SQWORD)appStrlen(Text) * GDigitKinds[Kind].CellWidth);
 }
 
 FQ5TextAlignParser* ZCGDevice::GetTextAlignParser() { return GTextAlignParser; }

@@ -612,11 +612,11 @@ void ZCEditBox::DoLeft(UBOOL bSelecting) {
     if (bSelecting) {
         if (m_nSelectCount > 0) {
             const INT Idx = std::min(m_nSelectCount, m_RightString.Len()) - 1;
-            if (Idx >= 0) m_nSelectWidth -= CharWidth(m_RightString[Idx]);
+            if (Idx >= 0) m_nSelectWidth = appAddExtent(m_nSelectWidth, -CharWidth(m_RightString[Idx]));
             m_nSelectCount--;
         } else if (-m_nSelectCount < m_LeftString.Len()) {
             const INT Idx = m_LeftString.Len() + m_nSelectCount - 1;
-            m_nSelectWidth += CharWidth(m_LeftString[Idx]);
+            m_nSelectWidth = appAddExtent(m_nSelectWidth, CharWidth(m_LeftString[Idx]));
             m_nSelectCount--;
             if (m_nCaretX - m_nSelectWidth <= 0) m_nScrollOffset = std::max(0, m_nScrollOffset - 1);
         }
@@ -637,11 +637,11 @@ void ZCEditBox::DoRight(UBOOL bSelecting) {
         if (m_nSelectCount < 0) {
             if (m_LeftString.Len() >= -m_nSelectCount) {
                 const INT Idx = m_LeftString.Len() + m_nSelectCount;
-                m_nSelectWidth -= CharWidth(m_LeftString[Idx]);
+                m_nSelectWidth = appAddExtent(m_nSelectWidth, -CharWidth(m_LeftString[Idx]));
                 m_nSelectCount++;
             }
         } else if (m_nSelectCount < m_RightString.Len()) {
-            m_nSelectWidth += CharWidth(m_RightString[m_nSelectCount]);
+            m_nSelectWidth = appAddExtent(m_nSelectWidth, CharWidth(m_RightString[m_nSelectCount]));
             m_nSelectCount++;
             const INT P = LeadingWidth(m_nScrollOffset);
             if (m_nCaretX + m_nSelectWidth + PartWidth(m_LeftString) - P >= BoxWidth() - 10) AdvanceScroll(1);
@@ -903,7 +903,7 @@ INT ZCEditBox::OnLButtonDown(WPARAM WParam, LPARAM LParam) {
         const INT Need = m_nCaretX - X;
         while (Sum < Need && m_LeftString.Len()) {
             const INT Before = m_LeftString.Len();
-            Sum += CharWidth(m_LeftString[Before - 1]);
+            Sum = appAddExtent(Sum, CharWidth(m_LeftString[Before - 1]));
             DoLeft(0);
             if (m_LeftString.Len() == Before) break;
         }
@@ -912,7 +912,7 @@ INT ZCEditBox::OnLButtonDown(WPARAM WParam, LPARAM LParam) {
         const INT Need = X - m_nCaretX;
         while (Sum < Need && m_RightString.Len()) {
             const INT Before = m_RightString.Len();
-            Sum += CharWidth(m_RightString[0]);
+            Sum = appAddExtent(Sum, CharWidth(m_RightString[0]));
             DoRight(0);
             if (m_RightString.Len() == Before) break;
         }
@@ -935,14 +935,14 @@ INT ZCEditBox::OnMouseMove(WPARAM WParam, LPARAM LParam) {
     if (X < m_nCaretX) {
         const INT Need = m_nCaretX - X;
         for (INT i = m_LeftString.Len() - 1; i >= 0 && m_nSelectWidth < Need; i--) {
-            m_nSelectWidth += CharWidth(m_LeftString[i]);
+            m_nSelectWidth = appAddExtent(m_nSelectWidth, CharWidth(m_LeftString[i]));
             m_nSelectCount--;
         }
     } else if (X > m_nCaretX) {
         INT Need = X - m_nCaretX;
         if (m_nCaretX == 0) Need += PartWidth(m_RightString, 0, m_nScrollOffset) - PartWidth(m_LeftString);
         for (INT i = 0; i < m_RightString.Len() && m_nSelectWidth < Need; i++) {
-            m_nSelectWidth += CharWidth(m_RightString[i]);
+            m_nSelectWidth = appAddExtent(m_nSelectWidth, CharWidth(m_RightString[i]));
             m_nSelectCount++;
         }
     }

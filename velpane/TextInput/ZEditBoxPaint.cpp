@@ -136,7 +136,7 @@ INT ZCEditBox::OnPaint(ZCGDevice* Device) {
                     if (m_nScrollOffset <= m_LeftString.Len() + j)
                         Device->DrawTextureRect(m_nCaretX + 1 + Before, 2, Width, 12, (UMaterial*)m_pSelectTexture, 0,
                                                 128);
-                    Before += Width;
+                    Before = appAddExtent(Before, Width);
                 }
             }
         }
