@@ -37,8 +37,8 @@ TEST_F(FButtonSnapshotTest, FrameWindowWithTitleBarGripAndButtonStates) {
         Btns[i] = Add(W, NewWnd<ZCButton>(0, 0), 100 + i, 20 + (i % 2) * 140, 40 + (i / 2) * 40, 76, 23);
         Btns[i]->SetButtonName(Labels[i]);
     }
-    Btns[1]->m_State = 2;
-    Btns[2]->m_State = 1;
+    Btns[1]->m_State = ZBSTATE_OVER;
+    Btns[2]->m_State = ZBSTATE_PRESSED;
     Btns[3]->SetEnable(0);
     ZCButton* Small = Add(W, NewWnd<ZCButton>(1, 0), 110, 20, 130, 66, 21);
     Small->SetButtonName(TEXT("Small"));

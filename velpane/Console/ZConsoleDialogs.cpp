@@ -121,7 +121,7 @@ void ZConsoleWnd::ShowDialogBox(ZCDialogBoxInfo& Info) {
 
 void ZConsoleWnd::ShowSystemMsgDialog(INT Index) {
     ZCDialogBoxInfo Info;
-    Info.DialogID = 31;
+    Info.DialogID = ZCGaraDialogBox::REQ_NOTICE;
     Info.UseFirstDialog = 1;
     Info.SetSystemMessage(Index);
     ShowDialogBox(Info);

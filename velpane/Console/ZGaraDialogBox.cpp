@@ -141,7 +141,7 @@ INT ZCGaraDialogBox::OnDestroy() {
 
 INT ZCGaraDialogBox::WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
     const INT Result = ZControl::WindowProc(Msg, WParam, LParam);
-    if (Msg != 0x501) return Result;
+    if (Msg != WM_Q5_CONTROLNOTIFY) return Result;
     switch ((INT)WParam) {
         case CALC_KEY_ID: return OnCalculatorBtnClick((INT)LParam);
         case OK_BUTTON_ID: return OnOKBtnClick();
@@ -159,10 +159,10 @@ void ZCGaraDialogBox::SetFocus() {
 
 INT ZCGaraDialogBox::OnKeyDown(WPARAM Key, LPARAM LParam) {
     (void)LParam;
-    if (Key != 13) return 1;
-    if (m_DialogID == 70 && m_Reserved1 == SilentConfirmQuestion) return 1;
+    if (Key != VK_RETURN) return 1;
+    if (m_DialogID == REQ_CONFIRM_QUESTION && m_Reserved1 == SilentConfirmQuestion) return 1;
     if (m_EditMode) OnOKBtnClick();
-    else if (m_DialogID == 16 || m_DialogID == 29 || m_DialogID == 31) OnOKBtnClick();
+    else if (m_DialogID == REQ_PLEDGE_CREST_FIRST_STEP || m_DialogID == REQ_SAVE_AND_EXIT || m_DialogID == REQ_NOTICE) OnOKBtnClick();
     else OnCancelBtnClick();
     return 1;
 }
@@ -185,7 +185,7 @@ INT ZCGaraDialogBox::OnCalculatorBtnClick(INT Key) {
     } else if (Key == 9) {
         m_pEditBox->SetString(TEXT("0"), 1);
     } else if (Key == 10) {
-        SendMessageToHandle(m_pEditBox->GetHandle(), WM_KEYDOWN, 8, 0);
+        SendMessageToHandle(m_pEditBox->GetHandle(), WM_KEYDOWN, VK_BACK, 0);
     } else if (Key == 11) {
         m_pEditBox->Clear();
         appSprintf(Digit, TEXT("%d"), m_MaxCount);
@@ -202,7 +202,7 @@ INT ZCGaraDialogBox::OnCalculatorBtnClick(INT Key) {
 
 void ZCGaraDialogBox::SetDialogBox(const ZCDialogBoxInfo& Info) {
     guard(ZCGaraDialogBox::SetDialogBox);
-    if (m_DialogID != -1 && !(m_DialogID == 70 && m_Reserved1 == SilentConfirmQuestion)) OnCancelBtnClick();
+    if (m_DialogID != REQ_NONE && !(m_DialogID == REQ_CONFIRM_QUESTION && m_Reserved1 == SilentConfirmQuestion)) OnCancelBtnClick();
     Clear();
     m_UseLargeLimit = Info.UseLargeLimit;
     m_DialogID = Info.DialogID;
@@ -250,7 +250,7 @@ void ZCGaraDialogBox::SetEditText(const TCHAR* Text) {
 }
 
 void ZCGaraDialogBox::Clear() {
-    m_DialogID = -1;
+    m_DialogID = REQ_NONE;
     m_EditMode = 0;
     m_OwnerHandle.Reset();
     m_Message.Empty();
@@ -302,14 +302,14 @@ void ZCGaraDialogBox::Layout() {
         else m_pEditBox->HideWindow();
     }
     if (m_pCancelBtn) m_pCancelBtn->ShowWindow();
-    if (m_DialogID == 16 || m_DialogID == 29 || m_DialogID == 31 || m_DialogID == 80) {
+    if (m_DialogID == REQ_PLEDGE_CREST_FIRST_STEP || m_DialogID == REQ_SAVE_AND_EXIT || m_DialogID == REQ_NOTICE || m_DialogID == REQ_EXIT) {
         if (m_pCancelBtn) m_pCancelBtn->HideWindow();
         if (m_pOKBtn) m_pOKBtn->MoveWindowRelativeTo((INT)(m_Rect.Width * 0.5f - 38.f), 99, GetClientRect());
     }
     if (m_pTimeBar) {
         if (m_UseTimeBar) {
             m_pTimeBar->ShowWindow();
-            m_pTimeBar->SetProgressTime((m_DialogID == 19 || m_DialogID == 52) ? LongTimeBarMs : m_TimeBarTime);
+            m_pTimeBar->SetProgressTime((m_DialogID == REQ_REPLY_START_PLEDGE_WAR || m_DialogID == REQ_DIALOG52_ANSWER) ? LongTimeBarMs : m_TimeBarTime);
         } else {
             m_pTimeBar->HideWindow();
         }
@@ -319,7 +319,7 @@ void ZCGaraDialogBox::Layout() {
 
 void ZCGaraDialogBox::HideWindow() {
     guard(ZCGaraDialogBox::HideWindow);
-    if (IsShowWindow() && !m_IsAnswering && m_DialogID == 70) {
+    if (IsShowWindow() && !m_IsAnswering && m_DialogID == REQ_CONFIRM_QUESTION) {
         if (ZConsoleWnd* C = Console()) {
             FStack Stack(m_Reserved1, 0, m_Reserved3);
             C->SendConfirmDlg(&Stack);
@@ -574,7 +574,7 @@ INT ZCGaraDialogBox::RunOKAction(SQWORD Value64) {
         case 37:
         case 42:
         case 43: {
-            const UINT Code = Request == 37 ? 0xF0000006 : Request == 42 ? 0xF000000B : 0xF000000C;
+            const UINT Code = Request == 37 ? ANSWER_REQUEST37 : Request == 42 ? ANSWER_REQUEST42 : ANSWER_REQUEST43;
             if (!m_EditMode) {
                 SendOwner(Code, 1, 0);
                 return StillHolds();
@@ -587,14 +587,17 @@ INT ZCGaraDialogBox::RunOKAction(SQWORD Value64) {
         }
         case 38:
             if ((m_EditMode && !bText) || !m_OwnerHandle) return 1;
-            if (SendOwner(0xF0000007, m_EditMode ? Value : 1, 0)) return StillHolds();
+            if (SendOwner(ANSWER_REQUEST38, m_EditMode ? Value : 1, 0)) return StillHolds();
             NoticeNotHandled();
             return 0;
         case 40:
         case 41:
         case 45:
         case 46: {
-            const UINT Code = Request == 40 ? 0xF0000008 : Request == 41 ? 0xF000000A : Request == 45 ? 0xF000000D : 0xF000000F;
+            const UINT Code = Request == 40   ? ANSWER_REQUEST40
+                              : Request == 41 ? ANSWER_REQUEST41
+                              : Request == 45 ? ANSWER_REQUEST45
+                                              : ANSWER_REQUEST46;
             if (!m_OwnerHandle) return 1;  // nobody to answer: the dialog closes
             if (SendOwner(Code, 0, 0)) return StillHolds();
             if (Request == 45) return 0;
@@ -620,8 +623,8 @@ INT ZCGaraDialogBox::RunOKAction(SQWORD Value64) {
             return 1;
         }
         case 59: { FStack S(1); C->RequestDialog59Answer(&S); return 1; }
-        case 60: SendOwner(0xF0000010, 0, 0); return StillHolds();
-        case 61: SendOwner(0xF0000011, 0, 0); return StillHolds();
+        case 60: SendOwner(ANSWER_REQUEST60, 0, 0); return StillHolds();
+        case 61: SendOwner(ANSWER_REQUEST61, 0, 0); return StillHolds();
         case 62:
         case 63:
         case 64:
@@ -664,8 +667,8 @@ INT ZCGaraDialogBox::RunOKAction(SQWORD Value64) {
         case 81: { FStack S(m_Reserved1, m_Reserved2, appAtoi(*m_ReservedName)); C->RequestDialog81Answer(&S); return 1; }
         case 82: { FStack S(1); C->RequestExAcceptJoinMPCC(&S); return 1; }
         case 85: C->RequestDeletePledgeEmblem(); return 1;
-        case 86: SendOwner(0xF000001C, 0, 0); return StillHolds();
-        case 87: SendOwner(0xF000001D, 0, 0); return StillHolds();
+        case 86: SendOwner(ANSWER_REQUEST86, 0, 0); return StillHolds();
+        case 87: SendOwner(ANSWER_REQUEST87, 0, 0); return StillHolds();
         case 88: C->SendDialogText(*Text); return 1;
         case 89: { FStack S(1); C->AnswerJoinPartyRoom(&S); return 1; }
         case 90:
@@ -688,7 +691,7 @@ void ZCGaraDialogBox::RunCancelAction() {
         case 19: { FStack S(m_ReservedName, 0); C->RequestReplyStartPledgeWar(&S); break; }
         case 21: { FStack S(m_ReservedName, 0); C->RequestReplyStopPledgeWar(&S); break; }
         case 32: C->AnswerDialog32(0, m_Reserved1, m_Reserved2); break;
-        case 40: SendOwner(0xF0000009, 0, 0); break;
+        case 40: SendOwner(ANSWER_REQUEST40_CANCEL, 0, 0); break;
         case 41:
             if (ZCWnd* Owner = m_OwnerHandle.Get()) Owner->HideWindow();
             break;

@@ -34,9 +34,35 @@ public:
         EDIT_BOX_ID = 0x1504,
         NUM_CALC_KEYS = 13,
     };
-    // Answer codes sent to the asking window.
+    // The requests whose dialog looks or behaves unlike the others (the rest are answered by
+    // number, from the request table in the answer handlers).
+    enum : INT {
+        REQ_NONE = -1,
+        REQ_PLEDGE_CREST_FIRST_STEP = 16,  // OK only; OK opens the crest upload request
+        REQ_REPLY_START_PLEDGE_WAR = 19,   // long time bar
+        REQ_SAVE_AND_EXIT = 29,            // OK only
+        REQ_NOTICE = 31,                   // OK only; a system message or a script's text
+        REQ_DIALOG52_ANSWER = 52,          // long time bar
+        REQ_CONFIRM_QUESTION = 70,         // hiding it unanswered sends the refusal
+        REQ_EXIT = 80,                     // OK only
+    };
+    // Answer codes sent to the asking window, named by the request that sends them; the
+    // asking window's WindowProc says whether it handled the code.
     enum : UINT {
         ANSWER_GENERAL = 0xF0000003,
+        ANSWER_REQUEST37 = 0xF0000006,
+        ANSWER_REQUEST38 = 0xF0000007,
+        ANSWER_REQUEST40 = 0xF0000008,
+        ANSWER_REQUEST40_CANCEL = 0xF0000009,
+        ANSWER_REQUEST41 = 0xF000000A,
+        ANSWER_REQUEST42 = 0xF000000B,
+        ANSWER_REQUEST43 = 0xF000000C,
+        ANSWER_REQUEST45 = 0xF000000D,
+        ANSWER_REQUEST46 = 0xF000000F,
+        ANSWER_REQUEST60 = 0xF0000010,
+        ANSWER_REQUEST61 = 0xF0000011,
+        ANSWER_REQUEST86 = 0xF000001C,
+        ANSWER_REQUEST87 = 0xF000001D,
     };
     // Number limits of the entered value.
     static constexpr SQWORD LargeLimit = 2000000000;

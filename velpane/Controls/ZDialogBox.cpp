@@ -77,7 +77,7 @@ void ZCDialogBox::EndModal() {
 
 INT ZCWarningDialogBox::WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
     const INT Result = ZControl::WindowProc(Msg, WParam, LParam);
-    if (Msg == 0x501 && (INT)WParam == OK_BUTTON_ID) return OnOKBtnClick();
+    if (Msg == WM_Q5_CONTROLNOTIFY && (INT)WParam == OK_BUTTON_ID) return OnOKBtnClick();
     return Result;
 }
 

@@ -84,7 +84,7 @@ void ZCButton::Initialize(const TCHAR* Normal, const TCHAR* Pushed, const TCHAR*
     m_bFullTooltip = 0;
     m_pMiniTooltipTexture = LoadTexture(TEXT("Q5UI.tooltip.mini-tool01"), 1);
     m_pNormalTexture = m_pPushedTexture = m_pOverTexture = nullptr;
-    m_State = 0;
+    m_State = ZBSTATE_NORMAL;
     if (HasText(Normal)) m_pNormalTexture = LoadTexture(Normal, 1);
     if (HasText(Pushed)) m_pPushedTexture = LoadTexture(Pushed, 1);
     if (!(Style & ZBS_NOOVER)) {
@@ -215,8 +215,8 @@ void ZCButton::DrawButton(ZCGDevice* Device) {
     guard(ZCButton::DrawButton);
     if (!Device) return;
     UTexture* Image = m_pNormalTexture;
-    if (m_State == 1) Image = m_pPushedTexture;
-    else if (m_State == 2 && m_pOverTexture) Image = m_pOverTexture;
+    if (m_State == ZBSTATE_PRESSED) Image = m_pPushedTexture;
+    else if (m_State == ZBSTATE_OVER && m_pOverTexture) Image = m_pOverTexture;
     const TCHAR* Title = GetTitleText();
     const DWORD Color = IsEnableWindow() ? 0xFFE6DCBE : 0xFFA0A0A0;
     const INT W = (INT)m_Rect.Width, H = (INT)m_Rect.Height;
@@ -284,10 +284,10 @@ INT ZCButton::OnPostPaint(ZCGDevice* Device) {
 
 void ZCButton::UpdateOverState(INT X, INT Y) {
     if (IsTopWindowAt(X, Y)) {
-        m_State = 2;
+        m_State = ZBSTATE_OVER;
         SetCapture();
     } else {
-        m_State = 0;
+        m_State = ZBSTATE_NORMAL;
         ReleaseCapture();
     }
 }
@@ -296,11 +296,11 @@ INT ZCButton::OnMouseMove(WPARAM WParam, LPARAM LParam) {
     guard(ZCButton::OnMouseMove);
     const INT X = UnpackPointX(LParam), Y = UnpackPointY(LParam);
     if (IsTopWindowAt(X, Y)) {
-        m_State = (WParam & MK_LBUTTON) ? 1 : 2;
+        m_State = (WParam & MK_LBUTTON) ? ZBSTATE_PRESSED : ZBSTATE_OVER;
         m_bMouseOver = 1;
         SetCapture();
     } else {
-        m_State = 0;
+        m_State = ZBSTATE_NORMAL;
         m_bMouseOver = 0;
         ReleaseCapture();
     }
@@ -312,7 +312,7 @@ INT ZCButton::OnLButtonDown(WPARAM WParam, LPARAM LParam) {
     guard(ZCButton::OnLButtonDown);
     ZCWnd::OnLButtonDown(WParam, LParam);
     if (HitTest(UnpackPointX(LParam), UnpackPointY(LParam))) {
-        m_State = 1;
+        m_State = ZBSTATE_PRESSED;
         SetCapture();
         PlayClickSound();
     }
@@ -381,7 +381,7 @@ ZCExButton::~ZCExButton() { ConditionalDestroy(); }
 INT ZCExButton::OnLButtonDown(WPARAM WParam, LPARAM LParam) {
     guard(ZCExButton::OnLButtonDown);
     (void)WParam;
-    if (HitTest(UnpackPointX(LParam), UnpackPointY(LParam))) m_State = 1;
+    if (HitTest(UnpackPointX(LParam), UnpackPointY(LParam))) m_State = ZBSTATE_PRESSED;
     NotifyParent(1);
     return 1;
     unguard;
@@ -392,7 +392,7 @@ INT ZCExButton::OnLButtonUp(WPARAM WParam, LPARAM LParam) {
     (void)WParam;
     (void)LParam;
     NotifyParent(0);
-    m_State = 0;
+    m_State = ZBSTATE_NORMAL;
     return 1;
     unguard;
 }
@@ -411,14 +411,14 @@ INT ZCThumbButton::OnMouseMove(WPARAM WParam, LPARAM LParam) {
 INT ZCThumbButton::OnLButtonDown(WPARAM WParam, LPARAM LParam) {
     (void)WParam;
     (void)LParam;
-    m_State = 1;
+    m_State = ZBSTATE_PRESSED;
     return 1;
 }
 
 INT ZCThumbButton::OnLButtonUp(WPARAM WParam, LPARAM LParam) {
     (void)WParam;
     (void)LParam;
-    m_State = 0;
+    m_State = ZBSTATE_NORMAL;
     return 1;
 }
 
@@ -440,7 +440,7 @@ INT ZCPushButton::OnLButtonDown(WPARAM WParam, LPARAM LParam) {
     guard(ZCPushButton::OnLButtonDown);
     (void)WParam;
     (void)LParam;
-    m_State = 1;
+    m_State = ZBSTATE_PRESSED;
     m_bPushed = 1;
     PlayClickSound();
     NotifyParent(m_nAlternativeID);
@@ -463,11 +463,11 @@ INT ZCPushButton::OnMouseMove(WPARAM WParam, LPARAM LParam) {
     if (HasFocus() && HitTest(X, Y)) {
         if (WParam & MK_LBUTTON) {
             m_bPushed = 1;
-            m_State = 1;
+            m_State = ZBSTATE_PRESSED;
             ReleaseCapture();
         } else {
             m_bPushed = 0;
-            m_State = 2;
+            m_State = ZBSTATE_OVER;
             SetCapture();
         }
     } else {
@@ -482,7 +482,7 @@ INT ZCPushButton::OnLButtonUp(WPARAM WParam, LPARAM LParam) {
     guard(ZCPushButton::OnLButtonUp);
     (void)WParam;
     (void)LParam;
-    m_State = 0;
+    m_State = ZBSTATE_NORMAL;
     m_bPushed = 0;
     if (m_bAutoRepeat) ZKillTimer(ZBUTTON_REPEAT_TIMER);
     ReturnFocusToParent();
@@ -515,10 +515,10 @@ INT ZCTabButton::OnMouseMove(WPARAM WParam, LPARAM LParam) {
     if (!IsEnableWindow()) return 1;
     const INT X = UnpackPointX(LParam), Y = UnpackPointY(LParam);
     if (IsTopWindowAt(X, Y)) {
-        m_State = m_bFrontTab ? 1 : 2;
+        m_State = m_bFrontTab ? ZBSTATE_PRESSED : ZBSTATE_OVER;
         SetCapture();
     } else {
-        m_State = m_bFrontTab ? 1 : 0;
+        m_State = m_bFrontTab ? ZBSTATE_PRESSED : ZBSTATE_NORMAL;
         ReleaseCapture();
     }
     m_bMouseOver = IsInRect(X, Y, m_Rect.X, m_Rect.Y, m_Rect.Width, m_Rect.Height) ? 1 : 0;
@@ -531,7 +531,7 @@ INT ZCTabButton::OnLButtonDown(WPARAM WParam, LPARAM LParam) {
     ZCWnd::OnLButtonDown(WParam, LParam);
     if (!IsEnableWindow()) return 1;
     if (HitTest(UnpackPointX(LParam), UnpackPointY(LParam))) {
-        m_State = 1;
+        m_State = ZBSTATE_PRESSED;
         SetCapture();
         PlayClickSound();
     }

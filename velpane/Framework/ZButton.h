@@ -26,6 +26,13 @@ enum {
     ZBUTTON_GROW_TIMER = 0xF0E0F2,            // effect button: ring growth, every 50 ms
 };
 
+// m_State values: which image a button draws.
+enum {
+    ZBSTATE_NORMAL = 0,
+    ZBSTATE_PRESSED = 1,
+    ZBSTATE_OVER = 2,
+};
+
 // m_ButtonStyle values.
 enum {
     ZBS_KEYCLICK = 1,  // exactly this value: Enter and Space activate the button
@@ -81,7 +88,7 @@ public:
     const TCHAR* GetTitleText() const;
     INT GetState() const { return m_State; }
 
-    INT m_State = 0;  // 0 normal, 1 pressed, 2 over
+    INT m_State = ZBSTATE_NORMAL;
     INT m_bMouseOver = 0;
     INT m_TooltipType = 1;
     UTexture* m_pNormalTexture = nullptr;
@@ -189,7 +196,7 @@ public:
     // 0 makes this the front tab (pressed image); 1 any other tab.
     void SetForeGround(INT Value) {
         m_bFrontTab = !Value;
-        m_State = !Value;
+        m_State = Value ? ZBSTATE_NORMAL : ZBSTATE_PRESSED;
     }
     void SetDefaultAnchorOffset(INT X, INT Y) {
         m_DefaultAnchorOffsetX = X;

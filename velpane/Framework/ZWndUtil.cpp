@@ -186,8 +186,8 @@ namespace ZWndUtil {
 
 UBOOL IsTypingKey(INT VirtualKey) {
     guard(ZWndUtil::IsTypingKey);
-    if (VirtualKey == 9 || VirtualKey == 27 || VirtualKey == 144) return 0;
-    if (VirtualKey >= 112 && VirtualKey <= 123) return 0;
+    if (VirtualKey == VK_TAB || VirtualKey == VK_ESCAPE || VirtualKey == VK_NUMLOCK) return 0;
+    if (VirtualKey >= VK_F1 && VirtualKey <= VK_F12) return 0;
     return 1;
     unguard;
 }
