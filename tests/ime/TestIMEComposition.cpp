@@ -173,22 +173,51 @@ TEST_F(CompositionTest, MessagesThatOnlyConsume) {
     EXPECT_EQ(Edit->RelayLog(), "");
 }
 
-TEST_F(CompositionTest, StateOfAnEarlierCompositionNeverOutlivesIt) {
+TEST_F(CompositionTest, ClauseListAndCursorChangeOnlyWithTheValuesThatMakeThem) {
+    // After a two-clause composition with the cursor at its end, each message changes the
+    // clause list only by a result, an input attribute or a clause pass, and the cursor only by
+    // a cursor read; a message without them leaves both as they were.
+    struct FCase {
+        const char* Name;
+        const TCHAR* Comp;
+        std::vector<BYTE> Attr;
+        std::vector<DWORD> Clauses;
+        const TCHAR* Result;
+        INT Cursor;  // -1: at the end
+        DWORD Flags;
+        INT WantClauses;
+        INT WantCursor;
+    };
+    const FCase Cases[] = {
+        {"composition only", u"ab", {}, {}, nullptr, -1, GCS_COMPSTR, 2, 5},
+        {"reading only", u"ab", {}, {}, nullptr, -1, GCS_COMPSTR | GCS_COMPREADSTR, 2, 5},
+        {"input attribute", u"ab", {ATTR_INPUT, ATTR_INPUT}, {}, nullptr, -1, GCS_COMPSTR | GCS_COMPATTR, 0, 5},
+        {"result", nullptr, {}, {}, u"ab", -1, GCS_RESULTSTR, 0, 5},
+        {"clause pass", u"abc", {1, 1, 1}, {0, 3}, nullptr, -1, GCS_COMPSTR | GCS_COMPATTR | GCS_COMPCLAUSE, 1, 5},
+        {"cursor read", u"ab", {}, {}, nullptr, 1, GCS_COMPSTR | GCS_CURSORPOS, 2, 1},
+    };
     const BYTE Attr[] = {1, 1, 0, 0, 0};
     const DWORD Clauses[] = {0, 2, 5};
-    FIMECompositionSnapshot Snap;
-    Snap.Comp = u"abcde";
-    Snap.Attr = Attr;
-    Snap.Clauses = Clauses;
-    Snap.ClauseCount = 3;
-    PlatformIMESetComposition(Snap);
-    ASSERT_EQ(Korean->m_ClauseList.Num(), 2);
-    ASSERT_EQ(Korean->GetCursorPos(), 5);
-    // A shorter composition without attributes or cursor: no old clauses, no cursor past it.
-    Snap = FIMECompositionSnapshot();
-    Snap.Comp = u"ab";
-    PlatformIMESetComposition(Snap, GCS_COMPSTR);
-    EXPECT_EQ(Korean->m_ClauseList.Num(), 0);
-    EXPECT_EQ(Korean->GetCursorPos(), 2);
-    PlatformIMEEndComposition();
+    for (const FCase& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        FIMECompositionSnapshot Snap;
+        Snap.Comp = u"abcde";
+        Snap.Attr = Attr;
+        Snap.Clauses = Clauses;
+        Snap.ClauseCount = 3;
+        PlatformIMESetComposition(Snap);
+        ASSERT_EQ(Korean->m_ClauseList.Num(), 2);
+        ASSERT_EQ(Korean->GetCursorPos(), 5);
+        Snap = FIMECompositionSnapshot();
+        Snap.Comp = C.Comp;
+        Snap.Attr = C.Attr.empty() ? nullptr : C.Attr.data();
+        Snap.Clauses = C.Clauses.empty() ? nullptr : C.Clauses.data();
+        Snap.ClauseCount = (int)C.Clauses.size();
+        Snap.Result = C.Result;
+        Snap.Cursor = C.Cursor;
+        PlatformIMESetComposition(Snap, C.Flags);
+        EXPECT_EQ(Korean->m_ClauseList.Num(), C.WantClauses);
+        EXPECT_EQ(Korean->GetCursorPos(), C.WantCursor);
+        PlatformIMEEndComposition();
+    }
 }

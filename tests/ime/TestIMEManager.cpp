@@ -106,8 +106,40 @@ TEST_F(ManagerTest, OrdinaryBoxRestoresOpenStatusAndSharedModes) {
     A->KillFocus();
 }
 
+TEST_F(ManagerTest, OnlyPasswordAndIDBoxesAreProtected) {
+    // An ordinary box gives the player's input method back on focus and keeps what the player
+    // chose when the focus leaves; a protected one closes it and saves nothing. Number boxes
+    // are ordinary: they take composed digits.
+    const char* const Restores = "SetOpenStatus(1) SetConversionStatus(9,8)";
+    const char* const Closes = "SetConversionStatus(0,0) SetOpenStatus(0)";
+    struct Case {
+        INT Type;
+        const char* OnFocus;
+    } Cases[] = {{EBT_Default, Restores}, {EBT_Chat, Restores}, {EBT_Password, Closes}, {EBT_Number, Restores},
+                 {EBT_Date, Restores},    {EBT_Time, Restores}, {EBT_ID, Closes}};
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Type);
+        ZCIMETestEdit* Box = NewEdit(C.Type);
+        const bool bProtected = C.OnFocus == Closes;
+        EXPECT_EQ(Box->Manager->m_pKoreanIME->IsProtectedEditType(), bProtected ? 1 : 0);
+        GSavedIMEConversion = 0x9;
+        GSavedIMESentence = 0x8;
+        PlatformSetIMEStatus(1, IME_CMODE_NATIVE, 0);
+        PlatformIMEClearLogs();
+        Box->SetFocus();
+        EXPECT_STREQ(PlatformIMECallLog(), C.OnFocus);
+        PlatformIMEDeliver();
+        PlatformSetIMEStatus(0, IME_CMODE_ALPHANUMERIC, IME_SMODE_AUTOMATIC);
+        Box->KillFocus();
+        EXPECT_EQ(GSavedIMEConversion, bProtected ? 0x9u : (DWORD)IME_CMODE_ALPHANUMERIC);
+        EXPECT_EQ(GSavedIMESentence, bProtected ? 0x8u : (DWORD)IME_SMODE_AUTOMATIC);
+        EXPECT_EQ(Box->Manager->m_pKoreanIME->GetSavedOpenStatus(), bProtected ? 1 : 0);
+        PlatformIMEDeliver();
+    }
+}
+
 TEST_F(ManagerTest, ProtectedBoxesForceAlphanumericAndNeverSave) {
-    for (INT Type : {EBT_Password, EBT_Number, EBT_ID}) {
+    for (INT Type : {EBT_Password, EBT_ID}) {
         SCOPED_TRACE(Type);
         ZCIMETestEdit* Box = NewEdit(Type);
         GSavedIMEConversion = 0x9;

@@ -94,12 +94,12 @@ TEST_F(KoreanInputTest, EditBoxTakesCommittedSyllables) {
     Box->KillFocus();
 }
 
-TEST_F(KoreanInputTest, PasswordAndNumberBoxesKeepTheInputMethodClosed) {
+TEST_F(KoreanInputTest, PasswordAndIDBoxesKeepTheInputMethodClosed) {
     struct Case {
         INT Type;
         const char* Keys;
         const char* Expect;
-    } Cases[] = {{EBT_Password, "gks", "gks"}, {EBT_Number, "g12", "12"}, {EBT_ID, "gks", "gks"}};
+    } Cases[] = {{EBT_Password, "gks", "gks"}, {EBT_ID, "gks", "gks"}};
     for (const Case& C : Cases) {
         SCOPED_TRACE(C.Type);
         PlatformSetIMEStatus(1, IME_CMODE_NATIVE, 0);
@@ -117,6 +117,35 @@ TEST_F(KoreanInputTest, PasswordAndNumberBoxesKeepTheInputMethodClosed) {
         Box->KillFocus();
         Box->HideWindow();
     }
+}
+
+TEST_F(KoreanInputTest, NumberBoxKeepsTheInputMethodOpenAndTakesOnlyDigits) {
+    // An amount field must not take the player's Hangul input method away: it stays open, a
+    // composed syllable never reaches the box, and digits typed or composed do.
+    PlatformSetIMEStatus(1, IME_CMODE_NATIVE, 0);
+    ZCEditBox* Box = NewWnd<ZCEditBox>(EBT_Number, nullptr, 1, 0, 0, 0);
+    AddTopWindow(Box, ZWS_SHOW, 20, 20, 200, 20);
+    Box->SetFocus();
+    HIMC Context = ImmGetContext(GGameWindowHandle);
+    EXPECT_EQ(ImmGetOpenStatus(Context), 1);
+    ImmReleaseContext(GGameWindowHandle, Context);
+    PlatformIMEDeliver();
+    PlatformIMEClearLogs();
+    Type("g12");
+    EXPECT_STRNE(PlatformIMEMessageLog(), "");  // the syllable was composed, then committed
+    EXPECT_EQ(Utf8(Box->GetString()), "12");
+    // Digits the input method composes and commits are taken like typed ones.
+    PlatformIMEStartComposition();
+    FIMECompositionSnapshot Snap;
+    Snap.Comp = u"34";
+    PlatformIMESetComposition(Snap);
+    EXPECT_EQ(Utf8(*Box->GetComposition()), "34");
+    Snap = FIMECompositionSnapshot();
+    Snap.Result = u"34";
+    PlatformIMESetComposition(Snap);
+    PlatformIMEEndComposition();
+    EXPECT_EQ(Utf8(Box->GetString()), "1234");
+    Box->KillFocus();
 }
 
 TEST_F(KoreanInputTest, SnapshotOfACompositionInProgress) {

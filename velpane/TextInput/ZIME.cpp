@@ -273,9 +273,6 @@ INT ZCIME::ReadComposition(LPARAM LParam, TArray<IMEStringItem>* Clauses, const 
     IsIMEUIMessage(WM_IME_SETCONTEXT, 1, 0);
     IsIMEUIMessage(WM_IME_CONTROL, IMC_CLOSESTATUSWINDOW, 0);
     HIMC Context = GetIMEContext();
-    // The clause list describes this message's composition only: a message without clause
-    // data leaves it empty rather than holding the clauses of an older composition.
-    if (Clauses) Clauses->Empty();
 
     // Result.
     if (Flags & GCS_RESULTSTR) {
@@ -339,7 +336,8 @@ INT ZCIME::ReadComposition(LPARAM LParam, TArray<IMEStringItem>* Clauses, const 
         m_nCompClauseCount = 0;
     }
 
-    // Cursor: a position outside the composition is held to its ends.
+    // Cursor: a position read outside the composition is held to its ends. Without
+    // GCS_CURSORPOS the last position read stays; its readers hold it to their composition.
     UBOOL bInputAttr = 0;
     for (INT i = 0; i < m_nCompAttrCount && i < ATTR_BYTES; i++)
         if (m_CompAttr[i] == ATTR_INPUT) { bInputAttr = 1; break; }
@@ -361,9 +359,6 @@ INT ZCIME::ReadComposition(LPARAM LParam, TArray<IMEStringItem>* Clauses, const 
         if (Cursor > m_nCompLen) Cursor = m_nCompLen;
         m_nCursorPos = (INT)Cursor;
         Relay(IMERELAY_CURSORPOS, (WPARAM)m_nCursorPos, 0);
-    } else if (m_nCursorPos > m_nCompLen) {
-        // The kept position never points past a composition that became shorter.
-        m_nCursorPos = m_nCompLen;
     }
 
     // Reading string, clauses and attributes.

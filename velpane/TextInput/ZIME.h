@@ -56,9 +56,10 @@ public:
     virtual INT OnImeCompositionFull(WPARAM WParam, LPARAM LParam);     // 118
     virtual INT OnImeChar(WPARAM WParam, LPARAM LParam);                // 119
 
-    // Password (2), Number (3) and ID (6) boxes keep the input method closed and
-    // alphanumeric (a number box takes digits only: a composed syllable has no place in it).
-    INT IsProtectedEditType() const { return m_nEditType == 2 || m_nEditType == 3 || m_nEditType == 6; }
+    // Password (2) and ID (6) boxes keep the input method closed and alphanumeric. Every other
+    // box is ordinary: a Number box keeps the player's input method as it is and takes the
+    // digits composed in it.
+    INT IsProtectedEditType() const { return m_nEditType == 2 || m_nEditType == 6; }
     // Whether the system reports a Unicode platform (NT, or version above 4.0); asked once.
     static INT IsUnicodePlatform();
     // Forgets the cached platform answer (start-up and tests).

@@ -1,6 +1,6 @@
 // ZCThaiIME, engine class "CThaiIME": the input-method object of language type 5. Thai is
 // typed as plain characters, so nothing is composed or read here; the object keeps the input
-// method closed and alphanumeric on Password, Number and ID boxes and cancels pending input when
+// method closed and alphanumeric on Password and ID boxes and cancels pending input when
 // the focus goes. Which Thai characters may follow which is decided by the edit controls with
 // ZCIMEManager::GetThaiCharClass and the sequence rule (ZThaiSequence.h).
 //
