@@ -469,6 +469,36 @@ TEST_F(ChineseInputTest, ChineseKind10PagesTheListItself) {
     EXPECT_EQ(Box->GetSelected(), 4);
 }
 
+TEST_F(ChineseInputTest, ShownCandidateBoxesAre100WideWhateverTheirCandidates) {
+    // The fill measures the widest candidate; showing the box gives it its frame's size.
+    struct FCase {
+        INT Language;
+        DWORD Layout;
+        INT Kind;
+        INT Height;
+    };
+    const FCase Cases[] = {
+        {3, 0xE0080404, 6, 135},
+        {4, 0xE0010804, 9, 150},
+        {4, 0xE00E0804, 8, 135},
+    };
+    const std::u16string Long(60, u'w');
+    for (const FCase& C : Cases) {
+        SCOPED_TRACE(C.Kind);
+        Use(C.Language, C.Layout, C.Language == 3 ? "TINTLGNT.IME" : "PINTLGNT.IME");
+        ASSERT_EQ(GConsoleWnd->GetIMEIndicatorType(), C.Kind);
+        const auto Block = CandidateBlock({u"a", Long}, 0, 0, 9);
+        PlatformIMESetRawCandidateList(Block.data(), (DWORD)Block.size());
+        Notify(IMN_OPENCANDIDATE, 1);
+        ZCCandidateBox* Box = C.Language == 3 ? Taiwan()->GetCandidateBox() : Chinese()->GetCandidateBox();
+        ASSERT_TRUE(Box->IsShowWindow());
+        EXPECT_EQ((INT)Box->GetWindowRect().Width, 100);
+        EXPECT_EQ((INT)Box->GetWindowRect().Height, C.Height);
+        Edit->KillFocus();
+        Edit = nullptr;
+    }
+}
+
 TEST_F(ChineseInputTest, ChineseSelectionOutsideTheListFillsNothing) {
     Use(4, 0xE00E0804, "PINTLGNT.IME");
     const auto Block = CandidateBlock(NumberedCandidates(3), 7, 0, 9);
@@ -842,6 +872,24 @@ protected:
         return Out;
     }
     ZCPoint Offset(ZCWnd* W) { return ZCPoint(W->GetWindowRect().X - BoxX, W->GetWindowRect().Y - BoxY); }
+    // The clip calls of the last recorded paint from the first one named First on, up to three.
+    std::vector<std::string> ClipCallsFrom(const std::string& First) {
+        std::vector<std::string> Out;
+        for (const FCanvasCall& Call : Viewport->Calls) {
+            std::string Name;
+            if (Call.Name.ExactEquals(FString(TEXT("SetClip")))) {
+                char Buf[64];
+                snprintf(Buf, sizeof(Buf), "SetClip(%d,%d,%d,%d)", Call.Args(0).AsInt(), Call.Args(1).AsInt(),
+                         Call.Args(2).AsInt(), Call.Args(3).AsInt());
+                Name = Buf;
+            } else if (Call.Name.ExactEquals(FString(TEXT("ReleaseClip")))) {
+                Name = "ReleaseClip";
+            }
+            if (Name.empty() || (Out.empty() && Name != First)) continue;
+            if (Out.size() < 3) Out.push_back(Name);
+        }
+        return Out;
+    }
 
     static const INT BoxX = 60, BoxY = 300;
     ZCEditBox* Box = nullptr;
@@ -958,12 +1006,41 @@ TEST_F(ChineseEditBoxTest, TaiwanReadingColumnForKind6AndGreyReadingForKind4) {
         if (C.Kind == 6) {
             EXPECT_EQ(TextDrawsOf(u"日"), C.First);
             EXPECT_EQ(TextDrawsOf(u"月"), C.Second);
+            // The column is drawn in a clip widened above the box, which is then released: the
+            // box's own paint ends with no clip set again.
+            const std::string Widened =
+                "SetClip(" + std::to_string(BoxX) + "," + std::to_string(BoxY - 100) + ",200,120)";
+            EXPECT_EQ(ClipCallsFrom(Widened), (std::vector<std::string>{Widened, "ReleaseClip", "ReleaseClip"}));
         } else {
             EXPECT_EQ(TextDrawsOf(u"日月"), (std::vector<std::string>{std::to_string(BoxX + 2 + W) + "," + std::to_string(BoxY + 2) + "#FF000000"}));
         }
         Box->KillFocus();
         Box = nullptr;
     }
+}
+
+TEST_F(ChineseEditBoxTest, MultiLineTaiwanReadingColumnBelowTheRow) {
+    GLanguageType = 3;
+    PlatformSetKeyboardLayout(0xE0080404, "TINTLGNT.IME");
+    PlatformSetIMEFileVersion(0x00050001, 0);
+    PlatformIMESetReadingString(1, u"日月", 1);
+    PlatformSetIMEStatus(1, IME_CMODE_NATIVE, 0);
+    ASSERT_EQ(GConsoleWnd->GetIMEIndicatorType(), 6);
+    ZCMultiEdit* Multi = NewWnd<ZCMultiEdit>();
+    AddTopWindow(Multi, ZWS_SHOW, BoxX, 100, 200, 50);
+    Multi->SetFocus();
+    PlatformIMEDeliver();
+    const BYTE Attr[] = {ATTR_TARGET_CONVERTED};
+    Compose(u"中", Attr);
+    PlatformIMENotify(IMN_PRIVATE, 1);
+    // The column hangs under the first row (y = margin 2) from y + 6, in a clip widened below
+    // the control, which is then released.
+    EXPECT_EQ(TextDrawsOf(u"日"), (std::vector<std::string>{std::to_string(BoxX + 2) + "," + std::to_string(100 + 2 + 6) +
+                                                            "#FF0000FF"}));
+    const std::string Widened = "SetClip(" + std::to_string(BoxX) + ",100,200,150)";
+    EXPECT_EQ(ClipCallsFrom(Widened), (std::vector<std::string>{Widened, "ReleaseClip", "ReleaseClip"}));
+    PlatformIMEEndComposition();
+    Multi->KillFocus();
 }
 
 TEST_F(ChineseEditBoxTest, SnapshotChinese) {
@@ -1025,6 +1102,61 @@ TEST_F(ChineseEditBoxTest, MultiLineEditPlacesTheChineseBoxesUnderTheComposition
     PlatformIMEEndComposition();
     PaintTree();
     EXPECT_FALSE(Comp->IsShowWindow());
+    Multi->KillFocus();
+}
+
+TEST_F(ChineseEditBoxTest, MultiLineEditCaretKeysWhileComposingByKind) {
+    // Kinds 9 to 12 show the composition in a box of their own: the caret keys still move the
+    // caret while they compose. With an inline composition (kind 8) they wait.
+    struct FCase {
+        DWORD Layout;
+        INT Kind;
+        INT ColumnAfterLeft;
+    };
+    const FCase Cases[] = {{0xE0040804, 10, 1}, {0xE0010804, 9, 1}, {0xE00E0804, 8, 2}};
+    for (const FCase& C : Cases) {
+        SCOPED_TRACE(C.Kind);
+        GLanguageType = 4;
+        PlatformSetKeyboardLayout(C.Layout, "PINTLGNT.IME");
+        PlatformSetIMEStatus(1, IME_CMODE_NATIVE, 0);
+        ASSERT_EQ(GConsoleWnd->GetIMEIndicatorType(), C.Kind);
+        ZCMultiEdit* Multi = NewWnd<ZCMultiEdit>();
+        AddTopWindow(Multi, ZWS_SHOW, BoxX, 100, 200, 50);
+        Multi->SetFocus();
+        PlatformIMEDeliver();
+        Multi->SetString(TEXT("ab"));
+        Compose(u"ni");
+        ASSERT_EQ(Multi->GetIMEManager()->IsCompositionEnd(), 0);
+        Multi->OnKeyDown(VK_LEFT, 0);
+        EXPECT_EQ(Multi->GetCaretColumn(), C.ColumnAfterLeft);
+        Multi->OnKeyDown(VK_HOME, 0);
+        EXPECT_EQ(Multi->GetCaretColumn(), C.ColumnAfterLeft == 2 ? 2 : 0);
+        PlatformIMEEndComposition();
+        Multi->KillFocus();
+        Multi->HideWindow();
+    }
+}
+
+TEST_F(ChineseEditBoxTest, MultiLineEditKind10CompositionBoxCaretFollowsTheComposition) {
+    GLanguageType = 4;
+    PlatformSetKeyboardLayout(0xE0040804, "PINTLGNT.IME");
+    PlatformSetIMEStatus(1, IME_CMODE_NATIVE, 0);
+    ASSERT_EQ(GConsoleWnd->GetIMEIndicatorType(), 10);
+    ZCMultiEdit* Multi = NewWnd<ZCMultiEdit>();
+    AddTopWindow(Multi, ZWS_SHOW, BoxX, 100, 200, 50);
+    Multi->SetFocus();
+    PlatformIMEDeliver();
+    ZCCompositeBox* Comp = Multi->GetIMEManager()->m_pChineseIME->GetCompositeBox();
+    PlatformIMEStartComposition();
+    std::vector<INT> Carets;
+    for (const TCHAR* S : {u"n", u"ni", u"nih", u"ni"}) {
+        FIMECompositionSnapshot Snap{S};
+        PlatformIMESetComposition(Snap);
+        EXPECT_EQ(appToUTF8(Comp->GetText()), appToUTF8(S));
+        Carets.push_back(Comp->GetCaret());
+    }
+    EXPECT_EQ(Carets, (std::vector<INT>{1, 2, 3, 2}));
+    PlatformIMEEndComposition();
     Multi->KillFocus();
 }
 

@@ -212,18 +212,16 @@ TEST_F(JapaneseInputTest, EmptyListKeepsTheBoxAsItWas) {
     EXPECT_TRUE(Box->IsShowWindow());
 }
 
-TEST_F(JapaneseInputTest, LongCandidatesKeepTheMeasuredWidthAndAreCut) {
+TEST_F(JapaneseInputTest, LongCandidatesAreCutAndTheShownBoxIs100Wide) {
     ZCJapaneseIME* Ime = Start();
     ZCCandidateBox* Box = Ime->GetCandidateBox();
     std::u16string Long(1400, u'w');
     Open({u"a", Long}, 0, 9);
     EXPECT_EQ(appStrlen(Box->GetEntry(1)), 1023);
-    FTextSize Size;
-    ZCGDevice::GetTextSize(&Size, Box->GetEntry(1));
-    EXPECT_EQ(Box->GetWindowRect().Width, (FLOAT)(Size.Width + 20));
-    // A short list gets the usual width.
-    Open({u"a", u"b"}, 0, 9);
+    // The fill measures the widest candidate, but placing the box gives it its frame's size.
+    ASSERT_TRUE(Box->IsShowWindow());
     EXPECT_EQ(Box->GetWindowRect().Width, 100.f);
+    EXPECT_EQ(Box->GetWindowRect().Height, 135.f);
 }
 
 TEST_F(JapaneseInputTest, HostileListsAreReadWithinTheirBlock) {

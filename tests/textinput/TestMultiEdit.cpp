@@ -75,6 +75,10 @@ TEST_F(FMultiEditTest, SetStringGetStringAndClear) {
     EXPECT_EQ(E->GetLineCount(), 2);
     EXPECT_EQ(Utf8(E->GetLineText(1)), "bc");
     EXPECT_EQ(Text(E), "a\r\nbc");
+    // Every other character of a set text goes in as it is, even where typing refuses it.
+    E->Clear();
+    E->SetString(TEXT("a\tb\x00e9"));
+    EXPECT_EQ(Text(E), "a\tb\xC3\xA9");
 }
 
 TEST_F(FMultiEditTest, WrapsIntoRowsAndMovesByRows) {
@@ -288,6 +292,22 @@ TEST_F(FMultiEditTest, StepwiseLayoutAlwaysEqualsTheWholeLayout) {
         ASSERT_EQ(Stepwise, Snapshot()) << "step " << Step << " (" << What << "): " << Text(E);
     }
     EXPECT_GT(E->GetTotalRows(), 8);
+}
+
+TEST_F(FMultiEditTest, FocusLossKeepsTheCompositionAsText) {
+    // The input method cancels its composition when the focus goes; what the player saw of it
+    // stays in the text, as in the single-line box.
+    ZCMultiEdit* E = MakeMulti();
+    Play(u"ab");
+    ZCKoreanIME* Ime = E->GetIMEManager() ? E->GetIMEManager()->m_pKoreanIME : nullptr;
+    ASSERT_NE(Ime, nullptr);
+    appStrcpy(Ime->m_CompStr, TEXT("\xD55C"));
+    Ime->m_bCompositionEnd = 0;
+    E->WindowProc(IMERELAY_COMPOSITION, 0xD55C, 0);
+    E->KillFocus();
+    EXPECT_EQ(Text(E), "ab\xED\x95\x9C");
+    EXPECT_EQ(E->GetComposition().Len(), 0);
+    EXPECT_EQ(E->GetCaretColumn(), 3);
 }
 
 TEST_F(FMultiEditTest, SnapshotWrappedText) {

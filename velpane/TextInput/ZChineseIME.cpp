@@ -476,13 +476,10 @@ INT ZCTaiwanIME::ShowCandidateBoxAt(INT X, INT Y) {
     default: break;
     }
     if (FrameKind >= 0) {
-        // The frame kind sets a 100-pixel box; candidates wider than that keep the width the
-        // fill measured for them.
-        const INT Measured = (INT)Box->GetWindowRect().Width;
+        // The frame kind sizes the box (100 wide), whatever width the fill measured.
         Box->MoveWindowEX(X, -Y);
         Box->SetKind(FrameKind);
         Box->SetRows(Rows);
-        if (Measured > (INT)Box->GetWindowRect().Width) Box->SetBoxSize(Measured, (INT)Box->GetWindowRect().Height);
     }
     Box->ShowWindow();
     return 1;
@@ -732,13 +729,11 @@ INT ZCChineseIME::ShowCandidateBoxAt(INT X, INT Y) {
     }
     const INT Kind = IMEKind();
     const UBOOL bTen = Kind == 9 || Kind == 12;
-    const INT Measured = (INT)Box->GetWindowRect().Width;
     Box->SetKind(bTen ? 5 : 0);
     Box->SetRows(bTen ? 10 : 9);
     const INT Height = bTen ? 150 : 135;
-    // The box sits at this object's origin until the edit control places it while painting;
-    // candidates wider than the 100-pixel frame keep the width the fill measured for them.
-    Box->SetPosition(0, 0, Measured > 100 ? Measured : 100, Height);
+    // The box sits at this object's origin until the edit control places it while painting.
+    Box->SetPosition(0, 0, 100, Height);
     Box->ShowWindow();
     return 1;
     unguard;

@@ -378,8 +378,6 @@ void ZCEditBox::DrawReadingString(INT X, INT Y, INT LeftWidth, INT CompositionWi
             }
         }
         Device->ReleaseClip();
-        // The rest of the box is drawn inside its own rectangle again.
-        Device->SetClip(m_Rect.X, m_Rect.Y, m_Rect.Width, m_Rect.Height);
     } else if (Kind == 4) {
         if (UMaterial* Gray = DefaultTexture(TEXT("Default.GrayTexture")))
             Device->DrawTextureRect(ColumnX, Y, ReadingWidth, 12, Gray, 0, 255);

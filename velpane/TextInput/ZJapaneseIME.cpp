@@ -177,11 +177,8 @@ void ZCJapaneseIME::PlaceCandidateBox(ZCCandidateBox* Box, INT X, INT Y) {
         Box->MoveWindowEX(-At.X, -At.Y);
         Box->MoveWindowEX(X, Y);
     }
-    // The fill measured the candidates; a list wider than the usual box keeps its width, so
-    // long candidates are not cut off.
-    const INT Measured = (INT)Box->GetWindowRect().Width;
+    // The frame kind sizes the shown box (100 x 135), whatever width the fill measured.
     Box->SetKind(0);
-    if (Measured > BOX_WIDTH) Box->SetBoxSize(Measured, BOX_HEIGHT);
     Box->ShowWindow();
     unguard;
 }

@@ -22,7 +22,7 @@ class ZCJapaneseIME : public ZCIME {
 public:
     enum {
         PAGE_STEP = 9,       // candidates per page as this object pages them
-        BOX_WIDTH = 100,     // the placed box's least width
+        BOX_WIDTH = 100,     // the placed box's width
         BOX_HEIGHT = 135,
     };
 
@@ -64,8 +64,8 @@ public:
     // The box gets the list's page (selected row dwSelection mod PAGE_STEP), the size of its
     // widest candidate + 20 by BOX_HEIGHT, and Owner relays 0xF0000015 with its handle.
     static void FillCandidates(ZCIME* Owner, ZCCandidateBox* Box, const ZCCandidateList& List);
-    // Slot 120's placing: a hidden box moves to X, Y relative to its parent; then kind 0 and
-    // a width of at least BOX_WIDTH (a wider list keeps its measured width); then shown.
+    // Slot 120's placing: a hidden box moves to X, Y relative to its parent; then kind 0,
+    // which sizes it BOX_WIDTH x BOX_HEIGHT; then shown.
     static void PlaceCandidateBox(ZCCandidateBox* Box, INT X, INT Y);
     // A candidate picked with the mouse (entry Row of the page): the input method selects it
     // and closes its list. 0 when Row is not a candidate of List.

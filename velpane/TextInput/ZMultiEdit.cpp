@@ -400,12 +400,12 @@ void ZCMultiEdit::InsertChar(TCHAR Ch) {
             m_LineRow.erase(m_LineRow.begin() + Line + 1);
             InsertLineRows(Line + 1);
         }
-    } else if (Ch >= 0x20 && Ch != 0x7F) {
+    } else if (Ch != '\r') {
         L->GetStd().insert((size_t)Col, 1, Ch);
         SetCaret(m_nCaretLine, Col + 1);
         if (bStepwise) RelayoutEdit(m_nCaretLine, Col, 0, 1);
     } else {
-        return;  // '\r' and other control characters never enter a line
+        return;  // a break is "\n" (the '\r' of "\r\n" goes): no '\r' ever enters a line
     }
     if (bStepwise) PlaceCaret();
     else Relayout();
@@ -504,6 +504,10 @@ INT ZCMultiEdit::OnKeyDown(WPARAM Key, LPARAM LParam) {
     guard(ZCMultiEdit::OnKeyDown);
     (void)LParam;
     const UBOOL bComposing = IsComposing();
+    // Input-method kinds 9 to 12 show the composition in a box of their own, so the caret keys
+    // still move the caret while they compose.
+    const INT Kind = GConsoleServices ? GConsoleServices->GetIMEIndicatorType() : -1;
+    const UBOOL bCaretKeysWait = bComposing && !(Kind >= 9 && Kind <= 12);
     FString* L = m_Lines.GetLine(m_nCaretLine);
     const INT Len = L ? L->Len() : 0;
     switch (Key) {
@@ -514,17 +518,17 @@ INT ZCMultiEdit::OnKeyDown(WPARAM Key, LPARAM LParam) {
         if (!bComposing) InsertChar('\n');
         break;
     case VK_HOME:
-        if (!bComposing && m_nCaretRow < (INT)m_Rows.size()) SetCaret(m_nCaretLine, m_Rows[m_nCaretRow].Start);
+        if (!bCaretKeysWait && m_nCaretRow < (INT)m_Rows.size()) SetCaret(m_nCaretLine, m_Rows[m_nCaretRow].Start);
         break;
     case VK_END:
-        if (!bComposing && m_nCaretRow < (INT)m_Rows.size()) {
+        if (!bCaretKeysWait && m_nCaretRow < (INT)m_Rows.size()) {
             const FRow& R = m_Rows[m_nCaretRow];
             const UBOOL bContinues = m_nCaretRow + 1 < (INT)m_Rows.size() && m_Rows[m_nCaretRow + 1].Line == R.Line;
             SetCaret(m_nCaretLine, R.End, bContinues);
         }
         break;
     case VK_LEFT:
-        if (bComposing) break;
+        if (bCaretKeysWait) break;
         if (m_nCaretColumn > 0) SetCaret(m_nCaretLine, m_nCaretColumn - (L ? ThaiUnitsBefore(*L, m_nCaretColumn) : 1));
         else if (m_nCaretLine > 0) {
             FString* Prev = m_Lines.GetLine(m_nCaretLine - 1);
@@ -532,7 +536,7 @@ INT ZCMultiEdit::OnKeyDown(WPARAM Key, LPARAM LParam) {
         }
         break;
     case VK_RIGHT:
-        if (bComposing) break;
+        if (bCaretKeysWait) break;
         if (m_nCaretColumn < Len) SetCaret(m_nCaretLine, m_nCaretColumn + ThaiUnitsAfter(*L, m_nCaretColumn));
         else if (m_nCaretLine + 1 < m_Lines.Num()) SetCaret(m_nCaretLine + 1, 0);
         break;
@@ -631,6 +635,19 @@ INT ZCMultiEdit::OnIMEComposition() {
     const UBOOL bStepwise = LayoutIsCurrent();
     const INT OldLen = m_Composition.Len();
     m_Composition = (Comp && *Comp) ? Comp : TEXT("");
+    // Input-method kinds 9 and 10 show the composition in the Chinese composition box, whose
+    // caret follows the composition's growth and shrinking as in the single-line box.
+    const INT Kind = GConsoleServices ? GConsoleServices->GetIMEIndicatorType() : -1;
+    if ((Kind == 9 || Kind == 10) && m_pIMEManager && m_pIMEManager->m_pChineseIME) {
+        ZCChineseIME* Chinese = m_pIMEManager->m_pChineseIME;
+        if (ZCCompositeBox* Box = Chinese->GetCompositeBox()) {
+            const INT Previous = Chinese->m_PreviousComposition.Len();
+            if (m_Composition.Len() < Previous) Box->MoveCaretLeft();
+            Box->SetText(*m_Composition);
+            if (m_Composition.Len() > Previous) Box->MoveCaretRight();
+            Box->SetText(*m_Composition);
+        }
+    }
     // The composition shows at the caret: only the caret line changes, there.
     if (bStepwise) {
         RelayoutEdit(m_nCaretLine, std::clamp(m_nCaretColumn, 0, GetLineText(m_nCaretLine).Len()), OldLen,
@@ -983,7 +1000,6 @@ void ZCMultiEdit::DrawTaiwanComposition(const TCHAR* Text, INT StartIndex, INT X
             }
         }
         Device->ReleaseClip();
-        Device->SetClip(m_Rect.X, m_Rect.Y, m_Rect.Width, m_Rect.Height);
     } else if (Kind == 4) {
         if (Gray) Device->DrawTextureRect(ColumnX, Y, ZCEditBox::GetTextWidth(*m_Reading), 12, Gray, 0, 255);
         Device->DrawTextW(ColumnX, Y, 0xFF000000, *m_Reading);

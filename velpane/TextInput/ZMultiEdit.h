@@ -119,8 +119,8 @@ public:
     // The lines joined with "\r\n", valid until the next GetString, Clear or OnDestroy;
     // null when the text is empty.
     const TCHAR* GetString();
-    // Feeds the text to InsertChar ("\n" and "\r\n" break the line; other control
-    // characters are dropped). Does not clear first.
+    // Feeds the text to InsertChar ("\n" and "\r\n" break the line, a lone '\r' is dropped;
+    // every other character goes in unchanged). Does not clear first.
     void SetString(const TCHAR* Text);
     void InsertChar(TCHAR Ch);
     INT CheckThaiInput(TCHAR Ch);
