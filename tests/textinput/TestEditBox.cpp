@@ -147,10 +147,25 @@ TEST_F(FEditBoxTest, NumberSetStringStaysInsideItsBuffers) {
     Play(u"1");
     EXPECT_EQ(appStrlen(Box->GetString()), (INT)ZCEditBox::NUMBER_MAX_DIGITS);
 
+    // Digits already in the box keep their place: a long text is cut, not them, and a digit
+    // typed with the caret inside a full box pushes none out.
+    ZCEditBoxProbe* Kept = MakeBox(EBT_Number);
+    Play(K({u"7", S(HOME)}));
+    Kept->SetString((const TCHAR*)Long.c_str(), 1);
+    ASSERT_EQ(appStrlen(Kept->GetString()), (INT)ZCEditBox::NUMBER_MAX_DIGITS);
+    const std::string Full = Utf8(Kept->GetString());
+    EXPECT_EQ(Full.back(), '7');
+    Play(K({S(LEFT), S(LEFT), S(LEFT), u"1"}));
+    EXPECT_EQ(Utf8(Kept->GetString()), Full);
+
+    // A set text passes the character limit whole (only its digits), and then the box is full.
     ZCEditBoxProbe* Limited = MakeBox(EBT_Number, 9);
     Limited->SetString(TEXT("12,345,678,901x"), 1);
-    EXPECT_EQ(Utf8(Limited->GetString()), "1234567");
-    EXPECT_EQ(Utf8(Limited->Left()), "1,234,567");
+    EXPECT_EQ(Utf8(Limited->GetString()), "12345678901");
+    EXPECT_EQ(Utf8(Limited->Left()), "12,345,678,901");
+    EXPECT_EQ(Limited->CanType(), 0);
+    Limited->SetString(TEXT("2"), 1);
+    EXPECT_EQ(Utf8(Limited->GetString()), "12345678901");
 }
 
 TEST_F(FEditBoxTest, DeleteStringCountsOverTheComposition) {
@@ -194,15 +209,43 @@ TEST_F(FEditBoxTest, IMEResultAndCaretQuery) {
     Play(u"ab");
     appStrcpy(Ime->m_ResultStr, TEXT("\xD55C\xAE00\xB9D0"));
     Box->WindowProc(IMERELAY_RESULT, 0, 0);
-    // The limit of 4 holds against a committed result too.
-    EXPECT_EQ(Box->GetLeftPart().Len(), 4);
+    // While the box can type, a committed result is taken whole, past the limit of 4; then the
+    // box is full and the next result is refused.
+    EXPECT_EQ(Box->GetLeftPart().Len(), 5);
     EXPECT_EQ(Box->CanType(), 0);
+    appStrcpy(Ime->m_ResultStr, TEXT("x"));
+    Box->WindowProc(IMERELAY_RESULT, 0, 0);
+    EXPECT_EQ(Box->GetLeftPart().Len(), 5);
 
     ZCRouteLogWnd* Asker = Top("Asker", ZWS_SHOW, 0, 0, 10, 10);
     Box->WindowProc(IMERELAY_QUERYCARET, (WPARAM)Asker->GetHandle(), 0);
     ASSERT_TRUE(Asker->LastParams.count(IMERELAY_CARETANSWER));
     EXPECT_EQ((INT)Asker->LastParams[IMERELAY_CARETANSWER].first, Box->GetIMECaretX());
     EXPECT_EQ((INT)Asker->LastParams[IMERELAY_CARETANSWER].second, 137);  // pop-ups above, English
+}
+
+TEST_F(FEditBoxTest, NumberBoxTakesComposedDigitsWithinItsBuffers) {
+    // A Number box commits its composition when it is all digits; more digits than the number
+    // buffers hold are cut, never the digits already in the box.
+    ZCEditBoxProbe* Box = MakeBox(EBT_Number, 1000);
+    ZCKoreanIME* Ime = Box->GetIMEManager()->m_pKoreanIME;
+    ASSERT_NE(Ime, nullptr);
+    Play(K({u"7", S(HOME)}));
+    const std::u16string Digits(120, u'5');
+    appStrcpy(Ime->m_CompStr, (const TCHAR*)Digits.c_str());
+    Box->WindowProc(IMERELAY_COMPOSITION, '5', 0);
+    ASSERT_EQ(Box->GetComposition().Len(), 120);
+    Box->WindowProc(IMERELAY_RESULT, 0, 0);
+    const std::string Text = Utf8(Box->GetString());
+    EXPECT_EQ(Text.size(), (size_t)ZCEditBox::NUMBER_MAX_DIGITS);
+    EXPECT_EQ(Text.back(), '7');
+    EXPECT_LT(Box->Left().Len() + Box->Right().Len(), (INT)ZCEditBox::NUMBER_BUFFER);
+    // A composition holding anything but digits commits nothing.
+    appStrcpy(Ime->m_CompStr, TEXT("1a"));
+    Box->WindowProc(IMERELAY_COMPOSITION, '1', 0);
+    ASSERT_EQ(Utf8(Box->GetComposition()), "1a");
+    Box->WindowProc(IMERELAY_RESULT, 0, 0);
+    EXPECT_EQ(Utf8(Box->GetString()), Text);
 }
 
 TEST_F(FEditBoxTest, MouseSelectsAndPlacesTheCaret) {

@@ -337,19 +337,14 @@ void ZCEditBox::SetString(const TCHAR* Text, INT Append_) {
     if (!m_bCanType || !Text) return;
     FString Taken;
     if (IsNumber()) {
-        // Digits only, and never more than the number buffers and the limit hold.
+        // Digits only, and never more than the number buffers hold. The character limit does
+        // not cut a set text: like any box, a Number box takes it whole and can type goes to 0.
         INT Existing = 0;
         for (INT i = 0; i < m_LeftString.Len(); i++) Existing += IsDigit(m_LeftString[i]);
         for (INT i = 0; i < m_RightString.Len(); i++) Existing += IsDigit(m_RightString[i]);
         for (const TCHAR* P = Text; *P; P++)
             if (IsDigit(*P)) Taken += *P;
-        auto Fits = [&](INT Digits) {
-            if (Digits > NUMBER_MAX_DIGITS) return false;
-            const INT Formatted = Digits + (Digits > 0 ? (Digits - 1) / 3 : 0);
-            return m_nLimitCharNum <= 0 || Formatted <= m_nLimitCharNum;
-        };
-        INT Keep = Taken.Len();
-        while (Keep > 0 && !Fits(Existing + Keep)) Keep--;
+        const INT Keep = std::clamp(NUMBER_MAX_DIGITS - Existing, 0, Taken.Len());
         if (Keep < Taken.Len()) Erase(Taken, Keep, Taken.Len() - Keep);
         if (!Taken.Len()) return;
     } else {
@@ -1074,11 +1069,14 @@ INT ZCEditBox::OnIMEResult() {
         const TCHAR* R = m_pIMEManager ? m_pIMEManager->GetResultString() : nullptr;
         Assign(Text, R, R ? appStrlen(R) : 0);
     }
-    // A result never takes the text past the character limit.
-    if (m_nLimitCharNum > 0) {
-        const INT RoomLeft = m_nLimitCharNum - TextCount();
-        if (RoomLeft <= 0) Wipe(Text);
-        else if (Text.Len() > RoomLeft) Erase(Text, RoomLeft, Text.Len() - RoomLeft);
+    // A result is taken whole while the box can type, even past the character limit (can type
+    // then goes to 0). Only the number buffers bound it: digits beyond NUMBER_MAX_DIGITS are cut.
+    if (IsNumber()) {
+        INT Existing = 0;
+        for (INT i = 0; i < m_LeftString.Len(); i++) Existing += IsDigit(m_LeftString[i]);
+        for (INT i = 0; i < m_RightString.Len(); i++) Existing += IsDigit(m_RightString[i]);
+        const INT Keep = std::clamp(NUMBER_MAX_DIGITS - Existing, 0, Text.Len());
+        if (Keep < Text.Len()) Erase(Text, Keep, Text.Len() - Keep);
     }
     if (Text.Len()) {
         const UBOOL bWasEmpty = m_LeftString.Len() == 0;

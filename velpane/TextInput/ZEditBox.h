@@ -110,8 +110,8 @@ public:
 
     // ---- Text operations ----
     // Refused while the box cannot take text. Append 1: at the caret; 0: in front of the
-    // left part. Number boxes keep the digits only, cut to the character limit and to
-    // NUMBER_MAX_DIGITS; other boxes take the text whole (can type may become 0).
+    // left part. The text is taken whole, even past the character limit (can type may become
+    // 0); Number boxes keep its digits only, cut to what NUMBER_MAX_DIGITS leaves room for.
     void SetString(const TCHAR* Text, INT Append);
     // Deletes the one character at Index over left + composition + right.
     void DeleteString(INT Index);
