@@ -56,6 +56,9 @@ struct FIMMState {
     std::map<DWORD, LONG> Forced;
     // Candidates: the block as ImmGetCandidateListW hands it out.
     std::vector<BYTE> CandidateBlock;
+    // A copy of the list stops after this many bytes (0: the whole list) while its size query
+    // still reports the whole list.
+    DWORD CandidateCopyLimit = 0;
     // The candidate the program last chose (NI_SELECTCANDIDATESTR), until a driver takes it.
     int ChosenCandidate = -1;
     // Messages.
@@ -75,6 +78,8 @@ struct FIMMState {
     BOOL bReadingExported = 0;
     std::u16string ReadingWindow;
     INT ReadingError = 0;
+    // GetReadingString reports the whole reading's length whatever buffer it was given.
+    BOOL bReadingReportsWhole = 0;
     std::map<std::string, int> LoadCounts;  // by lower-case path
 };
 
@@ -458,7 +463,8 @@ DWORD ImmGetCandidateListW(HIMC Imc, DWORD Index, CANDIDATELIST* List, DWORD Buf
     const FIMMState& S = State();
     if (!Imc || Index != 0 || S.CandidateBlock.empty()) return 0;
     if (!List || BufLen == 0) return (DWORD)S.CandidateBlock.size();
-    const DWORD Count = (DWORD)std::min<size_t>(S.CandidateBlock.size(), BufLen);
+    DWORD Count = (DWORD)std::min<size_t>(S.CandidateBlock.size(), BufLen);
+    if (S.CandidateCopyLimit && Count > S.CandidateCopyLimit) Count = S.CandidateCopyLimit;
     memcpy(List, S.CandidateBlock.data(), Count);
     return Count;
 }
@@ -749,6 +755,8 @@ void PlatformIMESetRawCandidateList(const void* Raw, DWORD Size) {
     State().CandidateBlock.assign((const BYTE*)Raw, (const BYTE*)Raw + (Raw ? Size : 0));
 }
 
+void PlatformIMESetCandidateCopyLimit(DWORD Bytes) { State().CandidateCopyLimit = Bytes; }
+
 void PlatformIMENotify(WPARAM Command, LPARAM Data) {
     Deliver();
     Post(WM_IME_NOTIFY, Command, Data);
@@ -903,7 +911,10 @@ std::string FilePart(const std::string& Path) {
 }
 // Whether a lower-case file name is a module this system has.
 bool IsKnownModule(const std::string& LowerName) {
-    return LowerName == "imm32.dll" || (!State().IMEFileName.empty() && LowerName == Lower(State().IMEFileName.c_str()));
+    // The input method's file lies in the system folder under its own file name, whatever
+    // folder the name the layout reports puts before it.
+    return LowerName == "imm32.dll" ||
+           (!State().IMEFileName.empty() && LowerName == Lower(FilePart(State().IMEFileName).c_str()));
 }
 
 UINT SimulatedGetReadingString(HIMC Imc, UINT Len, TCHAR* Buf, INT* ErrorIndex, BOOL* Vertical, UINT* MaxLen) {
@@ -915,7 +926,7 @@ UINT SimulatedGetReadingString(HIMC Imc, UINT Len, TCHAR* Buf, INT* ErrorIndex, 
     if (!Buf || Len == 0) return (UINT)S.ReadingWindow.size();
     const UINT Count = (UINT)std::min<size_t>(S.ReadingWindow.size(), Len);
     memcpy(Buf, S.ReadingWindow.data(), Count * sizeof(TCHAR));
-    return Count;
+    return S.bReadingReportsWhole ? (UINT)S.ReadingWindow.size() : Count;
 }
 
 }  // namespace
@@ -1029,7 +1040,7 @@ FARPROC GetProcAddress(HMODULE Module, const char* Name) {
         return nullptr;
     }
     const FIMMState& S = State();
-    if (!strcmp(Name, "GetReadingString") && S.bReadingExported && Record->Name == Lower(S.IMEFileName.c_str()))
+    if (!strcmp(Name, "GetReadingString") && S.bReadingExported && Record->Name == Lower(FilePart(S.IMEFileName).c_str()))
         return (FARPROC)&SimulatedGetReadingString;
     return nullptr;
 }
@@ -1037,6 +1048,8 @@ FARPROC GetProcAddress(HMODULE Module, const char* Name) {
 void PlatformIMESetPrivateData(const void* Data, DWORD Size) {
     State().PrivateData.assign((const BYTE*)Data, (const BYTE*)Data + (Data ? Size : 0));
 }
+
+void PlatformIMESetReadingReportsWhole(BOOL bWhole) { State().bReadingReportsWhole = bWhole ? 1 : 0; }
 
 void PlatformIMESetReadingString(BOOL bExported, const TCHAR* Reading, INT ErrorIndex) {
     FIMMState& S = State();

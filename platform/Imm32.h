@@ -281,6 +281,9 @@ PLATFORM_API void PlatformIMEForceReturn(DWORD Index, LONG Value, BOOL bActive =
 // (hostile lists in tests).
 PLATFORM_API void PlatformIMESetCandidates(const TCHAR* const* Items, int Count, int Selection, int PageSize);
 PLATFORM_API void PlatformIMESetRawCandidateList(const void* Raw, DWORD Size);
+// ImmGetCandidateListW copies at most Bytes bytes of the list while its size query still
+// reports the whole list (a list that shrank between the two calls); 0 copies it all.
+PLATFORM_API void PlatformIMESetCandidateCopyLimit(DWORD Bytes);
 // WM_IME_NOTIFY(Command, Data) from the input method.
 PLATFORM_API void PlatformIMENotify(WPARAM Command, LPARAM Data);
 // WM_IME_SETCONTEXT (window activation; ISC_SHOWUIALL when active).
@@ -393,6 +396,9 @@ PLATFORM_API void PlatformIMESetPrivateData(const void* Data, DWORD Size);
 // Whether the current input-method file exports GetReadingString, and the reading it reports
 // (UTF-16, may be null) with its error index.
 PLATFORM_API void PlatformIMESetReadingString(BOOL bExported, const TCHAR* Reading, INT ErrorIndex);
+// The exported GetReadingString returns the whole reading's length even when the buffer it was
+// given held fewer units (an input method that ignores the length it is given).
+PLATFORM_API void PlatformIMESetReadingReportsWhole(BOOL bWhole);
 // LoadLibraryA calls that found a module, in all or for one path (compared without case).
 PLATFORM_API int PlatformGetLibraryLoadCount(const char* Path);
 // Locks held on the input context and on IMCC blocks (tests check that callers unlock).

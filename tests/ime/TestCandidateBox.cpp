@@ -103,6 +103,19 @@ TEST_F(CandidateBoxTest, SizeAndKind) {
     }
 }
 
+TEST_F(CandidateBoxTest, RowPositionsStayOnTheBoxWhateverTheRowHeight) {
+    // Every row's place is its index times the row height: a height from outside is held to
+    // 1..256 pixels, so rows stay in range and nothing overflows.
+    ZCCandidateBox* Box = NewBox(3, 9, 1 << 30);
+    EXPECT_EQ(Box->GetRowHeight(), (INT)ZCCandidateBox::MAX_ROW_HEIGHT);
+    PaintCalls();
+    const auto Texts = CallsNamed(TEXT("DrawText"));
+    ASSERT_EQ(Texts.size(), 3u);
+    for (size_t k = 0; k < Texts.size(); k++)
+        EXPECT_EQ(Texts[k].Args(1).AsInt(), 100 + (INT)k * ZCCandidateBox::MAX_ROW_HEIGHT + 2) << k;
+    EXPECT_EQ(NewBox(3, 9, 0)->GetRowHeight(), 1);
+}
+
 TEST_F(CandidateBoxTest, EntriesAreCutToTheirBuffer) {
     ZCCandidateBox* Box = NewBox(0);
     std::u16string Long(1500, u'x');
@@ -261,6 +274,16 @@ TEST(CandidateListTest, HostileBlocksAreReadWithinTheirBounds) {
         {"string without terminator ends with the block", Block({0, 1, 1, 0, 0, 9, 28}, Units(u"xyz", false)), 1,
          {"xyz"}},
         {"unaligned offset", Block({0, 1, 1, 0, 0, 9, 29}, Odd), 1, {"ab"}},
+        {"offset at the block's end", Block({0, 1, 1, 0, 0, 9, 28}), 1, {"-"}},
+        // The last unit has one of its two bytes in the block: the text ends before it.
+        {"unit cut by the block's end", Block({0, 1, 1, 0, 0, 9, 28}, {'x', 0, 'y'}), 1, {"x"}},
+        // More offsets than dwCount: those past the count name no candidate.
+        {"offsets past the count", Block({0, 1, 1, 0, 0, 9, 32, 36}, [] {
+             auto A = Units(u"a");
+             auto B = Units(u"b");
+             A.insert(A.end(), B.begin(), B.end());
+             return A;
+         }()), 1, {"a", "-"}},
     };
     for (const FCase& C : Cases) {
         SCOPED_TRACE(C.Name);
@@ -277,6 +300,16 @@ TEST(CandidateListTest, HostileBlocksAreReadWithinTheirBounds) {
                 EXPECT_EQ(appToUTF8(Out), C.Texts[i]) << i;
             }
         }
+    }
+    // A header field that the block holds only in part reads 0.
+    {
+        std::vector<BYTE> Cut = Block({0, 1, 5});
+        Cut.push_back(7);
+        Cut.push_back(7);
+        ZCCandidateList List;
+        List.Assign(Cut.data(), (DWORD)Cut.size());
+        EXPECT_EQ(List.GetStyle(), 1u);
+        EXPECT_EQ(List.GetSelection(), 0u);
     }
     // A candidate longer than an entry is cut; a small output buffer bounds the copy too.
     std::vector<BYTE> Long = Block({0, 1, 1, 0, 0, 9, 28}, Units(std::u16string(2000, u'k')));

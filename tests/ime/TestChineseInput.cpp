@@ -253,6 +253,15 @@ TEST_F(ChineseInputTest, ReadingFromThePrivateRecordsOfEachKnownVersion) {
              Rec.Wide(64, u"abcdefghijklmnop");
          },
          "abcdefghijklmnop", "1A(0x10,0)", 27, 1},
+        {"Taiwan 5.0 byte count beyond the text field is cut to it", 3, 0xE0080404, "TINTLGNT.IME", 0x00050000, 1,
+         [](FRecord& Top, FRecord& Outer, FRecord& Rec) {
+             Top.Link(12, Outer);
+             Outer.Link(32, Rec);
+             Rec.Int(80, 1000);
+             Rec.Int(84, 0);
+             Rec.Narrow(64, "abcdefghijklmnop");
+         },
+         "abcdefghijklmnop", "1A(0x10,0)", 26, 1},
         {"a null link reads nothing", 3, 0xE0080404, "TINTLGNT.IME", 0x00050001, 1,
          [](FRecord& Top, FRecord&, FRecord&) { Top.Int(0, 0); }, "", "", 28, 1},
         {"a negative length reads nothing", 3, 0xE0090404, "TINTLGNT.IME", 0x00040003, 1,
@@ -343,6 +352,15 @@ TEST_F(ChineseInputTest, GetReadingStringServesAnyVersionAndIsCutToTheReadingWin
     Notify(IMN_PRIVATE, 1);
     EXPECT_EQ(Edit->RelayLog(), "1A(0x3ff,0)");
     EXPECT_EQ(std::u16string(Edit->Manager->GetReadingWindowText()).size(), 1023u);
+
+    // An input method that reports the whole reading whatever buffer it was given: the length
+    // is held to what the buffer took.
+    PlatformIMESetReadingReportsWhole(1);
+    Edit->Relays.clear();
+    Notify(IMN_PRIVATE, 1);
+    PlatformIMESetReadingReportsWhole(0);
+    EXPECT_EQ(Edit->RelayLog(), "1A(0x3ff,0)");
+    EXPECT_EQ(std::u16string(Edit->Manager->GetReadingWindowText()).size(), 1023u);
 }
 
 TEST_F(ChineseInputTest, ReadingIsNotRefreshedWhileTheCandidatesShowExceptForKind8) {
@@ -397,6 +415,11 @@ TEST_F(ChineseInputTest, ModulesAreLoadedByFullPathOncePerModule) {
     const std::string Calls = PlatformIMECallLog();
     for (size_t At = Calls.find("LoadLibrary("); At != std::string::npos; At = Calls.find("LoadLibrary(", At + 1))
         EXPECT_EQ(Calls.compare(At + 12, strlen(SystemFolder), SystemFolder), 0) << Calls;
+
+    // A file name with a folder part is reduced to the file: the module comes from the system
+    // folder all the same.
+    PlatformIMEChangeLayout(0xE0060404, "..\\..\\Temp\\MSTCIPHA.IME");
+    EXPECT_EQ(PlatformGetLibraryLoadCount((std::string(SystemFolder) + "MSTCIPHA.IME").c_str()), 1);
 }
 
 TEST_F(ChineseInputTest, ReadingFunctionFollowsTheLayoutOnTaiwanLanguageChanges) {
@@ -688,6 +711,7 @@ TEST_F(ChineseInputTest, Kind12DigitCommitsTheCandidateWithoutItsFirstUnit) {
         const char* Name;
         std::vector<INT> Keys;
         const char* Result;  // null: nothing committed
+        DWORD PageStart = 9;
     };
     const FCase Cases[] = {
         {"digit 3 at page start 9", {'3'}, "11"},
@@ -696,12 +720,13 @@ TEST_F(ChineseInputTest, Kind12DigitCommitsTheCandidateWithoutItsFirstUnit) {
         {"zero wins over other digits", {'5', '0'}, "18"},
         {"the highest digit wins", {'2', '7'}, "15"},
         {"a digit past the list picks nothing", {'0'}, nullptr},
+        {"a digit past the top of the index range picks nothing", {'2'}, nullptr, 0xFFFFFFFFu},
     };
     for (const FCase& C : Cases) {
         SCOPED_TRACE(C.Name);
         Use(4, 0xE0250804, "");
-        const int Count = C.Result ? 20 : 12;
-        const auto Block = CandidateBlock(NumberedCandidates(Count), 9, 9, 9);
+        const int Count = C.Result || C.PageStart != 9 ? 20 : 12;
+        const auto Block = CandidateBlock(NumberedCandidates(Count), 9, C.PageStart, 9);
         PlatformIMESetRawCandidateList(Block.data(), (DWORD)Block.size());
         Notify(IMN_CHANGECANDIDATE, 1);
         ASSERT_TRUE(Chinese()->GetCandidateList().IsValid());
@@ -733,6 +758,14 @@ TEST_F(ChineseInputTest, Kind12EverySecondOpenCommitsTheFirstUnitOfThePagesSecon
         Results.push_back(Edit->RelayLog().find("13(0,0)") != std::string::npos ? Utf8(Chinese()->GetResultString()) : "-");
     }
     EXPECT_EQ(Results, (std::vector<std::string>{"中", "-", "中"}));
+    // A page start at the top of the range has no second candidate: nothing is committed.
+    const auto Top = CandidateBlock({u"一", u"中文"}, 0, 0xFFFFFFFFu, 9);
+    for (int i = 0; i < 2; i++) {
+        PlatformIMESetRawCandidateList(Top.data(), (DWORD)Top.size());
+        Edit->Relays.clear();
+        Notify(IMN_OPENCANDIDATE, 1);
+        EXPECT_EQ(Edit->RelayLog().find("13("), std::string::npos) << i;
+    }
     // A page without a second candidate commits nothing.
     const auto Single = CandidateBlock({u"一"}, 0, 0, 9);
     PlatformIMESetRawCandidateList(Single.data(), (DWORD)Single.size());

@@ -165,6 +165,46 @@ TEST_F(CompositionTest, NarrowPathWidensAndCutsToTheBuffer) {
     GLanguageType = 0;
 }
 
+TEST_F(CompositionTest, NarrowPathHostileCountsNeverLeaveTheirBuffers) {
+    GLanguageType = 2;
+    PlatformSetWindowsVersion(VER_PLATFORM_WIN32_WINDOWS, 4, 0);
+    PlatformSetANSICodePage(932);
+    ZCIME::ResetPlatformCache();
+    ASSERT_EQ(ZCIME::IsUnicodePlatform(), 0);
+    // Values arrive as bytes of the code page, are read into a 2048-byte buffer and widened:
+    // an error, a count past that buffer, or a widened value longer than its own buffer is
+    // held to the buffers.
+    const std::u16string LongComp(1500, u'a');
+    const std::vector<BYTE> LongAttr(1500, ATTR_TARGET_CONVERTED);
+    struct Case {
+        const char* Name;
+        DWORD Index;
+        LONG Forced;  // 0: the real count
+        INT ExpectCompLen;
+        INT ExpectAttr;
+    } Cases[] = {
+        {"no data", GCS_COMPSTR, IMM_ERROR_NODATA, 0, 1024},
+        {"general error on the attributes", GCS_COMPATTR, IMM_ERROR_GENERAL, 1023, 0},
+        {"string count beyond the read buffer", GCS_COMPSTR, 100000, 1023, 1024},
+        {"attributes widened past their buffer", 0, 0, 1023, 1024},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        if (C.Index) PlatformIMEForceReturn(C.Index, C.Forced);
+        FIMECompositionSnapshot Snap;
+        Snap.Comp = LongComp.c_str();
+        Snap.Attr = LongAttr.data();
+        PlatformIMESetComposition(Snap, GCS_COMPSTR | GCS_COMPATTR | GCS_CURSORPOS);
+        if (C.Index) PlatformIMEForceReturn(C.Index, 0, 0);
+        EXPECT_EQ(Korean->GetCompositionLength(), C.ExpectCompLen);
+        EXPECT_EQ(Korean->GetCompositionString()[Korean->GetCompositionLength()], 0);
+        EXPECT_EQ(Korean->GetCompositionAttrCount(), C.ExpectAttr);
+        EXPECT_LE(Korean->GetCursorPos(), Korean->GetCompositionLength());
+        PlatformIMEEndComposition();
+    }
+    GLanguageType = 0;
+}
+
 TEST_F(CompositionTest, MessagesThatOnlyConsume) {
     for (UINT Msg : {WM_IME_CONTROL, WM_IME_COMPOSITIONFULL, WM_INPUTLANGCHANGE}) EXPECT_EQ(Send(Msg, 0, 0), 1);
     EXPECT_EQ(Korean->WindowProc(WM_IME_CHAR, 'a', 0), 1);

@@ -1,6 +1,7 @@
 // Japanese input: the saved modes of a new object, conversions with clauses, reading and the
 // cursor rule, the candidate list paged by nine into the candidate box, placing, closing and
 // picking, and hostile candidate lists.
+#include <cstddef>
 #include <cstring>
 
 #include "CandidateTestSupport.h"
@@ -248,6 +249,39 @@ TEST_F(JapaneseInputTest, HostileListsAreReadWithinTheirBlock) {
         EXPECT_EQ(std::string(PlatformIMECallLog()).find("PAGESTART") != std::string::npos, C.bAsksPage);
         EXPECT_LE(Box->GetRows(), (INT)ZCCandidateBox::MAX_ROWS);
         PaintCalls();
+    }
+}
+
+TEST_F(JapaneseInputTest, ListThatShrinksBetweenItsSizeAndItsCopyIsReadAsCopied) {
+    // The input method reports the list's size, then copies less of it (the list changed in
+    // between): only the bytes copied count, so the offsets it did not copy name nothing.
+    ZCJapaneseIME* Ime = Start();
+    SetCandidates(Numbered(5), 0, 9);
+    PlatformIMESetCandidateCopyLimit((DWORD)offsetof(CANDIDATELIST, dwOffset) + 4);
+    PlatformIMENotify(IMN_OPENCANDIDATE, 1);
+    PlatformIMEDeliver();
+    PlatformIMESetCandidateCopyLimit(0);
+    EXPECT_EQ(Ime->GetCandidateList().GetCount(), 1u);
+    EXPECT_EQ(Entries(Ime->GetCandidateBox()), "");  // one row, its text outside the copy
+}
+
+TEST_F(JapaneseInputTest, OnlyARowOfTheShownPageCanBePicked) {
+    // The box names the row it was clicked on; a row the page does not hold picks nothing.
+    ZCJapaneseIME* Ime = Start();
+    Open(Numbered(20), 10, 9);
+    ASSERT_EQ(Ime->GetCandidateList().GetPageStart(), 9u);
+    struct FCase {
+        INT Row;
+        const char* Picked;  // the NotifyIME call, or null for none
+    } Cases[] = {{2, "NotifyIME(NI_SELECTCANDIDATESTR,0,0xb)"}, {-1, nullptr}, {11, nullptr}, {1 << 30, nullptr}};
+    for (const FCase& C : Cases) {
+        SCOPED_TRACE(C.Row);
+        PlatformIMEClearLogs();
+        EXPECT_EQ(Ime->WindowProc(WM_Q5_CONTROLNOTIFY, ZCCandidateBox::NOTIFY_PICKED, C.Row), C.Picked ? 1 : 0);
+        const std::string Log = PlatformIMECallLog();
+        if (C.Picked) EXPECT_NE(Log.find(C.Picked), std::string::npos) << Log;
+        else EXPECT_EQ(Log.find("NI_SELECTCANDIDATESTR"), std::string::npos) << Log;
+        Open(Numbered(20), 10, 9);
     }
 }
 
