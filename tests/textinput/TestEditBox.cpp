@@ -122,6 +122,29 @@ TEST_F(FEditBoxTest, ChatMarkStopsAFloodAndClearsTheBox) {
     EXPECT_EQ(TakeLog(), "P:notify(7,1) S:OnCompleteEditBox(Edit)");
 }
 
+TEST_F(FEditBoxTest, ChatMarkNeverCountsAPassword) {
+    // The flood marks keep the lines they count; a password box's lines are never among them.
+    ZCEditBoxProbe* Box = MakeBox(EBT_Password, 0, 1);
+    Play(u"hunter2");
+    TakeLog();
+    for (INT i = 0; i < 6; i++) {
+        Play(S(ENTER));
+        EXPECT_EQ(TakeLog(), "P:notify(7,1) S:OnCompleteEditBox(Edit)") << i;
+    }
+    EXPECT_EQ(Utf8(Box->GetString()), "hunter2");
+}
+
+TEST_F(FEditBoxTest, EditingKeysWorkWithoutALanguageObject) {
+    // A language type without an input-method object composes nothing, so nothing holds the
+    // editing keys back.
+    GLanguageType = 6;
+    ZCEditBoxProbe* Box = MakeBox();
+    ASSERT_EQ(Box->GetIMEManager()->IsCompositionEnd(), -1);
+    Play(K({u"abcd", S(BS), S(LEFT), u"x", S(HOME), S(DEL), S(END), u"y"}));
+    EXPECT_EQ(Utf8(Box->GetString()), "bxcy");
+    GLanguageType = 1;
+}
+
 TEST_F(FEditBoxTest, CharacterLimitAndSetString) {
     ZCEditBoxProbe* Box = MakeBox(EBT_Default, 5);
     Box->SetLimitedCharNum(0);  // ignored: the limit stays 5

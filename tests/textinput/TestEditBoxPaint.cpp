@@ -57,6 +57,35 @@ TEST_F(FEditBoxPaintTest, PasswordDrawsStarsOnly) {
     for (const FTextCall& C : Texts) EXPECT_EQ(C.Text.find_first_of("abc"), std::string::npos) << C.Text;
 }
 
+TEST_F(FEditBoxPaintTest, PasswordCharactersNeverReachTheCanvas) {
+    // A password is measured as the stars it shows: neither typing, editing keys nor painting
+    // hand its characters to a canvas (the drawing canvas or the one text is measured on).
+    std::vector<UCanvas*> Canvases = {Viewport};
+    if (View && View->Canvas && View->Canvas != Viewport) Canvases.push_back(View->Canvas);
+    for (UCanvas* C : Canvases) {
+        C->Calls.Empty();
+        C->SetRecordCalls(1);
+    }
+    ZCEditBoxProbe* Box = MakeBox(EBT_Password, 0, 0, 60);
+    const std::u16string Secret = u"\x00FE\x00F0\x00E6";  // letters no other text here holds
+    for (INT i = 0; i < 12; i++) {
+        Play(Secret);
+        PaintTree();
+    }
+    Play({EditKeys::LEFT, EditKeys::LEFT, EditKeys::BS, EditKeys::HOME, EditKeys::DEL, EditKeys::END});
+    Box->WindowProc(WM_LBUTTONDBLCLK, 0, 0);
+    PaintTree();
+    ASSERT_GT(appStrlen(Box->GetString()), 0);
+    for (UCanvas* C : Canvases) {
+        C->SetRecordCalls(0);
+        for (INT i = 0; i < C->Calls.Num(); i++)
+            for (INT a = 0; a < C->Calls(i).Args.Num(); a++) {
+                const std::u16string Arg(*C->Calls(i).Args(a).AsString());
+                EXPECT_EQ(Arg.find_first_of(Secret), std::u16string::npos) << ToUtf8(C->Calls(i).ToString());
+            }
+    }
+}
+
 TEST_F(FEditBoxPaintTest, NumberColourDefaultStringAndCaret) {
     ZCEditBoxProbe* Number = MakeBox(EBT_Number);
     Play(u"12345");
