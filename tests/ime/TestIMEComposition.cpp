@@ -132,6 +132,22 @@ TEST_F(CompositionTest, HostileCountsNeverLeaveTheirBuffers) {
     EXPECT_EQ(Korean->GetCompositionString()[1023], 0);
     EXPECT_EQ(Korean->GetCursorPos(), 1023);
     PlatformIMEEndComposition();
+    // A clause end past a full composition is held to its end: the last clause holds the
+    // composition's units and nothing of the values stored beside it.
+    const std::vector<BYTE> FullAttr(Long.size(), 1);
+    const DWORD FarClauses[] = {0, 1020, 0xFFFFFFF0u};
+    Snap = FIMECompositionSnapshot();
+    Snap.Comp = Long.c_str();
+    Snap.Attr = FullAttr.data();
+    Snap.Clauses = FarClauses;
+    Snap.ClauseCount = 3;
+    Snap.Reading = u"XYZ";
+    PlatformIMESetComposition(Snap);
+    ASSERT_EQ(Korean->m_ClauseList.Num(), 2);
+    const IMEStringItem& Last = Korean->m_ClauseList(1);
+    EXPECT_EQ(std::u16string((const char16_t*)Last.Text), std::u16string(3, u'\xAC00'));
+    for (INT i = 3; i < IMEStringItem::TEXT_SIZE; i++) ASSERT_EQ(Last.Text[i], 0) << i;
+    PlatformIMEEndComposition();
 }
 
 TEST_F(CompositionTest, NarrowPathWidensAndCutsToTheBuffer) {
