@@ -44,7 +44,7 @@ void FCandidateTest::UseJapaneseLayout() {
 }
 
 ZCCandidateTestEdit* FCandidateTest::NewJapaneseEdit(INT EditType, INT X, INT Y) {
-    GLanguageType = 2;
+    GLanguageType = LANG_Japanese;
     UseJapaneseLayout();
     ZCCandidateTestEdit* Edit = NewWnd<ZCCandidateTestEdit>(EditType);
     AddTopWindow(Edit, ZWS_SHOW, X, Y, 200, 20);

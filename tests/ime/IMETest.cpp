@@ -70,7 +70,7 @@ void FIMETest::SetUp() {
     FDispatchTest::SetUp();
     PlatformResetIMM();
     ZCIME::ResetPlatformCache();
-    GLanguageType = 0;
+    GLanguageType = LANG_Korean;
     if (!GGameWindowHandle) {
         GameWnd = PlatformCreateWindow(u"Game", 0, 0, ViewportWidth, ViewportHeight);
         GGameWindowHandle = GameWnd;

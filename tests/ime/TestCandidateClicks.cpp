@@ -21,7 +21,7 @@ protected:
         FCandidateTest::SetUp();
         Desk = GameLayer();
         Panel = Child(Desk, "Panel", ZWS_SHOW, PanelX, PanelY, PanelW, PanelH);
-        GLanguageType = 2;
+        GLanguageType = LANG_Japanese;
         UseJapaneseLayout();
         Edit = NewWnd<ZCCandidateTestEdit>(0);
         Edit->AnswerX = 4;

@@ -89,7 +89,7 @@ protected:
         PlatformResetKeyState();
         EXPECT_EQ(PlatformGetIMCLocks(), 0);
         ZCChineseIME::ResetModuleState();
-        GLanguageType = 0;
+        GLanguageType = LANG_Korean;
         FIMETest::TearDown();
     }
 
@@ -444,7 +444,7 @@ TEST_F(ChineseInputTest, CodePageFollowsTheLayoutLanguage) {
 
 TEST_F(ChineseInputTest, ChineseKind9PagesByTenInABoxOf150) {
     Use(4, 0xE0010804, "PINTLGNT.IME");
-    ASSERT_EQ(GConsoleWnd->GetIMEIndicatorType(), 9);
+    ASSERT_EQ(GConsoleWnd->GetIMEIndicatorType(), IMEIND_ChineseE001);
     const auto Items = NumberedCandidates(25);
     std::vector<const TCHAR*> Ptrs;
     for (const auto& I : Items) Ptrs.push_back(I.c_str());
@@ -465,7 +465,7 @@ TEST_F(ChineseInputTest, ChineseKind9PagesByTenInABoxOf150) {
 
 TEST_F(ChineseInputTest, ChineseOtherKindsPageByNineInABoxOf135) {
     Use(4, 0xE00E0804, "PINTLGNT.IME");
-    ASSERT_EQ(GConsoleWnd->GetIMEIndicatorType(), 8);
+    ASSERT_EQ(GConsoleWnd->GetIMEIndicatorType(), IMEIND_ChineseE00E);
     const auto Block = CandidateBlock(NumberedCandidates(20), 13, 9, 9);
     PlatformIMESetRawCandidateList(Block.data(), (DWORD)Block.size());
     PlatformIMENotify(IMN_CHANGECANDIDATE, 1);
@@ -482,7 +482,7 @@ TEST_F(ChineseInputTest, ChineseKind10PagesTheListItself) {
     // This input method leaves the page start alone: the object writes the page into its copy
     // and shows it at once.
     Use(4, 0xE0040804, "PINTLGNT.IME");
-    ASSERT_EQ(GConsoleWnd->GetIMEIndicatorType(), 10);
+    ASSERT_EQ(GConsoleWnd->GetIMEIndicatorType(), IMEIND_ChineseE004);
     const auto Block = CandidateBlock(NumberedCandidates(20), 13, 0, 9);
     PlatformIMESetRawCandidateList(Block.data(), (DWORD)Block.size());
     Notify(IMN_CHANGECANDIDATE, 1);
@@ -690,7 +690,7 @@ TEST_F(ChineseInputTest, EnglishOnlyBoxNeverConsumesPrivateCodes) {
 
 TEST_F(ChineseInputTest, Kind12EchoesLetterKeysIntoTheCompositionBox) {
     Use(4, 0xE0250804, "");
-    ASSERT_EQ(GConsoleWnd->GetIMEIndicatorType(), 12);
+    ASSERT_EQ(GConsoleWnd->GetIMEIndicatorType(), IMEIND_ChineseE020);
     const struct {
         INT Key;
         const char* Echo;
@@ -796,7 +796,7 @@ TEST_F(ChineseInputTest, Kind12EndOfCompositionEmptiesTheEchoAndHidesTheCandidat
 TEST_F(ChineseInputTest, ChineseCompositionVariants) {
     // Kind 10 remembers the composition before each message.
     Use(4, 0xE0040804, "PINTLGNT.IME");
-    ASSERT_EQ(GConsoleWnd->GetIMEIndicatorType(), 10);
+    ASSERT_EQ(GConsoleWnd->GetIMEIndicatorType(), IMEIND_ChineseE004);
     const TCHAR* Steps[] = {u"n", u"ni", u"nih"};
     std::vector<std::string> Previous;
     for (const TCHAR* S : Steps) {
@@ -987,9 +987,9 @@ TEST_F(ChineseEditBoxTest, Kind10CompositionBoxCaretFollowsTheCompositionAndTheA
         Carets.push_back(Comp->GetCaret());
     }
     EXPECT_EQ(Carets, (std::vector<INT>{1, 2, 3, 2}));
-    Box->OnKeyDown(229, (LPARAM)0x14B0001);
+    Box->OnKeyDown(VK_PROCESSKEY, (LPARAM)0x14B0001);
     EXPECT_EQ(Comp->GetCaret(), 1);
-    Box->OnKeyDown(229, (LPARAM)0x14D0001);
+    Box->OnKeyDown(VK_PROCESSKEY, (LPARAM)0x14D0001);
     EXPECT_EQ(Comp->GetCaret(), 2);
 }
 
@@ -1053,12 +1053,12 @@ TEST_F(ChineseEditBoxTest, TaiwanReadingColumnForKind6AndGreyReadingForKind4) {
 }
 
 TEST_F(ChineseEditBoxTest, MultiLineTaiwanReadingColumnBelowTheRow) {
-    GLanguageType = 3;
+    GLanguageType = LANG_Taiwanese;
     PlatformSetKeyboardLayout(0xE0080404, "TINTLGNT.IME");
     PlatformSetIMEFileVersion(0x00050001, 0);
     PlatformIMESetReadingString(1, u"日月", 1);
     PlatformSetIMEStatus(1, IME_CMODE_NATIVE, 0);
-    ASSERT_EQ(GConsoleWnd->GetIMEIndicatorType(), 6);
+    ASSERT_EQ(GConsoleWnd->GetIMEIndicatorType(), IMEIND_ChineseE008);
     ZCMultiEdit* Multi = NewWnd<ZCMultiEdit>();
     AddTopWindow(Multi, ZWS_SHOW, BoxX, 100, 200, 50);
     Multi->SetFocus();
@@ -1110,7 +1110,7 @@ TEST_F(ChineseEditBoxTest, SnapshotTaiwan) {
 }
 
 TEST_F(ChineseEditBoxTest, MultiLineEditPlacesTheChineseBoxesUnderTheCompositionRow) {
-    GLanguageType = 4;
+    GLanguageType = LANG_Chinese;
     PlatformSetKeyboardLayout(0xE0010804, "PINTLGNT.IME");
     PlatformSetIMEStatus(1, IME_CMODE_NATIVE, 0);
     ZCMultiEdit* Multi = NewWnd<ZCMultiEdit>();
@@ -1149,7 +1149,7 @@ TEST_F(ChineseEditBoxTest, MultiLineEditCaretKeysWhileComposingByKind) {
     const FCase Cases[] = {{0xE0040804, 10, 1}, {0xE0010804, 9, 1}, {0xE00E0804, 8, 2}};
     for (const FCase& C : Cases) {
         SCOPED_TRACE(C.Kind);
-        GLanguageType = 4;
+        GLanguageType = LANG_Chinese;
         PlatformSetKeyboardLayout(C.Layout, "PINTLGNT.IME");
         PlatformSetIMEStatus(1, IME_CMODE_NATIVE, 0);
         ASSERT_EQ(GConsoleWnd->GetIMEIndicatorType(), C.Kind);
@@ -1171,10 +1171,10 @@ TEST_F(ChineseEditBoxTest, MultiLineEditCaretKeysWhileComposingByKind) {
 }
 
 TEST_F(ChineseEditBoxTest, MultiLineEditKind10CompositionBoxCaretFollowsTheComposition) {
-    GLanguageType = 4;
+    GLanguageType = LANG_Chinese;
     PlatformSetKeyboardLayout(0xE0040804, "PINTLGNT.IME");
     PlatformSetIMEStatus(1, IME_CMODE_NATIVE, 0);
-    ASSERT_EQ(GConsoleWnd->GetIMEIndicatorType(), 10);
+    ASSERT_EQ(GConsoleWnd->GetIMEIndicatorType(), IMEIND_ChineseE004);
     ZCMultiEdit* Multi = NewWnd<ZCMultiEdit>();
     AddTopWindow(Multi, ZWS_SHOW, BoxX, 100, 200, 50);
     Multi->SetFocus();

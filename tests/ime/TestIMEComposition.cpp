@@ -153,7 +153,7 @@ TEST_F(CompositionTest, HostileCountsNeverLeaveTheirBuffers) {
 TEST_F(CompositionTest, NarrowPathWidensAndCutsToTheBuffer) {
     // A Japanese language type on a platform without Unicode input: values arrive as bytes of
     // the code page and are widened.
-    GLanguageType = 2;
+    GLanguageType = LANG_Japanese;
     PlatformSetWindowsVersion(VER_PLATFORM_WIN32_WINDOWS, 4, 0);
     PlatformSetANSICodePage(932);
     ZCIME::ResetPlatformCache();
@@ -178,11 +178,11 @@ TEST_F(CompositionTest, NarrowPathWidensAndCutsToTheBuffer) {
     EXPECT_EQ(Korean->GetCompositionLength(), 1023);
     EXPECT_EQ(Korean->GetCompositionString()[1023], 0);
     PlatformIMEEndComposition();
-    GLanguageType = 0;
+    GLanguageType = LANG_Korean;
 }
 
 TEST_F(CompositionTest, NarrowPathHostileCountsNeverLeaveTheirBuffers) {
-    GLanguageType = 2;
+    GLanguageType = LANG_Japanese;
     PlatformSetWindowsVersion(VER_PLATFORM_WIN32_WINDOWS, 4, 0);
     PlatformSetANSICodePage(932);
     ZCIME::ResetPlatformCache();
@@ -218,7 +218,7 @@ TEST_F(CompositionTest, NarrowPathHostileCountsNeverLeaveTheirBuffers) {
         EXPECT_LE(Korean->GetCursorPos(), Korean->GetCompositionLength());
         PlatformIMEEndComposition();
     }
-    GLanguageType = 0;
+    GLanguageType = LANG_Korean;
 }
 
 TEST_F(CompositionTest, MessagesThatOnlyConsume) {

@@ -356,7 +356,7 @@ class JapaneseEditBoxTest : public FCandidateTest {
 protected:
     void SetUp() override {
         FCandidateTest::SetUp();
-        GLanguageType = 2;
+        GLanguageType = LANG_Japanese;
         UseJapaneseLayout();
     }
     void TearDown() override {

@@ -10,7 +10,7 @@ class ThaiInputTest : public FIMETest {
 protected:
     void SetUp() override {
         FIMETest::SetUp();
-        GLanguageType = 5;
+        GLanguageType = LANG_Thai;
         PlatformSetKeyboardLayout(0x041E041E, "");
     }
     ZCThaiIME* Start(INT EditType, UBOOL bFocus = 1) {
@@ -128,6 +128,6 @@ TEST_F(ThaiInputTest, CharacterClassesOverTheThaiBlock) {
     // marks, THANTHAKHAT; the space lies outside the block.
     const INT Want[10] = {0, 0, 47, 1, 10, 8, 2, 10, 4, 1};
     for (INT k = 1; k <= 9; k++) EXPECT_EQ(PerClass[k], Want[k]) << k;
-    GLanguageType = 3;
+    GLanguageType = LANG_Taiwanese;
     for (TCHAR C : {(TCHAR)0x20, (TCHAR)0x0E01, (TCHAR)0x0E48}) EXPECT_EQ(ZCIMEManager::GetThaiCharClass(C), 0);
 }

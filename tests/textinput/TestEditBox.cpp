@@ -142,7 +142,7 @@ TEST_F(FEditBoxTest, EditingKeysWorkWithoutALanguageObject) {
     ASSERT_EQ(Box->GetIMEManager()->IsCompositionEnd(), -1);
     Play(K({u"abcd", S(BS), S(LEFT), u"x", S(HOME), S(DEL), S(END), u"y"}));
     EXPECT_EQ(Utf8(Box->GetString()), "bxcy");
-    GLanguageType = 1;
+    GLanguageType = LANG_English;
 }
 
 TEST_F(FEditBoxTest, CharacterLimitAndSetString) {

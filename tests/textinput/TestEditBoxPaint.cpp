@@ -124,7 +124,7 @@ TEST_F(FEditBoxPaintTest, SelectionHighlightAtHalfAlpha) {
 }
 
 TEST_F(FEditBoxPaintTest, KoreanCompositionBlinksAsABlock) {
-    GLanguageType = 0;
+    GLanguageType = LANG_Korean;
     ZCEditBoxProbe* Box = MakeBox();
     Play(u"ab");
     ZCKoreanIME* Ime = Box->GetIMEManager() ? Box->GetIMEManager()->m_pKoreanIME : nullptr;

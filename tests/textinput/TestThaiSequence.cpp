@@ -17,7 +17,7 @@ constexpr TCHAR YAMAKKAN = 0x0E4E;    // not classed (0)
 constexpr TCHAR BAHT = 0x0E3F;        // 6
 
 struct FThaiLanguage : ::testing::Test {
-    void SetUp() override { GEngineGlobals.Reset(); GLanguageType = 5; }
+    void SetUp() override { GEngineGlobals.Reset(); GLanguageType = LANG_Thai; }
     void TearDown() override { GEngineGlobals.Reset(); }
 };
 
@@ -33,7 +33,7 @@ TEST_F(FThaiLanguage, ClassesFollowTheThaiBlock) {
                            FCase{'a', 0}, FCase{0x0E00, 0}}) {
         EXPECT_EQ(ZThaiCharClass(C.C), C.Class) << std::hex << (int)C.C;
     }
-    GLanguageType = 3;
+    GLanguageType = LANG_Taiwanese;
     EXPECT_EQ(ZThaiCharClass(KO_KAI), 0);
     EXPECT_FALSE(ZThaiSequenceAllowed(KO_KAI, 0, 0));
 }
@@ -69,7 +69,7 @@ class FThaiEditBoxTest : public FEditBoxTest {
 protected:
     void SetUp() override {
         FEditBoxTest::SetUp();
-        GLanguageType = 5;
+        GLanguageType = LANG_Thai;
         PlatformSetKeyboardLayout(0x041E041E, "");  // the Thai keyboard: input-method kind 13
     }
 };
@@ -97,9 +97,9 @@ TEST_F(FThaiEditBoxTest, TypingAppliesTheRule) {
 TEST_F(FThaiEditBoxTest, CharCountIsDisplayCells) {
     const TCHAR Cell[] = {KO_KAI, SARA_I, MAI_EK, 0};
     EXPECT_EQ(ZCEditBox::GetCharCount(Cell), 1);
-    GLanguageType = 1;
+    GLanguageType = LANG_English;
     EXPECT_EQ(ZCEditBox::GetCharCount(Cell), 3);
-    GLanguageType = 5;
+    GLanguageType = LANG_Thai;
     // A limit of two cells holds three code units of one cell and one more consonant.
     ZCEditBoxProbe* Box = MakeBox(EBT_Default, 2);
     Play({KO_KAI, SARA_I, MAI_EK, KO_KAI, KO_KAI});

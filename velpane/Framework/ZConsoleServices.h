@@ -39,6 +39,7 @@ enum EIMEIndicatorType {
     IMEIND_ChineseE00E = 8,
     IMEIND_ChineseE001 = 9,
     IMEIND_ChineseE004 = 10,
+    IMEIND_ChineseUnreported = 11,  // never reported; drawn and keyed like kinds 10 and 12
     IMEIND_ChineseE020 = 12,
     IMEIND_Thai = 13,
 };

@@ -447,7 +447,7 @@ INT ZCTaiwanIME::OnImeNotify(WPARAM WParam, LPARAM LParam) {
 
 INT ZCTaiwanIME::OnImeComposition(WPARAM, LPARAM LParam) {
     guard(ZCTaiwanIME::OnImeComposition);
-    if ((GLanguageType == 2 || GLanguageType == 3 || GLanguageType == 4) && !IsValidIME()) return 1;
+    if ((GLanguageType == LANG_Japanese || GLanguageType == LANG_Taiwanese || GLanguageType == LANG_Chinese) && !IsValidIME()) return 1;
     return ReadComposition(LParam, &m_ClauseList);
     unguard;
 }
@@ -469,10 +469,10 @@ INT ZCTaiwanIME::ShowCandidateBoxAt(INT X, INT Y) {
     const INT Kind = IMEKind();
     INT FrameKind = -1, Rows = 9;
     switch (Kind) {
-    case 6: FrameKind = 1; break;
-    case 4: FrameKind = 2; break;
-    case 5:
-    case 7: FrameKind = 3; Rows = 10; break;
+    case IMEIND_ChineseE008: FrameKind = 1; break;
+    case IMEIND_ChineseE002: FrameKind = 2; break;
+    case IMEIND_ChineseE006:
+    case IMEIND_TaiwanE020: FrameKind = 3; Rows = 10; break;
     default: break;
     }
     if (FrameKind >= 0) {
@@ -516,7 +516,7 @@ void ZCTaiwanIME::UpdateCandidateList() {
         // The input method answers with a further IMN_CHANGECANDIDATE for the new page.
         if (PageStart != m_CandidateList.GetPageStart()) ImmNotifyIME(Context, NI_SETCANDIDATE_PAGESTART, 0, PageStart);
         FillCandidateBox();
-    } else if (IMEKind() == 7 && m_pCandidateBox) {
+    } else if (IMEKind() == IMEIND_TaiwanE020 && m_pCandidateBox) {
         m_pCandidateBox->HideWindow();
     }
     ReleaseIMEContext(Context);
@@ -607,7 +607,7 @@ INT ZCChineseIME::OnImeNotify(WPARAM WParam, LPARAM LParam) {
     switch (WParam) {
     case IMN_CHANGECANDIDATE: UpdateCandidateList(); return 1;
     case IMN_CLOSECANDIDATE:
-        if ((LParam & 1) || Kind == 12) {
+        if ((LParam & 1) || Kind == IMEIND_ChineseE020) {
             FreeCandidateList();
             if (m_pCandidateBox) m_pCandidateBox->HideWindow();
             if (m_pCompositeBox) m_pCompositeBox->HideWindow();
@@ -616,7 +616,7 @@ INT ZCChineseIME::OnImeNotify(WPARAM WParam, LPARAM LParam) {
         return 1;
     case IMN_OPENCANDIDATE:
         UpdateCandidateList();
-        if (Kind == 12) {
+        if (Kind == IMEIND_ChineseE020) {
             m_nOpenToggle ^= 1;
             if (m_nOpenToggle == 1) {
                 // This input method commits the page's second candidate when its list opens
@@ -639,8 +639,8 @@ INT ZCChineseIME::OnImeNotify(WPARAM WParam, LPARAM LParam) {
     case IMN_SETCONVERSIONMODE: KeepProtectedAlphanumeric(WParam); return 0;
     case IMN_PRIVATE: {
         if (IsProtectedEditType()) return 0;
-        if (Kind == 12) HandleKind12Keys();
-        if (!m_pCandidateBox || !m_pCandidateBox->IsShowWindow() || Kind == 8) UpdateReadingWindow();
+        if (Kind == IMEIND_ChineseE020) HandleKind12Keys();
+        if (!m_pCandidateBox || !m_pCandidateBox->IsShowWindow() || Kind == IMEIND_ChineseE00E) UpdateReadingWindow();
         const INT Version = GetIMEVersion();
         if (Version == 0x40001 || Version == 0x40002) return (LParam == 1 || LParam == 2) ? 1 : 0;
         if (Version == 0x50003) return IsNewTaiwanPrivate(LParam) ? 1 : 0;
@@ -696,7 +696,7 @@ void ZCChineseIME::HandleKind12Keys() {
 INT ZCChineseIME::OnImeEndComposition(WPARAM, LPARAM) {
     guard(ZCChineseIME::OnImeEndComposition);
     m_bCompositionEnd = 1;
-    if (IMEKind() == 12) {
+    if (IMEKind() == IMEIND_ChineseE020) {
         if (m_pCompositeBox) m_pCompositeBox->SetText(TEXT(""));
         if (m_pCandidateBox) m_pCandidateBox->HideWindow();
     }
@@ -707,11 +707,11 @@ INT ZCChineseIME::OnImeEndComposition(WPARAM, LPARAM) {
 
 INT ZCChineseIME::OnImeComposition(WPARAM, LPARAM LParam) {
     guard(ZCChineseIME::OnImeComposition);
-    if ((GLanguageType == 2 || GLanguageType == 3 || GLanguageType == 4) && !IsValidIME()) return 1;
+    if ((GLanguageType == LANG_Japanese || GLanguageType == LANG_Taiwanese || GLanguageType == LANG_Chinese) && !IsValidIME()) return 1;
     FCompositionVariant Variant;
     Variant.bCursorByInputAttr = 1;
     Variant.bNoClausePassRelay = 1;
-    if (IMEKind() == 10) {
+    if (IMEKind() == IMEIND_ChineseE004) {
         Variant.PreviousComposition = &m_PreviousComposition;
         Variant.bKeepClauseArrays = 1;
     }
@@ -728,7 +728,7 @@ INT ZCChineseIME::ShowCandidateBoxAt(INT X, INT Y) {
         Box->MoveWindowEX(X, Y);
     }
     const INT Kind = IMEKind();
-    const UBOOL bTen = Kind == 9 || Kind == 12;
+    const UBOOL bTen = Kind == IMEIND_ChineseE001 || Kind == IMEIND_ChineseE020;
     Box->SetKind(bTen ? 5 : 0);
     Box->SetRows(bTen ? 10 : 9);
     const INT Height = bTen ? 150 : 135;
@@ -766,10 +766,10 @@ void ZCChineseIME::UpdateCandidateList() {
     m_CandidateList.Read(Context);
     if (m_CandidateList.IsValid() && m_CandidateList.GetSelection() < m_CandidateList.GetCount()) {
         const INT Kind = IMEKind();
-        const DWORD PageLength = m_CandidateList.GetPageSize() ? (Kind == 9 ? 10 : 9) : 0;
+        const DWORD PageLength = m_CandidateList.GetPageSize() ? (Kind == IMEIND_ChineseE001 ? 10 : 9) : 0;
         const DWORD PageStart = PageStartFor(m_CandidateList, PageLength);
         // This input method leaves the paging to its caller.
-        if (Kind == 10) m_CandidateList.SetPageStart(PageStart);
+        if (Kind == IMEIND_ChineseE004) m_CandidateList.SetPageStart(PageStart);
         ImmNotifyIME(Context, NI_SETCANDIDATE_PAGESTART, 0, PageStart);
         FillCandidateBox();
     }
@@ -780,7 +780,7 @@ void ZCChineseIME::UpdateCandidateList() {
 void ZCChineseIME::FillCandidateBox() {
     guard(ZCChineseIME::FillCandidateBox);
     if (!m_pCandidateBox || !m_CandidateList.IsValid()) return;
-    const INT Rows = IMEKind() == 9 ? 10 : 9;
+    const INT Rows = IMEKind() == IMEIND_ChineseE001 ? 10 : 9;
     const INT Width = m_pCandidateBox->FillFromList(m_CandidateList, Rows);
     m_pCandidateBox->SetBoxSize(Width + 20, 15 * Rows);
     SendMessageToParent(IMERELAY_QUERYCARET, (WPARAM)GetHandle(), 0);

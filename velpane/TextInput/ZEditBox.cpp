@@ -120,7 +120,7 @@ ZCEditBox::ZCEditBox(INT EditType, const TCHAR* BackTextureName, INT ImePopupAbo
     if (BackTextureName && *BackTextureName) m_pBackTexture = LoadTexture(BackTextureName, 1);
     m_bIMEPopupAbove = ImePopupAbove;
     m_nExtraWidth = ExtraWidth;
-    m_bEnglishOnly = (GLanguageType == 1) ? 1 : EnglishOnly;
+    m_bEnglishOnly = (GLanguageType == LANG_English) ? 1 : EnglishOnly;
     m_bChatMarkOn = ChatMarkOn;
     m_bShowCaret = 1;
     m_bCanType = 1;
@@ -215,7 +215,7 @@ INT ZCEditBox::TextWidthUpTo(INT Cap, const TCHAR* Composition) const {
     return appAddExtent(L + C, PartWidthUpTo(m_RightString, Cap - L - C));
 }
 
-INT ZCEditBox::IsThai() const { return GLanguageType == 5; }
+INT ZCEditBox::IsThai() const { return GLanguageType == LANG_Thai; }
 
 INT ZCEditBox::GetIMEKind() const { return GConsoleServices ? GConsoleServices->GetIMEIndicatorType() : -1; }
 
@@ -223,7 +223,7 @@ INT ZCEditBox::GetTextRoom() const { return BoxWidth() + (m_nExtraWidth > 0 ? m_
 
 INT ZCEditBox::GetCharCount(const TCHAR* Text) {
     if (!Text) return 0;
-    if (GLanguageType != 5) return appStrlen(Text);
+    if (GLanguageType != LANG_Thai) return appStrlen(Text);
     TArray<ThaiCharacter> Cells;
     FString Converted;
     ZCGDevice::MakeThaiCharArray(Text, Cells, Converted);
@@ -450,7 +450,7 @@ void ZCEditBox::UpdateText() {
 }
 
 INT ZCEditBox::CheckThaiInput(TCHAR Ch) {
-    if (GetIMEKind() != 13) return 0;
+    if (GetIMEKind() != IMEIND_Thai) return 0;
     const INT Class = ZCIMEManager::GetThaiCharClass(Ch);
     if (Class <= 0 || Class > 9) return 0;
     return ZThaiSequenceAllowedAfter(Ch, *m_LeftString, m_LeftString.Len()) ? 1 : 0;
@@ -467,7 +467,7 @@ INT ZCEditBox::OnChar(WPARAM WParam, LPARAM LParam) {
     if (IsNumber() && !IsDigit(Ch)) return 1;
     if (WParam > 0xFFFF) return 1;
     const INT Kind = GetIMEKind();
-    const UBOOL bTake = IsPlainPrintable(Ch) || (Kind == 9 && Ch > 0x81) || (Kind == 13 && CheckThaiInput(Ch));
+    const UBOOL bTake = IsPlainPrintable(Ch) || (Kind == IMEIND_ChineseE001 && Ch > 0x81) || (Kind == IMEIND_Thai && CheckThaiInput(Ch));
     if (!bTake) return 1;
     DeleteSelection();
     if (m_nLimitCharNum > 0 && m_nLimitCharNum < TextCount() + 1) return 1;
@@ -618,7 +618,7 @@ void ZCEditBox::DoLeft(UBOOL bSelecting) {
         return;
     }
     m_nSelectCount = m_nSelectWidth = 0;
-    if (IsComposing() && !(GetIMEKind() >= 9 && GetIMEKind() <= 12)) return;
+    if (IsComposing() && !(GetIMEKind() >= IMEIND_ChineseE001 && GetIMEKind() <= IMEIND_ChineseE020)) return;
     if (!m_LeftString.Len()) return;
     if (m_nCaretX <= 12) m_nScrollOffset = std::max(0, m_nScrollOffset - LastLeftUnits());
     MoveCaretLeftOne();
@@ -644,7 +644,7 @@ void ZCEditBox::DoRight(UBOOL bSelecting) {
         return;
     }
     m_nSelectCount = m_nSelectWidth = 0;
-    if (IsComposing() && !(GetIMEKind() >= 9 && GetIMEKind() <= 12)) return;
+    if (IsComposing() && !(GetIMEKind() >= IMEIND_ChineseE001 && GetIMEKind() <= IMEIND_ChineseE020)) return;
     if (!m_RightString.Len()) return;
     if (BoxWidth() - 12 <= m_nCaretX) AdvanceScroll(FirstRightUnits());
     MoveCaretRightOne();
@@ -659,7 +659,7 @@ void ZCEditBox::DoHome(UBOOL bSelecting) {
     } else {
         m_nSelectCount = m_nSelectWidth = 0;
     }
-    if (IsComposing() && !(GetIMEKind() >= 9 && GetIMEKind() <= 12)) return;
+    if (IsComposing() && !(GetIMEKind() >= IMEIND_ChineseE001 && GetIMEKind() <= IMEIND_ChineseE020)) return;
     Prepend(m_RightString, *m_LeftString, m_LeftString.Len());
     Wipe(m_LeftString);
     RebuildThaiCells();
@@ -673,7 +673,7 @@ void ZCEditBox::DoEnd(UBOOL bSelecting) {
     } else {
         m_nSelectCount = m_nSelectWidth = 0;
     }
-    if (IsComposing() && !(GetIMEKind() >= 9 && GetIMEKind() <= 12)) return;
+    if (IsComposing() && !(GetIMEKind() >= IMEIND_ChineseE001 && GetIMEKind() <= IMEIND_ChineseE020)) return;
     Append(m_LeftString, *m_RightString, m_RightString.Len());
     Wipe(m_RightString);
     RebuildThaiCells();
@@ -726,8 +726,8 @@ INT ZCEditBox::OnKeyDown(WPARAM Key, LPARAM LParam) {
         if (m_nEditType == EBT_Chat) NotifyParent(EBN_Down);
         break;
     case VK_DELETE: DoDelete(); break;
-    case 229:  // a key the input method processes: kind 10 moves the composition box's caret
-        if (GetIMEKind() == 10 && m_pIMEManager && m_pIMEManager->m_pChineseIME) {
+    case VK_PROCESSKEY:  // a key the input method processes: kind 10 moves the composition box's caret
+        if (GetIMEKind() == IMEIND_ChineseE004 && m_pIMEManager && m_pIMEManager->m_pChineseIME) {
             if (ZCCompositeBox* Box = m_pIMEManager->m_pChineseIME->GetCompositeBox()) {
                 if ((DWORD)LParam == 0x14B0001u) Box->MoveCaretLeft();
                 else if ((DWORD)LParam == 0x14D0001u) Box->MoveCaretRight();
@@ -851,10 +851,12 @@ INT ZCEditBox::OnCreate() {
 
     const INT Kind = GetIMEKind();
     if (m_bIMEPopupAbove) {
-        if (Kind == 5 || Kind == 7 || Kind == 9 || Kind == 12) m_nIMEYOffset = 152;
-        else m_nIMEYOffset = (GLanguageType == 2) ? -137 : 137;
+        if (Kind == IMEIND_ChineseE006 || Kind == IMEIND_TaiwanE020 || Kind == IMEIND_ChineseE001 ||
+            Kind == IMEIND_ChineseE020)
+            m_nIMEYOffset = 152;
+        else m_nIMEYOffset = (GLanguageType == LANG_Japanese) ? -137 : 137;
     } else {
-        m_nIMEYOffset = (GLanguageType == 3) ? -17 : 17;
+        m_nIMEYOffset = (GLanguageType == LANG_Taiwanese) ? -17 : 17;
     }
 
     // Without a manager (registry full) the box takes typed characters but no composition.
@@ -1039,7 +1041,7 @@ INT ZCEditBox::OnIMEComposition(WPARAM LastChar) {
     // Input-method kinds 9 and 10 show the composition in the Chinese composition box; its
     // caret follows the composition's growth and shrinking.
     const INT Kind = GetIMEKind();
-    if ((Kind == 9 || Kind == 10) && m_pIMEManager && m_pIMEManager->m_pChineseIME) {
+    if ((Kind == IMEIND_ChineseE001 || Kind == IMEIND_ChineseE004) && m_pIMEManager && m_pIMEManager->m_pChineseIME) {
         ZCChineseIME* Chinese = m_pIMEManager->m_pChineseIME;
         if (ZCCompositeBox* Box = Chinese->GetCompositeBox()) {
             // A shorter composition moves the caret back over the old text (the new one may

@@ -70,17 +70,17 @@ INT ZCEditBox::OnPaint(ZCGDevice* Device) {
     const INT C = CompWidth;
     const INT Kind = GetIMEKind();
     INT R = 0;
-    if (m_ReadingString.Len()) R = (Kind == 6) ? 12 : GetTextWidth(*m_ReadingString);
+    if (m_ReadingString.Len()) R = (Kind == IMEIND_ChineseE008) ? 12 : GetTextWidth(*m_ReadingString);
 
-    if (!IsPassword() && GLanguageType == 0) DrawKoreanComposition(2, 2, L, 0, Device);
-    if (!IsPassword() && GLanguageType == 2) DrawJapaneseComposition(2, 2, L, 0, Device);
+    if (!IsPassword() && GLanguageType == LANG_Korean) DrawKoreanComposition(2, 2, L, 0, Device);
+    if (!IsPassword() && GLanguageType == LANG_Japanese) DrawJapaneseComposition(2, 2, L, 0, Device);
     INT TargetX = 0;
-    if (!IsPassword() && GLanguageType == 3) DrawTaiwanComposition(2, 2, L, &TargetX, Device);
-    if (!IsPassword() && GLanguageType == 4) DrawChineseCandidate(2, 2, L, Device);
+    if (!IsPassword() && GLanguageType == LANG_Taiwanese) DrawTaiwanComposition(2, 2, L, &TargetX, Device);
+    if (!IsPassword() && GLanguageType == LANG_Chinese) DrawChineseCandidate(2, 2, L, Device);
 
     // Right part.
     {
-        const INT CShown = (!IsPassword() && (Kind == 9 || Kind == 10)) ? 0 : C;
+        const INT CShown = (!IsPassword() && (Kind == IMEIND_ChineseE001 || Kind == IMEIND_ChineseE004)) ? 0 : C;
         const INT X = L + R + 2 + CShown;
         if (IsPassword()) {
             if (m_RightString.Len()) Device->DrawTextW(X, 2, TextColor, *Stars(m_RightString.Len()));
@@ -141,10 +141,10 @@ INT ZCEditBox::OnPaint(ZCGDevice* Device) {
             }
         }
     } else {
-        if (HasFocus() && GLanguageType == 0 && !IsPassword()) DrawCompositionBlock(2, 2, L, C, Device);
-        if (HasFocus() && GLanguageType == 2 && !IsPassword()) DrawCompositionUnderline(2, 2, L, C, Device);
-        if (HasFocus() && GLanguageType == 3 && !IsPassword()) DrawReadingString(2, 2, L, C, TargetX, R, Device);
-        if (HasFocus() && GLanguageType == 4 && !IsPassword()) DrawChineseComposition(2, 2, L, C, Device);
+        if (HasFocus() && GLanguageType == LANG_Korean && !IsPassword()) DrawCompositionBlock(2, 2, L, C, Device);
+        if (HasFocus() && GLanguageType == LANG_Japanese && !IsPassword()) DrawCompositionUnderline(2, 2, L, C, Device);
+        if (HasFocus() && GLanguageType == LANG_Taiwanese && !IsPassword()) DrawReadingString(2, 2, L, C, TargetX, R, Device);
+        if (HasFocus() && GLanguageType == LANG_Chinese && !IsPassword()) DrawChineseComposition(2, 2, L, C, Device);
         if (HasFocus() && C == 0 && m_bShowCaret && m_bCaretPhase) Device->DrawTextW(L - 1, 2, TextColor, TEXT("|"));
         if (L + C > W) AdvanceScroll(1);
     }
@@ -344,14 +344,14 @@ void ZCEditBox::DrawReadingString(INT X, INT Y, INT LeftWidth, INT CompositionWi
     if (!Device) return;
     const INT Kind = GetIMEKind();
     if (CompositionWidth == 0) {
-        if (Kind == 7 && HasFocus() && m_bCaretPhase) Device->DrawTextW(LeftWidth - 1, Y, TextColor, TEXT("|"));
-    } else if (Kind != 5 && Kind != 7) {
+        if (Kind == IMEIND_TaiwanE020 && HasFocus() && m_bCaretPhase) Device->DrawTextW(LeftWidth - 1, Y, TextColor, TEXT("|"));
+    } else if (Kind != IMEIND_ChineseE006 && Kind != IMEIND_TaiwanE020) {
         DrawDots(Device, X + LeftWidth - 2, Y + 3, CompositionWidth);
     }
     if (!m_bShowReading || !m_ReadingString.Len()) return;
     const INT ColumnX = X + LeftWidth + TargetX;
     const INT N = m_ReadingString.Len();
-    if (Kind == 6) {
+    if (Kind == IMEIND_ChineseE008) {
         // A column of 12-pixel cells below (or above) the box; the clip grows to hold it.
         const INT W = BoxWidth(), H = (INT)m_Rect.Height;
         UMaterial* White = DefaultTexture(TEXT("Default.WhiteTexture"));
@@ -378,7 +378,7 @@ void ZCEditBox::DrawReadingString(INT X, INT Y, INT LeftWidth, INT CompositionWi
             }
         }
         Device->ReleaseClip();
-    } else if (Kind == 4) {
+    } else if (Kind == IMEIND_ChineseE002) {
         if (UMaterial* Gray = DefaultTexture(TEXT("Default.GrayTexture")))
             Device->DrawTextureRect(ColumnX, Y, ReadingWidth, 12, Gray, 0, 255);
         Device->DrawTextW(ColumnX, Y, HighlightTextColor, *m_ReadingString);
@@ -392,11 +392,11 @@ void ZCEditBox::DrawChineseComposition(INT X, INT Y, INT LeftWidth, INT Composit
     if (!Device || !m_pIMEManager || m_pIMEManager->IsCompositionEnd() != 0) return;
     const INT Kind = GetIMEKind();
     const INT XC = X + LeftWidth;
-    if (Kind >= 9 && Kind <= 12) {
+    if (Kind >= IMEIND_ChineseE001 && Kind <= IMEIND_ChineseE020) {
         if (HasFocus() && m_bCaretPhase) Device->DrawTextW(XC, Y, TextColor, TEXT("|"));
         return;
     }
-    if (Kind != 8) return;
+    if (Kind != IMEIND_ChineseE00E) return;
     ZCChineseIME* Ime = m_pIMEManager->m_pChineseIME;
     m_nIMEYOffset = m_bIMEPopupAbove ? 137 : 17;
     const INT N = m_CompositionString.Len();
@@ -458,15 +458,15 @@ void ZCEditBox::DrawChineseCandidate(INT X, INT Y, INT LeftWidth, ZCGDevice* Dev
         return;
     }
     const INT Kind = GetIMEKind();
-    if (Kind >= 9 && Kind <= 12) {
-        if (m_bIMEPopupAbove) m_nIMEYOffset = (Kind == 9 || Kind == 12) ? 152 : 137;
+    if (Kind >= IMEIND_ChineseE001 && Kind <= IMEIND_ChineseE020) {
+        if (m_bIMEPopupAbove) m_nIMEYOffset = (Kind == IMEIND_ChineseE001 || Kind == IMEIND_ChineseE020) ? 152 : 137;
         else m_nIMEYOffset = 17;
         const INT BoxY = m_bIMEPopupAbove ? -m_nIMEYOffset : m_nIMEYOffset;
         Composite->SetPosition(X + LeftWidth, BoxY, 100, 15);
         Composite->ShowWindow();
         m_nIMECaretX = X + LeftWidth + 105;
         if (Candidates) Candidates->SetPosition(m_nIMECaretX, BoxY, 0, 0);
-    } else if (Kind == 8) {
+    } else if (Kind == IMEIND_ChineseE00E) {
         Composite->SetText(*m_ReadingString);
         // The composition's width up to its first unconverted or target character.
         const INT First = m_nScrollOffset > m_LeftString.Len() ? std::min(m_nScrollOffset - m_LeftString.Len(), m_CompositionString.Len()) : 0;
@@ -480,6 +480,6 @@ void ZCEditBox::DrawChineseCandidate(INT X, INT Y, INT LeftWidth, ZCGDevice* Dev
         if (m_ReadingString.Len()) Composite->ShowWindow();
         else Composite->HideWindow();
     }
-    Composite->SetShowCaret(Kind == 10 ? 1 : 0);
+    Composite->SetShowCaret(Kind == IMEIND_ChineseE004 ? 1 : 0);
     unguard;
 }

@@ -198,7 +198,7 @@ void ZCIME::UpdateCodePage() {
 }
 
 INT ZCIME::UsesNarrowPath() const {
-    return (GLanguageType == 2 || GLanguageType == 3 || GLanguageType == 4) && !IsUnicodePlatform();
+    return (GLanguageType == LANG_Japanese || GLanguageType == LANG_Taiwanese || GLanguageType == LANG_Chinese) && !IsUnicodePlatform();
 }
 
 BYTE ZCIME::GetCompositionAttr(INT Index) const {

@@ -15,6 +15,7 @@
 #pragma once
 
 #include "ZControl.h"
+#include "ZIMEManager.h"
 
 struct HIMC__;
 typedef HIMC__* HIMC;
@@ -59,7 +60,7 @@ public:
     // Password (2) and ID (6) boxes keep the input method closed and alphanumeric. Every other
     // box is ordinary: a Number box keeps the player's input method as it is and takes the
     // digits composed in it.
-    INT IsProtectedEditType() const { return m_nEditType == 2 || m_nEditType == 6; }
+    INT IsProtectedEditType() const { return m_nEditType == EBT_Password || m_nEditType == EBT_ID; }
     // Whether the system reports a Unicode platform (NT, or version above 4.0); asked once.
     static INT IsUnicodePlatform();
     // Forgets the cached platform answer (start-up and tests).

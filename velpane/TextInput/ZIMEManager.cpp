@@ -33,12 +33,12 @@ INT ZCIMEManager::OnCreate() {
     // A language type without a case here gets no language object, like any unknown one; a
     // refused registration leaves none either (the box then composes nothing).
     switch (GLanguageType) {
-    case 0:
-    case 1: m_pKoreanIME = AdoptChild(new ZCKoreanIME(m_nEditType), ZWS_SHOW); break;
-    case 2: m_pJapaneseIME = AdoptChild(new ZCJapaneseIME(m_nEditType), ZWS_SHOW); break;
-    case 3: m_pTaiwanIME = AdoptChild(new ZCTaiwanIME(m_nEditType), ZWS_SHOW); break;
-    case 4: m_pChineseIME = AdoptChild(new ZCChineseIME(m_nEditType), ZWS_SHOW); break;
-    case 5: m_pThaiIME = AdoptChild(new ZCThaiIME(m_nEditType), ZWS_SHOW); break;
+    case LANG_Korean:
+    case LANG_English: m_pKoreanIME = AdoptChild(new ZCKoreanIME(m_nEditType), ZWS_SHOW); break;
+    case LANG_Japanese: m_pJapaneseIME = AdoptChild(new ZCJapaneseIME(m_nEditType), ZWS_SHOW); break;
+    case LANG_Taiwanese: m_pTaiwanIME = AdoptChild(new ZCTaiwanIME(m_nEditType), ZWS_SHOW); break;
+    case LANG_Chinese: m_pChineseIME = AdoptChild(new ZCChineseIME(m_nEditType), ZWS_SHOW); break;
+    case LANG_Thai: m_pThaiIME = AdoptChild(new ZCThaiIME(m_nEditType), ZWS_SHOW); break;
     default: break;
     }
     return 1;

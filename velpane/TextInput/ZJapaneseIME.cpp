@@ -110,7 +110,9 @@ INT ZCJapaneseIME::OnImeComposition(WPARAM WParam, LPARAM LParam) {
     guard(ZCJapaneseIME::OnImeComposition);
     (void)WParam;
     // A composition from another language's input method is consumed unread.
-    if ((GLanguageType == 2 || GLanguageType == 3 || GLanguageType == 4) && !IsJapaneseLayout()) return 1;
+    if ((GLanguageType == LANG_Japanese || GLanguageType == LANG_Taiwanese || GLanguageType == LANG_Chinese) &&
+        !IsJapaneseLayout())
+        return 1;
     FCompositionVariant Variant;
     Variant.bCursorByInputAttr = 1;
     return ReadComposition(LParam, &m_ClauseList, Variant);

@@ -346,7 +346,7 @@ void ZCMultiEdit::SetCaret(INT Line, INT Column, UBOOL bRowEnd) {
 }
 
 INT ZCMultiEdit::ThaiUnitsBefore(const FString& Text, INT Column) const {
-    if (GLanguageType != 5 || Column <= 0) return Column > 0 ? 1 : 0;
+    if (GLanguageType != LANG_Thai || Column <= 0) return Column > 0 ? 1 : 0;
     TArray<ThaiCharacter> Cells;
     FString Converted;
     ZCGDevice::MakeThaiCharArray(*Text.Left(Column), Cells, Converted);
@@ -355,7 +355,7 @@ INT ZCMultiEdit::ThaiUnitsBefore(const FString& Text, INT Column) const {
 
 INT ZCMultiEdit::ThaiUnitsAfter(const FString& Text, INT Column) const {
     const INT Rest = Text.Len() - Column;
-    if (GLanguageType != 5 || Rest <= 0) return Rest > 0 ? 1 : 0;
+    if (GLanguageType != LANG_Thai || Rest <= 0) return Rest > 0 ? 1 : 0;
     TArray<ThaiCharacter> Cells;
     FString Converted;
     ZCGDevice::MakeThaiCharArray(*Text.Mid(Column), Cells, Converted);
@@ -455,7 +455,8 @@ INT ZCMultiEdit::OnChar(WPARAM WParam, LPARAM LParam) {
     if (WParam > 0xFFFF) return 1;
     const TCHAR Ch = (TCHAR)WParam;
     const INT Kind = GConsoleServices ? GConsoleServices->GetIMEIndicatorType() : -1;
-    if ((Ch >= 0x20 && Ch <= 0x7E) || (Kind == 9 && Ch >= 130) || (Kind == 13 && CheckThaiInput(Ch))) InsertChar(Ch);
+    if ((Ch >= 0x20 && Ch <= 0x7E) || (Kind == IMEIND_ChineseE001 && Ch >= 130) || (Kind == IMEIND_Thai && CheckThaiInput(Ch)))
+        InsertChar(Ch);
     return 1;
     unguard;
 }
@@ -507,7 +508,7 @@ INT ZCMultiEdit::OnKeyDown(WPARAM Key, LPARAM LParam) {
     // Input-method kinds 9 to 12 show the composition in a box of their own, so the caret keys
     // still move the caret while they compose.
     const INT Kind = GConsoleServices ? GConsoleServices->GetIMEIndicatorType() : -1;
-    const UBOOL bCaretKeysWait = bComposing && !(Kind >= 9 && Kind <= 12);
+    const UBOOL bCaretKeysWait = bComposing && !(Kind >= IMEIND_ChineseE001 && Kind <= IMEIND_ChineseE020);
     FString* L = m_Lines.GetLine(m_nCaretLine);
     const INT Len = L ? L->Len() : 0;
     switch (Key) {
@@ -638,7 +639,7 @@ INT ZCMultiEdit::OnIMEComposition() {
     // Input-method kinds 9 and 10 show the composition in the Chinese composition box, whose
     // caret follows the composition's growth and shrinking as in the single-line box.
     const INT Kind = GConsoleServices ? GConsoleServices->GetIMEIndicatorType() : -1;
-    if ((Kind == 9 || Kind == 10) && m_pIMEManager && m_pIMEManager->m_pChineseIME) {
+    if ((Kind == IMEIND_ChineseE001 || Kind == IMEIND_ChineseE004) && m_pIMEManager && m_pIMEManager->m_pChineseIME) {
         ZCChineseIME* Chinese = m_pIMEManager->m_pChineseIME;
         if (ZCCompositeBox* Box = Chinese->GetCompositeBox()) {
             const INT Previous = Chinese->m_PreviousComposition.Len();
@@ -770,7 +771,7 @@ INT ZCMultiEdit::OnCreate() {
     FTextSize Size;
     ZCGDevice::GetTextSize(&Size, TEXT("\xAC00"));
     if (Size.Height <= 0) ZCGDevice::GetTextSize(&Size, TEXT("A"));  // a font without Hangul
-    m_nLineHeight = (GLanguageType == 5 || Size.Height <= 0) ? 12 : Size.Height;
+    m_nLineHeight = (GLanguageType == LANG_Thai || Size.Height <= 0) ? 12 : Size.Height;
     m_nMargin = MULTIEDIT_MARGIN;
     m_nLineCount = 1;
     m_nVisibleRows = std::max(1, (INT)(m_Rect.Height - 2) / (m_nLineHeight + 2));
@@ -844,7 +845,8 @@ INT ZCMultiEdit::OnPaint(ZCGDevice* Device) {
     UBOOL bIMECaretSet = 0;
     const INT IMEKind = GConsoleServices ? GConsoleServices->GetIMEIndicatorType() : -1;
     // Without a composition the Chinese composition box has nothing to show.
-    if (!bComposing && GLanguageType == 4 && IMEKind >= 8 && IMEKind <= 12 && m_pIMEManager && m_pIMEManager->m_pChineseIME)
+    if (!bComposing && GLanguageType == LANG_Chinese && IMEKind >= IMEIND_ChineseE00E && IMEKind <= IMEIND_ChineseE020 &&
+        m_pIMEManager && m_pIMEManager->m_pChineseIME)
         if (ZCCompositeBox* Box = m_pIMEManager->m_pChineseIME->GetCompositeBox()) Box->HideWindow();
     FString S;  // the shown line of the rows being drawn, made once per line
     INT SLine = -1;
@@ -863,12 +865,12 @@ INT ZCMultiEdit::OnPaint(ZCGDevice* Device) {
             if (From >= To) return;
             const FString Part = S.Mid(From, To - From);
             // Chinese input shows the composition in the row only for kind 8.
-            if (!(bComp && GLanguageType == 4 && IMEKind != 8)) Device->DrawTextW(M + X, Y, MultiTextColor, *Part);
+            if (!(bComp && GLanguageType == LANG_Chinese && IMEKind != IMEIND_ChineseE00E)) Device->DrawTextW(M + X, Y, MultiTextColor, *Part);
             const INT PW = ZCEditBox::GetTextWidth(*Part);
-            if (bComp && GLanguageType == 2) DrawJapaneseComposition(*Part, From - CompStart, X, Y, Shown + 1, Device, &bIMECaretSet);
-            if (bComp && GLanguageType == 3) DrawTaiwanComposition(*Part, From - CompStart, X, Y, Shown + 1, Device, &bIMECaretSet);
-            if (bComp && GLanguageType == 4) DrawChineseCandidate(*Part, From - CompStart, X, Y, Shown + 1, Device, &bIMECaretSet);
-            if (bComp && HasFocus() && GLanguageType == 0) {
+            if (bComp && GLanguageType == LANG_Japanese) DrawJapaneseComposition(*Part, From - CompStart, X, Y, Shown + 1, Device, &bIMECaretSet);
+            if (bComp && GLanguageType == LANG_Taiwanese) DrawTaiwanComposition(*Part, From - CompStart, X, Y, Shown + 1, Device, &bIMECaretSet);
+            if (bComp && GLanguageType == LANG_Chinese) DrawChineseCandidate(*Part, From - CompStart, X, Y, Shown + 1, Device, &bIMECaretSet);
+            if (bComp && HasFocus() && GLanguageType == LANG_Korean) {
                 // The syllable being composed blinks as a light block.
                 if (m_bCaretPhase) {
                     if (m_pHighlightTexture)
@@ -883,7 +885,7 @@ INT ZCMultiEdit::OnPaint(ZCGDevice* Device) {
             Device->DrawTextW(M + m_nCaretX - 3, Y, MultiTextColor, TEXT("|"));
         DrawPart(CompStart, CompEnd, 1);
         DrawPart(std::max(CompEnd, R.Start), R.End, 0);
-        if (Row == m_nCaretRow && bComposing && GLanguageType == 2 && HasFocus() && m_bCaretPhase)
+        if (Row == m_nCaretRow && bComposing && GLanguageType == LANG_Japanese && HasFocus() && m_bCaretPhase)
             Device->DrawTextW(M + m_nCaretX - 3, Y, MultiTextColor, TEXT("|"));
         Y += m_nLineHeight + M;
     }
@@ -975,17 +977,17 @@ void ZCMultiEdit::DrawTaiwanComposition(const TCHAR* Text, INT StartIndex, INT X
                 if (Gray) Device->DrawTextureRect(CX, Y, CW, 12, Gray, 0, 255);
                 Device->DrawTextW(CX, Y, 0xFF000000, Ch);
             }
-        } else if (Kind == 5 || Kind == 7) {
+        } else if (Kind == IMEIND_ChineseE006 || Kind == IMEIND_TaiwanE020) {
             Device->DrawTextW(CX, Y, 0xFFFF0000, Ch);
         }
         if ((Attr & 4) && CW > 0) Device->DrawLine(CX, Y + 13, CX + CW - 1, Y + 13, 0xFFFF0000);
         CX += CW;
     }
-    if (Kind != 5 && Kind != 7)
+    if (Kind != IMEIND_ChineseE006 && Kind != IMEIND_TaiwanE020)
         for (INT DX = 0; DX < CX - (X + M); DX += 3) Device->DrawTextW(X + M - 2 + DX, Y + 3, 0xFFDCDCDC, TEXT("."));
     if (!m_bShowReading || !m_Reading.Len()) return;
     const INT ColumnX = Anchor >= 0 ? Anchor : CX;
-    if (Kind == 6) {
+    if (Kind == IMEIND_ChineseE008) {
         Device->SetClip(m_Rect.X, m_Rect.Y, m_Rect.Width, m_Rect.Height + 100);
         if (UMaterial* White = (UMaterial*)LoadTexture(TEXT("Default.WhiteTexture"), 0))
             Device->DrawTextureRect(ColumnX, Y + 6, 12, 48, White, 0, 255);
@@ -1000,7 +1002,7 @@ void ZCMultiEdit::DrawTaiwanComposition(const TCHAR* Text, INT StartIndex, INT X
             }
         }
         Device->ReleaseClip();
-    } else if (Kind == 4) {
+    } else if (Kind == IMEIND_ChineseE002) {
         if (Gray) Device->DrawTextureRect(ColumnX, Y, ZCEditBox::GetTextWidth(*m_Reading), 12, Gray, 0, 255);
         Device->DrawTextW(ColumnX, Y, 0xFF000000, *m_Reading);
     }
@@ -1025,7 +1027,7 @@ void ZCMultiEdit::DrawChineseCandidate(const TCHAR* Text, INT StartIndex, INT X,
         return;
     }
     const UBOOL bFirst = bCaretSet && !*bCaretSet;
-    if (Kind == 9 || Kind == 10) {
+    if (Kind == IMEIND_ChineseE001 || Kind == IMEIND_ChineseE004) {
         if (!bFirst) return;
         *bCaretSet = 1;
         m_nIMECaretX = M + X + 105;
@@ -1034,10 +1036,10 @@ void ZCMultiEdit::DrawChineseCandidate(const TCHAR* Text, INT StartIndex, INT X,
             Composite->SetText(*m_Composition);
             Composite->SetPosition(M + X, Y + 15, 100, 15);
             Composite->ShowWindow();
-            Composite->SetShowCaret(Kind == 10 ? 1 : 0);
+            Composite->SetShowCaret(Kind == IMEIND_ChineseE004 ? 1 : 0);
         }
         if (ZCCandidateBox* Candidates = Ime->GetCandidateBox()) Candidates->SetPosition(m_nIMECaretX, m_nIMECaretY, 0, 0);
-    } else if (Kind == 8) {
+    } else if (Kind == IMEIND_ChineseE00E) {
         const INT N = appStrlen(Text);
         UMaterial* White = (UMaterial*)LoadTexture(TEXT("Default.WhiteTexture"), 0);
         INT CX = X + M, Target = -1;
@@ -1066,7 +1068,7 @@ void ZCMultiEdit::DrawChineseCandidate(const TCHAR* Text, INT StartIndex, INT X,
         } else if (Target < 0 && HasFocus() && m_bCaretPhase) {
             Device->DrawTextW(CX, Y, 0xFFDCDCDC, TEXT("|"));
         }
-    } else if (Kind == 11 || Kind == 12) {
+    } else if (Kind == IMEIND_ChineseUnreported || Kind == IMEIND_ChineseE020) {
         if (HasFocus() && m_bCaretPhase) Device->DrawTextW(X + M, Y, 0xFFDCDCDC, TEXT("|"));
     }
     unguard;

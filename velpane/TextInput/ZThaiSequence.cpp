@@ -5,7 +5,7 @@
 #include "ThaiCells.h"
 
 INT ZThaiCharClass(TCHAR C) {
-    if (GLanguageType != 5) return 0;
+    if (GLanguageType != LANG_Thai) return 0;
     return appThaiCharClass(C);
 }
 
