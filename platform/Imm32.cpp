@@ -217,7 +217,7 @@ void PostCompositionChange(std::u16string Commit, std::u16string Preedit) {  // 
 bool KoreanActive() {
     const FIMMState& S = State();
 #if VELPANE_HAVE_HANGUL
-    return (S.Layout & 0x3FF) == 0x12 && S.bOpen && (S.Conversion & IME_CMODE_NATIVE);
+    return PRIMARYLANGID(S.Layout) == LANG_KOREAN && S.bOpen && (S.Conversion & IME_CMODE_NATIVE);
 #else
     (void)S;
     return false;

@@ -142,6 +142,13 @@ struct OSVERSIONINFOW {
 #define CP_UTF8 65001
 
 // ---- Layout ---------------------------------------------------------------------------------
+// Primary language ids, the low ten bits of a language id.
+#define PRIMARYLANGID(LangId) ((WORD)(LangId) & 0x3FF)
+#define LANG_CHINESE 0x04
+#define LANG_ENGLISH 0x09
+#define LANG_JAPANESE 0x11
+#define LANG_KOREAN 0x12
+#define LANG_THAI 0x1E
 // The layout of the calling thread (low word: language id, high word: device/layout id).
 PLATFORM_API HKL GetKeyboardLayout(DWORD ThreadId);
 // Copies the input-method file name of the layout ("" for a layout without one) into Buf

@@ -569,25 +569,25 @@ void ZConsoleWnd::AddSaveSizeWnd(ZCWnd* Wnd) {
 // ---- Input method ------------------------------------------------------------------------
 
 INT ZConsoleWnd::ComputeIMEIndicatorType(const FIMEIndicatorInput& In) {
-    const DWORD Language = In.KeyboardLayout & 0x3FF;  // primary language of the layout
+    const DWORD Language = PRIMARYLANGID(In.KeyboardLayout);
     const DWORD Device = (In.KeyboardLayout >> 16) & 0xFFFF;
     switch (Language) {
-        case 0x09: return IMEIND_Alpha;  // English
-        case 0x11: return In.bOpen ? IMEIND_Japanese : IMEIND_Alpha;
-        case 0x12:  // Korean
+        case LANG_ENGLISH: return IMEIND_Alpha;
+        case LANG_JAPANESE: return In.bOpen ? IMEIND_Japanese : IMEIND_Alpha;
+        case LANG_KOREAN:
             return (In.bConversionRead && !(In.Conversion & IME_CMODE_NATIVE)) ? IMEIND_Alpha : IMEIND_KoreanAlpha;
-        case 0x1E: return IMEIND_Thai;
-        case 0x04: {  // Chinese, simplified and traditional
+        case LANG_THAI: return IMEIND_Thai;
+        case LANG_CHINESE: {  // simplified and traditional
             INT Kind = IMEIND_Alpha;
             if (Device == 0xE002) Kind = IMEIND_ChineseE002;
             else if (Device == 0xE006) Kind = IMEIND_ChineseE006;
             else if (Device == 0xE008) Kind = IMEIND_ChineseE008;
             else if (In.IMEFileName == TEXT("CINTLGNT.IME")) Kind = IMEIND_ChineseE002;
-            else if (Device == 0xE020 && In.LanguageType == 3) Kind = IMEIND_TaiwanE020;
+            else if (Device == 0xE020 && In.LanguageType == LANG_Taiwanese) Kind = IMEIND_TaiwanE020;
             else if (Device == 0xE00E) Kind = IMEIND_ChineseE00E;
             else if (Device == 0xE001) Kind = IMEIND_ChineseE001;
             else if (Device == 0xE004) Kind = IMEIND_ChineseE004;
-            else if ((Device == 0xE020 || Device == 0xE025) && In.LanguageType == 4) Kind = IMEIND_ChineseE020;
+            else if ((Device == 0xE020 || Device == 0xE025) && In.LanguageType == LANG_Chinese) Kind = IMEIND_ChineseE020;
             return In.bOpen ? Kind : IMEIND_Alpha;
         }
         default: return IMEIND_None;

@@ -57,7 +57,7 @@ struct FIMEIndicatorInput {
     UBOOL bConversionRead = 0;          // ImmGetConversionStatus succeeded
     DWORD Conversion = 0;               // its conversion mode
     FString IMEFileName;                // ImmGetIMEFileName ("" when none)
-    INT LanguageType = 1;               // GLanguageType
+    INT LanguageType = LANG_English;    // GLanguageType
 };
 
 class ZConsoleWnd : public UQ5ConsoleWnd, public ZConsoleServices {

@@ -136,15 +136,13 @@ bool NameInList(const char* const* List, const char* Name) {
     return false;
 }
 
-const DWORD PrimaryChinese = 0x04;
-
 INT IsValidIMEByTables(const FIMETables& T) {
     const DWORD Layout = (DWORD)(UINT_PTR)GetKeyboardLayout(0);
     char Name[260];
     Name[0] = 0;
     ImmGetIMEFileNameA((HKL)(UINT_PTR)Layout, Name, 259);
     Name[259] = 0;
-    if ((Layout & 0x3FF) != PrimaryChinese) return 0;
+    if (PRIMARYLANGID(Layout) != LANG_CHINESE) return 0;
     return (InList(T.LayoutHighWords, Layout >> 16) || NameInList(T.FileNames, Name)) ? 1 : 0;
 }
 
@@ -168,7 +166,7 @@ INT GetIMEVersionByTables(const FIMETables& T, bool bReadingFunction) {
     if (GetFileVersionInfoA(Path.c_str(), Handle, Size, Block) && VerQueryValueA(Block, "\\", &Fixed, &FixedLen) &&
         Fixed && FixedLen >= sizeof(VS_FIXEDFILEINFO)) {
         Version = (INT)(((const VS_FIXEDFILEINFO*)Fixed)->dwFileVersionMS & 0x00FF00FF);
-        if (!bReadingFunction && !((Layout & 0x3FF) == PrimaryChinese && InList(T.AcceptedVersions, (DWORD)Version)))
+        if (!bReadingFunction && !(PRIMARYLANGID(Layout) == LANG_CHINESE && InList(T.AcceptedVersions, (DWORD)Version)))
             Version = 0;
     }
     appFree(Block);

@@ -57,7 +57,7 @@ INT ZCJapaneseIME::OnDestroy() {
 }
 
 INT ZCJapaneseIME::IsJapaneseLayout() {
-    return ((DWORD)(UINT_PTR)GetKeyboardLayout(0) & 0x3FF) == 0x11 ? 1 : 0;
+    return PRIMARYLANGID((DWORD)(UINT_PTR)GetKeyboardLayout(0)) == LANG_JAPANESE ? 1 : 0;
 }
 
 INT ZCJapaneseIME::OnKillFocus() {
