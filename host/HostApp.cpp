@@ -26,15 +26,6 @@ std::string ExecutableDir() {
     return Ec ? std::string(".") : Exe.parent_path().string();
 }
 
-bool IsInside(const fs::path& Inner, const fs::path& Outer) {
-    auto I = Inner.begin(), O = Outer.begin();
-    for (; O != Outer.end(); ++O, ++I) {
-        if (O->empty()) continue;
-        if (I == Inner.end() || *I != *O) return false;
-    }
-    return true;
-}
-
 FString Wide(const std::string& S) { return appFromUTF8(S); }
 
 }  // namespace
@@ -75,7 +66,7 @@ bool FHostApp::PrepareWorkFolder(std::string& Error) {
             Error = "work folder \"" + Options.WorkDir + "\" cannot be used: " + Ec.message();
             return false;
         }
-        if (IsInside(Work, Content) || IsInside(Content, Work)) {
+        if (PathIsInside(Work, Content) || PathIsInside(Content, Work)) {
             Error = "work folder \"" + Work.string() + "\" overlaps the content folder \"" + ContentDir +
                     "\": the host never runs in its source";
             return false;

@@ -17,9 +17,7 @@ namespace fs = std::filesystem;
 
 // ---- Copy -------------------------------------------------------------------------------
 
-namespace {
-
-bool IsInside(const fs::path& Inner, const fs::path& Outer) {
+bool PathIsInside(const fs::path& Inner, const fs::path& Outer) {
     auto I = Inner.begin(), O = Outer.begin();
     for (; O != Outer.end(); ++O, ++I) {
         if (O->empty()) continue;
@@ -27,6 +25,8 @@ bool IsInside(const fs::path& Inner, const fs::path& Outer) {
     }
     return true;
 }
+
+namespace {
 
 void LeaveOut(const fs::path& Entry, const char* Why, int& Skipped) {
     Skipped++;
@@ -54,13 +54,13 @@ bool CopyFolder(const fs::path& From, const fs::path& To, const fs::path& Root, 
         fs::file_status St = fs::symlink_status(Entry, Ec);
         if (fs::is_symlink(St)) {
             const fs::path Real = fs::canonical(Entry, Ec);
-            if (Ec || !IsInside(Real, Root)) {
+            if (Ec || !PathIsInside(Real, Root)) {
                 LeaveOut(Entry, Ec ? "is a link that leads nowhere" : "is a link out of the content folder", Skipped);
                 Ec.clear();
                 continue;
             }
             St = fs::status(Real, Ec);
-            if (fs::is_directory(St) && IsInside(fs::canonical(From, Ec), Real)) {
+            if (fs::is_directory(St) && PathIsInside(fs::canonical(From, Ec), Real)) {
                 LeaveOut(Entry, "is a link to a folder that holds it", Skipped);
                 continue;
             }

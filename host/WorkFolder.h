@@ -20,7 +20,12 @@
 // SIGKILL and a power cut are beyond any program.
 #pragma once
 
+#include <filesystem>
 #include <string>
+
+// True when Inner is Outer or lies below it, compared name by name (both already canonical;
+// empty names in Outer, as from a trailing slash, are skipped).
+bool PathIsInside(const std::filesystem::path& Inner, const std::filesystem::path& Outer);
 
 // Copies Content (a folder) into Work (an existing folder) by the rules above. False with
 // Error when a file could not be copied; Skipped counts the entries left out.

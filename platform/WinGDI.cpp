@@ -28,20 +28,20 @@ struct FGDIState {
 
 // Never destroyed: windows of the interface may still be taken down by the libraries' static
 // destructors at the program's end, after this file's own would have run.
-FGDIState& State() {
+FGDIState& GDIState() {
     static FGDIState* S = new FGDIState;
     return *S;
 }
 
 FDCRecord* FindDC(HDC Dc) {
-    if (Dc == &State().Desktop) return &State().Desktop;
-    for (auto& D : State().DCs)
+    if (Dc == &GDIState().Desktop) return &GDIState().Desktop;
+    for (auto& D : GDIState().DCs)
         if (D.get() == Dc) return D.get();
     return nullptr;
 }
 
 FBitmapRecord* FindBitmap(const void* B) {
-    for (auto& R : State().Bitmaps)
+    for (auto& R : GDIState().Bitmaps)
         if (R.get() == B) return R.get();
     return nullptr;
 }
@@ -53,9 +53,9 @@ HINSTANCE GDIModule() {
 }
 
 HICON MakeIconRecord(FPlatformIconImage&& Image) {
-    FString Name = FString::Printf(TEXT("gdi-icon:%d"), State().NextIcon++);
+    FString Name = FString::Printf(TEXT("gdi-icon:%d"), GDIState().NextIcon++);
     HCURSOR Cursor = LoadCursorW(GDIModule(), *Name);
-    State().Icons[Cursor] = std::move(Image);
+    GDIState().Icons[Cursor] = std::move(Image);
     return (HICON)Cursor;
 }
 
@@ -63,23 +63,23 @@ HICON MakeIconRecord(FPlatformIconImage&& Image) {
 
 HDC GetDC(HWND Wnd) {
     (void)Wnd;
-    State().Desktop.bDesktop = true;
-    return &State().Desktop;
+    GDIState().Desktop.bDesktop = true;
+    return &GDIState().Desktop;
 }
 
 int ReleaseDC(HWND Wnd, HDC Dc) {
     (void)Wnd;
-    return Dc == &State().Desktop ? 1 : 0;
+    return Dc == &GDIState().Desktop ? 1 : 0;
 }
 
 HDC CreateCompatibleDC(HDC Dc) {
     (void)Dc;
-    State().DCs.push_back(std::make_unique<FDCRecord>());
-    return State().DCs.back().get();
+    GDIState().DCs.push_back(std::make_unique<FDCRecord>());
+    return GDIState().DCs.back().get();
 }
 
 BOOL DeleteDC(HDC Dc) {
-    auto& V = State().DCs;
+    auto& V = GDIState().DCs;
     for (size_t i = 0; i < V.size(); i++)
         if (V[i].get() == Dc) {
             V.erase(V.begin() + i);
@@ -91,7 +91,7 @@ BOOL DeleteDC(HDC Dc) {
 int GetDeviceCaps(HDC Dc, int Index) {
     if (!FindDC(Dc)) return 0;
     switch (Index) {
-    case BITSPIXEL: return State().DesktopBits;
+    case BITSPIXEL: return GDIState().DesktopBits;
     case PLANES: return 1;
     default: return 0;
     }
@@ -102,10 +102,10 @@ HBITMAP CreateCompatibleBitmap(HDC Dc, int Width, int Height) {
     auto B = std::make_unique<FBitmapRecord>();
     B->Width = Width;
     B->Height = Height;
-    B->BitsPixel = State().DesktopBits;
+    B->BitsPixel = GDIState().DesktopBits;
     B->Pixels.assign((size_t)Width * Height, 0);
-    State().Bitmaps.push_back(std::move(B));
-    return State().Bitmaps.back().get();
+    GDIState().Bitmaps.push_back(std::move(B));
+    return GDIState().Bitmaps.back().get();
 }
 
 HGDIOBJ SelectObject(HDC Dc, HGDIOBJ Object) {
@@ -119,10 +119,10 @@ HGDIOBJ SelectObject(HDC Dc, HGDIOBJ Object) {
 }
 
 BOOL DeleteObject(HGDIOBJ Object) {
-    auto& V = State().Bitmaps;
+    auto& V = GDIState().Bitmaps;
     for (size_t i = 0; i < V.size(); i++)
         if (V[i].get() == (void*)Object) {
-            for (auto& D : State().DCs)
+            for (auto& D : GDIState().DCs)
                 if (D->Selected == V[i].get()) D->Selected = nullptr;
             V.erase(V.begin() + i);
             return TRUE;
@@ -191,28 +191,28 @@ HICON CreateIconIndirect(ICONINFO* Info) {
 }
 
 BOOL DestroyIcon(HICON Icon) {
-    auto It = State().Icons.find((const void*)Icon);
-    if (It == State().Icons.end()) return FALSE;
-    State().Icons.erase(It);
+    auto It = GDIState().Icons.find((const void*)Icon);
+    if (It == GDIState().Icons.end()) return FALSE;
+    GDIState().Icons.erase(It);
     DestroyCursor((HCURSOR)Icon);
     return TRUE;
 }
 
-void PlatformSetDesktopBitsPerPixel(int Bits) { State().DesktopBits = Bits; }
+void PlatformSetDesktopBitsPerPixel(int Bits) { GDIState().DesktopBits = Bits; }
 
 BOOL PlatformGetIconImage(HICON Icon, FPlatformIconImage* Out) {
-    auto It = State().Icons.find((const void*)Icon);
-    if (It == State().Icons.end()) return FALSE;
+    auto It = GDIState().Icons.find((const void*)Icon);
+    if (It == GDIState().Icons.end()) return FALSE;
     if (Out) *Out = It->second;
     return TRUE;
 }
 
 int PlatformGetGDIObjectCount() {
-    return (int)(State().Bitmaps.size() + State().DCs.size() + State().Icons.size());
+    return (int)(GDIState().Bitmaps.size() + GDIState().DCs.size() + GDIState().Icons.size());
 }
 
 void PlatformResetGDI() {
-    FGDIState& S = State();
+    FGDIState& S = GDIState();
     S.Bitmaps.clear();
     S.DCs.clear();
     S.Icons.clear();

@@ -37,33 +37,33 @@ struct FUserState {
 
 // Never destroyed: windows of the interface may still be taken down by the libraries' static
 // destructors at the program's end, after this file's own would have run.
-FUserState& State() {
+FUserState& UserState() {
     static FUserState* S = new FUserState;
     return *S;
 }
 
 FCursorRecord* FindCursor(HCURSOR Cursor) {
-    for (auto& C : State().Cursors)
+    for (auto& C : UserState().Cursors)
         if (C.get() == Cursor) return C.get();
     return nullptr;
 }
 
 FWindowRecord* FindWindowRecord(HWND Wnd) {
     if (!Wnd) return nullptr;
-    for (auto& W : State().Windows)
+    for (auto& W : UserState().Windows)
         if (W.get() == Wnd) return W.get();
     return nullptr;
 }
 
 HCURSOR LoadCursorRecord(HINSTANCE Instance, int Id, const FString& Name) {
-    for (auto& C : State().Cursors)
+    for (auto& C : UserState().Cursors)
         if (C->Module == Instance && C->Id == Id && C->Name.ExactEquals(Name)) return C.get();
     auto Rec = std::make_unique<FCursorRecord>();
     Rec->Module = Instance;
     Rec->Id = Id;
     Rec->Name = Name;
-    State().Cursors.push_back(std::move(Rec));
-    return State().Cursors.back().get();
+    UserState().Cursors.push_back(std::move(Rec));
+    return UserState().Cursors.back().get();
 }
 
 }  // namespace
@@ -81,23 +81,23 @@ HCURSOR LoadCursorA(HINSTANCE Instance, LPCSTR CursorName) {
 }
 
 HCURSOR SetCursor(HCURSOR Cursor) {
-    HCURSOR Previous = State().Current;
-    State().Current = FindCursor(Cursor) ? Cursor : nullptr;
+    HCURSOR Previous = UserState().Current;
+    UserState().Current = FindCursor(Cursor) ? Cursor : nullptr;
     return Previous;
 }
 
-HCURSOR GetCursor() { return State().Current; }
+HCURSOR GetCursor() { return UserState().Current; }
 
 BOOL DestroyCursor(HCURSOR Cursor) {
     // Records stay (handles remain comparable); a destroyed current cursor is no longer current.
     if (!FindCursor(Cursor)) return FALSE;
-    if (State().Current == Cursor) State().Current = nullptr;
+    if (UserState().Current == Cursor) UserState().Current = nullptr;
     return TRUE;
 }
 
 int ShowCursor(BOOL bShow) {
-    State().ShowCount += bShow ? 1 : -1;
-    return State().ShowCount;
+    UserState().ShowCount += bShow ? 1 : -1;
+    return UserState().ShowCount;
 }
 
 ULONG_PTR SetClassLongPtrW(HWND Wnd, int Index, LONG_PTR NewLong) {
@@ -118,7 +118,7 @@ int PlatformGetCursorId(HCURSOR Cursor) {
     return C ? C->Id : -1;
 }
 
-int PlatformGetCurrentCursorId() { return PlatformGetCursorId(State().Current); }
+int PlatformGetCurrentCursorId() { return PlatformGetCursorId(UserState().Current); }
 
 HCURSOR PlatformGetClassCursor(HWND Wnd) {
     FWindowRecord* W = FindWindowRecord(Wnd);
@@ -134,12 +134,12 @@ HWND PlatformCreateWindow(const TCHAR* Title, int X, int Y, int W, int H) {
     Rec->Y = Y;
     Rec->W = W > 0 ? W : 0;
     Rec->H = H > 0 ? H : 0;
-    State().Windows.push_back(std::move(Rec));
-    return State().Windows.back().get();
+    UserState().Windows.push_back(std::move(Rec));
+    return UserState().Windows.back().get();
 }
 
 void PlatformDestroyWindow(HWND Wnd) {
-    FUserState& S = State();
+    FUserState& S = UserState();
     if (S.Focus == Wnd) S.Focus = nullptr;
     if (S.Capture == Wnd) S.Capture = nullptr;
     for (size_t i = 0; i < S.Windows.size(); i++)
@@ -154,10 +154,10 @@ void PlatformSetWindowSize(HWND Wnd, int W, int H) {
     if (FWindowRecord* R = FindWindowRecord(Wnd)) { R->W = W > 0 ? W : 0; R->H = H > 0 ? H : 0; }
 }
 
-void PlatformSetCursorPos(int X, int Y) { State().CursorPos = POINT{X, Y}; }
+void PlatformSetCursorPos(int X, int Y) { UserState().CursorPos = POINT{X, Y}; }
 
 void PlatformResetUser() {
-    FUserState& S = State();
+    FUserState& S = UserState();
     S.Current = nullptr;
     S.Cursors.clear();
     S.Windows.clear();
@@ -216,40 +216,40 @@ BOOL ClientToScreen(HWND Wnd, POINT* Point) {
 
 BOOL GetCursorPos(POINT* Point) {
     if (!Point) return FALSE;
-    *Point = State().CursorPos;
+    *Point = UserState().CursorPos;
     return TRUE;
 }
 
 BOOL SetCursorPos(int X, int Y) {
-    State().CursorPos = POINT{X, Y};
+    UserState().CursorPos = POINT{X, Y};
     return TRUE;
 }
 
 HWND SetFocus(HWND Wnd) {
-    HWND Previous = State().Focus;
-    State().Focus = (Wnd && FindWindowRecord(Wnd)) ? Wnd : nullptr;
+    HWND Previous = UserState().Focus;
+    UserState().Focus = (Wnd && FindWindowRecord(Wnd)) ? Wnd : nullptr;
     return Previous;
 }
 
-HWND GetFocus() { return State().Focus; }
+HWND GetFocus() { return UserState().Focus; }
 
 HWND SetCapture(HWND Wnd) {
-    HWND Previous = State().Capture;
-    State().Capture = FindWindowRecord(Wnd) ? Wnd : nullptr;
+    HWND Previous = UserState().Capture;
+    UserState().Capture = FindWindowRecord(Wnd) ? Wnd : nullptr;
     return Previous;
 }
 
 BOOL ReleaseCapture() {
-    State().Capture = nullptr;
+    UserState().Capture = nullptr;
     return TRUE;
 }
 
-HWND GetCapture() { return State().Capture; }
+HWND GetCapture() { return UserState().Capture; }
 
 // ---- Message boxes ----------------------------------------------------------------------
 
 int MessageBoxW(HWND Wnd, LPCWSTR Text, LPCWSTR Caption, UINT Type) {
-    FUserState& S = State();
+    FUserState& S = UserState();
     S.MessageBoxCount++;
     S.LastMessageBoxText = Text ? Text : TEXT("");
     GLog->Logf(TEXT("MessageBox [%s]: %s"), Caption ? Caption : TEXT(""), *S.LastMessageBoxText);
@@ -269,6 +269,6 @@ int MessageBoxA(HWND Wnd, LPCSTR Text, LPCSTR Caption, UINT Type) {
     return MessageBoxW(Wnd, *T, *C, Type);
 }
 
-void PlatformSetMessageBoxAnswer(int Answer) { State().MessageBoxAnswer = Answer; }
-int PlatformGetMessageBoxCount() { return State().MessageBoxCount; }
-const TCHAR* PlatformGetLastMessageBoxText() { return *State().LastMessageBoxText; }
+void PlatformSetMessageBoxAnswer(int Answer) { UserState().MessageBoxAnswer = Answer; }
+int PlatformGetMessageBoxCount() { return UserState().MessageBoxCount; }
+const TCHAR* PlatformGetLastMessageBoxText() { return *UserState().LastMessageBoxText; }

@@ -38,11 +38,19 @@ private:
     std::atomic<INT> Outstanding{0};
 };
 
-constinit FMallocCounted MallocCounted;
+// Never destroyed: objects with static storage anywhere in the process (the classes, whose
+// destructors free their functions and enumerations at exit) free through GMalloc, and the
+// order of static destructors across files and libraries is the link order's, not ours.
+union FNeverDestroyed {
+    constexpr FNeverDestroyed() : Malloc() {}
+    ~FNeverDestroyed() {}
+    FMallocCounted Malloc;
+};
+constinit FNeverDestroyed MallocCounted;
 
 }  // namespace
 
-FMalloc* GMalloc = &MallocCounted;
+FMalloc* GMalloc = &MallocCounted.Malloc;
 
 void* appMalloc(size_t Size, const TCHAR* Tag) { return GMalloc->Malloc(Size, Tag); }
 void* appRealloc(void* Ptr, size_t NewSize, const TCHAR* Tag) { return GMalloc->Realloc(Ptr, NewSize, Tag); }

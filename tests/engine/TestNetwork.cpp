@@ -33,7 +33,7 @@ protected:
     FRecordingServer Server;
 };
 
-std::string Str(const FString& S) { return appToUTF8(S); }
+std::string AsUtf8(const FString& S) { return appToUTF8(S); }
 
 TEST_F(NetworkTest, RequestsAreRecordedWithTheirArgumentsAndHandedToTheServer) {
     Q5ParamStack Stack;
@@ -66,8 +66,8 @@ TEST_F(NetworkTest, RequestsAreRecordedWithTheirArgumentsAndHandedToTheServer) {
         const size_t Before = Server.Seen.size();
         EXPECT_EQ(C.Call(), 1);
         ASSERT_EQ(Server.Seen.size(), Before + 1);
-        EXPECT_EQ(Str(Server.Seen.back().Describe()), C.Expected);
-        EXPECT_EQ(Str(Net->Requests.Last().Describe()), C.Expected);
+        EXPECT_EQ(AsUtf8(Server.Seen.back().Describe()), C.Expected);
+        EXPECT_EQ(AsUtf8(Net->Requests.Last().Describe()), C.Expected);
         EXPECT_EQ((bool)Net->Requests.Last().bStack, C.bStack);
     }
     // The server reads typed values; the crest bytes arrive as sent.
@@ -102,7 +102,7 @@ TEST_F(NetworkTest, ResultsComeFromTheHandlerOrTheServer) {
     EXPECT_EQ(Net->NetFindNearestObject(100.f, 1), 0);
     Net->NearestObjectID = 77;
     EXPECT_EQ(Net->NetFindNearestObject(100.f, 1), 77);
-    EXPECT_EQ(Str(Net->Requests.Last().Describe()), "NetFindNearestObject(100, 1)");
+    EXPECT_EQ(AsUtf8(Net->Requests.Last().Describe()), "NetFindNearestObject(100, 1)");
 }
 
 TEST_F(NetworkTest, SecretsAreMaskedInLogsButReachTheServer) {
@@ -112,18 +112,18 @@ TEST_F(NetworkTest, SecretsAreMaskedInLogsButReachTheServer) {
     EXPECT_EQ(Net->NetAuthCardKeyLogin(4321, 8765), 1);
     bool bMasked = false;
     for (const FString& Line : appLogHistory()) {
-        EXPECT_EQ(Line.InStr(TEXT("hunter2")), INDEX_NONE) << Str(Line);
-        EXPECT_EQ(Line.InStr(TEXT("918273")), INDEX_NONE) << Str(Line);
-        EXPECT_EQ(Line.InStr(TEXT("4321")), INDEX_NONE) << Str(Line);
+        EXPECT_EQ(Line.InStr(TEXT("hunter2")), INDEX_NONE) << AsUtf8(Line);
+        EXPECT_EQ(Line.InStr(TEXT("918273")), INDEX_NONE) << AsUtf8(Line);
+        EXPECT_EQ(Line.InStr(TEXT("4321")), INDEX_NONE) << AsUtf8(Line);
         bMasked |= Line.InStr(TEXT("NetAuthLogin(\"user\", \"****\", 0)")) != INDEX_NONE;
     }
     EXPECT_TRUE(bMasked);
     ASSERT_EQ(Server.Seen.size(), 3u);
-    EXPECT_EQ(Str(Server.Seen[0].GetString(1)), "hunter2");
+    EXPECT_EQ(AsUtf8(Server.Seen[0].GetString(1)), "hunter2");
     EXPECT_EQ(Server.Seen[1].GetInt(2), 918273);
     EXPECT_EQ(Server.Seen[2].GetInt(0), 4321);
-    EXPECT_EQ(Str(Server.Seen[1].Describe()), "NetAuthLogin(\"user\", \"****\", ****)");
-    EXPECT_EQ(Str(FString(Net->NetGetPassword())), "hunter2");
+    EXPECT_EQ(AsUtf8(Server.Seen[1].Describe()), "NetAuthLogin(\"user\", \"****\", ****)");
+    EXPECT_EQ(AsUtf8(FString(Net->NetGetPassword())), "hunter2");
     EXPECT_EQ(Net->NetGetOneTimeNumber(), 918273);
 }
 

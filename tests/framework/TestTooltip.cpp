@@ -13,7 +13,7 @@
 
 namespace {
 
-FString Repeat(TCHAR C, INT N) {
+FString RepeatChar(TCHAR C, INT N) {
     const std::u16string S((size_t)N, C);
     return FString(S.c_str(), N);
 }
@@ -281,7 +281,7 @@ TEST_F(FTooltipTest, ClearKeepsShortcutTypeAndDisplayFlagsAndKindNamesMapToKinds
 
     // A line's texts are cut to 255 characters.
     TooltipLine Line;
-    const FString Huge = Repeat('x', 1000);
+    const FString Huge = RepeatChar('x', 1000);
     Line.SetLabel(*Huge);
     Line.SetValue(*Huge);
     EXPECT_EQ(appStrlen(Line.Label), 255);

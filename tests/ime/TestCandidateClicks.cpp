@@ -6,7 +6,7 @@
 
 namespace {
 
-const std::u16string KANJI = u"\u65E5\u672C\u8A9E";  // 日本語
+const std::u16string KANJI_WORD = u"\u65E5\u672C\u8A9E";  // 日本語
 
 // Where the tree stands: a panel on the game layer (the desk) with the edit inside it; the
 // edit's caret answer puts the candidate box below the panel, over the bare desk.
@@ -45,7 +45,7 @@ protected:
         std::vector<BYTE> Attr = {ATTR_TARGET_CONVERTED, ATTR_TARGET_CONVERTED, ATTR_CONVERTED};
         std::vector<DWORD> Clauses = {0, 2, 3};
         FIMECompositionSnapshot Snap;
-        Snap.Comp = (const TCHAR*)KANJI.c_str();
+        Snap.Comp = (const TCHAR*)KANJI_WORD.c_str();
         Snap.Attr = Attr.data();
         Snap.Clauses = Clauses.data();
         Snap.ClauseCount = 3;
@@ -103,7 +103,7 @@ TEST_F(CandidateClickTest, PressAndReleaseOnARowPicksItAndTheEditKeepsTheComposi
     EXPECT_FALSE(Box->IsShowWindow());
     EXPECT_TRUE(Edit->HasFocus());
     EXPECT_EQ(ZCWnd::GetFocusedHandle(), Edit->GetHandle());
-    EXPECT_EQ(CompositionNow(), Utf8(KANJI));
+    EXPECT_EQ(CompositionNow(), Utf8(KANJI_WORD));
     // Nothing under the box saw the press or the release.
     EXPECT_EQ(Log(), "");
     // The next click elsewhere is routed as usual again: no release is kept for the box.

@@ -27,7 +27,7 @@ const DWORD GSplitTabButtonStyle = ZWS_SHOW | ZWS_CLICKALL | ZWS_POSTPAINT | ZWS
 // Every tab control takes the next value for the control id of its buttons.
 INT GNextTabID = 0;
 
-UBOOL HasText(const TCHAR* Text) { return Text && Text[0]; }
+UBOOL HasTabText(const TCHAR* Text) { return Text && Text[0]; }
 }  // namespace
 
 ZCTabControl::ZCTabControl() : ZCTabControl(0) {}
@@ -97,7 +97,7 @@ void ZCTabControl::ShowWindow() {
 ZCTabButton* ZCTabControl::CreateTabButton(const TCHAR* NormalTexture, const TCHAR* PushedTexture, DWORD WndStyle,
                                            INT Width, INT Height) {
     guard(ZCTabControl::CreateTabButton);
-    const UBOOL bOwnImages = HasText(NormalTexture) && HasText(PushedTexture);
+    const UBOOL bOwnImages = HasTabText(NormalTexture) && HasTabText(PushedTexture);
     ZCTabButton* Button = new ZCTabButton(bOwnImages ? NormalTexture : GDefaultTabNormal,
                                           bOwnImages ? PushedTexture : GDefaultTabPushed, 0);
     Button->SetControlID(m_TabID);

@@ -1,7 +1,7 @@
 #include "ZTextBuffer.h"
 
 namespace {
-INT TextLength(const TCHAR* Text) {
+INT BoundedLength(const TCHAR* Text) {
     INT N = 0;
     while (Text[N] && N < ZCTextBuffer::MaxLength) N++;
     return N;
@@ -30,7 +30,7 @@ TCHAR* ZCTextBuffer::GetAt(INT Index) {
 INT ZCTextBuffer::Insert(const TCHAR* Text, INT Position) {
     guard(ZCTextBuffer::Insert);
     if (!Text || !Text[0] || Position < 0 || Position > m_nLength) return 0;
-    const INT N = TextLength(Text);
+    const INT N = BoundedLength(Text);
     if (N > MaxLength - m_nLength) return 0;
     if (!m_pData) {
         m_pData = Allocate(GROW_STEP);

@@ -69,9 +69,9 @@ FString NewLines(const FString& Text) {
     return Out;
 }
 
-const TCHAR* SystemString(INT Index) { return GQ5GameData.GetSystemString(Index); }
+const TCHAR* SystemStringOrNull(INT Index) { return GQ5GameData.GetSystemString(Index); }
 FString SystemStr(INT Index) {
-    const TCHAR* S = SystemString(Index);
+    const TCHAR* S = SystemStringOrNull(Index);
     return S ? FString(S) : FString();
 }
 

@@ -14,7 +14,7 @@ IMPLEMENT_CLASS(ZCCompositeBox)
 
 namespace {
 
-constexpr DWORD TextColor = 0xFFDCDCDC;
+constexpr DWORD CandidateTextColor = 0xFFDCDCDC;
 
 // Signed low and high 16 bits of a packed mouse point.
 INT PointX(LPARAM P) { return (INT)(SWORD)(WORD)((DWORD)P & 0xFFFF); }
@@ -361,7 +361,7 @@ INT ZCCandidateBox::OnPaint(ZCGDevice* Device) {
                 Device->DrawTexture(12, (m_nSelected % R) * H, TW + 3, H, 0, 0, TW, H, (UMaterial*)m_pHighlight, 255);
             if (i < N && Text) Device->DrawTextW(14, Row * H + 2, m_SelectedColor, Text);
         } else if (i < N && Text) {
-            Device->DrawTextW(14, Row * H + 2, TextColor, Text);
+            Device->DrawTextW(14, Row * H + 2, CandidateTextColor, Text);
         }
     }
 
@@ -459,16 +459,16 @@ INT ZCCompositeBox::OnPaint(ZCGDevice* Device) {
     INT X = 0;
     INT Stop = Len;  // the first character not drawn
     for (INT i = m_nFirstShown; i < Len; i++) {
-        if (i == m_nCaret && m_bShowCaret) Device->DrawTextW(X + 1, TextY, TextColor, TEXT("|"));
+        if (i == m_nCaret && m_bShowCaret) Device->DrawTextW(X + 1, TextY, CandidateTextColor, TEXT("|"));
         const TCHAR Ch[2] = {m_Text[i], 0};
-        X += Device->DrawTextW(X + 3, TextY, TextColor, Ch);
+        X += Device->DrawTextW(X + 3, TextY, CandidateTextColor, Ch);
         if (X > VISIBLE_WIDTH) {
             Stop = i + 1;
             break;
         }
     }
     // A caret right after the last character drawn gets its bar there.
-    if (Stop == m_nCaret && m_bShowCaret) Device->DrawTextW(X + 1, TextY, TextColor, TEXT("|"));
+    if (Stop == m_nCaret && m_bShowCaret) Device->DrawTextW(X + 1, TextY, CandidateTextColor, TEXT("|"));
 
     Device->ReleaseClip();
     return 1;
