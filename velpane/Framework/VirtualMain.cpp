@@ -131,8 +131,7 @@ ZCVirtualWndMain::~ZCVirtualWndMain() {
         GLog->Logf(TEXT("ZCVirtualWndMain: %d window handles still registered at shutdown; freed"), m_Registry.Num());
     for (ZCWndHandle* H : m_Registry) {
         ZCWndRef::EndRegistration(H);
-        H->m_bValid = 0;
-        GMalloc->Free(H);
+        ZCWndRef::FreeRecord(H);
     }
     m_Registry.Empty();
     m_TopWindows.Empty();
@@ -159,8 +158,7 @@ ZCWndHandle* ZCVirtualWndMain::RegisterVelpane(ZCWnd* Wnd, INT Style, ZCWndHandl
                     (INT)VELPANE_MAX_HANDLES, *Wnd->GetWindowName());
         return nullptr;
     }
-    ZCWndHandle* Handle = (ZCWndHandle*)GMalloc->Malloc(sizeof(ZCWndHandle), TEXT("new"));
-    appMemzero(Handle, sizeof(ZCWndHandle));
+    ZCWndHandle* Handle = ZCWndRef::NewRecord();
     Handle->m_bValid = 1;
     Handle->m_pWnd = Wnd;
     Wnd->SetWindowStyle((DWORD)Style);
@@ -223,8 +221,7 @@ void ZCVirtualWndMain::UnRegisterVelpane(ZCWndHandle* Handle) {
     if (m_Registry.RemoveItem(Handle) > 0) m_nRegisteredCount--;
     // The window object outlives the record (its owner deletes it): it keeps no pointer to it.
     if (Wnd && Wnd->m_pHandle == Handle) Wnd->m_pHandle = nullptr;
-    Handle->m_bValid = 0;
-    GMalloc->Free(Handle);
+    ZCWndRef::FreeRecord(Handle);
     unguard;
 }
 
@@ -234,7 +231,7 @@ UBOOL ZCVirtualWndMain::IsLiveHandle(const ZCWndHandle* Handle) const {
 
 FTopWindowSnapshot::FTopWindowSnapshot(const ZCVirtualWndMain* Root) {
     if (!Root) return;
-    for (ZCWndHandle* H : Root->GetTopWindows()) m_Windows.AddItem(ZCWndRef(H));
+    for (ZCWndHandle* H : Root->GetTopWindows()) m_Windows.Add(ZCWndRef(H));
 }
 
 ZCWndHandle* FTopWindowSnapshot::GetHandle(INT i) const {
@@ -250,10 +247,10 @@ ZCWndHandle* ZCVirtualWndMain::FindVelpane(INT X, INT Y) {
 
 void ZCVirtualWndMain::ClearFocus() {
     guard(ZCVirtualWndMain::ClearFocus);
-    TArray<ZCWndRef> Snapshot;
-    for (ZCWndHandle* H : m_Registry) Snapshot.AddItem(ZCWndRef(H));
-    for (const ZCWndRef& Ref : Snapshot) {
-        ZCWnd* Wnd = Ref.Get();
+    FWndRefRun Snapshot;
+    for (ZCWndHandle* H : m_Registry) Snapshot.Add(ZCWndRef(H));
+    for (INT i = 0; i < Snapshot.Num(); i++) {
+        ZCWnd* Wnd = Snapshot(i).Get();
         if (Wnd && Wnd->HasFocus()) Wnd->KillFocus();
     }
     unguard;
@@ -347,6 +344,11 @@ INT ZCVirtualWndMain::IsTopWindowAt(INT X, INT Y, ZCWndHandle* Handle) {
     ZCWnd* Wnd = Handle->m_pWnd;
     ZCRect R = Wnd->GetWindowRect();
     if (!Wnd->IsInRect(X, Y, R.X, R.Y, R.Width, R.Height)) return 0;
+    return MoveHitAt(X, Y) == Handle ? 1 : 0;
+    unguard;
+}
+
+ZCWndHandle* ZCVirtualWndMain::FrontHitAt(INT X, INT Y) {
     // The top-level windows from the front (the end of the list, painted last) to the back:
     // the first one with a hit at the point covers everything behind it there and decides.
     // One without a hit (the point is outside it, or only on its own area while that is no
@@ -356,10 +358,51 @@ INT ZCVirtualWndMain::IsTopWindowAt(INT X, INT Y, ZCWndHandle* Handle) {
     for (INT i = m_TopWindows.Num() - 1; i >= 0; i--) {
         ZCWndHandle* Entry = m_TopWindows(i);
         if (!Entry->m_pWnd || !Entry->m_pWnd->IsShowWindow()) continue;
-        if (ZCWndHandle* Found = GetTopWindowAt(X, Y, Entry)) return Found == Handle ? 1 : 0;
+        if (ZCWndHandle* Found = GetTopWindowAt(X, Y, Entry)) return Found;
     }
-    return 0;
-    unguard;
+    return nullptr;
+}
+
+ZCWndHandle* ZCVirtualWndMain::MoveHitAt(INT X, INT Y) {
+    if (!m_MoveHit.bOpen) return FrontHitAt(X, Y);
+    if (!m_MoveHit.bFresh || m_MoveHit.X != X || m_MoveHit.Y != Y) {
+        m_MoveHit.Hit = FrontHitAt(X, Y);
+        m_MoveHit.X = X;
+        m_MoveHit.Y = Y;
+        m_MoveHit.bFresh = 1;
+    }
+    return m_MoveHit.Hit;
+}
+
+// A move reaches, besides the captured windows (called apart), only the window at the point:
+// the cursor test of every other window says no. So while the answer is known, a subtree
+// that does not hold that window is passed over whole; walking it would call nothing.
+UBOOL ZCVirtualWndMain::MoveMissesSubtree(ZCWndHandle* Handle, INT X, INT Y) {
+    if (!m_MoveHit.bOpen) return 0;
+    INT Depth = 0;
+    for (ZCWndHandle* H = MoveHitAt(X, Y); H && Depth < VELPANE_MAX_HANDLES; H = H->m_pParent, Depth++)
+        if (H == Handle) return 0;
+    return 1;
+}
+
+// Opens the kept answer for one move walk; a walk started from inside a handler (a window that
+// dispatches a message itself) opens its own and leaves the outer one closed again.
+struct FMoveWalkScope {
+    ZCVirtualWndMain::FMoveHit& Hit;
+    UBOOL bWasOpen;
+    FMoveWalkScope(ZCVirtualWndMain::FMoveHit& InHit, UBOOL bOpen) : Hit(InHit), bWasOpen(InHit.bOpen) {
+        Hit.bOpen = bOpen;
+        Hit.bFresh = 0;
+    }
+    ~FMoveWalkScope() {
+        Hit.bOpen = bWasOpen;
+        Hit.bFresh = 0;
+    }
+};
+
+INT ZCVirtualWndMain::CallMoveHandler(ZCWnd* Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
+    FMoveWalkScope Closed(m_MoveHit, 0);
+    return Wnd->WindowProc(Msg, WParam, LParam);
 }
 
 ZCWndHandle* ZCVirtualWndMain::GetChildWindowAt(ZCWnd* Wnd, INT X, INT Y) {
@@ -752,6 +795,7 @@ INT ZCVirtualWndMain::DispatchWndMsg(UINT Msg, WPARAM WParam, LPARAM LParam) {
     case WM_MOUSEMOVE: {
         if (IsPlayerControllerSuspended()) return 0;
         LPARAM Point = ClientToScreenIfFullscreen(LParam);
+        FMoveWalkScope Walk(m_MoveHit, 1);
         FTopWindowSnapshot Top(this);
         for (INT i = Top.Num() - 1; i >= 0; i--) {
             ZCWnd* Wnd = Top.Get(i);
@@ -850,9 +894,11 @@ INT ZCVirtualWndMain::DispatchWndModalMsg(ZCWndHandle* Handle, UINT Msg, WPARAM 
     case WM_KEYUP:
     case WM_CHAR:
         return PassToFocusedWindow(Handle, Msg, WParam, LParam) ? 1 : 0;
-    case WM_MOUSEMOVE:
+    case WM_MOUSEMOVE: {
+        FMoveWalkScope Walk(m_MoveHit, 1);
         PassToMouseMoveWindow(Handle, WM_MOUSEMOVE, WParam, ClientToScreenIfFullscreen(LParam), 0);
         return 0;
+    }
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
     case WM_RBUTTONDBLCLK:
@@ -982,11 +1028,13 @@ INT ZCVirtualWndMain::PassToMouseMoveWindow(ZCWndHandle* Handle, UINT Msg, WPARA
     ZCWnd* Wnd = Handle ? Handle->m_pWnd : nullptr;
     if (!Wnd) return 0;
     if (!Nested) {
-        const TArray<ZCWndRef> Captured = m_CapturedWindows;
-        for (const ZCWndRef& C : Captured)
-            if (ZCWnd* CapturedWnd = C.Get()) CapturedWnd->WindowProc(Msg, WParam, LParam);
+        FWndRefRun Captured;
+        for (const ZCWndRef& C : m_CapturedWindows) Captured.Add(C);
+        for (INT i = 0; i < Captured.Num(); i++)
+            if (ZCWnd* CapturedWnd = Captured(i).Get()) CallMoveHandler(CapturedWnd, Msg, WParam, LParam);
         if (!IsLiveHandle(Handle)) return 0;
     }
+    if (MoveMissesSubtree(Handle, UnpackPointX(LParam), UnpackPointY(LParam))) return 0;
     const UBOOL bConsole = (Wnd == ConsoleRootWnd());
     FChildSnapshot Children(Wnd);
     for (INT i = 0; i < Children.Num(); i++) {
@@ -1000,9 +1048,9 @@ INT ZCVirtualWndMain::PassToMouseMoveWindow(ZCWndHandle* Handle, UINT Msg, WPARA
         ZCWnd* Src = nullptr;
         ZCItem* Item = GetDraggedItem(&Src);
         if (!Item) return 0;
-        return Wnd->WindowProc(WM_Q5_DRAGOVER, (WPARAM)Item, (LPARAM)Src) ? 1 : 0;
+        return CallMoveHandler(Wnd, WM_Q5_DRAGOVER, (WPARAM)Item, (LPARAM)Src) ? 1 : 0;
     }
-    Wnd->WindowProc(Msg, WParam, LParam);
+    CallMoveHandler(Wnd, Msg, WParam, LParam);
     if (bConsole) {
         m_bCursorOverInterface = 0;
         return 0;

@@ -27,7 +27,9 @@ class UCanvas;
 class UTexture;
 
 // The window handle record: the shared identity of a registered window. Made by
-// RegisterVelpane (engine allocator, zero-filled), freed by UnRegisterVelpane. Whatever may
+// RegisterVelpane (zero-filled), given back by UnRegisterVelpane. Records come from a store
+// that never returns their memory (ZWndRef.cpp), so a record that was given back can still be
+// read: that is what makes every liveness test a compare instead of a look-up. Whatever may
 // outlive the window holds a ZCWndRef (ZWndRef.h), never the bare record.
 class ZCWndHandle {
 public:
@@ -36,6 +38,7 @@ public:
     ZCVirtualWndMain* m_pRoot;    // the manager that made the record
     ZCWndHandle* m_pParent;       // the parent window's handle; null for a top-level window
     QWORD m_nSerial;              // this registration's serial, which checked references compare
+    UBOOL m_bRegistered;          // 1 from the registration's beginning to its end
 };
 
 // At most this many handles are registered at one time.
@@ -213,6 +216,15 @@ private:
     void DropFocus();
     void EndButtonUp(UBOOL bDeliverDrop, LPARAM LParam);
     void DeliverPendingLanguageChange();
+    // The hit search over the top-level windows, front to back: the first one with a hit at
+    // the point decides (the window that covers every other there).
+    ZCWndHandle* FrontHitAt(INT X, INT Y);
+    // The same through the answer kept for the move being walked (m_MoveHit).
+    ZCWndHandle* MoveHitAt(INT X, INT Y);
+    // 1 when no window of Handle's subtree can take the move being walked at (X, Y).
+    UBOOL MoveMissesSubtree(ZCWndHandle* Handle, INT X, INT Y);
+    // A window's WindowProc called from the move walk: the kept answer is dropped around it.
+    INT CallMoveHandler(ZCWnd* Wnd, UINT Msg, WPARAM WParam, LPARAM LParam);
 
     ZCGDevice* m_pGDevice = nullptr;           // owned; deleted by DestroyGDevice
     DWORD m_nRegisteredCount = 0;
@@ -237,6 +249,18 @@ private:
     // box that took a left press gets the release that ends it (if it is still there then).
     ZCWndRef m_SearchedBox;
     ZCWndRef m_PressedBox;
+    // Which window is at the pointer, found once for a mouse move rather than once for every
+    // window the move walk asks. Only a window's handler can change what is where, so the
+    // answer is kept from its search until the walk next calls a window; it is used only by
+    // the root's own walk (open), never by a window asking from inside its handler.
+    struct FMoveHit {
+        UBOOL bOpen = 0;    // a move walk is running and is not inside a window's handler
+        UBOOL bFresh = 0;   // Hit is the answer for (X, Y)
+        INT X = 0, Y = 0;
+        ZCWndHandle* Hit = nullptr;
+    };
+    FMoveHit m_MoveHit;
+    friend struct FMoveWalkScope;
 };
 
 // The root's top-level windows, back (index 0) to front, taken as references before any of
@@ -250,5 +274,5 @@ public:
     ZCWnd* Get(INT i) const { return ZCWnd::HandleWnd(GetHandle(i)); }
 
 private:
-    TArray<ZCWndRef> m_Windows;
+    FWndRefRun m_Windows;
 };
