@@ -1060,18 +1060,40 @@ INT ZCVirtualWndMain::PassToMouseMoveWindow(ZCWndHandle* Handle, UINT Msg, WPARA
     unguard;
 }
 
+// A drop is offered to each shown top-level tree in turn, front tree first (EndButtonUp), and
+// in each tree to the window that tree's own hit search finds at the point — whether or not a
+// tree in front covers the point there. So an item let go over a window in front is offered
+// to the window under it in the tree behind as well, and each tree's window decides for
+// itself. Hover is different: there the front-most window covers every one behind it.
 INT ZCVirtualWndMain::PassToCursorWindow(ZCWndHandle* Handle, UINT Msg, WPARAM WParam, LPARAM LParam) {
     guard(ZCVirtualWndMain::PassToCursorWindow);
+    ZCWndHandle* Tree = Handle;
+    for (INT Depth = 0; Tree && Tree->m_pParent && Depth < VELPANE_MAX_HANDLES; Depth++) Tree = Tree->m_pParent;
+    return PassToCursorWindowIn(Tree, Handle, Msg, WParam, LParam);
+    unguard;
+}
+
+INT ZCVirtualWndMain::PassToCursorWindowIn(ZCWndHandle* Tree, ZCWndHandle* Handle, UINT Msg, WPARAM WParam,
+                                           LPARAM LParam) {
     ZCWnd* Wnd = Handle ? Handle->m_pWnd : nullptr;
     if (!Wnd) return 0;
     FChildSnapshot Children(Wnd);
     for (INT i = 0; i < Children.Num(); i++) {
         ZCWndHandle* C = Children.GetHandle(i);
-        if (C && PassToCursorWindow(C, Msg, WParam, LParam)) return 1;
+        if (C && PassToCursorWindowIn(Tree, C, Msg, WParam, LParam)) return 1;
     }
-    if (IsLiveHandle(Handle) && IsCursorOverWindow(Handle, LParam)) return Wnd->WindowProc(Msg, WParam, LParam);
+    if (IsLiveHandle(Handle) && IsCursorOverWindowInTree(Tree, Handle, LParam)) return Wnd->WindowProc(Msg, WParam, LParam);
     return 0;
-    unguard;
+}
+
+INT ZCVirtualWndMain::IsCursorOverWindowInTree(ZCWndHandle* Tree, ZCWndHandle* Handle, LPARAM LParam) {
+    if (!IsLiveHandle(Tree) || !Handle->m_bValid || !IsZCWnd(Handle->m_pWnd) || !Handle->m_pWnd->IsShowWindow())
+        return 0;
+    const INT X = UnpackPointX(LParam), Y = UnpackPointY(LParam);
+    ZCWnd* Wnd = Handle->m_pWnd;
+    const ZCRect R = Wnd->GetWindowRect();
+    if (!Wnd->IsInRect(X, Y, R.X, R.Y, R.Width, R.Height)) return 0;
+    return GetTopWindowAt(X, Y, Tree) == Handle ? 1 : 0;
 }
 
 // ---- Painting ---------------------------------------------------------------------------

@@ -225,6 +225,9 @@ private:
     UBOOL MoveMissesSubtree(ZCWndHandle* Handle, INT X, INT Y);
     // A window's WindowProc called from the move walk: the kept answer is dropped around it.
     INT CallMoveHandler(ZCWnd* Wnd, UINT Msg, WPARAM WParam, LPARAM LParam);
+    // PassToCursorWindow within one top-level tree, with that tree's own cursor test.
+    INT PassToCursorWindowIn(ZCWndHandle* Tree, ZCWndHandle* Handle, UINT Msg, WPARAM WParam, LPARAM LParam);
+    INT IsCursorOverWindowInTree(ZCWndHandle* Tree, ZCWndHandle* Handle, LPARAM LParam);
 
     ZCGDevice* m_pGDevice = nullptr;           // owned; deleted by DestroyGDevice
     DWORD m_nRegisteredCount = 0;
