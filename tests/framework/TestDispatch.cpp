@@ -317,6 +317,43 @@ TEST_F(FDispatchTest, DropIsOfferedToEachTopLevelTreeAndEndsTheDragOnce) {
     EXPECT_EQ(Log(), "T2a:MOVE");
 }
 
+// A captured window's move handler hides the front window on the second of the calls one move
+// makes to it (a captured window hears the move once per top-level window): the rest of that
+// move must find the window behind, not what was in front when the move began.
+struct FHideOnSecondMove {
+    static inline ZCWnd* Front = nullptr;
+    static inline INT Calls = 0;
+    static void Observe(ZCRouteLogWnd*, UINT Msg) {
+        if (Msg == WM_MOUSEMOVE && ++Calls == 2 && Front) Front->HideWindow();
+    }
+};
+
+TEST_F(FDispatchTest, AWindowHiddenDuringAMoveNoLongerCoversTheRestOfIt) {
+    //   Back  (0,0 200x200)    B (10,10 50x50)
+    //   Front (0,0 100x100)    F (10,10 50x50), over B
+    //   C     (300,300 10x10)  captured, in front of both
+    ZCRouteLogWnd* Back = Top("Back", 0x2, 0, 0, 200, 200);
+    Child(Back, "B", 0x2, 10, 10, 50, 50);
+    ZCRouteLogWnd* Front = Top("Front", 0x2, 0, 0, 100, 100);
+    Child(Front, "F", 0x2, 10, 10, 50, 50);
+    ZCRouteLogWnd* C = Top("C", 0x2, 300, 300, 10, 10);
+    Root()->AddCapturedWindow(C->GetHandle());
+    FHideOnSecondMove::Front = Front;
+    FHideOnSecondMove::Calls = 0;
+    C->OnMessage = &FHideOnSecondMove::Observe;
+    ClearLog();
+    Click(WM_MOUSEMOVE, 30, 30);
+    EXPECT_EQ(Log(), "C:MOVE C:MOVE C:MOVE B:MOVE");
+    C->OnMessage = nullptr;
+    Root()->ClearCapturedWindow();
+
+    // Shown again, the front window covers B at the next move.
+    Front->ShowWindow();
+    ClearLog();
+    Click(WM_MOUSEMOVE, 30, 31);
+    EXPECT_EQ(Log(), "F:MOVE");
+}
+
 TEST_F(FRouteTest, ButtonUpOfADoubleClickDropsNothingButEndsTheDragAndUnlocks) {
     alignas(8) static BYTE FakeItem[64];
     Click(WM_LBUTTONDBLCLK, 30, 30, MK_LBUTTON);

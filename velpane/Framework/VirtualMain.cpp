@@ -166,6 +166,7 @@ ZCWndHandle* ZCVirtualWndMain::RegisterVelpane(ZCWnd* Wnd, INT Style, ZCWndHandl
     Handle->m_pParent = Parent;
     m_Registry.AddItem(Handle);
     ZCWndRef::BeginRegistration(Handle);
+    NoteWndLayoutChange();
     m_nRegisteredCount++;
     if (Wnd->GetWindowStyle() & ZWS_STUCKABLE) AddStuckableWindow(Handle);
     if (!Parent) m_TopWindows.AddItem(Handle);
@@ -213,6 +214,7 @@ void ZCVirtualWndMain::UnRegisterVelpane(ZCWndHandle* Handle) {
     // snapshots taken by walks) reads null, so nothing the destruction sets off can reach the
     // window through one, and a second unregistration of it is refused above.
     ZCWndRef::EndRegistration(Handle);
+    NoteWndLayoutChange();
     RemoveFromLists(Handle);
     ZCWnd* Wnd = Handle->m_pWnd;
     if (Wnd) Wnd->WindowProc(WM_DESTROY, 0, 0);
@@ -260,6 +262,7 @@ INT ZCVirtualWndMain::AddTopWindow(ZCWndHandle* Handle) {
     guard(ZCVirtualWndMain::AddTopWindow);
     if (!Handle) return INDEX_NONE;
     Handle->m_pParent = nullptr;
+    NoteWndLayoutChange();
     return m_TopWindows.AddItem(Handle);
     unguard;
 }
@@ -365,10 +368,11 @@ ZCWndHandle* ZCVirtualWndMain::FrontHitAt(INT X, INT Y) {
 
 ZCWndHandle* ZCVirtualWndMain::MoveHitAt(INT X, INT Y) {
     if (!m_MoveHit.bOpen) return FrontHitAt(X, Y);
-    if (!m_MoveHit.bFresh || m_MoveHit.X != X || m_MoveHit.Y != Y) {
+    if (!m_MoveHit.bFresh || m_MoveHit.X != X || m_MoveHit.Y != Y || m_MoveHit.Changes != GWndLayoutChanges) {
         m_MoveHit.Hit = FrontHitAt(X, Y);
         m_MoveHit.X = X;
         m_MoveHit.Y = Y;
+        m_MoveHit.Changes = GWndLayoutChanges;
         m_MoveHit.bFresh = 1;
     }
     return m_MoveHit.Hit;
@@ -385,8 +389,7 @@ UBOOL ZCVirtualWndMain::MoveMissesSubtree(ZCWndHandle* Handle, INT X, INT Y) {
     return 1;
 }
 
-// Opens the kept answer for one move walk; a walk started from inside a handler (a window that
-// dispatches a message itself) opens its own and leaves the outer one closed again.
+// Opens the kept answer for the dispatch of one mouse move.
 struct FMoveWalkScope {
     ZCVirtualWndMain::FMoveHit& Hit;
     UBOOL bWasOpen;
@@ -400,10 +403,6 @@ struct FMoveWalkScope {
     }
 };
 
-INT ZCVirtualWndMain::CallMoveHandler(ZCWnd* Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
-    FMoveWalkScope Closed(m_MoveHit, 0);
-    return Wnd->WindowProc(Msg, WParam, LParam);
-}
 
 ZCWndHandle* ZCVirtualWndMain::GetChildWindowAt(ZCWnd* Wnd, INT X, INT Y) {
     guard(ZCVirtualWndMain::GetChildWindowAt);
@@ -798,9 +797,13 @@ INT ZCVirtualWndMain::DispatchWndMsg(UINT Msg, WPARAM WParam, LPARAM LParam) {
         FMoveWalkScope Walk(m_MoveHit, 1);
         FTopWindowSnapshot Top(this);
         for (INT i = Top.Num() - 1; i >= 0; i--) {
-            ZCWnd* Wnd = Top.Get(i);
+            ZCWndHandle* H = Top.GetHandle(i);
+            // While no window is captured, a tree the move cannot reach calls nothing.
+            if (!H || (m_CapturedWindows.Num() == 0 && MoveMissesSubtree(H, UnpackPointX(Point), UnpackPointY(Point))))
+                continue;
+            ZCWnd* Wnd = H->m_pWnd;
             if (!Wnd || !Wnd->IsShowWindow()) continue;
-            PassToMouseMoveWindow(Top.GetHandle(i), Msg, WParam, Point, 0);
+            PassToMouseMoveWindow(H, Msg, WParam, Point, 0);
         }
         return 0;
     }
@@ -1031,7 +1034,7 @@ INT ZCVirtualWndMain::PassToMouseMoveWindow(ZCWndHandle* Handle, UINT Msg, WPARA
         FWndRefRun Captured;
         for (const ZCWndRef& C : m_CapturedWindows) Captured.Add(C);
         for (INT i = 0; i < Captured.Num(); i++)
-            if (ZCWnd* CapturedWnd = Captured(i).Get()) CallMoveHandler(CapturedWnd, Msg, WParam, LParam);
+            if (ZCWnd* CapturedWnd = Captured(i).Get()) CapturedWnd->WindowProc(Msg, WParam, LParam);
         if (!IsLiveHandle(Handle)) return 0;
     }
     if (MoveMissesSubtree(Handle, UnpackPointX(LParam), UnpackPointY(LParam))) return 0;
@@ -1048,9 +1051,9 @@ INT ZCVirtualWndMain::PassToMouseMoveWindow(ZCWndHandle* Handle, UINT Msg, WPARA
         ZCWnd* Src = nullptr;
         ZCItem* Item = GetDraggedItem(&Src);
         if (!Item) return 0;
-        return CallMoveHandler(Wnd, WM_Q5_DRAGOVER, (WPARAM)Item, (LPARAM)Src) ? 1 : 0;
+        return Wnd->WindowProc(WM_Q5_DRAGOVER, (WPARAM)Item, (LPARAM)Src) ? 1 : 0;
     }
-    CallMoveHandler(Wnd, Msg, WParam, LParam);
+    Wnd->WindowProc(Msg, WParam, LParam);
     if (bConsole) {
         m_bCursorOverInterface = 0;
         return 0;

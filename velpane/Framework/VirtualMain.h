@@ -122,7 +122,9 @@ public:
     // Takes a handle off the top-level list (a top-level window that becomes the child of
     // another window, as a drawer does under its owner).
     void RemoveTopWindow(ZCWndHandle* Handle) {
-        if (Handle) m_TopWindows.RemoveItem(Handle);
+        if (!Handle) return;
+        m_TopWindows.RemoveItem(Handle);
+        NoteWndLayoutChange();
     }
     void PushModalWindow(ZCWndHandle* Handle) override;
     void PopModalWindow(ZCWndHandle* Handle) override;
@@ -223,8 +225,6 @@ private:
     ZCWndHandle* MoveHitAt(INT X, INT Y);
     // 1 when no window of Handle's subtree can take the move being walked at (X, Y).
     UBOOL MoveMissesSubtree(ZCWndHandle* Handle, INT X, INT Y);
-    // A window's WindowProc called from the move walk: the kept answer is dropped around it.
-    INT CallMoveHandler(ZCWnd* Wnd, UINT Msg, WPARAM WParam, LPARAM LParam);
     // PassToCursorWindow within one top-level tree, with that tree's own cursor test.
     INT PassToCursorWindowIn(ZCWndHandle* Tree, ZCWndHandle* Handle, UINT Msg, WPARAM WParam, LPARAM LParam);
     INT IsCursorOverWindowInTree(ZCWndHandle* Tree, ZCWndHandle* Handle, LPARAM LParam);
@@ -253,13 +253,14 @@ private:
     ZCWndRef m_SearchedBox;
     ZCWndRef m_PressedBox;
     // Which window is at the pointer, found once for a mouse move rather than once for every
-    // window the move walk asks. Only a window's handler can change what is where, so the
-    // answer is kept from its search until the walk next calls a window; it is used only by
-    // the root's own walk (open), never by a window asking from inside its handler.
+    // window the move walk asks (and every window that asks from its own handler). The answer
+    // is kept while the move is dispatched and nothing that the search reads has changed
+    // (GWndLayoutChanges, ZWnd.h); outside a move it is always searched afresh.
     struct FMoveHit {
-        UBOOL bOpen = 0;    // a move walk is running and is not inside a window's handler
-        UBOOL bFresh = 0;   // Hit is the answer for (X, Y)
+        UBOOL bOpen = 0;    // a mouse move is being dispatched
+        UBOOL bFresh = 0;   // Hit is the answer for (X, Y) as of change count Changes
         INT X = 0, Y = 0;
+        DWORD Changes = 0;
         ZCWndHandle* Hit = nullptr;
     };
     FMoveHit m_MoveHit;
