@@ -200,6 +200,24 @@ TEST_F(FLifetimeTest, TopWindowWalkSkipsWhatIsGoneOrNoLongerTopLevel) {
     Root()->AddTopWindow(T3->GetHandle());
 }
 
+// A top-level walk reads the root's own list until the list changes; then every walk in
+// progress, the inner and the outer one, keeps the list it began with.
+TEST_F(FLifetimeTest, NestedTopWindowWalksKeepTheListTheyBeganWith) {
+    ZCRouteLogWnd* T1 = Top("T1", ZWS_SHOW, 0, 0, 100, 100);
+    Top("T2", ZWS_SHOW, 0, 0, 100, 100);
+    FTopWindowSnapshot Outer(Root());
+    {
+        FTopWindowSnapshot Inner(Root());
+        Top("T3", ZWS_SHOW, 0, 0, 100, 100);
+        EXPECT_EQ(Names(Inner), "T1 T2");
+        Root()->RemoveTopWindow(T1->GetHandle());
+        Root()->AddTopWindow(T1->GetHandle());  // back, now in front of T3
+        EXPECT_EQ(Names(Inner), "T1 T2");
+    }
+    EXPECT_EQ(Names(Outer), "T1 T2");
+    EXPECT_EQ(Names(FTopWindowSnapshot(Root())), "T2 T3 T1");
+}
+
 // A handler destroys another top-level window (and with it its child) that the same pass
 // would reach after it.
 struct FKiller {

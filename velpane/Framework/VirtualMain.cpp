@@ -134,6 +134,9 @@ ZCVirtualWndMain::~ZCVirtualWndMain() {
         ZCWndRef::FreeRecord(H);
     }
     m_Registry.Empty();
+    CopyTopWindowSnapshots();
+    for (FTopWindowSnapshot* S = m_pTopSnapshots; S; S = S->m_pOlder) S->m_pRoot = nullptr;
+    m_pTopSnapshots = nullptr;
     m_TopWindows.Empty();
     m_ModalStack.Empty();
     m_CapturedWindows.Empty();
@@ -169,7 +172,10 @@ ZCWndHandle* ZCVirtualWndMain::RegisterVelpane(ZCWnd* Wnd, INT Style, ZCWndHandl
     NoteWndLayoutChange();
     m_nRegisteredCount++;
     if (Wnd->GetWindowStyle() & ZWS_STUCKABLE) AddStuckableWindow(Handle);
-    if (!Parent) m_TopWindows.AddItem(Handle);
+    if (!Parent) {
+        CopyTopWindowSnapshots();
+        m_TopWindows.AddItem(Handle);
+    }
     return Handle;
     unguard;
 }
@@ -192,7 +198,10 @@ ZCWnd* ZCVirtualWndMain::AdoptTopWindowObject(ZCWnd* Wnd, DWORD Style) {
 // read null by themselves; the ended ones are only swept out to keep the list short.
 // References held anywhere else need no visit.
 void ZCVirtualWndMain::RemoveFromLists(ZCWndHandle* Handle) {
-    if (!Handle->m_pParent) m_TopWindows.RemoveItem(Handle);
+    if (!Handle->m_pParent && m_TopWindows.FindItemIndex(Handle) != INDEX_NONE) {
+        CopyTopWindowSnapshots();
+        m_TopWindows.RemoveItem(Handle);
+    }
     m_StuckableWindows.RemoveItem(Handle);
     std::vector<ZCWndRef>& Captured = m_CapturedWindows.GetStd();
     Captured.erase(std::remove_if(Captured.begin(), Captured.end(), [](const ZCWndRef& R) { return !R; }), Captured.end());
@@ -233,12 +242,34 @@ UBOOL ZCVirtualWndMain::IsLiveHandle(const ZCWndHandle* Handle) const {
 
 FTopWindowSnapshot::FTopWindowSnapshot(const ZCVirtualWndMain* Root) {
     if (!Root) return;
-    for (ZCWndHandle* H : Root->GetTopWindows()) m_Windows.Add(ZCWndRef(H));
+    // (The root keeps the walks begun on it so it can have them copy before it changes.)
+    m_pRoot = const_cast<ZCVirtualWndMain*>(Root);
+    m_nNum = Root->GetTopWindows().Num();
+    m_pOlder = m_pRoot->m_pTopSnapshots;
+    m_pRoot->m_pTopSnapshots = this;
+}
+
+FTopWindowSnapshot::~FTopWindowSnapshot() {
+    // Walks end newest first (they are scoped).
+    if (m_pRoot && m_pRoot->m_pTopSnapshots == this) m_pRoot->m_pTopSnapshots = m_pOlder;
+}
+
+void FTopWindowSnapshot::Copy() {
+    m_Windows.Empty(m_nNum);
+    for (ZCWndHandle* H : m_pRoot->GetTopWindows()) m_Windows.AddItem(ZCWndRef(H));
+    m_bCopied = 1;
 }
 
 ZCWndHandle* FTopWindowSnapshot::GetHandle(INT i) const {
-    ZCWndHandle* H = m_Windows(i).GetHandle();
+    if (i < 0 || i >= m_nNum) return nullptr;
+    // Uncopied, the root's list is as it was: every entry is registered and was top-level.
+    ZCWndHandle* H = m_bCopied ? m_Windows(i).GetHandle() : (m_pRoot ? m_pRoot->GetTopWindows()(i) : nullptr);
     return H && !H->m_pParent ? H : nullptr;
+}
+
+void ZCVirtualWndMain::CopyTopWindowSnapshots() {
+    // A walk copied at an earlier change was copied with every walk older than it.
+    for (FTopWindowSnapshot* S = m_pTopSnapshots; S && !S->m_bCopied; S = S->m_pOlder) S->Copy();
 }
 
 ZCWndHandle* ZCVirtualWndMain::FindVelpane(INT X, INT Y) {
@@ -263,6 +294,7 @@ INT ZCVirtualWndMain::AddTopWindow(ZCWndHandle* Handle) {
     if (!Handle) return INDEX_NONE;
     Handle->m_pParent = nullptr;
     NoteWndLayoutChange();
+    CopyTopWindowSnapshots();
     return m_TopWindows.AddItem(Handle);
     unguard;
 }

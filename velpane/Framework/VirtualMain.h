@@ -23,6 +23,7 @@
 class ZCWnd;
 class ZCGDevice;
 class ZCVirtualWndMain;
+class FTopWindowSnapshot;
 class UCanvas;
 class UTexture;
 
@@ -123,6 +124,7 @@ public:
     // another window, as a drawer does under its owner).
     void RemoveTopWindow(ZCWndHandle* Handle) {
         if (!Handle) return;
+        CopyTopWindowSnapshots();
         m_TopWindows.RemoveItem(Handle);
         NoteWndLayoutChange();
     }
@@ -200,6 +202,10 @@ public:
     UBOOL IsLanguageChangePending() const { return m_bLanguageChangePending; }
 
 private:
+    friend class FTopWindowSnapshot;
+    // Every top-level walk in progress takes its own copy of the list now: called before the
+    // list changes.
+    void CopyTopWindowSnapshots();
     void RemoveFromLists(ZCWndHandle* Handle);
     void ShowCursorEntry(INT Index);
     void InstallDragCursor(HCURSOR Cursor);
@@ -265,18 +271,33 @@ private:
     };
     FMoveHit m_MoveHit;
     friend struct FMoveWalkScope;
+    // The newest top-level walk in progress (each names the one begun before it).
+    FTopWindowSnapshot* m_pTopSnapshots = nullptr;
 };
 
-// The root's top-level windows, back (index 0) to front, taken as references before any of
-// them is called, for passes whose handlers may destroy or add windows: an entry reads null
-// once its window has gone or is no longer top-level (a drawer that moved under its owner).
+// The root's top-level windows, back (index 0) to front, as they stood when the walk began,
+// for passes whose handlers may destroy or add windows: an entry reads null once its window
+// has gone or is no longer top-level (a drawer that moved under its owner). The walk reads
+// the root's own list for as long as that list is unchanged, and takes a copy of references
+// only when the root is about to change it, so a pass that changes nothing copies nothing.
+// Scoped objects only, on the thread that dispatches.
 class FTopWindowSnapshot {
 public:
     explicit FTopWindowSnapshot(const ZCVirtualWndMain* Root);
-    INT Num() const { return m_Windows.Num(); }
+    ~FTopWindowSnapshot();
+    FTopWindowSnapshot(const FTopWindowSnapshot&) = delete;
+    FTopWindowSnapshot& operator=(const FTopWindowSnapshot&) = delete;
+    INT Num() const { return m_nNum; }
     ZCWndHandle* GetHandle(INT i) const;
     ZCWnd* Get(INT i) const { return ZCWnd::HandleWnd(GetHandle(i)); }
 
 private:
-    FWndRefRun m_Windows;
+    friend class ZCVirtualWndMain;
+    // Takes the references of the root's list, which is still as it was at the beginning.
+    void Copy();
+    ZCVirtualWndMain* m_pRoot = nullptr;    // null once the root has gone
+    FTopWindowSnapshot* m_pOlder = nullptr;
+    INT m_nNum = 0;
+    UBOOL m_bCopied = 0;
+    TArray<ZCWndRef> m_Windows;             // once copied
 };
