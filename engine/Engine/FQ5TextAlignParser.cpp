@@ -108,6 +108,13 @@ FTextLineBreak appFindLineBreak(const TCHAR* Text, INT Len, INT Start, INT Width
 
 // ---- FQ5TextAlignParser -------------------------------------------------------------------
 
+void FQ5TextAlignParser::SetText(const TCHAR* InText) {
+    // Copied into the text's own buffer, which Clear keeps: a text no longer than the ones
+    // before costs no allocation.
+    if (InText) Text.GetStd().assign(InText, std::char_traits<TCHAR>::length(InText));
+    else Text.Empty();
+}
+
 void FQ5TextAlignParser::Clear() {
     Text.Empty();
     LineBuffer.Empty();
@@ -120,7 +127,7 @@ void FQ5TextAlignParser::Clear() {
 void FQ5TextAlignParser::SetParserParam(const TCHAR* InText, INT Width, INT InFontSlot, INT, INT, INT bWordWrap, INT,
                                         void*, INT) {
     Clear();
-    Text = InText;
+    SetText(InText);
     LineWidth = Width;
     FontSlot = InFontSlot;
     bUseSlot = 1;
@@ -130,7 +137,7 @@ void FQ5TextAlignParser::SetParserParam(const TCHAR* InText, INT Width, INT InFo
 void FQ5TextAlignParser::SetParserParam(const TCHAR* InText, INT Width, UQ5Font* InFont, INT, INT, INT bWordWrap, INT,
                                         void*, INT) {
     Clear();
-    Text = InText;
+    SetText(InText);
     LineWidth = Width;
     Font = InFont;
     bWrapWords = bWordWrap != 0;
@@ -149,7 +156,8 @@ const TCHAR* FQ5TextAlignParser::GetLineBuffer() {
         *Text, Text.Len(), Position, LineWidth, bWrapWords,
         [](void* Ctx, TCHAR C) -> INT { return Ctx ? ((UQ5Font*)Ctx)->GlyphWidth(C) : 0; }, F);
     if (B.End <= Position) return nullptr;
-    LineBuffer = Text.Mid(Position, B.End - Position);
+    // Into the buffer the last line left (a list box asks for a line of every row it paints).
+    LineBuffer.GetStd().assign(Text.GetStd(), (size_t)Position, (size_t)(B.End - Position));
     Position = B.End;
     return *LineBuffer;
 }

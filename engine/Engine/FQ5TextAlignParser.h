@@ -64,6 +64,7 @@ public:
 
 private:
     UQ5Font* ResolveFont() const;
+    void SetText(const TCHAR* InText);
     UCanvas* Canvas = nullptr;
     UQ5Font* Font = nullptr;
     INT FontSlot = 0;

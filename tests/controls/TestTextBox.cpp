@@ -47,6 +47,49 @@ TEST_F(TextBoxTest, AlignmentPlacesTheTextAndItsColourIsUsed) {
     EXPECT_EQ(CallsNamed(TEXT("DrawText"))[0].Args(2).AsColor(), 0xFF102030u);
 }
 
+// The text's size is measured once and kept for later paints: a new text, another font in the
+// canvas slot or another box width must each show at the next paint.
+TEST_F(TextBoxTest, RightAlignedTextFollowsANewTextFontAndWidth) {
+    UCanvas* Measuring = ZCGDevice::GetViewportCanvas();
+    ASSERT_NE(Measuring, nullptr);
+    UCanvas* Other = NewCanvas(16, 16, CANVAS_Null);
+    ASSERT_EQ(Other->LoadFont(0, TEXT("UIFont.Fonts.Bold"), TEXT("..\\System\\Bold.gly")), 1);
+    UQ5Font* Normal = Measuring->GetFontExact(0);
+    UQ5Font* Bold = Other->GetFontExact(0);
+    ZCTextBox* B = Box("Hello", TBA_Right);
+    auto PaintedX = [&]() {
+        PaintCalls();
+        const std::vector<FCanvasCall> Texts = CallsNamed(TEXT("DrawText"));
+        return Texts.size() == 1 ? Texts[0].Args(0).AsInt() : -1;
+    };
+    struct Step {
+        const char* What;
+        void (*Change)(ZCTextBox* B, UCanvas* Measuring, UQ5Font* Bold);
+        const char* Text;
+        INT BoxWidth;
+    } Steps[] = {
+        {"first paint", [](ZCTextBox*, UCanvas*, UQ5Font*) {}, "Hello", TW},
+        {"painted again unchanged", [](ZCTextBox*, UCanvas*, UQ5Font*) {}, "Hello", TW},
+        {"a longer text", [](ZCTextBox* B, UCanvas*, UQ5Font*) { B->SetText(FString(TEXT("Hello, wide world"))); },
+         "Hello, wide world", TW},
+        {"another font in the slot", [](ZCTextBox*, UCanvas* M, UQ5Font* Bold) { M->SetFont(0, Bold, 0); },
+         "Hello, wide world", TW},
+        {"a wider box", [](ZCTextBox* B, UCanvas*, UQ5Font*) { B->SetWindowSize(260.f, (FLOAT)TH); },
+         "Hello, wide world", 260},
+    };
+    for (const Step& S : Steps) {
+        SCOPED_TRACE(S.What);
+        S.Change(B, Measuring, Bold);
+        const INT W = Width(S.Text);
+        ASSERT_GT(W, 0);
+        EXPECT_EQ(PaintedX(), TX + S.BoxWidth - W);
+    }
+    // The font step shows something only where the two fonts measure the text differently.
+    const INT BoldWidth = Width("Hello, wide world");
+    Measuring->SetFont(0, Normal, 0);
+    EXPECT_NE(Width("Hello, wide world"), BoldWidth);
+}
+
 TEST_F(TextBoxTest, LiteralBackslashNSplitsLines) {
     ZCTextBox* B = Box("A\\nB", TBA_Left);
     EXPECT_EQ(ToUtf8(B->GetText()), "A\r\nB");

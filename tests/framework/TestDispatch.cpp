@@ -280,27 +280,78 @@ TEST_F(FRouteTest, DragOverAndDropReachTheWindowUnderTheCursorThenTheDragEnds) {
 
 TEST_F(FDispatchTest, DropIsOfferedToEachTopLevelTreeAndEndsTheDragOnce) {
     // T1 covers the screen at the back (as the game layer does); T2 is in front of it.
+    //   T1   (0,0 640x480)     T1a (10,10 50x50)     T1b (205,5 60x20), partly under T2
+    //   T2 (200,0 100x100)     T2a (210,10 50x50)
     ZCRouteLogWnd* T1 = Top("T1", 0x2, 0, 0, 640, 480);
     Child(T1, "T1a", 0x2, 10, 10, 50, 50);
+    Child(T1, "T1b", 0x2, 205, 5, 60, 20);
     ZCRouteLogWnd* T2 = Top("T2", 0x2, 200, 0, 100, 100);
     Child(T2, "T2a", 0x2, 10, 10, 50, 50);
     alignas(8) static BYTE FakeItem[64];
-    // Each tree is offered the drop, front tree first; only the window under the cursor takes
-    // it, once: where T2 covers T1, T1 takes nothing.
+    // Each tree is offered the drop, front tree first, and in each tree the window under the
+    // cursor takes it, even where a tree in front covers that window (unlike a hover).
     const struct {
-        INT X;
+        const char* What;
+        INT X, Y;
         const char* Log;
-    } Cases[] = {{215, "T2a:DROP"}, {15, "T1a:DROP"}, {400, "T1:DROP"}};
+    } Cases[] = {
+        {"over the back window's bare area, under a child in front", 215, 40, "T2a:DROP T1:DROP"},
+        {"over a child in each tree", 215, 15, "T2a:DROP T1b:DROP"},
+        {"the front window's bare area over a child behind it", 207, 15, "T2:DROP T1b:DROP"},
+        {"only the back tree under the cursor", 15, 15, "T1a:DROP"},
+        {"the back window's bare area alone", 400, 15, "T1:DROP"},
+    };
     for (const auto& C : Cases) {
-        SCOPED_TRACE(C.X);
+        SCOPED_TRACE(C.What);
         Console->SetDragDropState(1, (ZCItem*)FakeItem, nullptr, nullptr);
         Console->SetMoveAllItemState(1, nullptr);
         ClearLog();
-        Click(WM_LBUTTONUP, C.X, 15);
+        Click(WM_LBUTTONUP, C.X, C.Y);
         EXPECT_EQ(Log(), C.Log);
         EXPECT_EQ(Console->GetDragDropState(nullptr, nullptr), 0);
         EXPECT_EQ(Console->GetMoveAllItemState(), 2);
     }
+    // A hover over the same place reaches only the front window's child.
+    ClearLog();
+    Click(WM_MOUSEMOVE, 215, 15);
+    EXPECT_EQ(Log(), "T2a:MOVE");
+}
+
+// A captured window's move handler hides the front window on the second of the calls one move
+// makes to it (a captured window hears the move once per top-level window): the rest of that
+// move must find the window behind, not what was in front when the move began.
+struct FHideOnSecondMove {
+    static inline ZCWnd* Front = nullptr;
+    static inline INT Calls = 0;
+    static void Observe(ZCRouteLogWnd*, UINT Msg) {
+        if (Msg == WM_MOUSEMOVE && ++Calls == 2 && Front) Front->HideWindow();
+    }
+};
+
+TEST_F(FDispatchTest, AWindowHiddenDuringAMoveNoLongerCoversTheRestOfIt) {
+    //   Back  (0,0 200x200)    B (10,10 50x50)
+    //   Front (0,0 100x100)    F (10,10 50x50), over B
+    //   C     (300,300 10x10)  captured, in front of both
+    ZCRouteLogWnd* Back = Top("Back", 0x2, 0, 0, 200, 200);
+    Child(Back, "B", 0x2, 10, 10, 50, 50);
+    ZCRouteLogWnd* Front = Top("Front", 0x2, 0, 0, 100, 100);
+    Child(Front, "F", 0x2, 10, 10, 50, 50);
+    ZCRouteLogWnd* C = Top("C", 0x2, 300, 300, 10, 10);
+    Root()->AddCapturedWindow(C->GetHandle());
+    FHideOnSecondMove::Front = Front;
+    FHideOnSecondMove::Calls = 0;
+    C->OnMessage = &FHideOnSecondMove::Observe;
+    ClearLog();
+    Click(WM_MOUSEMOVE, 30, 30);
+    EXPECT_EQ(Log(), "C:MOVE C:MOVE C:MOVE B:MOVE");
+    C->OnMessage = nullptr;
+    Root()->ClearCapturedWindow();
+
+    // Shown again, the front window covers B at the next move.
+    Front->ShowWindow();
+    ClearLog();
+    Click(WM_MOUSEMOVE, 30, 31);
+    EXPECT_EQ(Log(), "F:MOVE");
 }
 
 TEST_F(FRouteTest, ButtonUpOfADoubleClickDropsNothingButEndsTheDragAndUnlocks) {

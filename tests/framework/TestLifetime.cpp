@@ -200,6 +200,24 @@ TEST_F(FLifetimeTest, TopWindowWalkSkipsWhatIsGoneOrNoLongerTopLevel) {
     Root()->AddTopWindow(T3->GetHandle());
 }
 
+// A top-level walk reads the root's own list until the list changes; then every walk in
+// progress, the inner and the outer one, keeps the list it began with.
+TEST_F(FLifetimeTest, NestedTopWindowWalksKeepTheListTheyBeganWith) {
+    ZCRouteLogWnd* T1 = Top("T1", ZWS_SHOW, 0, 0, 100, 100);
+    Top("T2", ZWS_SHOW, 0, 0, 100, 100);
+    FTopWindowSnapshot Outer(Root());
+    {
+        FTopWindowSnapshot Inner(Root());
+        Top("T3", ZWS_SHOW, 0, 0, 100, 100);
+        EXPECT_EQ(Names(Inner), "T1 T2");
+        Root()->RemoveTopWindow(T1->GetHandle());
+        Root()->AddTopWindow(T1->GetHandle());  // back, now in front of T3
+        EXPECT_EQ(Names(Inner), "T1 T2");
+    }
+    EXPECT_EQ(Names(Outer), "T1 T2");
+    EXPECT_EQ(Names(FTopWindowSnapshot(Root())), "T2 T3 T1");
+}
+
 // A handler destroys another top-level window (and with it its child) that the same pass
 // would reach after it.
 struct FKiller {
@@ -248,6 +266,55 @@ TEST_F(FLifetimeTest, DispatchPassesSurviveAHandlerThatDestroysWindowsOnTheWay) 
         Killer->OnMessage = nullptr;
         Root()->UnRegisterVelpane(Killer->GetHandle());
     }
+}
+
+// On the language change, K0 destroys its sibling K5 (which the walk reaches later) and runs a
+// walk of its own over a window of many children: the walks in progress keep their
+// references on one shared buffer, which that walk makes grow under the outer one.
+struct FSiblingKiller {
+    static inline ZCWnd* Parent = nullptr;
+    static inline ZCWnd* Victim = nullptr;
+    static inline ZCWnd* Crowd = nullptr;
+    static inline ZCVirtualWndMain* Root = nullptr;
+    static void Observe(ZCRouteLogWnd*, UINT Msg) {
+        if (Msg != WM_Q5_LANGCHANGE || !Victim) return;
+        ZCWnd* Gone = Victim;
+        Victim = nullptr;
+        Parent->UnRegisterChildWindow(Gone->GetHandle());
+        delete Gone;
+        Root->PassToAllChildWindow(Crowd->GetHandle(), WM_TIMER, 0, 0);
+    }
+};
+
+TEST_F(FLifetimeTest, NestedWalksSkipTheSiblingAHandlerDestroysAndReachTheRest) {
+    ZCRouteLogWnd* P = Top("P", ZWS_SHOW, 0, 0, 300, 300);
+    std::vector<ZCRouteLogWnd*> Kids;
+    for (INT i = 0; i < 10; i++) Kids.push_back(Child(P, ("K" + std::to_string(i)).c_str(), ZWS_SHOW, i * 20, 0, 10, 10));
+    ZCRouteLogWnd* Crowd = Child(Kids[9], "Crowd", ZWS_SHOW, 0, 0, 10, 10);
+    const INT CrowdSize = 600;
+    for (INT i = 0; i < CrowdSize; i++) Child(Crowd, "Member", ZWS_SHOW, 0, 0, 1, 1);
+    FSiblingKiller::Parent = P;
+    FSiblingKiller::Victim = Kids[5];
+    FSiblingKiller::Crowd = Crowd;
+    FSiblingKiller::Root = Root();
+    Kids[0]->OnMessage = &FSiblingKiller::Observe;
+    ClearLog();
+    Send(WM_Q5_LANGCHANGE);
+    Kids[0]->OnMessage = nullptr;
+    EXPECT_EQ(FSiblingKiller::Victim, nullptr) << "the handler was not reached";
+
+    // The language change reached every window of P's tree but K5, in walk order (children
+    // first, head first); the crowd heard the inner walk's message as well.
+    std::string Lang;
+    INT Members = 0, MemberTimers = 0;
+    for (const std::string& E : ZCRouteLogWnd::Log()) {
+        if (E == "Member:LANG") Members++;
+        else if (E.rfind("Member:", 0) == 0) MemberTimers++;
+        else if (E.size() > 5 && E.compare(E.size() - 5, 5, ":LANG") == 0) Lang += (Lang.empty() ? "" : " ") + E;
+    }
+    EXPECT_EQ(Lang, "K0:LANG K1:LANG K2:LANG K3:LANG K4:LANG K6:LANG K7:LANG K8:LANG Crowd:LANG K9:LANG P:LANG");
+    EXPECT_EQ(Members, CrowdSize);
+    EXPECT_EQ(MemberTimers, CrowdSize);
 }
 
 }  // namespace

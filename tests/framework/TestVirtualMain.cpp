@@ -39,10 +39,12 @@ TEST_F(FVirtualMainTest, HandlesStillRegisteredAreFreedWithTheRoot) {
     ZCVirtualWndMain* Other = new ZCVirtualWndMain();
     Other->DestroyGDevice();
     const INT Made = GMalloc->GetOutstandingAllocations();
+    const INT Records = ZCWndRef::GetRecordsInUse();
     for (INT i = 0; i < 3; i++) ASSERT_NE(Other->RegisterVelpane(Wnd, 0, nullptr), nullptr);
-    EXPECT_EQ(GMalloc->GetOutstandingAllocations(), Made + 3);
+    EXPECT_EQ(ZCWndRef::GetRecordsInUse(), Records + 3);
     delete Other;
-    // The three records and the root's own object.
+    // The three records go back to the store, and the root's own object is freed.
+    EXPECT_EQ(ZCWndRef::GetRecordsInUse(), Records);
     EXPECT_EQ(GMalloc->GetOutstandingAllocations(), Made - 1);
 }
 

@@ -25,6 +25,7 @@ template <class T> T* MakeTopDialog(ZCVirtualWndMain* Root, const TCHAR* Name, I
         ScreenH = GConsoleCanvas->SizeY;
     }
     Dlg->m_Rect = ZCRect((ScreenW - W) / 2, (ScreenH - H) / 2, (FLOAT)W, (FLOAT)H);
+    NoteWndLayoutChange();
     return Root->AdoptTopWindow(Dlg, 0);
 }
 

@@ -159,7 +159,10 @@ public:
     ZCGaraTVItem* GetRootItem() const { return m_pRoot; }
     INT GetContentHeight() const { return m_nContentHeight; }
     INT GetScrollOffset() const { return m_nScrollOffset; }
-    void SetScrollOffset(INT Offset) { m_nScrollOffset = Offset; }
+    void SetScrollOffset(INT Offset) {
+        m_nScrollOffset = Offset;
+        NoteWndLayoutChange();  // what the tree's IsInclude accepts moves with it
+    }
     INT GetLastMouseX() const { return m_nLastMouseX; }
     INT GetLastMouseY() const { return m_nLastMouseY; }
 

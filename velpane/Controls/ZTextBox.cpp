@@ -94,6 +94,7 @@ void ZCTextBox::SetProperText() {
     InitMultiLine();
     ParseNewLineCharacter(Text, Text);
     m_Text = Text;
+    m_bPaintMeasured = 0;
     if (m_bAutoSize) MeasureText(*m_Text, m_FontType, m_TextWidth, m_TextHeight);
     m_bResizePending = m_bAutoSize;
     unguard;
@@ -168,9 +169,15 @@ void ZCTextBox::ApplyAutoSize(INT X) {
 
 void ZCTextBox::PaintSingleLine(ZCGDevice* Device) {
     guard(ZCTextBox::PaintSingleLine);
-    INT W = 0, H = 0;
-    MeasureText(*m_Text, m_FontType, W, H);
-    const INT X = AlignX(W);
+    // Measured once per text and font, not at every paint.
+    UCanvas* Canvas = ZCGDevice::GetViewportCanvas();
+    UQ5Font* Font = (Canvas && m_FontType < 8) ? Canvas->GetFont(m_FontType) : nullptr;
+    if (!m_bPaintMeasured || Font != m_pPaintMeasuredFont) {
+        MeasureText(*m_Text, m_FontType, m_PaintMeasuredWidth, m_PaintMeasuredHeight);
+        m_pPaintMeasuredFont = Font;
+        m_bPaintMeasured = 1;
+    }
+    const INT X = AlignX(m_PaintMeasuredWidth);
     DrawLine(Device, X, m_FontType < 8 ? 0 : m_DigitOffsetY, *m_Text);
     ApplyAutoSize(X);
     unguard;

@@ -12,6 +12,8 @@
 #include "ZControl.h"
 #include "ZTooltip.h"
 
+class UQ5Font;
+
 // Alignments.
 enum ETextBoxAlign {
     TBA_None = 0,  // drawn at x = 0
@@ -88,6 +90,13 @@ public:
     TArray<INT> m_LineWidths;
 
 private:
+    // The single line's size as last measured for painting, kept until the text changes
+    // (SetProperText) or the font the painting canvas holds for the font type is another one.
+    UBOOL m_bPaintMeasured = 0;
+    UQ5Font* m_pPaintMeasuredFont = nullptr;
+    INT m_PaintMeasuredWidth = 0;
+    INT m_PaintMeasuredHeight = 0;
+
     // x of a text of that width under the alignment (0 for an unknown alignment).
     INT AlignX(INT TextWidth) const;
     void DrawLine(ZCGDevice* Device, INT X, INT Y, const TCHAR* Text);

@@ -157,7 +157,10 @@ public:
     ZCTVItem* GetHoverItem() const { return m_pHover; }
     INT GetContentHeight() const { return m_nContentHeight; }
     INT GetScrollOffset() const { return m_nScrollOffset; }
-    void SetScrollOffset(INT Offset) { m_nScrollOffset = Offset; }
+    void SetScrollOffset(INT Offset) {
+        m_nScrollOffset = Offset;
+        NoteWndLayoutChange();  // what the tree's IsInclude accepts moves with it
+    }
 
     // Fields, in the order the tree record keeps them.
     ZCTVItem* m_pRoot = nullptr;

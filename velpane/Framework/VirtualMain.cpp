@@ -131,10 +131,12 @@ ZCVirtualWndMain::~ZCVirtualWndMain() {
         GLog->Logf(TEXT("ZCVirtualWndMain: %d window handles still registered at shutdown; freed"), m_Registry.Num());
     for (ZCWndHandle* H : m_Registry) {
         ZCWndRef::EndRegistration(H);
-        H->m_bValid = 0;
-        GMalloc->Free(H);
+        ZCWndRef::FreeRecord(H);
     }
     m_Registry.Empty();
+    CopyTopWindowSnapshots();
+    for (FTopWindowSnapshot* S = m_pTopSnapshots; S; S = S->m_pOlder) S->m_pRoot = nullptr;
+    m_pTopSnapshots = nullptr;
     m_TopWindows.Empty();
     m_ModalStack.Empty();
     m_CapturedWindows.Empty();
@@ -159,8 +161,7 @@ ZCWndHandle* ZCVirtualWndMain::RegisterVelpane(ZCWnd* Wnd, INT Style, ZCWndHandl
                     (INT)VELPANE_MAX_HANDLES, *Wnd->GetWindowName());
         return nullptr;
     }
-    ZCWndHandle* Handle = (ZCWndHandle*)GMalloc->Malloc(sizeof(ZCWndHandle), TEXT("new"));
-    appMemzero(Handle, sizeof(ZCWndHandle));
+    ZCWndHandle* Handle = ZCWndRef::NewRecord();
     Handle->m_bValid = 1;
     Handle->m_pWnd = Wnd;
     Wnd->SetWindowStyle((DWORD)Style);
@@ -168,9 +169,13 @@ ZCWndHandle* ZCVirtualWndMain::RegisterVelpane(ZCWnd* Wnd, INT Style, ZCWndHandl
     Handle->m_pParent = Parent;
     m_Registry.AddItem(Handle);
     ZCWndRef::BeginRegistration(Handle);
+    NoteWndLayoutChange();
     m_nRegisteredCount++;
     if (Wnd->GetWindowStyle() & ZWS_STUCKABLE) AddStuckableWindow(Handle);
-    if (!Parent) m_TopWindows.AddItem(Handle);
+    if (!Parent) {
+        CopyTopWindowSnapshots();
+        m_TopWindows.AddItem(Handle);
+    }
     return Handle;
     unguard;
 }
@@ -193,7 +198,10 @@ ZCWnd* ZCVirtualWndMain::AdoptTopWindowObject(ZCWnd* Wnd, DWORD Style) {
 // read null by themselves; the ended ones are only swept out to keep the list short.
 // References held anywhere else need no visit.
 void ZCVirtualWndMain::RemoveFromLists(ZCWndHandle* Handle) {
-    if (!Handle->m_pParent) m_TopWindows.RemoveItem(Handle);
+    if (!Handle->m_pParent && m_TopWindows.FindItemIndex(Handle) != INDEX_NONE) {
+        CopyTopWindowSnapshots();
+        m_TopWindows.RemoveItem(Handle);
+    }
     m_StuckableWindows.RemoveItem(Handle);
     std::vector<ZCWndRef>& Captured = m_CapturedWindows.GetStd();
     Captured.erase(std::remove_if(Captured.begin(), Captured.end(), [](const ZCWndRef& R) { return !R; }), Captured.end());
@@ -215,6 +223,7 @@ void ZCVirtualWndMain::UnRegisterVelpane(ZCWndHandle* Handle) {
     // snapshots taken by walks) reads null, so nothing the destruction sets off can reach the
     // window through one, and a second unregistration of it is refused above.
     ZCWndRef::EndRegistration(Handle);
+    NoteWndLayoutChange();
     RemoveFromLists(Handle);
     ZCWnd* Wnd = Handle->m_pWnd;
     if (Wnd) Wnd->WindowProc(WM_DESTROY, 0, 0);
@@ -223,8 +232,7 @@ void ZCVirtualWndMain::UnRegisterVelpane(ZCWndHandle* Handle) {
     if (m_Registry.RemoveItem(Handle) > 0) m_nRegisteredCount--;
     // The window object outlives the record (its owner deletes it): it keeps no pointer to it.
     if (Wnd && Wnd->m_pHandle == Handle) Wnd->m_pHandle = nullptr;
-    Handle->m_bValid = 0;
-    GMalloc->Free(Handle);
+    ZCWndRef::FreeRecord(Handle);
     unguard;
 }
 
@@ -234,12 +242,34 @@ UBOOL ZCVirtualWndMain::IsLiveHandle(const ZCWndHandle* Handle) const {
 
 FTopWindowSnapshot::FTopWindowSnapshot(const ZCVirtualWndMain* Root) {
     if (!Root) return;
-    for (ZCWndHandle* H : Root->GetTopWindows()) m_Windows.AddItem(ZCWndRef(H));
+    // (The root keeps the walks begun on it so it can have them copy before it changes.)
+    m_pRoot = const_cast<ZCVirtualWndMain*>(Root);
+    m_nNum = Root->GetTopWindows().Num();
+    m_pOlder = m_pRoot->m_pTopSnapshots;
+    m_pRoot->m_pTopSnapshots = this;
+}
+
+FTopWindowSnapshot::~FTopWindowSnapshot() {
+    // Walks end newest first (they are scoped).
+    if (m_pRoot && m_pRoot->m_pTopSnapshots == this) m_pRoot->m_pTopSnapshots = m_pOlder;
+}
+
+void FTopWindowSnapshot::Copy() {
+    m_Windows.Empty(m_nNum);
+    for (ZCWndHandle* H : m_pRoot->GetTopWindows()) m_Windows.AddItem(ZCWndRef(H));
+    m_bCopied = 1;
 }
 
 ZCWndHandle* FTopWindowSnapshot::GetHandle(INT i) const {
-    ZCWndHandle* H = m_Windows(i).GetHandle();
+    if (i < 0 || i >= m_nNum) return nullptr;
+    // Uncopied, the root's list is as it was: every entry is registered and was top-level.
+    ZCWndHandle* H = m_bCopied ? m_Windows(i).GetHandle() : (m_pRoot ? m_pRoot->GetTopWindows()(i) : nullptr);
     return H && !H->m_pParent ? H : nullptr;
+}
+
+void ZCVirtualWndMain::CopyTopWindowSnapshots() {
+    // A walk copied at an earlier change was copied with every walk older than it.
+    for (FTopWindowSnapshot* S = m_pTopSnapshots; S && !S->m_bCopied; S = S->m_pOlder) S->Copy();
 }
 
 ZCWndHandle* ZCVirtualWndMain::FindVelpane(INT X, INT Y) {
@@ -250,10 +280,10 @@ ZCWndHandle* ZCVirtualWndMain::FindVelpane(INT X, INT Y) {
 
 void ZCVirtualWndMain::ClearFocus() {
     guard(ZCVirtualWndMain::ClearFocus);
-    TArray<ZCWndRef> Snapshot;
-    for (ZCWndHandle* H : m_Registry) Snapshot.AddItem(ZCWndRef(H));
-    for (const ZCWndRef& Ref : Snapshot) {
-        ZCWnd* Wnd = Ref.Get();
+    FWndRefRun Snapshot;
+    for (ZCWndHandle* H : m_Registry) Snapshot.Add(ZCWndRef(H));
+    for (INT i = 0; i < Snapshot.Num(); i++) {
+        ZCWnd* Wnd = Snapshot(i).Get();
         if (Wnd && Wnd->HasFocus()) Wnd->KillFocus();
     }
     unguard;
@@ -263,6 +293,8 @@ INT ZCVirtualWndMain::AddTopWindow(ZCWndHandle* Handle) {
     guard(ZCVirtualWndMain::AddTopWindow);
     if (!Handle) return INDEX_NONE;
     Handle->m_pParent = nullptr;
+    NoteWndLayoutChange();
+    CopyTopWindowSnapshots();
     return m_TopWindows.AddItem(Handle);
     unguard;
 }
@@ -347,6 +379,11 @@ INT ZCVirtualWndMain::IsTopWindowAt(INT X, INT Y, ZCWndHandle* Handle) {
     ZCWnd* Wnd = Handle->m_pWnd;
     ZCRect R = Wnd->GetWindowRect();
     if (!Wnd->IsInRect(X, Y, R.X, R.Y, R.Width, R.Height)) return 0;
+    return MoveHitAt(X, Y) == Handle ? 1 : 0;
+    unguard;
+}
+
+ZCWndHandle* ZCVirtualWndMain::FrontHitAt(INT X, INT Y) {
     // The top-level windows from the front (the end of the list, painted last) to the back:
     // the first one with a hit at the point covers everything behind it there and decides.
     // One without a hit (the point is outside it, or only on its own area while that is no
@@ -356,11 +393,48 @@ INT ZCVirtualWndMain::IsTopWindowAt(INT X, INT Y, ZCWndHandle* Handle) {
     for (INT i = m_TopWindows.Num() - 1; i >= 0; i--) {
         ZCWndHandle* Entry = m_TopWindows(i);
         if (!Entry->m_pWnd || !Entry->m_pWnd->IsShowWindow()) continue;
-        if (ZCWndHandle* Found = GetTopWindowAt(X, Y, Entry)) return Found == Handle ? 1 : 0;
+        if (ZCWndHandle* Found = GetTopWindowAt(X, Y, Entry)) return Found;
     }
-    return 0;
-    unguard;
+    return nullptr;
 }
+
+ZCWndHandle* ZCVirtualWndMain::MoveHitAt(INT X, INT Y) {
+    if (!m_MoveHit.bOpen) return FrontHitAt(X, Y);
+    if (!m_MoveHit.bFresh || m_MoveHit.X != X || m_MoveHit.Y != Y || m_MoveHit.Changes != GWndLayoutChanges) {
+        m_MoveHit.Hit = FrontHitAt(X, Y);
+        m_MoveHit.X = X;
+        m_MoveHit.Y = Y;
+        m_MoveHit.Changes = GWndLayoutChanges;
+        m_MoveHit.bFresh = 1;
+    }
+    return m_MoveHit.Hit;
+}
+
+// A move reaches, besides the captured windows (called apart), only the window at the point:
+// the cursor test of every other window says no. So while the answer is known, a subtree
+// that does not hold that window is passed over whole; walking it would call nothing.
+UBOOL ZCVirtualWndMain::MoveMissesSubtree(ZCWndHandle* Handle, INT X, INT Y) {
+    if (!m_MoveHit.bOpen) return 0;
+    INT Depth = 0;
+    for (ZCWndHandle* H = MoveHitAt(X, Y); H && Depth < VELPANE_MAX_HANDLES; H = H->m_pParent, Depth++)
+        if (H == Handle) return 0;
+    return 1;
+}
+
+// Opens the kept answer for the dispatch of one mouse move.
+struct FMoveWalkScope {
+    ZCVirtualWndMain::FMoveHit& Hit;
+    UBOOL bWasOpen;
+    FMoveWalkScope(ZCVirtualWndMain::FMoveHit& InHit, UBOOL bOpen) : Hit(InHit), bWasOpen(InHit.bOpen) {
+        Hit.bOpen = bOpen;
+        Hit.bFresh = 0;
+    }
+    ~FMoveWalkScope() {
+        Hit.bOpen = bWasOpen;
+        Hit.bFresh = 0;
+    }
+};
+
 
 ZCWndHandle* ZCVirtualWndMain::GetChildWindowAt(ZCWnd* Wnd, INT X, INT Y) {
     guard(ZCVirtualWndMain::GetChildWindowAt);
@@ -752,11 +826,16 @@ INT ZCVirtualWndMain::DispatchWndMsg(UINT Msg, WPARAM WParam, LPARAM LParam) {
     case WM_MOUSEMOVE: {
         if (IsPlayerControllerSuspended()) return 0;
         LPARAM Point = ClientToScreenIfFullscreen(LParam);
+        FMoveWalkScope Walk(m_MoveHit, 1);
         FTopWindowSnapshot Top(this);
         for (INT i = Top.Num() - 1; i >= 0; i--) {
-            ZCWnd* Wnd = Top.Get(i);
+            ZCWndHandle* H = Top.GetHandle(i);
+            // While no window is captured, a tree the move cannot reach calls nothing.
+            if (!H || (m_CapturedWindows.Num() == 0 && MoveMissesSubtree(H, UnpackPointX(Point), UnpackPointY(Point))))
+                continue;
+            ZCWnd* Wnd = H->m_pWnd;
             if (!Wnd || !Wnd->IsShowWindow()) continue;
-            PassToMouseMoveWindow(Top.GetHandle(i), Msg, WParam, Point, 0);
+            PassToMouseMoveWindow(H, Msg, WParam, Point, 0);
         }
         return 0;
     }
@@ -850,9 +929,11 @@ INT ZCVirtualWndMain::DispatchWndModalMsg(ZCWndHandle* Handle, UINT Msg, WPARAM 
     case WM_KEYUP:
     case WM_CHAR:
         return PassToFocusedWindow(Handle, Msg, WParam, LParam) ? 1 : 0;
-    case WM_MOUSEMOVE:
+    case WM_MOUSEMOVE: {
+        FMoveWalkScope Walk(m_MoveHit, 1);
         PassToMouseMoveWindow(Handle, WM_MOUSEMOVE, WParam, ClientToScreenIfFullscreen(LParam), 0);
         return 0;
+    }
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
     case WM_RBUTTONDBLCLK:
@@ -982,11 +1063,13 @@ INT ZCVirtualWndMain::PassToMouseMoveWindow(ZCWndHandle* Handle, UINT Msg, WPARA
     ZCWnd* Wnd = Handle ? Handle->m_pWnd : nullptr;
     if (!Wnd) return 0;
     if (!Nested) {
-        const TArray<ZCWndRef> Captured = m_CapturedWindows;
-        for (const ZCWndRef& C : Captured)
-            if (ZCWnd* CapturedWnd = C.Get()) CapturedWnd->WindowProc(Msg, WParam, LParam);
+        FWndRefRun Captured;
+        for (const ZCWndRef& C : m_CapturedWindows) Captured.Add(C);
+        for (INT i = 0; i < Captured.Num(); i++)
+            if (ZCWnd* CapturedWnd = Captured(i).Get()) CapturedWnd->WindowProc(Msg, WParam, LParam);
         if (!IsLiveHandle(Handle)) return 0;
     }
+    if (MoveMissesSubtree(Handle, UnpackPointX(LParam), UnpackPointY(LParam))) return 0;
     const UBOOL bConsole = (Wnd == ConsoleRootWnd());
     FChildSnapshot Children(Wnd);
     for (INT i = 0; i < Children.Num(); i++) {
@@ -1012,18 +1095,40 @@ INT ZCVirtualWndMain::PassToMouseMoveWindow(ZCWndHandle* Handle, UINT Msg, WPARA
     unguard;
 }
 
+// A drop is offered to each shown top-level tree in turn, front tree first (EndButtonUp), and
+// in each tree to the window that tree's own hit search finds at the point — whether or not a
+// tree in front covers the point there. So an item let go over a window in front is offered
+// to the window under it in the tree behind as well, and each tree's window decides for
+// itself. Hover is different: there the front-most window covers every one behind it.
 INT ZCVirtualWndMain::PassToCursorWindow(ZCWndHandle* Handle, UINT Msg, WPARAM WParam, LPARAM LParam) {
     guard(ZCVirtualWndMain::PassToCursorWindow);
+    ZCWndHandle* Tree = Handle;
+    for (INT Depth = 0; Tree && Tree->m_pParent && Depth < VELPANE_MAX_HANDLES; Depth++) Tree = Tree->m_pParent;
+    return PassToCursorWindowIn(Tree, Handle, Msg, WParam, LParam);
+    unguard;
+}
+
+INT ZCVirtualWndMain::PassToCursorWindowIn(ZCWndHandle* Tree, ZCWndHandle* Handle, UINT Msg, WPARAM WParam,
+                                           LPARAM LParam) {
     ZCWnd* Wnd = Handle ? Handle->m_pWnd : nullptr;
     if (!Wnd) return 0;
     FChildSnapshot Children(Wnd);
     for (INT i = 0; i < Children.Num(); i++) {
         ZCWndHandle* C = Children.GetHandle(i);
-        if (C && PassToCursorWindow(C, Msg, WParam, LParam)) return 1;
+        if (C && PassToCursorWindowIn(Tree, C, Msg, WParam, LParam)) return 1;
     }
-    if (IsLiveHandle(Handle) && IsCursorOverWindow(Handle, LParam)) return Wnd->WindowProc(Msg, WParam, LParam);
+    if (IsLiveHandle(Handle) && IsCursorOverWindowInTree(Tree, Handle, LParam)) return Wnd->WindowProc(Msg, WParam, LParam);
     return 0;
-    unguard;
+}
+
+INT ZCVirtualWndMain::IsCursorOverWindowInTree(ZCWndHandle* Tree, ZCWndHandle* Handle, LPARAM LParam) {
+    if (!IsLiveHandle(Tree) || !Handle->m_bValid || !IsZCWnd(Handle->m_pWnd) || !Handle->m_pWnd->IsShowWindow())
+        return 0;
+    const INT X = UnpackPointX(LParam), Y = UnpackPointY(LParam);
+    ZCWnd* Wnd = Handle->m_pWnd;
+    const ZCRect R = Wnd->GetWindowRect();
+    if (!Wnd->IsInRect(X, Y, R.X, R.Y, R.Width, R.Height)) return 0;
+    return GetTopWindowAt(X, Y, Tree) == Handle ? 1 : 0;
 }
 
 // ---- Painting ---------------------------------------------------------------------------

@@ -23,11 +23,14 @@
 class ZCWnd;
 class ZCGDevice;
 class ZCVirtualWndMain;
+class FTopWindowSnapshot;
 class UCanvas;
 class UTexture;
 
 // The window handle record: the shared identity of a registered window. Made by
-// RegisterVelpane (engine allocator, zero-filled), freed by UnRegisterVelpane. Whatever may
+// RegisterVelpane (zero-filled), given back by UnRegisterVelpane. Records come from a store
+// that never returns their memory (ZWndRef.cpp), so a record that was given back can still be
+// read: that is what makes every liveness test a compare instead of a look-up. Whatever may
 // outlive the window holds a ZCWndRef (ZWndRef.h), never the bare record.
 class ZCWndHandle {
 public:
@@ -36,6 +39,7 @@ public:
     ZCVirtualWndMain* m_pRoot;    // the manager that made the record
     ZCWndHandle* m_pParent;       // the parent window's handle; null for a top-level window
     QWORD m_nSerial;              // this registration's serial, which checked references compare
+    UBOOL m_bRegistered;          // 1 from the registration's beginning to its end
 };
 
 // At most this many handles are registered at one time.
@@ -119,7 +123,10 @@ public:
     // Takes a handle off the top-level list (a top-level window that becomes the child of
     // another window, as a drawer does under its owner).
     void RemoveTopWindow(ZCWndHandle* Handle) {
-        if (Handle) m_TopWindows.RemoveItem(Handle);
+        if (!Handle) return;
+        CopyTopWindowSnapshots();
+        m_TopWindows.RemoveItem(Handle);
+        NoteWndLayoutChange();
     }
     void PushModalWindow(ZCWndHandle* Handle) override;
     void PopModalWindow(ZCWndHandle* Handle) override;
@@ -195,6 +202,10 @@ public:
     UBOOL IsLanguageChangePending() const { return m_bLanguageChangePending; }
 
 private:
+    friend class FTopWindowSnapshot;
+    // Every top-level walk in progress takes its own copy of the list now: called before the
+    // list changes.
+    void CopyTopWindowSnapshots();
     void RemoveFromLists(ZCWndHandle* Handle);
     void ShowCursorEntry(INT Index);
     void InstallDragCursor(HCURSOR Cursor);
@@ -213,6 +224,16 @@ private:
     void DropFocus();
     void EndButtonUp(UBOOL bDeliverDrop, LPARAM LParam);
     void DeliverPendingLanguageChange();
+    // The hit search over the top-level windows, front to back: the first one with a hit at
+    // the point decides (the window that covers every other there).
+    ZCWndHandle* FrontHitAt(INT X, INT Y);
+    // The same through the answer kept for the move being walked (m_MoveHit).
+    ZCWndHandle* MoveHitAt(INT X, INT Y);
+    // 1 when no window of Handle's subtree can take the move being walked at (X, Y).
+    UBOOL MoveMissesSubtree(ZCWndHandle* Handle, INT X, INT Y);
+    // PassToCursorWindow within one top-level tree, with that tree's own cursor test.
+    INT PassToCursorWindowIn(ZCWndHandle* Tree, ZCWndHandle* Handle, UINT Msg, WPARAM WParam, LPARAM LParam);
+    INT IsCursorOverWindowInTree(ZCWndHandle* Tree, ZCWndHandle* Handle, LPARAM LParam);
 
     ZCGDevice* m_pGDevice = nullptr;           // owned; deleted by DestroyGDevice
     DWORD m_nRegisteredCount = 0;
@@ -237,18 +258,46 @@ private:
     // box that took a left press gets the release that ends it (if it is still there then).
     ZCWndRef m_SearchedBox;
     ZCWndRef m_PressedBox;
+    // Which window is at the pointer, found once for a mouse move rather than once for every
+    // window the move walk asks (and every window that asks from its own handler). The answer
+    // is kept while the move is dispatched and nothing that the search reads has changed
+    // (GWndLayoutChanges, ZWnd.h); outside a move it is always searched afresh.
+    struct FMoveHit {
+        UBOOL bOpen = 0;    // a mouse move is being dispatched
+        UBOOL bFresh = 0;   // Hit is the answer for (X, Y) as of change count Changes
+        INT X = 0, Y = 0;
+        DWORD Changes = 0;
+        ZCWndHandle* Hit = nullptr;
+    };
+    FMoveHit m_MoveHit;
+    friend struct FMoveWalkScope;
+    // The newest top-level walk in progress (each names the one begun before it).
+    FTopWindowSnapshot* m_pTopSnapshots = nullptr;
 };
 
-// The root's top-level windows, back (index 0) to front, taken as references before any of
-// them is called, for passes whose handlers may destroy or add windows: an entry reads null
-// once its window has gone or is no longer top-level (a drawer that moved under its owner).
+// The root's top-level windows, back (index 0) to front, as they stood when the walk began,
+// for passes whose handlers may destroy or add windows: an entry reads null once its window
+// has gone or is no longer top-level (a drawer that moved under its owner). The walk reads
+// the root's own list for as long as that list is unchanged, and takes a copy of references
+// only when the root is about to change it, so a pass that changes nothing copies nothing.
+// Scoped objects only, on the thread that dispatches.
 class FTopWindowSnapshot {
 public:
     explicit FTopWindowSnapshot(const ZCVirtualWndMain* Root);
-    INT Num() const { return m_Windows.Num(); }
+    ~FTopWindowSnapshot();
+    FTopWindowSnapshot(const FTopWindowSnapshot&) = delete;
+    FTopWindowSnapshot& operator=(const FTopWindowSnapshot&) = delete;
+    INT Num() const { return m_nNum; }
     ZCWndHandle* GetHandle(INT i) const;
     ZCWnd* Get(INT i) const { return ZCWnd::HandleWnd(GetHandle(i)); }
 
 private:
-    TArray<ZCWndRef> m_Windows;
+    friend class ZCVirtualWndMain;
+    // Takes the references of the root's list, which is still as it was at the beginning.
+    void Copy();
+    ZCVirtualWndMain* m_pRoot = nullptr;    // null once the root has gone
+    FTopWindowSnapshot* m_pOlder = nullptr;
+    INT m_nNum = 0;
+    UBOOL m_bCopied = 0;
+    TArray<ZCWndRef> m_Windows;             // once copied
 };

@@ -154,6 +154,7 @@ void ZCFrameWnd::UnsetDrawerWnd() {
         m_pDrawerInfo = nullptr;
     }
     m_bDrawerShowing = m_bDrawerHiding = 0;
+    NoteWndLayoutChange();
     // No slide is left to clip.
     m_bDrawerClip = 0;
     unguard;
@@ -170,6 +171,7 @@ void ZCFrameWnd::ShowWindow_Drawer() {
     if (!Owner) return;
     const INT bWasHiding = m_bDrawerHiding;
     m_bDrawerHiding = 0;
+    NoteWndLayoutChange();
     m_bDrawerShowing = 1;
     SetDrawerClipRect();
     m_pDrawerInfo->SetOppositeDirection(0);
@@ -223,6 +225,7 @@ INT ZCFrameWnd::HideWindow_Drawer() {
     if (!(m_dwStyle & ZWS_SHOW)) return 0;
     m_bDrawerShowing = 0;
     m_bDrawerHiding = 1;
+    NoteWndLayoutChange();
     SetDrawerClipRect();
     return 1;
     unguard;
@@ -270,10 +273,12 @@ void ZCFrameWnd::DrawerHideTransitionFinished() {
     // The slide is over before the plain hide runs, so the window still counts as shown
     // and its script gets OnHide.
     m_bDrawerHiding = 0;
+    NoteWndLayoutChange();
     HideWindow();
     m_bUseShowHideAnim = bUse;
     m_bDrawerClip = 0;
     m_bDrawerHiding = 0;
+    NoteWndLayoutChange();
     unguard;
 }
 

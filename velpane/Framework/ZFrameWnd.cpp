@@ -32,6 +32,7 @@ ZCFrameWnd::ZCFrameWnd(const FString& BackTexture, const FString& ScriptClass) {
     m_dwFrameWndStyle = 0;
     m_pDrawerInfo = nullptr;
     m_bDrawerShowing = m_bDrawerHiding = 0;
+    NoteWndLayoutChange();
     m_fSlideRemainder = 0.f;
     m_bScriptLoaded = 0;
     m_bUseShowHideAnim = 1;
@@ -126,6 +127,7 @@ INT ZCFrameWnd::OnDestroy() {
         m_pScript = nullptr;
     }
     m_bDrawerShowing = m_bDrawerHiding = 0;
+    NoteWndLayoutChange();
     m_DrawerChildWnds.Empty();
     return 1;
     unguard;
@@ -219,6 +221,7 @@ void ZCFrameWnd::HideWindow() {
     ZCWnd::HideWindow();
     // A plainly hidden drawer is not sliding any more.
     if (IsDrawer()) m_bDrawerShowing = m_bDrawerHiding = m_bDrawerClip = 0;
+    NoteWndLayoutChange();
     // The drawers go with their owner, at once.
     const TArray<ZCFrameWnd*> Drawers = m_DrawerChildWnds;
     for (ZCFrameWnd* Drawer : Drawers) {

@@ -235,6 +235,7 @@ void ZCWnd::SetWindowStyle(DWORD Style) {
         if (m_nFrameSize == -1) m_nFrameSize = 0;
     }
     m_dwStyle = Style;
+    NoteWndLayoutChange();
     if (m_pHandle && m_pHandle->m_pRoot) {
         if (Style & ZWS_STUCKABLE)
             m_pHandle->m_pRoot->AddStuckableWindow(m_pHandle);
@@ -249,6 +250,8 @@ void ZCWnd::AddWindowStyle(DWORD Bits) { SetWindowStyle(Bits | m_dwStyle); }
 void ZCWnd::RemoveWindowStyle(DWORD Bits) { SetWindowStyle(m_dwStyle & ~Bits); }
 
 // ---- ZCWnd: tree --------------------------------------------------------------------------
+
+DWORD GWndLayoutChanges = 0;
 
 ZCWnd* ZCWnd::HandleWnd(ZCWndHandle* Handle) { return Handle ? Handle->m_pWnd : nullptr; }
 
@@ -282,6 +285,7 @@ ZCWnd* ZCWnd::GetDragableParentWnd() const {
 INT ZCWnd::AddChild(ZCWndHandle* Child) {
     guard(ZCWnd::AddChild);
     if (!Child) return 0;
+    NoteWndLayoutChange();
     Child->m_pParent = m_pHandle;
     ZCWndChildNode* Node = new (GMalloc->Malloc(sizeof(ZCWndChildNode), TEXT("new"))) ZCWndChildNode;
     Node->Handle = Child;
@@ -347,6 +351,7 @@ void ZCWnd::RemoveChild(ZCWndHandle* Child) {
     guard(ZCWnd::RemoveChild);
     for (ZCWndChildNode* N = m_pChildHead; N; N = N->Next) {
         if (N->Handle == Child) {
+            NoteWndLayoutChange();
             UnlinkNode(m_pChildHead, m_pChildTail, N);
             GMalloc->Free(N);
             return;
@@ -361,6 +366,7 @@ void ZCWnd::SetHeadWindow(ZCWndHandle* Child) {
         ZCWndChildNode* Node = m_pChildHead->Next;
         while (Node && Node->Handle != Child) Node = Node->Next;
         if (Node) {
+            NoteWndLayoutChange();
             UnlinkNode(m_pChildHead, m_pChildTail, Node);
             ZCWnd* HeadWnd = m_pChildHead ? HandleWnd(m_pChildHead->Handle) : nullptr;
             if (HeadWnd && (HeadWnd->GetWindowStyle() & ZWS_ALWAYSFRONT)) {
@@ -385,6 +391,7 @@ void ZCWnd::ForceSetHeadWindow(ZCWndHandle* Child) {
     if (!m_pChildHead || m_pChildHead->Handle == Child) return;
     for (ZCWndChildNode* N = m_pChildHead->Next; N; N = N->Next) {
         if (N->Handle == Child) {
+            NoteWndLayoutChange();
             UnlinkNode(m_pChildHead, m_pChildTail, N);
             InsertBefore(m_pChildHead, m_pChildTail, N, m_pChildHead);
             return;
@@ -465,6 +472,7 @@ void ZCWnd::SetHandle(ZCWndHandle* Handle) {
         const ZCRect& P = Handle->m_pParent->m_pWnd->m_Rect;
         m_Rect.X += P.X;
         m_Rect.Y += P.Y;
+        NoteWndLayoutChange();
     }
     WindowProc(WM_CREATE, 0, 0);
     unguard;
@@ -476,6 +484,7 @@ INT ZCWnd::OnCreate() {
     guard(ZCWnd::OnCreate);
     m_pFrameCtrl = nullptr;
     m_pIconWnd = nullptr;
+    NoteWndLayoutChange();
     m_bLButtonDown = 0;
     const ZCRect Client = GetClientRect();
 
@@ -511,6 +520,7 @@ INT ZCWnd::OnCreate() {
         ZCIcon* Icon = new ZCIcon();
         Icon->SetControlID(ZCTRLID_ICON);
         Icon->SetPosition(0, 0, 32, 32, 0, 0, 3);
+        NoteWndLayoutChange();
         m_pIconWnd = AdoptChild(Icon, ZWS_NOTRANSPARENCY | ZWS_STUCKABLE | ZWS_POSTPAINT | ZWS_SHOW);
         if (m_pIconWnd) m_pIconWnd->HideWindow();
     }
@@ -559,6 +569,7 @@ INT ZCWnd::OnDestroy() {
     m_pFrameCtrl = nullptr;
     m_pResizeFrame = nullptr;
     m_pIconWnd = nullptr;
+    NoteWndLayoutChange();
     return 1;
     unguard;
 }

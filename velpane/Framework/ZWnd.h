@@ -175,6 +175,14 @@ struct ZCRelativeSize {
 };
 
 // One node of a window's child list (front = head, painted last).
+// Counts every change that can move what the hit search finds at a point: a window's
+// rectangle or style (showing among it), the windows registered, the order of a window's
+// children, a minimized window's icon, a drawer's hiding and a tree's scrolling. The root
+// keeps the answer of a search for as long as the count stands (VirtualMain.cpp), so whatever
+// changes one of these calls NoteWndLayoutChange.
+extern DWORD GWndLayoutChanges;
+inline void NoteWndLayoutChange() { GWndLayoutChanges++; }
+
 struct ZCWndChildNode {
     ZCWndHandle* Handle = nullptr;
     ZCWndChildNode* Prev = nullptr;

@@ -40,6 +40,7 @@ void ZCWnd::ShowWindow() {
     guard(ZCWnd::ShowWindow);
     if ((m_dwStyle & ZWS_MINIMIZABLE) && m_pIconWnd) m_pIconWnd->HideWindow();
     m_dwStyle |= ZWS_SHOW;
+    NoteWndLayoutChange();
     FChildSnapshot Children(this);
     for (INT i = 0; i < Children.Num(); i++) {
         ZCWnd* C = Children.Get(i);
@@ -53,6 +54,7 @@ void ZCWnd::ShowWindow() {
 void ZCWnd::HideWindow() {
     guard(ZCWnd::HideWindow);
     m_dwStyle &= ~(DWORD)ZWS_SHOW;
+    NoteWndLayoutChange();
     {
         FChildSnapshot Children(this);
         for (INT i = 0; i < Children.Num(); i++)

@@ -123,6 +123,7 @@ void ZCWnd::MoveChildWindow(INT DX, INT DY, FLOAT Time) {
     }
     m_Rect.X += DX;
     m_Rect.Y += DY;
+    NoteWndLayoutChange();
     FChildSnapshot Children(this);
     for (INT i = 0; i < Children.Num(); i++)
         if (ZCWnd* C = Children.Get(i)) C->MoveChildWindow(DX, DY, 0.f);
@@ -179,6 +180,7 @@ void ZCWnd::SetPosition(INT X, INT Y, INT Width, INT Height, UBOOL bScreenPos, I
         m_Rect.X += Parent->m_Rect.X;
         m_Rect.Y += Parent->m_Rect.Y;
     }
+    NoteWndLayoutChange();
     const INT DX = m_Rect.X - OldX, DY = m_Rect.Y - OldY;
     FChildSnapshot Children(this);
     for (INT i = 0; i < Children.Num(); i++)
@@ -365,6 +367,7 @@ void ZCWnd::SetWindowSize(FLOAT Width, FLOAT Height) {
     const FLOAT OldWidth = m_Rect.Width, OldHeight = m_Rect.Height;
     m_Rect.Width = Width;
     m_Rect.Height = Height;
+    NoteWndLayoutChange();
     ApplyAnchor();
     {
         FChildSnapshot Children(this);
@@ -470,5 +473,6 @@ void ZCWnd::ClipToParent(ZCRect* Out) {
     }
     if (Out) *Out = ZCRect(Left, Top, CutW, CutH);
     m_Rect = ZCRect(X + Left, Y + Top, CutW, CutH);
+    NoteWndLayoutChange();
     unguard;
 }

@@ -1,34 +1,85 @@
 // Checked window references and the child walk. See ZWndRef.h.
 #include "ZWndRef.h"
 
-#include <unordered_set>
+#include <functional>
+#include <memory>
+#include <vector>
 
 #include "VirtualMain.h"
 #include "ZWnd.h"
 
 namespace {
-// Every handle registered now, whatever root made it. Roots come and go (tests start and stop
-// the module many times) and each ends the registrations it still holds when it goes, so the
-// set is empty whenever no root exists.
-std::unordered_set<const ZCWndHandle*>& RegisteredHandles() {
-    static std::unordered_set<const ZCWndHandle*> Set;
-    return Set;
+// The store of handle records. Records are made in blocks and never freed while the process
+// runs; a record given back waits on the free list for a later registration. Roots come and
+// go (tests start and stop the module many times) and each gives back the records it still
+// holds when it goes. The store itself is never destroyed, so a window deleted during the
+// process's exit can still ask about its handle.
+struct FHandleStore {
+    enum { BlockRecords = 1024 };
+    std::vector<std::unique_ptr<ZCWndHandle[]>> Blocks;
+    std::vector<ZCWndHandle*> Free;
+
+    UBOOL Holds(const ZCWndHandle* Handle) const {
+        for (const auto& B : Blocks)
+            if (std::less_equal<const ZCWndHandle*>()(B.get(), Handle) &&
+                std::less<const ZCWndHandle*>()(Handle, B.get() + BlockRecords))
+                return 1;
+        return 0;
+    }
+};
+FHandleStore& HandleStore() {
+    static FHandleStore* Store = new FHandleStore();
+    return *Store;
 }
 // Serials are never reused for the life of the process: a reference from an earlier run of
 // the module never matches a handle of a later one.
 QWORD GNextSerial = 1;
+
+// The buffer under every FWndRefRun (never destroyed, like the store: walks may run while
+// the process exits).
+std::vector<ZCWndRef>& RefRunBuffer() {
+    static std::vector<ZCWndRef>* Buffer = new std::vector<ZCWndRef>();
+    return *Buffer;
+}
 }  // namespace
 
 // ---- ZCWndRef -----------------------------------------------------------------------------
 
-UBOOL ZCWndRef::IsRegistered(const ZCWndHandle* Handle) { return Handle && RegisteredHandles().count(Handle) != 0; }
+UBOOL ZCWndRef::IsRegistered(const ZCWndHandle* Handle) {
+    return Handle && HandleStore().Holds(Handle) && Handle->m_bRegistered;
+}
+
+INT ZCWndRef::GetRecordsInUse() {
+    const FHandleStore& S = HandleStore();
+    return (INT)(S.Blocks.size() * FHandleStore::BlockRecords - S.Free.size());
+}
+
+ZCWndHandle* ZCWndRef::NewRecord() {
+    FHandleStore& S = HandleStore();
+    if (S.Free.empty()) {
+        S.Blocks.push_back(std::make_unique<ZCWndHandle[]>(FHandleStore::BlockRecords));
+        ZCWndHandle* Block = S.Blocks.back().get();
+        // Handed out from the start of the block first.
+        for (INT i = FHandleStore::BlockRecords - 1; i >= 0; i--) S.Free.push_back(Block + i);
+    }
+    ZCWndHandle* Handle = S.Free.back();
+    S.Free.pop_back();
+    appMemzero(Handle, sizeof(ZCWndHandle));
+    return Handle;
+}
+
+void ZCWndRef::FreeRecord(ZCWndHandle* Handle) {
+    Handle->m_bRegistered = 0;
+    Handle->m_bValid = 0;
+    HandleStore().Free.push_back(Handle);
+}
 
 void ZCWndRef::BeginRegistration(ZCWndHandle* Handle) {
     Handle->m_nSerial = GNextSerial++;
-    RegisteredHandles().insert(Handle);
+    Handle->m_bRegistered = 1;
 }
 
-void ZCWndRef::EndRegistration(ZCWndHandle* Handle) { RegisteredHandles().erase(Handle); }
+void ZCWndRef::EndRegistration(ZCWndHandle* Handle) { Handle->m_bRegistered = 0; }
 
 ZCWndRef::ZCWndRef(ZCWndHandle* Handle) {
     if (!IsRegistered(Handle)) return;
@@ -39,9 +90,8 @@ ZCWndRef::ZCWndRef(ZCWndHandle* Handle) {
 ZCWndRef ZCWndRef::To(const ZCWnd* Wnd) { return Wnd ? ZCWndRef(Wnd->GetHandle()) : ZCWndRef(); }
 
 ZCWndHandle* ZCWndRef::GetHandle() const {
-    // The address is looked up before the record is read: a freed record is never touched.
-    if (!IsRegistered(m_pHandle) || m_pHandle->m_nSerial != m_nSerial) return nullptr;
-    return m_pHandle;
+    // A reference is only ever made to a record of the store, which stays readable.
+    return m_pHandle && m_pHandle->m_bRegistered && m_pHandle->m_nSerial == m_nSerial ? m_pHandle : nullptr;
 }
 
 ZCWnd* ZCWndRef::Get() const { return ZCWnd::HandleWnd(GetHandle()); }
@@ -50,15 +100,37 @@ UBOOL ZCWndRef::IsFor(const ZCWndHandle* Handle) const {
     return Handle && m_pHandle == Handle && m_nSerial == Handle->m_nSerial;
 }
 
+// ---- FWndRefRun ---------------------------------------------------------------------------
+
+FWndRefRun::FWndRefRun() : m_nBase(RefRunBuffer().size()) {}
+
+FWndRefRun::~FWndRefRun() {
+    // Runs end newest first (they are scoped), so this run is the top of the buffer.
+    std::vector<ZCWndRef>& Buffer = RefRunBuffer();
+    if (Buffer.size() > m_nBase) Buffer.resize(m_nBase);
+}
+
+void FWndRefRun::Add(const ZCWndRef& Ref) {
+    std::vector<ZCWndRef>& Buffer = RefRunBuffer();
+    check(Buffer.size() == m_nBase + (size_t)m_nNum);
+    Buffer.push_back(Ref);
+    m_nNum++;
+}
+
+const ZCWndRef& FWndRefRun::operator()(INT i) const {
+    check(i >= 0 && i < m_nNum);
+    return RefRunBuffer()[m_nBase + (size_t)i];
+}
+
 // ---- FChildSnapshot -----------------------------------------------------------------------
 
 FChildSnapshot::FChildSnapshot(const ZCWnd* Wnd, EOrder Order) {
     m_Owner = ZCWndRef::To(Wnd);
     if (!m_Owner) return;
     if (Order == BackToFront) {
-        for (ZCWndChildNode* N = Wnd->GetChildTail(); N; N = N->Prev) m_Children.AddItem(ZCWndRef(N->Handle));
+        for (ZCWndChildNode* N = Wnd->GetChildTail(); N; N = N->Prev) m_Children.Add(ZCWndRef(N->Handle));
     } else {
-        for (ZCWndChildNode* N = Wnd->GetChildHead(); N; N = N->Next) m_Children.AddItem(ZCWndRef(N->Handle));
+        for (ZCWndChildNode* N = Wnd->GetChildHead(); N; N = N->Next) m_Children.Add(ZCWndRef(N->Handle));
     }
 }
 

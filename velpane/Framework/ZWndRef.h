@@ -9,10 +9,17 @@
 // place, or the root's own destruction) and never mistakes a later window at the same address
 // for the one it named. Nothing has to find and clear the references one by one.
 //
+// Asking a reference costs two compares, not a look-up: handle records are never given back
+// to the allocator. A record whose registration ended goes back to a store of records and
+// may serve a later registration (with a new serial), but its memory stays a record, so a
+// stale reference can always read the flag and serial it compares.
+//
 // The walk over a window's children (FChildSnapshot) holds such references, so a handler
 // called during the walk may destroy, add or move windows: what has gone, or has left the
 // window walked, is skipped. The root's top-level list has its own walk beside the root
-// (FTopWindowSnapshot in VirtualMain.h).
+// (FTopWindowSnapshot in VirtualMain.h). Both keep their references on one buffer shared by
+// every walk in progress (FWndRefRun), so a walk allocates nothing once the buffer has grown
+// to the deepest nesting of walks seen.
 #pragma once
 
 #include "Core.h"
@@ -48,19 +55,44 @@ public:
     }
     bool operator==(const ZCWndRef& Other) const { return m_pHandle == Other.m_pHandle && m_nSerial == Other.m_nSerial; }
 
-    // Whether Handle is a registered handle now (any root). Only the address is looked up:
-    // a freed record is never read.
+    // Whether Handle is a registered handle now (any root). Any pointer may be asked: one that
+    // is not a handle record is never read.
     static UBOOL IsRegistered(const ZCWndHandle* Handle);
+    // How many handle records are out of the store now (registered, or not yet given back).
+    static INT GetRecordsInUse();
 
 private:
     friend class ZCVirtualWndMain;
-    // The root window manager's side: a registration begins (the handle takes the next serial)
-    // and ends (every reference to it reads null from here on).
+    // The root window manager's side: a zero-filled record from the store, and its return;
+    // a registration begins (the handle takes the next serial) and ends (every reference to it
+    // reads null from here on).
+    static ZCWndHandle* NewRecord();
+    static void FreeRecord(ZCWndHandle* Handle);
     static void BeginRegistration(ZCWndHandle* Handle);
     static void EndRegistration(ZCWndHandle* Handle);
 
     ZCWndHandle* m_pHandle = nullptr;  // compared, and read only while registered
     QWORD m_nSerial = 0;
+};
+
+// A run of references on the buffer that every walk in progress shares. Walks nest (a handler
+// called by one starts another) and each ends before the one that started it, so the runs
+// form a stack: a run is filled when its walk begins, before anything is called, and popped
+// when the walk ends. Scoped objects only: a run is neither copied nor kept.
+class FWndRefRun {
+public:
+    FWndRefRun();
+    ~FWndRefRun();
+    FWndRefRun(const FWndRefRun&) = delete;
+    FWndRefRun& operator=(const FWndRefRun&) = delete;
+    // Appends to this run; only while it is the newest run (while its walk is being taken).
+    void Add(const ZCWndRef& Ref);
+    INT Num() const { return m_nNum; }
+    const ZCWndRef& operator()(INT i) const;
+
+private:
+    size_t m_nBase;
+    INT m_nNum = 0;
 };
 
 // The children of a window, front to back (or back to front), taken as references before any
@@ -79,5 +111,5 @@ public:
 
 private:
     ZCWndRef m_Owner;
-    TArray<ZCWndRef> m_Children;
+    FWndRefRun m_Children;
 };

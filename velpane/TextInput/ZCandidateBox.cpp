@@ -174,6 +174,7 @@ INT ZCCandidateBox::SetBoxSize(INT Width, INT Height) {
     if (Width < MIN_WIDTH) Width = MIN_WIDTH;
     m_Rect.Width = (FLOAT)Width;
     m_Rect.Height = (FLOAT)Height;
+    NoteWndLayoutChange();
     return 1;
     unguard;
 }

@@ -3,6 +3,7 @@
 #include "XMLUIManager.h"
 
 #include <cstdarg>
+#include <unordered_set>
 
 #include "UIScript.h"
 #include "UnParamStack.h"
@@ -94,6 +95,7 @@ void XMLUIManager::DestroyWindows() {
     TArray<ZCWnd*> Windows;
     for (auto& Pair : m_WindowMap) Windows.AddUniqueItem(Pair.Value);
     m_WindowMap.Empty();
+    m_nWindowMapChanges++;
     for (ZCWnd* Wnd : Windows) {
         if (!Wnd || Wnd->HasAnyFlags(RF_Destroyed)) continue;
         if (Wnd->GetHandle())
@@ -109,15 +111,36 @@ void XMLUIManager::Tick(FLOAT DeltaTime) {
         m_bReloadRequest = 0;
         PrintMsg(TEXT("reload requested: the XML definitions are not read yet"));
     }
-    // A tick handler may destroy windows: each window is looked up again before it is told.
-    TArray<ZCWnd*> Windows;
+    // A tick handler may destroy windows and take them out of the map: once the map has
+    // changed, each window is told only while it is still mapped (asked before the window
+    // itself is touched). A tick started from inside a tick handler uses a list of its own.
+    TArray<ZCWnd*> Nested;
+    TArray<ZCWnd*>& Windows = m_bTicking ? Nested : m_TickWindows;
+    const UBOOL bWasTicking = m_bTicking;
+    m_bTicking = 1;
+    Windows.Empty(m_WindowMap.Num());
     for (auto& Pair : m_WindowMap) Windows.AddItem(Pair.Value);
-    for (ZCWnd* Wnd : Windows) {
-        if (!Wnd || Wnd->HasAnyFlags(RF_Destroyed)) continue;
-        UBOOL bStillMapped = 0;
-        for (auto& Pair : m_WindowMap) bStillMapped |= (Pair.Value == Wnd);
-        if (bStillMapped) Wnd->WindowProc(WM_Q5_TICK, 0, 0);
+    const DWORD Changes = m_nWindowMapChanges;
+    DWORD MappedAt = Changes;
+    std::unordered_set<ZCWnd*> Mapped;  // the map's windows as of change MappedAt, once it changed
+    try {
+        for (ZCWnd* Wnd : Windows) {
+            if (m_nWindowMapChanges != Changes) {
+                if (m_nWindowMapChanges != MappedAt || Mapped.empty()) {
+                    Mapped.clear();
+                    for (auto& Pair : m_WindowMap) Mapped.insert(Pair.Value);
+                    MappedAt = m_nWindowMapChanges;
+                }
+                if (!Mapped.count(Wnd)) continue;
+            }
+            if (!Wnd || Wnd->HasAnyFlags(RF_Destroyed)) continue;
+            Wnd->WindowProc(WM_Q5_TICK, 0, 0);
+        }
+    } catch (...) {
+        m_bTicking = bWasTicking;
+        throw;
     }
+    m_bTicking = bWasTicking;
     unguard;
 }
 
@@ -126,11 +149,15 @@ void XMLUIManager::Tick(FLOAT DeltaTime) {
 void XMLUIManager::AddWindow(const FString& Name, ZCWnd* Wnd) {
     if (Name.IsEmpty() || !Wnd) return;
     m_WindowMap.Set(Name, Wnd);
+    m_nWindowMapChanges++;
 }
 
 ZCWnd* XMLUIManager::GetWindow(const FString& Name) { return m_WindowMap.FindRef(Name); }
 
-INT XMLUIManager::RemoveWindow(const FString& Name) { return m_WindowMap.Remove(Name); }
+INT XMLUIManager::RemoveWindow(const FString& Name) {
+    m_nWindowMapChanges++;
+    return m_WindowMap.Remove(Name);
+}
 
 INT XMLUIManager::RemoveWindowPtr(ZCWnd* Wnd) {
     TArray<FString> Names;
@@ -138,6 +165,7 @@ INT XMLUIManager::RemoveWindowPtr(ZCWnd* Wnd) {
         if (Pair.Value == Wnd) Names.AddItem(Pair.Key);
     INT Count = 0;
     for (const FString& Name : Names) Count += m_WindowMap.RemovePair(Name, Wnd);
+    m_nWindowMapChanges++;
     return Count;
 }
 

@@ -87,6 +87,13 @@ private:
     void* m_pXMLManager = nullptr;    // XML access (none: no document is read)
     void* m_pDataManager = nullptr;   // definition set (none: the set is empty)
     TMap<FString, ZCWnd*> m_WindowMap;
+    // Counts every change of the map, so a pass over its windows can tell whether a handler
+    // changed it.
+    DWORD m_nWindowMapChanges = 0;
+    // The windows the running tick tells, kept from frame to frame so a tick allocates
+    // nothing; in use while m_bTicking.
+    TArray<ZCWnd*> m_TickWindows;
+    UBOOL m_bTicking = 0;
     TMultiMap<INT, UUIScript*> m_EventMap;
     UParamStack* m_pParamStack = nullptr;
     INT m_bReloadRequest = 0;
