@@ -125,6 +125,9 @@ public:
 
     // ---- Start-up operations ----
     INT Initialize(HWND MainWnd);
+    // Builds the XML UI: one log line with the windows built, the time taken and where the
+    // definitions came from. A definition file that fails is reported; the windows of the
+    // other files are still built (the result is then 0).
     INT InitializeXMLUI();
 
     // ---- UI timers ----
@@ -179,6 +182,9 @@ public:
     // without one.
     ZCWnd* FindControl(const FString& Name);
     ZCWnd* FindUIControl(const FString& Path, ZCWnd* Parent) override;
+    // "Reloading XMLUI...", the reload, then "Finished reloading XMLUI." or
+    // "Failed to reload XMLUI!!".
+    INT ReloadXMLUI() override;
     ZCWnd* GetInGameRootWnd() override { return m_pConsole; }
     ZCVirtualWndMain* GetVirtualWndMain() override { return m_pVirtualWndMain; }
     void RemoveXMLWindow(ZCWnd* Wnd) override;

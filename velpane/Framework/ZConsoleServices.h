@@ -110,6 +110,9 @@ public:
     // A window by name or dotted path through the XML UI manager, searched under Parent (null:
     // the in-game root window); null without an XML UI manager.
     virtual ZCWnd* FindUIControl(const FString& Path, ZCWnd* Parent) = 0;
+    // Rebuilds the XML UI (a reload asked for with RegReloadUI, run at the next tick):
+    // 1 when it was rebuilt without a failure.
+    virtual INT ReloadXMLUI() = 0;
     // A window is being destroyed: the console forgets it (lists, timers, states).
     virtual void OnDestroyWnd(UObject* Wnd) = 0;
     // A window is leaving the XML UI: out of the XML window map.

@@ -1,0 +1,262 @@
+// XMLDataManager: the definition set, its creation steps and the archive interface.xdat.
+#include "XMLDataManager.h"
+
+#include "UnFile.h"
+#include "VirtualMain.h"
+#include "XMLUIManager.h"
+#include "XMLWindowData.h"
+#include "ZConsoleServices.h"
+#include "ZWnd.h"
+
+namespace {
+
+template <class T> XMLUIData* Make(XMLDataManager* Set) { return new T(Set); }
+
+// The element kinds of the files, one row each.
+const FXMLUIDataKind GKinds[] = {
+    {TEXT("Window"), &Make<XMLWindowData>},
+};
+
+const BYTE XdatMagic[4] = {'V', 'P', 'X', 'D'};
+enum { XDAT_HEADER_BYTES = 16 };
+
+DWORD Fnv1a(const BYTE* Data, INT Count) {
+    DWORD Hash = 2166136261u;
+    for (INT i = 0; i < Count; i++) Hash = (Hash ^ Data[i]) * 16777619u;
+    return Hash;
+}
+
+}  // namespace
+
+XMLDataManager::XMLDataManager(XMLUIManager* InManager) : m_pUIManager(InManager) {}
+
+XMLDataManager::~XMLDataManager() { DestroyUIData(); }
+
+const FXMLUIDataKind* XMLDataManager::GetKinds(INT& OutCount) {
+    OutCount = (INT)ARRAY_COUNT(GKinds);
+    return GKinds;
+}
+
+XMLUIData* XMLDataManager::CreateUIData(const FString& ElementName) {
+    for (const FXMLUIDataKind& Kind : GKinds) {
+        if (ElementName != Kind.Element) continue;
+        XMLUIData* Data = Kind.Make(this);
+        Data->SetType(Kind.Element);
+        return Data;
+    }
+    return nullptr;
+}
+
+void XMLDataManager::DestroyUIData() {
+    for (XMLWindowData* Window : m_Windows) delete Window;
+    m_Windows.Empty();
+    m_pCurrentWindowData = nullptr;
+}
+
+// ---- Reading the documents ---------------------------------------------------------------
+
+INT XMLDataManager::ProcessDocument(XMLDocument* Document) {
+    guard(XMLDataManager::ProcessDocument);
+    XMLNode* Root = Document ? Document->GetRootNode() : nullptr;
+    if (!Root) {
+        XMLUIManager::PrintErrorMsg(TEXT("XMLDataManager:Document does not contain root node!!"));
+        return 0;
+    }
+    TArray<XMLNode*> Nodes;
+    Root->GetChildNodeList(TEXT("Window"), &Nodes);
+    for (XMLNode* Node : Nodes) {
+        XMLUIData* Data = CreateUIData(TEXT("Window"));
+        if (!Data) {
+            XMLUIManager::PrintErrorMsg(TEXT("XMLDataManager:failed to create UIData(type=Window)!!"));
+            return 0;
+        }
+        if (!Data->Process(Node, FString())) {
+            XMLUIManager::PrintErrorMsg(TEXT("XMLDataManager:failed to process WindowData(%s) at %s line %d"),
+                                        *Data->GetName(), *Document->GetPath(), Node->GetLine());
+            delete Data;
+            return 0;
+        }
+        m_Windows.AddItem(static_cast<XMLWindowData*>(Data));
+    }
+    return 1;
+    unguard;
+}
+
+// ---- Look-up -----------------------------------------------------------------------------
+
+XMLUIData* XMLDataManager::GetData(const FString& Path) {
+    if (Path.IsEmpty()) return nullptr;
+    const INT Dot = Path.InStr(TEXT("."));
+    const FString Head = Dot >= 0 ? Path.Left(Dot) : Path;
+    const FString Rest = Dot >= 0 ? Path.Mid(Dot + 1) : FString();
+    if (Rest.IsEmpty() && m_pCurrentWindowData)
+        if (XMLUIData* Found = static_cast<XMLWindowData*>(m_pCurrentWindowData)->GetChildData(Head)) return Found;
+    for (XMLWindowData* Window : m_Windows) {
+        if (!Window || Window->GetName() != Head) continue;
+        if (Rest.IsEmpty()) return Window;
+        if (XMLUIData* Found = Window->GetChildData(Rest)) return Found;
+    }
+    return nullptr;
+}
+
+void XMLDataManager::AddParentInfo(ZCWnd* Wnd, const FString& ParentName) {
+    if (!Wnd || ParentName.IsEmpty()) return;
+    const ZCWndRef Ref = ZCWndRef::To(Wnd);
+    for (FParentInfo& Info : m_ParentInfo)
+        if (Info.Wnd == Ref) {
+            Info.ParentName = ParentName;
+            return;
+        }
+    m_ParentInfo.AddItem(FParentInfo{Ref, ParentName});
+}
+
+// ---- Creating the windows ----------------------------------------------------------------
+
+INT XMLDataManager::CreateWindows(XMLUIManager* Map) {
+    guard(XMLDataManager::CreateWindows);
+    m_ParentInfo.Empty();
+    XMLUIManager::PrintMsg(TEXT("Starting to create windows..."));
+    INT Errors = 0;
+    for (XMLWindowData* Window : m_Windows) {
+        if (!Window) {
+            XMLUIManager::PrintErrorMsg(TEXT("XMLDataManager:contains undefined window!!"));
+            Errors++;
+            continue;
+        }
+        XMLUIManager::PrintMsg(TEXT("Creating %s..."), *Window->GetName());
+        m_pCurrentWindowData = Window;
+        if (!Window->PreCreate()) {
+            XMLUIManager::PrintErrorMsg(TEXT("XMLDataManager:Window(%s) pre-creation failed!!"), *Window->GetName());
+            Errors++;
+            continue;
+        }
+        if (!Window->Create(Map, nullptr)) {
+            XMLUIManager::PrintErrorMsg(TEXT("XMLDataManager:Window(%s) creation failed!!"), *Window->GetName());
+            Errors++;
+        }
+    }
+    m_pCurrentWindowData = nullptr;
+
+    // Windows that name a parent move under it once every window exists. A name that finds
+    // nothing leaves the window where it is.
+    for (FParentInfo& Info : m_ParentInfo) {
+        ZCWnd* Wnd = Info.Wnd.Get();
+        if (!Wnd || !Map) continue;
+        ZCWnd* OldParent = Wnd->GetParentWnd();
+        ZCWnd* NewParent = Map->FindControl(Info.ParentName, nullptr);
+        // Never under itself or its own descendant: that would close a loop in the tree.
+        if (!NewParent || NewParent == OldParent || NewParent == Wnd || NewParent->IsChildOf(Wnd)) continue;
+        if (NewParent->GetRoot() != Wnd->GetRoot()) continue;
+        if (OldParent)
+            OldParent->RemoveChild(Wnd->GetHandle());
+        else if (ZCVirtualWndMain* Root = Wnd->GetRoot())
+            Root->RemoveTopWindow(Wnd->GetHandle());
+        NewParent->AddChild(Wnd->GetHandle());
+        Wnd->MoveChildWindow(0, 0, 0.f);
+    }
+    m_ParentInfo.Empty();
+
+    // Load, then XML load, to the windows still hanging at the top.
+    if (Map) {
+        ZCWnd* InGameRoot = GConsoleServices ? GConsoleServices->GetInGameRootWnd() : nullptr;
+        TArray<ZCWnd*> TopLevel;
+        Map->GetWindows(TopLevel);
+        for (UINT Msg : {(UINT)WM_Q5_LOAD, (UINT)WM_Q5_XMLLOAD})
+            for (ZCWnd* Wnd : TopLevel) {
+                if (!Map->IsMappedWindow(Wnd) || Wnd->GetParentWnd() != InGameRoot) continue;
+                Wnd->WindowProc(Msg, 0, 0);
+            }
+    }
+    m_LastErrorCount = Errors;
+    if (Errors)
+        XMLUIManager::PrintMsg(TEXT("Finished creating windows with %d errors"), Errors);
+    else
+        XMLUIManager::PrintMsg(TEXT("Finished creating windows with no error."));
+    return 1;
+    unguard;
+}
+
+// ---- The archive -------------------------------------------------------------------------
+
+INT XMLDataManager::Serialize(FArchive& Ar) {
+    guard(XMLDataManager::Serialize);
+    INT Count = m_Windows.Num();
+    Ar << Count;
+    if (Ar.IsError()) return 0;
+    if (Ar.IsSaving()) {
+        for (XMLWindowData* Window : m_Windows)
+            if (!Window || !Window->Serialize(Ar)) return 0;
+        return !Ar.IsError();
+    }
+    if (Count < 0 || Count > XDAT_MAX_WINDOWS) return 0;
+    for (INT i = 0; i < Count; i++) {
+        XMLUIData* Data = CreateUIData(TEXT("Window"));
+        m_Windows.AddItem(static_cast<XMLWindowData*>(Data));
+        if (!Data->Serialize(Ar) || Ar.IsError()) return 0;
+    }
+    return 1;
+    unguard;
+}
+
+INT XMLDataManager::SaveXdat(const FString& Path) {
+    guard(XMLDataManager::SaveXdat);
+    TArray<BYTE> Payload;
+    {
+        FBufferWriter Writer(Payload);
+        if (!Serialize(Writer)) return 0;
+    }
+    TArray<BYTE> Bytes;
+    FBufferWriter Out(Bytes);
+    BYTE Magic[4] = {XdatMagic[0], XdatMagic[1], XdatMagic[2], XdatMagic[3]};
+    INT Version = XDAT_VERSION;
+    INT Size = Payload.Num();
+    DWORD Sum = Fnv1a(Payload.GetData(), Payload.Num());
+    Out.Serialize(Magic, 4);
+    Out << Version << Size << Sum;
+    Out.Serialize(Payload.GetData(), Payload.Num());
+    FArchive* File = GFileManager->CreateFileWriter(*Path, FILEWRITE_EvenIfReadOnly, GNull);
+    if (!File) return 0;
+    File->Serialize(Bytes.GetData(), Bytes.Num());
+    const UBOOL bGood = File->Close();
+    delete File;
+    return bGood ? 1 : 0;
+    unguard;
+}
+
+INT XMLDataManager::LoadXdat(const FString& Path, FString* Why) {
+    guard(XMLDataManager::LoadXdat);
+    TArray<BYTE> Bytes;
+    FString Problem;
+    if (!appReadContentFile(Bytes, *Path, Problem)) {
+        if (Why) *Why = Problem;
+        return 0;
+    }
+    return LoadXdatBytes(Bytes, Why);
+    unguard;
+}
+
+INT XMLDataManager::LoadXdatBytes(const TArray<BYTE>& Bytes, FString* Why) {
+    guard(XMLDataManager::LoadXdatBytes);
+    auto Fail = [&](const TCHAR* Reason) {
+        if (Why) *Why = Reason;
+        DestroyUIData();
+        return 0;
+    };
+    if (Bytes.Num() < XDAT_HEADER_BYTES) return Fail(TEXT("shorter than its header"));
+    if (appMemcmp(Bytes.GetData(), XdatMagic, 4) != 0) return Fail(TEXT("not an interface archive"));
+    FBufferReader Header(Bytes.GetData() + 4, XDAT_HEADER_BYTES - 4);
+    INT Version = 0, Size = 0;
+    DWORD Sum = 0;
+    Header << Version << Size << Sum;
+    if (Version != XDAT_VERSION) return Fail(TEXT("written in another format version"));
+    if (Size != Bytes.Num() - XDAT_HEADER_BYTES) return Fail(TEXT("cut short or extended"));
+    const BYTE* Payload = Bytes.GetData() + XDAT_HEADER_BYTES;
+    if (Fnv1a(Payload, Size) != Sum) return Fail(TEXT("damaged (checksum)"));
+    DestroyUIData();
+    m_SerializeDepth = 0;
+    FBufferReader Reader(Payload, Size);
+    if (!Serialize(Reader) || Reader.IsError()) return Fail(TEXT("damaged (a record does not read back)"));
+    if (!Reader.AtEnd()) return Fail(TEXT("damaged (bytes after the last record)"));
+    return 1;
+    unguard;
+}
