@@ -5,6 +5,7 @@
 #include <libxml/tree.h>
 #include <libxml/xmlschemas.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,7 @@ namespace {
 // No network, no entity expansion (the defaults), big line numbers, blank text between
 // elements dropped, and the parser's own output silenced: errors are collected instead.
 constexpr int ParseOptions = XML_PARSE_NONET | XML_PARSE_BIG_LINES | XML_PARSE_NOBLANKS | XML_PARSE_NOERROR |
-                             XML_PARSE_NOWARNING;
+                             XML_PARSE_NOWARNING | XML_PARSE_COMPACT;
 
 // The message of a libxml2 error as one line.
 FString OneLine(const char* Message) {
@@ -102,6 +103,39 @@ FString FXmlNode::GetName() const {
     return appFromUTF8(Name);
 }
 
+namespace {
+
+inline TCHAR FoldAscii(TCHAR C) { return (C >= 'A' && C <= 'Z') ? (TCHAR)(C + ('a' - 'A')) : C; }
+
+// Compares an ASCII-only UTF-8 text with the start of a wide text, case folded; Pos moves on.
+// -1 when the UTF-8 text holds a non-ASCII byte (the caller compares the slow way).
+INT MatchAscii(const char* Utf8, const TCHAR* Wide, INT& Pos) {
+    for (const char* P = Utf8; *P; P++) {
+        const unsigned char C = (unsigned char)*P;
+        if (C >= 0x80) return -1;
+        if (FoldAscii((TCHAR)C) != FoldAscii(Wide[Pos])) return 0;
+        Pos++;
+    }
+    return 1;
+}
+
+}  // namespace
+
+UBOOL FXmlNode::NameIs(const TCHAR* Name) const {
+    xmlNodePtr N = (xmlNodePtr)Node;
+    if (!N || !Name) return 0;
+    if (N->type != XML_ELEMENT_NODE || !N->name) return GetName() == Name;
+    INT Pos = 0;
+    INT R = 1;
+    if (N->ns && N->ns->prefix) {
+        R = MatchAscii((const char*)N->ns->prefix, Name, Pos);
+        if (R == 1) R = Name[Pos] == ':' ? (Pos++, 1) : 0;
+    }
+    if (R == 1) R = MatchAscii((const char*)N->name, Name, Pos);
+    if (R == -1) return GetName() == Name;
+    return R == 1 && Name[Pos] == 0;
+}
+
 UBOOL FXmlNode::IsElement() const { return Node && ((xmlNodePtr)Node)->type == XML_ELEMENT_NODE; }
 
 FXmlNode FXmlNode::FirstChild() const { return FXmlNode(Node ? ((xmlNodePtr)Node)->children : nullptr); }
@@ -111,11 +145,37 @@ FXmlNode FXmlNode::NextSibling() const { return FXmlNode(Node ? ((xmlNodePtr)Nod
 UBOOL FXmlNode::GetAttribute(const TCHAR* Name, FString& Out) const {
     xmlNodePtr N = (xmlNodePtr)Node;
     if (!N || N->type != XML_ELEMENT_NODE || !Name) return 0;
-    const std::string Wanted = appToUTF8(Name);
+    // Attribute names are exact (XML), prefix and all. An ASCII name (every name the
+    // definitions read) is compared in place; any other through UTF-8.
+    bool bAscii = true;
+    for (const TCHAR* P = Name; *P; P++)
+        if (*P >= 0x80) bAscii = false;
+    const std::string WantUtf8 = bAscii ? std::string() : appToUTF8(Name);
+    auto Matches = [&](xmlAttrPtr A) {
+        const char* Prefix = (A->ns && A->ns->prefix) ? (const char*)A->ns->prefix : nullptr;
+        if (!bAscii) {
+            std::string AName = Prefix ? std::string(Prefix) + ":" : std::string();
+            AName += (const char*)A->name;
+            return AName == WantUtf8;
+        }
+        INT Pos = 0;
+        if (Prefix) {
+            for (const char* P = Prefix; *P; P++, Pos++)
+                if (Name[Pos] != (TCHAR)(unsigned char)*P) return false;
+            if (Name[Pos++] != ':') return false;
+        }
+        for (const char* P = (const char*)A->name; *P; P++, Pos++)
+            if (Name[Pos] != (TCHAR)(unsigned char)*P) return false;
+        return Name[Pos] == 0;
+    };
     for (xmlAttrPtr A = N->properties; A; A = A->next) {
-        std::string AName = A->name ? (const char*)A->name : "";
-        if (A->ns && A->ns->prefix) AName = std::string((const char*)A->ns->prefix) + ":" + AName;
-        if (AName != Wanted) continue;
+        if (!A->name || !Matches(A)) continue;
+        // A plain value is one text node: read in place.
+        if (A->children && !A->children->next && A->children->type == XML_TEXT_NODE && A->children->content) {
+            const char* V = (const char*)A->children->content;
+            Out = appFromUTF8(V, std::strlen(V));
+            return 1;
+        }
         xmlChar* Value = xmlNodeListGetString(N->doc, A->children, 1);
         Out = appFromUTF8(Value ? (const char*)Value : "");
         if (Value) xmlFree(Value);

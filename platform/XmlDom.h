@@ -38,6 +38,9 @@ public:
     // The node name as written ("prefix:Name" with a prefix); "#text", "#comment",
     // "#cdata-section" for those kinds.
     FString GetName() const;
+    // GetName() == Name (letter case ignored, as engine names compare), without building
+    // the name.
+    UBOOL NameIs(const TCHAR* Name) const;
     UBOOL IsElement() const;
     FXmlNode FirstChild() const;
     FXmlNode NextSibling() const;

@@ -154,15 +154,8 @@ TEST_F(FXMLArchiveTest, CutOrFlippedArchiveIsNeverBuiltFrom) {
 TEST_F(FXMLArchiveTest, HostileRecordsBehindAGoodHeaderAreRefused) {
     // Payloads that pass the header and checksum but not the record rules.
     auto WithHeader = [](const TArray<BYTE>& Payload) {
-        DWORD Sum = 2166136261u;
-        for (BYTE B : Payload) Sum = (Sum ^ B) * 16777619u;
         TArray<BYTE> Bytes;
-        FBufferWriter W(Bytes);
-        BYTE Magic[4] = {'V', 'P', 'X', 'D'};
-        INT Version = XDAT_VERSION, Size = Payload.Num();
-        W.Serialize(Magic, 4);
-        W << Version << Size << Sum;
-        W.Serialize((void*)Payload.GetData(), Payload.Num());
+        XMLDataManager::WrapPayload(Payload, Bytes);
         return std::vector<BYTE>(Bytes.GetData(), Bytes.GetData() + Bytes.Num());
     };
     BuildReference();

@@ -1,6 +1,10 @@
 // XMLDataManager: the definition set, its creation steps and the archive interface.xdat.
 #include "XMLDataManager.h"
 
+#include <bit>
+#include <climits>
+#include <vector>
+
 #include "UnFile.h"
 #include "VirtualMain.h"
 #include "XMLUIManager.h"
@@ -20,10 +24,39 @@ const FXMLUIDataKind GKinds[] = {
 const BYTE XdatMagic[4] = {'V', 'P', 'X', 'D'};
 enum { XDAT_HEADER_BYTES = 16 };
 
-DWORD Fnv1a(const BYTE* Data, INT Count) {
-    DWORD Hash = 2166136261u;
-    for (INT i = 0; i < Count; i++) Hash = (Hash ^ Data[i]) * 16777619u;
-    return Hash;
+// Appends to a byte vector that grows by doubling, without zero-filling what it adds.
+class FXdatWriter : public FArchive {
+public:
+    explicit FXdatWriter(std::vector<BYTE>& InBytes) : Bytes(InBytes) { ArIsSaving = 1; }
+    void Serialize(void* V, INT Length) override {
+        if (Length > 0) Bytes.insert(Bytes.end(), (const BYTE*)V, (const BYTE*)V + Length);
+    }
+    INT Tell() override { return (INT)Bytes.size(); }
+    INT TotalSize() override { return (INT)Bytes.size(); }
+
+private:
+    std::vector<BYTE>& Bytes;
+};
+
+// The payload checksum: four lanes of 64-bit xor-multiply over little-endian words (a
+// change to any one word always changes its lane), folded to 32 bits.
+DWORD XdatChecksum(const BYTE* Data, INT Count) {
+    constexpr QWORD Prime = 0x100000001B3ull;
+    QWORD Lane[4] = {0xCBF29CE484222325ull, 0x84222325CBF29CE4ull, 0x9E3779B97F4A7C15ull, 0xC2B2AE3D27D4EB4Full};
+    INT i = 0;
+    for (; i + 32 <= Count; i += 32)
+        for (INT l = 0; l < 4; l++) {
+            QWORD Word = 0;
+            if constexpr (std::endian::native == std::endian::little)
+                appMemcpy(&Word, Data + i + l * 8, 8);
+            else
+                for (INT b = 7; b >= 0; b--) Word = (Word << 8) | Data[i + l * 8 + b];
+            Lane[l] = (Lane[l] ^ Word) * Prime;
+        }
+    for (; i < Count; i++) Lane[0] = (Lane[0] ^ Data[i]) * Prime;
+    QWORD H = Count;
+    for (QWORD L : Lane) H = (H ^ L) * Prime;
+    return (DWORD)(H ^ (H >> 32));
 }
 
 }  // namespace
@@ -198,25 +231,44 @@ INT XMLDataManager::Serialize(FArchive& Ar) {
     unguard;
 }
 
+void XMLDataManager::WrapPayload(const TArray<BYTE>& Payload, TArray<BYTE>& Out) {
+    Out.Empty();
+    FBufferWriter W(Out);
+    BYTE Magic[4] = {XdatMagic[0], XdatMagic[1], XdatMagic[2], XdatMagic[3]};
+    INT Version = XDAT_VERSION, Size = Payload.Num();
+    DWORD Sum = XdatChecksum(Payload.GetData(), Payload.Num());
+    W.Serialize(Magic, 4);
+    W << Version << Size << Sum;
+    W.Serialize((void*)Payload.GetData(), Payload.Num());
+}
+
 INT XMLDataManager::SaveXdat(const FString& Path) {
     guard(XMLDataManager::SaveXdat);
-    TArray<BYTE> Payload;
-    {
-        FBufferWriter Writer(Payload);
-        if (!Serialize(Writer)) return 0;
-    }
-    TArray<BYTE> Bytes;
-    FBufferWriter Out(Bytes);
+    // The header first with room for size and checksum, filled in once the payload is there.
+    // Room for a typical record per definition up front: growing a buffer of megabytes by
+    // steps costs more than the records themselves.
+    INT Definitions = 0;
+    for (XMLWindowData* Window : m_Windows)
+        if (Window) Definitions += 1 + Window->CountDescendants();
+    std::vector<BYTE> Bytes;
+    Bytes.reserve(XDAT_HEADER_BYTES + (size_t)Definitions * 512);
+    FXdatWriter Out(Bytes);
     BYTE Magic[4] = {XdatMagic[0], XdatMagic[1], XdatMagic[2], XdatMagic[3]};
-    INT Version = XDAT_VERSION;
-    INT Size = Payload.Num();
-    DWORD Sum = Fnv1a(Payload.GetData(), Payload.Num());
+    INT Version = XDAT_VERSION, Size = 0;
+    DWORD Sum = 0;
     Out.Serialize(Magic, 4);
     Out << Version << Size << Sum;
-    Out.Serialize(Payload.GetData(), Payload.Num());
+    if (!Serialize(Out) || Out.IsError()) return 0;
+    if (Bytes.size() > (size_t)INT_MAX) return 0;
+    Size = (INT)Bytes.size() - XDAT_HEADER_BYTES;
+    Sum = XdatChecksum(Bytes.data() + XDAT_HEADER_BYTES, Size);
+    TArray<BYTE> Fields;
+    FBufferWriter Header(Fields);
+    Header << Size << Sum;
+    appMemcpy(Bytes.data() + 8, Fields.GetData(), 8);
     FArchive* File = GFileManager->CreateFileWriter(*Path, FILEWRITE_EvenIfReadOnly, GNull);
     if (!File) return 0;
-    File->Serialize(Bytes.GetData(), Bytes.Num());
+    File->Serialize(Bytes.data(), (INT)Bytes.size());
     const UBOOL bGood = File->Close();
     delete File;
     return bGood ? 1 : 0;
@@ -251,7 +303,7 @@ INT XMLDataManager::LoadXdatBytes(const TArray<BYTE>& Bytes, FString* Why) {
     if (Version != XDAT_VERSION) return Fail(TEXT("written in another format version"));
     if (Size != Bytes.Num() - XDAT_HEADER_BYTES) return Fail(TEXT("cut short or extended"));
     const BYTE* Payload = Bytes.GetData() + XDAT_HEADER_BYTES;
-    if (Fnv1a(Payload, Size) != Sum) return Fail(TEXT("damaged (checksum)"));
+    if (XdatChecksum(Payload, Size) != Sum) return Fail(TEXT("damaged (checksum)"));
     DestroyUIData();
     m_SerializeDepth = 0;
     FBufferReader Reader(Payload, Size);

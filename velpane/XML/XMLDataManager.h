@@ -7,7 +7,7 @@
 // The archive interface.xdat is private to this program and checked before anything is
 // built from it:
 //   header  magic "VPXD" (4 bytes), int32 format version (XDAT_VERSION), int32 payload
-//           bytes, uint32 FNV-1a checksum of the payload
+//           bytes, uint32 checksum of the payload (XdatChecksum in XMLDataManager.cpp)
 //   payload int32 window count, then each window record (XMLUIData::Serialize, then
 //           XMLWindowData::Serialize with its children as element name + record)
 // All integers little-endian, floats IEEE 32-bit, strings in the engine archive form. A
@@ -65,6 +65,9 @@ public:
     INT LoadXdat(const FString& Path, FString* Why = nullptr);
     // The same from the archive's bytes.
     INT LoadXdatBytes(const TArray<BYTE>& Bytes, FString* Why = nullptr);
+    // A whole archive (header and checksum) around a payload, for tools and tests that make
+    // archives of their own.
+    static void WrapPayload(const TArray<BYTE>& Payload, TArray<BYTE>& Out);
     // The payload alone (no header); 0 when a loading archive is damaged.
     virtual INT Serialize(FArchive& Ar);
 

@@ -2,6 +2,8 @@
 // Nodes and their readers: XMLNode.cpp.
 #include "XMLDocument.h"
 
+#include <new>
+
 #include "XMLUIManager.h"
 
 // ---- XMLSchemaCollection -----------------------------------------------------------------
@@ -52,6 +54,21 @@ XMLNode* XMLDocument::GetDocumentNode() {
 }
 
 // ---- XMLManager --------------------------------------------------------------------------
+
+struct XMLManager::FNodeBlock {
+    enum { Capacity = 1024 };
+    alignas(XMLNode) unsigned char Storage[sizeof(XMLNode) * Capacity];
+    INT Used = 0;
+    XMLNode* At(INT i) { return reinterpret_cast<XMLNode*>(Storage + sizeof(XMLNode) * i); }
+    ~FNodeBlock() {
+        for (INT i = 0; i < Used; i++) At(i)->~XMLNode();
+    }
+};
+
+
+XMLManager::XMLManager() { Init(); }
+
+XMLManager::~XMLManager() { Destroy(); }
 
 void XMLManager::Destroy() {
     delete m_pSchemaCollection;
@@ -105,9 +122,18 @@ INT XMLManager::LoadDocument(const FString& Path, XMLDocument** Out) {
 }
 
 XMLNode* XMLManager::CreateNode(FXmlNode Node) {
-    XMLNode* Wrapper = new XMLNode(Node, this);
-    m_Nodes.AddItem(Wrapper);
+    if (m_NodeBlocks.empty() || m_NodeBlocks.back()->Used == FNodeBlock::Capacity)
+        m_NodeBlocks.push_back(std::make_unique<FNodeBlock>());
+    FNodeBlock& Block = *m_NodeBlocks.back();
+    XMLNode* Wrapper = new (Block.At(Block.Used)) XMLNode(Node, this);
+    Block.Used++;
     return Wrapper;
+}
+
+INT XMLManager::GetNodeCount() const {
+    INT Count = 0;
+    for (const auto& Block : m_NodeBlocks) Count += Block->Used;
+    return Count;
 }
 
 INT XMLManager::UnloadSchema() {
@@ -123,7 +149,6 @@ INT XMLManager::UnloadDocuments() {
 }
 
 INT XMLManager::DestroyNodes() {
-    for (XMLNode* Node : m_Nodes) delete Node;
-    m_Nodes.Empty();
+    m_NodeBlocks.clear();
     return 1;
 }

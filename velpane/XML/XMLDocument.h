@@ -16,6 +16,9 @@
 // -9999, float -9999.0, bool -1.
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "Velpane.h"
 #include "XmlDom.h"
 
@@ -167,8 +170,8 @@ private:
 
 class XMLManager {
 public:
-    XMLManager() { Init(); }
-    ~XMLManager() { Destroy(); }
+    XMLManager();
+    ~XMLManager();
     XMLManager(const XMLManager&) = delete;
     XMLManager& operator=(const XMLManager&) = delete;
     void Init() { m_pSchemaCollection = nullptr; }
@@ -189,13 +192,16 @@ public:
     // The UI namespace of the loaded schema ("" before LoadSchema).
     FString GetNamespace() const { return m_pSchemaCollection ? m_pSchemaCollection->GetNamespace() : FString(); }
     INT GetDocumentCount() const { return m_Documents.Num(); }
-    INT GetNodeCount() const { return m_Nodes.Num(); }
+    INT GetNodeCount() const;
     // The error record of the last failed load (cleared by a good one).
     const XMLParseErrorInfo& GetLastError() const { return m_LastError; }
 
 private:
     XMLSchemaCollection* m_pSchemaCollection = nullptr;
-    TArray<XMLNode*> m_Nodes;
+    // The node wrappers, made in blocks: a load hands out one per child looked at, a
+    // hundred thousand and more for a large set, and all go together in DestroyNodes.
+    struct FNodeBlock;
+    std::vector<std::unique_ptr<FNodeBlock>> m_NodeBlocks;
     TArray<XMLDocument*> m_Documents;
     XMLParseErrorInfo m_LastError;
 };

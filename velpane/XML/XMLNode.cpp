@@ -62,7 +62,7 @@ INT XMLNode::GetChildNodeList(const FString& Name, TArray<XMLNode*>* List) {
     }
     if (!m_Node) return 0;
     for (FXmlNode Child = m_Node.FirstChild(); Child; Child = Child.NextSibling())
-        if (Name.IsEmpty() || Child.GetName() == Name) List->AddItem(m_pManager->CreateNode(Child));
+        if (Name.IsEmpty() || Child.NameIs(*Name)) List->AddItem(m_pManager->CreateNode(Child));
     return 1;
     unguard;
 }
@@ -76,7 +76,7 @@ INT XMLNode::GetUniqueChildNode(const FString& Name, XMLNode** Out) {
     *Out = nullptr;
     FXmlNode Found;
     for (FXmlNode Child = m_Node.FirstChild(); Child; Child = Child.NextSibling()) {
-        if (Child.GetName() != Name) continue;
+        if (!Child.NameIs(*Name)) continue;
         if (Found) {
             XMLUIManager::PrintErrorMsg(TEXT("XMLNode:GetUniqueChildNode found duplicated child nodes(%s)!!"), *Name);
             return 0;

@@ -251,6 +251,16 @@ XMLUIData* XMLWindowData::GetChildData(const FString& Name) {
     return nullptr;
 }
 
+INT XMLWindowData::CountDescendants() const {
+    INT Count = 0;
+    for (XMLUIData* Child : m_Children) {
+        if (!Child) continue;
+        Count++;
+        if (Child->GetType() == TEXT("Window")) Count += static_cast<XMLWindowData*>(Child)->CountDescendants();
+    }
+    return Count;
+}
+
 // ---- Archive record ----------------------------------------------------------------------
 
 INT XMLWindowData::Serialize(FArchive& Ar) {

@@ -42,6 +42,8 @@ public:
     virtual XMLUIData* GetChildData(const FString& Name);
 
     const TArray<XMLUIData*>& GetChildren() const { return m_Children; }
+    // Every definition below this one.
+    INT CountDescendants() const;
     const FString& GetState() const { return m_State; }
     const FString& GetParentAttr() const { return m_Parent; }
     INT GetFrameDirection() const { return m_FrameDirection; }
