@@ -210,3 +210,7 @@ extern UCanvas* GConsoleCanvas;
 void XMLUIPrintMsg(const TCHAR* Fmt, ...);
 void XMLUIPrintErrorMsg(const TCHAR* Fmt, ...);
 void XMLUIPrintV(UBOOL bError, const TCHAR* Fmt, va_list Args);
+// Where the XML UI's diagnostics are shown besides the warning log (the XML debug window
+// while it exists): the bare text, and whether it is an error. Null: nowhere else.
+typedef void (*FXMLUIMessageSink)(UBOOL bError, const TCHAR* Text);
+extern FXMLUIMessageSink GXMLUIMessageSink;
