@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // The sample game's definition files (and schema), as the host ships them.
-const char* const SampleFiles[] = {"Schema.xsd", "ServerWindows.xml", "Status/StatusWindows.xml"};
+const char* const SampleFiles[] = {"Schema.xsd", "Constants.xml", "ServerWindows.xml", "Status/StatusWindows.xml"};
 
 std::string ReadSource(const std::string& Rel) {
     std::ifstream In(std::string(VELPANE_SOURCE_CONTENT_DIR) + "/Interface/" + Rel, std::ios::binary);
@@ -99,6 +99,8 @@ TEST_F(FXMLArchiveTest, ArchiveIsUsedOnlyWhenNewerThanSchemaAndEveryFile) {
 
 TEST_F(FXMLArchiveTest, TreesFromFilesAndFromArchiveAreEqual) {
     const std::string Reference = BuildReference();
+    const std::string Constants = DumpConstants();
+    EXPECT_EQ(Constants, "int 1=20\nint 2=300\nstring 1=Server panel\nbool 1=1\nfloat 1=0.75\n");
     EXPECT_NE(Reference.find("ServerLoadMeter"), std::string::npos) << Reference;
     const std::vector<BYTE> Written = ReadGameBytes("System/interface.xdat");
     ASSERT_GT(Written.size(), 16u);
@@ -107,6 +109,7 @@ TEST_F(FXMLArchiveTest, TreesFromFilesAndFromArchiveAreEqual) {
     BuildUI();
     EXPECT_TEXT_EQ(Manager()->GetLoadSource(), TEXT("interface.xdat"));
     EXPECT_EQ(DumpTree(), Reference);
+    EXPECT_EQ(DumpConstants(), Constants);  // the constants came through the archive too
     // The state and the re-parenting came through as well.
     ZCWnd* Party = Manager()->FindControl(TEXT("ServerPanelWnd.PartyMemberWnd"), nullptr);
     ASSERT_NE(Party, nullptr);
@@ -266,6 +269,7 @@ TEST_F(FXMLArchiveTest, ReloadAtTheNextTickReplacesTheWindows) {
     for (const ZCWndRef& R : OldRefs) EXPECT_FALSE(R);
     EXPECT_FALSE(OldMeter);
     EXPECT_EQ(DumpTree(), Reference);
+    EXPECT_NE(DumpConstants().find("int 2=300"), std::string::npos);
     ZCWnd* Meter = Manager()->FindControl(TEXT("ServerLoadMeter"), nullptr);
     ASSERT_NE(Meter, nullptr);
     EXPECT_TRUE(ZCWndRef::To(Meter));

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "ZConstantManager.h"
 #include "ZWnd.h"
 
 #ifndef VELPANE_SOURCE_CONTENT_DIR
@@ -52,6 +53,33 @@ std::string FXMLUITest::DumpTree() {
     TArray<ZCWnd*> Windows;
     Manager()->GetWindows(Windows);
     for (ZCWnd* Wnd : Windows) DumpWnd(Wnd, 0, Out);
+    return Out;
+}
+
+std::string FXMLUITest::DumpConstants() {
+    std::string Out;
+    ZCConstantManager* C = Console->GetConstantManager();
+    if (!C) return "no constant manager";
+    for (INT Id = 0; Id < 10; Id++) {
+        INT I = 0;
+        if (C->GetConstantInt(Id, I)) Out += "int " + std::to_string(Id) + "=" + std::to_string(I) + "\n";
+    }
+    for (INT Id = 0; Id < 10; Id++) {
+        FString S;
+        if (C->GetConstantString(Id, S)) Out += "string " + std::to_string(Id) + "=" + ToUtf8(S) + "\n";
+    }
+    for (INT Id = 0; Id < 10; Id++) {
+        INT B = 0;
+        if (C->GetConstantBool(Id, B)) Out += "bool " + std::to_string(Id) + "=" + std::to_string(B) + "\n";
+    }
+    for (INT Id = 0; Id < 10; Id++) {
+        FLOAT F = 0;
+        if (C->GetConstantFloat(Id, F)) {
+            char Buf[32];
+            std::snprintf(Buf, sizeof(Buf), "%g", F);
+            Out += "float " + std::to_string(Id) + "=" + Buf + "\n";
+        }
+    }
     return Out;
 }
 

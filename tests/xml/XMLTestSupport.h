@@ -27,6 +27,9 @@ protected:
     // Every mapped window and its XML-built descendants, one per line:
     // "Name style=0x... rect=x,y,w,h shown|hidden" with children indented by two blanks.
     std::string DumpTree();
+    // The constants the console window holds for ids 0-9: "int 1=20", "string 1=text",
+    // "bool 1=1", "float 1=0.75", one per line in that order of kinds.
+    std::string DumpConstants();
     // Log lines that contain the text.
     INT CountLog(const char* Utf8) const;
     // The first log line containing the text, or "".

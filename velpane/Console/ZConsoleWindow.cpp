@@ -20,6 +20,7 @@
 #include "WinMessages.h"
 #include "WinUser.h"
 #include "XMLUIManager.h"
+#include "ZConstantManager.h"
 #include "ZFrameCtrl.h"
 #include "ZWnd.h"
 
@@ -154,6 +155,7 @@ INT ZConsoleWnd::Initialize(HWND MainWnd) {
     GLog->Log(TEXT("ZConsoleWnd: the in-game root window and its game windows are not built yet: "
                    "the interface starts with the root window manager and the XML UI manager only"));
 
+    if (!m_pConstantManager) m_pConstantManager = new ZCConstantManager();
     if (!InitializeXMLUI() && GLog) GLog->Log(TEXT("ERROR - Initializing XMLUI failed!!"));
 
     MoveCameraByState(0, 2);
@@ -230,6 +232,8 @@ void ZConsoleWnd::Finalize() {
     }
     delete m_pXMLUIManager;
     m_pXMLUIManager = nullptr;
+    delete m_pConstantManager;
+    m_pConstantManager = nullptr;
 
     // Nothing outlives the interface: state that names windows or items is cleared, so no
     // pointer to a destroyed window stays behind.

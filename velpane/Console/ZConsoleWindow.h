@@ -68,6 +68,7 @@ public:
 
     // ---- Members (in the console window's declaration order) ----
     XMLUIManager* m_pXMLUIManager = nullptr;         // owned
+    ZCConstantManager* m_pConstantManager = nullptr; // owned; made at start-up
     ZCVirtualWndMain* m_pVirtualWndMain = nullptr;   // root window manager; owned
     ZCWnd* m_pConsole = nullptr;                     // in-game root window (start-up makes none)
     UIGameStateManager m_UIGameStateManager;         // the UI states (UIGameState.h)
@@ -185,6 +186,7 @@ public:
     // "Reloading XMLUI...", the reload, then "Finished reloading XMLUI." or
     // "Failed to reload XMLUI!!".
     INT ReloadXMLUI() override;
+    ZCConstantManager* GetConstantManager() override { return m_pConstantManager; }
     ZCWnd* GetInGameRootWnd() override { return m_pConsole; }
     ZCVirtualWndMain* GetVirtualWndMain() override { return m_pVirtualWndMain; }
     void RemoveXMLWindow(ZCWnd* Wnd) override;

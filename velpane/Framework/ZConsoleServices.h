@@ -24,6 +24,7 @@ class ZCFrameCtrl;
 class ZCItem;
 class ZCVirtualWndMain;
 class UIGameStateManager;
+class ZCConstantManager;
 struct ZCDialogBoxInfo;
 
 // Input-method indicator kinds (GetIMEIndicatorType).
@@ -110,6 +111,8 @@ public:
     // A window by name or dotted path through the XML UI manager, searched under Parent (null:
     // the in-game root window); null without an XML UI manager.
     virtual ZCWnd* FindUIControl(const FString& Path, ZCWnd* Parent) = 0;
+    // The numbered UI constants of the XML UI's Constant sections (null before start-up).
+    virtual ZCConstantManager* GetConstantManager() = 0;
     // Rebuilds the XML UI (a reload asked for with RegReloadUI, run at the next tick):
     // 1 when it was rebuilt without a failure.
     virtual INT ReloadXMLUI() = 0;

@@ -7,9 +7,11 @@
 
 #include "UnFile.h"
 #include "VirtualMain.h"
+#include "XMLConstantData.h"
 #include "XMLUIManager.h"
 #include "XMLWindowData.h"
 #include "ZConsoleServices.h"
+#include "ZConstantManager.h"
 #include "ZWnd.h"
 
 namespace {
@@ -63,7 +65,11 @@ DWORD XdatChecksum(const BYTE* Data, INT Count) {
 
 XMLDataManager::XMLDataManager(XMLUIManager* InManager) : m_pUIManager(InManager) {}
 
-XMLDataManager::~XMLDataManager() { DestroyUIData(); }
+XMLDataManager::~XMLDataManager() {
+    DestroyUIData();
+    for (XMLConstantData* Section : m_Constants) delete Section;
+    m_Constants.Empty();
+}
 
 const FXMLUIDataKind* XMLDataManager::GetKinds(INT& OutCount) {
     OutCount = (INT)ARRAY_COUNT(GKinds);
@@ -111,6 +117,41 @@ INT XMLDataManager::ProcessDocument(XMLDocument* Document) {
         }
         m_Windows.AddItem(static_cast<XMLWindowData*>(Data));
     }
+    Nodes.Empty();
+    Root->GetChildNodeList(TEXT("Constant"), &Nodes);
+    for (XMLNode* Node : Nodes) {
+        XMLConstantData* Section = new XMLConstantData();
+        if (!Section->Process(Node)) {
+            XMLUIManager::PrintErrorMsg(TEXT("XMLDataManager:failed to process ConstantData!!"));
+            delete Section;
+            return 0;
+        }
+        m_Constants.AddItem(Section);
+    }
+    return 1;
+    unguard;
+}
+
+INT XMLDataManager::CreateConstant() {
+    guard(XMLDataManager::CreateConstant);
+    XMLUIManager::PrintMsg(TEXT("Starting to create Constant..."));
+    for (XMLConstantData* Section : m_Constants) {
+        if (!Section->Create()) {
+            XMLUIManager::PrintErrorMsg(TEXT("XMLDataManager:Constant creation failed!!"));
+            return 0;
+        }
+    }
+    XMLUIManager::PrintMsg(TEXT("Finished creating Constant with no error."));
+    return 1;
+    unguard;
+}
+
+INT XMLDataManager::DestroyConstant() {
+    guard(XMLDataManager::DestroyConstant);
+    for (XMLConstantData* Section : m_Constants) delete Section;
+    m_Constants.Empty();
+    if (GConsoleServices)
+        if (ZCConstantManager* Constants = GConsoleServices->GetConstantManager()) Constants->Clear();
     return 1;
     unguard;
 }
@@ -219,13 +260,27 @@ INT XMLDataManager::Serialize(FArchive& Ar) {
     if (Ar.IsSaving()) {
         for (XMLWindowData* Window : m_Windows)
             if (!Window || !Window->Serialize(Ar)) return 0;
+    } else {
+        if (Count < 0 || Count > XDAT_MAX_WINDOWS) return 0;
+        for (INT i = 0; i < Count; i++) {
+            XMLUIData* Data = CreateUIData(TEXT("Window"));
+            m_Windows.AddItem(static_cast<XMLWindowData*>(Data));
+            if (!Data->Serialize(Ar) || Ar.IsError()) return 0;
+        }
+    }
+    INT Sections = m_Constants.Num();
+    Ar << Sections;
+    if (Ar.IsError()) return 0;
+    if (Ar.IsSaving()) {
+        for (XMLConstantData* Section : m_Constants)
+            if (!Section->Serialize(Ar)) return 0;
         return !Ar.IsError();
     }
-    if (Count < 0 || Count > XDAT_MAX_WINDOWS) return 0;
-    for (INT i = 0; i < Count; i++) {
-        XMLUIData* Data = CreateUIData(TEXT("Window"));
-        m_Windows.AddItem(static_cast<XMLWindowData*>(Data));
-        if (!Data->Serialize(Ar) || Ar.IsError()) return 0;
+    if (Sections < 0 || Sections > XDAT_MAX_WINDOWS) return 0;
+    for (INT i = 0; i < Sections; i++) {
+        XMLConstantData* Section = new XMLConstantData();
+        m_Constants.AddItem(Section);
+        if (!Section->Serialize(Ar) || Ar.IsError()) return 0;
     }
     return 1;
     unguard;
@@ -289,9 +344,15 @@ INT XMLDataManager::LoadXdat(const FString& Path, FString* Why) {
 
 INT XMLDataManager::LoadXdatBytes(const TArray<BYTE>& Bytes, FString* Why) {
     guard(XMLDataManager::LoadXdatBytes);
+    // Nothing read from a file that fails is kept.
+    auto DropAll = [&]() {
+        DestroyUIData();
+        for (XMLConstantData* Section : m_Constants) delete Section;
+        m_Constants.Empty();
+    };
     auto Fail = [&](const TCHAR* Reason) {
         if (Why) *Why = Reason;
-        DestroyUIData();
+        DropAll();
         return 0;
     };
     if (Bytes.Num() < XDAT_HEADER_BYTES) return Fail(TEXT("shorter than its header"));
@@ -304,7 +365,7 @@ INT XMLDataManager::LoadXdatBytes(const TArray<BYTE>& Bytes, FString* Why) {
     if (Size != Bytes.Num() - XDAT_HEADER_BYTES) return Fail(TEXT("cut short or extended"));
     const BYTE* Payload = Bytes.GetData() + XDAT_HEADER_BYTES;
     if (XdatChecksum(Payload, Size) != Sum) return Fail(TEXT("damaged (checksum)"));
-    DestroyUIData();
+    DropAll();
     m_SerializeDepth = 0;
     FBufferReader Reader(Payload, Size);
     if (!Serialize(Reader) || Reader.IsError()) return Fail(TEXT("damaged (a record does not read back)"));

@@ -9,7 +9,9 @@
 //   header  magic "VPXD" (4 bytes), int32 format version (XDAT_VERSION), int32 payload
 //           bytes, uint32 checksum of the payload (XdatChecksum in XMLDataManager.cpp)
 //   payload int32 window count, then each window record (XMLUIData::Serialize, then
-//           XMLWindowData::Serialize with its children as element name + record)
+//           XMLWindowData::Serialize with its children as element name + record);
+//           int32 Constant-section count, then each section (XMLConstantData::Serialize),
+//           so a start from the archive keeps every constant
 // All integers little-endian, floats IEEE 32-bit, strings in the engine archive form. A
 // short, damaged, foreign or older-version file, a count or nesting beyond the limits
 // below, an element name outside the table or bytes left over all fail the import;
@@ -20,6 +22,7 @@
 #include "ZWndRef.h"
 
 class XMLWindowData;
+class XMLConstantData;
 
 enum {
     XDAT_VERSION = 1,
@@ -41,7 +44,7 @@ public:
     XMLDataManager(const XMLDataManager&) = delete;
     XMLDataManager& operator=(const XMLDataManager&) = delete;
 
-    // Reads the root's Window elements into definitions; the first failure ends the
+    // Reads the root's sections in the order Window, Constant; the first failure ends the
     // document with 0 (definitions read before it stay).
     INT ProcessDocument(XMLDocument* Document);
     // A new definition for an element name, its type set; null for a name outside the table.
@@ -56,8 +59,13 @@ public:
     // then sends load and XML-load. Always 1; the error count is kept.
     INT CreateWindows(XMLUIManager* Map);
     INT GetLastErrorCount() const { return m_LastErrorCount; }
-    // Deletes every definition.
+    // Deletes the window definitions (the constants stay until DestroyConstant).
     void DestroyUIData();
+    // Hands the constants to the console window's constant manager; 0 when one failed.
+    INT CreateConstant();
+    // Deletes the Constant sections and empties the constant manager. 1.
+    INT DestroyConstant();
+    const TArray<XMLConstantData*>& GetConstants() const { return m_Constants; }
 
     // interface.xdat. Save: 1 when written. Load: 1 when the whole file was read and
     // checked; 0 with the reason in Why (and the set left empty) otherwise.
@@ -80,6 +88,7 @@ public:
 
 private:
     TArray<XMLWindowData*> m_Windows;  // owned
+    TArray<XMLConstantData*> m_Constants;  // owned
     struct FParentInfo {
         ZCWndRef Wnd;
         FString ParentName;

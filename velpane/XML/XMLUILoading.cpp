@@ -126,6 +126,8 @@ INT XMLUIManager::LoadXML() {
 INT XMLUIManager::CreateWindows() {
     guard(XMLUIManager::CreateWindows);
     Init();
+    // The constants first: the windows' scripts may read them as they load.
+    if (!m_pDataManager->CreateConstant()) return 0;
     // Failures of single windows are logged and counted inside; the others are built.
     return m_pDataManager->CreateWindows(this);
     unguard;
@@ -154,7 +156,10 @@ INT XMLUIManager::UnloadXML() {
 
 INT XMLUIManager::DestroyWindows() {
     guard(XMLUIManager::DestroyWindows);
-    if (m_WindowMap.Num() == 0) return 1;
+    if (m_WindowMap.Num() == 0) {
+        if (m_pDataManager) m_pDataManager->DestroyConstant();
+        return 1;
+    }
     PrintMsg(TEXT("Destroying windows..."));
     // Checked references: a window moved under another mapped window (its parent attribute)
     // goes with that window, and is then skipped here instead of being touched again.
@@ -181,6 +186,7 @@ INT XMLUIManager::DestroyWindows() {
     for (ZCWnd* Wnd : Unregistered)
         if (!Wnd->HasAnyFlags(RF_Destroyed)) delete Wnd;
     PrintMsg(TEXT("Finished destroying windows."));
+    if (m_pDataManager) m_pDataManager->DestroyConstant();
     return 1;
     unguard;
 }
