@@ -154,6 +154,16 @@ TEST_F(FXMLDefinitionTest, ErrorsNameTheDefinitionAndTheOthersAreBuilt) {
     }
 }
 
+TEST_F(FXMLDefinitionTest, RefusedWindowLeavesNothingBehindInTheConsole) {
+    // The second "Saved" is refused after it asked the console to keep its position.
+    BuildFrom(WindowXml("Saved", "savePosition=\"true\"", "", Plain) +
+              WindowXml("Saved", "savePosition=\"true\" saveSize=\"true\"", "", Plain));
+    EXPECT_EQ(CountLog("Duplicated Window name=Saved!!"), 1);
+    EXPECT_EQ(Console->m_SavePositionWndList.Num(), 1);
+    EXPECT_EQ(Console->m_SaveSizeWndList.Num(), 0);
+    EXPECT_EQ(Console->m_SavePositionWndList(0), Manager()->GetWindow(TEXT("Saved")));
+}
+
 TEST_F(FXMLDefinitionTest, BrokenFileIsNamedWithItsLineAndTheOthersLoad) {
     WriteDefinitions("A.xml", WindowXml("First", "", "", Plain));
     WriteGameFile("Interface/B.xml", "<Q5UI xmlns=\"" XMLUI_TEST_NS "\">\n<Window>\n  <DefaultProperty name=\"X\" colour=\"red\">"

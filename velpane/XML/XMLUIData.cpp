@@ -290,8 +290,7 @@ INT XMLUIData::Create(XMLUIManager* Map, ZCWnd* Parent) {
     if (Map) {
         if (Map->GetWindow(m_Name)) {
             XMLUIManager::PrintErrorMsg(TEXT("Duplicated Window name=%s!!"), *m_Name);
-            m_pControl = nullptr;
-            delete Control;
+            DeleteUnregistered();
             return 0;
         }
     }
@@ -299,8 +298,7 @@ INT XMLUIData::Create(XMLUIManager* Map, ZCWnd* Parent) {
     XMLUIPosition* Position = GetPosition();
     if (!Position) {
         Error(TEXT("position is not defined!!"));
-        m_pControl = nullptr;
-        delete Control;
+        DeleteUnregistered();
         return 0;
     }
     Control->SetXMLWnd(1);
@@ -316,8 +314,7 @@ INT XMLUIData::Create(XMLUIManager* Map, ZCWnd* Parent) {
     ZCVirtualWndMain* Root = GConsoleServices ? GConsoleServices->GetVirtualWndMain() : nullptr;
     if (!ParentWnd && !Root) {
         Error(TEXT("cannot find proper parent window!!"));
-        m_pControl = nullptr;
-        delete Control;
+        DeleteUnregistered();
         return 0;
     }
     // Registration creates the control (and refuses it, deleting it, when it cannot).
@@ -352,6 +349,16 @@ INT XMLUIData::Create(XMLUIManager* Map, ZCWnd* Parent) {
     if (m_TabNext != XMLUI_UNDEFINED_STRING) Control->SetTabPostOrderWnd(m_TabNext);
     return 1;
     unguard;
+}
+
+void XMLUIData::DeleteUnregistered() {
+    ZCWnd* Control = m_pControl;
+    m_pControl = nullptr;
+    if (!Control) return;
+    // The element class may have handed it to the console already (saved position or size):
+    // the console forgets it before it goes.
+    if (GConsoleServices) GConsoleServices->OnDestroyWnd(Control);
+    delete Control;
 }
 
 void XMLUIData::DiscardControl(XMLUIManager* Map) {

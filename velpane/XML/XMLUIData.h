@@ -153,6 +153,9 @@ public:
     XMLDataManager* GetDataSet() const { return m_pSet; }
 
 protected:
+    // The control built but refused before registration: deleted, and forgotten by the
+    // console.
+    void DeleteUnregistered();
     // A window whose creation failed after it was registered: out of the window map,
     // unregistered and deleted with everything built under it.
     void DiscardControl(XMLUIManager* Map);
