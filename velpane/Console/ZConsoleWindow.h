@@ -186,6 +186,18 @@ public:
     // "Reloading XMLUI...", the reload, then "Finished reloading XMLUI." or
     // "Failed to reload XMLUI!!".
     INT ReloadXMLUI() override;
+
+    // ---- XML UI bridge, input state, fog (ZConsoleWindowBridge.cpp) ----
+    // Files the script under the UI event id (nothing without the XML UI manager).
+    void RegisterUIEvent(INT Id, UUIScript* Script);
+    // Whether a shown, hit-testable window of the current UI state is at the point; 0
+    // without the root window manager.
+    INT IsInterfaceFocused(INT X, INT Y);
+    void EnablePKMode() { m_bPKMode = 1; }
+    void DisablePKMode() { m_bPKMode = 0; }
+    // The fog distances from env.int [FOG], by the terrain clipping range (see the table
+    // in ZConsoleWindowBridge.cpp), into GQ5FogStart and GQ5FogEnd.
+    void UpdateFog();
     ZCConstantManager* GetConstantManager() override { return m_pConstantManager; }
     ZCWnd* GetInGameRootWnd() override { return m_pConsole; }
     ZCVirtualWndMain* GetVirtualWndMain() override { return m_pVirtualWndMain; }
