@@ -1,11 +1,14 @@
 #include "UnFile.h"
 
+#include <bit>
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -33,6 +36,8 @@ void FArchive::ByteOrderSerialize(void* V, INT Length) {
 }
 
 FArchive& operator<<(FArchive& Ar, FString& S) {
+    // UTF-16 units travel little-endian; on a little-endian host they are moved as they lie.
+    constexpr bool bNativeLE = std::endian::native == std::endian::little;
     if (Ar.IsLoading()) {
         INT Count = 0;
         Ar << Count;
@@ -46,22 +51,27 @@ FArchive& operator<<(FArchive& Ar, FString& S) {
         }
         std::u16string& Data = S.GetStd();
         Data.resize((size_t)Count);
-        std::vector<BYTE> Bytes((size_t)Count * 2);
-        if (Count) Ar.Serialize(Bytes.data(), Count * 2);
-        if (Ar.IsError()) {
-            S.Empty();
-            return Ar;
+        if (bNativeLE) {
+            if (Count) Ar.Serialize(Data.data(), Count * 2);
+        } else {
+            std::vector<BYTE> Bytes((size_t)Count * 2);
+            if (Count) Ar.Serialize(Bytes.data(), Count * 2);
+            for (INT i = 0; i < Count; i++) Data[i] = (TCHAR)(Bytes[2 * i] | (Bytes[2 * i + 1] << 8));
         }
-        for (INT i = 0; i < Count; i++) Data[i] = (TCHAR)(Bytes[2 * i] | (Bytes[2 * i + 1] << 8));
+        if (Ar.IsError()) S.Empty();
     } else if (Ar.IsSaving()) {
         INT Count = S.Len();
         Ar << Count;
-        std::vector<BYTE> Bytes((size_t)Count * 2);
-        for (INT i = 0; i < Count; i++) {
-            Bytes[2 * i] = (BYTE)(S[i] & 0xFF);
-            Bytes[2 * i + 1] = (BYTE)(S[i] >> 8);
+        if (bNativeLE) {
+            if (Count) Ar.Serialize(S.GetStd().data(), Count * 2);
+        } else {
+            std::vector<BYTE> Bytes((size_t)Count * 2);
+            for (INT i = 0; i < Count; i++) {
+                Bytes[2 * i] = (BYTE)(S[i] & 0xFF);
+                Bytes[2 * i + 1] = (BYTE)(S[i] >> 8);
+            }
+            if (Count) Ar.Serialize(Bytes.data(), Count * 2);
         }
-        if (Count) Ar.Serialize(Bytes.data(), Count * 2);
     }
     return Ar;
 }

@@ -55,6 +55,8 @@ public:
     INT Num() const { return (INT)Cells.size(); }
     INT Capacity() const { return MaxCells; }
     INT GetReadIndex() const { return ReadIndex; }
+    // Puts reading back at a position GetReadIndex gave (clamped to the values held).
+    void SetReadIndex(INT Index) { ReadIndex = Index < 0 ? 0 : (Index > Num() ? Num() : Index); }
     UBOOL IsError() const { return bError; }
     EParamKind GetKind(INT i) const { return (i >= 0 && i < Num()) ? Cells[i].Kind : PK_None; }
 

@@ -31,6 +31,7 @@ const char* MessageName(UINT Msg) {
         case WM_TIMER: return "WM_TIMER";
         case WM_Q5_DRAGLEAVE: return "DRAGLEAVE";
         case WM_Q5_LOAD: return "LOAD";
+        case WM_Q5_XMLLOAD: return "XMLLOAD";
         case WM_Q5_TICK: return "TICK";
         case WM_Q5_LANGCHANGE: return "LANGCHANGE";
         case WM_KEYDOWN: return "WM_KEYDOWN";

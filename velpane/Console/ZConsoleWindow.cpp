@@ -2,9 +2,13 @@
 // paint, the window-message entry, and the services the window framework asks of the
 // console window.
 #include "ZConsoleWindow.h"
+
+#include <chrono>
 #include "ZCoolTimeIcon.h"
 #include "ZDialogBox.h"
 #include "ZGaraDialogBox.h"
+
+#include <chrono>
 
 #include "Imm32.h"
 #include "KeyState.h"
@@ -16,6 +20,7 @@
 #include "WinMessages.h"
 #include "WinUser.h"
 #include "XMLUIManager.h"
+#include "ZConstantManager.h"
 #include "ZFrameCtrl.h"
 #include "ZWnd.h"
 
@@ -150,6 +155,7 @@ INT ZConsoleWnd::Initialize(HWND MainWnd) {
     GLog->Log(TEXT("ZConsoleWnd: the in-game root window and its game windows are not built yet: "
                    "the interface starts with the root window manager and the XML UI manager only"));
 
+    if (!m_pConstantManager) m_pConstantManager = new ZCConstantManager();
     if (!InitializeXMLUI() && GLog) GLog->Log(TEXT("ERROR - Initializing XMLUI failed!!"));
 
     MoveCameraByState(0, 2);
@@ -164,18 +170,40 @@ INT ZConsoleWnd::InitializeXMLUI() {
     guard(ZConsoleWnd::InitializeXMLUI);
     delete m_pXMLUIManager;
     m_pXMLUIManager = new XMLUIManager(0);
+    // Wall time, not the game clock: the line tells how long the build really took.
+    const auto Start = std::chrono::steady_clock::now();
+    INT bResult = 1;
+    // A file that fails is reported and leaves the archive unwritten; the definitions read
+    // from the other files are still built, so one broken file does not take the UI down.
     if (!m_pXMLUIManager->LoadXML()) {
         XMLUIManager::PrintErrorMsg(TEXT("ZConsoleWnd:Failed to load XML"));
-        return 0;
+        bResult = 0;
     }
     if (!m_pXMLUIManager->CreateWindows()) {
         XMLUIManager::PrintErrorMsg(TEXT("ZConsoleWnd:Failed to create windows"));
-        return 0;
+        bResult = 0;
     }
     if (!m_pXMLUIManager->UnloadXML()) {
         XMLUIManager::PrintErrorMsg(TEXT("ZConsoleWnd:Failed to unload XML"));
+        bResult = 0;
+    }
+    if (GLog)
+        GLog->Logf(TEXT("XMLUI: %d windows built in %.1f ms from %s"), m_pXMLUIManager->GetWindowCount(),
+                   std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - Start).count(),
+                   m_pXMLUIManager->GetLoadSource().IsEmpty() ? TEXT("nothing") : *m_pXMLUIManager->GetLoadSource());
+    return bResult;
+    unguard;
+}
+
+INT ZConsoleWnd::ReloadXMLUI() {
+    guard(ZConsoleWnd::ReloadXMLUI);
+    if (!m_pXMLUIManager) return 0;
+    XMLUIManager::PrintMsg(TEXT("Reloading XMLUI..."));
+    if (!m_pXMLUIManager->ReloadUIScripts()) {
+        XMLUIManager::PrintErrorMsg(TEXT("Failed to reload XMLUI!!"));
         return 0;
     }
+    XMLUIManager::PrintMsg(TEXT("Finished reloading XMLUI."));
     return 1;
     unguard;
 }
@@ -204,6 +232,8 @@ void ZConsoleWnd::Finalize() {
     }
     delete m_pXMLUIManager;
     m_pXMLUIManager = nullptr;
+    delete m_pConstantManager;
+    m_pConstantManager = nullptr;
 
     // Nothing outlives the interface: state that names windows or items is cleared, so no
     // pointer to a destroyed window stays behind.

@@ -68,6 +68,7 @@ public:
 
     // ---- Members (in the console window's declaration order) ----
     XMLUIManager* m_pXMLUIManager = nullptr;         // owned
+    ZCConstantManager* m_pConstantManager = nullptr; // owned; made at start-up
     ZCVirtualWndMain* m_pVirtualWndMain = nullptr;   // root window manager; owned
     ZCWnd* m_pConsole = nullptr;                     // in-game root window (start-up makes none)
     UIGameStateManager m_UIGameStateManager;         // the UI states (UIGameState.h)
@@ -125,6 +126,9 @@ public:
 
     // ---- Start-up operations ----
     INT Initialize(HWND MainWnd);
+    // Builds the XML UI: one log line with the windows built, the time taken and where the
+    // definitions came from. A definition file that fails is reported; the windows of the
+    // other files are still built (the result is then 0).
     INT InitializeXMLUI();
 
     // ---- UI timers ----
@@ -179,6 +183,22 @@ public:
     // without one.
     ZCWnd* FindControl(const FString& Name);
     ZCWnd* FindUIControl(const FString& Path, ZCWnd* Parent) override;
+    // "Reloading XMLUI...", the reload, then "Finished reloading XMLUI." or
+    // "Failed to reload XMLUI!!".
+    INT ReloadXMLUI() override;
+
+    // ---- XML UI bridge, input state, fog (ZConsoleWindowBridge.cpp) ----
+    // Files the script under the UI event id (nothing without the XML UI manager).
+    void RegisterUIEvent(INT Id, UUIScript* Script);
+    // Whether a shown, hit-testable window of the current UI state is at the point; 0
+    // without the root window manager.
+    INT IsInterfaceFocused(INT X, INT Y);
+    void EnablePKMode() { m_bPKMode = 1; }
+    void DisablePKMode() { m_bPKMode = 0; }
+    // The fog distances from env.int [FOG], by the terrain clipping range (see the table
+    // in ZConsoleWindowBridge.cpp), into GQ5FogStart and GQ5FogEnd.
+    void UpdateFog();
+    ZCConstantManager* GetConstantManager() override { return m_pConstantManager; }
     ZCWnd* GetInGameRootWnd() override { return m_pConsole; }
     ZCVirtualWndMain* GetVirtualWndMain() override { return m_pVirtualWndMain; }
     void RemoveXMLWindow(ZCWnd* Wnd) override;

@@ -31,12 +31,15 @@ UBOOL IsNameCharacter(TCHAR C) {
 
 // ---- Diagnostics -------------------------------------------------------------------------
 
+FXMLUIMessageSink GXMLUIMessageSink = nullptr;
+
 void XMLUIPrintV(UBOOL bError, const TCHAR* Fmt, va_list Args) {
     TCHAR Buffer[XMLUI_MSG_BUFFER];
     Buffer[0] = 0;
     appVsnprintf(Buffer, XMLUI_MSG_BUFFER, Fmt ? Fmt : TEXT(""), Args);
     Buffer[XMLUI_MSG_BUFFER - 1] = 0;
     GWarn->Logf(bError ? TEXT("XMLUI ERROR - %s") : TEXT("XMLUI - %s"), Buffer);
+    if (GXMLUIMessageSink) GXMLUIMessageSink(bError, Buffer);
 }
 
 void XMLUIPrintMsg(const TCHAR* Fmt, ...) {

@@ -24,6 +24,7 @@ class ZCFrameCtrl;
 class ZCItem;
 class ZCVirtualWndMain;
 class UIGameStateManager;
+class ZCConstantManager;
 struct ZCDialogBoxInfo;
 
 // Input-method indicator kinds (GetIMEIndicatorType).
@@ -111,6 +112,11 @@ public:
     // A window by name or dotted path through the XML UI manager, searched under Parent (null:
     // the in-game root window); null without an XML UI manager.
     virtual ZCWnd* FindUIControl(const FString& Path, ZCWnd* Parent) = 0;
+    // The numbered UI constants of the XML UI's Constant sections (null before start-up).
+    virtual ZCConstantManager* GetConstantManager() = 0;
+    // Rebuilds the XML UI (a reload asked for with RegReloadUI, run at the next tick):
+    // 1 when it was rebuilt without a failure.
+    virtual INT ReloadXMLUI() = 0;
     // A window is being destroyed: the console forgets it (lists, timers, states).
     virtual void OnDestroyWnd(UObject* Wnd) = 0;
     // A window is leaving the XML UI: out of the XML window map.
@@ -208,3 +214,7 @@ extern UCanvas* GConsoleCanvas;
 void XMLUIPrintMsg(const TCHAR* Fmt, ...);
 void XMLUIPrintErrorMsg(const TCHAR* Fmt, ...);
 void XMLUIPrintV(UBOOL bError, const TCHAR* Fmt, va_list Args);
+// Where the XML UI's diagnostics are shown besides the warning log (the XML debug window
+// while it exists): the bare text, and whether it is an error. Null: nowhere else.
+typedef void (*FXMLUIMessageSink)(UBOOL bError, const TCHAR* Text);
+extern FXMLUIMessageSink GXMLUIMessageSink;

@@ -9,6 +9,7 @@
 #include "UnParamStack.h"
 #include "UnParamStackObject.h"
 #include "VirtualMain.h"
+#include "XMLDataManager.h"
 #include "WinMessages.h"
 #include "ZConsoleServices.h"
 #include "ZWnd.h"
@@ -38,9 +39,15 @@ XMLUIManager::XMLUIManager(INT bForceReload) : m_bForceReload(bForceReload ? 1 :
 XMLUIManager::~XMLUIManager() { Destroy(); }
 
 // ---- Life cycle --------------------------------------------------------------------------
+// Loading, creating, unloading and reloading: XMLUILoading.cpp.
 
 INT XMLUIManager::Init() {
     guard(XMLUIManager::Init);
+    // Nothing is registered or loaded by name here: the document service is part of the
+    // program.
+    if (!m_pXMLManager) m_pXMLManager = new XMLManager();
+    if (!m_pDataManager) m_pDataManager = new XMLDataManager(this);
+    m_bReloadRequest = 0;
     if (m_pParamStack) return 1;
     UClass* pParamStackClass =
         UObject::StaticLoadClass(UParamStack::StaticClass(), nullptr, TEXT("Core.ParamStack"), nullptr, 0x4000000);
@@ -57,6 +64,10 @@ void XMLUIManager::Destroy() {
     guard(XMLUIManager::Destroy);
     DestroyWindows();
     m_EventMap.Empty();
+    delete m_pXMLManager;
+    m_pXMLManager = nullptr;
+    delete m_pDataManager;
+    m_pDataManager = nullptr;
     if (m_pParamStack) {
         // The manager made the object and nothing else keeps it: it goes with the manager
         // instead of staying rooted for the rest of the run.
@@ -68,83 +79,17 @@ void XMLUIManager::Destroy() {
     unguard;
 }
 
-INT XMLUIManager::LoadXML() {
-    guard(XMLUIManager::LoadXML);
-    // No definition file or cache is read: the set stays empty.
-    return Init();
-    unguard;
-}
-
-INT XMLUIManager::CreateWindows() {
-    guard(XMLUIManager::CreateWindows);
-    // Once the whole set exists every window hears that it is loaded.
-    TArray<ZCWnd*> Windows;
-    for (auto& Pair : m_WindowMap) Windows.AddItem(Pair.Value);
-    for (ZCWnd* Wnd : Windows) {
-        if (!Wnd || GetWindow(Wnd->GetWindowName()) != Wnd) continue;
-        Wnd->WindowProc(WM_Q5_LOAD, 0, 0);
-    }
-    return 1;
-    unguard;
-}
-
-INT XMLUIManager::UnloadXML() { return 1; }
-
-void XMLUIManager::DestroyWindows() {
-    guard(XMLUIManager::DestroyWindows);
-    TArray<ZCWnd*> Windows;
-    for (auto& Pair : m_WindowMap) Windows.AddUniqueItem(Pair.Value);
-    m_WindowMap.Empty();
-    m_nWindowMapChanges++;
-    for (ZCWnd* Wnd : Windows) {
-        if (!Wnd || Wnd->HasAnyFlags(RF_Destroyed)) continue;
-        if (Wnd->GetHandle())
-            if (ZCVirtualWndMain* Root = Wnd->GetRoot()) Root->UnRegisterVelpane(Wnd->GetHandle());
-        delete Wnd;
-    }
-    unguard;
-}
-
-void XMLUIManager::Tick(FLOAT DeltaTime) {
-    guard(XMLUIManager::Tick);
-    if (m_bReloadRequest) {
-        m_bReloadRequest = 0;
-        PrintMsg(TEXT("reload requested: the XML definitions are not read yet"));
-    }
-    // A tick handler may destroy windows and take them out of the map: once the map has
-    // changed, each window is told only while it is still mapped (asked before the window
-    // itself is touched). A tick started from inside a tick handler uses a list of its own.
-    TArray<ZCWnd*> Nested;
-    TArray<ZCWnd*>& Windows = m_bTicking ? Nested : m_TickWindows;
-    const UBOOL bWasTicking = m_bTicking;
-    m_bTicking = 1;
-    Windows.Empty(m_WindowMap.Num());
-    for (auto& Pair : m_WindowMap) Windows.AddItem(Pair.Value);
-    const DWORD Changes = m_nWindowMapChanges;
-    DWORD MappedAt = Changes;
-    std::unordered_set<ZCWnd*> Mapped;  // the map's windows as of change MappedAt, once it changed
-    try {
-        for (ZCWnd* Wnd : Windows) {
-            if (m_nWindowMapChanges != Changes) {
-                if (m_nWindowMapChanges != MappedAt || Mapped.empty()) {
-                    Mapped.clear();
-                    for (auto& Pair : m_WindowMap) Mapped.insert(Pair.Value);
-                    MappedAt = m_nWindowMapChanges;
-                }
-                if (!Mapped.count(Wnd)) continue;
-            }
-            if (!Wnd || Wnd->HasAnyFlags(RF_Destroyed)) continue;
-            Wnd->WindowProc(WM_Q5_TICK, 0, 0);
-        }
-    } catch (...) {
-        m_bTicking = bWasTicking;
-        throw;
-    }
-    m_bTicking = bWasTicking;
-    unguard;
-}
-
 // ---- Window map --------------------------------------------------------------------------
+
+void XMLUIManager::GetWindows(TArray<ZCWnd*>& Out) const {
+    for (auto& Pair : m_WindowMap) Out.AddItem(Pair.Value);
+}
+
+UBOOL XMLUIManager::IsMappedWindow(ZCWnd* Wnd) const {
+    for (auto& Pair : m_WindowMap)
+        if (Pair.Value == Wnd) return 1;
+    return 0;
+}
 
 void XMLUIManager::AddWindow(const FString& Name, ZCWnd* Wnd) {
     if (Name.IsEmpty() || !Wnd) return;
@@ -173,10 +118,10 @@ ZCWnd* XMLUIManager::FindControl(const FString& Path, ZCWnd* Parent) {
     guard(XMLUIManager::FindControl);
     if (Path.IsEmpty()) return nullptr;
     // A null parent means the in-game root window; while the console has none, the root
-    // window manager's top-level windows stand in for its children. Without a console
-    // window there is nothing to search: a programming error.
+    // window manager's top-level windows stand in for its children. Without either there is
+    // nothing to search, and the answer is none.
     ZCWnd* a_pParentWnd = Parent ? Parent : (GConsoleServices ? GConsoleServices->GetInGameRootWnd() : nullptr);
-    if (!GConsoleServices) check(a_pParentWnd);
+    if (!a_pParentWnd && !GConsoleServices) return nullptr;
     const INT Dot = Path.InStr(TEXT("."));
     FString Head = Path, Rest;
     if (Dot >= 1) {
@@ -238,22 +183,33 @@ INT XMLUIManager::ExecuteUIEvent(INT Id, Q5ParamStack* Stack) {
         return 0;
     }
     // An event raised by a handler binds its own stack for its delivery and gives the outer
-    // event's binding back at its end, so the outer delivery goes on reading its own values.
+    // event's binding back at its end, with the read position the outer handler had reached
+    // (the inner event may even carry the same stack), so the outer delivery reads on.
     Q5ParamStack* const Outer = m_pParamStack->GetParamStack();
+    const INT OuterReadIndex = Outer ? Outer->GetReadIndex() : 0;
+    struct FRestore {
+        UParamStack* Shared;
+        Q5ParamStack* Outer;
+        INT ReadIndex;
+        ~FRestore() {
+            Shared->SetParamStack(Outer);
+            if (Outer) Outer->SetReadIndex(ReadIndex);
+        }
+    } Restore{m_pParamStack, Outer, OuterReadIndex};
     m_pParamStack->SetParamStack(Stack);
     TArray<UUIScript*> Scripts;
     GetUIEventScripts(Id, Scripts);
     if (Scripts.Num() == 0) {
         PrintErrorMsg(TEXT("script not found ,event id : %d"), Id);
-        m_pParamStack->SetParamStack(Outer);
         return 0;
     }
+    // Every script reads the parameters from the first value.
+    if (Stack) Stack->Restart();
     for (UUIScript* Script : Scripts) {
         if (!IsUIEventRegistered(Id, Script)) continue;
         Script->eventOnEvent(Id, m_pParamStack);
         if (Q5ParamStack* Bound = m_pParamStack->GetParamStack()) Bound->Restart();
     }
-    m_pParamStack->SetParamStack(Outer);
     return 1;
     unguard;
 }

@@ -1,5 +1,5 @@
 // The XML UI manager: window lookup by dotted path, the window map, UI events through the
-// shared parameter stack, diagnostics, tick.
+// shared parameter stack (nested events included), diagnostics, tick.
 #include <string>
 
 #include "TestConsoleSupport.h"
@@ -67,16 +67,14 @@ TEST_F(FXMLUIManagerTest, FindControlPaths) {
     EXPECT_EQ(Manager()->FindControl(TEXT("Slot"), Chat), nullptr);
 }
 
-TEST_F(FXMLUIManagerTest, FindControlWithoutParentOrConsoleAsserts) {
+TEST_F(FXMLUIManagerTest, FindControlWithoutAnyRootAnswersNone) {
+    // Nothing to search (no console window, no root window): none, not a stopped program.
     ZConsoleWnd* Saved = GConsoleWnd;
     GConsoleWnd = nullptr;
     GConsoleServices = nullptr;
-    try {
-        Manager()->FindControl(TEXT("ChatWnd"), nullptr);
-        ADD_FAILURE() << "no assertion";
-    } catch (const FAssertionFailed& E) {
-        EXPECT_TRUE(E.Expr == TEXT("a_pParentWnd"));
-    }
+    ZCWnd* Found = reinterpret_cast<ZCWnd*>(1);
+    EXPECT_NO_THROW(Found = Manager()->FindControl(TEXT("ChatWnd.ChatEdit"), nullptr));
+    EXPECT_EQ(Found, nullptr);
     GConsoleWnd = Saved;
     GConsoleServices = Saved;
 }
@@ -103,7 +101,8 @@ TEST_F(FXMLUIManagerTest, CreateWindowsAndTickTellEveryMappedWindow) {
     Manager()->AddWindow(TEXT("A"), A);
     Manager()->AddWindow(TEXT("B"), B);
     EXPECT_EQ(Manager()->CreateWindows(), 1);
-    EXPECT_EQ(EventLog(), (Log{"A:LOAD", "B:LOAD"}));
+    // Every window hears load before any hears XML load.
+    EXPECT_EQ(EventLog(), (Log{"A:LOAD", "B:LOAD", "A:XMLLOAD", "B:XMLLOAD"}));
     EventLog().clear();
     Console->Tick(0.016f);
     EXPECT_EQ(EventLog(), (Log{"A:TICK", "B:TICK"}));
@@ -201,6 +200,32 @@ TEST_F(FXMLUIManagerTest, NestedEventLeavesTheOuterDeliveryItsValues) {
     Outer.PushBack(2);
     Manager()->ExecuteUIEvent(20, &Outer);
     EXPECT_EQ(EventLog(), (Log{"I:OnEvent(21,stack,100,200)", "B:OnEvent(20,stack,1,2)", "A:OnEvent(20,stack,1,2)"}));
+    EXPECT_EQ(Manager()->GetParamStack()->GetParamStack(), nullptr);
+}
+
+TEST_F(FXMLUIManagerTest, NestedEventOnTheSameStackGivesTheOuterHandlerItsReadPosition) {
+    // A handler that has read the first value raises another event with the same stack: the
+    // inner delivery reads from the start, and the outer handler then reads its second value.
+    UUIScript* Outer = MakeTestScript(TEXT("RecordScript"), "O");
+    UUIScript* Inner = MakeTestScript(TEXT("RecordScript"), "I");
+    Manager()->RegisterUIEvent(40, Outer);
+    Manager()->RegisterUIEvent(41, Inner);
+    Q5ParamStack Stack(4);
+    Stack.PushBack(5);
+    Stack.PushBack(6);
+    INT SecondRead = 0;
+    GScriptHook = [&](UUIScript* Self, const std::string& Event) {
+        if (Self != Outer || Event != "OnEvent") return;
+        Stack.Restart();
+        Stack.Top();  // the outer handler has read its first value
+        Manager()->ExecuteUIEvent(41, &Stack);
+        EXPECT_EQ(Manager()->GetParamStack()->GetParamStack(), &Stack);
+        SecondRead = Stack.Top();
+    };
+    Manager()->ExecuteUIEvent(40, &Stack);
+    EXPECT_EQ(SecondRead, 6);
+    ASSERT_FALSE(EventLog().empty());
+    EXPECT_EQ(EventLog()[0], "I:OnEvent(41,stack,5,6)");
     EXPECT_EQ(Manager()->GetParamStack()->GetParamStack(), nullptr);
 }
 

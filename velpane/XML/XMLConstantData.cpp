@@ -1,0 +1,188 @@
+// XMLConstantData: Constant sections and their four kinds of items.
+#include "XMLConstantData.h"
+
+#include "UnFile.h"
+#include "XMLUIManager.h"
+#include "ZConsoleServices.h"
+#include "ZConstantManager.h"
+
+namespace {
+
+// The most constants of one kind read back from an archive.
+enum { XDAT_MAX_CONSTANTS = 100000 };
+
+ZCConstantManager* Manager() { return GConsoleServices ? GConsoleServices->GetConstantManager() : nullptr; }
+
+class FConstantInt : public XMLConstantItemData {
+public:
+    FConstantInt() { Init(); }
+    INT Process(XMLNode* Node) override {
+        if (!ProcessID(Node)) return 0;
+        m_Value = Node->GetAttributeInt(TEXT("value"));
+        if (m_Value != XMLUI_UNDEFINED_INT) return 1;
+        XMLUIManager::PrintErrorMsg(TEXT("XMLConstantData:value is not defined!!"));
+        return 0;
+    }
+    INT Create() override {
+        if (!Manager()) return 0;
+        Manager()->SetConstantInt(m_ID, m_Value);
+        return 1;
+    }
+    void Serialize(FArchive& Ar) override { Ar << m_ID << m_Value; }
+    void Init() override {
+        XMLConstantItemData::Init();
+        m_Value = XMLUI_UNDEFINED_INT;
+    }
+    INT m_Value = XMLUI_UNDEFINED_INT;
+};
+
+class FConstantString : public XMLConstantItemData {
+public:
+    FConstantString() { Init(); }
+    INT Process(XMLNode* Node) override {
+        if (!ProcessID(Node)) return 0;
+        m_Value = Node->GetAttributeString(TEXT("value"));
+        if (m_Value != XMLUI_UNDEFINED_STRING) return 1;
+        XMLUIManager::PrintErrorMsg(TEXT("XMLConstantData:value is not defined!!"));
+        return 0;
+    }
+    INT Create() override {
+        if (!Manager()) return 0;
+        Manager()->SetConstantString(m_ID, m_Value);
+        return 1;
+    }
+    void Serialize(FArchive& Ar) override { Ar << m_ID << m_Value; }
+    void Init() override {
+        XMLConstantItemData::Init();
+        m_Value = XMLUI_UNDEFINED_STRING;
+    }
+    FString m_Value;
+};
+
+class FConstantBool : public XMLConstantItemData {
+public:
+    FConstantBool() { Init(); }
+    INT Process(XMLNode* Node) override {
+        if (!ProcessID(Node)) return 0;
+        m_Value = Node->GetAttributeBool(TEXT("value"));
+        if (m_Value != -1) return 1;
+        XMLUIManager::PrintErrorMsg(TEXT("XMLConstantData:value is not defined!!"));
+        return 0;
+    }
+    INT Create() override {
+        if (!Manager()) return 0;
+        Manager()->SetConstantBool(m_ID, m_Value);
+        return 1;
+    }
+    void Serialize(FArchive& Ar) override { Ar << m_ID << m_Value; }
+    void Init() override {
+        XMLConstantItemData::Init();
+        m_Value = -1;
+    }
+    INT m_Value = -1;
+};
+
+class FConstantFloat : public XMLConstantItemData {
+public:
+    FConstantFloat() { Init(); }
+    INT Process(XMLNode* Node) override {
+        if (!ProcessID(Node)) return 0;
+        m_Value = Node->GetAttributeFloat(TEXT("value"));
+        if (m_Value != XMLUI_UNDEFINED_FLOAT) return 1;
+        XMLUIManager::PrintErrorMsg(TEXT("XMLConstantData:value is not defined!!"));
+        return 0;
+    }
+    INT Create() override {
+        if (!Manager()) return 0;
+        Manager()->SetConstantFloat(m_ID, m_Value);
+        return 1;
+    }
+    void Serialize(FArchive& Ar) override { Ar << m_ID << m_Value; }
+    void Init() override {
+        XMLConstantItemData::Init();
+        m_Value = XMLUI_UNDEFINED_FLOAT;
+    }
+    FLOAT m_Value = XMLUI_UNDEFINED_FLOAT;
+};
+
+// The kinds: element name and maker, in the order the manager receives them.
+struct FConstantKind {
+    const TCHAR* Element;
+    XMLConstantItemData* (*Make)();
+};
+template <class T> XMLConstantItemData* MakeItem() { return new T(); }
+const FConstantKind GConstantKinds[XMLConstantData::KIND_Count] = {
+    {TEXT("ConstantInt"), &MakeItem<FConstantInt>},
+    {TEXT("ConstantString"), &MakeItem<FConstantString>},
+    {TEXT("ConstantBool"), &MakeItem<FConstantBool>},
+    {TEXT("ConstantFloat"), &MakeItem<FConstantFloat>},
+};
+
+}  // namespace
+
+INT XMLConstantItemData::ProcessID(XMLNode* Node) {
+    m_ID = Node->GetAttributeInt(TEXT("id"));
+    if (m_ID != XMLUI_UNDEFINED_INT) return 1;
+    XMLUIManager::PrintErrorMsg(TEXT("XMLConstantData:id is not defined!!"));
+    return 0;
+}
+
+XMLConstantData::~XMLConstantData() { Destroy(); }
+
+void XMLConstantData::Destroy() {
+    for (TArray<XMLConstantItemData*>& Items : m_Items) {
+        for (XMLConstantItemData* Item : Items) delete Item;
+        Items.Empty();
+    }
+}
+
+INT XMLConstantData::Process(XMLNode* Node) {
+    guard(XMLConstantData::Process);
+    for (INT Kind = 0; Kind < KIND_Count; Kind++) {
+        TArray<XMLNode*> Nodes;
+        Node->GetChildNodeList(GConstantKinds[Kind].Element, &Nodes);
+        for (XMLNode* ItemNode : Nodes) {
+            XMLConstantItemData* Item = GConstantKinds[Kind].Make();
+            // An item without id or value has been reported and stays with its unset values.
+            Item->Process(ItemNode);
+            m_Items[Kind].AddItem(Item);
+        }
+    }
+    return 1;
+    unguard;
+}
+
+INT XMLConstantData::Create() {
+    guard(XMLConstantData::Create);
+    INT Result = 1;
+    for (const TArray<XMLConstantItemData*>& Items : m_Items)
+        for (XMLConstantItemData* Item : Items)
+            if (!Item->Create()) {
+                XMLUIManager::PrintErrorMsg(TEXT("Failed to add Constant(id=%d)!!"), Item->GetID());
+                Result = 0;
+            }
+    return Result;
+    unguard;
+}
+
+INT XMLConstantData::Serialize(FArchive& Ar) {
+    guard(XMLConstantData::Serialize);
+    for (INT Kind = 0; Kind < KIND_Count; Kind++) {
+        INT Count = m_Items[Kind].Num();
+        Ar << Count;
+        if (Ar.IsError()) return 0;
+        if (Ar.IsSaving()) {
+            for (XMLConstantItemData* Item : m_Items[Kind]) Item->Serialize(Ar);
+            continue;
+        }
+        if (Count < 0 || Count > XDAT_MAX_CONSTANTS) return 0;
+        for (INT i = 0; i < Count; i++) {
+            XMLConstantItemData* Item = GConstantKinds[Kind].Make();
+            m_Items[Kind].AddItem(Item);
+            Item->Serialize(Ar);
+            if (Ar.IsError()) return 0;
+        }
+    }
+    return !Ar.IsError();
+    unguard;
+}

@@ -1,0 +1,207 @@
+// Access to the XML definition files, for the definition classes: one load cycle of
+// documents validated against the UI schema, and nodes with typed attribute readers.
+//
+//   XMLManager          owns everything of one load: the schema collection, each loaded
+//                       document and every node wrapper handed out; frees them in three
+//                       steps (UnloadSchema, UnloadDocuments, DestroyNodes)
+//   XMLDocument         one file, loaded with validation; its root element Q5UI in the UI
+//                       namespace (XMLDocument.cpp)
+//   XMLSchemaCollection the compiled Schema.xsd; the UI namespace is the schema's own
+//                       targetNamespace, so the files, the schema and the root query always
+//                       agree (XMLDocument.cpp)
+//   XMLNode             one node: children by name, attributes with fixed "missing" values
+//                       and the enumeration tables of the definitions (XMLNode.cpp)
+//
+// Missing values (the definitions' protocol for "not given"): string "undefined", int
+// -9999, float -9999.0, bool -1.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "Velpane.h"
+#include "XmlDom.h"
+
+class XMLManager;
+
+// The unset values the readers give for a missing attribute.
+#define XMLUI_UNDEFINED_STRING TEXT("undefined")
+enum { XMLUI_UNDEFINED_INT = -9999 };
+#define XMLUI_UNDEFINED_FLOAT (-9999.0f)
+
+// Anchor points (AnchorType); 0 = none.
+enum EXMLAnchorType {
+    XANCHOR_None = 0,
+    XANCHOR_TopLeft = 1,
+    XANCHOR_TopCenter = 2,
+    XANCHOR_TopRight = 3,
+    XANCHOR_CenterLeft = 4,
+    XANCHOR_CenterCenter = 5,
+    XANCHOR_CenterRight = 6,
+    XANCHOR_BottomLeft = 7,
+    XANCHOR_BottomCenter = 8,
+    XANCHOR_BottomRight = 9,
+};
+
+// Directions (DirectionType); 0 = none.
+enum EXMLDirection {
+    XDIR_None = 0,
+    XDIR_Left = 1,
+    XDIR_Right = 2,
+    XDIR_Top = 3,
+    XDIR_Bottom = 4,
+};
+
+// One row of an enumeration table: the value text (compared ignoring case) and its value.
+struct FXMLEnumRow {
+    const TCHAR* Name;
+    INT Value;
+};
+struct FXMLEnumTable {
+    const TCHAR* Kind;  // the schema's type name
+    const FXMLEnumRow* Rows;
+    INT Count;
+    INT Default;  // missing attribute or unknown text
+};
+// The enumeration tables, by the reader that uses them.
+extern const FXMLEnumTable GXMLAnchorTypes;
+extern const FXMLEnumTable GXMLEditBoxTypes;
+extern const FXMLEnumTable GXMLTextAligns;
+extern const FXMLEnumTable GXMLFontTypes;
+extern const FXMLEnumTable GXMLTextureCtrlTypes;
+extern const FXMLEnumTable GXMLLayers;
+extern const FXMLEnumTable GXMLDirections;
+extern const FXMLEnumTable GXMLFrameTypes;
+extern const FXMLEnumTable GXMLTooltipTypes;
+
+// File, reason and line of a failed load; cleared: "", "", -1.
+struct XMLParseErrorInfo {
+    FString File;
+    FString Reason;
+    INT Line = -1;
+    void Clear() {
+        File.Empty();
+        Reason.Empty();
+        Line = -1;
+    }
+};
+
+class XMLNode {
+public:
+    XMLNode(FXmlNode InNode, XMLManager* InManager);
+    virtual ~XMLNode();
+    virtual void Init();
+    virtual void Destroy();
+
+    FString GetName() const { return m_Node.GetName(); }
+    // Line of the node in its file (0 when unknown), for messages.
+    INT GetLine() const { return m_Node.GetLine(); }
+    // Appends a wrapper for every child whose name equals Name (every child when Name is
+    // empty), in document order. A null list is reported; 0.
+    INT GetChildNodeList(const FString& Name, TArray<XMLNode*>* List);
+    // The one child of that name: 1 with Out set. None: 0 silently (an optional child);
+    // two or more: reported, 0.
+    INT GetUniqueChildNode(const FString& Name, XMLNode** Out);
+
+    FString GetAttributeString(const TCHAR* Name) const;
+    INT GetAttributeInt(const TCHAR* Name) const;
+    FLOAT GetAttributeFloat(const TCHAR* Name) const;
+    // 1 "true", 0 "false", -1 for anything else or no attribute.
+    INT GetAttributeBool(const TCHAR* Name) const;
+    INT GetAttributeAnchorType(const TCHAR* Name) const;
+    INT GetAttributeEditBoxType(const TCHAR* Name) const;
+    INT GetAttributeTextAlign(const TCHAR* Name) const;
+    INT GetAttributeFontType(const TCHAR* Name) const;
+    INT GetAttributeTextureCtrlType(const TCHAR* Name) const;
+    INT GetAttributeLayer(const TCHAR* Name) const;
+    // An unknown name is reported ("Unkown Enumeration type Tooltip in %s") and gives 0.
+    INT GetAttributeTooltipType(const TCHAR* Name) const;
+    INT GetAttributeDirection(const TCHAR* Name) const;
+    // The engine input-key index whose name without its "IK_" prefix is the value; 0 when none.
+    INT GetAttributeInputKey(const TCHAR* Name) const;
+    INT GetFrameType(const TCHAR* Name) const;
+    // The value of a table: the first row whose name equals the attribute, else the default.
+    INT GetAttributeEnum(const TCHAR* Name, const FXMLEnumTable& Table) const;
+    UBOOL HasAttribute(const TCHAR* Name) const;
+
+private:
+    FXmlNode m_Node;
+    XMLManager* m_pManager;
+};
+
+class XMLSchemaCollection {
+public:
+    XMLSchemaCollection() { Init(); }
+    virtual ~XMLSchemaCollection() { Destroy(); }
+    virtual void Init() {}
+    virtual void Destroy() {}
+    // Compiles the schema file under its target namespace. 0 when it is refused (missing,
+    // malformed, no valid schema); Error gets why.
+    INT Load(const FString& Path, XMLParseErrorInfo* Error = nullptr);
+    // The UI namespace: the target namespace of the loaded schema ("" before a load).
+    FString GetNamespace() const { return m_Cache.Num() ? m_Cache.GetNamespace(0) : FString(); }
+    const FXmlSchemaCache* GetInterfacePtr() const { return &m_Cache; }
+
+private:
+    FXmlSchemaCache m_Cache;
+};
+
+class XMLDocument {
+public:
+    explicit XMLDocument(XMLManager* InManager) : m_pManager(InManager) { Init(); }
+    virtual ~XMLDocument() { Destroy(); }
+    virtual void Init() {}
+    virtual void Destroy() {}
+    // Loads and validates (when Schemas is given) the file. 0 with the error record filled
+    // and "XMLDocument:failed to load document!! File=%s Line=%d Reason=%s!!" reported.
+    INT Load(const FString& Path, XMLParseErrorInfo* Error, XMLSchemaCollection* Schemas);
+    // The root element Q5UI in the UI namespace, or null.
+    XMLNode* GetRootNode();
+    // The document element whatever its name or namespace (null before a load).
+    XMLNode* GetDocumentNode();
+    const FString& GetPath() const { return m_Path; }
+
+private:
+    FXmlDocument m_Dom;
+    XMLManager* m_pManager;
+    FString m_Namespace;
+    FString m_Path;
+};
+
+class XMLManager {
+public:
+    XMLManager();
+    ~XMLManager();
+    XMLManager(const XMLManager&) = delete;
+    XMLManager& operator=(const XMLManager&) = delete;
+    void Init() { m_pSchemaCollection = nullptr; }
+    // Deletes the schema collection, the documents and any node wrappers left.
+    void Destroy();
+
+    // The schema file is loaded as a document first (a malformed schema reports the
+    // document message), then compiled. "XMLManager:failed to load schema(%s)!!" on failure.
+    INT LoadSchema(const FString& Path);
+    // A new document loaded with the current schema collection; kept on success.
+    INT LoadDocument(const FString& Path, XMLDocument** Out);
+    XMLNode* CreateNode(FXmlNode Node);
+    INT UnloadSchema();
+    INT UnloadDocuments();
+    INT DestroyNodes();
+
+    XMLSchemaCollection* GetSchemaCollection() const { return m_pSchemaCollection; }
+    // The UI namespace of the loaded schema ("" before LoadSchema).
+    FString GetNamespace() const { return m_pSchemaCollection ? m_pSchemaCollection->GetNamespace() : FString(); }
+    INT GetDocumentCount() const { return m_Documents.Num(); }
+    INT GetNodeCount() const;
+    // The error record of the last failed load (cleared by a good one).
+    const XMLParseErrorInfo& GetLastError() const { return m_LastError; }
+
+private:
+    XMLSchemaCollection* m_pSchemaCollection = nullptr;
+    // The node wrappers, made in blocks: a load hands out one per child looked at, a
+    // hundred thousand and more for a large set, and all go together in DestroyNodes.
+    struct FNodeBlock;
+    std::vector<std::unique_ptr<FNodeBlock>> m_NodeBlocks;
+    TArray<XMLDocument*> m_Documents;
+    XMLParseErrorInfo m_LastError;
+};

@@ -1,0 +1,187 @@
+// XMLUIData: the base of every element definition, the parsed form of one window or control
+// element that later builds one live control. It reads what every element shares (the
+// DefaultProperty child: name, extends, alwaysOnTop, alwaysOnBack, virtual, Size, Position,
+// Tooltip, TabOrder), resolves `extends`, and attaches the built control to its parent with
+// the common settings. Element classes (XMLWindowData.h, ...) call the base first in each
+// step and add their own.
+//
+// Steps, driven by the definition set (XMLDataManager.h):
+//   Process(node, parent name)  read from the XML (or Serialize from the archive)
+//   PreCreate                   resolve extends; a cycle is refused with its chain named
+//   Create(map, parent)         register the control the element class built and apply
+//                               name, style bits, tooltip, size, anchor and tab order
+//
+// Values not given keep "undefined", -1 or -9999 (XMLDocument.h) and fall back to the
+// extended definition, then to a built-in default. Following extends is bounded: chains
+// longer than XMLUI_MAX_EXTENDS are cut, so no chain ever loops.
+//
+// Virtual operations, in order: destructor, Process, PreCreate, Create, SetType, SetName,
+// SetExtends, SetAlwaysOnTop, SetAlwaysOnBack, SetAbsoluteSize, SetRelativeSize,
+// SetPosition, AddVelpaneStyle, RemoveVelpaneStyle, GetType, GetName, GetExtends,
+// GetAlwaysOnTop, GetAlwaysOnBack, GetSize, GetPosition, Serialize, GetParentName, Init,
+// Destroy.
+#pragma once
+
+#include "XMLDocument.h"
+
+class ZCWnd;
+class XMLDataManager;
+class XMLUIManager;
+class FArchive;
+
+// The longest extends chain followed (a definition and the ones it extends).
+enum { XMLUI_MAX_EXTENDS = 32 };
+
+// Window style bits the definitions set (their meaning: ZWnd.h).
+enum EXMLStyleBits : DWORD {
+    XSTYLE_VIRTUAL = 0x4,           // registered as no hit target itself
+    XSTYLE_NOTHIT = 0x8,            // passThrough
+    XSTYLE_FRAME = 0x80,            // title bar
+    XSTYLE_STUCKABLE = 0x1000,
+    XSTYLE_ICONABLE = 0x2000,
+    XSTYLE_NOEXITBUTTON = 0x4000,
+    XSTYLE_ALWAYSONTOP = 0x800000,
+    XSTYLE_ALWAYSONBACK = 0x1000000,
+    XSTYLE_FULLALPHA = 0x2000000,
+    XSTYLE_XMLDEFAULT = 0x4000000,  // every XML window; dropped again for hidden windows
+    XSTYLE_RESIZEFRAME = 0x8000000,
+};
+
+class XMLUISize {
+public:
+    virtual ~XMLUISize() = default;
+    virtual INT GetWidth() = 0;
+    virtual INT GetHeight() = 0;
+    void SetParentWnd(ZCWnd* Wnd) { m_pParentWnd = Wnd; }
+    INT IsAbsolute() const { return m_bAbsolute; }
+
+protected:
+    INT m_bAbsolute = 0;
+    ZCWnd* m_pParentWnd = nullptr;
+};
+
+class XMLUIAbsoluteSize : public XMLUISize {
+public:
+    XMLUIAbsoluteSize(INT InWidth, INT InHeight) : m_Width(InWidth), m_Height(InHeight) { m_bAbsolute = 1; }
+    INT GetWidth() override { return m_Width; }
+    INT GetHeight() override { return m_Height; }
+
+private:
+    INT m_Width;
+    INT m_Height;
+};
+
+class XMLUIRelativeSize : public XMLUISize {
+public:
+    XMLUIRelativeSize(FLOAT InWidthRate, FLOAT InHeightRate, INT InWidthOffset, INT InHeightOffset,
+                      const FString& InRelativeTo, XMLUIManager* InManager)
+        : m_RelativeTo(InRelativeTo), m_WidthRate(InWidthRate), m_HeightRate(InHeightRate),
+          m_WidthOffset(InWidthOffset), m_HeightOffset(InHeightOffset), m_pManager(InManager) {}
+    // The reference window's width times the rate plus the offset (0 without one).
+    INT GetWidth() override;
+    INT GetHeight() override;
+
+    FString m_RelativeTo;  // "" = the window given by SetParentWnd
+    FLOAT m_WidthRate;     // a fraction: the file's percent / 100
+    FLOAT m_HeightRate;
+    INT m_WidthOffset;
+    INT m_HeightOffset;
+
+private:
+    ZCWnd* GetReferenceWnd();
+    XMLUIManager* m_pManager;
+};
+
+struct XMLUIPosition {
+    INT AnchorPoint = 0;    // EXMLAnchorType
+    INT RelativePoint = 0;  // EXMLAnchorType
+    FString RelativeTo = XMLUI_UNDEFINED_STRING;
+    INT OffsetX = XMLUI_UNDEFINED_INT;
+    INT OffsetY = XMLUI_UNDEFINED_INT;
+};
+
+class XMLUIData {
+public:
+    explicit XMLUIData(XMLDataManager* InSet);
+    virtual ~XMLUIData();
+    XMLUIData(const XMLUIData&) = delete;
+    XMLUIData& operator=(const XMLUIData&) = delete;
+
+    virtual INT Process(XMLNode* Node, const FString& ParentName);
+    virtual INT PreCreate();
+    // Map: the XML UI manager whose window map takes a top-level window (null for controls).
+    virtual INT Create(XMLUIManager* Map, ZCWnd* Parent);
+    virtual void SetType(const FString& Type) { m_Type = Type; }
+    virtual void SetName(const FString& Name) { m_Name = Name; }
+    virtual void SetExtends(const FString& Extends) { m_Extends = Extends; }
+    virtual void SetAlwaysOnTop(INT V) { m_AlwaysOnTop = V; }
+    virtual void SetAlwaysOnBack(INT V) { m_AlwaysOnBack = V; }
+    virtual void SetAbsoluteSize(INT Width, INT Height);
+    virtual void SetRelativeSize(FLOAT WidthRate, FLOAT HeightRate, INT WidthOffset, INT HeightOffset,
+                                 const FString& RelativeTo);
+    virtual void SetPosition(INT AnchorPoint, INT RelativePoint, const FString& RelativeTo, INT OffsetX, INT OffsetY,
+                             INT Anchored);
+    virtual void AddVelpaneStyle(DWORD Bits) { m_Style |= Bits; }
+    virtual void RemoveVelpaneStyle(DWORD Bits) { m_Style &= ~Bits; }
+    virtual FString GetType() { return m_Type; }
+    virtual FString GetName() { return m_Name; }
+    virtual FString GetExtends() { return m_Extends; }
+    // Own value unless -1, else along the extends chain, else 0.
+    virtual INT GetAlwaysOnTop();
+    virtual INT GetAlwaysOnBack();
+    // Own object, else the nearest along the extends chain, else null.
+    virtual XMLUISize* GetSize();
+    virtual XMLUIPosition* GetPosition();
+    // The base record of the archive (XMLDataManager.h). Loading gives 0 on a damaged record.
+    virtual INT Serialize(FArchive& Ar);
+    virtual FString GetParentName() { return m_ParentName; }
+    virtual void Init();
+    virtual void Destroy();
+
+    // ---- For tests, the archive and the element classes ----
+    ZCWnd* GetControl() const { return m_pControl; }
+    XMLUIData* GetExtendedData() const { return m_pExtendedData; }
+    DWORD GetVelpaneStyle() const { return m_Style; }
+    INT GetTooltipType() const { return m_TooltipType; }
+    INT GetTooltipText() const { return m_TooltipText; }
+    INT GetVirtual() const { return m_Virtual; }
+    INT GetAnchored() const { return m_Anchored; }
+    const FString& GetTabPrev() const { return m_TabPrev; }
+    const FString& GetTabNext() const { return m_TabNext; }
+    XMLUISize* GetOwnSize() const { return m_pSize; }
+    XMLUIPosition* GetOwnPosition() const { return m_pPosition; }
+    XMLDataManager* GetDataSet() const { return m_pSet; }
+
+protected:
+    // The control built but refused before registration: deleted, and forgotten by the
+    // console.
+    void DeleteUnregistered();
+    // A window whose creation failed after it was registered: out of the window map,
+    // unregistered and deleted with everything built under it.
+    void DiscardControl(XMLUIManager* Map);
+    // Places a top-level window by its position against the screen.
+    static void PlaceOnScreen(ZCWnd* Control, const XMLUIPosition& Position);
+    // The error prefix "XMLUIData(<name>):".
+    void Error(const TCHAR* Fmt, ...);
+    // The definitions this one extends, nearest first, at most XMLUI_MAX_EXTENDS.
+    template <class F> auto FindAlongExtends(F Pick) -> decltype(Pick(this));
+
+    FString m_Name;
+    FString m_Extends;
+    INT m_AlwaysOnTop = -1;
+    INT m_AlwaysOnBack = -1;
+    FString m_ParentName;
+    FString m_Type;
+    FString m_TabPrev;
+    FString m_TabNext;
+    INT m_Anchored = -1;
+    XMLUIPosition* m_pPosition = nullptr;  // owned
+    XMLUISize* m_pSize = nullptr;          // owned
+    INT m_Virtual = -1;
+    DWORD m_Style = 0;
+    INT m_TooltipType = 0;
+    INT m_TooltipText = XMLUI_UNDEFINED_INT;
+    ZCWnd* m_pControl = nullptr;           // belongs to the window tree
+    XMLUIData* m_pExtendedData = nullptr;  // belongs to the definition set
+    XMLDataManager* m_pSet = nullptr;      // the definition set that made this definition
+};
