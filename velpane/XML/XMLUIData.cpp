@@ -41,8 +41,8 @@ void XMLUIData::Init() {
     m_TabNext = XMLUI_UNDEFINED_STRING;
     m_AlwaysOnTop = -1;
     m_AlwaysOnBack = -1;
-    m_pSize = nullptr;
-    m_pPosition = nullptr;
+    ClearSize();
+    ClearPosition();
     m_pControl = nullptr;
     m_pExtendedData = nullptr;
     m_Style = 0;
@@ -53,10 +53,8 @@ void XMLUIData::Init() {
 void XMLUIData::Destroy() {
     m_Name = XMLUI_UNDEFINED_STRING;
     m_ParentName = XMLUI_UNDEFINED_STRING;
-    delete m_pSize;
-    m_pSize = nullptr;
-    delete m_pPosition;
-    m_pPosition = nullptr;
+    ClearSize();
+    ClearPosition();
     m_pControl = nullptr;
     m_Style = 0;
     m_TooltipType = 0;
@@ -72,22 +70,36 @@ void XMLUIData::Error(const TCHAR* Fmt, ...) {
 
 // ---- Setters and getters -----------------------------------------------------------------
 
+void XMLUIData::ClearSize() {
+    if (m_pSize) m_pSize->~XMLUISize();
+    m_pSize = nullptr;
+}
+
+void XMLUIData::ClearPosition() {
+    m_PositionStore.reset();
+    m_pPosition = nullptr;
+}
+
 void XMLUIData::SetAbsoluteSize(INT Width, INT Height) {
-    delete m_pSize;
-    m_pSize = new XMLUIAbsoluteSize(Width, Height);
+    ClearSize();
+    m_pSize = new (m_SizeStore) XMLUIAbsoluteSize(Width, Height);
 }
 
 void XMLUIData::SetRelativeSize(FLOAT WidthRate, FLOAT HeightRate, INT WidthOffset, INT HeightOffset,
                                 const FString& RelativeTo) {
-    delete m_pSize;
-    m_pSize = new XMLUIRelativeSize(WidthRate, HeightRate, WidthOffset, HeightOffset, RelativeTo,
-                                    m_pSet ? m_pSet->GetUIManager() : nullptr);
+    // RelativeTo may be the current size's own text: copied before that size goes.
+    const FString Reference = RelativeTo;
+    ClearSize();
+    m_pSize = new (m_SizeStore) XMLUIRelativeSize(WidthRate, HeightRate, WidthOffset, HeightOffset, Reference,
+                                                  m_pSet ? m_pSet->GetUIManager() : nullptr);
 }
 
 void XMLUIData::SetPosition(INT AnchorPoint, INT RelativePoint, const FString& RelativeTo, INT OffsetX, INT OffsetY,
                             INT Anchored) {
-    delete m_pPosition;
-    m_pPosition = new XMLUIPosition{AnchorPoint, RelativePoint, RelativeTo, OffsetX, OffsetY};
+    // RelativeTo may be the current position's own text: built before that one goes.
+    XMLUIPosition Position{AnchorPoint, RelativePoint, RelativeTo, OffsetX, OffsetY};
+    m_PositionStore = std::move(Position);
+    m_pPosition = &*m_PositionStore;
     m_Anchored = Anchored;
 }
 
@@ -407,9 +419,10 @@ INT XMLUIData::Serialize(FArchive& Ar) {
     INT bPosition = m_pPosition ? 1 : 0;
     Ar << bPosition;
     if (bPosition == 1) {
+        // Every field of the position is read next: it starts from the unset values.
         if (Ar.IsLoading()) {
-            const INT Anchored = m_Anchored;
-            SetPosition(0, 0, XMLUI_UNDEFINED_STRING, XMLUI_UNDEFINED_INT, XMLUI_UNDEFINED_INT, Anchored);
+            m_PositionStore.emplace();
+            m_pPosition = &*m_PositionStore;
         }
         Ar << m_pPosition->AnchorPoint << m_pPosition->RelativePoint << m_pPosition->RelativeTo
            << m_pPosition->OffsetX << m_pPosition->OffsetY;

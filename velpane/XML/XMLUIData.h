@@ -22,6 +22,9 @@
 // Destroy.
 #pragma once
 
+#include <new>
+#include <optional>
+
 #include "XMLDocument.h"
 
 class ZCWnd;
@@ -175,8 +178,8 @@ protected:
     FString m_TabPrev;
     FString m_TabNext;
     INT m_Anchored = -1;
-    XMLUIPosition* m_pPosition = nullptr;  // owned
-    XMLUISize* m_pSize = nullptr;          // owned
+    XMLUIPosition* m_pPosition = nullptr;  // into m_PositionStore when set
+    XMLUISize* m_pSize = nullptr;          // into m_SizeStore when set
     INT m_Virtual = -1;
     DWORD m_Style = 0;
     INT m_TooltipType = 0;
@@ -184,4 +187,15 @@ protected:
     ZCWnd* m_pControl = nullptr;           // belongs to the window tree
     XMLUIData* m_pExtendedData = nullptr;  // belongs to the definition set
     XMLDataManager* m_pSet = nullptr;      // the definition set that made this definition
+
+private:
+    // The own size and position live inside the definition: a set of thousands of
+    // definitions would otherwise pay two small allocations (and frees) per record.
+    void ClearSize();
+    void ClearPosition();
+    static constexpr size_t SizeStoreBytes = sizeof(XMLUIRelativeSize) > sizeof(XMLUIAbsoluteSize)
+                                                 ? sizeof(XMLUIRelativeSize)
+                                                 : sizeof(XMLUIAbsoluteSize);
+    alignas(XMLUIRelativeSize) alignas(XMLUIAbsoluteSize) unsigned char m_SizeStore[SizeStoreBytes];
+    std::optional<XMLUIPosition> m_PositionStore;
 };

@@ -286,6 +286,7 @@ INT XMLWindowData::Serialize(FArchive& Ar) {
         return !Ar.IsError();
     }
     if (Count < 0 || Count > XDAT_MAX_CHILDREN) return 0;
+    m_Children.Reserve(m_Children.Num() + Count);
     if (!m_pSet || !m_pSet->EnterSerializeDepth()) {
         if (m_pSet) m_pSet->LeaveSerializeDepth();
         return 0;
