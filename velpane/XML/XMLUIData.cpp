@@ -389,12 +389,41 @@ void XMLUIData::DiscardControl(XMLUIManager* Map) {
 
 // ---- Archive record ----------------------------------------------------------------------
 
+void XMLSerializeWords(FArchive& Ar, std::initializer_list<FXMLWordRef> Fields) {
+    BYTE Bytes[4 * 32];
+    const INT Count = (INT)Fields.size();
+    check(Count <= 32);
+    if (Ar.IsLoading()) {
+        // A short archive zero-fills what it cannot give and marks itself failed.
+        Ar.Serialize(Bytes, Count * 4);
+        const BYTE* B = Bytes;
+        for (const FXMLWordRef& F : Fields) {
+            const DWORD W = (DWORD)B[0] | ((DWORD)B[1] << 8) | ((DWORD)B[2] << 16) | ((DWORD)B[3] << 24);
+            appMemcpy(F.P, &W, 4);
+            B += 4;
+        }
+    } else if (Ar.IsSaving()) {
+        BYTE* B = Bytes;
+        for (const FXMLWordRef& F : Fields) {
+            DWORD W = 0;
+            appMemcpy(&W, F.P, 4);
+            B[0] = (BYTE)W;
+            B[1] = (BYTE)(W >> 8);
+            B[2] = (BYTE)(W >> 16);
+            B[3] = (BYTE)(W >> 24);
+            B += 4;
+        }
+        Ar.Serialize(Bytes, Count * 4);
+    }
+}
+
 INT XMLUIData::Serialize(FArchive& Ar) {
     guard(XMLUIData::Serialize);
-    Ar << m_Name << m_Extends << m_AlwaysOnTop << m_AlwaysOnBack << m_ParentName << m_TabPrev << m_TabNext
-       << m_Anchored;
+    Ar << m_Name << m_Extends;
+    XMLSerializeWords(Ar, {m_AlwaysOnTop, m_AlwaysOnBack});
+    Ar << m_ParentName << m_TabPrev << m_TabNext;
     INT bSize = m_pSize ? 1 : 0;
-    Ar << bSize;
+    XMLSerializeWords(Ar, {m_Anchored, bSize});
     if (bSize) {
         INT Kind = m_pSize ? m_pSize->IsAbsolute() : 0;
         Ar << Kind;
@@ -424,13 +453,14 @@ INT XMLUIData::Serialize(FArchive& Ar) {
             m_PositionStore.emplace();
             m_pPosition = &*m_PositionStore;
         }
-        Ar << m_pPosition->AnchorPoint << m_pPosition->RelativePoint << m_pPosition->RelativeTo
-           << m_pPosition->OffsetX << m_pPosition->OffsetY;
+        XMLSerializeWords(Ar, {m_pPosition->AnchorPoint, m_pPosition->RelativePoint});
+        Ar << m_pPosition->RelativeTo;
+        XMLSerializeWords(Ar, {m_pPosition->OffsetX, m_pPosition->OffsetY});
     } else if (bPosition != 0) {
         return 0;
     }
     INT Style = (INT)m_Style;
-    Ar << m_Virtual << Style << m_TooltipType << m_TooltipText;
+    XMLSerializeWords(Ar, {m_Virtual, Style, m_TooltipType, m_TooltipText});
     m_Style = (DWORD)Style;
     return !Ar.IsError();
     unguard;

@@ -22,6 +22,7 @@
 // Destroy.
 #pragma once
 
+#include <initializer_list>
 #include <new>
 #include <optional>
 
@@ -102,6 +103,18 @@ struct XMLUIPosition {
     INT OffsetX = XMLUI_UNDEFINED_INT;
     INT OffsetY = XMLUI_UNDEFINED_INT;
 };
+
+// One 4-byte field of a record (an int or a float), for XMLSerializeWords.
+struct FXMLWordRef {
+    FXMLWordRef(INT& V) : P(&V) {}
+    FXMLWordRef(DWORD& V) : P(&V) {}
+    FXMLWordRef(FLOAT& V) : P(&V) {}
+    void* P;
+};
+// Moves a run of 4-byte fields of a record as one block: the same little-endian bytes as
+// one `Ar << Field` each, in one archive call instead of one per field (a set of
+// thousands of records reads and writes hundreds of thousands of them). At most 32.
+void XMLSerializeWords(FArchive& Ar, std::initializer_list<FXMLWordRef> Fields);
 
 class XMLUIData {
 public:

@@ -267,14 +267,16 @@ INT XMLWindowData::Serialize(FArchive& Ar) {
     guard(XMLWindowData::Serialize);
     if (!XMLUIData::Serialize(Ar)) return 0;
     Ar << m_Parent << m_BackTex << m_Script << m_State;
-    Ar << m_bFrame << m_bIconable << m_bStuckable << m_bHidden << m_bAlwaysFullAlpha << m_bSavePosition << m_bSaveSize
-       << m_Title << m_bResizeFrame << m_FrameSize << m_FrameDirection << m_ExitButton << m_ResizeDirection;
-    Ar << m_ResizeRect.X << m_ResizeRect.Y << m_ResizeRect.Width << m_ResizeRect.Height;
-    Ar << m_ResizeMax << m_bExpandButton << m_ExpandNormalHeight << m_ExpandExpandedHeight << m_DrawerDirection
-       << m_DrawerOffset << m_bDrawerFixed;
-    Ar << m_DrawerOwner << m_bPassThrough << m_IconName << m_IconTooltip;
+    XMLSerializeWords(Ar, {m_bFrame, m_bIconable, m_bStuckable, m_bHidden, m_bAlwaysFullAlpha, m_bSavePosition,
+                           m_bSaveSize, m_Title, m_bResizeFrame, m_FrameSize, m_FrameDirection, m_ExitButton,
+                           m_ResizeDirection, m_ResizeRect.X, m_ResizeRect.Y, m_ResizeRect.Width,
+                           m_ResizeRect.Height, m_ResizeMax, m_bExpandButton, m_ExpandNormalHeight,
+                           m_ExpandExpandedHeight, m_DrawerDirection, m_DrawerOffset, m_bDrawerFixed});
+    Ar << m_DrawerOwner;
+    XMLSerializeWords(Ar, {m_bPassThrough});
+    Ar << m_IconName;
     INT Count = m_Children.Num();
-    Ar << Count;
+    XMLSerializeWords(Ar, {m_IconTooltip, Count});
     if (Ar.IsError()) return 0;
     if (Ar.IsSaving()) {
         for (XMLUIData* Child : m_Children) {
