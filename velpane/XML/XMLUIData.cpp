@@ -1,6 +1,7 @@
 // XMLUIData: the common half of every element definition; the sizes and the position.
 #include "XMLUIData.h"
 
+#include <climits>
 #include <cstdarg>
 
 #include "UnFile.h"
@@ -417,11 +418,73 @@ void XMLSerializeWords(FArchive& Ar, std::initializer_list<FXMLWordRef> Fields) 
     }
 }
 
+void XMLSerializeText(FArchive& Ar, FString& S) {
+    std::u16string& Data = S.GetStd();
+    if (Ar.IsSaving()) {
+        UBOOL bNarrow = 1;
+        for (char16_t C : Data)
+            if (C >= 0x100) {
+                bNarrow = 0;
+                break;
+            }
+        if (!bNarrow) {
+            Ar << S;
+            return;
+        }
+        INT Count = -(INT)Data.size();
+        Ar << Count;
+        BYTE Buffer[256];
+        for (size_t Done = 0; Done < Data.size();) {
+            const size_t Chunk = Min<size_t>(sizeof(Buffer), Data.size() - Done);
+            for (size_t i = 0; i < Chunk; i++) Buffer[i] = (BYTE)Data[Done + i];
+            Ar.Serialize(Buffer, (INT)Chunk);
+            Done += Chunk;
+        }
+        return;
+    }
+    if (!Ar.IsLoading()) return;
+    INT Count = 0;
+    Ar << Count;
+    S.Empty();
+    if (Ar.IsError()) return;
+    const INT Remaining = Ar.Remaining();
+    const SQWORD Need = Count >= 0 ? (SQWORD)Count * 2 : -(SQWORD)Count;
+    if ((Remaining != INDEX_NONE && Need > Remaining) || (Remaining == INDEX_NONE && Need > (1 << 26))) {
+        Ar.SetError();
+        return;
+    }
+    if (Count >= 0) {
+        // The wide form: UTF-16 units, little-endian.
+        Data.resize((size_t)Count);
+        for (INT i = 0; i < Count; i++) {
+            WORD Unit = 0;
+            Ar << Unit;
+            Data[i] = (char16_t)Unit;
+        }
+        if (Ar.IsError()) S.Empty();
+        return;
+    }
+    // The bytes land in the first half of the string's own buffer and are widened in place,
+    // from the end (unit i never overwrites a byte after i).
+    const size_t Units = (size_t)-Count;
+    Data.resize(Units);
+    BYTE* Bytes = (BYTE*)Data.data();
+    Ar.Serialize(Bytes, (INT)Units);
+    if (Ar.IsError()) {
+        S.Empty();
+        return;
+    }
+    for (size_t i = Units; i-- > 0;) Data[i] = (char16_t)Bytes[i];
+}
+
 INT XMLUIData::Serialize(FArchive& Ar) {
     guard(XMLUIData::Serialize);
-    Ar << m_Name << m_Extends;
+    XMLSerializeText(Ar, m_Name);
+    XMLSerializeText(Ar, m_Extends);
     XMLSerializeWords(Ar, {m_AlwaysOnTop, m_AlwaysOnBack});
-    Ar << m_ParentName << m_TabPrev << m_TabNext;
+    XMLSerializeText(Ar, m_ParentName);
+    XMLSerializeText(Ar, m_TabPrev);
+    XMLSerializeText(Ar, m_TabNext);
     INT bSize = m_pSize ? 1 : 0;
     XMLSerializeWords(Ar, {m_Anchored, bSize});
     if (bSize) {
@@ -437,7 +500,8 @@ INT XMLUIData::Serialize(FArchive& Ar) {
             FString RelativeTo = Rel ? Rel->m_RelativeTo : FString();
             FLOAT WidthRate = Rel ? Rel->m_WidthRate : 0.f, HeightRate = Rel ? Rel->m_HeightRate : 0.f;
             INT WidthOffset = Rel ? Rel->m_WidthOffset : 0, HeightOffset = Rel ? Rel->m_HeightOffset : 0;
-            Ar << RelativeTo << WidthRate << HeightRate << WidthOffset << HeightOffset;
+            XMLSerializeText(Ar, RelativeTo);
+            Ar << WidthRate << HeightRate << WidthOffset << HeightOffset;
             if (Ar.IsLoading()) SetRelativeSize(WidthRate, HeightRate, WidthOffset, HeightOffset, RelativeTo);
         } else {
             return 0;  // a size kind this program never writes
@@ -454,7 +518,7 @@ INT XMLUIData::Serialize(FArchive& Ar) {
             m_pPosition = &*m_PositionStore;
         }
         XMLSerializeWords(Ar, {m_pPosition->AnchorPoint, m_pPosition->RelativePoint});
-        Ar << m_pPosition->RelativeTo;
+        XMLSerializeText(Ar, m_pPosition->RelativeTo);
         XMLSerializeWords(Ar, {m_pPosition->OffsetX, m_pPosition->OffsetY});
     } else if (bPosition != 0) {
         return 0;

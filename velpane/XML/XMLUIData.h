@@ -116,6 +116,12 @@ struct FXMLWordRef {
 // thousands of records reads and writes hundreds of thousands of them). At most 32.
 void XMLSerializeWords(FArchive& Ar, std::initializer_list<FXMLWordRef> Fields);
 
+// Moves one text field of a record. Text whose every unit is below 0x100 (the usual case:
+// names, "undefined") goes as a negative count and one byte per unit; any other as a
+// count and UTF-16 units, as the engine writes strings. Counts beyond the archive mark it
+// failed.
+void XMLSerializeText(FArchive& Ar, FString& S);
+
 class XMLUIData {
 public:
     explicit XMLUIData(XMLDataManager* InSet);

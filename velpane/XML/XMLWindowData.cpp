@@ -266,15 +266,15 @@ INT XMLWindowData::CountDescendants() const {
 INT XMLWindowData::Serialize(FArchive& Ar) {
     guard(XMLWindowData::Serialize);
     if (!XMLUIData::Serialize(Ar)) return 0;
-    Ar << m_Parent << m_BackTex << m_Script << m_State;
+    for (FString* Text : {&m_Parent, &m_BackTex, &m_Script, &m_State}) XMLSerializeText(Ar, *Text);
     XMLSerializeWords(Ar, {m_bFrame, m_bIconable, m_bStuckable, m_bHidden, m_bAlwaysFullAlpha, m_bSavePosition,
                            m_bSaveSize, m_Title, m_bResizeFrame, m_FrameSize, m_FrameDirection, m_ExitButton,
                            m_ResizeDirection, m_ResizeRect.X, m_ResizeRect.Y, m_ResizeRect.Width,
                            m_ResizeRect.Height, m_ResizeMax, m_bExpandButton, m_ExpandNormalHeight,
                            m_ExpandExpandedHeight, m_DrawerDirection, m_DrawerOffset, m_bDrawerFixed});
-    Ar << m_DrawerOwner;
+    XMLSerializeText(Ar, m_DrawerOwner);
     XMLSerializeWords(Ar, {m_bPassThrough});
-    Ar << m_IconName;
+    XMLSerializeText(Ar, m_IconName);
     INT Count = m_Children.Num();
     XMLSerializeWords(Ar, {m_IconTooltip, Count});
     if (Ar.IsError()) return 0;
@@ -282,7 +282,7 @@ INT XMLWindowData::Serialize(FArchive& Ar) {
         for (XMLUIData* Child : m_Children) {
             check(Child);
             FString Type = Child->GetType();
-            Ar << Type;
+            XMLSerializeText(Ar, Type);
             if (!Child->Serialize(Ar)) return 0;
         }
         return !Ar.IsError();
@@ -296,7 +296,7 @@ INT XMLWindowData::Serialize(FArchive& Ar) {
     INT bGood = 1;
     for (INT i = 0; i < Count && bGood; i++) {
         FString Type;
-        Ar << Type;
+        XMLSerializeText(Ar, Type);
         XMLUIData* Child = Ar.IsError() ? nullptr : m_pSet->CreateUIData(Type);
         if (!Child) {
             bGood = 0;
