@@ -256,7 +256,9 @@ INT XMLWindowData::CountDescendants() const {
     for (XMLUIData* Child : m_Children) {
         if (!Child) continue;
         Count++;
-        if (Child->GetType() == TEXT("Window")) Count += static_cast<XMLWindowData*>(Child)->CountDescendants();
+        // By class, not by type name: no name copy and compare per definition, and never a
+        // cast to a class the definition is not.
+        if (const XMLWindowData* Window = dynamic_cast<const XMLWindowData*>(Child)) Count += Window->CountDescendants();
     }
     return Count;
 }
