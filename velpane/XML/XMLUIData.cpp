@@ -72,7 +72,10 @@ void XMLUIData::Error(const TCHAR* Fmt, ...) {
 // ---- Setters and getters -----------------------------------------------------------------
 
 void XMLUIData::ClearSize() {
-    if (m_pSize) m_pSize->~XMLUISize();
+    if ((void*)m_pSize == (void*)m_SizeStore)
+        m_pSize->~XMLUISize();
+    else
+        delete m_pSize;
     m_pSize = nullptr;
 }
 
@@ -91,8 +94,8 @@ void XMLUIData::SetRelativeSize(FLOAT WidthRate, FLOAT HeightRate, INT WidthOffs
     // RelativeTo may be the current size's own text: copied before that size goes.
     const FString Reference = RelativeTo;
     ClearSize();
-    m_pSize = new (m_SizeStore) XMLUIRelativeSize(WidthRate, HeightRate, WidthOffset, HeightOffset, Reference,
-                                                  m_pSet ? m_pSet->GetUIManager() : nullptr);
+    m_pSize = new XMLUIRelativeSize(WidthRate, HeightRate, WidthOffset, HeightOffset, Reference,
+                                    m_pSet ? m_pSet->GetUIManager() : nullptr);
 }
 
 void XMLUIData::SetPosition(INT AnchorPoint, INT RelativePoint, const FString& RelativeTo, INT OffsetX, INT OffsetY,

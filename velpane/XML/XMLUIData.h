@@ -198,7 +198,7 @@ protected:
     FString m_TabNext;
     INT m_Anchored = -1;
     XMLUIPosition* m_pPosition = nullptr;  // into m_PositionStore when set
-    XMLUISize* m_pSize = nullptr;          // into m_SizeStore when set
+    XMLUISize* m_pSize = nullptr;          // an absolute size in m_SizeStore, a relative one owned
     INT m_Virtual = -1;
     DWORD m_Style = 0;
     INT m_TooltipType = 0;
@@ -208,13 +208,11 @@ protected:
     XMLDataManager* m_pSet = nullptr;      // the definition set that made this definition
 
 private:
-    // The own size and position live inside the definition: a set of thousands of
-    // definitions would otherwise pay two small allocations (and frees) per record.
+    // The own position and an absolute size (the usual kind) live inside the definition: a
+    // set of thousands of definitions would otherwise pay two small allocations (and frees)
+    // per record. A relative size, rarer and larger, is allocated.
     void ClearSize();
     void ClearPosition();
-    static constexpr size_t SizeStoreBytes = sizeof(XMLUIRelativeSize) > sizeof(XMLUIAbsoluteSize)
-                                                 ? sizeof(XMLUIRelativeSize)
-                                                 : sizeof(XMLUIAbsoluteSize);
-    alignas(XMLUIRelativeSize) alignas(XMLUIAbsoluteSize) unsigned char m_SizeStore[SizeStoreBytes];
+    alignas(XMLUIAbsoluteSize) unsigned char m_SizeStore[sizeof(XMLUIAbsoluteSize)];
     std::optional<XMLUIPosition> m_PositionStore;
 };
