@@ -98,7 +98,16 @@ INT appStricmp(const TCHAR* A, const TCHAR* B) {
     if (!A) A = u"";
     if (!B) B = u"";
     for (;; A++, B++) {
-        TCHAR CA = appToUpper(*A), CB = appToUpper(*B);
+        TCHAR CA = *A, CB = *B;
+        if (CA < 0x80 && CB < 0x80) {
+            // ASCII, the usual case (names, attribute values): folded here, without a call
+            // per character.
+            if (CA >= 'a' && CA <= 'z') CA = (TCHAR)(CA - 32);
+            if (CB >= 'a' && CB <= 'z') CB = (TCHAR)(CB - 32);
+        } else {
+            CA = appToUpper(CA);
+            CB = appToUpper(CB);
+        }
         if (CA != CB) return (INT)CA - (INT)CB;
         if (!CA) return 0;
     }

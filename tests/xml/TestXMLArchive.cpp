@@ -183,6 +183,9 @@ TEST_F(FXMLArchiveTest, HostileRecordsBehindAGoodHeaderAreRefused) {
         {"huge window count", [](FArchive& Ar) { INT N = 0x7fffffff; Ar << N; }},
         {"negative window count", [](FArchive& Ar) { INT N = -1; Ar << N; }},
         {"string longer than the file", [](FArchive& Ar) { INT N = 1, Len = 0x40000000; Ar << N << Len; }},
+        {"one-byte string longer than the file", [](FArchive& Ar) { INT N = 1, Len = -0x40000000; Ar << N << Len; }},
+        {"one-byte string of the most negative count",
+         [](FArchive& Ar) { INT N = 1, Len = (INT)0x80000000u; Ar << N << Len; }},
         {"unknown child element",
          [&](FArchive& Ar) {
              INT N = 1, One = 1;
@@ -211,6 +214,60 @@ TEST_F(FXMLArchiveTest, HostileRecordsBehindAGoodHeaderAreRefused) {
         EXPECT_EQ(Set->LoadXdat(TEXT("probe.xdat"), &Why), 0);
         EXPECT_EQ(Set->GetWindows().Num(), 0);
         EXPECT_FALSE(Why.IsEmpty());
+    }
+}
+
+// Record text of every width comes back unit for unit, in whichever form it went, and a
+// string cut by the end of the archive fails the read and is left empty.
+TEST(XMLArchiveText, EveryWidthReadsBackAndACutStringFails) {
+    FString Long;
+    for (INT i = 0; i < 40; i++) Long += TEXT("Ctrl\u00e9_");
+    const FString Texts[] = {
+        FString(),
+        FString(TEXT("undefined")),
+        FString(TEXT("Wnd\u00e9\u00ff")),         // one byte per unit, up to the last such unit
+        FString(TEXT("Wnd\u0100")),                // the first unit that needs two bytes
+        FString(TEXT("\uc11c\ubc84\ucc3d_Wnd")),  // Hangul
+        FString(TEXT("\U0001F600 face")),          // a surrogate pair
+        Long,                                      // longer than one copy step
+    };
+    TArray<BYTE> Bytes;
+    {
+        FBufferWriter W(Bytes);
+        for (FString T : Texts) XMLSerializeText(W, T);
+        EXPECT_FALSE(W.IsError());
+    }
+    {
+        FBufferReader R(Bytes.GetData(), Bytes.Num());
+        for (const FString& T : Texts) {
+            FString Back(TEXT("stale"));
+            XMLSerializeText(R, Back);
+            EXPECT_TEXT_EQ(Back, T);
+        }
+        EXPECT_FALSE(R.IsError());
+        EXPECT_TRUE(R.AtEnd());
+    }
+    // Names of the usual kind take one byte per unit.
+    TArray<BYTE> Narrow;
+    {
+        FBufferWriter W(Narrow);
+        FString Name(TEXT("undefined"));
+        XMLSerializeText(W, Name);
+    }
+    EXPECT_EQ(Narrow.Num(), 4 + 9);
+    for (const FString& T : {Texts[2], Texts[4]}) {
+        SCOPED_TRACE(ToUtf8(T));
+        TArray<BYTE> One;
+        {
+            FBufferWriter W(One);
+            FString Copy = T;
+            XMLSerializeText(W, Copy);
+        }
+        FBufferReader R(One.GetData(), One.Num() - 1);
+        FString Back(TEXT("stale"));
+        XMLSerializeText(R, Back);
+        EXPECT_TRUE(R.IsError());
+        EXPECT_TRUE(Back.IsEmpty());
     }
 }
 

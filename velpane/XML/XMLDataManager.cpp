@@ -262,6 +262,7 @@ INT XMLDataManager::Serialize(FArchive& Ar) {
             if (!Window || !Window->Serialize(Ar)) return 0;
     } else {
         if (Count < 0 || Count > XDAT_MAX_WINDOWS) return 0;
+        m_Windows.Reserve(m_Windows.Num() + Count);
         for (INT i = 0; i < Count; i++) {
             XMLUIData* Data = CreateUIData(TEXT("Window"));
             m_Windows.AddItem(static_cast<XMLWindowData*>(Data));

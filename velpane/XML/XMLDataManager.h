@@ -12,7 +12,9 @@
 //           XMLWindowData::Serialize with its children as element name + record);
 //           int32 Constant-section count, then each section (XMLConstantData::Serialize),
 //           so a start from the archive keeps every constant
-// All integers little-endian, floats IEEE 32-bit, strings in the engine archive form. A
+// All integers little-endian, floats IEEE 32-bit. The text of the definition records goes
+// as XMLSerializeText writes it (XMLUIData.h: one byte per unit when every unit is below
+// 0x100), the constant sections' in the engine archive form. A
 // short, damaged, foreign or older-version file, a count or nesting beyond the limits
 // below, an element name outside the table or bytes left over all fail the import;
 // nothing read from such a file is kept.
@@ -25,7 +27,7 @@ class XMLWindowData;
 class XMLConstantData;
 
 enum {
-    XDAT_VERSION = 1,
+    XDAT_VERSION = 2,
     XDAT_MAX_WINDOWS = 100000,   // top-level windows in one archive
     XDAT_MAX_CHILDREN = 10000,   // children of one window
     XDAT_MAX_DEPTH = 64,         // windows inside windows

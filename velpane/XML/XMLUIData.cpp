@@ -1,6 +1,7 @@
 // XMLUIData: the common half of every element definition; the sizes and the position.
 #include "XMLUIData.h"
 
+#include <climits>
 #include <cstdarg>
 
 #include "UnFile.h"
@@ -41,8 +42,8 @@ void XMLUIData::Init() {
     m_TabNext = XMLUI_UNDEFINED_STRING;
     m_AlwaysOnTop = -1;
     m_AlwaysOnBack = -1;
-    m_pSize = nullptr;
-    m_pPosition = nullptr;
+    ClearSize();
+    ClearPosition();
     m_pControl = nullptr;
     m_pExtendedData = nullptr;
     m_Style = 0;
@@ -53,10 +54,8 @@ void XMLUIData::Init() {
 void XMLUIData::Destroy() {
     m_Name = XMLUI_UNDEFINED_STRING;
     m_ParentName = XMLUI_UNDEFINED_STRING;
-    delete m_pSize;
-    m_pSize = nullptr;
-    delete m_pPosition;
-    m_pPosition = nullptr;
+    ClearSize();
+    ClearPosition();
     m_pControl = nullptr;
     m_Style = 0;
     m_TooltipType = 0;
@@ -72,22 +71,39 @@ void XMLUIData::Error(const TCHAR* Fmt, ...) {
 
 // ---- Setters and getters -----------------------------------------------------------------
 
+void XMLUIData::ClearSize() {
+    if ((void*)m_pSize == (void*)m_SizeStore)
+        m_pSize->~XMLUISize();
+    else
+        delete m_pSize;
+    m_pSize = nullptr;
+}
+
+void XMLUIData::ClearPosition() {
+    m_PositionStore.reset();
+    m_pPosition = nullptr;
+}
+
 void XMLUIData::SetAbsoluteSize(INT Width, INT Height) {
-    delete m_pSize;
-    m_pSize = new XMLUIAbsoluteSize(Width, Height);
+    ClearSize();
+    m_pSize = new (m_SizeStore) XMLUIAbsoluteSize(Width, Height);
 }
 
 void XMLUIData::SetRelativeSize(FLOAT WidthRate, FLOAT HeightRate, INT WidthOffset, INT HeightOffset,
                                 const FString& RelativeTo) {
-    delete m_pSize;
-    m_pSize = new XMLUIRelativeSize(WidthRate, HeightRate, WidthOffset, HeightOffset, RelativeTo,
+    // RelativeTo may be the current size's own text: copied before that size goes.
+    const FString Reference = RelativeTo;
+    ClearSize();
+    m_pSize = new XMLUIRelativeSize(WidthRate, HeightRate, WidthOffset, HeightOffset, Reference,
                                     m_pSet ? m_pSet->GetUIManager() : nullptr);
 }
 
 void XMLUIData::SetPosition(INT AnchorPoint, INT RelativePoint, const FString& RelativeTo, INT OffsetX, INT OffsetY,
                             INT Anchored) {
-    delete m_pPosition;
-    m_pPosition = new XMLUIPosition{AnchorPoint, RelativePoint, RelativeTo, OffsetX, OffsetY};
+    // RelativeTo may be the current position's own text: built before that one goes.
+    XMLUIPosition Position{AnchorPoint, RelativePoint, RelativeTo, OffsetX, OffsetY};
+    m_PositionStore = std::move(Position);
+    m_pPosition = &*m_PositionStore;
     m_Anchored = Anchored;
 }
 
@@ -377,12 +393,103 @@ void XMLUIData::DiscardControl(XMLUIManager* Map) {
 
 // ---- Archive record ----------------------------------------------------------------------
 
+void XMLSerializeWords(FArchive& Ar, std::initializer_list<FXMLWordRef> Fields) {
+    BYTE Bytes[4 * 32];
+    const INT Count = (INT)Fields.size();
+    check(Count <= 32);
+    if (Ar.IsLoading()) {
+        // A short archive zero-fills what it cannot give and marks itself failed.
+        Ar.Serialize(Bytes, Count * 4);
+        const BYTE* B = Bytes;
+        for (const FXMLWordRef& F : Fields) {
+            const DWORD W = (DWORD)B[0] | ((DWORD)B[1] << 8) | ((DWORD)B[2] << 16) | ((DWORD)B[3] << 24);
+            appMemcpy(F.P, &W, 4);
+            B += 4;
+        }
+    } else if (Ar.IsSaving()) {
+        BYTE* B = Bytes;
+        for (const FXMLWordRef& F : Fields) {
+            DWORD W = 0;
+            appMemcpy(&W, F.P, 4);
+            B[0] = (BYTE)W;
+            B[1] = (BYTE)(W >> 8);
+            B[2] = (BYTE)(W >> 16);
+            B[3] = (BYTE)(W >> 24);
+            B += 4;
+        }
+        Ar.Serialize(Bytes, Count * 4);
+    }
+}
+
+void XMLSerializeText(FArchive& Ar, FString& S) {
+    std::u16string& Data = S.GetStd();
+    if (Ar.IsSaving()) {
+        UBOOL bNarrow = 1;
+        for (char16_t C : Data)
+            if (C >= 0x100) {
+                bNarrow = 0;
+                break;
+            }
+        if (!bNarrow) {
+            Ar << S;
+            return;
+        }
+        INT Count = -(INT)Data.size();
+        Ar << Count;
+        BYTE Buffer[256];
+        for (size_t Done = 0; Done < Data.size();) {
+            const size_t Chunk = Min<size_t>(sizeof(Buffer), Data.size() - Done);
+            for (size_t i = 0; i < Chunk; i++) Buffer[i] = (BYTE)Data[Done + i];
+            Ar.Serialize(Buffer, (INT)Chunk);
+            Done += Chunk;
+        }
+        return;
+    }
+    if (!Ar.IsLoading()) return;
+    INT Count = 0;
+    Ar << Count;
+    S.Empty();
+    if (Ar.IsError()) return;
+    const INT Remaining = Ar.Remaining();
+    const SQWORD Need = Count >= 0 ? (SQWORD)Count * 2 : -(SQWORD)Count;
+    if ((Remaining != INDEX_NONE && Need > Remaining) || (Remaining == INDEX_NONE && Need > (1 << 26))) {
+        Ar.SetError();
+        return;
+    }
+    if (Count >= 0) {
+        // The wide form: UTF-16 units, little-endian.
+        Data.resize((size_t)Count);
+        for (INT i = 0; i < Count; i++) {
+            WORD Unit = 0;
+            Ar << Unit;
+            Data[i] = (char16_t)Unit;
+        }
+        if (Ar.IsError()) S.Empty();
+        return;
+    }
+    // The bytes land in the first half of the string's own buffer and are widened in place,
+    // from the end (unit i never overwrites a byte after i).
+    const size_t Units = (size_t)-Count;
+    Data.resize(Units);
+    BYTE* Bytes = (BYTE*)Data.data();
+    Ar.Serialize(Bytes, (INT)Units);
+    if (Ar.IsError()) {
+        S.Empty();
+        return;
+    }
+    for (size_t i = Units; i-- > 0;) Data[i] = (char16_t)Bytes[i];
+}
+
 INT XMLUIData::Serialize(FArchive& Ar) {
     guard(XMLUIData::Serialize);
-    Ar << m_Name << m_Extends << m_AlwaysOnTop << m_AlwaysOnBack << m_ParentName << m_TabPrev << m_TabNext
-       << m_Anchored;
+    XMLSerializeText(Ar, m_Name);
+    XMLSerializeText(Ar, m_Extends);
+    XMLSerializeWords(Ar, {m_AlwaysOnTop, m_AlwaysOnBack});
+    XMLSerializeText(Ar, m_ParentName);
+    XMLSerializeText(Ar, m_TabPrev);
+    XMLSerializeText(Ar, m_TabNext);
     INT bSize = m_pSize ? 1 : 0;
-    Ar << bSize;
+    XMLSerializeWords(Ar, {m_Anchored, bSize});
     if (bSize) {
         INT Kind = m_pSize ? m_pSize->IsAbsolute() : 0;
         Ar << Kind;
@@ -396,7 +503,8 @@ INT XMLUIData::Serialize(FArchive& Ar) {
             FString RelativeTo = Rel ? Rel->m_RelativeTo : FString();
             FLOAT WidthRate = Rel ? Rel->m_WidthRate : 0.f, HeightRate = Rel ? Rel->m_HeightRate : 0.f;
             INT WidthOffset = Rel ? Rel->m_WidthOffset : 0, HeightOffset = Rel ? Rel->m_HeightOffset : 0;
-            Ar << RelativeTo << WidthRate << HeightRate << WidthOffset << HeightOffset;
+            XMLSerializeText(Ar, RelativeTo);
+            Ar << WidthRate << HeightRate << WidthOffset << HeightOffset;
             if (Ar.IsLoading()) SetRelativeSize(WidthRate, HeightRate, WidthOffset, HeightOffset, RelativeTo);
         } else {
             return 0;  // a size kind this program never writes
@@ -407,17 +515,19 @@ INT XMLUIData::Serialize(FArchive& Ar) {
     INT bPosition = m_pPosition ? 1 : 0;
     Ar << bPosition;
     if (bPosition == 1) {
+        // Every field of the position is read next: it starts from the unset values.
         if (Ar.IsLoading()) {
-            const INT Anchored = m_Anchored;
-            SetPosition(0, 0, XMLUI_UNDEFINED_STRING, XMLUI_UNDEFINED_INT, XMLUI_UNDEFINED_INT, Anchored);
+            m_PositionStore.emplace();
+            m_pPosition = &*m_PositionStore;
         }
-        Ar << m_pPosition->AnchorPoint << m_pPosition->RelativePoint << m_pPosition->RelativeTo
-           << m_pPosition->OffsetX << m_pPosition->OffsetY;
+        XMLSerializeWords(Ar, {m_pPosition->AnchorPoint, m_pPosition->RelativePoint});
+        XMLSerializeText(Ar, m_pPosition->RelativeTo);
+        XMLSerializeWords(Ar, {m_pPosition->OffsetX, m_pPosition->OffsetY});
     } else if (bPosition != 0) {
         return 0;
     }
     INT Style = (INT)m_Style;
-    Ar << m_Virtual << Style << m_TooltipType << m_TooltipText;
+    XMLSerializeWords(Ar, {m_Virtual, Style, m_TooltipType, m_TooltipText});
     m_Style = (DWORD)Style;
     return !Ar.IsError();
     unguard;

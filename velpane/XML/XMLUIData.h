@@ -22,6 +22,10 @@
 // Destroy.
 #pragma once
 
+#include <initializer_list>
+#include <new>
+#include <optional>
+
 #include "XMLDocument.h"
 
 class ZCWnd;
@@ -100,6 +104,24 @@ struct XMLUIPosition {
     INT OffsetY = XMLUI_UNDEFINED_INT;
 };
 
+// One 4-byte field of a record (an int or a float), for XMLSerializeWords.
+struct FXMLWordRef {
+    FXMLWordRef(INT& V) : P(&V) {}
+    FXMLWordRef(DWORD& V) : P(&V) {}
+    FXMLWordRef(FLOAT& V) : P(&V) {}
+    void* P;
+};
+// Moves a run of 4-byte fields of a record as one block: the same little-endian bytes as
+// one `Ar << Field` each, in one archive call instead of one per field (a set of
+// thousands of records reads and writes hundreds of thousands of them). At most 32.
+void XMLSerializeWords(FArchive& Ar, std::initializer_list<FXMLWordRef> Fields);
+
+// Moves one text field of a record. Text whose every unit is below 0x100 (the usual case:
+// names, "undefined") goes as a negative count and one byte per unit; any other as a
+// count and UTF-16 units, as the engine writes strings. Counts beyond the archive mark it
+// failed.
+void XMLSerializeText(FArchive& Ar, FString& S);
+
 class XMLUIData {
 public:
     explicit XMLUIData(XMLDataManager* InSet);
@@ -175,8 +197,8 @@ protected:
     FString m_TabPrev;
     FString m_TabNext;
     INT m_Anchored = -1;
-    XMLUIPosition* m_pPosition = nullptr;  // owned
-    XMLUISize* m_pSize = nullptr;          // owned
+    XMLUIPosition* m_pPosition = nullptr;  // into m_PositionStore when set
+    XMLUISize* m_pSize = nullptr;          // an absolute size in m_SizeStore, a relative one owned
     INT m_Virtual = -1;
     DWORD m_Style = 0;
     INT m_TooltipType = 0;
@@ -184,4 +206,13 @@ protected:
     ZCWnd* m_pControl = nullptr;           // belongs to the window tree
     XMLUIData* m_pExtendedData = nullptr;  // belongs to the definition set
     XMLDataManager* m_pSet = nullptr;      // the definition set that made this definition
+
+private:
+    // The own position and an absolute size (the usual kind) live inside the definition: a
+    // set of thousands of definitions would otherwise pay two small allocations (and frees)
+    // per record. A relative size, rarer and larger, is allocated.
+    void ClearSize();
+    void ClearPosition();
+    alignas(XMLUIAbsoluteSize) unsigned char m_SizeStore[sizeof(XMLUIAbsoluteSize)];
+    std::optional<XMLUIPosition> m_PositionStore;
 };

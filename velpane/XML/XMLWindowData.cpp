@@ -256,7 +256,9 @@ INT XMLWindowData::CountDescendants() const {
     for (XMLUIData* Child : m_Children) {
         if (!Child) continue;
         Count++;
-        if (Child->GetType() == TEXT("Window")) Count += static_cast<XMLWindowData*>(Child)->CountDescendants();
+        // By class, not by type name: no name copy and compare per definition, and never a
+        // cast to a class the definition is not.
+        if (const XMLWindowData* Window = dynamic_cast<const XMLWindowData*>(Child)) Count += Window->CountDescendants();
     }
     return Count;
 }
@@ -266,26 +268,29 @@ INT XMLWindowData::CountDescendants() const {
 INT XMLWindowData::Serialize(FArchive& Ar) {
     guard(XMLWindowData::Serialize);
     if (!XMLUIData::Serialize(Ar)) return 0;
-    Ar << m_Parent << m_BackTex << m_Script << m_State;
-    Ar << m_bFrame << m_bIconable << m_bStuckable << m_bHidden << m_bAlwaysFullAlpha << m_bSavePosition << m_bSaveSize
-       << m_Title << m_bResizeFrame << m_FrameSize << m_FrameDirection << m_ExitButton << m_ResizeDirection;
-    Ar << m_ResizeRect.X << m_ResizeRect.Y << m_ResizeRect.Width << m_ResizeRect.Height;
-    Ar << m_ResizeMax << m_bExpandButton << m_ExpandNormalHeight << m_ExpandExpandedHeight << m_DrawerDirection
-       << m_DrawerOffset << m_bDrawerFixed;
-    Ar << m_DrawerOwner << m_bPassThrough << m_IconName << m_IconTooltip;
+    for (FString* Text : {&m_Parent, &m_BackTex, &m_Script, &m_State}) XMLSerializeText(Ar, *Text);
+    XMLSerializeWords(Ar, {m_bFrame, m_bIconable, m_bStuckable, m_bHidden, m_bAlwaysFullAlpha, m_bSavePosition,
+                           m_bSaveSize, m_Title, m_bResizeFrame, m_FrameSize, m_FrameDirection, m_ExitButton,
+                           m_ResizeDirection, m_ResizeRect.X, m_ResizeRect.Y, m_ResizeRect.Width,
+                           m_ResizeRect.Height, m_ResizeMax, m_bExpandButton, m_ExpandNormalHeight,
+                           m_ExpandExpandedHeight, m_DrawerDirection, m_DrawerOffset, m_bDrawerFixed});
+    XMLSerializeText(Ar, m_DrawerOwner);
+    XMLSerializeWords(Ar, {m_bPassThrough});
+    XMLSerializeText(Ar, m_IconName);
     INT Count = m_Children.Num();
-    Ar << Count;
+    XMLSerializeWords(Ar, {m_IconTooltip, Count});
     if (Ar.IsError()) return 0;
     if (Ar.IsSaving()) {
         for (XMLUIData* Child : m_Children) {
             check(Child);
             FString Type = Child->GetType();
-            Ar << Type;
+            XMLSerializeText(Ar, Type);
             if (!Child->Serialize(Ar)) return 0;
         }
         return !Ar.IsError();
     }
     if (Count < 0 || Count > XDAT_MAX_CHILDREN) return 0;
+    m_Children.Reserve(m_Children.Num() + Count);
     if (!m_pSet || !m_pSet->EnterSerializeDepth()) {
         if (m_pSet) m_pSet->LeaveSerializeDepth();
         return 0;
@@ -293,7 +298,7 @@ INT XMLWindowData::Serialize(FArchive& Ar) {
     INT bGood = 1;
     for (INT i = 0; i < Count && bGood; i++) {
         FString Type;
-        Ar << Type;
+        XMLSerializeText(Ar, Type);
         XMLUIData* Child = Ar.IsError() ? nullptr : m_pSet->CreateUIData(Type);
         if (!Child) {
             bGood = 0;
