@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "CanvasRows.h"
@@ -35,6 +37,57 @@ UTexture* DrawTextureOf(UMaterial* M) {
     return (T && T->USize > 0 && T->VSize > 0) ? T : nullptr;
 }
 }  // namespace
+
+// Layouts already made, by text, font, box width, first-line offset and flags. The same
+// texts are measured and drawn frame after frame; a hit copies the lines and allocates
+// nothing. One open-addressed table of fixed-size slots, with the texts and the lines in
+// two arenas beside it, so that a look-up touches a slot, its text and its lines and
+// nothing else. Everything goes when any font's glyphs change, and when the table or the
+// arenas are full (a screen of ever-new texts must not grow it without end).
+struct UCanvas::FLayoutCache {
+    enum : size_t {
+        SlotCount = 1 << 15,  // a power of two
+        MaxEntries = SlotCount / 2,
+        MaxTextChars = 1 << 20,
+        MaxLines = 1 << 18,
+    };
+    struct FSlot {
+        size_t Hash = 0;  // 0: empty
+        UQ5Font* Font = nullptr;
+        INT BoxWidth = 0, FirstLineOffset = 0, Flags = 0, LineHeight = 0;
+        INT TextAt = 0, TextLen = 0, LinesAt = 0, LineCount = 0;
+    };
+    std::vector<FSlot> Slots;
+    std::vector<TCHAR> Texts;
+    std::vector<FTextLine> Lines;
+    size_t Used = 0;
+    DWORD Generation = 0;
+
+    FLayoutCache() : Slots(SlotCount), Generation(UQ5Font::GlyphGeneration()) {}
+    void Clear() {
+        std::fill(Slots.begin(), Slots.end(), FSlot());
+        Texts.clear();
+        Lines.clear();
+        Used = 0;
+    }
+    static size_t HashOf(std::u16string_view Text, UQ5Font* Font, INT BoxWidth, INT FirstLineOffset, INT Flags) {
+        size_t H = std::hash<std::u16string_view>()(Text);
+        const size_t Parts[] = {(size_t)Font, (size_t)(DWORD)BoxWidth, (size_t)(DWORD)FirstLineOffset, (size_t)Flags};
+        for (size_t P : Parts) H ^= P + 0x9E3779B97F4A7C15ull + (H << 6) + (H >> 2);
+        return H ? H : 1;
+    }
+    // The slot holding the key, or the empty slot where it goes.
+    FSlot& Probe(size_t Hash, std::u16string_view Text, UQ5Font* Font, INT BoxWidth, INT FirstLineOffset, INT Flags) {
+        for (size_t i = Hash & (SlotCount - 1);; i = (i + 1) & (SlotCount - 1)) {
+            FSlot& S = Slots[i];
+            if (!S.Hash) return S;
+            if (S.Hash == Hash && S.Font == Font && S.BoxWidth == BoxWidth && S.FirstLineOffset == FirstLineOffset &&
+                S.Flags == Flags && (size_t)S.TextLen == Text.size() &&
+                std::u16string_view(Texts.data() + S.TextAt, (size_t)S.TextLen) == Text)
+                return S;
+        }
+    }
+};
 
 // ---- Recorded arguments -----------------------------------------------------------------
 
@@ -68,6 +121,8 @@ UCanvas::UCanvas() {
 
 UCanvas::~UCanvas() {
     ReleaseOwnedFonts();
+    delete LayoutCache;
+    LayoutCache = nullptr;
     std::vector<UCanvas*>& Live = LiveCanvases();
     Live.erase(std::remove(Live.begin(), Live.end(), this), Live.end());
     if (GViewportCanvas == this) {
@@ -78,6 +133,8 @@ UCanvas::~UCanvas() {
 
 void UCanvas::Destroy() {
     ReleaseOwnedFonts();
+    delete LayoutCache;
+    LayoutCache = nullptr;
     if (GViewportCanvas == this) {
         GViewportCanvas = nullptr;
         GViewportCanvasExplicit = 0;
@@ -101,6 +158,7 @@ void UCanvas::ReleaseOwnedFonts() {
 
 void UCanvas::ForgetFont(UQ5Font* Font) {
     if (!Font) return;
+    UQ5Font::NoteGlyphsChanged();
     for (UCanvas* Canvas : LiveCanvases())
         for (INT i = 0; i < CANVAS_MAX_FONTS; i++)
             if (Canvas->Fonts[i] == Font) {
@@ -289,6 +347,7 @@ INT UCanvas::LoadFont(INT Slot, const TCHAR* TextureName, const TCHAR* GlyphFile
     }
     Fonts[Slot] = Font;
     FontOwned[Slot] = 1;
+    UQ5Font::NoteGlyphsChanged();
     return 1;
 }
 
@@ -303,6 +362,7 @@ void UCanvas::SetFont(INT Slot, UQ5Font* Font, UBOOL bOwned) {
     const UBOOL bOldOwned = FontOwned[Slot];
     Fonts[Slot] = Font;
     FontOwned[Slot] = Font ? bOwned : 0;
+    if (Old != Font) UQ5Font::NoteGlyphsChanged();  // a layout never outlives its font
     if (Old && bOldOwned && Old != Font) {
         Old->UnloadFontFile();
         Old->ConditionalDestroy();
@@ -419,6 +479,53 @@ inline UBOOL IsOverlayMark(TCHAR C) {
 
 INT UCanvas::LayoutText(const TCHAR* S, INT Len, UQ5Font* Font, INT BoxWidth, UBOOL bWrap, INT FirstLineOffset,
                         UBOOL bEmoticons, TArray<FTextLine>& OutLines) {
+    if (!Font || Len <= 0) return LayoutTextUncached(S, Len, Font, BoxWidth, bWrap, FirstLineOffset, bEmoticons, OutLines);
+    if (!LayoutCache) LayoutCache = new FLayoutCache;
+    FLayoutCache& Cache = *LayoutCache;
+    if (Cache.Generation != UQ5Font::GlyphGeneration()) {
+        Cache.Clear();
+        Cache.Generation = UQ5Font::GlyphGeneration();
+    }
+    const std::u16string_view Text(S, (size_t)Len);
+    const INT Flags = (bWrap ? 1 : 0) | (bEmoticons ? 2 : 0);
+    const size_t Hash = FLayoutCache::HashOf(Text, Font, BoxWidth, FirstLineOffset, Flags);
+    {
+        const FLayoutCache::FSlot& Found = Cache.Probe(Hash, Text, Font, BoxWidth, FirstLineOffset, Flags);
+        if (Found.Hash) {
+            OutLines.Empty();
+            const FTextLine* L = Cache.Lines.data() + Found.LinesAt;
+            for (INT i = 0; i < Found.LineCount; i++) OutLines.AddItem(L[i]);
+            return Found.LineHeight;
+        }
+    }
+    const INT LineHeight = LayoutTextUncached(S, Len, Font, BoxWidth, bWrap, FirstLineOffset, bEmoticons, OutLines);
+    // Measuring may itself have changed a font (one set up on first use): keep nothing then.
+    if (Cache.Generation != UQ5Font::GlyphGeneration()) return LineHeight;
+    if (Cache.Used >= FLayoutCache::MaxEntries || Cache.Texts.size() + (size_t)Len > FLayoutCache::MaxTextChars ||
+        Cache.Lines.size() + (size_t)OutLines.Num() > FLayoutCache::MaxLines) {
+        Cache.Clear();
+        // A text too long for the arenas on its own is laid out every time.
+        if ((size_t)Len > FLayoutCache::MaxTextChars || (size_t)OutLines.Num() > FLayoutCache::MaxLines) return LineHeight;
+    }
+    FLayoutCache::FSlot& Slot = Cache.Probe(Hash, Text, Font, BoxWidth, FirstLineOffset, Flags);
+    Slot.Hash = Hash;
+    Slot.Font = Font;
+    Slot.BoxWidth = BoxWidth;
+    Slot.FirstLineOffset = FirstLineOffset;
+    Slot.Flags = Flags;
+    Slot.LineHeight = LineHeight;
+    Slot.TextAt = (INT)Cache.Texts.size();
+    Slot.TextLen = Len;
+    Cache.Texts.insert(Cache.Texts.end(), S, S + Len);
+    Slot.LinesAt = (INT)Cache.Lines.size();
+    Slot.LineCount = OutLines.Num();
+    Cache.Lines.insert(Cache.Lines.end(), OutLines.begin(), OutLines.end());
+    Cache.Used++;
+    return LineHeight;
+}
+
+INT UCanvas::LayoutTextUncached(const TCHAR* S, INT Len, UQ5Font* Font, INT BoxWidth, UBOOL bWrap,
+                                INT FirstLineOffset, UBOOL bEmoticons, TArray<FTextLine>& OutLines) {
     OutLines.Empty();
     INT LineHeight = Font ? Font->GlyphHeight('A') : 0;
     if (Font && LineHeight <= 0)

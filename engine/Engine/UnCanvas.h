@@ -277,9 +277,15 @@ private:
         if (Recording()) KeepCall(Name, Slot, {FCanvasArg(Args)...});
     }
     void KeepCall(const TCHAR* Name, INT Slot, std::initializer_list<FCanvasArg> Args);
+    struct FLayoutCache;
+    // Lays the text out through the canvas's layout cache (see LayoutText).
+    INT LayoutTextUncached(const TCHAR* S, INT Len, UQ5Font* Font, INT BoxWidth, UBOOL bWrap, INT FirstLineOffset,
+                           UBOOL bEmoticons, TArray<FTextLine>& OutLines);
     // Empties every font slot, unloading and destroying the fonts the canvas owns.
     void ReleaseOwnedFonts();
     // Lays the Len characters of S out into lines (see DrawText); returns the line height.
+    // A layout is kept per text, font, box width and flags, and reused while no font's
+    // glyphs change (UQ5Font::GlyphGeneration).
     INT LayoutText(const TCHAR* S, INT Len, UQ5Font* Font, INT BoxWidth, UBOOL bWrap, INT FirstLineOffset,
                    UBOOL bEmoticons, TArray<FTextLine>& OutLines);
     // The text as laid out, OutLen characters: MaxChars applied, Thai text converted to cell
@@ -302,6 +308,7 @@ private:
     TArray<INT> WidthScratch;
     TArray<BYTE> JoinedScratch;
     TArray<FTextLine> LineScratch;
+    FLayoutCache* LayoutCache = nullptr;
     FString TextScratch;
     UQ5Font* Fonts[CANVAS_MAX_FONTS] = {};
     UBOOL FontOwned[CANVAS_MAX_FONTS] = {};

@@ -8,7 +8,15 @@ IMPLEMENT_CLASS_FULL(USubsystem, UObject, 0, ENGINE_PACKAGE, &USubsystem::Intern
 IMPLEMENT_CLASS_FULL(UQ5Font, USubsystem, 0, ENGINE_PACKAGE, &UQ5Font::InternalConstructor)
 IMPLEMENT_CLASS_FULL(UQ5FixedFont, UQ5Font, 0, ENGINE_PACKAGE, &UQ5FixedFont::InternalConstructor)
 
+namespace {
+DWORD GFontGlyphGeneration = 0;
+}  // namespace
+
+DWORD UQ5Font::GlyphGeneration() { return GFontGlyphGeneration; }
+void UQ5Font::NoteGlyphsChanged() { GFontGlyphGeneration++; }
+
 void UQ5Font::Destroy() {
+    NoteGlyphsChanged();
     UCanvas::ForgetFont(this);
     USubsystem::Destroy();
 }
@@ -23,6 +31,7 @@ INT UQ5Font::HasFontTexture() { return 0; }
 INT UQ5Font::GetVariantValue(INT, DWORD) { return 0; }
 
 void UQ5FixedFont::Setup(INT InCellWidth, INT InCellHeight) {
+    NoteGlyphsChanged();
     CellWidth = Max(InCellWidth, 1);
     CellHeight = Max(InCellHeight, 1);
     Glyph[0] = 0;

@@ -33,6 +33,12 @@ public:
     // Convenience for measuring: width and height of a glyph, 0 when it has none.
     INT GlyphWidth(TCHAR C) { const INT* G = FindGlyph(C); return G ? G[2] : 0; }
     INT GlyphHeight(TCHAR C) { const INT* G = FindGlyph(C); return G ? G[3] : 0; }
+
+    // Every change to any font's glyphs (a file loaded or unloaded, new metrics, a font
+    // destroyed) moves this count on; whoever keeps measurements of text drops them when
+    // it has moved. A font class that changes its glyphs calls NoteGlyphsChanged.
+    static DWORD GlyphGeneration();
+    static void NoteGlyphsChanged();
 };
 
 // Limits every font obeys. Glyph rectangles come from font files on the player's disk;

@@ -4,6 +4,7 @@
 // cut-off row.
 #include "ListBoxTestSupport.h"
 #include "UnCanvas.h"
+#include "UnFont.h"
 #include "ZButton.h"
 #include "ZSliderBar.h"
 #include "ZTextBuffer.h"
@@ -358,6 +359,46 @@ TEST_F(ListBoxTest, CutOffSelectedRowShowsItsWholeTextAsTooltip) {
     PaintCalls();
     for (const FCanvasCall& C : CallsNamed(TEXT("DrawText"))) EXPECT_FALSE(C.Args(3).AsString().ExactEquals(Long));
     EXPECT_EQ(Box->GetRow(1)->Tooltip, nullptr);
+}
+
+// A row's shown part is kept from paint to paint; each thing it was cut for can change
+// under it: the text in place, the box's width, the font.
+TEST_F(ListBoxTest, ShownPartOfARowFollowsItsTextWidthAndFont) {
+    const FString Long = TEXT("A rather long line that a narrow list cannot show");
+    ZCListBox* Box = MakeListBox(100, 4, 90, 60);
+    Box->AddString(*Long, 0xFFFFFFFF, 0);
+    auto Shown = [&]() {
+        PaintCalls();
+        FString Row0;
+        for (const FCanvasCall& C : CallsNamed(TEXT("DrawText")))
+            if (C.Args(1).AsInt() == BY) Row0 = C.Args(3).AsString();
+        return appToUTF8(*Row0);
+    };
+    const std::string Cut = Shown();
+    ASSERT_LT(Cut.size(), (size_t)Long.Len());
+    EXPECT_EQ(Shown(), Cut);
+    // The text changed in its own buffer.
+    ZCTextBuffer* Text = Box->GetRow(0)->Text;
+    Text->Empty();
+    Text->Append(TEXT("short"));
+    EXPECT_EQ(Shown(), "short");
+    Text->Empty();
+    Text->Append(*Long);
+    EXPECT_EQ(Shown(), Cut);
+    // A wider box shows it whole.
+    Box->SetWindowSize(400.f, 60.f);
+    EXPECT_EQ(Shown(), appToUTF8(*Long));
+    Box->SetWindowSize(90.f, 60.f);
+    EXPECT_EQ(Shown(), Cut);
+    // A wider font in the slot the rows are cut with shows less.
+    UCanvas* Canvas = UCanvas::GetViewportCanvas();
+    ASSERT_NE(Canvas, nullptr);
+    UQ5FixedFont* Wide = ConstructObject<UQ5FixedFont>();
+    Wide->Setup(20, 12);
+    Canvas->SetFont(0, Wide, 1);
+    const std::string Wider = Shown();
+    EXPECT_LT(Wider.size(), Cut.size());
+    EXPECT_EQ(Wider, appToUTF8(*Long).substr(0, Wider.size()));
 }
 
 }  // namespace

@@ -146,6 +146,60 @@ TEST_F(FCanvasTest, TextSizeWrapsAtBlanksInsideTheBox) {
     }
 }
 
+// Text layouts are kept from call to call; each way the glyphs under a kept layout can
+// change must give the new measure, not the kept one.
+TEST_F(FCanvasTest, KeptTextLayoutsFollowFontChanges) {
+    auto Width = [&](const TCHAR* Text, INT Box = 0, INT Slot = 0) {
+        FTextSize S;
+        Canvas->GetTextSize(Text, &S, Box, 0, Box > 0, Slot, nullptr, 0);
+        return S.Width;
+    };
+    EXPECT_EQ(Width(TEXT("AAA")), 21);
+    EXPECT_EQ(Width(TEXT("AAA")), 21);  // kept
+    // The same text in another box, or another text, is its own layout.
+    EXPECT_EQ(Width(TEXT("AAA BBB"), 30), 21);
+    EXPECT_EQ(Width(TEXT("AAA BBB")), 49);
+    EXPECT_EQ(Width(TEXT("AAAA")), 28);
+    // New metrics for the font in the slot.
+    Font->Setup(9, 12);
+    EXPECT_EQ(Width(TEXT("AAA")), 27);
+    EXPECT_EQ(Canvas->DrawTextSimple(0, 0, 0xFFFFFFFF, TEXT("AAA")), 27);
+    // Another font put into the slot.
+    UQ5FixedFont* Narrow = ConstructObject<UQ5FixedFont>();
+    Narrow->Setup(5, 12);
+    Canvas->SetFont(0, Narrow, 1);
+    EXPECT_EQ(Width(TEXT("AAA")), 15);
+    // A font in another slot; then that font destroyed: the slot falls back to slot 0.
+    UQ5FixedFont* Wide = ConstructObject<UQ5FixedFont>();
+    Wide->Setup(11, 12);
+    Canvas->SetFont(1, Wide, 0);
+    EXPECT_EQ(Width(TEXT("AAA"), 0, 1), 33);
+    Wide->ConditionalDestroy();
+    EXPECT_EQ(Width(TEXT("AAA"), 0, 1), 15);
+    // No font left to measure with.
+    Canvas->SetFont(0, nullptr);
+    EXPECT_EQ(Width(TEXT("AAA")), 0);
+}
+
+// Many more texts than are kept at once: each still measures as its own, the first ones
+// after the kept ones were let go, long ones too.
+TEST_F(FCanvasTest, TextLayoutsStayRightPastWhatIsKept) {
+    auto Width = [&](const FString& Text) {
+        FTextSize S;
+        Canvas->GetTextSize(*Text, &S, 0, 0, 0, 0, nullptr, 0);
+        return S.Width;
+    };
+    for (INT Round = 0; Round < 2; Round++)
+        for (INT i = 0; i < 20000; i++) {
+            const FString Text = FString::Printf(TEXT("%d"), i);
+            ASSERT_EQ(Width(Text), 7 * Text.Len()) << i;
+        }
+    FString Long;
+    for (INT i = 0; i < 3000; i++) Long += TEXT("AB");
+    EXPECT_EQ(Width(Long), 42000);
+    EXPECT_EQ(Width(Long), 42000);
+}
+
 TEST_F(FCanvasTest, DrawTextArgumentsBoxClipEmoticonHtmlAndLength) {
     // Wrapped into a box of 30: the second line starts below the first.
     Canvas->DrawText(0, 0, 0xFFFFFFFF, TEXT("AAA BBB"), 0, 30, 1, 0.f, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1);

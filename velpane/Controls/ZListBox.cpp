@@ -365,6 +365,34 @@ INT ZCListBox::OnMouseWheel(WPARAM WParam, LPARAM LParam) {
 
 // ---- ZCListBox: painting ----------------------------------------------------------------------
 
+namespace {
+// The first line of Full in Width pixels with font 0, as ZCGDevice::GetFirstLineString cuts
+// it, kept on the row until any of what the cut depends on changes.
+const TCHAR* ShownPartOf(ZCLBData& Row, const TCHAR* Full, INT Width) {
+    UCanvas* Canvas = ZCGDevice::GetViewportCanvas();
+    UQ5Font* Font = Canvas ? Canvas->GetFontExact(0) : nullptr;
+    if (!Font) return ZCGDevice::GetFirstLineString(Full, Width, 0);
+    ZCLBData::FShownCut& C = Row.ShownCut;
+    UCanvas* EngineCanvas = UCanvas::GetViewportCanvas();
+    if (C.bValid && C.Width == Width && C.Canvas == Canvas && C.EngineCanvas == EngineCanvas && C.Font == Font &&
+        C.Generation == UQ5Font::GlyphGeneration() && C.Language == (INT)GLanguageType && SameText(*C.Full, Full))
+        return C.bShown ? *C.Shown : nullptr;
+    const DWORD Generation = UQ5Font::GlyphGeneration();
+    const TCHAR* Shown = ZCGDevice::GetFirstLineString(Full, Width, 0);
+    C.bValid = Generation == UQ5Font::GlyphGeneration();
+    C.Full = Full;
+    C.bShown = Shown != nullptr;
+    C.Shown = Shown ? Shown : TEXT("");
+    C.Width = Width;
+    C.Canvas = Canvas;
+    C.EngineCanvas = EngineCanvas;
+    C.Font = Font;
+    C.Generation = Generation;
+    C.Language = (INT)GLanguageType;
+    return Shown;
+}
+}  // namespace
+
 INT ZCListBox::OnPaint(ZCGDevice* Device) {
     guard(ZCListBox::OnPaint);
     if (!Device) return 0;
@@ -381,7 +409,7 @@ INT ZCListBox::OnPaint(ZCGDevice* Device) {
         if (Index < 0) break;
         ZCLBData* Row = m_Rows[Index];
         const TCHAR* Full = Row->Text ? Row->Text->GetText() : TEXT("");
-        const TCHAR* Shown = ZCGDevice::GetFirstLineString(Full, W - TEXT_CUT_INSET, 0);
+        const TCHAR* Shown = ShownPartOf(*Row, Full, W - TEXT_CUT_INSET);
         DWORD Color = Row->Text ? Row->Text->GetColor() : ZLISTBOX_SELECT_TEXT;
         if (Index == m_nSelected) {
             Device->FillRect(0, K * Pitch, W - SELECT_FILL_INSET, Pitch, ZLISTBOX_SELECT_FILL);

@@ -56,6 +56,19 @@ struct ZCLBData {
     INT Data = -1;                   // the caller's value; -1 when none
     void* Extra = nullptr;           // for subclasses' rows
     TooltipInfo* Tooltip = nullptr;  // made when the row is painted selected and cut off
+    // The part of the text shown at the last paint, and what it was cut for: the text, the
+    // room, the canvas and its font, the glyph generation and the language. Cutting scans
+    // the whole text, and rows are painted every frame unchanged. (The cut may measure on the
+    // device's canvas or on the engine's viewport canvas; both are part of the key.)
+    struct FShownCut {
+        FString Full, Shown;
+        UBOOL bValid = 0, bShown = 0;
+        INT Width = 0, Language = 0;
+        void* Canvas = nullptr;
+        void* EngineCanvas = nullptr;
+        void* Font = nullptr;
+        DWORD Generation = 0;
+    } ShownCut;
 
     ZCLBData() = default;
     // Frees the tooltip record and resets the value; the text stays the list's to free.

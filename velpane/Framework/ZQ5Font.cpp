@@ -196,6 +196,7 @@ INT ZQ5Font::LoadFontFile(const TCHAR* TextureName, const TCHAR* FileName) {
     RangeCount = Count;
     Ranges = NewRanges.release();
     RangesEX = NewRangesEX.release();
+    NoteGlyphsChanged();
     if (Tex) {
         Tex->SetFlags(RF_Native);
         FontTexture = Tex;
@@ -252,6 +253,7 @@ INT ZQ5Font::GetVariantValue(INT Code, DWORD Bit) {
 }
 
 void ZQ5Font::UnloadFontFile() {
+    NoteGlyphsChanged();
     for (INT r = 0; Ranges && r < RangeCount; r++) Ranges[r].Free();
     for (INT r = 0; RangesEX && r < RangeCount; r++) RangesEX[r].FreeEX();
     RangeCount = 0;
