@@ -61,93 +61,66 @@ FString SampleText(INT Length) {
 ZCEditBox* MakeBox() { return new ZCEditBox(EBT_Default, nullptr, 1, 0, 0, 0); }
 ZCMultiEdit* MakeMulti() { return new ZCMultiEdit(1000, 10, 16); }
 
-void BM_EditBoxSetString(benchmark::State& State) {
+// Times Work(Edit, Text) on a fresh fixture per iteration; making and destroying the fixture
+// happen while the clock is stopped.
+template <class T, class FWork>
+void RunEditBench(benchmark::State& State, T* (*Make)(), INT Width, INT Height, FWork&& Work) {
     const INT N = (INT)State.range(0);
     const FString Text = SampleText(N);
     for (auto _ : State) {
         State.PauseTiming();
         {
-        FBenchEdit<ZCEditBox> B(&MakeBox, 200, 17);
-        State.ResumeTiming();
-        B.Edit->SetString(*Text, 1);
-        benchmark::DoNotOptimize(B.Edit->GetScrollOffset());
-        State.PauseTiming();
-        }  // the fixture goes while the clock is stopped
+            FBenchEdit<T> B(Make, Width, Height);
+            State.ResumeTiming();
+            Work(B.Edit, Text);
+            State.PauseTiming();
+        }
         State.ResumeTiming();
     }
     State.SetItemsProcessed(State.iterations() * N);
+}
+
+template <class T> void TypeAll(T* Edit, const FString& Text) {
+    for (INT i = 0; i < Text.Len(); i++) Edit->WindowProc(WM_CHAR, (WPARAM)Text[i], 0);
+}
+
+void BM_EditBoxSetString(benchmark::State& State) {
+    RunEditBench(State, &MakeBox, 200, 17, [](ZCEditBox* Edit, const FString& Text) {
+        Edit->SetString(*Text, 1);
+        benchmark::DoNotOptimize(Edit->GetScrollOffset());
+    });
 }
 
 void BM_EditBoxTyping(benchmark::State& State) {
-    const INT N = (INT)State.range(0);
-    const FString Text = SampleText(N);
-    for (auto _ : State) {
-        State.PauseTiming();
-        {
-        FBenchEdit<ZCEditBox> B(&MakeBox, 200, 17);
-        State.ResumeTiming();
-        for (INT i = 0; i < N; i++) B.Edit->WindowProc(WM_CHAR, (WPARAM)Text[i], 0);
-        benchmark::DoNotOptimize(B.Edit->GetScrollOffset());
-        State.PauseTiming();
-        }  // the fixture goes while the clock is stopped
-        State.ResumeTiming();
-    }
-    State.SetItemsProcessed(State.iterations() * N);
+    RunEditBench(State, &MakeBox, 200, 17, [](ZCEditBox* Edit, const FString& Text) {
+        TypeAll(Edit, Text);
+        benchmark::DoNotOptimize(Edit->GetScrollOffset());
+    });
 }
 
 void BM_MultiEditSetString(benchmark::State& State) {
-    const INT N = (INT)State.range(0);
-    const FString Text = SampleText(N);
-    for (auto _ : State) {
-        State.PauseTiming();
-        {
-        FBenchEdit<ZCMultiEdit> B(&MakeMulti, 300, 140);
-        State.ResumeTiming();
-        B.Edit->SetString(*Text);
-        benchmark::DoNotOptimize(B.Edit->GetTotalRows());
-        State.PauseTiming();
-        }  // the fixture goes while the clock is stopped
-        State.ResumeTiming();
-    }
-    State.SetItemsProcessed(State.iterations() * N);
+    RunEditBench(State, &MakeMulti, 300, 140, [](ZCMultiEdit* Edit, const FString& Text) {
+        Edit->SetString(*Text);
+        benchmark::DoNotOptimize(Edit->GetTotalRows());
+    });
 }
 
 void BM_MultiEditTyping(benchmark::State& State) {
-    const INT N = (INT)State.range(0);
-    const FString Text = SampleText(N);
-    for (auto _ : State) {
-        State.PauseTiming();
-        {
-        FBenchEdit<ZCMultiEdit> B(&MakeMulti, 300, 140);
-        State.ResumeTiming();
-        for (INT i = 0; i < N; i++) B.Edit->WindowProc(WM_CHAR, (WPARAM)Text[i], 0);
-        benchmark::DoNotOptimize(B.Edit->GetTotalRows());
-        State.PauseTiming();
-        }  // the fixture goes while the clock is stopped
-        State.ResumeTiming();
-    }
-    State.SetItemsProcessed(State.iterations() * N);
+    RunEditBench(State, &MakeMulti, 300, 140, [](ZCMultiEdit* Edit, const FString& Text) {
+        TypeAll(Edit, Text);
+        benchmark::DoNotOptimize(Edit->GetTotalRows());
+    });
 }
 
 // One more line every 40 characters: Enter splits, the text goes on below.
 void BM_MultiEditTypingLines(benchmark::State& State) {
-    const INT N = (INT)State.range(0);
-    const FString Text = SampleText(N);
-    for (auto _ : State) {
-        State.PauseTiming();
-        {
-        FBenchEdit<ZCMultiEdit> B(&MakeMulti, 300, 140);
-        State.ResumeTiming();
-        for (INT i = 0; i < N; i++) {
-            if (i % 40 == 39) B.Edit->WindowProc(WM_KEYDOWN, VK_RETURN, 0);
-            else B.Edit->WindowProc(WM_CHAR, (WPARAM)Text[i], 0);
+    RunEditBench(State, &MakeMulti, 300, 140, [](ZCMultiEdit* Edit, const FString& Text) {
+        for (INT i = 0; i < Text.Len(); i++) {
+            if (i % 40 == 39) Edit->WindowProc(WM_KEYDOWN, VK_RETURN, 0);
+            else Edit->WindowProc(WM_CHAR, (WPARAM)Text[i], 0);
         }
-        benchmark::DoNotOptimize(B.Edit->GetTotalRows());
-        State.PauseTiming();
-        }  // the fixture goes while the clock is stopped
-        State.ResumeTiming();
-    }
-    State.SetItemsProcessed(State.iterations() * N);
+        benchmark::DoNotOptimize(Edit->GetTotalRows());
+    });
 }
 
 }  // namespace
