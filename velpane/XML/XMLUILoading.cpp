@@ -87,12 +87,6 @@ INT XMLUIManager::LoadXML() {
 
     TArray<FString> Files;
     ListDefinitionFiles(Files);
-    if (Files.Num() == 0) {
-        // A game folder without definition files has an XML UI without windows: there is
-        // nothing to check against the schema and nothing to keep in an archive.
-        PrintMsg(TEXT("No XML documents in %s"), *ZWndUtil::GetInterfaceDir());
-        return 1;
-    }
     const FString Schema = SchemaPath();
     if (!m_pXMLManager->LoadSchema(Schema)) {
         PrintErrorMsg(TEXT("XMLUIManager:failed to load schema!!(%s)"), *Schema);
