@@ -472,20 +472,24 @@ TEST_F(FXMLControlsBTest, ElementsWithoutAControlAreReadButNotBuilt) {
         const char* Message;
     } Cases[] = {
         {"minimap", CtlB("MinimapCtrl", "showgrid=\"true\"", "C"),
-         "XMLMinimapCtrlData(C):creation failed!! the minimap control is not available"},
+         "XMLWindowData(Host):MinimapCtrl(C) left out: the minimap control is not available"},
         {"gauge", CtlB("StatusBar", "Title=\"HP\" ForeTexture=\"f\"", "C"),
-         "XMLStatusBarCtrlData(C):creation failed!! the status bar control is not available"},
+         "XMLWindowData(Host):StatusBar(C) left out: the status bar control is not available"},
         {"hot-bar slot", CtlB("ShortcutItemWindow", "alwaysShowOutline=\"true\"", "C"),
-         "XMLShortcutItemWindowData(C):creation failed!! the shortcut slot control is not available"},
+         "XMLWindowData(Host):ShortcutItemWindow(C) left out: the shortcut slot control is not available"},
     };
     for (const auto& C : Cases) {
         SCOPED_TRACE(C.Case);
         EXPECT_EQ(BuildFrom(HostB(C.Element) + WindowXml("Other", "", "", PlainPlacement())), 1);
         EXPECT_EQ(CountLog(C.Message), 1) << C.Message;
         EXPECT_EQ(CountLog("not available"), 1);  // one line, not one per step
-        EXPECT_EQ(Manager()->GetWindow(TEXT("Host")), nullptr);
+        EXPECT_EQ(CountLog("ERROR"), 0);
+        // The window is built without the control.
+        ZCWnd* Host = Manager()->GetWindow(TEXT("Host"));
+        ASSERT_NE(Host, nullptr);
+        EXPECT_EQ(Host->GetChildCount(), 0);
         EXPECT_NE(Manager()->GetWindow(TEXT("Other")), nullptr);
-        EXPECT_EQ(Manager()->GetWindowCount(), 1);
+        EXPECT_EQ(Manager()->GetWindowCount(), 2);
         // The file was read cleanly: the archive was written.
         EXPECT_TRUE(GameFileExists("System/interface.xdat"));
     }

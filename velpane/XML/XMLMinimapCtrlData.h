@@ -2,9 +2,8 @@
 // display flags (time, towns, grid, own-location mark, own-location text, seal text).
 //
 // The minimap control belongs to the status and HUD windows; this build has no such control
-// class. The element is read, checked and archived like every other, and its Create reports
-// in one line that the control is not available and fails the definition (nothing is built,
-// so nothing is left behind).
+// class. The element is read, checked and archived like every other; the window that holds
+// it is built without it, with one log line (GetMissingControl). Create itself refuses.
 //
 // Virtual operations: XMLUIData's; overrides the destructor, Process, Create, Serialize,
 // Init, Destroy.
@@ -19,6 +18,7 @@ public:
 
     INT Process(XMLNode* Node, const FString& ParentName) override;
     INT Create(XMLUIManager* Map, ZCWnd* Parent) override;
+    const TCHAR* GetMissingControl() override { return TEXT("minimap control"); }
     INT Serialize(FArchive& Ar) override;
     void Init() override;
     void Destroy() override;

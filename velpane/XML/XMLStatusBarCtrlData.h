@@ -5,8 +5,8 @@
 // gauge takes "undefined" as not given.
 //
 // The gauge control belongs to the status and HUD windows; this build has no such control
-// class. The element is read, checked and archived like every other, and its Create reports
-// in one line that the control is not available and fails the definition (nothing is built).
+// class. The element is read, checked and archived like every other; the window that holds
+// it is built without it, with one log line (GetMissingControl). Create itself refuses.
 // The gauge's constructor takes the regeneration texture before the warning texture, unlike
 // the record's member order.
 //
@@ -23,6 +23,7 @@ public:
 
     INT Process(XMLNode* Node, const FString& ParentName) override;
     INT Create(XMLUIManager* Map, ZCWnd* Parent) override;
+    const TCHAR* GetMissingControl() override { return TEXT("status bar control"); }
     INT Serialize(FArchive& Ar) override;
     void Init() override;
     void Destroy() override;
