@@ -7,7 +7,15 @@
 
 #include "UnFile.h"
 #include "VirtualMain.h"
+#include "XMLButtonData.h"
+#include "XMLChatWindowData.h"
+#include "XMLCheckBoxData.h"
+#include "XMLComboBoxData.h"
 #include "XMLConstantData.h"
+#include "XMLEditBoxData.h"
+#include "XMLItemWindowData.h"
+#include "XMLListBoxData.h"
+#include "XMLListData.h"
 #include "XMLUIManager.h"
 #include "XMLWindowData.h"
 #include "ZConsoleServices.h"
@@ -21,6 +29,14 @@ template <class T> XMLUIData* Make(XMLDataManager* Set) { return new T(Set); }
 // The element kinds of the files, one row each.
 const FXMLUIDataKind GUIDataKinds[] = {
     {TEXT("Window"), &Make<XMLWindowData>},
+    {TEXT("Button"), &Make<XMLButtonData>},
+    {TEXT("EditBox"), &Make<XMLEditBoxData>},
+    {TEXT("ChatWindow"), &Make<XMLChatWindowData>},
+    {TEXT("ItemWindow"), &Make<XMLItemWindowData>},
+    {TEXT("CheckBox"), &Make<XMLCheckBoxData>},
+    {TEXT("ComboBox"), &Make<XMLComboBoxData>},
+    {TEXT("ListCtrl"), &Make<XMLListData>},
+    {TEXT("ListBox"), &Make<XMLListBoxData>},
 };
 
 const BYTE XdatMagic[4] = {'V', 'P', 'X', 'D'};

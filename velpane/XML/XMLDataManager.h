@@ -9,7 +9,9 @@
 //   header  magic "VPXD" (4 bytes), int32 format version (XDAT_VERSION), int32 payload
 //           bytes, uint32 checksum of the payload (XdatChecksum in XMLDataManager.cpp)
 //   payload int32 window count, then each window record (XMLUIData::Serialize, then
-//           XMLWindowData::Serialize with its children as element name + record);
+//           XMLWindowData::Serialize with its children as element name + record; a
+//           control's record is the base record and then its class's own fields, as
+//           each element header says: XMLButtonData.h, XMLListData.h, ...);
 //           int32 Constant-section count, then each section (XMLConstantData::Serialize),
 //           so a start from the archive keeps every constant
 // All integers little-endian, floats IEEE 32-bit. The text of the definition records goes
@@ -27,7 +29,7 @@ class XMLWindowData;
 class XMLConstantData;
 
 enum {
-    XDAT_VERSION = 2,
+    XDAT_VERSION = 3,
     XDAT_MAX_WINDOWS = 100000,   // top-level windows in one archive
     XDAT_MAX_CHILDREN = 10000,   // children of one window
     XDAT_MAX_DEPTH = 64,         // windows inside windows
