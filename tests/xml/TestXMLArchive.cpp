@@ -133,7 +133,8 @@ TEST_F(FXMLArchiveTest, CutOrFlippedArchiveIsNeverBuiltFrom) {
     XMLDataManager* Set = Probe.GetDataManager();
     auto Load = [Set](const std::vector<BYTE>& Bytes) {
         TArray<BYTE> A;
-        for (BYTE B : Bytes) A.AddItem(B);
+        A.Add((INT)Bytes.size());
+        if (!Bytes.empty()) appMemcpy(A.GetData(), Bytes.data(), (INT)Bytes.size());
         return Set->LoadXdatBytes(A);
     };
     for (size_t Offset = 0; Offset < Good.size(); Offset++) {

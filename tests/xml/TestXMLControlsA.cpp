@@ -656,7 +656,8 @@ TEST_F(FXMLControlsATest, DamagedControlRecordsNeverCrashTheReader) {
     XMLDataManager* Set = Probe.GetDataManager();
     auto Load = [Set](const std::vector<BYTE>& Bytes) {
         TArray<BYTE> P, Whole;
-        for (BYTE B : Bytes) P.AddItem(B);
+        P.Add((INT)Bytes.size());
+        if (!Bytes.empty()) appMemcpy(P.GetData(), Bytes.data(), (INT)Bytes.size());
         XMLDataManager::WrapPayload(P, Whole);
         return Set->LoadXdatBytes(Whole);
     };
