@@ -25,6 +25,10 @@ namespace {
 const char* const CtlATextures[] = {"XCtlA.Btn.a", "XCtlA.Btn.a_over", "XCtlA.Btn.b", "XCtlA.Btn.h",
                                     "XCtlA.Btn.d", "XCtlA.Item.sel",   "XCtlA.Item.unsel"};
 
+// The attributes of a 4 x 2 item grid of 32 x 30 cells.
+const char* const CtlAGrid =
+    "col=\"4\" row=\"2\" maxItem=\"8\" itemWidth=\"32\" itemHeight=\"30\" gapX=\"2\" gapY=\"3\"";
+
 // A control element: <Kind Attrs><DefaultProperty name=Name>size at (X, Y)</DefaultProperty>Inner</Kind>
 std::string CtlAXml(const std::string& Kind, const std::string& Name, const std::string& Attrs,
                     const std::string& Inner = "", const std::string& DefaultAttrs = "", int W = 120, int H = 60) {
@@ -182,7 +186,8 @@ protected:
 TEST_F(FXMLControlsATest, ButtonAttributesChooseTheConstructorAndSetters) {
     const std::string AB = "normalTex=\"XCtlA.Btn.a\" pushedTex=\"XCtlA.Btn.b\" ";
     // A Button whose own-only values must not pass to the one extending it.
-    const std::string Base = CtlAXml("Button", "Base", AB + "buttonName=\"140\" defaultSoundOn=\"false\" DisableTime=\"1500\"");
+    const std::string Base =
+        CtlAXml("Button", "Base", AB + "buttonName=\"140\" defaultSoundOn=\"false\" DisableTime=\"1500\"");
     const struct {
         const char* Case;
         std::string Xml;
@@ -192,14 +197,17 @@ TEST_F(FXMLControlsATest, ButtonAttributesChooseTheConstructorAndSetters) {
          "normal=XCtlA.Btn.a pushed=XCtlA.Btn.b over=XCtlA.Btn.a_over drop=- style=0 title=-1 sound=1 timer=1/0"},
         {"noHighlight: no over image at all", CtlAXml("Button", "B", AB + "noHighlight=\"true\""),
          "normal=XCtlA.Btn.a pushed=XCtlA.Btn.b over=- drop=- style=2 title=-1 sound=1 timer=1/0"},
-        {"noHighlight ignores a highlightTex too", CtlAXml("Button", "B", AB + "noHighlight=\"true\" highlightTex=\"XCtlA.Btn.h\""),
+        {"noHighlight ignores a highlightTex too",
+         CtlAXml("Button", "B", AB + "noHighlight=\"true\" highlightTex=\"XCtlA.Btn.h\""),
          "normal=XCtlA.Btn.a pushed=XCtlA.Btn.b over=- drop=- style=2 title=-1 sound=1 timer=1/0"},
         {"noHighlight false is the default", CtlAXml("Button", "B", AB + "noHighlight=\"false\""),
          "normal=XCtlA.Btn.a pushed=XCtlA.Btn.b over=XCtlA.Btn.a_over drop=- style=0 title=-1 sound=1 timer=1/0"},
         {"highlightTex", CtlAXml("Button", "B", AB + "highlightTex=\"XCtlA.Btn.h\""),
          "normal=XCtlA.Btn.a pushed=XCtlA.Btn.b over=XCtlA.Btn.h drop=- style=0 title=-1 sound=1 timer=1/0"},
-        {"dropTex alone: four-name form with an empty over name", CtlAXml("Button", "B", AB + "dropTex=\"XCtlA.Btn.d\""),
-         "normal=XCtlA.Btn.a pushed=XCtlA.Btn.b over=XCtlA.Btn.a_over drop=XCtlA.Btn.d style=0 title=-1 sound=1 timer=1/0"},
+        {"dropTex alone: four-name form with an empty over name",
+         CtlAXml("Button", "B", AB + "dropTex=\"XCtlA.Btn.d\""),
+         "normal=XCtlA.Btn.a pushed=XCtlA.Btn.b over=XCtlA.Btn.a_over drop=XCtlA.Btn.d "
+         "style=0 title=-1 sound=1 timer=1/0"},
         {"all four", CtlAXml("Button", "B", AB + "highlightTex=\"XCtlA.Btn.h\" dropTex=\"XCtlA.Btn.d\""),
          "normal=XCtlA.Btn.a pushed=XCtlA.Btn.b over=XCtlA.Btn.h drop=XCtlA.Btn.d style=0 title=-1 sound=1 timer=1/0"},
         {"title by system string", CtlAXml("Button", "B", AB + "buttonName=\"140\""),
@@ -348,7 +356,8 @@ TEST_F(FXMLControlsATest, ComboItemsTakeTheFirstTextSourceGiven) {
         {"system message beats text", "<ComboItem systemMsg=\"3\" text=\"Ignored\"/>", "selected=0 [m3 r-1]"},
         {"reserved 0 counts as given", "<ComboItem systemMsg=\"3\" reserved=\"0\"/>", "selected=0 [m3 r0]"},
         {"literal texts in order, with and without a value",
-         "<ComboItem text=\"North\"/><ComboItem text=\"South\" reserved=\"9\"/><ComboItem sysstring=\"12\" reserved=\"-4\"/>",
+         "<ComboItem text=\"North\"/><ComboItem text=\"South\" reserved=\"9\"/>"
+         "<ComboItem sysstring=\"12\" reserved=\"-4\"/>",
          "selected=0 [t:North r-1 | t:South r9 | s12 r-4]"},
     };
     for (const auto& C : Cases) {
@@ -375,7 +384,8 @@ TEST_F(FXMLControlsATest, ComboBoxWithAnEntryWithoutTextFailsAndLeavesNoControlB
 TEST_F(FXMLControlsATest, ComboItemWithANegativeSystemStringAddsNothing) {
     XMLDataManager Set(nullptr);
     XMLUIData* Combo = Set.CreateUIData(TEXT("ComboBox"));
-    XMLNode* Node = PlainElement(CtlAXml("ComboBox", "C", "", "<ComboItem sysstring=\"-1\"/><ComboItem sysstring=\"5\"/>"));
+    XMLNode* Node =
+        PlainElement(CtlAXml("ComboBox", "C", "", "<ComboItem sysstring=\"-1\"/><ComboItem sysstring=\"5\"/>"));
     ASSERT_NE(Node, nullptr);
     ASSERT_EQ(Combo->Process(Node, TEXT("Host")), 1);
     ZCHNTestWnd* Host = NewTopWnd(TEXT("Host"), 0, 0, 300, 200);
@@ -413,7 +423,7 @@ TEST_F(FXMLControlsATest, EditBoxAttributesReachTheConstructorAndLimit) {
 // ---- ItemWindow --------------------------------------------------------------------------
 
 TEST_F(FXMLControlsATest, ItemWindowGridAndSlotImages) {
-    const std::string Grid = "col=\"4\" row=\"2\" maxItem=\"8\" itemWidth=\"32\" itemHeight=\"30\" gapX=\"2\" gapY=\"3\"";
+    const std::string Grid = CtlAGrid;
     const struct {
         const char* Case;
         std::string Inner;
@@ -468,7 +478,7 @@ TEST_F(FXMLControlsATest, ItemWindowProcessNamesTheFirstMissingValue) {
 // A slot image that does not load fails the definition with both names; the grid made up
 // to then is freed with it.
 TEST_F(FXMLControlsATest, ItemWindowWhoseImageDoesNotLoadFailsAndLeavesNoControlBehind) {
-    const std::string Grid = "col=\"4\" row=\"2\" maxItem=\"8\" itemWidth=\"32\" itemHeight=\"30\" gapX=\"2\" gapY=\"3\"";
+    const std::string Grid = CtlAGrid;
     const struct {
         const char* Inner;
         const char* Message;
@@ -566,17 +576,22 @@ namespace {
 std::string CtlAEveryKind() {
     return CtlAHost(
                CtlAXml("Button", "Base", "normalTex=\"XCtlA.Btn.a\" pushedTex=\"XCtlA.Btn.b\" buttonName=\"140\"") +
-               CtlAXml("Button", "Btn", "dropTex=\"XCtlA.Btn.d\" noHighlight=\"true\" DisableTime=\"250\" defaultSoundOn=\"false\"",
+               CtlAXml("Button", "Btn",
+                       "dropTex=\"XCtlA.Btn.d\" noHighlight=\"true\" DisableTime=\"250\" defaultSoundOn=\"false\"",
                        "", "extends=\"Base\"") +
                CtlAXml("CheckBox", "Check", "string=\"12\" checked=\"true\" leftAligned=\"true\" maxWidth=\"90\"") +
                CtlAXml("ComboBox", "Combo", "",
-                       "<ComboItem sysstring=\"5\"/><ComboItem systemMsg=\"3\" reserved=\"0\"/><ComboItem text=\"Ost\" reserved=\"2\"/>") +
+                       "<ComboItem sysstring=\"5\"/><ComboItem systemMsg=\"3\" reserved=\"0\"/>"
+                       "<ComboItem text=\"Ost\" reserved=\"2\"/>") +
                CtlAXml("EditBox", "Edit", "editBoxType=\"Number\" maxLength=\"6\" ChatMarkOn=\"true\"") +
-               CtlAXml("ItemWindow", "Grid", "col=\"3\" row=\"2\" maxItem=\"6\" itemWidth=\"32\" itemHeight=\"32\" gapX=\"1\" gapY=\"2\"",
+               CtlAXml("ItemWindow", "Grid",
+                       "col=\"3\" row=\"2\" maxItem=\"6\" itemWidth=\"32\" itemHeight=\"32\" gapX=\"1\" gapY=\"2\"",
                        "<SelectedItem width=\"34\" height=\"34\" texture=\"XCtlA.Item.sel\"/>") +
                CtlAXml("ListBox", "Lines", "maxRow=\"30\" showLastLine=\"true\"") +
-               CtlAXml("ListCtrl", "Table", "maxRow=\"40\" showRow=\"5\" flags=\"false\" contentsHeight=\"15\" headerHeight=\"21\"",
-                       "<ListColumn string=\"5\" width=\"70\" bNumber=\"false\"/><ListColumn string=\"12\" width=\"50\" bClickEnable=\"false\"/>",
+               CtlAXml("ListCtrl", "Table",
+                       "maxRow=\"40\" showRow=\"5\" flags=\"false\" contentsHeight=\"15\" headerHeight=\"21\"",
+                       "<ListColumn string=\"5\" width=\"70\" bNumber=\"false\"/>"
+                       "<ListColumn string=\"12\" width=\"50\" bClickEnable=\"false\"/>",
                        "", 300, 120)) +
            CtlAHost(CtlAXml("ChatWindow", "Chat", ""), "ChatHost");
 }
@@ -698,7 +713,7 @@ TEST_F(FXMLControlsATest, ControlThatCannotBeAllocatedFailsItsDefinitionOnly) {
         {ZCComboBox::StaticClass(), CtlAXml("ComboBox", "X", ""), "XMLComboBoxData(X):creation failed!!"},
         {ZCEditBox::StaticClass(), CtlAXml("EditBox", "X", ""), "XMLEditBoxData(X):creation failed!!"},
         {ZCItemWnd::StaticClass(),
-         CtlAXml("ItemWindow", "X", "col=\"1\" row=\"1\" maxItem=\"1\" itemWidth=\"8\" itemHeight=\"8\" gapX=\"0\" gapY=\"0\""),
+         CtlAXml("ItemWindow", "X", CtlAGrid),
          "XMLItemWindowData(X):creation failed!!"},
         {ZCListBox::StaticClass(), CtlAXml("ListBox", "X", "maxRow=\"5\""), "XMLListBoxData(X):creation failed!!"},
         {ZCListCtrl::StaticClass(), CtlAXml("ListCtrl", "X", ""), "XMLListData(X):creation failed!!"},
