@@ -11,9 +11,9 @@
 //   210 SendCommandText          446 FindControl (window lookup by name)
 //   461 OnDestroyWnd             463 SaveAndExit
 //
-// Start-up creates the root window manager and the XML UI manager; the in-game root window
-// ZCConsole, the shortcut, option and constant managers and the data managers are not part
-// of it yet, and start-up says so in the log.
+// Start-up creates the root window manager, the constant and key-binding managers and
+// the XML UI manager; the in-game root window ZCConsole and the data managers are not part of
+// it, and start-up says so in the log.
 #pragma once
 
 #include "UIGameState.h"
@@ -69,6 +69,7 @@ public:
     // ---- Members (in the console window's declaration order) ----
     XMLUIManager* m_pXMLUIManager = nullptr;         // owned
     ZCConstantManager* m_pConstantManager = nullptr; // owned; made at start-up
+    ZCShortcutManager* m_pShortcutManager = nullptr; // owned; made at start-up
     ZCVirtualWndMain* m_pVirtualWndMain = nullptr;   // root window manager; owned
     ZCWnd* m_pConsole = nullptr;                     // in-game root window (start-up makes none)
     UIGameStateManager m_UIGameStateManager;         // the UI states (UIGameState.h)
@@ -199,6 +200,7 @@ public:
     // in ZConsoleWindowBridge.cpp), into GQ5FogStart and GQ5FogEnd.
     void UpdateFog();
     ZCConstantManager* GetConstantManager() override { return m_pConstantManager; }
+    ZCShortcutManager* GetShortcutManager() override { return m_pShortcutManager; }
     ZCWnd* GetInGameRootWnd() override { return m_pConsole; }
     ZCVirtualWndMain* GetVirtualWndMain() override { return m_pVirtualWndMain; }
     void RemoveXMLWindow(ZCWnd* Wnd) override;

@@ -25,6 +25,7 @@ class ZCItem;
 class ZCVirtualWndMain;
 class UIGameStateManager;
 class ZCConstantManager;
+class ZCShortcutManager;
 struct ZCDialogBoxInfo;
 
 // Input-method indicator kinds (GetIMEIndicatorType).
@@ -114,6 +115,8 @@ public:
     virtual ZCWnd* FindUIControl(const FString& Path, ZCWnd* Parent) = 0;
     // The numbered UI constants of the XML UI's Constant sections (null before start-up).
     virtual ZCConstantManager* GetConstantManager() = 0;
+    // The key-binding table that the XML UI's Shortcut sections fill (null before start-up).
+    virtual ZCShortcutManager* GetShortcutManager() = 0;
     // Rebuilds the XML UI (a reload asked for with RegReloadUI, run at the next tick):
     // 1 when it was rebuilt without a failure.
     virtual INT ReloadXMLUI() = 0;
