@@ -21,6 +21,7 @@
 #include "WinUser.h"
 #include "XMLUIManager.h"
 #include "ZConstantManager.h"
+#include "ZOptionManager.h"
 #include "ZShortcutManager.h"
 #include "ZFrameCtrl.h"
 #include "ZWnd.h"
@@ -158,6 +159,7 @@ INT ZConsoleWnd::Initialize(HWND MainWnd) {
 
     if (!m_pConstantManager) m_pConstantManager = new ZCConstantManager();
     if (!m_pShortcutManager) m_pShortcutManager = new ZCShortcutManager();
+    if (!m_pOptionManager) m_pOptionManager = new ZCOptionManager();
     if (!InitializeXMLUI() && GLog) GLog->Log(TEXT("ERROR - Initializing XMLUI failed!!"));
 
     MoveCameraByState(0, 2);
@@ -238,6 +240,9 @@ void ZConsoleWnd::Finalize() {
     m_pConstantManager = nullptr;
     delete m_pShortcutManager;
     m_pShortcutManager = nullptr;
+    delete m_pOptionManager;
+    m_pOptionManager = nullptr;
+    m_bChatSystemMsgWndShown = 0;
 
     // Nothing outlives the interface: state that names windows or items is cleared, so no
     // pointer to a destroyed window stays behind.
