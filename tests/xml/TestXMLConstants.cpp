@@ -94,18 +94,20 @@ TEST_F(FXMLConstantTest, ManagerKindsAreIndependentAndClearEmptiesAll) {
 
 TEST_F(FXMLConstantTest, DestroyingTheWindowsClearsTheConstantsAndAReloadBringsThemBack) {
     WriteSchema();
-    WriteDefinitions("K.xml", "<Constant><ConstantInt id=\"1\" value=\"9\"/></Constant>" +
+    WriteDefinitions("K.xml", "<Constant><ConstantInt id=\"1\" value=\"9\"/><ConstantString id=\"1\" value=\"nine\"/>"
+                              "<ConstantBool id=\"2\" value=\"false\"/><ConstantFloat id=\"3\" value=\"0.5\"/></Constant>" +
                                   WindowXml("W", "", "", PlainPlacement()));
     // Older than the archive the build writes, so the second build reads the archive.
     std::filesystem::last_write_time(GamePath("Interface/K.xml"),
                                      std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
     std::filesystem::last_write_time(GamePath("Interface/Schema.xsd"),
                                      std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    const char* Every = "int 1=9\nstring 1=nine\nbool 2=0\nfloat 3=0.5\n";
     BuildUI();
-    EXPECT_EQ(DumpConstants(), "int 1=9\n");
+    EXPECT_EQ(DumpConstants(), Every);
     Manager()->DestroyWindows();
     EXPECT_EQ(DumpConstants(), "");
-    BuildUI();  // from the archive this time
+    BuildUI();  // from the archive this time: every kind is back
     EXPECT_TEXT_EQ(Manager()->GetLoadSource(), TEXT("interface.xdat"));
-    EXPECT_EQ(DumpConstants(), "int 1=9\n");
+    EXPECT_EQ(DumpConstants(), Every);
 }

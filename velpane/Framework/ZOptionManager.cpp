@@ -202,14 +202,17 @@ const FOptionRow<FLOAT> GFloatOptions[] = {
 // The row of a pair with the flag, or null. Sections and keys are compared without regard
 // to case ("Video" and "VIDEO" are one setting).
 template <class T, size_t N>
-const FOptionRow<T>* FindOptionRow(const FOptionRow<T> (&Rows)[N], const FString& Section, const FString& Key, INT Flag) {
+const FOptionRow<T>* OptFindRow(const FOptionRow<T> (&Rows)[N], const FString& Section, const FString& Key,
+                               INT Flag) {
     for (const FOptionRow<T>& Row : Rows)
-        if ((Row.Flags & Flag) && appStricmp(*Section, Row.Section) == 0 && appStricmp(*Key, Row.Key) == 0) return &Row;
+        if ((Row.Flags & Flag) && appStricmp(*Section, Row.Section) == 0 && appStricmp(*Key, Row.Key) == 0)
+            return &Row;
     return nullptr;
 }
 
-template <class T, size_t N> void ApplyOption(const FOptionRow<T> (&Rows)[N], const FString& Section, const FString& Key, T Value) {
-    const FOptionRow<T>* Row = FindOptionRow(Rows, Section, Key, OPTROW_Apply);
+template <class T, size_t N>
+void OptApplyRow(const FOptionRow<T> (&Rows)[N], const FString& Section, const FString& Key, T Value) {
+    const FOptionRow<T>* Row = OptFindRow(Rows, Section, Key, OPTROW_Apply);
     if (!Row) return;
     if (Row->Apply)
         Row->Apply(Value);
@@ -217,8 +220,9 @@ template <class T, size_t N> void ApplyOption(const FOptionRow<T> (&Rows)[N], co
         GEngineGlobals.*(Row->Setting) = Value;
 }
 
-template <class T, size_t N> UBOOL ReadOption(const FOptionRow<T> (&Rows)[N], const FString& Section, const FString& Key, T& Out) {
-    const FOptionRow<T>* Row = FindOptionRow(Rows, Section, Key, OPTROW_Read);
+template <class T, size_t N>
+UBOOL OptReadRow(const FOptionRow<T> (&Rows)[N], const FString& Section, const FString& Key, T& Out) {
+    const FOptionRow<T>* Row = OptFindRow(Rows, Section, Key, OPTROW_Read);
     if (!Row) return 0;
     if (Row->Read) return Row->Read(Out);
     if (!Row->Setting) return 0;
@@ -232,19 +236,19 @@ template <class T, size_t N> UBOOL ReadOption(const FOptionRow<T> (&Rows)[N], co
 
 void ZCOptionManager::SetOptionBoolToGlobal(const FString& Section, const FString& Key, UBOOL Value) {
     guard(ZCOptionManager::SetOptionBoolToGlobal);
-    ApplyOption(GBoolOptions, Section, Key, Value ? 1 : 0);
+    OptApplyRow(GBoolOptions, Section, Key, Value ? 1 : 0);
     unguard;
 }
 
 void ZCOptionManager::SetOptionIntToGlobal(const FString& Section, const FString& Key, INT Value) {
     guard(ZCOptionManager::SetOptionIntToGlobal);
-    ApplyOption(GIntOptions, Section, Key, Value);
+    OptApplyRow(GIntOptions, Section, Key, Value);
     unguard;
 }
 
 void ZCOptionManager::SetOptionFloatToGlobal(const FString& Section, const FString& Key, FLOAT Value) {
     guard(ZCOptionManager::SetOptionFloatToGlobal);
-    ApplyOption(GFloatOptions, Section, Key, Value);
+    OptApplyRow(GFloatOptions, Section, Key, Value);
     unguard;
 }
 
@@ -255,7 +259,7 @@ void ZCOptionManager::SetOptionStringToGlobal(const FString&, const FString&, co
 UBOOL ZCOptionManager::GetOptionBoolFromGlobal(const FString& Section, const FString& Key, UBOOL& Value) {
     guard(ZCOptionManager::GetOptionBoolFromGlobal);
     INT Setting = 0;
-    if (!ReadOption(GBoolOptions, Section, Key, Setting)) return 0;
+    if (!OptReadRow(GBoolOptions, Section, Key, Setting)) return 0;
     Value = Setting != 0;
     return 1;
     unguard;
@@ -263,13 +267,13 @@ UBOOL ZCOptionManager::GetOptionBoolFromGlobal(const FString& Section, const FSt
 
 UBOOL ZCOptionManager::GetOptionIntFromGlobal(const FString& Section, const FString& Key, INT& Value) {
     guard(ZCOptionManager::GetOptionIntFromGlobal);
-    return ReadOption(GIntOptions, Section, Key, Value);
+    return OptReadRow(GIntOptions, Section, Key, Value);
     unguard;
 }
 
 UBOOL ZCOptionManager::GetOptionFloatFromGlobal(const FString& Section, const FString& Key, FLOAT& Value) {
     guard(ZCOptionManager::GetOptionFloatFromGlobal);
-    return ReadOption(GFloatOptions, Section, Key, Value);
+    return OptReadRow(GFloatOptions, Section, Key, Value);
     unguard;
 }
 

@@ -45,7 +45,8 @@ INT XMLShortcutData::ReadKey(XMLNode* Node, const TCHAR* Attribute, UBOOL bModif
     Out = Node->GetAttributeInputKey(Attribute);
     // Key 0 is the engine's "None": a modifier may say so, a main key may not.
     if (Out == 0 && !(bModifier && Name == TEXT("None"))) {
-        XMLUIManager::PrintErrorMsg(TEXT("XMLShortcutData(%s):%s \"%s\" is not a key name!!"), *m_Name, Attribute, *Name);
+        XMLUIManager::PrintErrorMsg(TEXT("XMLShortcutData(%s):%s \"%s\" is not a key name!!"), *m_Name, Attribute,
+                                    *Name);
         return 0;
     }
     if (bModifier ? !ZCShortcutManager::IsValidSubkey(Out) : !ZCShortcutManager::IsValidKey(Out)) {
@@ -74,7 +75,8 @@ INT XMLShortcutData::Process(XMLNode* Node) {
             XMLUIManager::PrintErrorMsg(TEXT("XMLShortcutData(%s):command is not defined!!"), *m_Name);
             return 0;
         }
-        if (!ReadKey(ItemNode, TEXT("subkey1"), 1, Subkey1) || !ReadKey(ItemNode, TEXT("subkey2"), 1, Subkey2)) return 0;
+        if (!ReadKey(ItemNode, TEXT("subkey1"), 1, Subkey1)) return 0;
+        if (!ReadKey(ItemNode, TEXT("subkey2"), 1, Subkey2)) return 0;
         XMLShortcutItemData* Item = new XMLShortcutItemData();
         Item->SetKey(Key);
         Item->SetCommand(Command);
