@@ -193,13 +193,15 @@ INT XMLDataManager::CreateShortcuts() {
 
 INT XMLDataManager::DestroyShortcuts() {
     guard(XMLDataManager::DestroyShortcuts);
-    if (m_Shortcuts.Num()) XMLUIManager::PrintMsg(TEXT("Starting to destroy Shortcuts..."));
+    if (m_Shortcuts.Num() == 0) return 1;
+    XMLUIManager::PrintMsg(TEXT("Starting to destroy Shortcuts..."));
     for (XMLShortcutData* Section : m_Shortcuts) {
         if (Section->IsBound()) XMLUIManager::PrintMsg(TEXT("Destroying %s..."), *Section->GetName());
         Section->DestroyShortcut();
         delete Section;
     }
     m_Shortcuts.Empty();
+    XMLUIManager::PrintMsg(TEXT("Finished destroying Shortcuts with no error."));
     return 1;
     unguard;
 }
