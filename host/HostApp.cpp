@@ -445,6 +445,9 @@ void FHostApp::Shutdown() {
         if (GQ5Console == Console) GQ5Console = nullptr;
         Console = nullptr;
     }
+    // As the engine does at exit: settings changed during the run (Option.ini through the
+    // option manager, window places) go to the work copy's files.
+    GConfig->Flush();
     if (Engine) {
         Engine->RemoveFromRoot();
         Engine->ConditionalDestroy();

@@ -196,6 +196,7 @@ UBOOL FQ5GameData::LoadTable(const FString& Folder, const TCHAR* FileName,
 
 UBOOL FQ5GameData::Load(const TCHAR* Folder) {
     Clear();
+    LoadCount++;
     FString Dir = (Folder && *Folder) ? FString(Folder) : FString(TEXT("..\\GameData"));
     if (!GFileManager->DirectoryExists(*Dir)) {
         Report(FString::Printf(TEXT("GameData: folder %s not found (working directory %s); game data tables are empty"),

@@ -125,6 +125,8 @@ public:
     // Every report made since the last Load or Clear (also sent to GWarn). Skipped rows are
     // listed up to ten per table; a last line counts the others.
     TArray<FString> Reports;
+    // How often Load has run (a language switch reloads the tables).
+    INT LoadCount = 0;
 
 private:
     void Report(const FString& Line);

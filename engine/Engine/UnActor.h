@@ -53,6 +53,10 @@ public:
     BYTE ControllerFlags = 0;
 
     UBOOL IsInterfaceMouseSuspended() const { return (ControllerFlags & PCF_InterfaceMouseSuspended) != 0; }
+    // The zone name shown on screen is looked up again (after the game data changed
+    // language): counted.
+    void InvalidateZoneName() { ZoneNameInvalidations++; }
+    INT ZoneNameInvalidations = 0;
 };
 
 // Engine class "Level" (package Engine): the actors of the running world.

@@ -64,6 +64,9 @@ public:
     void Resize(INT NewSizeX, INT NewSizeY);
     // A console command for the engine: recorded; returns 1.
     virtual UBOOL Exec(const TCHAR* Cmd, FOutputDevice& Ar);
+    // Sets the display mode again after an antialiasing change, with three of the render
+    // device's antialiasing figures, the new setting and a flag: recorded.
+    virtual void ResetDisplayMode(INT Figure1, INT Figure2, INT Figure4, INT Antialiasing, INT Flag);
 };
 
 // ---- Client -----------------------------------------------------------------------------

@@ -15,8 +15,9 @@ namespace fs = std::filesystem;
 namespace {
 
 // The sample game's definition files (and schema), as the host ships them.
-const char* const SampleFiles[] = {"Schema.xsd", "Constants.xml", "ServerWindows.xml", "Status/StatusWindows.xml",
-                                   "Samples/ControlsA.xml", "Samples/ControlsB.xml"};
+const char* const SampleFiles[] = {"Schema.xsd",           "Constants.xml",         "ServerWindows.xml",
+                                   "Status/StatusWindows.xml", "Samples/ControlsA.xml", "Samples/ControlsB.xml",
+                                   "Shortcuts.xml",        "DefaultPositions.xml"};
 
 std::string ReadSource(const std::string& Rel) {
     std::ifstream In(std::string(VELPANE_SOURCE_CONTENT_DIR) + "/Interface/" + Rel, std::ios::binary);
@@ -139,7 +140,7 @@ TEST_F(FXMLArchiveTest, CutOrFlippedArchiveIsNeverBuiltFrom) {
     };
     for (size_t Offset = 0; Offset < Good.size(); Offset++) {
         EXPECT_EQ(Load(std::vector<BYTE>(Good.begin(), Good.begin() + Offset)), 0) << "cut at " << Offset;
-        EXPECT_EQ(Set->GetWindows().Num(), 0);
+        EXPECT_EQ(Set->GetWindows().Num() + Set->GetShortcuts().Num() + Set->GetDefaultPositions().Num(), 0);
         for (BYTE Mask : {0x01, 0x80}) {
             std::vector<BYTE> Flipped = Good;
             Flipped[Offset] ^= Mask;
@@ -151,6 +152,8 @@ TEST_F(FXMLArchiveTest, CutOrFlippedArchiveIsNeverBuiltFrom) {
     Longer.push_back(0);
     EXPECT_EQ(Load(Longer), 0);
     EXPECT_EQ(Load(Good), 1);
+    EXPECT_EQ(Set->GetShortcuts().Num(), 2);
+    EXPECT_EQ(Set->GetDefaultPositions().Num(), 1);
     // The file itself goes the same way.
     WriteGameBytes("System/probe.xdat", std::vector<BYTE>(Good.begin(), Good.end() - 1));
     EXPECT_EQ(Set->LoadXdat(TEXT("probe.xdat")), 0);

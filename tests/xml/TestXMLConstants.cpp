@@ -1,5 +1,7 @@
 // Constant sections and the constant manager: what the scripts get, in which order, and
 // what a section missing its values or its manager reports.
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 
 #include "XMLConstantData.h"
@@ -37,11 +39,12 @@ TEST_F(FXMLConstantTest, ConstantsReachTheManagerKindByKindLastOfAnIdWinning) {
          "int 1=5\nint 2=6\nstring 1=a\n", ""},
         {"last of an id wins", "<ConstantInt id=\"5\" value=\"10\"/><ConstantInt id=\"5\" value=\"20\"/>", "int 5=20\n", ""},
         {"float", "<ConstantFloat id=\"3\" value=\"1.5\"/>", "float 3=1.5\n", ""},
-        {"float unset value", "<ConstantFloat id=\"3\" value=\"-9999\"/>", "float 3=-9999\n", "XMLConstantData:value is not defined!!"},
-        {"bool in capitals", "<ConstantBool id=\"4\" value=\"TRUE\"/><ConstantBool id=\"5\" value=\"1\"/>", "bool 4=1\nbool 5=-1\n",
+        // A reported item is dropped, never handed on with its unset value.
+        {"float unset value", "<ConstantFloat id=\"3\" value=\"-9999\"/>", "", "XMLConstantData:value is not defined!!"},
+        {"bool in capitals", "<ConstantBool id=\"4\" value=\"TRUE\"/><ConstantBool id=\"5\" value=\"1\"/>", "bool 4=1\n",
          "XMLConstantData:value is not defined!!"},
         {"missing id", "<ConstantInt value=\"7\"/>", "", "XMLConstantData:id is not defined!!"},
-        {"text undefined counts as missing", "<ConstantString id=\"2\" value=\"undefined\"/>", "string 2=undefined\n",
+        {"text undefined counts as missing", "<ConstantString id=\"2\" value=\"undefined\"/>", "",
          "XMLConstantData:value is not defined!!"},
         {"empty section", "", "", ""},
     };
@@ -52,6 +55,8 @@ TEST_F(FXMLConstantTest, ConstantsReachTheManagerKindByKindLastOfAnIdWinning) {
         auto Data = Section(C.Children);
         EXPECT_EQ(Data->Create(), 1);
         EXPECT_EQ(DumpConstants(), C.Expected);
+        // Nothing beyond what the dump shows: no item of id -9999 either.
+        EXPECT_EQ(Console->GetConstantManager()->Num(), (INT)std::count(C.Expected, C.Expected + strlen(C.Expected), '\n'));
         if (*C.Error) {
             EXPECT_EQ(CountLog(C.Error), 1);
         }
@@ -89,18 +94,20 @@ TEST_F(FXMLConstantTest, ManagerKindsAreIndependentAndClearEmptiesAll) {
 
 TEST_F(FXMLConstantTest, DestroyingTheWindowsClearsTheConstantsAndAReloadBringsThemBack) {
     WriteSchema();
-    WriteDefinitions("K.xml", "<Constant><ConstantInt id=\"1\" value=\"9\"/></Constant>" +
+    WriteDefinitions("K.xml", "<Constant><ConstantInt id=\"1\" value=\"9\"/><ConstantString id=\"1\" value=\"nine\"/>"
+                              "<ConstantBool id=\"2\" value=\"false\"/><ConstantFloat id=\"3\" value=\"0.5\"/></Constant>" +
                                   WindowXml("W", "", "", PlainPlacement()));
     // Older than the archive the build writes, so the second build reads the archive.
     std::filesystem::last_write_time(GamePath("Interface/K.xml"),
                                      std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
     std::filesystem::last_write_time(GamePath("Interface/Schema.xsd"),
                                      std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    const char* Every = "int 1=9\nstring 1=nine\nbool 2=0\nfloat 3=0.5\n";
     BuildUI();
-    EXPECT_EQ(DumpConstants(), "int 1=9\n");
+    EXPECT_EQ(DumpConstants(), Every);
     Manager()->DestroyWindows();
     EXPECT_EQ(DumpConstants(), "");
-    BuildUI();  // from the archive this time
+    BuildUI();  // from the archive this time: every kind is back
     EXPECT_TEXT_EQ(Manager()->GetLoadSource(), TEXT("interface.xdat"));
-    EXPECT_EQ(DumpConstants(), "int 1=9\n");
+    EXPECT_EQ(DumpConstants(), Every);
 }

@@ -21,6 +21,8 @@
 #include "WinUser.h"
 #include "XMLUIManager.h"
 #include "ZConstantManager.h"
+#include "ZOptionManager.h"
+#include "ZShortcutManager.h"
 #include "ZFrameCtrl.h"
 #include "ZWnd.h"
 
@@ -150,12 +152,14 @@ INT ZConsoleWnd::Initialize(HWND MainWnd) {
     m_pVirtualWndMain = new ZCVirtualWndMain();
     m_pVirtualWndMain->LoadCursors();
 
-    // Start-up makes no in-game root window, game windows, shortcut, option, constant or data
-    // managers: the log says so, so a reader of it knows what the interface holds.
+    // Start-up makes no in-game root window, game windows or data managers: the log says so,
+    // so a reader of it knows what the interface holds.
     GLog->Log(TEXT("ZConsoleWnd: the in-game root window and its game windows are not built yet: "
                    "the interface starts with the root window manager and the XML UI manager only"));
 
     if (!m_pConstantManager) m_pConstantManager = new ZCConstantManager();
+    if (!m_pShortcutManager) m_pShortcutManager = new ZCShortcutManager();
+    if (!m_pOptionManager) m_pOptionManager = new ZCOptionManager();
     if (!InitializeXMLUI() && GLog) GLog->Log(TEXT("ERROR - Initializing XMLUI failed!!"));
 
     MoveCameraByState(0, 2);
@@ -234,6 +238,11 @@ void ZConsoleWnd::Finalize() {
     m_pXMLUIManager = nullptr;
     delete m_pConstantManager;
     m_pConstantManager = nullptr;
+    delete m_pShortcutManager;
+    m_pShortcutManager = nullptr;
+    delete m_pOptionManager;
+    m_pOptionManager = nullptr;
+    m_bChatSystemMsgWndShown = 0;
 
     // Nothing outlives the interface: state that names windows or items is cleared, so no
     // pointer to a destroyed window stays behind.
@@ -368,7 +377,8 @@ LRESULT ZConsoleWnd::DispatchWndMsgX(UINT Msg, WPARAM WParam, LPARAM LParam) {
         if ((Key >= VK_LEFT && Key <= VK_DOWN) || (Key >= IK_EVENT_JoyFirst && Key <= IK_EVENT_JoyLast))
             if (!IsTextInputWnd(Focused) || !Focused->IsShowWindow()) return 0;
     }
-    // No key-binding table is kept: a key that passed the filter goes to the windows.
+    // The key-binding table (m_pShortcutManager) is filled by the XML UI's Shortcut sections;
+    // this entry runs no shortcut commands: a key that passed the filter goes to the windows.
 
     if (Msg == WM_DESTROY || Msg == WM_CLOSE || Msg == WM_QUIT) {
         Finalize();

@@ -11,9 +11,9 @@
 //   210 SendCommandText          446 FindControl (window lookup by name)
 //   461 OnDestroyWnd             463 SaveAndExit
 //
-// Start-up creates the root window manager and the XML UI manager; the in-game root window
-// ZCConsole, the shortcut, option and constant managers and the data managers are not part
-// of it yet, and start-up says so in the log.
+// Start-up creates the root window manager, the constant, key-binding and option managers and
+// the XML UI manager; the in-game root window ZCConsole and the data managers are not part of
+// it, and start-up says so in the log.
 #pragma once
 
 #include "UIGameState.h"
@@ -69,6 +69,8 @@ public:
     // ---- Members (in the console window's declaration order) ----
     XMLUIManager* m_pXMLUIManager = nullptr;         // owned
     ZCConstantManager* m_pConstantManager = nullptr; // owned; made at start-up
+    ZCShortcutManager* m_pShortcutManager = nullptr; // owned; made at start-up
+    ZCOptionManager* m_pOptionManager = nullptr;     // owned; made at start-up
     ZCVirtualWndMain* m_pVirtualWndMain = nullptr;   // root window manager; owned
     ZCWnd* m_pConsole = nullptr;                     // in-game root window (start-up makes none)
     UIGameStateManager m_UIGameStateManager;         // the UI states (UIGameState.h)
@@ -197,8 +199,20 @@ public:
     void DisablePKMode() { m_bPKMode = 0; }
     // The fog distances from env.int [FOG], by the terrain clipping range (see the table
     // in ZConsoleWindowBridge.cpp), into GQ5FogStart and GQ5FogEnd.
-    void UpdateFog();
+    void UpdateFog() override;
     ZCConstantManager* GetConstantManager() override { return m_pConstantManager; }
+    ZCShortcutManager* GetShortcutManager() override { return m_pShortcutManager; }
+    ZCOptionManager* GetOptionManager() override { return m_pOptionManager; }
+    UEngine* GetEngine() override { return m_Engine; }
+    // After a language change: UI event 76 with an empty text, then the language change
+    // (0x510) to every window.
+    void ResetConsoleLanguage() override;
+    // Kept in m_bChatSystemMsgWndShown: the interface has no chat window whose system-message
+    // window it could show, hide or place, so the request is all there is to record.
+    void ShowChatSystemMsgWnd(UBOOL bShow) override;
+    UBOOL m_bChatSystemMsgWndShown = 0;
+    // UI event 61 with "OnOff" 1 when the joypad is both present and in use, else 0.
+    void UpdateJoypadStatus() override;
     ZCWnd* GetInGameRootWnd() override { return m_pConsole; }
     ZCVirtualWndMain* GetVirtualWndMain() override { return m_pVirtualWndMain; }
     void RemoveXMLWindow(ZCWnd* Wnd) override;

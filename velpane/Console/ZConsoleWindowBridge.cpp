@@ -7,6 +7,7 @@
 #include "VirtualMain.h"
 #include "XMLUIManager.h"
 #include "ZConsoleWindow.h"
+#include "ZParam.h"
 
 void ZConsoleWnd::RegisterUIEvent(INT Id, UUIScript* Script) {
     if (m_pXMLUIManager) m_pXMLUIManager->RegisterUIEvent(Id, Script);
@@ -58,5 +59,33 @@ void ZConsoleWnd::UpdateFog() {
     FLOAT Value = 0.f;
     GQ5FogStart = GConfig->GetFloat(TEXT("FOG"), Row->StartKey, Value, TEXT("env.int")) ? Value : Row->DefaultStart;
     GQ5FogEnd = GConfig->GetFloat(TEXT("FOG"), Row->EndKey, Value, TEXT("env.int")) ? Value : Row->DefaultEnd;
+    unguard;
+}
+
+// ---- What a changed option asks of the console -------------------------------------------
+
+namespace {
+
+// UI events raised here.
+enum { UIEVENT_JoypadStatus = 61, UIEVENT_LanguageChanged = 76 };
+
+}  // namespace
+
+void ZConsoleWnd::ResetConsoleLanguage() {
+    guard(ZConsoleWnd::ResetConsoleLanguage);
+    // The item, shop, storage, trade, skill and action windows that keep game-data texts of
+    // their own are not part of this interface; the scripts and the windows are told.
+    ExecuteUIEvent(UIEVENT_LanguageChanged, FString());
+    NotifyLanguageChanged();
+    unguard;
+}
+
+void ZConsoleWnd::ShowChatSystemMsgWnd(UBOOL bShow) { m_bChatSystemMsgWndShown = bShow ? 1 : 0; }
+
+void ZConsoleWnd::UpdateJoypadStatus() {
+    guard(ZConsoleWnd::UpdateJoypadStatus);
+    ZCParam Param;
+    Param.AddParam(TEXT("OnOff"), (GQ5CanUseJoystick && GQ5UsingJoystick) ? 1 : 0);
+    ExecuteUIEvent(UIEVENT_JoypadStatus, Param.GetString());
     unguard;
 }

@@ -25,6 +25,9 @@ class ZCItem;
 class ZCVirtualWndMain;
 class UIGameStateManager;
 class ZCConstantManager;
+class ZCShortcutManager;
+class ZCOptionManager;
+class UEngine;
 struct ZCDialogBoxInfo;
 
 // Input-method indicator kinds (GetIMEIndicatorType).
@@ -100,6 +103,19 @@ public:
     // The engine's replay manager, or null.
     virtual FQ5ReplayManager* GetReplayManager() = 0;
     virtual UCanvas* GetCanvasPointer() = 0;
+    // The engine object the console was started with (client, render device, audio), or null.
+    virtual UEngine* GetEngine() = 0;
+
+    // ---- What a changed option asks of the console ----
+    // The fog distances again, from the terrain clipping range and the frame-rate mode.
+    virtual void UpdateFog() = 0;
+    // After the game data changed language: the windows take their texts again.
+    virtual void ResetConsoleLanguage() = 0;
+    // Shows or hides the chat window's system-message window and places it again.
+    virtual void ShowChatSystemMsgWnd(UBOOL bShow) = 0;
+    // Tells the scripts whether the joypad is on (engine switches GQ5CanUseJoystick and
+    // GQ5UsingJoystick).
+    virtual void UpdateJoypadStatus() = 0;
 
     // ---- Sounds ----
     // Entry Index of the table of UI sounds (0 button click, 2 disabled click...).
@@ -114,6 +130,10 @@ public:
     virtual ZCWnd* FindUIControl(const FString& Path, ZCWnd* Parent) = 0;
     // The numbered UI constants of the XML UI's Constant sections (null before start-up).
     virtual ZCConstantManager* GetConstantManager() = 0;
+    // The key-binding table that the XML UI's Shortcut sections fill (null before start-up).
+    virtual ZCShortcutManager* GetShortcutManager() = 0;
+    // Option.ini and the engine settings it mirrors (null before start-up).
+    virtual ZCOptionManager* GetOptionManager() = 0;
     // Rebuilds the XML UI (a reload asked for with RegReloadUI, run at the next tick):
     // 1 when it was rebuilt without a failure.
     virtual INT ReloadXMLUI() = 0;

@@ -143,8 +143,12 @@ INT XMLConstantData::Process(XMLNode* Node) {
         Node->GetChildNodeList(GConstantKinds[Kind].Element, &Nodes);
         for (XMLNode* ItemNode : Nodes) {
             XMLConstantItemData* Item = GConstantKinds[Kind].Make();
-            // An item without id or value has been reported and stays with its unset values.
-            Item->Process(ItemNode);
+            // An item without id or value has been reported; handing its unset values on
+            // would give the scripts -9999 or "undefined" as if the file had said so.
+            if (!Item->Process(ItemNode)) {
+                delete Item;
+                continue;
+            }
             m_Items[Kind].AddItem(Item);
         }
     }

@@ -39,7 +39,7 @@ public:
     XMLConstantData& operator=(const XMLConstantData&) = delete;
 
     // Reads the four kinds of children; an item with a missing id or value is reported and
-    // kept with its unset values. 1.
+    // dropped. 1.
     virtual INT Process(XMLNode* Node);
     // Hands every constant to the constant manager; 0 (each one reported) without one.
     virtual INT Create();

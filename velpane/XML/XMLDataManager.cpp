@@ -12,6 +12,7 @@
 #include "XMLCheckBoxData.h"
 #include "XMLComboBoxData.h"
 #include "XMLConstantData.h"
+#include "XMLDefaultPositionData.h"
 #include "XMLEditBoxData.h"
 #include "XMLItemWindowData.h"
 #include "XMLListBoxData.h"
@@ -19,7 +20,9 @@
 #include "XMLMinimapCtrlData.h"
 #include "XMLMultiEditData.h"
 #include "XMLNameCtrlData.h"
+#include "XMLOptionData.h"
 #include "XMLProgressData.h"
+#include "XMLShortcutData.h"
 #include "XMLShortcutItemWindowData.h"
 #include "XMLStatusBarCtrlData.h"
 #include "XMLStatusIconCtrlData.h"
@@ -105,6 +108,7 @@ XMLDataManager::XMLDataManager(XMLUIManager* InManager) : m_pUIManager(InManager
 
 XMLDataManager::~XMLDataManager() {
     DestroyUIData();
+    DestroyShortcuts();
     for (XMLConstantData* Section : m_Constants) delete Section;
     m_Constants.Empty();
 }
@@ -128,9 +132,45 @@ void XMLDataManager::DestroyUIData() {
     for (XMLWindowData* Window : m_Windows) delete Window;
     m_Windows.Empty();
     m_pCurrentWindowData = nullptr;
+    for (XMLOptionData* Section : m_Options) delete Section;
+    m_Options.Empty();
+    for (XMLDefaultPositionData* Section : m_DefaultPositions) delete Section;
+    m_DefaultPositions.Empty();
 }
 
 // ---- Reading the documents ---------------------------------------------------------------
+
+namespace {
+
+// The error texts of a section kind.
+template <class T> struct FSectionTexts;
+template <> struct FSectionTexts<XMLShortcutData> {
+    static constexpr const TCHAR* Failed = TEXT("XMLDataManager:failed to process ShortcutData!!");
+};
+template <> struct FSectionTexts<XMLOptionData> {
+    static constexpr const TCHAR* Failed = TEXT("XMLDataManager:failed to process OptionData!!");
+};
+template <> struct FSectionTexts<XMLDefaultPositionData> {
+    static constexpr const TCHAR* Failed = TEXT("XMLDataManager:failed to process DefaultPositionData!!");
+};
+
+}  // namespace
+
+template <class T> INT XMLDataManager::ProcessSections(XMLNode* Root, const TCHAR* Element, TArray<T*>& List) {
+    TArray<XMLNode*> Nodes;
+    Root->GetChildNodeList(Element, &Nodes);
+    for (XMLNode* Node : Nodes) {
+        check(Node);
+        T* Section = new T();
+        if (!Section->Process(Node)) {
+            XMLUIManager::PrintErrorMsg(TEXT("%s"), FSectionTexts<T>::Failed);
+            delete Section;
+            return 0;
+        }
+        List.AddItem(Section);
+    }
+    return 1;
+}
 
 INT XMLDataManager::ProcessDocument(XMLDocument* Document) {
     guard(XMLDataManager::ProcessDocument);
@@ -155,6 +195,10 @@ INT XMLDataManager::ProcessDocument(XMLDocument* Document) {
         }
         m_Windows.AddItem(static_cast<XMLWindowData*>(Data));
     }
+    // The sections: each a definition of its class, read whole or failing the document.
+    if (!ProcessSections<XMLShortcutData>(Root, TEXT("Shortcut"), m_Shortcuts)) return 0;
+    if (!ProcessSections<XMLOptionData>(Root, TEXT("Option"), m_Options)) return 0;
+    if (!ProcessSections<XMLDefaultPositionData>(Root, TEXT("DefaultPosition"), m_DefaultPositions)) return 0;
     Nodes.Empty();
     Root->GetChildNodeList(TEXT("Constant"), &Nodes);
     for (XMLNode* Node : Nodes) {
@@ -166,6 +210,49 @@ INT XMLDataManager::ProcessDocument(XMLDocument* Document) {
         }
         m_Constants.AddItem(Section);
     }
+    return 1;
+    unguard;
+}
+
+INT XMLDataManager::CreateShortcuts() {
+    guard(XMLDataManager::CreateShortcuts);
+    XMLUIManager::PrintMsg(TEXT("Starting to create Shortcuts..."));
+    for (XMLShortcutData* Section : m_Shortcuts) {
+        XMLUIManager::PrintMsg(TEXT("Creating %s..."), *Section->GetName());
+        if (!Section->Create()) {
+            XMLUIManager::PrintErrorMsg(TEXT("XMLDataManager:Shortcut(%s) creation failed!!"), *Section->GetName());
+            return 0;
+        }
+    }
+    XMLUIManager::PrintMsg(TEXT("Finished creating Shortcuts with no error."));
+    return 1;
+    unguard;
+}
+
+INT XMLDataManager::DestroyShortcuts() {
+    guard(XMLDataManager::DestroyShortcuts);
+    if (m_Shortcuts.Num() == 0) return 1;
+    XMLUIManager::PrintMsg(TEXT("Starting to destroy Shortcuts..."));
+    for (XMLShortcutData* Section : m_Shortcuts) {
+        if (Section->IsBound()) XMLUIManager::PrintMsg(TEXT("Destroying %s..."), *Section->GetName());
+        Section->DestroyShortcut();
+        delete Section;
+    }
+    m_Shortcuts.Empty();
+    XMLUIManager::PrintMsg(TEXT("Finished destroying Shortcuts with no error."));
+    return 1;
+    unguard;
+}
+
+INT XMLDataManager::CreateDefaultPosition(XMLUIManager* Map) {
+    guard(XMLDataManager::CreateDefaultPosition);
+    XMLUIManager::PrintMsg(TEXT("Starting to create DefaultPosition..."));
+    for (XMLDefaultPositionData* Section : m_DefaultPositions)
+        if (!Section->Create(Map)) {
+            XMLUIManager::PrintErrorMsg(TEXT("XMLDataManager:DefaultPosition creation failed!!"));
+            return 0;
+        }
+    XMLUIManager::PrintMsg(TEXT("Finished creating DefaultPosition with no error."));
     return 1;
     unguard;
 }
@@ -307,22 +394,29 @@ INT XMLDataManager::Serialize(FArchive& Ar) {
             if (!Data->Serialize(Ar) || Ar.IsError()) return 0;
         }
     }
-    INT Sections = m_Constants.Num();
+    if (!SerializeSections(Ar, m_Constants)) return 0;
+    if (!SerializeSections(Ar, m_Shortcuts)) return 0;
+    if (!SerializeSections(Ar, m_DefaultPositions)) return 0;
+    return !Ar.IsError();
+    unguard;
+}
+
+template <class T> INT XMLDataManager::SerializeSections(FArchive& Ar, TArray<T*>& List) {
+    INT Sections = List.Num();
     Ar << Sections;
     if (Ar.IsError()) return 0;
     if (Ar.IsSaving()) {
-        for (XMLConstantData* Section : m_Constants)
+        for (T* Section : List)
             if (!Section->Serialize(Ar)) return 0;
         return !Ar.IsError();
     }
     if (Sections < 0 || Sections > XDAT_MAX_WINDOWS) return 0;
     for (INT i = 0; i < Sections; i++) {
-        XMLConstantData* Section = new XMLConstantData();
-        m_Constants.AddItem(Section);
+        T* Section = new T();
+        List.AddItem(Section);
         if (!Section->Serialize(Ar) || Ar.IsError()) return 0;
     }
     return 1;
-    unguard;
 }
 
 void XMLDataManager::WrapPayload(const TArray<BYTE>& Payload, TArray<BYTE>& Out) {
@@ -388,6 +482,7 @@ INT XMLDataManager::LoadXdatBytes(const TArray<BYTE>& Bytes, FString* Why) {
         DestroyUIData();
         for (XMLConstantData* Section : m_Constants) delete Section;
         m_Constants.Empty();
+        DestroyShortcuts();
     };
     auto Fail = [&](const TCHAR* Reason) {
         if (Why) *Why = Reason;

@@ -13,7 +13,9 @@
 //           control's record is the base record and then its class's own fields, as
 //           each element header says: XMLButtonData.h, XMLListData.h, ...);
 //           int32 Constant-section count, then each section (XMLConstantData::Serialize),
-//           so a start from the archive keeps every constant
+//           so a start from the archive keeps every constant;
+//           int32 Shortcut-section count, then each section (XMLShortcutData::Serialize);
+//           int32 DefaultPosition-section count, then each (XMLDefaultPositionData::Serialize)
 // All integers little-endian, floats IEEE 32-bit. The text of the definition records goes
 // as XMLSerializeText writes it (XMLUIData.h: one byte per unit when every unit is below
 // 0x100), the constant sections' in the engine archive form. A
@@ -27,9 +29,12 @@
 
 class XMLWindowData;
 class XMLConstantData;
+class XMLShortcutData;
+class XMLOptionData;
+class XMLDefaultPositionData;
 
 enum {
-    XDAT_VERSION = 3,
+    XDAT_VERSION = 4,
     XDAT_MAX_WINDOWS = 100000,   // top-level windows in one archive
     XDAT_MAX_CHILDREN = 10000,   // children of one window
     XDAT_MAX_DEPTH = 64,         // windows inside windows
@@ -48,8 +53,8 @@ public:
     XMLDataManager(const XMLDataManager&) = delete;
     XMLDataManager& operator=(const XMLDataManager&) = delete;
 
-    // Reads the root's sections in the order Window, Constant; the first failure ends the
-    // document with 0 (definitions read before it stay).
+    // Reads the root's sections in the order Window, Shortcut, Option, DefaultPosition,
+    // Constant; the first failure ends the document with 0 (definitions read before it stay).
     INT ProcessDocument(XMLDocument* Document);
     // A new definition for an element name, its type set; null for a name outside the table.
     XMLUIData* CreateUIData(const FString& ElementName);
@@ -63,13 +68,25 @@ public:
     // then sends load and XML-load. Always 1; the error count is kept.
     INT CreateWindows(XMLUIManager* Map);
     INT GetLastErrorCount() const { return m_LastErrorCount; }
-    // Deletes the window definitions (the constants stay until DestroyConstant).
+    // Deletes the window, option and default-position definitions: what one build needs and
+    // nothing after it, so the next build applies and archives each default position once.
+    // The constants stay until DestroyConstant, the shortcuts until DestroyShortcuts.
     void DestroyUIData();
     // Hands the constants to the console window's constant manager; 0 when one failed.
     INT CreateConstant();
     // Deletes the Constant sections and empties the constant manager. 1.
     INT DestroyConstant();
     const TArray<XMLConstantData*>& GetConstants() const { return m_Constants; }
+    // Binds every Shortcut section in the key-binding table, in order. 1; 0 when one failed.
+    INT CreateShortcuts();
+    // Takes the bindings of every Shortcut section out of the table (the state each was
+    // bound with), then deletes the sections, so a reload starts from a clean table. 1.
+    INT DestroyShortcuts();
+    // Applies every DefaultPosition section to its windows (XML-built or hand-built). 1.
+    INT CreateDefaultPosition(XMLUIManager* Map);
+    const TArray<XMLShortcutData*>& GetShortcuts() const { return m_Shortcuts; }
+    const TArray<XMLOptionData*>& GetOptions() const { return m_Options; }
+    const TArray<XMLDefaultPositionData*>& GetDefaultPositions() const { return m_DefaultPositions; }
 
     // interface.xdat. Save: 1 when written. Load: 1 when the whole file was read and
     // checked; 0 with the reason in Why (and the set left empty) otherwise.
@@ -91,8 +108,15 @@ public:
     XMLUIManager* GetUIManager() const { return m_pUIManager; }
 
 private:
+    // One kind of section of the root: each element read into a new T, appended to List.
+    template <class T> INT ProcessSections(XMLNode* Root, const TCHAR* Element, TArray<T*>& List);
+    // Section count, then each section's record.
+    template <class T> INT SerializeSections(FArchive& Ar, TArray<T*>& List);
     TArray<XMLWindowData*> m_Windows;  // owned
     TArray<XMLConstantData*> m_Constants;  // owned
+    TArray<XMLShortcutData*> m_Shortcuts;  // owned
+    TArray<XMLOptionData*> m_Options;      // owned
+    TArray<XMLDefaultPositionData*> m_DefaultPositions;  // owned
     struct FParentInfo {
         ZCWndRef Wnd;
         FString ParentName;

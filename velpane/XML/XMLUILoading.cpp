@@ -125,7 +125,11 @@ INT XMLUIManager::CreateWindows() {
     // The constants first: the windows' scripts may read them as they load.
     if (!m_pDataManager->CreateConstant()) return 0;
     // Failures of single windows are logged and counted inside; the others are built.
-    return m_pDataManager->CreateWindows(this);
+    const INT Result = m_pDataManager->CreateWindows(this);
+    // Then the key bindings, and last the default positions, which need their windows.
+    m_pDataManager->CreateShortcuts();
+    m_pDataManager->CreateDefaultPosition(this);
+    return Result;
     unguard;
 }
 
@@ -153,7 +157,10 @@ INT XMLUIManager::UnloadXML() {
 INT XMLUIManager::DestroyWindows() {
     guard(XMLUIManager::DestroyWindows);
     if (m_WindowMap.Num() == 0) {
-        if (m_pDataManager) m_pDataManager->DestroyConstant();
+        if (m_pDataManager) {
+            m_pDataManager->DestroyShortcuts();
+            m_pDataManager->DestroyConstant();
+        }
         return 1;
     }
     PrintMsg(TEXT("Destroying windows..."));
@@ -183,7 +190,10 @@ INT XMLUIManager::DestroyWindows() {
     for (ZCWnd* Wnd : Unregistered)
         if (!Wnd->HasAnyFlags(RF_Destroyed)) delete Wnd;
     PrintMsg(TEXT("Finished destroying windows."));
-    if (m_pDataManager) m_pDataManager->DestroyConstant();
+    if (m_pDataManager) {
+        m_pDataManager->DestroyShortcuts();
+        m_pDataManager->DestroyConstant();
+    }
     return 1;
     unguard;
 }

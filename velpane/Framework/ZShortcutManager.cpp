@@ -1,0 +1,65 @@
+// ZCShortcutManager: key strings and the key-binding table.
+#include "ZShortcutManager.h"
+
+#include "VirtualKeys.h"
+#include "ZWndUtil.h"
+
+void ZCShortcutManager::Init() { m_Commands.Empty(); }
+
+INT ZCShortcutManager::IsValidKey(INT Key) {
+    return Key == VK_TAB || Key == VK_RETURN || Key == VK_ESCAPE || (Key >= VK_SPACE && Key <= VK_DELETE) ||
+           (Key >= '0' && Key <= '9') || (Key >= 'A' && Key <= 'Z') || (Key >= VK_F1 && Key <= VK_F12) ||
+           (Key >= VK_OEM_1 && Key <= VK_OEM_3) || (Key >= VK_OEM_4 && Key <= VK_OEM_7);
+}
+
+INT ZCShortcutManager::IsValidSubkey(INT Subkey) {
+    return Subkey == 0 || Subkey == VK_SHIFT || Subkey == VK_CONTROL || Subkey == VK_MENU;
+}
+
+FString ZCShortcutManager::GetKeyString(INT Key, INT Subkey1, INT Subkey2) {
+    guard(ZCShortcutManager::GetKeyString);
+    if (!IsValidKey(Key) || !IsValidSubkey(Subkey1) || !IsValidSubkey(Subkey2)) return FString();
+    return ZWndUtil::GetKeyStringFromInputKey(Key) + TEXT("+") + ZWndUtil::GetKeyStringFromInputKey(Subkey1) +
+           TEXT("+") + ZWndUtil::GetKeyStringFromInputKey(Subkey2);
+    unguard;
+}
+
+FString ZCShortcutManager::NormalizeStateName(const FString& State) {
+    if (State.IsEmpty()) return FString();
+    FString Name = State.Caps();
+    if (Name.Len() < 5 || !Name.Right(5).ExactEquals(TEXT("STATE"))) Name += TEXT("STATE");
+    return Name;
+}
+
+FString ZCShortcutManager::MakeLookupKey(INT Key, INT Subkey1, INT Subkey2, const FString& State) {
+    FString KeyString = GetKeyString(Key, Subkey1, Subkey2);
+    if (KeyString.IsEmpty()) return KeyString;
+    if (!State.IsEmpty()) KeyString += FString::Printf(TEXT("+STATE=%s"), *NormalizeStateName(State));
+    return KeyString;
+}
+
+INT ZCShortcutManager::SetCommand(const FString& Command, INT Key, INT Subkey1, INT Subkey2, const FString& State) {
+    guard(ZCShortcutManager::SetCommand);
+    const FString LookupKey = MakeLookupKey(Key, Subkey1, Subkey2, State);
+    if (LookupKey.IsEmpty()) return 0;
+    m_Commands.Set(LookupKey, FShortcutCommand{NormalizeStateName(State), Command});
+    return 1;
+    unguard;
+}
+
+INT ZCShortcutManager::RemoveCommand(INT Key, INT Subkey1, INT Subkey2, const FString& State) {
+    guard(ZCShortcutManager::RemoveCommand);
+    const FString LookupKey = MakeLookupKey(Key, Subkey1, Subkey2, State);
+    if (LookupKey.IsEmpty()) return 0;
+    return m_Commands.Remove(LookupKey) > 0;
+    unguard;
+}
+
+FShortcutCommand ZCShortcutManager::GetCommand(INT Key, INT Subkey1, INT Subkey2, const FString& State) const {
+    guard(ZCShortcutManager::GetCommand);
+    const FString LookupKey = MakeLookupKey(Key, Subkey1, Subkey2, State);
+    if (LookupKey.IsEmpty()) return FShortcutCommand();
+    const FShortcutCommand* Found = m_Commands.Find(LookupKey);
+    return Found ? *Found : FShortcutCommand();
+    unguard;
+}
