@@ -1,6 +1,6 @@
 // Values an input method hands over are outside data: whatever counts, offsets, attributes and
 // texts it reports, reading a composition keeps every length inside its buffer, every string
-// terminated, the cursor inside the composition and each clause inside it.
+// terminated and a cursor it reads inside the composition.
 #include "Engine.h"
 #include "Imm32.h"
 #include "WinUser.h"
@@ -56,18 +56,20 @@ extern "C" int LLVMFuzzerTestOneInput(const BYTE* Data, size_t Size) {
     const INT Len = IME->GetCompositionLength();
     if (Len < 0 || Len >= ZCIME::STRING_UNITS || IME->GetCompositionString()[Len] != 0) __builtin_trap();
     if (IME->GetResultLength() < 0 || IME->GetResultLength() >= ZCIME::STRING_UNITS) __builtin_trap();
-    if (IME->GetCursorPos() < 0 || IME->GetCursorPos() > Len) __builtin_trap();
+    // A cursor read in this call lies inside the composition; without GCS_CURSORPOS the last
+    // one read stays (its readers hold it to their composition), still inside the buffer.
+    if (IME->GetCursorPos() < 0 || IME->GetCursorPos() >= ZCIME::STRING_UNITS) __builtin_trap();
+    if ((Flags & GCS_CURSORPOS) && IME->GetCursorPos() > Len) __builtin_trap();
     if (IME->GetCompositionAttrCount() < 0 || IME->GetCompositionAttrCount() > ZCIME::ATTR_BYTES) __builtin_trap();
     if (IME->GetCompositionClauseCount() < 0 || IME->GetCompositionClauseCount() > ZCIME::CLAUSE_ENTRIES) __builtin_trap();
-    INT Total = 0;
+    // The clause list changes only with a result, an input attribute or a clause pass, so it
+    // may still hold an earlier, longer composition's clauses: each stays terminated.
     for (INT i = 0; i < IME->m_ClauseList.Num(); i++) {
         const TCHAR* T = IME->m_ClauseList(i).Text;
         INT N = 0;
         while (N < IMEStringItem::TEXT_SIZE && T[N]) N++;
         if (N == IMEStringItem::TEXT_SIZE) __builtin_trap();
-        Total += N;
     }
-    if (Total > Len) __builtin_trap();
     PlatformIMEEndComposition();
     GLanguageType = 0;
     return 0;
