@@ -10,8 +10,6 @@
 #include "ZSliderBar.h"
 #include "ZTooltip.h"
 
-IMPLEMENT_CLASS(ZCItemWnd)
-
 namespace {
 
 // Columns divide the item count and the hit test: fewer than one is taken as one.

@@ -15,9 +15,6 @@
 #include "ZSliderBar.h"
 #include "ZTooltip.h"
 
-IMPLEMENT_CLASS(ZCHeaderCtrl)
-IMPLEMENT_CLASS(ZCListCtrl)
-
 namespace {
 
 // Text, null or empty giving an empty text, cut to at most Size - 1 units; a cut never

@@ -3,6 +3,7 @@
 
 #include "UIScript.h"
 #include "UnScript.h"
+#include "VelpaneScriptPackage.h"
 #include "UnCanvas.h"
 #include "UnClient.h"
 #include "VirtualMain.h"
@@ -394,14 +395,6 @@ void UIGameStateManager::DestroyState() {
 
 // ---- Script natives --------------------------------------------------------------------------
 
-void DeclareUIStateNatives(UClass* Class) {
-    if (!Class) return;
-    auto Str = [](const TCHAR* N, DWORD Flags = CPF_Parm) { return ScriptParam<FString>(N, ST_String, Flags); };
-    DeclareScriptFunction(Class, TEXT("RegisterState"), FUNC_Native, {Str(TEXT("WindowName")), Str(TEXT("StateName"))});
-    DeclareScriptFunction(Class, TEXT("SetUIState"), FUNC_Native, {Str(TEXT("StateName"))});
-    DeclareScriptFunction(Class, TEXT("GetUIState"), FUNC_Native, {Str(TEXT("ReturnValue"), CPF_ReturnParm)});
-}
-
 void UUIEventManager::execRegisterState(FFrame& Stack, RESULT_DECL) {
     P_GET_STR(WindowName);
     P_GET_STR(StateName);
@@ -422,6 +415,6 @@ void UUIEventManager::execGetUIState(FFrame& Stack, RESULT_DECL) {
     if (Result) *(FString*)Result = State;
 }
 
-IMPLEMENT_FUNCTION(UUIEventManager, -1, execRegisterState)
-IMPLEMENT_FUNCTION(UUIEventManager, -1, execSetUIState)
-IMPLEMENT_FUNCTION(UUIEventManager, -1, execGetUIState)
+IMPLEMENT_NATIVE(UUIEventManager, RegisterState, SP::Str(TEXT("WindowName")), SP::Str(TEXT("StateName")))
+IMPLEMENT_NATIVE(UUIEventManager, SetUIState, SP::Str(TEXT("StateName")))
+IMPLEMENT_NATIVE(UUIEventManager, GetUIState, SP::Str(SP::Return, CPF_ReturnParm))

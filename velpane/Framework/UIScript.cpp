@@ -1,12 +1,9 @@
 // UUIEventManager and UUIScript: the script-facing classes the window framework raises
-// events on, and the script package Velpane that declares the events on "UIScript".
+// events on (registered in FrameworkClasses.inc; the package loader is
+// VelpaneScriptPackage.cpp).
 #include "UIScript.h"
 
 #include "UIEvents.h"
-#include "UIGameState.h"
-
-IMPLEMENT_CLASS_FLAGS(UUIEventManager, 0x400000)
-IMPLEMENT_CLASS_FLAGS(UUIScript, 0x400000)
 
 UUIEventManager::~UUIEventManager() { ConditionalDestroy(); }
 
@@ -20,19 +17,3 @@ void UUIScript::Initialize() {
     DeclareUIScriptEvents(UUIScript::StaticClass());
     unguard;
 }
-
-namespace {
-
-// The script package Velpane: what its compiled script declares on the module's classes.
-void LoadVelpanePackage(UPackage* Package) {
-    (void)Package;
-    DeclareUIScriptEvents(UUIScript::StaticClass());
-    DeclareUIStateNatives(UUIEventManager::StaticClass());
-}
-
-struct FVelpanePackageRegistration {
-    FVelpanePackageRegistration() { RegisterScriptPackage(TEXT("Velpane"), &LoadVelpanePackage); }
-};
-FVelpanePackageRegistration GVelpanePackageRegistration;
-
-}  // namespace

@@ -26,7 +26,7 @@ public:
     UUIEventManager() = default;
     ~UUIEventManager() override;
 
-    // Natives of the UI states (velpane/Src/UIGameState.cpp), reaching the console window's
+    // Natives of the UI states (UIGameState.cpp), reaching the console window's
     // state manager: RegisterState(string WindowName, string StateName),
     // SetUIState(string StateName), string GetUIState().
     void execRegisterState(FFrame& Stack, RESULT_DECL);

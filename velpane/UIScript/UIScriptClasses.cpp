@@ -1,0 +1,7 @@
+// Registers the script-facing classes of the script binding from their table,
+// UIScriptClasses.inc. Each class's header is included here.
+#include "VelpaneScriptPackage.h"
+
+#include "UIScript.h"
+
+#include "UIScriptClasses.inc"
