@@ -22,7 +22,8 @@ UClass* const* UIAPIClasses() {
 
 void FUIAPITest::SetUp() {
     FConsoleTest::SetUp();
-    DeclareUIAPISimpleControlNatives();
+    // Loading the package declares the natives and binds them to their exports.
+    ASSERT_NE(UObject::LoadPackage(nullptr, TEXT("Velpane")), nullptr);
     for (UClass* const* C = UIAPIClasses(); *C; C++) ASSERT_EQ(BindNatives(*C), 0) << ToUtf8((*C)->GetName());
 
     InGameRoot = NewTopWnd(TEXT("Console"), 0, 0, 640, 480, ZWS_SHOW);

@@ -2,6 +2,8 @@
 // edit box, multi-line edit box, texture control, check box and combo box.
 #include "UIAPIControls.h"
 
+#include "VelpaneScriptPackage.h"
+
 #include "ZButton.h"
 #include "ZCheckBox.h"
 #include "ZComboBox.h"
@@ -10,13 +12,6 @@
 #include "ZTextBox.h"
 #include "ZTextureCtrl.h"
 
-IMPLEMENT_CLASS(UUIAPI_TEXTBOX)
-IMPLEMENT_CLASS(UUIAPI_BUTTON)
-IMPLEMENT_CLASS(UUIAPI_EDITBOX)
-IMPLEMENT_CLASS(UUIAPI_MULTIEDITBOX)
-IMPLEMENT_CLASS(UUIAPI_TEXTURECTRL)
-IMPLEMENT_CLASS(UUIAPI_CHECKBOX)
-IMPLEMENT_CLASS(UUIAPI_COMBOBOX)
 
 UUIAPI_TEXTBOX::~UUIAPI_TEXTBOX() { ConditionalDestroy(); }
 UUIAPI_BUTTON::~UUIAPI_BUTTON() { ConditionalDestroy(); }
@@ -25,80 +20,6 @@ UUIAPI_MULTIEDITBOX::~UUIAPI_MULTIEDITBOX() { ConditionalDestroy(); }
 UUIAPI_TEXTURECTRL::~UUIAPI_TEXTURECTRL() { ConditionalDestroy(); }
 UUIAPI_CHECKBOX::~UUIAPI_CHECKBOX() { ConditionalDestroy(); }
 UUIAPI_COMBOBOX::~UUIAPI_COMBOBOX() { ConditionalDestroy(); }
-
-// ---- Declarations ---------------------------------------------------------------------------
-// Parameters after the control name, and the result; every result of these classes is left
-// unwritten when the control is not found ("unwritten" below).
-
-void DeclareUIAPITextBoxNatives(UClass* Class) {
-    using D = FUIAPINativeDeclarer;
-    D Decl(Class);
-    const FScriptParam RetStr = D::Return<FString>(ST_String);
-    Decl.Native(TEXT("SetText"), {D::Str(TEXT("Text"))});
-    Decl.Native(TEXT("SetInt"), {D::Int(TEXT("Value"))});
-    Decl.Native(TEXT("GetText"), {}, &RetStr);  // unwritten
-    Decl.Native(TEXT("SetAlign"), {D::Int(TEXT("Align"))});
-    Decl.Native(TEXT("SetTextColor"), {D::Struct<FColor>(TEXT("Color"))});
-}
-
-void DeclareUIAPIButtonNatives(UClass* Class) {
-    using D = FUIAPINativeDeclarer;
-    D Decl(Class);
-    Decl.Native(TEXT("SetButtonName"), {D::Int(TEXT("SystemStringIndex"))});
-    Decl.Native(TEXT("SetButtonTooltip"), {D::Str(TEXT("Text"))});
-}
-
-void DeclareUIAPIEditBoxNatives(UClass* Class) {
-    using D = FUIAPINativeDeclarer;
-    D Decl(Class);
-    const FScriptParam RetStr = D::Return<FString>(ST_String);
-    Decl.Native(TEXT("GetString"), {}, &RetStr);  // unwritten
-    Decl.Native(TEXT("SetString"), {D::Str(TEXT("Text"))});
-}
-
-void DeclareUIAPIMultiEditBoxNatives(UClass* Class) {
-    using D = FUIAPINativeDeclarer;
-    D Decl(Class);
-    const FScriptParam RetStr = D::Return<FString>(ST_String);
-    Decl.Native(TEXT("GetString"), {}, &RetStr);  // unwritten
-    Decl.Native(TEXT("SetString"), {D::Str(TEXT("Text"))});
-}
-
-void DeclareUIAPITextureCtrlNatives(UClass* Class) {
-    using D = FUIAPINativeDeclarer;
-    D Decl(Class);
-    Decl.Native(TEXT("SetTexture"), {D::Str(TEXT("TextureName"))});
-    Decl.Native(TEXT("SetTextureType"), {D::Int(TEXT("Type"))});
-    Decl.Native(TEXT("SetTextureWithClanCrest"), {D::Int(TEXT("ClanID"))});
-}
-
-void DeclareUIAPICheckBoxNatives(UClass* Class) {
-    using D = FUIAPINativeDeclarer;
-    D Decl(Class);
-    const FScriptParam RetBool = D::Return<UBOOL>(ST_Bool);
-    Decl.Native(TEXT("SetTitle"), {D::Str(TEXT("Title"))});
-    Decl.Native(TEXT("SetCheck"), {D::Bool(TEXT("bCheck"))});
-    Decl.Native(TEXT("IsChecked"), {}, &RetBool);  // unwritten
-    Decl.Native(TEXT("IsDisable"), {}, &RetBool);  // unwritten
-    Decl.Native(TEXT("SetDisable"), {D::Bool(TEXT("bDisable"))});
-    Decl.Native(TEXT("ToggleDisable"));
-}
-
-void DeclareUIAPIComboBoxNatives(UClass* Class) {
-    using D = FUIAPINativeDeclarer;
-    D Decl(Class);
-    const FScriptParam RetStr = D::Return<FString>(ST_String);
-    const FScriptParam RetInt = D::Return<INT>(ST_Int);
-    Decl.Native(TEXT("AddString"), {D::Str(TEXT("Text"))});
-    Decl.Native(TEXT("SYS_AddString"), {D::Int(TEXT("SystemStringIndex"))});
-    Decl.Native(TEXT("AddStringWithReserved"), {D::Str(TEXT("Text")), D::Int(TEXT("Reserved"))});
-    Decl.Native(TEXT("SYS_AddStringWithReserved"), {D::Int(TEXT("SystemStringIndex")), D::Int(TEXT("Reserved"))});
-    Decl.Native(TEXT("GetString"), {D::Int(TEXT("Index"))}, &RetStr);   // unwritten
-    Decl.Native(TEXT("GetReserved"), {D::Int(TEXT("Index"))}, &RetInt); // unwritten
-    Decl.Native(TEXT("GetSelectedNum"), {}, &RetInt);                   // unwritten
-    Decl.Native(TEXT("SetSelectedNum"), {D::Int(TEXT("Index"))});
-    Decl.Native(TEXT("Clear"));
-}
 
 // ---- UUIAPI_TEXTBOX ----------------------------------------------------------------------------
 
@@ -111,6 +32,7 @@ void UUIAPI_TEXTBOX::execSetText(FFrame& Stack, RESULT_DECL) {
     if (ZCTextBox* Box = FindUIAPIControl<ZCTextBox>(WindowName)) Box->SetText(Text);
     unguard;
 }
+IMPLEMENT_NATIVE(UUIAPI_TEXTBOX, SetText, SP::Str(TEXT("WindowName")), SP::Str(TEXT("Text")))
 
 void UUIAPI_TEXTBOX::execSetInt(FFrame& Stack, RESULT_DECL) {
     guard(UUIAPI_TEXTBOX::execSetInt);
@@ -120,6 +42,7 @@ void UUIAPI_TEXTBOX::execSetInt(FFrame& Stack, RESULT_DECL) {
     if (ZCTextBox* Box = FindUIAPIControl<ZCTextBox>(WindowName)) Box->SetText(FString::Printf(TEXT("%d"), Value));
     unguard;
 }
+IMPLEMENT_NATIVE(UUIAPI_TEXTBOX, SetInt, SP::Str(TEXT("WindowName")), SP::Int(TEXT("Value")))
 
 // The text as last laid out: a box titled by a system string gives that string's text.
 void UUIAPI_TEXTBOX::execGetText(FFrame& Stack, RESULT_DECL) {
@@ -129,6 +52,8 @@ void UUIAPI_TEXTBOX::execGetText(FFrame& Stack, RESULT_DECL) {
     if (ZCTextBox* Box = FindUIAPIControl<ZCTextBox>(WindowName)) *(FString*)Result = Box->GetText();
     unguard;
 }
+// Not found: unwritten.
+IMPLEMENT_NATIVE(UUIAPI_TEXTBOX, GetText, SP::Str(TEXT("WindowName")), SP::Str(SP::Return, CPF_ReturnParm))
 
 // Drawn with the new alignment from the next paint on; the lines are not laid out again.
 void UUIAPI_TEXTBOX::execSetAlign(FFrame& Stack, RESULT_DECL) {
@@ -139,6 +64,7 @@ void UUIAPI_TEXTBOX::execSetAlign(FFrame& Stack, RESULT_DECL) {
     if (ZCTextBox* Box = FindUIAPIControl<ZCTextBox>(WindowName)) Box->m_Align = Align;
     unguard;
 }
+IMPLEMENT_NATIVE(UUIAPI_TEXTBOX, SetAlign, SP::Str(TEXT("WindowName")), SP::Int(TEXT("Align")))
 
 // Script text is always opaque: the colour's own alpha is not used.
 void UUIAPI_TEXTBOX::execSetTextColor(FFrame& Stack, RESULT_DECL) {
@@ -149,6 +75,7 @@ void UUIAPI_TEXTBOX::execSetTextColor(FFrame& Stack, RESULT_DECL) {
     if (ZCTextBox* Box = FindUIAPIControl<ZCTextBox>(WindowName)) Box->m_Color = Color.WithAlpha(0xFF).DWColor();
     unguard;
 }
+IMPLEMENT_NATIVE(UUIAPI_TEXTBOX, SetTextColor, SP::Str(TEXT("WindowName")), SP::Struct<FColor>(TEXT("Color")))
 
 // ---- UUIAPI_BUTTON ------------------------------------------------------------------------------
 
@@ -160,6 +87,7 @@ void UUIAPI_BUTTON::execSetButtonName(FFrame& Stack, RESULT_DECL) {
     if (ZCButton* Button = FindUIAPIControl<ZCButton>(WindowName)) Button->SetButtonName(SystemStringIndex);
     unguard;
 }
+IMPLEMENT_NATIVE(UUIAPI_BUTTON, SetButtonName, SP::Str(TEXT("WindowName")), SP::Int(TEXT("SystemStringIndex")))
 
 // The text goes into the tooltip's second part (kind 1, the first part stays empty); an
 // empty text changes nothing.
@@ -171,6 +99,7 @@ void UUIAPI_BUTTON::execSetButtonTooltip(FFrame& Stack, RESULT_DECL) {
     if (ZCButton* Button = FindUIAPIControl<ZCButton>(WindowName)) Button->SetToolTip(*Text, 1, 1);
     unguard;
 }
+IMPLEMENT_NATIVE(UUIAPI_BUTTON, SetButtonTooltip, SP::Str(TEXT("WindowName")), SP::Str(TEXT("Text")))
 
 // ---- UUIAPI_EDITBOX -------------------------------------------------------------------------------
 
@@ -185,6 +114,8 @@ void UUIAPI_EDITBOX::execGetString(FFrame& Stack, RESULT_DECL) {
     }
     unguard;
 }
+// Not found: unwritten.
+IMPLEMENT_NATIVE(UUIAPI_EDITBOX, GetString, SP::Str(TEXT("WindowName")), SP::Str(SP::Return, CPF_ReturnParm))
 
 // Replaces the text: the box is emptied (typing allowed again), then the text goes in at the
 // caret and is reported as a change, as typing is (OnChangeEditBox).
@@ -199,6 +130,7 @@ void UUIAPI_EDITBOX::execSetString(FFrame& Stack, RESULT_DECL) {
     }
     unguard;
 }
+IMPLEMENT_NATIVE(UUIAPI_EDITBOX, SetString, SP::Str(TEXT("WindowName")), SP::Str(TEXT("Text")))
 
 // ---- UUIAPI_MULTIEDITBOX --------------------------------------------------------------------------
 
@@ -212,6 +144,9 @@ void UUIAPI_MULTIEDITBOX::execGetString(FFrame& Stack, RESULT_DECL) {
     }
     unguard;
 }
+// Not found: unwritten.
+IMPLEMENT_NATIVE(UUIAPI_MULTIEDITBOX, GetString, SP::Str(TEXT("WindowName")),
+                 SP::Str(SP::Return, CPF_ReturnParm))
 
 // Types the text in at the caret; what the box held stays.
 void UUIAPI_MULTIEDITBOX::execSetString(FFrame& Stack, RESULT_DECL) {
@@ -222,6 +157,7 @@ void UUIAPI_MULTIEDITBOX::execSetString(FFrame& Stack, RESULT_DECL) {
     if (ZCMultiEdit* Box = FindUIAPIControl<ZCMultiEdit>(WindowName)) Box->SetString(*Text);
     unguard;
 }
+IMPLEMENT_NATIVE(UUIAPI_MULTIEDITBOX, SetString, SP::Str(TEXT("WindowName")), SP::Str(TEXT("Text")))
 
 // ---- UUIAPI_TEXTURECTRL ---------------------------------------------------------------------------
 
@@ -235,6 +171,7 @@ void UUIAPI_TEXTURECTRL::execSetTexture(FFrame& Stack, RESULT_DECL) {
     if (ZCTextureCtrl* Ctrl = FindUIAPIControl<ZCTextureCtrl>(WindowName)) Ctrl->SetTexture(*TextureName);
     unguard;
 }
+IMPLEMENT_NATIVE(UUIAPI_TEXTURECTRL, SetTexture, SP::Str(TEXT("WindowName")), SP::Str(TEXT("TextureName")))
 
 void UUIAPI_TEXTURECTRL::execSetTextureType(FFrame& Stack, RESULT_DECL) {
     guard(UUIAPI_TEXTURECTRL::execSetTextureType);
@@ -244,6 +181,7 @@ void UUIAPI_TEXTURECTRL::execSetTextureType(FFrame& Stack, RESULT_DECL) {
     if (ZCTextureCtrl* Ctrl = FindUIAPIControl<ZCTextureCtrl>(WindowName)) Ctrl->SetTextureType(Type);
     unguard;
 }
+IMPLEMENT_NATIVE(UUIAPI_TEXTURECTRL, SetTextureType, SP::Str(TEXT("WindowName")), SP::Int(TEXT("Type")))
 
 // The crest shows only while the control has no texture.
 void UUIAPI_TEXTURECTRL::execSetTextureWithClanCrest(FFrame& Stack, RESULT_DECL) {
@@ -254,6 +192,8 @@ void UUIAPI_TEXTURECTRL::execSetTextureWithClanCrest(FFrame& Stack, RESULT_DECL)
     if (ZCTextureCtrl* Ctrl = FindUIAPIControl<ZCTextureCtrl>(WindowName)) Ctrl->SetClanID(ClanID);
     unguard;
 }
+IMPLEMENT_NATIVE(UUIAPI_TEXTURECTRL, SetTextureWithClanCrest, SP::Str(TEXT("WindowName")),
+                 SP::Int(TEXT("ClanID")))
 
 // ---- UUIAPI_CHECKBOX ------------------------------------------------------------------------------
 
@@ -265,6 +205,7 @@ void UUIAPI_CHECKBOX::execSetTitle(FFrame& Stack, RESULT_DECL) {
     if (ZCCheckBox* Box = FindUIAPIControl<ZCCheckBox>(WindowName)) Box->SetTitle(Title);
     unguard;
 }
+IMPLEMENT_NATIVE(UUIAPI_CHECKBOX, SetTitle, SP::Str(TEXT("WindowName")), SP::Str(TEXT("Title")))
 
 // Sets the state quietly: no notification of the parent, no OnClickCheckBox.
 void UUIAPI_CHECKBOX::execSetCheck(FFrame& Stack, RESULT_DECL) {
@@ -275,6 +216,7 @@ void UUIAPI_CHECKBOX::execSetCheck(FFrame& Stack, RESULT_DECL) {
     if (ZCCheckBox* Box = FindUIAPIControl<ZCCheckBox>(WindowName)) Box->SetCheck(bCheck);
     unguard;
 }
+IMPLEMENT_NATIVE(UUIAPI_CHECKBOX, SetCheck, SP::Str(TEXT("WindowName")), SP::Bool(TEXT("bCheck")))
 
 void UUIAPI_CHECKBOX::execIsChecked(FFrame& Stack, RESULT_DECL) {
     guard(UUIAPI_CHECKBOX::execIsChecked);
@@ -283,6 +225,8 @@ void UUIAPI_CHECKBOX::execIsChecked(FFrame& Stack, RESULT_DECL) {
     if (ZCCheckBox* Box = FindUIAPIControl<ZCCheckBox>(WindowName)) *(UBOOL*)Result = Box->IsChecked() ? 1 : 0;
     unguard;
 }
+// Not found: unwritten.
+IMPLEMENT_NATIVE(UUIAPI_CHECKBOX, IsChecked, SP::Str(TEXT("WindowName")), SP::Bool(SP::Return, CPF_ReturnParm))
 
 void UUIAPI_CHECKBOX::execIsDisable(FFrame& Stack, RESULT_DECL) {
     guard(UUIAPI_CHECKBOX::execIsDisable);
@@ -291,6 +235,8 @@ void UUIAPI_CHECKBOX::execIsDisable(FFrame& Stack, RESULT_DECL) {
     if (ZCCheckBox* Box = FindUIAPIControl<ZCCheckBox>(WindowName)) *(UBOOL*)Result = Box->IsDisable() ? 1 : 0;
     unguard;
 }
+// Not found: unwritten.
+IMPLEMENT_NATIVE(UUIAPI_CHECKBOX, IsDisable, SP::Str(TEXT("WindowName")), SP::Bool(SP::Return, CPF_ReturnParm))
 
 void UUIAPI_CHECKBOX::execSetDisable(FFrame& Stack, RESULT_DECL) {
     guard(UUIAPI_CHECKBOX::execSetDisable);
@@ -300,6 +246,7 @@ void UUIAPI_CHECKBOX::execSetDisable(FFrame& Stack, RESULT_DECL) {
     if (ZCCheckBox* Box = FindUIAPIControl<ZCCheckBox>(WindowName)) Box->SetDisable(bDisable);
     unguard;
 }
+IMPLEMENT_NATIVE(UUIAPI_CHECKBOX, SetDisable, SP::Str(TEXT("WindowName")), SP::Bool(TEXT("bDisable")))
 
 void UUIAPI_CHECKBOX::execToggleDisable(FFrame& Stack, RESULT_DECL) {
     guard(UUIAPI_CHECKBOX::execToggleDisable);
@@ -308,6 +255,7 @@ void UUIAPI_CHECKBOX::execToggleDisable(FFrame& Stack, RESULT_DECL) {
     if (ZCCheckBox* Box = FindUIAPIControl<ZCCheckBox>(WindowName)) Box->SetDisable(!Box->IsDisable());
     unguard;
 }
+IMPLEMENT_NATIVE(UUIAPI_CHECKBOX, ToggleDisable, SP::Str(TEXT("WindowName")))
 
 // ---- UUIAPI_COMBOBOX ------------------------------------------------------------------------------
 // An element added without a reserved value reads -1 (never a valid key).
@@ -320,6 +268,7 @@ void UUIAPI_COMBOBOX::execAddString(FFrame& Stack, RESULT_DECL) {
     if (ZCComboBox* Box = FindUIAPIControl<ZCComboBox>(WindowName)) Box->AddString(*Text);
     unguard;
 }
+IMPLEMENT_NATIVE(UUIAPI_COMBOBOX, AddString, SP::Str(TEXT("WindowName")), SP::Str(TEXT("Text")))
 
 void UUIAPI_COMBOBOX::execSYS_AddString(FFrame& Stack, RESULT_DECL) {
     guard(UUIAPI_COMBOBOX::execSYS_AddString);
@@ -329,6 +278,8 @@ void UUIAPI_COMBOBOX::execSYS_AddString(FFrame& Stack, RESULT_DECL) {
     if (ZCComboBox* Box = FindUIAPIControl<ZCComboBox>(WindowName)) Box->AddString(SystemStringIndex);
     unguard;
 }
+IMPLEMENT_NATIVE(UUIAPI_COMBOBOX, SYS_AddString, SP::Str(TEXT("WindowName")),
+                 SP::Int(TEXT("SystemStringIndex")))
 
 void UUIAPI_COMBOBOX::execAddStringWithReserved(FFrame& Stack, RESULT_DECL) {
     guard(UUIAPI_COMBOBOX::execAddStringWithReserved);
@@ -339,6 +290,8 @@ void UUIAPI_COMBOBOX::execAddStringWithReserved(FFrame& Stack, RESULT_DECL) {
     if (ZCComboBox* Box = FindUIAPIControl<ZCComboBox>(WindowName)) Box->AddString(*Text, Reserved);
     unguard;
 }
+IMPLEMENT_NATIVE(UUIAPI_COMBOBOX, AddStringWithReserved, SP::Str(TEXT("WindowName")),
+                 SP::Str(TEXT("Text")), SP::Int(TEXT("Reserved")))
 
 void UUIAPI_COMBOBOX::execSYS_AddStringWithReserved(FFrame& Stack, RESULT_DECL) {
     guard(UUIAPI_COMBOBOX::execSYS_AddStringWithReserved);
@@ -349,6 +302,8 @@ void UUIAPI_COMBOBOX::execSYS_AddStringWithReserved(FFrame& Stack, RESULT_DECL) 
     if (ZCComboBox* Box = FindUIAPIControl<ZCComboBox>(WindowName)) Box->AddString(SystemStringIndex, Reserved);
     unguard;
 }
+IMPLEMENT_NATIVE(UUIAPI_COMBOBOX, SYS_AddStringWithReserved, SP::Str(TEXT("WindowName")),
+                 SP::Int(TEXT("SystemStringIndex")), SP::Int(TEXT("Reserved")))
 
 // "" for an index outside the elements.
 void UUIAPI_COMBOBOX::execGetString(FFrame& Stack, RESULT_DECL) {
@@ -362,6 +317,9 @@ void UUIAPI_COMBOBOX::execGetString(FFrame& Stack, RESULT_DECL) {
     }
     unguard;
 }
+// Not found: unwritten.
+IMPLEMENT_NATIVE(UUIAPI_COMBOBOX, GetString, SP::Str(TEXT("WindowName")),
+                 SP::Int(TEXT("Index")), SP::Str(SP::Return, CPF_ReturnParm))
 
 // -1 for an index outside the elements.
 void UUIAPI_COMBOBOX::execGetReserved(FFrame& Stack, RESULT_DECL) {
@@ -372,6 +330,9 @@ void UUIAPI_COMBOBOX::execGetReserved(FFrame& Stack, RESULT_DECL) {
     if (ZCComboBox* Box = FindUIAPIControl<ZCComboBox>(WindowName)) *(INT*)Result = Box->GetReserved(Index);
     unguard;
 }
+// Not found: unwritten.
+IMPLEMENT_NATIVE(UUIAPI_COMBOBOX, GetReserved, SP::Str(TEXT("WindowName")),
+                 SP::Int(TEXT("Index")), SP::Int(SP::Return, CPF_ReturnParm))
 
 void UUIAPI_COMBOBOX::execGetSelectedNum(FFrame& Stack, RESULT_DECL) {
     guard(UUIAPI_COMBOBOX::execGetSelectedNum);
@@ -380,6 +341,9 @@ void UUIAPI_COMBOBOX::execGetSelectedNum(FFrame& Stack, RESULT_DECL) {
     if (ZCComboBox* Box = FindUIAPIControl<ZCComboBox>(WindowName)) *(INT*)Result = Box->GetSelectedNum();
     unguard;
 }
+// Not found: unwritten.
+IMPLEMENT_NATIVE(UUIAPI_COMBOBOX, GetSelectedNum, SP::Str(TEXT("WindowName")),
+                 SP::Int(SP::Return, CPF_ReturnParm))
 
 // An index from a script is checked: -1 (no selection) or an element's index is stored
 // quietly (no notification, no event); anything else is a script warning and the selection
@@ -399,6 +363,7 @@ void UUIAPI_COMBOBOX::execSetSelectedNum(FFrame& Stack, RESULT_DECL) {
     Box->SetSelectedNum(Index);
     unguard;
 }
+IMPLEMENT_NATIVE(UUIAPI_COMBOBOX, SetSelectedNum, SP::Str(TEXT("WindowName")), SP::Int(TEXT("Index")))
 
 void UUIAPI_COMBOBOX::execClear(FFrame& Stack, RESULT_DECL) {
     guard(UUIAPI_COMBOBOX::execClear);
@@ -407,44 +372,5 @@ void UUIAPI_COMBOBOX::execClear(FFrame& Stack, RESULT_DECL) {
     if (ZCComboBox* Box = FindUIAPIControl<ZCComboBox>(WindowName)) Box->Clear();
     unguard;
 }
+IMPLEMENT_NATIVE(UUIAPI_COMBOBOX, Clear, SP::Str(TEXT("WindowName")))
 
-IMPLEMENT_FUNCTION(UUIAPI_TEXTBOX, -1, execSetText)
-IMPLEMENT_FUNCTION(UUIAPI_TEXTBOX, -1, execSetInt)
-IMPLEMENT_FUNCTION(UUIAPI_TEXTBOX, -1, execGetText)
-IMPLEMENT_FUNCTION(UUIAPI_TEXTBOX, -1, execSetAlign)
-IMPLEMENT_FUNCTION(UUIAPI_TEXTBOX, -1, execSetTextColor)
-IMPLEMENT_FUNCTION(UUIAPI_BUTTON, -1, execSetButtonName)
-IMPLEMENT_FUNCTION(UUIAPI_BUTTON, -1, execSetButtonTooltip)
-IMPLEMENT_FUNCTION(UUIAPI_EDITBOX, -1, execGetString)
-IMPLEMENT_FUNCTION(UUIAPI_EDITBOX, -1, execSetString)
-IMPLEMENT_FUNCTION(UUIAPI_MULTIEDITBOX, -1, execGetString)
-IMPLEMENT_FUNCTION(UUIAPI_MULTIEDITBOX, -1, execSetString)
-IMPLEMENT_FUNCTION(UUIAPI_TEXTURECTRL, -1, execSetTexture)
-IMPLEMENT_FUNCTION(UUIAPI_TEXTURECTRL, -1, execSetTextureType)
-IMPLEMENT_FUNCTION(UUIAPI_TEXTURECTRL, -1, execSetTextureWithClanCrest)
-IMPLEMENT_FUNCTION(UUIAPI_CHECKBOX, -1, execSetTitle)
-IMPLEMENT_FUNCTION(UUIAPI_CHECKBOX, -1, execSetCheck)
-IMPLEMENT_FUNCTION(UUIAPI_CHECKBOX, -1, execIsChecked)
-IMPLEMENT_FUNCTION(UUIAPI_CHECKBOX, -1, execIsDisable)
-IMPLEMENT_FUNCTION(UUIAPI_CHECKBOX, -1, execSetDisable)
-IMPLEMENT_FUNCTION(UUIAPI_CHECKBOX, -1, execToggleDisable)
-IMPLEMENT_FUNCTION(UUIAPI_COMBOBOX, -1, execAddString)
-IMPLEMENT_FUNCTION(UUIAPI_COMBOBOX, -1, execSYS_AddString)
-IMPLEMENT_FUNCTION(UUIAPI_COMBOBOX, -1, execAddStringWithReserved)
-IMPLEMENT_FUNCTION(UUIAPI_COMBOBOX, -1, execSYS_AddStringWithReserved)
-IMPLEMENT_FUNCTION(UUIAPI_COMBOBOX, -1, execGetString)
-IMPLEMENT_FUNCTION(UUIAPI_COMBOBOX, -1, execGetReserved)
-IMPLEMENT_FUNCTION(UUIAPI_COMBOBOX, -1, execGetSelectedNum)
-IMPLEMENT_FUNCTION(UUIAPI_COMBOBOX, -1, execSetSelectedNum)
-IMPLEMENT_FUNCTION(UUIAPI_COMBOBOX, -1, execClear)
-
-void DeclareUIAPISimpleControlNatives() {
-    DeclareUIAPIWindowNatives(UUIAPI_WINDOW::StaticClass());
-    DeclareUIAPITextBoxNatives(UUIAPI_TEXTBOX::StaticClass());
-    DeclareUIAPIButtonNatives(UUIAPI_BUTTON::StaticClass());
-    DeclareUIAPIEditBoxNatives(UUIAPI_EDITBOX::StaticClass());
-    DeclareUIAPIMultiEditBoxNatives(UUIAPI_MULTIEDITBOX::StaticClass());
-    DeclareUIAPITextureCtrlNatives(UUIAPI_TEXTURECTRL::StaticClass());
-    DeclareUIAPICheckBoxNatives(UUIAPI_CHECKBOX::StaticClass());
-    DeclareUIAPIComboBoxNatives(UUIAPI_COMBOBOX::StaticClass());
-}

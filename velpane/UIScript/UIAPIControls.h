@@ -89,15 +89,3 @@ public:
     void execSetSelectedNum(FFrame& Stack, RESULT_DECL);
     void execClear(FFrame& Stack, RESULT_DECL);
 };
-
-// Declares each class's natives on its class (the script package's loader calls them).
-void DeclareUIAPITextBoxNatives(UClass* Class);
-void DeclareUIAPIButtonNatives(UClass* Class);
-void DeclareUIAPIEditBoxNatives(UClass* Class);
-void DeclareUIAPIMultiEditBoxNatives(UClass* Class);
-void DeclareUIAPITextureCtrlNatives(UClass* Class);
-void DeclareUIAPICheckBoxNatives(UClass* Class);
-void DeclareUIAPIComboBoxNatives(UClass* Class);
-
-// The natives of UIAPI_WINDOW and of the seven classes above, each on its own class.
-void DeclareUIAPISimpleControlNatives();

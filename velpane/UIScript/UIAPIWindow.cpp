@@ -1,12 +1,12 @@
-// UUIAPI_WINDOW: the window natives, their script declarations and the native frame that
+// UUIAPI_WINDOW: the window natives with their script declarations, and the native frame that
 // the control natives (UIAPIControls.cpp) share.
 #include "UIAPIWindow.h"
+
+#include "VelpaneScriptPackage.h"
 
 #include "XMLUIManager.h"
 #include "ZFrameWnd.h"
 #include "ZIcon.h"
-
-IMPLEMENT_CLASS(UUIAPI_WINDOW)
 
 UUIAPI_WINDOW::~UUIAPI_WINDOW() { ConditionalDestroy(); }
 
@@ -27,57 +27,6 @@ INT GetUIAPIAnchorPoint(const FString& Name) {
     return 0;
 }
 
-void FUIAPINativeDeclarer::Native(const TCHAR* Name, std::initializer_list<FScriptParam> Params,
-                                  const FScriptParam* Return) {
-    if (!Class) return;
-    TArray<FScriptParam> All;
-    All.AddItem(Str(TEXT("WindowName")));
-    for (const FScriptParam& P : Params) All.AddItem(P);
-    if (Return) All.AddItem(*Return);
-    DeclareScriptFunction(Class, Name, FUNC_Native, All);
-}
-
-// ---- Declarations ---------------------------------------------------------------------------
-// One row per native: its parameters after the window name and its result. The comment on
-// each row with a result says what the script gets when the window is not found (or is not
-// of the class): a fixed value, or "unwritten" (the receiving variable keeps its value).
-
-void DeclareUIAPIWindowNatives(UClass* Class) {
-    using D = FUIAPINativeDeclarer;
-    D Decl(Class);
-    const FScriptParam RetBool = D::Return<UBOOL>(ST_Bool);
-    const FScriptParam RetRect = D::Return<FRect>(ST_Struct);
-    Decl.Native(TEXT("ShowWindow"));
-    Decl.Native(TEXT("HideWindow"));
-    Decl.Native(TEXT("IsShowWindow"), {}, &RetBool);       // unwritten
-    Decl.Native(TEXT("IsMinimizedWindow"), {}, &RetBool);  // 0
-    Decl.Native(TEXT("Clear"));
-    Decl.Native(TEXT("SetFocus"));
-    Decl.Native(TEXT("EnableWindow"));
-    Decl.Native(TEXT("DisableWindow"));
-    Decl.Native(TEXT("IsEnableWindow"), {}, &RetBool);     // 0
-    Decl.Native(TEXT("SetAlwaysOnTop"), {D::Bool(TEXT("bOn"))});
-    Decl.Native(TEXT("SetAlpha"), {D::Int(TEXT("Alpha"))});
-    Decl.Native(TEXT("Move"), {D::Int(TEXT("X")), D::Int(TEXT("Y"))});
-    Decl.Native(TEXT("MoveTo"), {D::Int(TEXT("X")), D::Int(TEXT("Y"))});
-    Decl.Native(TEXT("SetWindowSize"), {D::Int(TEXT("Width")), D::Int(TEXT("Height"))});
-    Decl.Native(TEXT("SetWindowSizeRel"), {D::Float(TEXT("fWidthRate")), D::Float(TEXT("fHeightRate")),
-                                           D::Int(TEXT("nOffsetWidth")), D::Int(TEXT("nOffsetHeight"))});
-    Decl.Native(TEXT("SetFrameSize"), {D::Int(TEXT("Width")), D::Int(TEXT("Height"))});
-    Decl.Native(TEXT("SetResizeFrameSize"), {D::Int(TEXT("Width")), D::Int(TEXT("Height"))});
-    Decl.Native(TEXT("GetRect"), {}, &RetRect);            // zeros
-    Decl.Native(TEXT("SetWindowTitle"), {D::Int(TEXT("SystemStringIndex"))});
-    Decl.Native(TEXT("SetTooltipText"), {D::Int(TEXT("SystemStringIndex"))});
-    Decl.Native(TEXT("SetAnchor"), {D::Str(TEXT("RelativeWindowName")), D::Str(TEXT("RelativePoint")),
-                                    D::Str(TEXT("AnchorPoint")), D::Int(TEXT("OffsetX")), D::Int(TEXT("OffsetY"))});
-    Decl.Native(TEXT("ClearAnchor"));
-    Decl.Native(TEXT("SetUITimer"), {D::Int(TEXT("TimerID")), D::Int(TEXT("Delay"))});
-    Decl.Native(TEXT("KillUITimer"), {D::Int(TEXT("TimerID"))});
-    Decl.Native(TEXT("Iconize"), {D::Str(TEXT("IconTexture")), D::Int(TEXT("NameIndex"))});
-    Decl.Native(TEXT("NotifyAlarm"));
-    Decl.Native(TEXT("SetUseShowHideAnim"), {D::Bool(TEXT("bUse"))});
-}
-
 // ---- Show, hide, enable, focus --------------------------------------------------------------
 
 void UUIAPI_WINDOW::execShowWindow(FFrame& Stack, RESULT_DECL) {
@@ -87,6 +36,7 @@ void UUIAPI_WINDOW::execShowWindow(FFrame& Stack, RESULT_DECL) {
     if (ZCWnd* Wnd = FindUIAPIControl<ZCWnd>(WindowName)) Wnd->ShowWindow();
     unguard;
 }
+IMPLEMENT_NATIVE(UUIAPI_WINDOW, ShowWindow, SP::Str(TEXT("WindowName")))
 
 void UUIAPI_WINDOW::execHideWindow(FFrame& Stack, RESULT_DECL) {
     guard(UUIAPI_WINDOW::execHideWindow);
@@ -95,6 +45,7 @@ void UUIAPI_WINDOW::execHideWindow(FFrame& Stack, RESULT_DECL) {
     if (ZCWnd* Wnd = FindUIAPIControl<ZCWnd>(WindowName)) Wnd->HideWindow();
     unguard;
 }
+IMPLEMENT_NATIVE(UUIAPI_WINDOW, HideWindow, SP::Str(TEXT("WindowName")))
 
 void UUIAPI_WINDOW::execIsShowWindow(FFrame& Stack, RESULT_DECL) {
     guard(UUIAPI_WINDOW::execIsShowWindow);
@@ -103,6 +54,9 @@ void UUIAPI_WINDOW::execIsShowWindow(FFrame& Stack, RESULT_DECL) {
     if (ZCWnd* Wnd = FindUIAPIControl<ZCWnd>(WindowName)) *(UBOOL*)Result = Wnd->IsShowWindow() ? 1 : 0;
     unguard;
 }
+// Not found: unwritten.
+IMPLEMENT_NATIVE(UUIAPI_WINDOW, IsShowWindow, SP::Str(TEXT("WindowName")),
+                 SP::Bool(SP::Return, CPF_ReturnParm))
 
 void UUIAPI_WINDOW::execIsMinimizedWindow(FFrame& Stack, RESULT_DECL) {
     guard(UUIAPI_WINDOW::execIsMinimizedWindow);
@@ -113,6 +67,9 @@ void UUIAPI_WINDOW::execIsMinimizedWindow(FFrame& Stack, RESULT_DECL) {
     *(UBOOL*)Result = (Icon && Icon->IsShowWindow()) ? 1 : 0;
     unguard;
 }
+// Not found: 0.
+IMPLEMENT_NATIVE(UUIAPI_WINDOW, IsMinimizedWindow, SP::Str(TEXT("WindowName")),
+                 SP::Bool(SP::Return, CPF_ReturnParm))
 
 void UUIAPI_WINDOW::execClear(FFrame& Stack, RESULT_DECL) {
     guard(UUIAPI_WINDOW::execClear);
@@ -121,6 +78,7 @@ void UUIAPI_WINDOW::execClear(FFrame& Stack, RESULT_DECL) {
     if (ZCWnd* Wnd = FindUIAPIControl<ZCWnd>(WindowName)) Wnd->Clear();
     unguard;
 }
+IMPLEMENT_NATIVE(UUIAPI_WINDOW, Clear, SP::Str(TEXT("WindowName")))
 
 void UUIAPI_WINDOW::execSetFocus(FFrame& Stack, RESULT_DECL) {
     guard(UUIAPI_WINDOW::execSetFocus);
@@ -129,6 +87,7 @@ void UUIAPI_WINDOW::execSetFocus(FFrame& Stack, RESULT_DECL) {
     if (ZCWnd* Wnd = FindUIAPIControl<ZCWnd>(WindowName)) Wnd->SetFocus();
     unguard;
 }
+IMPLEMENT_NATIVE(UUIAPI_WINDOW, SetFocus, SP::Str(TEXT("WindowName")))
 
 void UUIAPI_WINDOW::execEnableWindow(FFrame& Stack, RESULT_DECL) {
     guard(UUIAPI_WINDOW::execEnableWindow);
@@ -137,6 +96,7 @@ void UUIAPI_WINDOW::execEnableWindow(FFrame& Stack, RESULT_DECL) {
     if (ZCWnd* Wnd = FindUIAPIControl<ZCWnd>(WindowName)) Wnd->SetEnable(1);
     unguard;
 }
+IMPLEMENT_NATIVE(UUIAPI_WINDOW, EnableWindow, SP::Str(TEXT("WindowName")))
 
 void UUIAPI_WINDOW::execDisableWindow(FFrame& Stack, RESULT_DECL) {
     guard(UUIAPI_WINDOW::execDisableWindow);
@@ -145,6 +105,7 @@ void UUIAPI_WINDOW::execDisableWindow(FFrame& Stack, RESULT_DECL) {
     if (ZCWnd* Wnd = FindUIAPIControl<ZCWnd>(WindowName)) Wnd->SetEnable(0);
     unguard;
 }
+IMPLEMENT_NATIVE(UUIAPI_WINDOW, DisableWindow, SP::Str(TEXT("WindowName")))
 
 void UUIAPI_WINDOW::execIsEnableWindow(FFrame& Stack, RESULT_DECL) {
     guard(UUIAPI_WINDOW::execIsEnableWindow);
@@ -154,6 +115,9 @@ void UUIAPI_WINDOW::execIsEnableWindow(FFrame& Stack, RESULT_DECL) {
     *(UBOOL*)Result = (Wnd && Wnd->IsEnableWindow()) ? 1 : 0;
     unguard;
 }
+// Not found: 0.
+IMPLEMENT_NATIVE(UUIAPI_WINDOW, IsEnableWindow, SP::Str(TEXT("WindowName")),
+                 SP::Bool(SP::Return, CPF_ReturnParm))
 
 void UUIAPI_WINDOW::execSetAlwaysOnTop(FFrame& Stack, RESULT_DECL) {
     guard(UUIAPI_WINDOW::execSetAlwaysOnTop);
@@ -166,6 +130,7 @@ void UUIAPI_WINDOW::execSetAlwaysOnTop(FFrame& Stack, RESULT_DECL) {
     }
     unguard;
 }
+IMPLEMENT_NATIVE(UUIAPI_WINDOW, SetAlwaysOnTop, SP::Str(TEXT("WindowName")), SP::Bool(TEXT("bOn")))
 
 // Immediate: the low byte of the value is the alpha, passed down to every child.
 void UUIAPI_WINDOW::execSetAlpha(FFrame& Stack, RESULT_DECL) {
@@ -176,6 +141,7 @@ void UUIAPI_WINDOW::execSetAlpha(FFrame& Stack, RESULT_DECL) {
     if (ZCWnd* Wnd = FindUIAPIControl<ZCWnd>(WindowName)) Wnd->SetAlpha((BYTE)(Alpha & 0xFF), 0.f);
     unguard;
 }
+IMPLEMENT_NATIVE(UUIAPI_WINDOW, SetAlpha, SP::Str(TEXT("WindowName")), SP::Int(TEXT("Alpha")))
 
 // ---- Position and size ------------------------------------------------------------------------
 
@@ -193,6 +159,7 @@ void UUIAPI_WINDOW::execMove(FFrame& Stack, RESULT_DECL) {
     Wnd->MoveWindow(X, Y, 0.f);
     unguard;
 }
+IMPLEMENT_NATIVE(UUIAPI_WINDOW, Move, SP::Str(TEXT("WindowName")), SP::Int(TEXT("X")), SP::Int(TEXT("Y")))
 
 void UUIAPI_WINDOW::execMoveTo(FFrame& Stack, RESULT_DECL) {
     guard(UUIAPI_WINDOW::execMoveTo);
@@ -203,6 +170,7 @@ void UUIAPI_WINDOW::execMoveTo(FFrame& Stack, RESULT_DECL) {
     if (ZCWnd* Wnd = FindUIAPIControl<ZCWnd>(WindowName)) Wnd->MoveWindowAbs(X, Y);
     unguard;
 }
+IMPLEMENT_NATIVE(UUIAPI_WINDOW, MoveTo, SP::Str(TEXT("WindowName")), SP::Int(TEXT("X")), SP::Int(TEXT("Y")))
 
 void UUIAPI_WINDOW::execSetWindowSize(FFrame& Stack, RESULT_DECL) {
     guard(UUIAPI_WINDOW::execSetWindowSize);
@@ -213,6 +181,8 @@ void UUIAPI_WINDOW::execSetWindowSize(FFrame& Stack, RESULT_DECL) {
     if (ZCWnd* Wnd = FindUIAPIControl<ZCWnd>(WindowName)) Wnd->SetWindowSize((FLOAT)Width, (FLOAT)Height);
     unguard;
 }
+IMPLEMENT_NATIVE(UUIAPI_WINDOW, SetWindowSize, SP::Str(TEXT("WindowName")),
+                 SP::Int(TEXT("Width")), SP::Int(TEXT("Height")))
 
 void UUIAPI_WINDOW::execSetWindowSizeRel(FFrame& Stack, RESULT_DECL) {
     guard(UUIAPI_WINDOW::execSetWindowSizeRel);
@@ -226,6 +196,8 @@ void UUIAPI_WINDOW::execSetWindowSizeRel(FFrame& Stack, RESULT_DECL) {
         Wnd->SetWindowSizeRel(WidthRate, HeightRate, OffsetWidth, OffsetHeight);
     unguard;
 }
+IMPLEMENT_NATIVE(UUIAPI_WINDOW, SetWindowSizeRel, SP::Str(TEXT("WindowName")),
+                 SP::Float(TEXT("fWidthRate")), SP::Float(TEXT("fHeightRate")), SP::Int(TEXT("nOffsetWidth")), SP::Int(TEXT("nOffsetHeight")))
 
 // The size goes to the window's title-bar frame control; a window without one has nothing
 // to resize, and nothing happens.
@@ -239,6 +211,8 @@ void UUIAPI_WINDOW::execSetFrameSize(FFrame& Stack, RESULT_DECL) {
     if (Wnd && Wnd->GetFrameCtrl()) Wnd->SetFrameSize((FLOAT)Width, (FLOAT)Height);
     unguard;
 }
+IMPLEMENT_NATIVE(UUIAPI_WINDOW, SetFrameSize, SP::Str(TEXT("WindowName")),
+                 SP::Int(TEXT("Width")), SP::Int(TEXT("Height")))
 
 // The resize grip keeps its place; only its size changes.
 void UUIAPI_WINDOW::execSetResizeFrameSize(FFrame& Stack, RESULT_DECL) {
@@ -255,6 +229,8 @@ void UUIAPI_WINDOW::execSetResizeFrameSize(FFrame& Stack, RESULT_DECL) {
     }
     unguard;
 }
+IMPLEMENT_NATIVE(UUIAPI_WINDOW, SetResizeFrameSize, SP::Str(TEXT("WindowName")),
+                 SP::Int(TEXT("Width")), SP::Int(TEXT("Height")))
 
 void UUIAPI_WINDOW::execGetRect(FFrame& Stack, RESULT_DECL) {
     guard(UUIAPI_WINDOW::execGetRect);
@@ -271,6 +247,9 @@ void UUIAPI_WINDOW::execGetRect(FFrame& Stack, RESULT_DECL) {
     *(FRect*)Result = Out;
     unguard;
 }
+// Not found: all four fields 0.
+IMPLEMENT_NATIVE(UUIAPI_WINDOW, GetRect, SP::Str(TEXT("WindowName")),
+                 SP::Struct<FRect>(SP::Return, CPF_ReturnParm))
 
 // ---- Title, tooltip, anchor -------------------------------------------------------------------
 
@@ -282,6 +261,8 @@ void UUIAPI_WINDOW::execSetWindowTitle(FFrame& Stack, RESULT_DECL) {
     if (ZCWnd* Wnd = FindUIAPIControl<ZCWnd>(WindowName)) Wnd->SetWindowTitle(SystemStringIndex);
     unguard;
 }
+IMPLEMENT_NATIVE(UUIAPI_WINDOW, SetWindowTitle, SP::Str(TEXT("WindowName")),
+                 SP::Int(TEXT("SystemStringIndex")))
 
 void UUIAPI_WINDOW::execSetTooltipText(FFrame& Stack, RESULT_DECL) {
     guard(UUIAPI_WINDOW::execSetTooltipText);
@@ -291,6 +272,8 @@ void UUIAPI_WINDOW::execSetTooltipText(FFrame& Stack, RESULT_DECL) {
     if (ZCWnd* Wnd = FindUIAPIControl<ZCWnd>(WindowName)) Wnd->SetTooltipText(SystemStringIndex);
     unguard;
 }
+IMPLEMENT_NATIVE(UUIAPI_WINDOW, SetTooltipText, SP::Str(TEXT("WindowName")),
+                 SP::Int(TEXT("SystemStringIndex")))
 
 // An empty relative-to name anchors to the in-game root window. When either window is
 // missing nothing changes (an old anchor stays). An anchor point that is none of the nine
@@ -313,6 +296,8 @@ void UUIAPI_WINDOW::execSetAnchor(FFrame& Stack, RESULT_DECL) {
     Wnd->SetAnchor(Anchor, Relative, Target, OffsetX, OffsetY);
     unguard;
 }
+IMPLEMENT_NATIVE(UUIAPI_WINDOW, SetAnchor, SP::Str(TEXT("WindowName")),
+                 SP::Str(TEXT("RelativeWindowName")), SP::Str(TEXT("RelativePoint")), SP::Str(TEXT("AnchorPoint")), SP::Int(TEXT("OffsetX")), SP::Int(TEXT("OffsetY")))
 
 void UUIAPI_WINDOW::execClearAnchor(FFrame& Stack, RESULT_DECL) {
     guard(UUIAPI_WINDOW::execClearAnchor);
@@ -321,6 +306,7 @@ void UUIAPI_WINDOW::execClearAnchor(FFrame& Stack, RESULT_DECL) {
     if (ZCWnd* Wnd = FindUIAPIWindow(WindowName)) Wnd->ClearAnchor();
     unguard;
 }
+IMPLEMENT_NATIVE(UUIAPI_WINDOW, ClearAnchor, SP::Str(TEXT("WindowName")))
 
 // ---- Timers ----------------------------------------------------------------------------------
 // The console's timer list: each call adds a timer (a second one with the same id fires as
@@ -335,6 +321,8 @@ void UUIAPI_WINDOW::execSetUITimer(FFrame& Stack, RESULT_DECL) {
     if (ZCWnd* Wnd = FindUIAPIControl<ZCWnd>(WindowName)) GConsoleServices->ZSetTimer(TimerID, (DWORD)Delay, Wnd);
     unguard;
 }
+IMPLEMENT_NATIVE(UUIAPI_WINDOW, SetUITimer, SP::Str(TEXT("WindowName")),
+                 SP::Int(TEXT("TimerID")), SP::Int(TEXT("Delay")))
 
 void UUIAPI_WINDOW::execKillUITimer(FFrame& Stack, RESULT_DECL) {
     guard(UUIAPI_WINDOW::execKillUITimer);
@@ -344,6 +332,7 @@ void UUIAPI_WINDOW::execKillUITimer(FFrame& Stack, RESULT_DECL) {
     if (ZCWnd* Wnd = FindUIAPIControl<ZCWnd>(WindowName)) GConsoleServices->ZKillTimer(TimerID, Wnd);
     unguard;
 }
+IMPLEMENT_NATIVE(UUIAPI_WINDOW, KillUITimer, SP::Str(TEXT("WindowName")), SP::Int(TEXT("TimerID")))
 
 // ---- The minimised icon ------------------------------------------------------------------------
 
@@ -357,6 +346,8 @@ void UUIAPI_WINDOW::execIconize(FFrame& Stack, RESULT_DECL) {
     if (ZCIcon* Icon = Wnd ? Wnd->GetIconWnd() : nullptr) Icon->SetIcon(*IconTexture, NameIndex, 1);
     unguard;
 }
+IMPLEMENT_NATIVE(UUIAPI_WINDOW, Iconize, SP::Str(TEXT("WindowName")),
+                 SP::Str(TEXT("IconTexture")), SP::Int(TEXT("NameIndex")))
 
 void UUIAPI_WINDOW::execNotifyAlarm(FFrame& Stack, RESULT_DECL) {
     guard(UUIAPI_WINDOW::execNotifyAlarm);
@@ -366,6 +357,7 @@ void UUIAPI_WINDOW::execNotifyAlarm(FFrame& Stack, RESULT_DECL) {
     if (ZCIcon* Icon = Wnd ? Wnd->GetIconWnd() : nullptr) Icon->NotifyAlarm();
     unguard;
 }
+IMPLEMENT_NATIVE(UUIAPI_WINDOW, NotifyAlarm, SP::Str(TEXT("WindowName")))
 
 void UUIAPI_WINDOW::execSetUseShowHideAnim(FFrame& Stack, RESULT_DECL) {
     guard(UUIAPI_WINDOW::execSetUseShowHideAnim);
@@ -375,31 +367,5 @@ void UUIAPI_WINDOW::execSetUseShowHideAnim(FFrame& Stack, RESULT_DECL) {
     if (ZCFrameWnd* Frame = FindUIAPIControl<ZCFrameWnd>(WindowName)) Frame->SetUseShowHideAnim(bUse);
     unguard;
 }
+IMPLEMENT_NATIVE(UUIAPI_WINDOW, SetUseShowHideAnim, SP::Str(TEXT("WindowName")), SP::Bool(TEXT("bUse")))
 
-IMPLEMENT_FUNCTION(UUIAPI_WINDOW, -1, execShowWindow)
-IMPLEMENT_FUNCTION(UUIAPI_WINDOW, -1, execHideWindow)
-IMPLEMENT_FUNCTION(UUIAPI_WINDOW, -1, execIsShowWindow)
-IMPLEMENT_FUNCTION(UUIAPI_WINDOW, -1, execIsMinimizedWindow)
-IMPLEMENT_FUNCTION(UUIAPI_WINDOW, -1, execClear)
-IMPLEMENT_FUNCTION(UUIAPI_WINDOW, -1, execSetFocus)
-IMPLEMENT_FUNCTION(UUIAPI_WINDOW, -1, execEnableWindow)
-IMPLEMENT_FUNCTION(UUIAPI_WINDOW, -1, execDisableWindow)
-IMPLEMENT_FUNCTION(UUIAPI_WINDOW, -1, execIsEnableWindow)
-IMPLEMENT_FUNCTION(UUIAPI_WINDOW, -1, execSetAlwaysOnTop)
-IMPLEMENT_FUNCTION(UUIAPI_WINDOW, -1, execSetAlpha)
-IMPLEMENT_FUNCTION(UUIAPI_WINDOW, -1, execMove)
-IMPLEMENT_FUNCTION(UUIAPI_WINDOW, -1, execMoveTo)
-IMPLEMENT_FUNCTION(UUIAPI_WINDOW, -1, execSetWindowSize)
-IMPLEMENT_FUNCTION(UUIAPI_WINDOW, -1, execSetWindowSizeRel)
-IMPLEMENT_FUNCTION(UUIAPI_WINDOW, -1, execSetFrameSize)
-IMPLEMENT_FUNCTION(UUIAPI_WINDOW, -1, execSetResizeFrameSize)
-IMPLEMENT_FUNCTION(UUIAPI_WINDOW, -1, execGetRect)
-IMPLEMENT_FUNCTION(UUIAPI_WINDOW, -1, execSetWindowTitle)
-IMPLEMENT_FUNCTION(UUIAPI_WINDOW, -1, execSetTooltipText)
-IMPLEMENT_FUNCTION(UUIAPI_WINDOW, -1, execSetAnchor)
-IMPLEMENT_FUNCTION(UUIAPI_WINDOW, -1, execClearAnchor)
-IMPLEMENT_FUNCTION(UUIAPI_WINDOW, -1, execSetUITimer)
-IMPLEMENT_FUNCTION(UUIAPI_WINDOW, -1, execKillUITimer)
-IMPLEMENT_FUNCTION(UUIAPI_WINDOW, -1, execIconize)
-IMPLEMENT_FUNCTION(UUIAPI_WINDOW, -1, execNotifyAlarm)
-IMPLEMENT_FUNCTION(UUIAPI_WINDOW, -1, execSetUseShowHideAnim)

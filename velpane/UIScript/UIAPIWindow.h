@@ -11,11 +11,11 @@
 //   4. only then call the window's own operation and write the result;
 //   5. otherwise do nothing and say nothing: the result is a fixed value (0, -1, zeros) or
 //      is not written at all, and the script variable that receives it keeps its value.
-// Which natives answer what when the window is missing is the "Not found" column of the
-// declaration table in UIAPIWindow.cpp.
 //
-// The natives are members named exec<Name>, exported as int<Class>exec<Name> and declared
-// to the script package Velpane with their parameters (DeclareUIAPIWindowNatives).
+// The natives are members named exec<Name>, each exported as int<Class>exec<Name> and
+// declared to the script package Velpane, window name first, by its IMPLEMENT_NATIVE row
+// beside its body. A row with a result says in a comment what the script gets when the
+// window is not found: a fixed value, or "unwritten".
 #pragma once
 
 #include "UIScript.h"
@@ -73,28 +73,3 @@ template <class T> T* FindUIAPIControl(const FString& Name) { return Cast<T>(Fin
 // The anchor-point code of a point name ("TopLeft" 1 ... "BottomRight" 9); 0 for any other
 // text. Names compare as engine strings do (without regard to case).
 INT GetUIAPIAnchorPoint(const FString& Name);
-
-// ---- Declarations ------------------------------------------------------------------------
-// Builds the parameter lists of the control natives: each native's first parameter is the
-// window name, then the row's own parameters, then the return value if any.
-class FUIAPINativeDeclarer {
-public:
-    explicit FUIAPINativeDeclarer(UClass* InClass) : Class(InClass) {}
-    void Native(const TCHAR* Name, std::initializer_list<FScriptParam> Params = {},
-                const FScriptParam* Return = nullptr);
-
-    static FScriptParam Str(const TCHAR* Name) { return ScriptParam<FString>(Name, ST_String); }
-    static FScriptParam Int(const TCHAR* Name) { return ScriptParam<INT>(Name, ST_Int); }
-    static FScriptParam Bool(const TCHAR* Name) { return ScriptParam<UBOOL>(Name, ST_Bool); }
-    static FScriptParam Float(const TCHAR* Name) { return ScriptParam<FLOAT>(Name, ST_Float); }
-    template <class T> static FScriptParam Struct(const TCHAR* Name) { return ScriptParam<T>(Name, ST_Struct); }
-    template <class T> static FScriptParam Return(EScriptType Type) {
-        return ScriptParam<T>(TEXT("ReturnValue"), Type, CPF_ReturnParm);
-    }
-
-private:
-    UClass* Class;
-};
-
-// Declares the 27 natives of UIAPI_WINDOW on Class (the script package's loader calls it).
-void DeclareUIAPIWindowNatives(UClass* Class);

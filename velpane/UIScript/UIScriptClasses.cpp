@@ -2,6 +2,8 @@
 // UIScriptClasses.inc. Each class's header is included here.
 #include "VelpaneScriptPackage.h"
 
+#include "UIAPIControls.h"
+#include "UIAPIWindow.h"
 #include "UIScript.h"
 
 #include "UIScriptClasses.inc"
