@@ -3,6 +3,7 @@
 #include "VelpaneScriptPackage.h"
 
 #include "UIAPIControls.h"
+#include "UIAPIItemList.h"
 #include "UIAPIWindow.h"
 #include "UIScript.h"
 
