@@ -315,7 +315,7 @@ void UUIAPI_TABCTRL::execSetTopOrder(FFrame& Stack, RESULT_DECL) {
     P_GET_STR(WindowName);
     P_GET_INT(Index);
     P_FINISH;
-    // A disabled tab changes nothing (no warning: scripts switch tabs blindly).
+    // A disabled tab changes nothing; it is no script error, so it is not reported.
     ZCTabControl* Tabs = FindUIAPIControl<ZCTabControl>(WindowName);
     if (Tabs && ItemListIndexInRange(Stack, WindowName, TEXT("tab"), Index, Tabs->GetTabCount())) Tabs->SetTopOrder(Index, 1);
     unguard;
