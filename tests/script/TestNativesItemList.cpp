@@ -354,6 +354,16 @@ TEST_F(FItemListNativesTest, InsertedCellsTakeTheirColourOnlyWithTheColourBit) {
     EXPECT_EQ(Rec->GetData(2)->GetIconWidth(), 16);
 }
 
+TEST_F(FItemListNativesTest, AListOfTheDefaultSizeRefusesThe101stRowAndKeepsTheFirst) {
+    ZCListCtrl* Big = Put(NewWnd<ZCListCtrl>(), "Big", 20, 10, 380, 300, 60);
+    ASSERT_NE(Big, nullptr);
+    for (INT i = 1; i <= 101; i++)
+        ItemListNatCall(ListApi(), TEXT("InsertRecord"), "Big").Struct(ItemListNatRow({"row " + std::to_string(i)})).Invoke();
+    ASSERT_EQ(Big->GetRecordCount(), 100);
+    EXPECT_TEXT_EQ(Big->GetRecordArray()(0)->GetData(0)->GetText(), TEXT("row 1"));
+    EXPECT_TEXT_EQ(Big->GetRecordArray()(99)->GetData(0)->GetText(), TEXT("row 100"));
+}
+
 TEST_F(FItemListNativesTest, GetRecordGivesTextsAndValuesButNeverTheTexture) {
     EXPECT_TRUE(ItemListNatCall(ListApi(), TEXT("InsertRecord"), "Roster")
                     .Struct(ItemListNatRow({"name", "icon@Default.WhiteTexture"}, "row"))
