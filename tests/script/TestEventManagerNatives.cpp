@@ -1,6 +1,7 @@
 // The event-manager natives, each called the way the script machine calls it (by name,
 // through FScriptCall): the parameter strings read and written, numbered UI events
 // registered and raised, UI states and the notice dialog.
+#include <set>
 #include <string>
 #include <variant>
 
@@ -283,4 +284,19 @@ TEST_F(FEventManagerNativesTest, SMessageBoxShowsTheSystemMessageAndNothingOutsi
     EXPECT_TRUE(Dlg->IsShowWindow());
     EXPECT_TEXT_EQ(Dlg->GetMessage(), TEXT("The name $s1 cannot be used."));
     GQ5GameData.Clear();
+}
+
+TEST_F(FEventManagerNativesTest, TheBaseClassCarriesExactlyItsFourteenNatives) {
+    const char* const Names[] = {"ExecuteEvent", "ExecuteEventWithParam", "GetUIState", "MessageBox", "ParamAdd",
+                                 "ParamAddInt64", "ParseFloat", "ParseInt", "ParseInt64", "ParseString",
+                                 "RegisterEvent", "RegisterState", "SMessageBox", "SetUIState"};
+    std::set<std::string> Declared;
+    for (UFunction* F : UUIEventManager::StaticClass()->GetFunctions())
+        if (F->FunctionFlags & FUNC_Native) Declared.insert(ToUtf8(F->GetName()));
+    EXPECT_EQ(Declared, std::set<std::string>(std::begin(Names), std::end(Names)));
+    for (const char* Name : Names) {
+        UFunction* F = UUIEventManager::StaticClass()->FindOwnFunction(FName(*appFromUTF8(Name)));
+        ASSERT_NE(F, nullptr) << Name;
+        EXPECT_NE(F->Func, nullptr) << Name << " is not bound";
+    }
 }

@@ -9,7 +9,18 @@
 
 #include "TestConsoleSupport.h"
 #include "VelpaneScriptPackage.h"
+#include "ZButton.h"
+#include "ZCheckBox.h"
+#include "ZComboBox.h"
+#include "ZCountSpin.h"
+#include "ZEditBox.h"
+#include "ZFrameWnd.h"
 #include "ZItemWnd.h"
+#include "ZListBox.h"
+#include "ZListCtrl.h"
+#include "ZMultiEdit.h"
+#include "ZNameCtrl.h"
+#include "ZTextureCtrl.h"
 
 namespace {
 
@@ -205,4 +216,48 @@ TEST_F(FScriptPackageNativesTest, EveryNativeRowIsDeclaredAndBoundByNameOnceTheP
         for (INT i = 0; i + 1 < F->Params.Num(); i++) EXPECT_FALSE(F->Params(i).Flags & CPF_ReturnParm);
     }
     EXPECT_GE(Rows, 3);
+}
+
+// ---- Construction hooks and the control casts ------------------------------------------
+
+class FScriptPackageHooksTest : public FConsoleTest {};
+
+TEST_F(FScriptPackageHooksTest, TheFrameWindowHookBuildsAFrameWithoutBackgroundOrScript) {
+    UObject* Obj = UObject::StaticConstructObject(ZCFrameWnd::StaticClass());
+    ZCFrameWnd* Frame = Cast<ZCFrameWnd>(Obj);
+    ASSERT_NE(Frame, nullptr);
+    EXPECT_EQ(Frame->GetOwnScript(), nullptr);
+    EXPECT_EQ(Frame->GetBackTexture(), nullptr);
+    delete Frame;
+}
+
+// The control natives find a window by name and cast it before they call into it: each
+// cast takes an object of its class built by the engine (the class's hook), refuses a
+// plain window and null.
+TEST_F(FScriptPackageHooksTest, EachControlCastTakesItsClassAndRefusesAPlainWindow) {
+    struct FCastRow {
+        UClass* Class;
+        void* (*CastTo)(UObject*);
+    };
+#define SPKG_CAST_ROW(T) {T::StaticClass(), [](UObject* O) -> void* { return Cast<T>(O); }}
+    const FCastRow Rows[] = {
+        SPKG_CAST_ROW(ZCButton),      SPKG_CAST_ROW(ZCEditBox),   SPKG_CAST_ROW(ZCTextureCtrl),
+        SPKG_CAST_ROW(ZCItemWnd),     SPKG_CAST_ROW(ZCComboBox),  SPKG_CAST_ROW(ZCCheckBox),
+        SPKG_CAST_ROW(ZCProgressCtrl), SPKG_CAST_ROW(ZCMultiEdit), SPKG_CAST_ROW(ZCListCtrl),
+        SPKG_CAST_ROW(ZCListBox),     SPKG_CAST_ROW(ZCNameCtrl),  SPKG_CAST_ROW(ZCTextListBox),
+    };
+#undef SPKG_CAST_ROW
+    UObject* Plain = UObject::StaticConstructObject(ZCWnd::StaticClass());
+    ASSERT_NE(Plain, nullptr);
+    for (const FCastRow& Row : Rows) {
+        SCOPED_TRACE(ToUtf8(Row.Class->CppName));
+        UObject* Obj = UObject::StaticConstructObject(Row.Class);
+        ASSERT_NE(Obj, nullptr);
+        EXPECT_EQ(Obj->GetClass(), Row.Class);
+        EXPECT_EQ(Row.CastTo(Obj), (void*)Obj);
+        EXPECT_EQ(Row.CastTo(Plain), nullptr);
+        EXPECT_EQ(Row.CastTo(nullptr), nullptr);
+        delete (ZCWnd*)Obj;
+    }
+    delete (ZCWnd*)Plain;
 }

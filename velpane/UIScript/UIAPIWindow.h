@@ -23,13 +23,7 @@
 #include "ZConsoleServices.h"
 #include "ZWnd.h"
 
-// A window rectangle as GetRect returns it: screen position and size, whole pixels.
-struct FRect {
-    INT X = 0;
-    INT Y = 0;
-    INT Width = 0;
-    INT Height = 0;
-};
+// GetRect answers with the script struct FRect (UIScriptStructs.h, through UIScript.h).
 
 class UUIAPI_WINDOW : public UUIEventManager {
     DECLARE_CLASS(UUIAPI_WINDOW, UUIEventManager, 0, Velpane)
