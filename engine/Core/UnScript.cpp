@@ -646,6 +646,10 @@ UBOOL FScriptCall::Invoke(void* Result) {
         else
             P.CopyValue(Parms + P.Offset, Values(i)->Data);
     }
+    // The call evaluates into the caller's variable, as the engine's assignment does: a
+    // native that leaves its result unwritten (a control that is not found) leaves the
+    // variable as it was.
+    if (Result && F->ReturnValueOffset >= 0) F->GetReturnParam()->CopyValue(Parms + F->ReturnValueOffset, Result);
     GSetScriptCallGiven(Parms, Values.Num());
     try {
         Obj->ProcessEvent(F, Parms, Result);

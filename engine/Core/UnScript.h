@@ -235,7 +235,9 @@ CORE_API UBOOL IsScriptPackageLoaded(const TCHAR* PackageName);
 // be left out (the native reads its defaults). Invoke refuses, with a script warning and
 // result 0, a missing function, more arguments than parameters, an argument whose kind or
 // C++ type differs from the declaration, and a non-optional parameter left out. Result,
-// when given, receives a copy of the return value (storage of the declared return type).
+// when given, receives a copy of the return value (storage of the declared return type,
+// holding a value): like the engine's assignment the call evaluates into it, so a function
+// that leaves its result unwritten leaves Result as it was.
 class CORE_API FScriptCall {
 public:
     FScriptCall(UObject* InObject, const TCHAR* FunctionName);

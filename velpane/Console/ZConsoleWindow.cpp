@@ -26,8 +26,6 @@
 #include "ZFrameCtrl.h"
 #include "ZWnd.h"
 
-IMPLEMENT_CLASS_FLAGS(ZConsoleWnd, 4)
-
 ZConsoleWnd* GConsoleWnd = nullptr;
 
 namespace {

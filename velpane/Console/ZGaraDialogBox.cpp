@@ -18,8 +18,6 @@
 #include "ZItem.h"
 #include "ZWndUtil.h"
 
-IMPLEMENT_CLASS(ZCGaraDialogBox);
-
 namespace {
 // Colour of the name-check messages.
 constexpr DWORD NameMessageColor = 0xFFB09B79;

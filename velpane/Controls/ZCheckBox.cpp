@@ -6,8 +6,6 @@
 #include "UnCanvas.h"
 #include "ZGDevice.h"
 
-IMPLEMENT_CLASS(ZCCheckBox)
-
 namespace {
 const TCHAR* const GCheckedName = TEXT("Q5UI.Control.CheckBox_Checked");
 const TCHAR* const GUncheckedName = TEXT("Q5UI.Control.CheckBox");

@@ -41,6 +41,12 @@ public:
     void SetTexture(const TCHAR* Checked, const TCHAR* Unchecked, const TCHAR* Unable, const TCHAR* CheckedUnable);
     void SetCheck(INT bChecked) { m_bChecked = bChecked ? 1 : 0; }
     INT IsChecked() const { return m_bChecked; }
+    // The disabled flag alone (drawn grey, clicks ignored); SetEnable sets it with the
+    // window's own enabled state.
+    void SetDisable(INT bDisabled) { m_bDisabled = bDisabled ? 1 : 0; }
+    INT IsDisable() const { return m_bDisabled; }
+    // The literal title; a box titled by an index goes on showing that text.
+    void SetTitle(const FString& Title) { m_Title = Title; }
     // The title shown: the literal title for an index below 0, else the system string or
     // system message text ("" when the table has none or the source is unknown).
     FString GetTitleText();

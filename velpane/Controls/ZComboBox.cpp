@@ -8,8 +8,6 @@
 #include "ZConsoleServices.h"
 #include "ZGDevice.h"
 
-IMPLEMENT_CLASS(ZCComboBox)
-
 // ---- ComboElem ------------------------------------------------------------------------------
 
 ComboElem::ComboElem(INT InStringIndex, INT InMessageIndex, const TCHAR* InText)

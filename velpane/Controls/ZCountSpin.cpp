@@ -5,9 +5,6 @@
 #include "ZButton.h"
 #include "ZGDevice.h"
 
-IMPLEMENT_CLASS(ZCCountSpin)
-IMPLEMENT_CLASS(ZCProgressCtrl)
-
 // ---- ZCCountSpin ----------------------------------------------------------------------------
 
 ZCCountSpin::ZCCountSpin() : ZCCountSpin(0, 100, nullptr) {}

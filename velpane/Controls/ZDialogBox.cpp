@@ -5,9 +5,6 @@
 #include "ZButton.h"
 #include "ZGDevice.h"
 
-IMPLEMENT_CLASS(ZCDialogBox);
-IMPLEMENT_CLASS(ZCWarningDialogBox);
-
 // ---- ZCDialogBoxInfo ------------------------------------------------------------------------
 
 namespace {

@@ -5,11 +5,6 @@
 #include "ZGDevice.h"
 #include "ZSliderBar.h"
 
-IMPLEMENT_CLASS(ZCGaraTVItem)
-IMPLEMENT_CLASS(ZCGaraTree)
-IMPLEMENT_CLASS(ZCQuestGaraTree)
-IMPLEMENT_CLASS(ZCGaraTreeCtrl)
-
 namespace {
 INT LabelWidth(const TCHAR* Text) {
     if (!Text || !Text[0]) return 0;

@@ -10,9 +10,6 @@
 #include "ZTextBuffer.h"
 #include "ZTooltip.h"
 
-IMPLEMENT_CLASS(ZCListBox)
-IMPLEMENT_CLASS(ZCTextListBox)
-
 namespace {
 // Left of the scroll bar: the selection fill stops 18 pixels short of the right edge, the
 // shown text 15 pixels short; wrapped text leaves 22 pixels.

@@ -7,8 +7,6 @@
 #include "ZGDevice.h"
 #include "ZItem.h"
 
-IMPLEMENT_CLASS(ZCNameCtrl)
-
 namespace {
 const INT GTextTooltipKind = 0x400;
 

@@ -5,8 +5,6 @@
 #include "ZButton.h"
 #include "ZSliderBar.h"
 
-IMPLEMENT_CLASS(ZCScrollWnd)
-
 namespace {
 // Child ids of every scroll window come from here, three per window; never reset, so two
 // windows alive at once never share an id.

@@ -5,9 +5,6 @@
 #include "ZButton.h"
 #include "ZGDevice.h"
 
-IMPLEMENT_CLASS(ZCSliderBar)
-IMPLEMENT_CLASS(ZCSliderCtrl)
-
 // ---- ZCSliderBar: range model -------------------------------------------------------------
 
 ZCSliderBar::ZCSliderBar() {}

@@ -8,9 +8,6 @@
 #include "ZGDevice.h"
 #include "ZTooltip.h"
 
-IMPLEMENT_CLASS(ZStatusIconItem)
-IMPLEMENT_CLASS(ZStatusIconCtrl)
-
 namespace {
 const TCHAR* const GOverlayTextureName = TEXT("Q5UI_VD3.PlayerStatusWnd.debuff");
 const DWORD GDigitColor = 0xFFDCDCDC;

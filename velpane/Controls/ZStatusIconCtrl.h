@@ -20,32 +20,12 @@
 
 #include "ZControl.h"
 #include "ZItem.h"
+#include "UIScriptStructs.h"
 
 // Timer ids of the control on the console's timer service.
 enum {
     ZSTATUSICON_COUNTDOWN_TIMER = 505,  // every 1000 ms
     ZSTATUSICON_BLINK_TIMER = 489,      // every 100 ms
-};
-
-// Bits of FStatusIconInfo::Flags.
-enum EStatusIconFlags {
-    SIF_SHOWN = 0x1,          // drawn and hit
-    SIF_CENTREDDIGITS = 0x2,  // the time in the small digits, centred
-    SIF_SCRIPTFLAG = 0x4,     // kept for the script
-    SIF_HIDDENTIME = 0x8,     // reported by GetItem; set from the game data, not from here
-};
-
-// The script's description of an icon, in the script structure's order.
-struct FStatusIconInfo {
-    FString Name;
-    FString IconName;         // texture of the icon ("" none: the icon is not drawn)
-    INT IconSize = 24;        // held to 0 .. 256
-    FString Description;
-    FString BackTextureName;  // drawn behind the icon ("" none)
-    INT RemainTime = 0;       // seconds
-    INT SkillID = 0;
-    INT SkillLevel = 0;
-    INT Flags = SIF_SHOWN;    // EStatusIconFlags
 };
 
 class ZStatusIconItem : public ZCItem {

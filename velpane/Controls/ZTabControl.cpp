@@ -10,8 +10,6 @@
 #include "ZGDevice.h"
 #include "ZTooltip.h"
 
-IMPLEMENT_CLASS(ZCTabControl)
-
 namespace {
 const TCHAR* const GDefaultTabNormal = TEXT("Default.BlackTexture");
 const TCHAR* const GDefaultTabPushed = TEXT("Default.Darkyellow");

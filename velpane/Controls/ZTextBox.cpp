@@ -5,8 +5,6 @@
 #include "UnCanvas.h"
 #include "ZGDevice.h"
 
-IMPLEMENT_CLASS(ZCTextBox)
-
 namespace {
 // The digit strip kind of a font type, or -1.
 INT DigitKind(INT FontType) {

@@ -4,8 +4,6 @@
 #include "ZConsoleServices.h"
 #include "ZGDevice.h"
 
-IMPLEMENT_CLASS(ZCTextureCtrl)
-
 ZCTextureCtrl::ZCTextureCtrl() {
     m_pTexture = nullptr;
     m_DrawType = TCT_Stretch;

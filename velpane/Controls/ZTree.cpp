@@ -5,9 +5,6 @@
 #include "ZGDevice.h"
 #include "ZSliderBar.h"
 
-IMPLEMENT_CLASS(ZCTree)
-IMPLEMENT_CLASS(ZCTreeCtrl)
-
 namespace {
 // The height of "A" in font 0: labels are centred by it.
 INT LabelCharHeight() {

@@ -5,6 +5,7 @@
 #include "UIScript.h"
 #include "UnParamStackObject.h"
 #include "UnScript.h"
+#include "VelpaneScriptPackage.h"
 
 #define VELPANE_DEFINE_EVENT_NAME(E) FName VELPANE_##E;
 VELPANE_EVENT_NAMES(VELPANE_DEFINE_EVENT_NAME)
@@ -65,6 +66,10 @@ void DeclareUIScriptEvents(UClass* Class) {
         DeclareScriptFunction(Class, GUIEventNames[i], FUNC_Event, EventParams(i));
     }
 }
+
+// The package Velpane declares the 35 events on UIScript, which every frame window's
+// script class extends.
+VELPANE_DECLARER(UIScriptEvents) { DeclareUIScriptEvents(UUIScript::StaticClass()); }
 
 // ---- Raising -----------------------------------------------------------------------------
 

@@ -1,13 +1,14 @@
 // The script events: their exported name globals VELPANE_OnLoad ... (filled by
-// UUIScript::Initialize), the parameter blocks the raising operations build, the item
-// structure FItemInfo that OnDropItem carries, and the declarations of the 35 events on the
-// script class "UIScript" (made when the package Velpane is loaded).
+// UUIScript::Initialize), the parameter blocks the raising operations build (OnDropItem's
+// FItemInfo is in UIScriptStructs.h), and the declarations of the 35 events on the script
+// class "UIScript" (made when the package Velpane is loaded).
 //
 // Parameter blocks follow the engine's layout of script function parameters: each
 // parameter in declaration order at its natural alignment (UnScript.h), so a block is a
 // C++ struct of the declared types.
 #pragma once
 
+#include "UIScriptStructs.h"
 #include "Velpane.h"
 
 class UParamStack;
@@ -33,53 +34,6 @@ enum { UI_EVENT_COUNT = 35 };
 const TCHAR* GetUIEventName(INT Index);
 // Stores each event's name in its global (what UUIScript::Initialize does).
 void FillUIEventNames();
-
-// ---- FItemInfo: the script structure of an item ----
-// Eight strings, 38 integers mirroring the item record's words from IconTexture to
-// ItemValue16 in order, four more integers, then a flag word (bits 0-3: Equipped, ItemFlag1,
-// ItemFlag2, ItemFlag3). ZCItem::ToItemInfo and ZCItem::SetFromItemInfo convert from and to
-// the item record.
-struct FItemInfo {
-    FString Name;
-    FString AdditionalName;
-    FString IconName;
-    FString IconPartName1, IconPartName2, IconPartName3, IconPartName4;
-    FString Description;
-    INT IconTexture = 0;
-    INT IconPartTexture1 = 0, IconPartTexture2 = 0, IconPartTexture3 = 0, IconPartTexture4 = 0;
-    INT ItemType = -1;
-    INT EtcItemType = -1;
-    INT ServerID = 0;
-    INT ClassID = 0;
-    INT Count = 0;
-    INT Price = 0;
-    INT Level = -1;
-    INT BodyPart = 0;
-    INT ItemValue1 = 0;
-    INT ItemValue2 = -1;
-    INT WeaponType = -1;
-    INT PhysicalAttack = 0;
-    INT MagicAttack = 0;
-    INT Defense = 0;
-    INT MagicDefense = 0;
-    INT ShieldDefense = 0;
-    INT ItemValue3 = 0;
-    INT ItemValue4 = 0;
-    INT Grade = 0;
-    INT ItemValue5 = 0, ItemValue6 = 0, ItemValue7 = 0, ItemValue8 = 0, ItemValue9 = 0;
-    INT ItemValue10 = -1;
-    INT ItemValue11 = 0;
-    INT ItemValue12 = 0;
-    INT Enchant = 0;
-    INT ItemValue13 = 0, ItemValue14 = 0, ItemValue15 = 0;
-    INT ConfirmMessage = 0;
-    INT ItemValue16 = -1;
-    INT Reserved = -1;
-    INT ItemValue18 = 0;
-    INT ConsumeType = 0;
-    INT ItemValue17 = 0;  // a 16-bit value, widened
-    DWORD Flags = 0;      // bit 0 Equipped, 1 ItemFlag1, 2 ItemFlag2, 3 ItemFlag3
-};
 
 // ---- Parameter blocks ----
 struct FUIEventParms_None {};

@@ -391,37 +391,3 @@ void UIGameStateManager::DestroyState() {
     m_States.Empty();
     m_CurrentName.Empty();
 }
-
-// ---- Script natives --------------------------------------------------------------------------
-
-void DeclareUIStateNatives(UClass* Class) {
-    if (!Class) return;
-    auto Str = [](const TCHAR* N, DWORD Flags = CPF_Parm) { return ScriptParam<FString>(N, ST_String, Flags); };
-    DeclareScriptFunction(Class, TEXT("RegisterState"), FUNC_Native, {Str(TEXT("WindowName")), Str(TEXT("StateName"))});
-    DeclareScriptFunction(Class, TEXT("SetUIState"), FUNC_Native, {Str(TEXT("StateName"))});
-    DeclareScriptFunction(Class, TEXT("GetUIState"), FUNC_Native, {Str(TEXT("ReturnValue"), CPF_ReturnParm)});
-}
-
-void UUIEventManager::execRegisterState(FFrame& Stack, RESULT_DECL) {
-    P_GET_STR(WindowName);
-    P_GET_STR(StateName);
-    P_FINISH;
-    if (GConsoleServices) GConsoleServices->RegisterUIStateByName(WindowName, StateName);
-}
-
-void UUIEventManager::execSetUIState(FFrame& Stack, RESULT_DECL) {
-    P_GET_STR(StateName);
-    P_FINISH;
-    if (GConsoleServices) GConsoleServices->SetUIState(StateName);
-}
-
-void UUIEventManager::execGetUIState(FFrame& Stack, RESULT_DECL) {
-    P_FINISH;
-    FString State;
-    if (GConsoleServices) State = GConsoleServices->GetUIState();
-    if (Result) *(FString*)Result = State;
-}
-
-IMPLEMENT_FUNCTION(UUIEventManager, -1, execRegisterState)
-IMPLEMENT_FUNCTION(UUIEventManager, -1, execSetUIState)
-IMPLEMENT_FUNCTION(UUIEventManager, -1, execGetUIState)

@@ -45,9 +45,6 @@ enum EUIStateName {
 };
 // The name of a table entry ("None" ... "BroadcastObserverState"); null outside the table.
 const TCHAR* GetUIStateTableName(INT Index);
-// Declares the UI-state natives on the script class (RegisterState, SetUIState,
-// GetUIState); the script package Velpane does it when it loads.
-void DeclareUIStateNatives(UClass* Class);
 
 class UIGameState {
 public:

@@ -1,12 +1,10 @@
 // UUIEventManager and UUIScript: the script-facing classes the window framework raises
-// events on, and the script package Velpane that declares the events on "UIScript".
+// events on (registered in FrameworkClasses.inc; the package loader is
+// VelpaneScriptPackage.cpp).
 #include "UIScript.h"
 
 #include "UIEvents.h"
-#include "UIGameState.h"
-
-IMPLEMENT_CLASS_FLAGS(UUIEventManager, 0x400000)
-IMPLEMENT_CLASS_FLAGS(UUIScript, 0x400000)
+#include "User.h"
 
 UUIEventManager::~UUIEventManager() { ConditionalDestroy(); }
 
@@ -21,18 +19,21 @@ void UUIScript::Initialize() {
     unguard;
 }
 
-namespace {
-
-// The script package Velpane: what its compiled script declares on the module's classes.
-void LoadVelpanePackage(UPackage* Package) {
-    (void)Package;
-    DeclareUIScriptEvents(UUIScript::StaticClass());
-    DeclareUIStateNatives(UUIEventManager::StaticClass());
+void UUIScript::User2FUserInfo(const User* Src, FUserInfo& Out) {
+    if (!Src) return;
+    Out.Name = Src->Name;
+    Out.CurHP = Src->HP;
+    Out.MaxHP = Src->MaxHP;
+    Out.CurMP = Src->MP;
+    Out.MaxMP = Src->MaxMP;
+    INT64ToFINT64(Src->Exp, Out.Exp);
+    Out.CurCP = Src->CP;
+    Out.MaxCP = Src->MaxCP;
+    Out.Level = Src->Level;
+    Out.ID = Src->ID;
+    Out.ClanID = Src->PledgeID;
+    Out.Flags1 = (INT)Src->Flags;
+    Out.Flags2 = (INT)Src->Flags2;
+    Out.Unused = 0;
+    Out.Value = Src->Value;
 }
-
-struct FVelpanePackageRegistration {
-    FVelpanePackageRegistration() { RegisterScriptPackage(TEXT("Velpane"), &LoadVelpanePackage); }
-};
-FVelpanePackageRegistration GVelpanePackageRegistration;
-
-}  // namespace

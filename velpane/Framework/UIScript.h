@@ -13,12 +13,12 @@
 // cached and nothing is caught: a script error passes through to the raiser's guard.
 #pragma once
 
-#include "FColor.h"
+#include "UIScriptStructs.h"
 #include "Velpane.h"
 #include "UnInteractions.h"
 
-struct FItemInfo;
 class UParamStack;
+class User;
 
 class UUIEventManager : public UInteractions {
     DECLARE_CLASS(UUIEventManager, UInteractions, 0x400000, Velpane)
@@ -26,12 +26,25 @@ public:
     UUIEventManager() = default;
     ~UUIEventManager() override;
 
-    // Natives of the UI states (velpane/Src/UIGameState.cpp), reaching the console window's
-    // state manager: RegisterState(string WindowName, string StateName),
-    // SetUIState(string StateName), string GetUIState().
+    // ---- The 14 natives (UIScript/UIEventManagerNatives.cpp, where each is declared) ----
+    // Numbered UI events: register the calling script, raise an event.
+    void execRegisterEvent(FFrame& Stack, RESULT_DECL);
+    void execExecuteEvent(FFrame& Stack, RESULT_DECL);
+    void execExecuteEventWithParam(FFrame& Stack, RESULT_DECL);
+    // Parameter strings (ZCParam): read a value by key, append a pair.
+    void execParseString(FFrame& Stack, RESULT_DECL);
+    void execParseInt(FFrame& Stack, RESULT_DECL);
+    void execParseInt64(FFrame& Stack, RESULT_DECL);
+    void execParseFloat(FFrame& Stack, RESULT_DECL);
+    void execParamAdd(FFrame& Stack, RESULT_DECL);
+    void execParamAddInt64(FFrame& Stack, RESULT_DECL);
+    // UI states, reaching the console window's state manager.
     void execRegisterState(FFrame& Stack, RESULT_DECL);
     void execSetUIState(FFrame& Stack, RESULT_DECL);
     void execGetUIState(FFrame& Stack, RESULT_DECL);
+    // The console's notice dialog: a script's text, or a system message's.
+    void execMessageBox(FFrame& Stack, RESULT_DECL);
+    void execSMessageBox(FFrame& Stack, RESULT_DECL);
 };
 
 class UUIScript : public UUIEventManager {
@@ -43,6 +56,10 @@ public:
     // Fills the 35 event-name globals (VELPANE_OnLoad ...). A frame window calls it right
     // after it creates its script object; later calls store the same names again.
     void Initialize();
+
+    // A character record as the scripts read it; the word FUserInfo::Unused stays 0. A
+    // null record leaves Out as it was.
+    static void User2FUserInfo(const User* Src, FUserInfo& Out);
 
     // ---- The 35 events, in the order of their name globals ----
     void eventOnLoad();                                                       // 1
@@ -80,55 +97,4 @@ public:
     void eventOnRClickItem(const FString& Name, INT Index);                   // 33
     void eventOnRDBClickItem(const FString& Name, INT Index);                 // 34
     void eventOnComboBoxItemSelected(const FString& Name, INT Index);         // 35
-};
-
-// ---- The list-control structs the scripts exchange (one cell, one row) ----
-// FLVData: the cell's text, the caller's hidden text, a texture name (a non-empty name
-// makes the cell an icon cell), a flag word whose bit 0 says that Color is given, the
-// colour, the icon size and three hidden values.
-struct FLVData {
-    enum { LVDATA_USECOLOR = 0x1 };
-
-    FString Text;
-    FString ReservedString;
-    FString TextureName;
-    DWORD Flags = 0;
-    FColor Color;
-    INT IconWidth = 0;
-    INT IconHeight = 0;
-    INT Reserved1 = 0;
-    INT Reserved2 = 0;
-    INT Reserved3 = 0;
-
-    FLVData() = default;
-    // A new cell is a whole copy (the array of a row copies its cells when it grows).
-    FLVData(const FLVData& Other) = default;
-    // Onto an existing cell: the three strings, bit 0 of the flag word (the target's other
-    // bits stay), the colour and the five ints.
-    FLVData& operator=(const FLVData& Other) {
-        if (this == &Other) return *this;
-        Text = Other.Text;
-        ReservedString = Other.ReservedString;
-        TextureName = Other.TextureName;
-        Flags = (Flags & ~(DWORD)LVDATA_USECOLOR) | (Other.Flags & (DWORD)LVDATA_USECOLOR);
-        Color = Other.Color;
-        IconWidth = Other.IconWidth;
-        IconHeight = Other.IconHeight;
-        Reserved1 = Other.Reserved1;
-        Reserved2 = Other.Reserved2;
-        Reserved3 = Other.Reserved3;
-        return *this;
-    }
-    UBOOL UsesColor() const { return (Flags & LVDATA_USECOLOR) != 0; }
-    void SetUseColor(UBOOL bUse) { Flags = bUse ? (Flags | LVDATA_USECOLOR) : (Flags & ~(DWORD)LVDATA_USECOLOR); }
-};
-
-// FLVDataRecord: one row: its cells, the caller's hidden text and three hidden values.
-// Inserting it into a list control consumes it (cells and text emptied).
-struct FLVDataRecord {
-    TArray<FLVData> LVDataList;
-    FString ReservedString;
-    INT Reserved1 = 0;
-    INT Reserved2 = 0;
-    INT Reserved3 = 0;
 };

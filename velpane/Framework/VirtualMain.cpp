@@ -8,9 +8,6 @@
 #include "ZIcon.h"
 #include "ZWnd.h"
 
-IMPLEMENT_CLASS_FULL(ZCAbstractMain, ZCObject, CLASS_Abstract, GPackage, nullptr)
-IMPLEMENT_CLASS(ZCVirtualWndMain)
-
 namespace {
 
 // The module's own resources: the cursor images are loaded from here.
@@ -434,7 +431,6 @@ struct FMoveWalkScope {
         Hit.bFresh = 0;
     }
 };
-
 
 ZCWndHandle* ZCVirtualWndMain::GetChildWindowAt(ZCWnd* Wnd, INT X, INT Y) {
     guard(ZCVirtualWndMain::GetChildWindowAt);

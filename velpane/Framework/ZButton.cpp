@@ -12,13 +12,6 @@
 #include "ZGDevice.h"
 #include "ZTooltip.h"
 
-IMPLEMENT_CLASS(ZCButton)
-IMPLEMENT_CLASS(ZCExButton)
-IMPLEMENT_CLASS(ZCThumbButton)
-IMPLEMENT_CLASS(ZCPushButton)
-IMPLEMENT_CLASS(ZCTabButton)
-IMPLEMENT_CLASS(ZCEffectButton)
-
 namespace {
 
 inline UBOOL HasText(const TCHAR* S) { return S && *S; }

@@ -3,8 +3,6 @@
 
 #include "VirtualMain.h"
 
-IMPLEMENT_CLASS(ZControl)
-
 ZControl::ZControl() {
     m_nControlID = 0;
     m_pDefaultDisableTexture = nullptr;

@@ -6,8 +6,6 @@
 #include "ZConsoleServices.h"
 #include "ZFrameWnd.h"
 
-IMPLEMENT_CLASS(ZCDrawerWindowInfo)
-
 namespace {
 
 // The screen for the flip test: the in-game root window's rectangle, else the screen size

@@ -9,9 +9,6 @@
 #include "ZConsoleServices.h"
 #include "ZGDevice.h"
 
-IMPLEMENT_CLASS(ZCFrameCtrl)
-IMPLEMENT_CLASS(ZCResizeFrame)
-
 namespace {
 
 // The cursor of a window message, both coordinates as signed 16-bit values.

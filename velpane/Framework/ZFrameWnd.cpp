@@ -12,8 +12,6 @@
 #include "ZGDevice.h"
 #include "ZIcon.h"
 
-IMPLEMENT_CLASS(ZCFrameWnd)
-
 namespace {
 // The background inset of a window with a title bar: 20 pixels for the normal bar, 12 for
 // the small one.

@@ -7,8 +7,6 @@
 #include "UnMem.h"
 #include "ZConsoleServices.h"
 
-IMPLEMENT_CLASS(ZCGDevice)
-
 namespace {
 
 // The digit strips: cell size and texture name per kind.

@@ -7,8 +7,6 @@
 #include "ZConsoleServices.h"
 #include "ZGDevice.h"
 
-IMPLEMENT_CLASS(ZCIcon)
-
 ZCIcon::ZCIcon() { m_pNameBackTexture = LoadTexture(TEXT("Default.ChatBack"), 1); }
 
 ZCIcon::~ZCIcon() { ConditionalDestroy(); }

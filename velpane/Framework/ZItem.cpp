@@ -6,8 +6,6 @@
 #include "VirtualKeys.h"
 #include "ZConsoleServices.h"
 
-IMPLEMENT_CLASS(ZCItem)
-
 // The 38 words that the record, the item object and the script structure share, in order.
 // The first five are the texture words.
 #define ZITEM_WORDS(X)                                                                                       \

@@ -9,8 +9,6 @@
 #include "UnMem.h"
 #include "Velpane.h"
 
-IMPLEMENT_CLASS_FULL(ZQ5Font, UQ5Font, 4, GPackage, &ZQ5Font::InternalConstructor)
-
 namespace {
 
 const INT GlyphBytes = 16;

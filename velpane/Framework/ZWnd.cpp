@@ -17,11 +17,6 @@
 #include "ZWndPrivate.h"
 #include "Imm32.h"
 
-IMPLEMENT_CLASS(ZCObject)
-IMPLEMENT_CLASS(ZCCmdTarget)
-IMPLEMENT_CLASS(ZCWnd)
-IMPLEMENT_CLASS(ZCPositionInfo)
-
 ZCWndRef GFocusedWnd;
 UBOOL GWndShiftDown = 0;
 

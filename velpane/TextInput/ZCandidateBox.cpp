@@ -9,9 +9,6 @@
 #include "WinMessages.h"
 #include "ZGDevice.h"
 
-IMPLEMENT_CLASS(ZCCandidateBox)
-IMPLEMENT_CLASS(ZCCompositeBox)
-
 namespace {
 
 constexpr DWORD CandidateTextColor = 0xFFDCDCDC;

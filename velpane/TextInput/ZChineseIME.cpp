@@ -18,9 +18,6 @@
 #include "ZIMEManager.h"
 #include "ZJapaneseIME.h"
 
-IMPLEMENT_CLASS(ZCTaiwanIME)
-IMPLEMENT_CLASS(ZCChineseIME)
-
 namespace {
 
 // ---- Module-wide functions, looked up at run time -------------------------------------------

@@ -20,8 +20,6 @@
 #include "ZThaiSequence.h"
 #include "ZWndPrivate.h"
 
-IMPLEMENT_CLASS(ZCEditBox)
-
 // ---- Text buffers that forget what they held ------------------------------------------------
 //
 // Every change of a part goes through these helpers: a buffer is overwritten with zeros before

@@ -9,8 +9,6 @@
 #include "WinUser.h"
 #include "ZIMEManager.h"
 
-IMPLEMENT_CLASS(ZCIME)
-
 namespace {
 // -1 until asked.
 INT GUnicodePlatform = -1;

@@ -8,8 +8,6 @@
 #include "ZThaiIME.h"
 #include "ZThaiSequence.h"
 
-IMPLEMENT_CLASS(ZCIMEManager)
-
 FArchive& operator<<(FArchive& Ar, EditBoxType& V) {
     INT Value = (INT)V;
     Ar << Value;

@@ -6,8 +6,6 @@
 #include "WinMessages.h"
 #include "ZIMEManager.h"
 
-IMPLEMENT_CLASS(ZCJapaneseIME)
-
 ZCJapaneseIME::ZCJapaneseIME(INT EditType) : ZCIME(EditType) {}
 
 ZCJapaneseIME::~ZCJapaneseIME() {

@@ -4,8 +4,6 @@
 #include "Imm32.h"
 #include "WinMessages.h"
 
-IMPLEMENT_CLASS(ZCKoreanIME)
-
 ZCKoreanIME::ZCKoreanIME(INT EditType) : ZCIME(EditType) {}
 
 ZCKoreanIME::~ZCKoreanIME() { ConditionalDestroy(); }

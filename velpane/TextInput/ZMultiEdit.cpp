@@ -19,8 +19,6 @@
 #include "ZSliderBar.h"
 #include "ZThaiSequence.h"
 
-IMPLEMENT_CLASS(ZCMultiEdit)
-
 // ---- ZCMultiEditLines -------------------------------------------------------------------------
 
 void* ZCMultiEditLines::FNode::operator new(size_t Size) { return GMalloc->Malloc(Size, TEXT("new")); }

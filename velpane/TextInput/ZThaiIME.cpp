@@ -4,8 +4,6 @@
 #include "Imm32.h"
 #include "WinMessages.h"
 
-IMPLEMENT_CLASS(ZCThaiIME)
-
 ZCThaiIME::ZCThaiIME(INT EditType) : ZCIME(EditType) {}
 
 ZCThaiIME::~ZCThaiIME() { ConditionalDestroy(); }

@@ -6,8 +6,6 @@
 #include "ZConsoleServices.h"
 #include "ZListBox.h"
 
-IMPLEMENT_CLASS(ZCXMLDebugWnd)
-
 namespace {
 
 // The window shown the XML UI's diagnostics now (the newest made, while it lives).

@@ -1,0 +1,21 @@
+// Registers the engine classes of this area from its table, ControlsClasses.inc.
+#include "VelpaneScriptPackage.h"
+
+#include "ZCheckBox.h"
+#include "ZComboBox.h"
+#include "ZCountSpin.h"
+#include "ZDialogBox.h"
+#include "ZGaraTree.h"
+#include "ZItemWnd.h"
+#include "ZListBox.h"
+#include "ZListCtrl.h"
+#include "ZNameCtrl.h"
+#include "ZScrollWnd.h"
+#include "ZSliderBar.h"
+#include "ZStatusIconCtrl.h"
+#include "ZTabControl.h"
+#include "ZTextBox.h"
+#include "ZTextureCtrl.h"
+#include "ZTree.h"
+
+#include "ControlsClasses.inc"

@@ -1,0 +1,11 @@
+// Registers the script-facing classes of the script binding from their table,
+// UIScriptClasses.inc. Each class's header is included here.
+#include "VelpaneScriptPackage.h"
+
+#include "UIAPIControls.h"
+#include "UIAPIItemList.h"
+#include "UIAPIStatus.h"
+#include "UIAPIWindow.h"
+#include "UIScript.h"
+
+#include "UIScriptClasses.inc"
