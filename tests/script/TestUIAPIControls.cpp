@@ -3,6 +3,8 @@
 #include <functional>
 
 #include "UIAPITestSupport.h"
+#include "ZFrameCtrl.h"
+#include "ZIcon.h"
 #include "ZTooltip.h"
 
 namespace {
@@ -182,5 +184,49 @@ TEST_F(FUIAPITest, ComboSelectionFromAScriptIsRangeChecked) {
         EXPECT_EQ(Combo->GetSelectedNum(), C.Selected);
         EXPECT_EQ(ScriptWarnings(), C.Warnings);
         EXPECT_EQ(CountLog(TEXT("is outside the 3 elements; ignored")), C.Warnings);
+    }
+}
+
+// A system-string index the table lacks changes nothing and says so once, as a script
+// warning; a negative one where the natives ignore it says nothing.
+TEST_F(FUIAPITest, SystemStringIndicesFromAScriptAreChecked) {
+    struct FIndexCase {
+        const char* Class;
+        const char* Native;
+        const char* Window;
+        INT Index;
+        INT Warnings;
+    };
+    Run("UIAPI_WINDOW", "SetWindowTitle", "Framed", 9001);
+    Run("UIAPI_BUTTON", "SetButtonName", "Button", 9002);
+    Run("UIAPI_WINDOW", "Iconize", "Panel", "Icons.NoSuchIcon", 9001);
+    Other->SetTooltipStyle(TOOLTIP_DEFAULT, 0);
+    Run("UIAPI_WINDOW", "SetTooltipText", "Other", 9002);
+    const FIndexCase Cases[] = {
+        {"UIAPI_WINDOW", "SetWindowTitle", "Framed", 4444, 1},
+        {"UIAPI_WINDOW", "SetTooltipText", "Other", 4444, 1},
+        {"UIAPI_WINDOW", "Iconize", "Panel", 4444, 1},
+        {"UIAPI_WINDOW", "Iconize", "Panel", -1, 0},
+        {"UIAPI_BUTTON", "SetButtonName", "Button", 4444, 1},
+        {"UIAPI_COMBOBOX", "SYS_AddString", "Combo", 4444, 1},
+        {"UIAPI_COMBOBOX", "SYS_AddString", "Combo", -1, 0},
+        {"UIAPI_COMBOBOX", "SYS_AddStringWithReserved", "Combo", 4444, 1},
+    };
+    for (const FIndexCase& C : Cases) {
+        SCOPED_TRACE(std::string(C.Native) + " " + std::to_string(C.Index));
+        appClearLogHistory();
+        FScriptCall Native = Call(C.Class, C.Native);
+        Native.Str(Wide(C.Window));
+        if (std::string(C.Native) == "Iconize") Native.Str(TEXT("Icons.NoSuchIcon"));
+        Native.Int(C.Index);
+        if (std::string(C.Native) == "SYS_AddStringWithReserved") Native.Int(5);
+        EXPECT_TRUE(Native.Invoke());
+        EXPECT_EQ(ScriptWarnings(), C.Warnings);
+        EXPECT_EQ(CountLog(TEXT("system string 4444 does not exist; ignored")), C.Warnings);
+        EXPECT_EQ(ToUtf8(Framed->GetFrameCtrl()->GetTitleText()), "Log on");
+        EXPECT_EQ(Other->GetTooltip()->Info.TitleIndex, 9002);
+        EXPECT_EQ(ToUtf8(Panel->GetIconWnd()->m_Name), "Log on");
+        EXPECT_EQ(ToUtf8(Button->GetTitleText()), "Exit");
+        EXPECT_EQ(Combo->GetElementCount(), 0);
     }
 }
