@@ -15,7 +15,8 @@ namespace fs = std::filesystem;
 namespace {
 
 // The sample game's definition files (and schema), as the host ships them.
-const char* const SampleFiles[] = {"Schema.xsd", "Constants.xml", "ServerWindows.xml", "Status/StatusWindows.xml"};
+const char* const SampleFiles[] = {"Schema.xsd", "Constants.xml", "ServerWindows.xml", "Status/StatusWindows.xml",
+                                   "Samples/ControlsB.xml"};
 
 std::string ReadSource(const std::string& Rel) {
     std::ifstream In(std::string(VELPANE_SOURCE_CONTENT_DIR) + "/Interface/" + Rel, std::ios::binary);

@@ -774,37 +774,55 @@ INT ZCMultiEdit::OnCreate() {
     m_nLineCount = 1;
     m_nVisibleRows = std::max(1, (INT)(m_Rect.Height - 2) / (m_nLineHeight + 2));
 
-    const ZCRect Client = GetClientRect();
-    const INT W = (INT)Client.Width, H = (INT)Client.Height;
     struct FButtonDef {
         const TCHAR* Normal;
         const TCHAR* Pushed;
-        INT ID, Y;
+        INT ID;
         ZCPushButton** Out;
     };
     const FButtonDef Buttons[] = {
-        {TEXT("Q5UI_VD3.ScrollBar.ScrollBarUpBtn"), TEXT("Q5UI_VD3.ScrollBar.ScrollBarUpOnBtn"), MULTIEDIT_ID_UP, 0,
+        {TEXT("Q5UI_VD3.ScrollBar.ScrollBarUpBtn"), TEXT("Q5UI_VD3.ScrollBar.ScrollBarUpOnBtn"), MULTIEDIT_ID_UP,
          &m_pUpButton},
         {TEXT("Q5UI_VD3.ScrollBar.ScrollBarDownBtn"), TEXT("Q5UI_VD3.ScrollBar.ScrollBarDownOnBtn"), MULTIEDIT_ID_DOWN,
-         H - 15, &m_pDownButton},
+         &m_pDownButton},
     };
     for (const FButtonDef& B : Buttons) {
         ZCPushButton* Button = new ZCPushButton(B.Normal, B.Pushed);
         Button->SetControlID(B.ID);
-        Button->SetPosition(W - 15, B.Y, 15, 15);
         if ((*B.Out = AdoptChild(Button, ZWS_SHOW))) Button->m_RepeatTime = 200;
     }
     ZCSliderBar* Slider = new ZCSliderBar(TEXT("Q5UI_VD3.ScrollBar.SliderBarTop"), TEXT("Q5UI_VD3.ScrollBar.SliderBarCenter"),
                                           TEXT("Q5UI_VD3.ScrollBar.SliderBarBottom"));
     Slider->SetControlID(MULTIEDIT_ID_SLIDER);
-    Slider->SetPosition(W - 15, 15, 15, H < 30 ? 0 : H - 30);
     if ((m_pSliderBar = AdoptChild(Slider, ZWS_SHOW))) {
         Slider->SetRange(m_nFirstRow, m_nVisibleRows);
         Slider->SetPos(m_nFirstRow);
     }
+    PlaceScrollBar();
     Relayout();
     UpdateScrollBar();
     return 1;
+    unguard;
+}
+
+void ZCMultiEdit::PlaceScrollBar() {
+    const ZCRect Client = GetClientRect();
+    const INT W = (INT)Client.Width, H = (INT)Client.Height;
+    if (m_pUpButton) m_pUpButton->SetPosition(W - 15, 0, 15, 15);
+    if (m_pDownButton) m_pDownButton->SetPosition(W - 15, H - 15, 15, 15);
+    if (m_pSliderBar) m_pSliderBar->SetPosition(W - 15, 15, 15, H < 30 ? 0 : H - 30);
+}
+
+void ZCMultiEdit::SetWindowSize(FLOAT Width, FLOAT Height) {
+    guard(ZCMultiEdit::SetWindowSize);
+    const FLOAT OldWidth = m_Rect.Width, OldHeight = m_Rect.Height;
+    ZControl::SetWindowSize(Width, Height);
+    // Before creation there is nothing to place; OnCreate does it with the size it finds.
+    if (!GetHandle() || (m_Rect.Width == OldWidth && m_Rect.Height == OldHeight)) return;
+    m_nVisibleRows = std::max(1, (INT)(m_Rect.Height - 2) / (m_nLineHeight + 2));
+    PlaceScrollBar();
+    Relayout();
+    UpdateScrollBar();
     unguard;
 }
 

@@ -84,6 +84,9 @@ public:
     INT OnTimer(INT ID) override;                                     // 36
     INT OnCreate() override;                                          // 37
     INT OnDestroy() override;                                         // 38
+    // A control sized after creation (the XML definitions size their controls once registered)
+    // moves its scroll bar to its right edge and counts its visible rows again.
+    void SetWindowSize(FLOAT Width, FLOAT Height) override;           // 70
     void ShowWindow() override;                                       // 72
     void Clear() override;                                            // 85
     INT OnPaint(ZCGDevice* Device) override;                          // 89
@@ -138,6 +141,10 @@ public:
     INT GetTotalRows() const { return m_nTotalRows; }
     INT GetFirstRow() const { return m_nFirstRow; }
     INT GetVisibleRows() const { return m_nVisibleRows; }
+    // The three construction values: lines kept, lines shown, control style.
+    INT GetMaxRows() const { return m_nMaxRows; }
+    INT GetShownRows() const { return m_nShownRows; }
+    INT GetControlStyle() const { return m_nStyle; }
     INT GetLineHeight() const { return m_nLineHeight; }
     INT GetWrapWidth() const { return (INT)m_Rect.Width - MULTIEDIT_WRAP_INSET; }
     const FString& GetComposition() const { return m_Composition; }
@@ -228,6 +235,8 @@ private:
     // The whole layout when it is not current, else only the caret.
     void UpdateLayout();
     void NoteComposition();
+    // The up and down buttons and the slider along the right edge of the client area.
+    void PlaceScrollBar();
 
     std::vector<FRow> m_Rows;
     std::vector<INT> m_LineRow;  // first row of each line, and one more entry: the row count

@@ -8,6 +8,17 @@
 #include "UnFile.h"
 #include "VirtualMain.h"
 #include "XMLConstantData.h"
+#include "XMLMinimapCtrlData.h"
+#include "XMLMultiEditData.h"
+#include "XMLNameCtrlData.h"
+#include "XMLProgressData.h"
+#include "XMLShortcutItemWindowData.h"
+#include "XMLStatusBarCtrlData.h"
+#include "XMLStatusIconCtrlData.h"
+#include "XMLTabCtrlData.h"
+#include "XMLTextBoxData.h"
+#include "XMLTextListBoxData.h"
+#include "XMLTextureCtrlData.h"
 #include "XMLUIManager.h"
 #include "XMLWindowData.h"
 #include "ZConsoleServices.h"
@@ -21,6 +32,17 @@ template <class T> XMLUIData* Make(XMLDataManager* Set) { return new T(Set); }
 // The element kinds of the files, one row each.
 const FXMLUIDataKind GUIDataKinds[] = {
     {TEXT("Window"), &Make<XMLWindowData>},
+    {TEXT("MinimapCtrl"), &Make<XMLMinimapCtrlData>},
+    {TEXT("MultiEdit"), &Make<XMLMultiEditData>},
+    {TEXT("NameCtrl"), &Make<XMLNameCtrlData>},
+    {TEXT("Tab"), &Make<XMLTabCtrlData>},
+    {TEXT("TextBox"), &Make<XMLTextBoxData>},
+    {TEXT("TextListBox"), &Make<XMLTextListBoxData>},
+    {TEXT("Texture"), &Make<XMLTextureCtrlData>},
+    {TEXT("Progress"), &Make<XMLProgressData>},
+    {TEXT("StatusBar"), &Make<XMLStatusBarCtrlData>},
+    {TEXT("StatusIconCtrl"), &Make<XMLStatusIconCtrlData>},
+    {TEXT("ShortcutItemWindow"), &Make<XMLShortcutItemWindowData>},
 };
 
 const BYTE XdatMagic[4] = {'V', 'P', 'X', 'D'};

@@ -27,7 +27,7 @@ class XMLWindowData;
 class XMLConstantData;
 
 enum {
-    XDAT_VERSION = 2,
+    XDAT_VERSION = 3,
     XDAT_MAX_WINDOWS = 100000,   // top-level windows in one archive
     XDAT_MAX_CHILDREN = 10000,   // children of one window
     XDAT_MAX_DEPTH = 64,         // windows inside windows

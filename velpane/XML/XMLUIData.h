@@ -133,6 +133,10 @@ public:
     virtual INT PreCreate();
     // Map: the XML UI manager whose window map takes a top-level window (null for controls).
     virtual INT Create(XMLUIManager* Map, ZCWnd* Parent);
+    // What the element's control is called, when this build has no class for it yet; null
+    // when it has. Such an element is still read, checked and archived, and the window that
+    // holds it is built without it (one log line).
+    virtual const TCHAR* GetMissingControl() { return nullptr; }
     virtual void SetType(const FString& Type) { m_Type = Type; }
     virtual void SetName(const FString& Name) { m_Name = Name; }
     virtual void SetExtends(const FString& Extends) { m_Extends = Extends; }

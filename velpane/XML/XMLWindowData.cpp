@@ -216,6 +216,11 @@ INT XMLWindowData::Create(XMLUIManager* Map, ZCWnd* Parent) {
             DiscardControl(Map);
             return 0;
         }
+        if (const TCHAR* Missing = Child->GetMissingControl()) {
+            XMLUIManager::PrintMsg(TEXT("XMLWindowData(%s):%s(%s) left out: the %s is not available"), *m_Name,
+                                   *Child->GetType(), *Child->GetName(), Missing);
+            continue;
+        }
         if (!Child->Create(nullptr, Wnd)) {
             XMLUIManager::PrintErrorMsg(TEXT("XMLWindowData(%s):failed to create child window(%s)!!"), *m_Name,
                                         *Child->GetName());

@@ -1,0 +1,55 @@
+// XMLStatusBarCtrlData: the StatusBar element.
+#include "XMLStatusBarCtrlData.h"
+
+#include "UnFile.h"
+#include "XMLUIManager.h"
+
+XMLStatusBarCtrlData::XMLStatusBarCtrlData(XMLDataManager* InSet) : XMLUIData(InSet) { Init(); }
+
+XMLStatusBarCtrlData::~XMLStatusBarCtrlData() { Destroy(); }
+
+void XMLStatusBarCtrlData::Init() {
+    XMLUIData::Init();
+    m_Title = m_ForeTexture = m_BackTexture = m_WarnTexture = m_RegenTexture = XMLUI_UNDEFINED_STRING;
+    m_TextureWidth = m_TextureHeight = XMLUI_UNDEFINED_INT;
+}
+
+void XMLStatusBarCtrlData::Destroy() { XMLUIData::Destroy(); }
+
+INT XMLStatusBarCtrlData::Process(XMLNode* Node, const FString& ParentName) {
+    guard(XMLStatusBarCtrlData::Process);
+    if (!XMLUIData::Process(Node, ParentName)) {
+        XMLUIManager::PrintErrorMsg(TEXT("XMLStatusBarCtrlData(%s):default property processing failed!!"), *m_Name);
+        return 0;
+    }
+    m_Title = Node->GetAttributeString(TEXT("Title"));
+    m_TextureWidth = Node->GetAttributeInt(TEXT("TextureWidth"));
+    m_TextureHeight = Node->GetAttributeInt(TEXT("TextureHeight"));
+    m_ForeTexture = Node->GetAttributeString(TEXT("ForeTexture"));
+    m_BackTexture = Node->GetAttributeString(TEXT("BackTexture"));
+    m_WarnTexture = Node->GetAttributeString(TEXT("WarnTexture"));
+    m_RegenTexture = Node->GetAttributeString(TEXT("RegenTexture"));
+    return 1;
+    unguard;
+}
+
+INT XMLStatusBarCtrlData::Create(XMLUIManager* Map, ZCWnd* Parent) {
+    guard(XMLStatusBarCtrlData::Create);
+    (void)Map;
+    (void)Parent;
+    // No gauge control class exists in this build: refused once, loudly, with nothing built.
+    XMLUIManager::PrintErrorMsg(TEXT("XMLStatusBarCtrlData(%s):creation failed!! the status bar control is not available"),
+                                *m_Name);
+    return 0;
+    unguard;
+}
+
+INT XMLStatusBarCtrlData::Serialize(FArchive& Ar) {
+    guard(XMLStatusBarCtrlData::Serialize);
+    if (!XMLUIData::Serialize(Ar)) return 0;
+    XMLSerializeText(Ar, m_Title);
+    XMLSerializeWords(Ar, {m_TextureWidth, m_TextureHeight});
+    for (FString* Text : {&m_ForeTexture, &m_BackTexture, &m_WarnTexture, &m_RegenTexture}) XMLSerializeText(Ar, *Text);
+    return !Ar.IsError();
+    unguard;
+}
