@@ -61,6 +61,12 @@ void FUIAPITest::TearDown() {
     UObject::CollectGarbage();
 }
 
+std::vector<UClass*> FUIAPITest::APIClasses() {
+    std::vector<UClass*> Out;
+    for (UClass* const* C = UIAPIClasses(); *C; C++) Out.push_back(*C);
+    return Out;
+}
+
 UObject* FUIAPITest::API(const char* Class) {
     for (UClass* const* C = UIAPIClasses(); *C; C++) {
         if (ToUtf8((*C)->GetName()) != Class) continue;

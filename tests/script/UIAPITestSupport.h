@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "TestConsoleSupport.h"
 #include "UIAPIControls.h"
@@ -22,6 +23,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // UIAPI_WINDOW and the seven simple-control classes.
+    static std::vector<UClass*> APIClasses();
     // The script object of an API class by its C++ name less the U ("UIAPI_TEXTBOX").
     UObject* API(const char* Class);
     // A call of Native on the API object of Class (arguments added by the caller).
