@@ -16,7 +16,7 @@ namespace {
 
 // The sample game's definition files (and schema), as the host ships them.
 const char* const SampleFiles[] = {"Schema.xsd", "Constants.xml", "ServerWindows.xml", "Status/StatusWindows.xml",
-                                   "Samples/ControlsB.xml"};
+                                   "Samples/ControlsA.xml", "Samples/ControlsB.xml"};
 
 std::string ReadSource(const std::string& Rel) {
     std::ifstream In(std::string(VELPANE_SOURCE_CONTENT_DIR) + "/Interface/" + Rel, std::ios::binary);
@@ -133,7 +133,8 @@ TEST_F(FXMLArchiveTest, CutOrFlippedArchiveIsNeverBuiltFrom) {
     XMLDataManager* Set = Probe.GetDataManager();
     auto Load = [Set](const std::vector<BYTE>& Bytes) {
         TArray<BYTE> A;
-        for (BYTE B : Bytes) A.AddItem(B);
+        A.Add((INT)Bytes.size());
+        if (!Bytes.empty()) appMemcpy(A.GetData(), Bytes.data(), (INT)Bytes.size());
         return Set->LoadXdatBytes(A);
     };
     for (size_t Offset = 0; Offset < Good.size(); Offset++) {

@@ -139,6 +139,9 @@ public:
     INT GetCaretPhase() const { return m_bCaretPhase; }
     INT IsSelecting() const { return m_bSelecting; }
     ZCIMEManager* GetIMEManager() const { return m_pIMEManager; }
+    INT IsChatMarkOn() const { return m_bChatMarkOn; }
+    INT IsIMEPopupAbove() const { return m_bIMEPopupAbove; }
+    UTexture* GetBackTexture() const { return m_pBackTexture; }
 
     // ---- Composition painters (x, y from OnPaint: 2, 2) ----
     void DrawCompositionBlock(INT X, INT Y, INT LeftWidth, INT CompositionWidth, ZCGDevice* Device);

@@ -7,7 +7,15 @@
 
 #include "UnFile.h"
 #include "VirtualMain.h"
+#include "XMLButtonData.h"
+#include "XMLChatWindowData.h"
+#include "XMLCheckBoxData.h"
+#include "XMLComboBoxData.h"
 #include "XMLConstantData.h"
+#include "XMLEditBoxData.h"
+#include "XMLItemWindowData.h"
+#include "XMLListBoxData.h"
+#include "XMLListData.h"
 #include "XMLMinimapCtrlData.h"
 #include "XMLMultiEditData.h"
 #include "XMLNameCtrlData.h"
@@ -43,6 +51,14 @@ const FXMLUIDataKind GUIDataKinds[] = {
     {TEXT("StatusBar"), &Make<XMLStatusBarCtrlData>},
     {TEXT("StatusIconCtrl"), &Make<XMLStatusIconCtrlData>},
     {TEXT("ShortcutItemWindow"), &Make<XMLShortcutItemWindowData>},
+    {TEXT("Button"), &Make<XMLButtonData>},
+    {TEXT("EditBox"), &Make<XMLEditBoxData>},
+    {TEXT("ChatWindow"), &Make<XMLChatWindowData>},
+    {TEXT("ItemWindow"), &Make<XMLItemWindowData>},
+    {TEXT("CheckBox"), &Make<XMLCheckBoxData>},
+    {TEXT("ComboBox"), &Make<XMLComboBoxData>},
+    {TEXT("ListCtrl"), &Make<XMLListData>},
+    {TEXT("ListBox"), &Make<XMLListBoxData>},
 };
 
 const BYTE XdatMagic[4] = {'V', 'P', 'X', 'D'};

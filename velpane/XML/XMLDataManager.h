@@ -9,7 +9,9 @@
 //   header  magic "VPXD" (4 bytes), int32 format version (XDAT_VERSION), int32 payload
 //           bytes, uint32 checksum of the payload (XdatChecksum in XMLDataManager.cpp)
 //   payload int32 window count, then each window record (XMLUIData::Serialize, then
-//           XMLWindowData::Serialize with its children as element name + record);
+//           XMLWindowData::Serialize with its children as element name + record; a
+//           control's record is the base record and then its class's own fields, as
+//           each element header says: XMLButtonData.h, XMLListData.h, ...);
 //           int32 Constant-section count, then each section (XMLConstantData::Serialize),
 //           so a start from the archive keeps every constant
 // All integers little-endian, floats IEEE 32-bit. The text of the definition records goes
