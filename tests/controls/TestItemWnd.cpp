@@ -3,6 +3,7 @@
 // right-click events through the root dispatch, the drag cursor, the dialogs it opens
 // and closes, the painted grid with its frames and tooltips, and a snapshot of a grid with
 // a cool-down sweep over one slot.
+#include <functional>
 #include <memory>
 
 #include "DialogTestSupport.h"
@@ -244,14 +245,13 @@ TEST_F(ItemWndTest, SetItemPutsAFreshItemIntoTheSlotAndLeavesTheScrollBar) {
     EXPECT_TEXT_EQ(Out.Name, TEXT("Silver Key"));
 }
 
-TEST_F(ItemWndTest, PressAndReleaseOnAnItemSelectsItButRaisesNoClick) {
+TEST_F(ItemWndTest, PressAndReleaseOnAnItemSelectsIt) {
     ZCItemWnd* W = Grid(5, 2, 30, 12);
     Down(CellX(3), CellY(0));
     EXPECT_EQ(W->GetSelectedNum(), 3);
     EXPECT_EQ(W->IsPressed(), 1);
     EXPECT_EQ(W->GetItem(3)->IsSelected(), 1);
     Up(CellX(3), CellY(0));
-    EXPECT_EQ(ItemEvents(), "");
     EXPECT_EQ(W->IsPressed(), 0);
 
     // A second press moves the selection.
@@ -262,13 +262,72 @@ TEST_F(ItemWndTest, PressAndReleaseOnAnItemSelectsItButRaisesNoClick) {
     EXPECT_EQ(W->GetItem(6)->IsSelected(), 1);
 }
 
-TEST_F(ItemWndTest, DoubleClickRaisesTheDoubleClickThenTheClickAtItsRelease) {
+// A click is a release over the item the press in this grid landed on, the cursor never
+// having left it; a drag or a release that saw no press here is no click.
+TEST_F(ItemWndTest, OnClickItemComesFromAReleaseOverThePressedItemWithoutADrag) {
+    struct Case {
+        const char* Why;
+        std::function<void(ZCItemWnd*)> Act;
+        const char* Events;
+    };
+    const Case Cases[] = {
+        {"press and release on one item",
+         [this](ZCItemWnd*) { Down(CellX(3), CellY(0)); Up(CellX(3), CellY(0)); },
+         "script:OnClickItem(ItemGrid,3)"},
+        {"moving inside the pressed item is no drag",
+         [this](ZCItemWnd*) {
+             Down(CellX(3), CellY(0));
+             Drag(CellX(3) + 5, CellY(0) - 5);
+             Up(CellX(3) + 5, CellY(0) - 5);
+         },
+         "script:OnClickItem(ItemGrid,3)"},
+        {"a drag to another item",
+         [this](ZCItemWnd*) {
+             Down(CellX(3), CellY(0));
+             Drag(CellX(1), CellY(0));
+             Up(CellX(1), CellY(0));
+         },
+         ""},
+        {"a drag that leaves the item and comes back",
+         [this](ZCItemWnd*) {
+             Down(CellX(3), CellY(0));
+             Drag(CellX(4), CellY(0));
+             Drag(CellX(3), CellY(0));
+             Up(CellX(3), CellY(0));
+         },
+         ""},
+        {"a release without a press in this grid",
+         [this](ZCItemWnd*) { Up(CellX(2), CellY(0)); },
+         ""},
+        {"a release beside the last item",
+         [this](ZCItemWnd*) { Down(CellX(1), CellY(0)); Up(CellX(3), CellY(1)); },
+         ""},
+        {"the one-shot skip flag stops the press flag, not the click",
+         [this](ZCItemWnd* W) {
+             W->SetSkipPress(1);
+             Down(CellX(2), CellY(0));
+             Up(CellX(2), CellY(0));
+         },
+         "script:OnClickItem(ItemGrid,2)"},
+    };
+    ZCItemWnd* W = Grid(5, 2, 30, 7);
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Why);
+        EventLog().clear();
+        C.Act(W);
+        EXPECT_EQ(ItemEvents(), C.Events);
+        EXPECT_EQ(W->IsPressed(), 0);
+    }
+}
+
+TEST_F(ItemWndTest, DoubleClickRaisesTheClickThenTheDoubleClick) {
     Grid(5, 2, 30, 12);
     Down(CellX(2), CellY(1));
     Up(CellX(2), CellY(1));
     DblClick(CellX(2), CellY(1));
     Up(CellX(2), CellY(1));
-    EXPECT_EQ(ItemEvents(), "script:OnDBClickItem(ItemGrid,7) script:OnClickItem(ItemGrid,7)");
+    // The first release is the click; the double click's own release is no second one.
+    EXPECT_EQ(ItemEvents(), "script:OnClickItem(ItemGrid,7) script:OnDBClickItem(ItemGrid,7)");
 }
 
 TEST_F(ItemWndTest, RightClicksReportTheLastLeftSelection) {
@@ -280,7 +339,8 @@ TEST_F(ItemWndTest, RightClicksReportTheLastLeftSelection) {
     RClick(CellX(0), CellY(1));  // over item 5
     SetMouse(CellX(0), CellY(1));
     Click(WM_RBUTTONDBLCLK, CellX(0), CellY(1), MK_RBUTTON);
-    EXPECT_EQ(ItemEvents(), "script:OnRClickItem(ItemGrid,3) script:OnRDBClickItem(ItemGrid,3)");
+    EXPECT_EQ(ItemEvents(),
+              "script:OnClickItem(ItemGrid,3) script:OnRClickItem(ItemGrid,3) script:OnRDBClickItem(ItemGrid,3)");
 }
 
 TEST_F(ItemWndTest, SkipFlagMakesOnePressSelectOnly) {
@@ -290,8 +350,7 @@ TEST_F(ItemWndTest, SkipFlagMakesOnePressSelectOnly) {
     EXPECT_EQ(W->GetSelectedNum(), 2);
     EXPECT_EQ(W->IsPressed(), 0);
     Up(CellX(2), CellY(0));
-    // No press flag at the release: the click counts. The flag was one-shot.
-    EXPECT_EQ(ItemEvents(), "script:OnClickItem(ItemGrid,2)");
+    // The flag was one-shot.
     Down(CellX(2), CellY(0));
     EXPECT_EQ(W->IsPressed(), 1);
 }

@@ -486,7 +486,7 @@ TEST_F(ListCtrlTest, ScriptRecordsBecomeRecordsAndAreConsumed) {
     EXPECT_EQ(R->FindTooltip(), nullptr);  // no tooltip without the post-paint style
 }
 
-TEST_F(ListCtrlTest, GetRecordGivesBackTextsValuesColoursAndIcons) {
+TEST_F(ListCtrlTest, GetRecordGivesBackTextsAndValuesButNoColourOrIcon) {
     ZCListCtrl* List = MakeList();
     FLVDataRecord In;
     In.LVDataList.AddItem(Cell("first"));
@@ -506,18 +506,19 @@ TEST_F(ListCtrlTest, GetRecordGivesBackTextsValuesColoursAndIcons) {
     EXPECT_EQ(Out.LVDataList(0).Reserved3, 3);
     EXPECT_TRUE(Out.LVDataList(0).TextureName.IsEmpty());
     const FLVData& Crest = Out.LVDataList(1);
-    EXPECT_TRUE(Crest.UsesColor());
-    EXPECT_EQ(Crest.Color.DWColor(), 0xFF0A141Eu);
-    EXPECT_TRUE(Crest.TextureName == FString(TEXT("Q5UI_VD3.ListCtrl.tab1"))) << ToUtf8(Crest.TextureName);
-    EXPECT_EQ(Crest.IconWidth, 16);
+    EXPECT_TEXT_EQ(Crest.Text, TEXT("crest"));
+    EXPECT_FALSE(Crest.UsesColor());
+    EXPECT_TRUE(Crest.TextureName.IsEmpty()) << ToUtf8(Crest.TextureName);
+    EXPECT_EQ(Crest.IconWidth, 0);
+    EXPECT_EQ(Crest.IconHeight, 0);
 
-    // Inserted again, the copy is the same record.
+    // Inserted again, the copy has the texts and values, in the list's own look.
     ASSERT_EQ(List->InsertLVDataRecord(Out), 1);
-    const ZCLVRecord* A = List->GetRecordArray()(0);
     const ZCLVRecord* B = List->GetRecordArray()(1);
-    EXPECT_EQ(A->GetData(1)->GetIcon(), B->GetData(1)->GetIcon());
-    EXPECT_EQ(A->GetData(1)->GetTextColor(), B->GetData(1)->GetTextColor());
-    EXPECT_EQ(B->GetData(1)->IsShowText(), 0);
+    EXPECT_TEXT_EQ(B->GetData(1)->GetText(), TEXT("crest"));
+    EXPECT_EQ(B->GetData(1)->GetIcon(), nullptr);
+    EXPECT_EQ(B->GetData(1)->GetTextColor(), 0xFFDCDCDCu);
+    EXPECT_EQ(B->GetData(1)->IsShowText(), 1);
 
     // The selected record the same way; none selected gives nothing.
     FLVDataRecord Sel;

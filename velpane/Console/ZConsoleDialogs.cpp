@@ -128,6 +128,17 @@ void ZConsoleWnd::ShowSystemMsgDialog(INT Index) {
     ShowDialogBox(Info);
 }
 
+void ZConsoleWnd::ShowScriptMessageBox(const FString& Text) {
+    guard(ZConsoleWnd::ShowScriptMessageBox);
+    ZCDialogBoxInfo Info;
+    Info.DialogID = ZCGaraDialogBox::REQ_NOTICE;
+    Info.UseFirstDialog = 1;
+    // Given as the finished text, so no template substitution runs over it.
+    Info.FormattedMessage = Text;
+    ShowDialogBox(Info);
+    unguard;
+}
+
 void ZConsoleWnd::ShowWarningMessage(const TCHAR* Text, INT bExit) {
     guard(ZConsoleWnd::ShowWarningMessage);
     if (!m_pWarningDialogBox) CreateDialogWindows();

@@ -189,7 +189,7 @@ public:
 
     // ---- XML UI bridge, input state, fog (ZConsoleWindowBridge.cpp) ----
     // Files the script under the UI event id (nothing without the XML UI manager).
-    void RegisterUIEvent(INT Id, UUIScript* Script);
+    void RegisterUIEvent(INT Id, UUIScript* Script) override;
     // Whether a shown, hit-testable window of the current UI state is at the point; 0
     // without the root window manager.
     INT IsInterfaceFocused(INT X, INT Y);
@@ -268,6 +268,9 @@ public:
     void ShowDialogBox(ZCDialogBoxInfo& Info) override;
     void HideDialogsOf(ZCWndHandle* Owner) override;
     INT TakeBackFirstDialog() override;
+    // Request 31 in the first dialog with the script's text as it stands ("$" is no
+    // template marker here).
+    void ShowScriptMessageBox(const FString& Text) override;
     // System message N as a notice (request 31, first dialog).
     void ShowSystemMsgDialog(INT Index);
     // A warning in the warning dialog. A nonzero bExit sets the dialog's exit flag, which

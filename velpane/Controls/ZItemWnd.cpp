@@ -98,7 +98,7 @@ void ZCItemWnd::Clear() {
         delete m_Items(i);
     }
     m_Items.Empty();
-    m_nSelectedIndex = m_nHoverIndex = -1;
+    m_nSelectedIndex = m_nHoverIndex = m_nClickIndex = -1;
     m_nTopRow = 0;
     m_nTotalRows = 0;
     unguard;
@@ -395,6 +395,8 @@ INT ZCItemWnd::OnMouseMove(WPARAM WParam, LPARAM LParam) {
     (void)WParam;
     const ZCPoint Point(UnpackPointX(LParam), UnpackPointY(LParam));
     m_nHoverIndex = GetItemIndexAt(Point, ZCPoint(ITEMWND_PAINT_INSET, ITEMWND_PAINT_INSET));
+    // Leaving the pressed item makes the press a drag: its release is no click.
+    if (m_nHoverIndex != m_nClickIndex) m_nClickIndex = -1;
     if (HasFocus() && m_bPressed && IsValidItem(m_nSelectedIndex)) {
         // Only the item-drag cursor (with the move-all overlay while a whole stack moves),
         // locked until the release: no drag is registered with the console, so what the
@@ -414,9 +416,11 @@ INT ZCItemWnd::OnLButtonDown(WPARAM WParam, LPARAM LParam) {
     const ZCPoint Point(UnpackPointX(LParam), UnpackPointY(LParam));
     const INT Index = GetItemIndexAt(Point, ZCPoint(ITEMWND_PAINT_INSET, ITEMWND_PAINT_INSET));
     m_nSelectedIndex = m_nHoverIndex = Index;
+    m_nClickIndex = -1;
     if (!IsValidItem(Index)) return 1;
     ClearSelect();
     m_Items(Index)->Select();
+    m_nClickIndex = Index;
     if (m_bSkipPress) {
         m_bSkipPress = 0;
         return 1;
@@ -431,9 +435,13 @@ INT ZCItemWnd::OnLButtonDown(WPARAM WParam, LPARAM LParam) {
 INT ZCItemWnd::OnLButtonUp(WPARAM WParam, LPARAM LParam) {
     guard(ZCItemWnd::OnLButtonUp);
     ZCWnd::OnLButtonUp(WParam, LParam);
-    if (IsValidItem(m_nSelectedIndex) && !m_bPressed)
-        if (UUIScript* Script = GetUIScript()) Script->eventOnClickItem(GetWindowName(), m_nSelectedIndex);
+    const ZCPoint Point(UnpackPointX(LParam), UnpackPointY(LParam));
+    const INT Index = GetItemIndexAt(Point, ZCPoint(ITEMWND_PAINT_INSET, ITEMWND_PAINT_INSET));
+    const INT ClickIndex = m_nClickIndex;
+    m_nClickIndex = -1;
     m_bPressed = 0;
+    if (IsValidItem(Index) && Index == ClickIndex)
+        if (UUIScript* Script = GetUIScript()) Script->eventOnClickItem(GetWindowName(), Index);
     return 1;
     unguard;
 }

@@ -6,10 +6,15 @@
 // dialog for the selected item, and raises the script events OnClickItem, OnDBClickItem,
 // OnRClickItem and OnRDBClickItem with the window's name and the item index.
 //
-// Clicks: a press on an item selects it and sets the press flag; the release raises
-// OnClickItem only when the press flag is already clear (windows built on this one clear
-// it where a plain click must count). Right clicks and double clicks report the last left
-// selection, not the slot under the mouse.
+// Clicks: a press on an item selects it and sets the press flag (unless the one-shot skip
+// flag is set, which it clears instead). The release raises OnClickItem when it comes over
+// the item that the press in this grid landed on and the cursor never left that item in
+// between:
+//   press on item i, release on item i                 -> OnClickItem(i)
+//   press on item i, move off it (a drag), release     -> nothing, wherever it ends
+//   press elsewhere (another grid, an empty slot), release on item i -> nothing
+// Right clicks and double clicks report the last left selection, not the slot under the
+// mouse; a double click's own release is no second click.
 //
 // Drags: moving the mouse with the press flag set (and the focus) shows the item-drag
 // cursor (the selected item's icon, with the move-all overlay while a whole stack moves)
@@ -170,4 +175,7 @@ public:
     INT m_nSelectedIndex = -1;
     INT m_nHoverIndex = -1;
     INT m_bDialogOpen = 0;
+    // The item a left press in this grid landed on while the cursor stays on it; -1 once
+    // the cursor leaves it or the button comes up.
+    INT m_nClickIndex = -1;
 };

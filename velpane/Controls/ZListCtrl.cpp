@@ -489,15 +489,8 @@ void ZCListCtrl::GetRecord(INT Index, FLVDataRecord& Out) {
         C.Reserved1 = Cell->GetReserved(0);
         C.Reserved2 = Cell->GetReserved(1);
         C.Reserved3 = Cell->GetReserved(2);
-        // Colour and icon come back too, so a record read and inserted again looks the
-        // same (the small texture slots have no place in the script struct).
-        C.SetUseColor(1);
-        C.Color = FColor(Cell->GetTextColor());
-        if (UTexture* Icon = Cell->GetIcon()) {
-            C.TextureName = Icon->GetPathName();
-            C.IconWidth = Cell->GetIconWidth();
-            C.IconHeight = Cell->GetIconHeight();
-        }
+        // Colour, icon and its size stay with the list: the scripts read rows back for their
+        // texts and values, and a read row carries no look of its own.
     }
     unguard;
 }

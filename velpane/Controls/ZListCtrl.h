@@ -220,7 +220,9 @@ public:
     // Ignored for an index outside the records; the selection index stays.
     void DeleteRecord(INT Index);
     void DeleteAllItem();
-    // The record into the script struct (appended cells); nothing outside the records.
+    // The record into the script struct (appended cells): reserved text and values, and per
+    // cell its two texts and three values, never its colour or icon. Nothing outside the
+    // records.
     void GetRecord(INT Index, FLVDataRecord& Out);
     void GetSelectedRecord(FLVDataRecord& Out);
     ZCLVRecord* GetSelectedItem();

@@ -3,7 +3,6 @@
 
 #include "UIScript.h"
 #include "UnScript.h"
-#include "VelpaneScriptPackage.h"
 #include "UnCanvas.h"
 #include "UnClient.h"
 #include "VirtualMain.h"
@@ -392,29 +391,3 @@ void UIGameStateManager::DestroyState() {
     m_States.Empty();
     m_CurrentName.Empty();
 }
-
-// ---- Script natives --------------------------------------------------------------------------
-
-void UUIEventManager::execRegisterState(FFrame& Stack, RESULT_DECL) {
-    P_GET_STR(WindowName);
-    P_GET_STR(StateName);
-    P_FINISH;
-    if (GConsoleServices) GConsoleServices->RegisterUIStateByName(WindowName, StateName);
-}
-
-void UUIEventManager::execSetUIState(FFrame& Stack, RESULT_DECL) {
-    P_GET_STR(StateName);
-    P_FINISH;
-    if (GConsoleServices) GConsoleServices->SetUIState(StateName);
-}
-
-void UUIEventManager::execGetUIState(FFrame& Stack, RESULT_DECL) {
-    P_FINISH;
-    FString State;
-    if (GConsoleServices) State = GConsoleServices->GetUIState();
-    if (Result) *(FString*)Result = State;
-}
-
-IMPLEMENT_NATIVE(UUIEventManager, RegisterState, SP::Str(TEXT("WindowName")), SP::Str(TEXT("StateName")))
-IMPLEMENT_NATIVE(UUIEventManager, SetUIState, SP::Str(TEXT("StateName")))
-IMPLEMENT_NATIVE(UUIEventManager, GetUIState, SP::Str(SP::Return, CPF_ReturnParm))

@@ -26,12 +26,25 @@ public:
     UUIEventManager() = default;
     ~UUIEventManager() override;
 
-    // Natives of the UI states (UIGameState.cpp), reaching the console window's
-    // state manager: RegisterState(string WindowName, string StateName),
-    // SetUIState(string StateName), string GetUIState().
+    // ---- The 14 natives (UIScript/UIEventManagerNatives.cpp, where each is declared) ----
+    // Numbered UI events: register the calling script, raise an event.
+    void execRegisterEvent(FFrame& Stack, RESULT_DECL);
+    void execExecuteEvent(FFrame& Stack, RESULT_DECL);
+    void execExecuteEventWithParam(FFrame& Stack, RESULT_DECL);
+    // Parameter strings (ZCParam): read a value by key, append a pair.
+    void execParseString(FFrame& Stack, RESULT_DECL);
+    void execParseInt(FFrame& Stack, RESULT_DECL);
+    void execParseInt64(FFrame& Stack, RESULT_DECL);
+    void execParseFloat(FFrame& Stack, RESULT_DECL);
+    void execParamAdd(FFrame& Stack, RESULT_DECL);
+    void execParamAddInt64(FFrame& Stack, RESULT_DECL);
+    // UI states, reaching the console window's state manager.
     void execRegisterState(FFrame& Stack, RESULT_DECL);
     void execSetUIState(FFrame& Stack, RESULT_DECL);
     void execGetUIState(FFrame& Stack, RESULT_DECL);
+    // The console's notice dialog: a script's text, or a system message's.
+    void execMessageBox(FFrame& Stack, RESULT_DECL);
+    void execSMessageBox(FFrame& Stack, RESULT_DECL);
 };
 
 class UUIScript : public UUIEventManager {

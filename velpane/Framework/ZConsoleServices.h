@@ -127,6 +127,9 @@ public:
     virtual void GetNewLineString(const FString& Text, FString& Out) const = 0;
 
     // ---- Script events and UI states ----
+    // Files Script for numbered UI event Id (again when it registers again); nothing
+    // without an XML UI manager or without a script.
+    virtual void RegisterUIEvent(INT Id, UUIScript* Script) = 0;
     // Removes every numbered UI event registration of the script.
     virtual void UnregisterUIEvent(UUIScript* Script) = 0;
     // Raises a numbered UI event with a parameter text (or none) on its scripts.
@@ -160,6 +163,8 @@ public:
     // Takes back the shown first general dialog, whoever opened it: cleared and hidden, 1.
     // 0 when it is not shown.
     virtual INT TakeBackFirstDialog() = 0;
+    // A script's text, shown as it stands in the first general dialog as a notice.
+    virtual void ShowScriptMessageBox(const FString& Text) = 0;
 
     // ---- Item and skill words and values for tooltips (game data; ZConsoleItemData.cpp) ----
     // The crystal-grade icon word of grade 1-5 (drawn between backquotes); null below 1.

@@ -3,6 +3,8 @@
 #include "VelpaneScriptPackage.h"
 
 #include "UIAPIControls.h"
+#include "UIAPIItemList.h"
+#include "UIAPIStatus.h"
 #include "UIAPIWindow.h"
 #include "UIScript.h"
 
