@@ -1,7 +1,7 @@
 // velpane-host with the sample UI script and no demo: the window of
 // Samples/ScriptSample.xml gets its script object from the host's package Interface, and
 // clicks on its button, played by host/demo/script.scenario, reach the script, which changes
-// the window through natives: the text box shows the count.
+// the window through natives: the text box shows the count and the list a row per click.
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -82,8 +82,10 @@ TEST_F(HostScript, AClickOnTheSampleButtonReachesTheScriptAndItsNatives) {
     ASSERT_EQ(Start.Width, 1024);
     ASSERT_EQ(Clicked.Height, 768);
     // The sample window sits at the bottom left (8, 576, 220 x 184): its text box shows the
-    // count now; the windows above it are as they were.
-    const FHostScriptArea SampleText{24, 637, 188, 16}, ControlsAbove{8, 40, 420, 360};
+    // count now and its list the rows; the windows above it are as they were.
+    const FHostScriptArea SampleText{24, 637, 188, 16}, SampleList{24, 659, 160, 40}, ControlsAbove{8, 40, 420, 360};
     EXPECT_GT(Changed(Start, Clicked, SampleText), 0.05);
+    EXPECT_GT(Changed(Start, Clicked, SampleList), 0.05);  // a row per click
+    EXPECT_EQ(Output.find("ScriptWarning"), std::string::npos) << Output;
     EXPECT_EQ(Changed(Start, Clicked, ControlsAbove), 0.0);
 }

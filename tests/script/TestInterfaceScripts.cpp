@@ -1,7 +1,7 @@
 // The sample game's UI scripts (host/Interface) over a hand-built copy of their window: the
 // frame window makes its script object from the package "Interface", a click on the button
 // reaches the script as OnClickButton, and the script changes the window only through
-// natives called by name.
+// natives called by name: the text box shows the count, the list gets a row.
 #include "InterfaceScripts.h"
 #include "UIAPITestSupport.h"
 #include "ZListBox.h"
@@ -50,12 +50,16 @@ TEST_F(FInterfaceScriptsTest, TheSampleWindowGetsItsScriptFromThePackage) {
     EXPECT_TRUE(Script->IsA(UUIScript::StaticClass()));
 }
 
-TEST_F(FInterfaceScriptsTest, AClickOnTheButtonWritesTheCountIntoTheTextBox) {
+TEST_F(FInterfaceScriptsTest, AClickOnTheButtonWritesTheCountAndAddsARow) {
     SampleButton->OnClickButton();
     EXPECT_EQ(ToUtf8(SampleText->GetText()), "Clicked 1 time");
+    EXPECT_EQ(SampleList->GetRowCount(), 1);
     SampleButton->OnClickButton();
     EXPECT_EQ(ToUtf8(SampleText->GetText()), "Clicked 2 times");
+    EXPECT_EQ(SampleList->GetRowCount(), 2);
     // Another button of the window is not the sample's.
     Sample->GetUIScript()->eventOnClickButton(TEXT("SomeOtherButton"));
     EXPECT_EQ(ToUtf8(SampleText->GetText()), "Clicked 2 times");
+    EXPECT_EQ(SampleList->GetRowCount(), 2);
+    EXPECT_EQ(ScriptWarnings(), 0);
 }
