@@ -72,7 +72,8 @@ void LoadInterfaceScripts(UPackage* Package) {
         GLog->Log(NAME_ScriptWarning, TEXT("Interface: the module's class UIScript is missing; no UI scripts"));
         return;
     }
-    UClass* Sample = new UClass(TEXT("ScriptSample"), Package->GetName(), UIScript, UIScript->GetPropertiesSize(), nullptr);
+    UClass* Sample =
+        new UClass(TEXT("ScriptSample"), Package->GetName(), UIScript, UIScript->GetPropertiesSize(), nullptr);
     InterfaceOverride(Sample, UIScript, TEXT("OnLoad"), &ScriptSampleOnLoad);
     InterfaceOverride(Sample, UIScript, TEXT("OnClickButton"), &ScriptSampleOnClickButton);
 }

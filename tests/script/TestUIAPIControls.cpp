@@ -155,7 +155,8 @@ TEST_F(FUIAPITest, ControlNativesActOnTheControlTheyFindByName) {
         {"Clear empties the box and its selection", [&] {
              Run(CO, "SetSelectedNum", "Combo", 1);
              Run(CO, "Clear", "Combo");
-             return std::to_string(Combo->GetElementCount()) + " " + std::to_string(Get(CO, "GetSelectedNum", 55, "Combo"));
+             return std::to_string(Combo->GetElementCount()) + " " +
+                    std::to_string(Get(CO, "GetSelectedNum", 55, "Combo"));
          }, "0 -1"},
     };
     for (const FControlEffectCase& C : Cases) {

@@ -29,7 +29,8 @@ TEST_F(FUIAPITest, WindowNativesActOnTheWindowTheyFindByName) {
              Run(W, "ShowWindow", "Other");
              return std::to_string(Hidden) + std::to_string(Get(W, "IsShowWindow", Unset, "Other"));
          }, "01"},
-        {"a dotted path finds a child", [&] { return std::to_string(Get(W, "IsShowWindow", Unset, "Panel.Text")); }, "1"},
+        {"a dotted path finds a child",
+         [&] { return std::to_string(Get(W, "IsShowWindow", Unset, "Panel.Text")); }, "1"},
         {"disable, ask, enable, ask", [&] {
              Run(W, "DisableWindow", "Other");
              const UBOOL Off = Get(W, "IsEnableWindow", Unset, "Other");
@@ -95,7 +96,8 @@ TEST_F(FUIAPITest, WindowNativesActOnTheWindowTheyFindByName) {
          }, "01"},
         {"anchor: empty target is the in-game root; a missing target keeps the anchor", [&] {
              Run(W, "SetAnchor", "Other", "", "TopLeft", "TopLeft", 7, 9);
-             const std::string A = RectText(Other->GetWindowRect()) + (Other->GetAnchorTarget() == InGameRoot ? " root" : " ?");
+             const std::string A =
+                 RectText(Other->GetWindowRect()) + (Other->GetAnchorTarget() == InGameRoot ? " root" : " ?");
              Run(W, "SetAnchor", "Other", "NoSuchWindow", "BottomRight", "BottomRight", 1, 1);
              return A + " | " + RectText(Other->GetWindowRect()) +
                     (Other->GetAnchorTarget() == InGameRoot ? " root" : " ?");

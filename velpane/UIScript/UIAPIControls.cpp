@@ -85,7 +85,8 @@ void UUIAPI_BUTTON::execSetButtonName(FFrame& Stack, RESULT_DECL) {
     P_GET_INT(SystemStringIndex);
     P_FINISH;
     ZCButton* Button = FindUIAPIControl<ZCButton>(WindowName);
-    if (Button && CheckUIAPISystemString(Stack, WindowName, SystemStringIndex)) Button->SetButtonName(SystemStringIndex);
+    if (Button && CheckUIAPISystemString(Stack, WindowName, SystemStringIndex))
+        Button->SetButtonName(SystemStringIndex);
     unguard;
 }
 IMPLEMENT_NATIVE(UUIAPI_BUTTON, SetButtonName, SP::Str(TEXT("WindowName")), SP::Int(TEXT("SystemStringIndex")))

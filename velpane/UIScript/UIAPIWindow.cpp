@@ -203,7 +203,8 @@ void UUIAPI_WINDOW::execSetWindowSizeRel(FFrame& Stack, RESULT_DECL) {
     unguard;
 }
 IMPLEMENT_NATIVE(UUIAPI_WINDOW, SetWindowSizeRel, SP::Str(TEXT("WindowName")),
-                 SP::Float(TEXT("fWidthRate")), SP::Float(TEXT("fHeightRate")), SP::Int(TEXT("nOffsetWidth")), SP::Int(TEXT("nOffsetHeight")))
+                 SP::Float(TEXT("fWidthRate")), SP::Float(TEXT("fHeightRate")), SP::Int(TEXT("nOffsetWidth")),
+                 SP::Int(TEXT("nOffsetHeight")))
 
 // The size goes to the window's title-bar frame control; a window without one has nothing
 // to resize, and nothing happens.
@@ -307,7 +308,8 @@ void UUIAPI_WINDOW::execSetAnchor(FFrame& Stack, RESULT_DECL) {
     unguard;
 }
 IMPLEMENT_NATIVE(UUIAPI_WINDOW, SetAnchor, SP::Str(TEXT("WindowName")),
-                 SP::Str(TEXT("RelativeWindowName")), SP::Str(TEXT("RelativePoint")), SP::Str(TEXT("AnchorPoint")), SP::Int(TEXT("OffsetX")), SP::Int(TEXT("OffsetY")))
+                 SP::Str(TEXT("RelativeWindowName")), SP::Str(TEXT("RelativePoint")), SP::Str(TEXT("AnchorPoint")),
+                 SP::Int(TEXT("OffsetX")), SP::Int(TEXT("OffsetY")))
 
 void UUIAPI_WINDOW::execClearAnchor(FFrame& Stack, RESULT_DECL) {
     guard(UUIAPI_WINDOW::execClearAnchor);
