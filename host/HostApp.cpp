@@ -11,6 +11,7 @@
 
 #include "DemoPlugin.h"
 #include "Engine.h"
+#include "InterfaceScripts.h"
 #include "UnConfig.h"
 #include "UnFile.h"
 #include "UnTime.h"
@@ -178,6 +179,8 @@ void FHostApp::LoadModule() {
     // binds the natives its script classes declare.
     if (!UObject::LoadPackage(nullptr, TEXT("Velpane"), LOAD_NoWarn))
         GLog->Log(TEXT("Host: package Velpane has no script loader (its classes are registered)"));
+    // The sample game's UI scripts: frame windows load the package when they are made.
+    RegisterInterfaceScripts();
 }
 
 void FHostApp::CreateConsole() {
@@ -456,6 +459,7 @@ void FHostApp::Shutdown() {
     }
     Ime.SetInput(nullptr);
     Input.reset();
+    UnregisterInterfaceScripts();
     // The module stays loaded until the process ends: its class objects are static and
     // objects of them may still be listed.
     if (ModuleHandle) {

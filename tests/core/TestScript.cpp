@@ -212,6 +212,25 @@ TEST_F(FScriptTest, ScriptCallBuildsTheBlockFromItsArguments) {
     EXPECT_EQ(Total, 4);
 }
 
+// As the engine's assignment does, a call evaluates into the caller's variable: a function
+// that leaves its result unwritten (a native whose window is gone) leaves the variable.
+TEST_F(FScriptTest, ScriptCallEvaluatesIntoTheCallersVariable) {
+    ASSERT_NE(DeclareScriptFunction(Natives, TEXT("TenWhenAsked"), 0,
+                                    {ScriptParam<INT>(TEXT("bWrite"), ST_Int),
+                                     ScriptParam<INT>(TEXT("ReturnValue"), ST_Int, CPF_ReturnParm)},
+                                    [](UObject*, FFrame& Stack, void* Result) {
+                                        P_GET_INT(bWrite);
+                                        P_FINISH;
+                                        if (bWrite) *(INT*)Result = 10;
+                                    }),
+              nullptr);
+    INT Value = 77;
+    EXPECT_TRUE(FScriptCall(Obj, TEXT("TenWhenAsked")).Int(0).Invoke(&Value));
+    EXPECT_EQ(Value, 77);
+    EXPECT_TRUE(FScriptCall(Obj, TEXT("TenWhenAsked")).Int(1).Invoke(&Value));
+    EXPECT_EQ(Value, 10);
+}
+
 TEST_F(FScriptTest, ScriptCallsThatDoNotFitAreRefused) {
     struct {
         const char* What;

@@ -3,6 +3,7 @@
 // another class. Nothing happens, nothing is reported, and the result is either a fixed
 // value or left unwritten, so the script's variable keeps what it held.
 #include <functional>
+#include <set>
 
 #include "UIAPITestSupport.h"
 
@@ -107,11 +108,15 @@ std::string UIAPIFixtureState(ZCWnd* Other, ZCComboBox* Combo, ZCCheckBox* Check
 
 }  // namespace
 
+// Every native the package declares on these classes has its row, and every row names one.
 TEST_F(FUIAPITest, TheNotFoundTableCoversEveryNative) {
-    INT Count = 0;
-    for (const FNotFoundCase& C : GNotFoundCases) Count += std::string(C.Class) == "UIAPI_WINDOW";
-    EXPECT_EQ(Count, 27);
-    EXPECT_EQ((INT)ARRAY_COUNT(GNotFoundCases) - Count, 29);
+    std::set<std::string> Declared, Rows;
+    for (UClass* Class : APIClasses())
+        for (UFunction* F : Class->GetFunctions())
+            if (F->FunctionFlags & FUNC_Native) Declared.insert(ToUtf8(Class->GetName()) + "." + ToUtf8(F->GetName()));
+    for (const FNotFoundCase& C : GNotFoundCases) Rows.insert(std::string(C.Class) + "." + C.Native);
+    EXPECT_EQ(Rows, Declared);
+    EXPECT_EQ(Declared.size(), 27u + 29u);
 }
 
 TEST_F(FUIAPITest, AMissingWindowOrAnotherClassAnswersTheFixedValueOrLeavesTheResult) {

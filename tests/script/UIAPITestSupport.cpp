@@ -1,5 +1,7 @@
 #include "UIAPITestSupport.h"
 
+#include "GameData.h"
+
 namespace {
 
 template <class T>
@@ -26,6 +28,7 @@ void FUIAPITest::SetUp() {
     ASSERT_NE(UObject::LoadPackage(nullptr, TEXT("Velpane")), nullptr);
     for (UClass* const* C = UIAPIClasses(); *C; C++) ASSERT_EQ(BindNatives(*C), 0) << ToUtf8((*C)->GetName());
 
+    GQ5GameData.ParseSystemStrings(TEXT("id\ttext\n9001\tLog on\n9002\tExit\n"), TEXT("uiapi"));
     InGameRoot = NewTopWnd(TEXT("Console"), 0, 0, 640, 480, ZWS_SHOW);
     ASSERT_NE(InGameRoot, nullptr);
     Console->m_pConsole = InGameRoot;
@@ -58,6 +61,12 @@ void FUIAPITest::TearDown() {
     UObject::CollectGarbage();
 }
 
+std::vector<UClass*> FUIAPITest::APIClasses() {
+    std::vector<UClass*> Out;
+    for (UClass* const* C = UIAPIClasses(); *C; C++) Out.push_back(*C);
+    return Out;
+}
+
 UObject* FUIAPITest::API(const char* Class) {
     for (UClass* const* C = UIAPIClasses(); *C; C++) {
         if (ToUtf8((*C)->GetName()) != Class) continue;
@@ -78,5 +87,21 @@ INT FUIAPITest::ScriptWarnings() {
 INT FUIAPITest::CountLog(const TCHAR* Needle) {
     INT N = 0;
     for (const FString& Line : appLogHistory()) N += Line.InStr(Needle) >= 0;
+    return N;
+}
+
+std::string FUIAPITest::RectText(const ZCRect& R) {
+    return std::to_string(R.X) + "," + std::to_string(R.Y) + " " + std::to_string((INT)R.Width) + "x" +
+           std::to_string((INT)R.Height);
+}
+
+std::string FUIAPITest::RectText(const FRect& R) {
+    return std::to_string(R.X) + "," + std::to_string(R.Y) + " " + std::to_string(R.Width) + "x" +
+           std::to_string(R.Height);
+}
+
+INT FUIAPITest::Events(const char* Line) {
+    INT N = 0;
+    for (const std::string& E : EventLog()) N += E == Line;
     return N;
 }

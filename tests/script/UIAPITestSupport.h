@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "TestConsoleSupport.h"
 #include "UIAPIControls.h"
@@ -22,10 +23,35 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // UIAPI_WINDOW and the seven simple-control classes.
+    static std::vector<UClass*> APIClasses();
     // The script object of an API class by its C++ name less the U ("UIAPI_TEXTBOX").
     UObject* API(const char* Class);
     // A call of Native on the API object of Class (arguments added by the caller).
     FScriptCall Call(const char* Class, const char* Native) { return FScriptCall(API(Class), *Wide(Native)); }
+    // Calls Native by name with the arguments (strings as const char*, INT, FLOAT, bool,
+    // FColor) and no result; Get returns the result, starting from Init.
+    template <class... A> void Run(const char* Class, const char* Native, A... Args) {
+        FScriptCall C = Call(Class, Native);
+        (Push(C, Args), ...);
+        EXPECT_TRUE(C.Invoke()) << Native;
+    }
+    template <class R, class... A> R Get(const char* Class, const char* Native, R Init, A... Args) {
+        FScriptCall C = Call(Class, Native);
+        (Push(C, Args), ...);
+        EXPECT_TRUE(C.Invoke(&Init)) << Native;
+        return Init;
+    }
+    static void Push(FScriptCall& C, const char* S) { C.Str(Wide(S)); }
+    static void Push(FScriptCall& C, INT V) { C.Int(V); }
+    static void Push(FScriptCall& C, FLOAT V) { C.Float(V); }
+    static void Push(FScriptCall& C, bool V) { C.Bool(V ? 1 : 0); }
+    static void Push(FScriptCall& C, const FColor& V) { C.Struct(V); }
+    static std::string RectText(const ZCRect& R);
+    static std::string RectText(const FRect& R);
+    // How many EventLog() lines equal Line.
+    static INT Events(const char* Line);
+
     // Script warnings logged since the last appClearLogHistory.
     static INT ScriptWarnings();
     static INT CountLog(const TCHAR* Text);

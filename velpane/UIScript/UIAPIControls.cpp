@@ -84,7 +84,9 @@ void UUIAPI_BUTTON::execSetButtonName(FFrame& Stack, RESULT_DECL) {
     P_GET_STR(WindowName);
     P_GET_INT(SystemStringIndex);
     P_FINISH;
-    if (ZCButton* Button = FindUIAPIControl<ZCButton>(WindowName)) Button->SetButtonName(SystemStringIndex);
+    ZCButton* Button = FindUIAPIControl<ZCButton>(WindowName);
+    if (Button && CheckUIAPISystemString(Stack, WindowName, SystemStringIndex))
+        Button->SetButtonName(SystemStringIndex);
     unguard;
 }
 IMPLEMENT_NATIVE(UUIAPI_BUTTON, SetButtonName, SP::Str(TEXT("WindowName")), SP::Int(TEXT("SystemStringIndex")))
@@ -258,7 +260,9 @@ void UUIAPI_CHECKBOX::execToggleDisable(FFrame& Stack, RESULT_DECL) {
 IMPLEMENT_NATIVE(UUIAPI_CHECKBOX, ToggleDisable, SP::Str(TEXT("WindowName")))
 
 // ---- UUIAPI_COMBOBOX ------------------------------------------------------------------------------
-// An element added without a reserved value reads -1 (never a valid key).
+// An element added without a reserved value reads -1 (never a valid key). A negative
+// system-string index adds nothing; one the table lacks adds nothing either, with a script
+// warning (an element without text would show an empty row).
 
 void UUIAPI_COMBOBOX::execAddString(FFrame& Stack, RESULT_DECL) {
     guard(UUIAPI_COMBOBOX::execAddString);
@@ -275,7 +279,9 @@ void UUIAPI_COMBOBOX::execSYS_AddString(FFrame& Stack, RESULT_DECL) {
     P_GET_STR(WindowName);
     P_GET_INT(SystemStringIndex);
     P_FINISH;
-    if (ZCComboBox* Box = FindUIAPIControl<ZCComboBox>(WindowName)) Box->AddString(SystemStringIndex);
+    ZCComboBox* Box = FindUIAPIControl<ZCComboBox>(WindowName);
+    if (Box && SystemStringIndex >= 0 && CheckUIAPISystemString(Stack, WindowName, SystemStringIndex))
+        Box->AddString(SystemStringIndex);
     unguard;
 }
 IMPLEMENT_NATIVE(UUIAPI_COMBOBOX, SYS_AddString, SP::Str(TEXT("WindowName")),
@@ -299,7 +305,9 @@ void UUIAPI_COMBOBOX::execSYS_AddStringWithReserved(FFrame& Stack, RESULT_DECL) 
     P_GET_INT(SystemStringIndex);
     P_GET_INT(Reserved);
     P_FINISH;
-    if (ZCComboBox* Box = FindUIAPIControl<ZCComboBox>(WindowName)) Box->AddString(SystemStringIndex, Reserved);
+    ZCComboBox* Box = FindUIAPIControl<ZCComboBox>(WindowName);
+    if (Box && SystemStringIndex >= 0 && CheckUIAPISystemString(Stack, WindowName, SystemStringIndex))
+        Box->AddString(SystemStringIndex, Reserved);
     unguard;
 }
 IMPLEMENT_NATIVE(UUIAPI_COMBOBOX, SYS_AddStringWithReserved, SP::Str(TEXT("WindowName")),

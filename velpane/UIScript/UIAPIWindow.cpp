@@ -2,8 +2,8 @@
 // the control natives (UIAPIControls.cpp) share.
 #include "UIAPIWindow.h"
 
+#include "GameData.h"
 #include "VelpaneScriptPackage.h"
-
 #include "XMLUIManager.h"
 #include "ZFrameWnd.h"
 #include "ZIcon.h"
@@ -14,6 +14,12 @@ UUIAPI_WINDOW::~UUIAPI_WINDOW() { ConditionalDestroy(); }
 
 ZCWnd* FindUIAPIWindow(const FString& Name) {
     return GConsoleServices ? GConsoleServices->FindUIControl(Name, nullptr) : nullptr;
+}
+
+UBOOL CheckUIAPISystemString(FFrame& Stack, const FString& WindowName, INT Index) {
+    if (GQ5GameData.GetSystemString(Index)) return 1;
+    Stack.Logf(TEXT("%s: system string %d does not exist; ignored"), *WindowName, Index);
+    return 0;
 }
 
 INT GetUIAPIAnchorPoint(const FString& Name) {
@@ -197,7 +203,8 @@ void UUIAPI_WINDOW::execSetWindowSizeRel(FFrame& Stack, RESULT_DECL) {
     unguard;
 }
 IMPLEMENT_NATIVE(UUIAPI_WINDOW, SetWindowSizeRel, SP::Str(TEXT("WindowName")),
-                 SP::Float(TEXT("fWidthRate")), SP::Float(TEXT("fHeightRate")), SP::Int(TEXT("nOffsetWidth")), SP::Int(TEXT("nOffsetHeight")))
+                 SP::Float(TEXT("fWidthRate")), SP::Float(TEXT("fHeightRate")), SP::Int(TEXT("nOffsetWidth")),
+                 SP::Int(TEXT("nOffsetHeight")))
 
 // The size goes to the window's title-bar frame control; a window without one has nothing
 // to resize, and nothing happens.
@@ -252,13 +259,16 @@ IMPLEMENT_NATIVE(UUIAPI_WINDOW, GetRect, SP::Str(TEXT("WindowName")),
                  SP::Struct<FRect>(SP::Return, CPF_ReturnParm))
 
 // ---- Title, tooltip, anchor -------------------------------------------------------------------
+// A title or tooltip index the system-string table lacks is refused with a script warning:
+// the window keeps what it showed.
 
 void UUIAPI_WINDOW::execSetWindowTitle(FFrame& Stack, RESULT_DECL) {
     guard(UUIAPI_WINDOW::execSetWindowTitle);
     P_GET_STR(WindowName);
     P_GET_INT(SystemStringIndex);
     P_FINISH;
-    if (ZCWnd* Wnd = FindUIAPIControl<ZCWnd>(WindowName)) Wnd->SetWindowTitle(SystemStringIndex);
+    ZCWnd* Wnd = FindUIAPIControl<ZCWnd>(WindowName);
+    if (Wnd && CheckUIAPISystemString(Stack, WindowName, SystemStringIndex)) Wnd->SetWindowTitle(SystemStringIndex);
     unguard;
 }
 IMPLEMENT_NATIVE(UUIAPI_WINDOW, SetWindowTitle, SP::Str(TEXT("WindowName")),
@@ -269,7 +279,8 @@ void UUIAPI_WINDOW::execSetTooltipText(FFrame& Stack, RESULT_DECL) {
     P_GET_STR(WindowName);
     P_GET_INT(SystemStringIndex);
     P_FINISH;
-    if (ZCWnd* Wnd = FindUIAPIControl<ZCWnd>(WindowName)) Wnd->SetTooltipText(SystemStringIndex);
+    ZCWnd* Wnd = FindUIAPIControl<ZCWnd>(WindowName);
+    if (Wnd && CheckUIAPISystemString(Stack, WindowName, SystemStringIndex)) Wnd->SetTooltipText(SystemStringIndex);
     unguard;
 }
 IMPLEMENT_NATIVE(UUIAPI_WINDOW, SetTooltipText, SP::Str(TEXT("WindowName")),
@@ -297,7 +308,8 @@ void UUIAPI_WINDOW::execSetAnchor(FFrame& Stack, RESULT_DECL) {
     unguard;
 }
 IMPLEMENT_NATIVE(UUIAPI_WINDOW, SetAnchor, SP::Str(TEXT("WindowName")),
-                 SP::Str(TEXT("RelativeWindowName")), SP::Str(TEXT("RelativePoint")), SP::Str(TEXT("AnchorPoint")), SP::Int(TEXT("OffsetX")), SP::Int(TEXT("OffsetY")))
+                 SP::Str(TEXT("RelativeWindowName")), SP::Str(TEXT("RelativePoint")), SP::Str(TEXT("AnchorPoint")),
+                 SP::Int(TEXT("OffsetX")), SP::Int(TEXT("OffsetY")))
 
 void UUIAPI_WINDOW::execClearAnchor(FFrame& Stack, RESULT_DECL) {
     guard(UUIAPI_WINDOW::execClearAnchor);
@@ -343,7 +355,11 @@ void UUIAPI_WINDOW::execIconize(FFrame& Stack, RESULT_DECL) {
     P_GET_INT(NameIndex);
     P_FINISH;
     ZCWnd* Wnd = FindUIAPIControl<ZCWnd>(WindowName);
-    if (ZCIcon* Icon = Wnd ? Wnd->GetIconWnd() : nullptr) Icon->SetIcon(*IconTexture, NameIndex, 1);
+    ZCIcon* Icon = Wnd ? Wnd->GetIconWnd() : nullptr;
+    if (!Icon) return;
+    // A negative index keeps the name; one the table lacks keeps it too, with a warning.
+    if (NameIndex >= 0 && !CheckUIAPISystemString(Stack, WindowName, NameIndex)) NameIndex = -1;
+    Icon->SetIcon(*IconTexture, NameIndex, 1);
     unguard;
 }
 IMPLEMENT_NATIVE(UUIAPI_WINDOW, Iconize, SP::Str(TEXT("WindowName")),

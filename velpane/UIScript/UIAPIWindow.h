@@ -64,6 +64,11 @@ public:
 ZCWnd* FindUIAPIWindow(const FString& Name);
 template <class T> T* FindUIAPIControl(const FString& Name) { return Cast<T>(FindUIAPIWindow(Name)); }
 
+// A system-string index from a script (a title, tooltip, icon name or element): 1 when the
+// table holds it; otherwise a script warning naming the window and 0, and the caller changes
+// nothing. Checked only once the window was found.
+UBOOL CheckUIAPISystemString(FFrame& Stack, const FString& WindowName, INT Index);
+
 // The anchor-point code of a point name ("TopLeft" 1 ... "BottomRight" 9); 0 for any other
 // text. Names compare as engine strings do (without regard to case).
 INT GetUIAPIAnchorPoint(const FString& Name);

@@ -1,0 +1,20 @@
+// The sample game's UI scripts: the script package "Interface", whose classes the XML
+// windows name in their script attribute (a frame window makes an object of
+// "Interface.<script>" and raises its events on it).
+//
+// The classes are written in C++ in place of compiled scripts. Like compiled scripts they
+// know the module only through the script machine: they extend the module's class
+// "Velpane.UIScript" by name, override the events they handle, and reach windows only by
+// calling natives by name (FScriptCall) on objects of the module's API classes
+// ("Velpane.UIAPI_TEXTBOX" ...). Nothing here includes a module header.
+//
+// Classes:
+//   ScriptSample  the window of Samples/ScriptSample.xml: a click on its button
+//                 ("ScriptSampleButton") counts, writes the count into the text box
+//                 ("ScriptSampleText") and adds a row to the list ("ScriptSampleList").
+#pragma once
+
+// Registers the package (its loader runs at the first LoadPackage("Interface"), after the
+// module is loaded). Registering again replaces it; unregistering frees its classes.
+void RegisterInterfaceScripts();
+void UnregisterInterfaceScripts();

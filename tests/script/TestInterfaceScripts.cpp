@@ -1,0 +1,65 @@
+// The sample game's UI scripts (host/Interface) over a hand-built copy of their window: the
+// frame window makes its script object from the package "Interface", a click on the button
+// reaches the script as OnClickButton, and the script changes the window only through
+// natives called by name: the text box shows the count, the list gets a row.
+#include "InterfaceScripts.h"
+#include "UIAPITestSupport.h"
+#include "ZListBox.h"
+
+namespace {
+
+class FInterfaceScriptsTest : public FUIAPITest {
+protected:
+    void SetUp() override {
+        FUIAPITest::SetUp();
+        RegisterInterfaceScripts();
+        ZCFrameWnd* Frame = new ZCFrameWnd(TEXT(""), TEXT("ScriptSample"));
+        Frame->SetWindowName(TEXT("ScriptSampleWnd"));
+        Frame->m_Rect = ZCRect(100, 100, 240.f, 200.f);
+        Sample = InGameRoot->AdoptChild(Frame, ZWS_SHOW);
+        ASSERT_NE(Sample, nullptr);
+        SampleButton = Add(new ZCButton(), TEXT("ScriptSampleButton"), 110, 110, 80, 20);
+        SampleText = Add(new ZCTextBox(), TEXT("ScriptSampleText"), 110, 140, 200, 16);
+        SampleList = Add(new ZCListBox(), TEXT("ScriptSampleList"), 110, 160, 200, 120);
+        ASSERT_TRUE(SampleButton && SampleText && SampleList);
+        Sample->WindowProc(WM_Q5_XMLLOAD, 0, 0);
+        appClearLogHistory();
+    }
+    void TearDown() override {
+        FUIAPITest::TearDown();
+        UnregisterInterfaceScripts();
+    }
+    template <class T> T* Add(T* Ctrl, const TCHAR* Name, INT X, INT Y, INT W, INT H) {
+        Ctrl->SetWindowName(Name);
+        Ctrl->m_Rect = ZCRect(X, Y, (FLOAT)W, (FLOAT)H);
+        return Sample->AdoptChild(Ctrl, ZWS_SHOW);
+    }
+
+    ZCFrameWnd* Sample = nullptr;
+    ZCButton* SampleButton = nullptr;
+    ZCTextBox* SampleText = nullptr;
+    ZCListBox* SampleList = nullptr;
+};
+
+}  // namespace
+
+TEST_F(FInterfaceScriptsTest, TheSampleWindowGetsItsScriptFromThePackage) {
+    UUIScript* Script = Sample->GetUIScript();
+    ASSERT_NE(Script, nullptr);
+    EXPECT_TEXT_EQ(Script->GetClass()->GetName(), TEXT("ScriptSample"));
+    EXPECT_TRUE(Script->IsA(UUIScript::StaticClass()));
+}
+
+TEST_F(FInterfaceScriptsTest, AClickOnTheButtonWritesTheCountAndAddsARow) {
+    SampleButton->OnClickButton();
+    EXPECT_EQ(ToUtf8(SampleText->GetText()), "Clicked 1 time");
+    EXPECT_EQ(SampleList->GetRowCount(), 1);
+    SampleButton->OnClickButton();
+    EXPECT_EQ(ToUtf8(SampleText->GetText()), "Clicked 2 times");
+    EXPECT_EQ(SampleList->GetRowCount(), 2);
+    // Another button of the window is not the sample's.
+    Sample->GetUIScript()->eventOnClickButton(TEXT("SomeOtherButton"));
+    EXPECT_EQ(ToUtf8(SampleText->GetText()), "Clicked 2 times");
+    EXPECT_EQ(SampleList->GetRowCount(), 2);
+    EXPECT_EQ(ScriptWarnings(), 0);
+}
