@@ -141,6 +141,8 @@ struct FItemListEffectCase {
     const char* Expected;
     const char* Warning;  // "" when none is expected
 };
+// Names the case in test listings (its members are functions, whose bytes would vary per run).
+void PrintTo(const FItemListEffectCase& Case, std::ostream* Out) { *Out << Case.Name; }
 
 std::string ItemListGrid(FItemListNativesTest& T) { return T.GridState(); }
 std::string ItemListList(FItemListNativesTest& T) { return T.ListState(); }

@@ -82,6 +82,8 @@ struct FStatusEffectCase {
     std::function<std::string(FStatusNativesTest&)> State;
     const char* Expected;
 };
+// Names the case in test listings (its members are functions, whose bytes would vary per run).
+void PrintTo(const FStatusEffectCase& Case, std::ostream* Out) { *Out << Case.Name; }
 
 std::string StatusIcons(FStatusNativesTest& T) { return T.IconState(); }
 std::string StatusBar(FStatusNativesTest& T) { return T.BarState(); }
