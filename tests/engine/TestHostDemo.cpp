@@ -2,110 +2,42 @@
 // screenshots show windows that change where the scenario changed something (typing and
 // the log-on button, a click bringing a panel to the front, a drag) and stay the same
 // elsewhere.
-#include <sys/wait.h>
-
-#include <cstdio>
-#include <filesystem>
-#include <set>
-#include <string>
-
-#include "TestSupport.h"
-#include "UnPNG.h"
+#include "HostRunSupport.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct FDemoRun {
-    int ExitCode = -1;
-    std::string Output;
-};
-
-struct FPicture {
-    INT Width = 0, Height = 0;
-    TArray<BYTE> Pixels;  // BGRA
-    uint32_t At(INT X, INT Y) const {
-        const INT i = (Y * Width + X) * 4;
-        return Pixels[i] | Pixels[i + 1] << 8 | Pixels[i + 2] << 16 | (uint32_t)Pixels[i + 3] << 24;
-    }
-};
-
-struct FArea {
-    INT X, Y, W, H;
-};
-
-class HostDemo : public FVelpaneTest {
+class HostDemo : public FHostRunTest {
 protected:
     void SetUp() override {
-        FVelpaneTest::SetUp();
-        std::error_code Ec;
-        const fs::path Bin = fs::read_symlink("/proc/self/exe", Ec).parent_path();
-        Host = (Bin / "velpane-host").string();
-        Content = (Bin / ".." / "content").lexically_normal().string();
-        Scenario = (Bin / ".." / "demo" / "demo.scenario").lexically_normal().string();
-        ASSERT_TRUE(fs::exists(Host)) << Host;
-        ASSERT_TRUE(fs::exists(Bin / "libvelpane-demo.so")) << "the demo plugin is built beside the host";
-        ASSERT_TRUE(fs::exists(Scenario)) << "the build copies host/demo/demo.scenario to " << Scenario;
+        FHostRunTest::SetUp();
+        SetUpHost("demo.scenario");
+        ASSERT_TRUE(std::filesystem::exists(Bin / "libvelpane-demo.so")) << "the demo plugin is built beside the host";
     }
-    // Runs the host headless in the test's folder (the scenario's screenshots land there).
-    FDemoRun RunHost(const std::string& Args) const {
-        FDemoRun R;
-        const std::string Cmd = "cd '" + GameDir() + "' && '" + Host + "' --headless --content '" + Content + "' " + Args +
-                                " 2>&1";
-        FILE* P = popen(Cmd.c_str(), "r");
-        if (!P) return R;
-        char Buf[4096];
-        size_t N;
-        while ((N = fread(Buf, 1, sizeof(Buf), P)) > 0) R.Output.append(Buf, N);
-        const int Status = pclose(P);
-        R.ExitCode = WIFEXITED(Status) ? WEXITSTATUS(Status) : 128 + WTERMSIG(Status);
-        return R;
-    }
-    FPicture Load(const std::string& Name) const {
-        FPicture Pic;
-        FString Error;
-        EXPECT_TRUE(appLoadPNG(*appFromUTF8(GamePath(Name)), Pic.Width, Pic.Height, Pic.Pixels, Error))
-            << Name << ": " << appToUTF8(Error);
-        return Pic;
-    }
-    // The share of the area's pixels that differ between two pictures.
-    static double Changed(const FPicture& A, const FPicture& B, FArea R) {
-        INT Diff = 0;
-        for (INT Y = R.Y; Y < R.Y + R.H; Y++)
-            for (INT X = R.X; X < R.X + R.W; X++) Diff += A.At(X, Y) != B.At(X, Y);
-        return (double)Diff / (R.W * R.H);
-    }
-    static size_t Colours(const FPicture& P, FArea R) {
-        std::set<uint32_t> Seen;
-        for (INT Y = R.Y; Y < R.Y + R.H && Seen.size() < 64; Y++)
-            for (INT X = R.X; X < R.X + R.W; X++) Seen.insert(P.At(X, Y));
-        return Seen.size();
-    }
-
-    std::string Host, Content, Scenario;
 };
 
 TEST_F(HostDemo, ScenarioScreenshotsShowWhatChanged) {
-    const FDemoRun R = RunHost("--demo --frames 1000 --scenario '" + Scenario + "' --screenshot end.png");
+    const FHostRun R = RunHost("--demo --frames 1000 --scenario '" + Scenario + "' --screenshot end.png");
     ASSERT_EQ(R.ExitCode, 0) << R.Output;
     EXPECT_NE(R.Output.find("Demo: "), std::string::npos) << R.Output;
     EXPECT_EQ(R.Output.find("secret"), std::string::npos) << "the password was logged:\n" << R.Output;
 
-    const FPicture Start = Load("demo-01-start.png"), Logon = Load("demo-02-logon.png"),
+    const FHostPicture Start = Load("demo-01-start.png"), Logon = Load("demo-02-logon.png"),
                    Front = Load("demo-03-front.png"), Dragged = Load("demo-04-dragged.png"),
                    Controls = Load("demo-05-controls.png"), Minimised = Load("demo-06-minimised.png"),
                    Restored = Load("demo-07-restored.png"), Tooltip = Load("demo-08-tooltip.png"),
                    Dialog = Load("demo-09-dialog.png");
-    for (const FPicture* P : {&Start, &Logon, &Front, &Dragged, &Controls, &Minimised, &Restored, &Tooltip, &Dialog}) {
+    for (const FHostPicture* P : {&Start, &Logon, &Front, &Dragged, &Controls, &Minimised, &Restored, &Tooltip, &Dialog}) {
         ASSERT_EQ(P->Width, 1024);
         ASSERT_EQ(P->Height, 768);
     }
     // The panels (1024 x 768 layout of the demo): log-on, character and notes.
-    const FArea LogonPanel{112, 120, 300, 210}, LogonFields{212, 158, 180, 50}, LogonStatus{128, 290, 270, 36};
-    const FArea CharacterText{584, 126, 170, 60}, CharacterUnderNotes{500, 296, 200, 26};
-    const FArea NotesBefore{362, 330, 360, 180}, NotesAfter{462, 490, 360, 180}, NotesStretched{470, 690, 340, 40};
-    const FArea LogonNotOverlapped{114, 122, 236, 160}, TopStrip{0, 0, 1024, 22};
-    const FArea ServerAndAmount{50, 460, 250, 54};
+    const FHostArea LogonPanel{112, 120, 300, 210}, LogonFields{212, 158, 180, 50}, LogonStatus{128, 290, 270, 36};
+    const FHostArea CharacterText{584, 126, 170, 60}, CharacterUnderNotes{500, 296, 200, 26};
+    const FHostArea NotesBefore{362, 330, 360, 180}, NotesAfter{462, 490, 360, 180}, NotesStretched{470, 690, 340, 40};
+    const FHostArea LogonNotOverlapped{114, 122, 236, 160}, TopStrip{0, 0, 1024, 22};
+    const FHostArea ServerAndAmount{50, 460, 250, 54};
 
     // Windows are drawn: textured panels and text, not one colour.
     EXPECT_GT(Colours(Start, LogonPanel), 16u);
@@ -133,31 +65,31 @@ TEST_F(HostDemo, ScenarioScreenshotsShowWhatChanged) {
     EXPECT_EQ(Changed(Front, Dragged, CharacterText), 0.0);
 
     // "Drop..." opened the general dialog over the desk.
-    EXPECT_GT(Changed(Tooltip, Dialog, FArea{0, 0, 1024, 768}), 0.02);
+    EXPECT_GT(Changed(Tooltip, Dialog, FHostArea{0, 0, 1024, 768}), 0.02);
 
     // The combo box shows another server and the spin another amount; the notes stay.
     EXPECT_GT(Changed(Dragged, Controls, ServerAndAmount), 0.01);
     // (Inside its border, which loses the focus colour.)
-    EXPECT_EQ(Changed(Dragged, Controls, FArea{464, 492, 356, 176}), 0.0);
+    EXPECT_EQ(Changed(Dragged, Controls, FHostArea{464, 492, 356, 176}), 0.0);
 
     // Minimised and closed: both panels are gone from their places (the icon is smaller
     // than the panel) ...
     EXPECT_GT(Changed(Controls, Minimised, LogonNotOverlapped), 0.5);
     EXPECT_GT(Changed(Controls, Minimised, CharacterText), 0.3);
-    EXPECT_GT(Changed(Controls, Minimised, FArea{530, 130, 230, 180}), 0.5);
+    EXPECT_GT(Changed(Controls, Minimised, FHostArea{530, 130, 230, 180}), 0.5);
     // ... and back as they were.
     EXPECT_EQ(Changed(Controls, Restored, LogonNotOverlapped), 0.0);
     EXPECT_EQ(Changed(Controls, Restored, CharacterText), 0.0);
 
     // Hovering the log-on button shows its tooltip above it, drawn over the panel.
-    EXPECT_GT(Changed(Restored, Tooltip, FArea{214, 228, 190, 18}), 0.2);
-    EXPECT_EQ(Changed(Restored, Tooltip, FArea{464, 492, 356, 176}), 0.0);
+    EXPECT_GT(Changed(Restored, Tooltip, FHostArea{214, 228, 190, 18}), 0.2);
+    EXPECT_EQ(Changed(Restored, Tooltip, FHostArea{464, 492, 356, 176}), 0.0);
 
     // The journal from the strip: a list of members with a header, then each tab shows its
     // own page in the same place; the bag appears with its items.
-    const FPicture Journal = Load("demo-10-journal.png"), Chat = Load("demo-11-chat.png"),
+    const FHostPicture Journal = Load("demo-10-journal.png"), Chat = Load("demo-11-chat.png"),
                    Roster = Load("demo-12-roster.png"), Quests = Load("demo-13-quests.png"), Bag = Load("demo-14-bag.png");
-    const FArea JournalPage{318, 120, 380, 240}, BagGrid{740, 352, 216, 108};
+    const FHostArea JournalPage{318, 120, 380, 240}, BagGrid{740, 352, 216, 108};
     EXPECT_GT(Changed(Dialog, Journal, JournalPage), 0.3);
     EXPECT_GT(Colours(Journal, JournalPage), 16u);
     EXPECT_GT(Changed(Journal, Chat, JournalPage), 0.05);
@@ -178,7 +110,7 @@ TEST_F(HostDemo, InputMethodTextReachesTheAccountField) {
                   "0.5 text c\n"
                   "0.6 click 250 261\n"
                   "0.7 quit\n");
-    FDemoRun R = RunHost("--demo --verbose --frames 100 --scenario compose.scenario");
+    FHostRun R = RunHost("--demo --verbose --frames 100 --scenario compose.scenario");
     ASSERT_EQ(R.ExitCode, 0) << R.Output;
     EXPECT_NE(R.Output.find("Demo: log on as \"ab\xE6\xBC\xA2" "c\""), std::string::npos) << R.Output;
     const size_t Start = R.Output.find("message 0x010d"), Comp = R.Output.find("message 0x010f"),
@@ -193,7 +125,7 @@ TEST_F(HostDemo, InputMethodTextReachesTheAccountField) {
                   "0.3 key VK_RETURN\n"
                   "0.4 click 250 261\n"
                   "0.5 quit\n");
-    FDemoRun K = RunHost("--demo --ime korean --frames 100 --scenario korean.scenario");
+    FHostRun K = RunHost("--demo --ime korean --frames 100 --scenario korean.scenario");
     ASSERT_EQ(K.ExitCode, 0) << K.Output;
     if (K.Output.find("Korean composition is not built in") != std::string::npos)
         GTEST_SKIP() << "built without libhangul";
@@ -201,19 +133,19 @@ TEST_F(HostDemo, InputMethodTextReachesTheAccountField) {
 }
 
 TEST_F(HostDemo, WithoutDemoNothingIsBuiltAndBadDemoOrLayoutArgumentsAreClearErrors) {
-    FDemoRun Plain = RunHost("--frames 2 --screenshot plain.png");
+    FHostRun Plain = RunHost("--frames 2 --screenshot plain.png");
     ASSERT_EQ(Plain.ExitCode, 0) << Plain.Output;
     EXPECT_EQ(Plain.Output.find("demo plugin"), std::string::npos) << Plain.Output;
 
-    FDemoRun Cancelled = RunHost("--demo --no-demo --frames 2 --screenshot plain.png");
+    FHostRun Cancelled = RunHost("--demo --no-demo --frames 2 --screenshot plain.png");
     ASSERT_EQ(Cancelled.ExitCode, 0) << Cancelled.Output;
     EXPECT_EQ(Cancelled.Output.find("demo plugin"), std::string::npos) << Cancelled.Output;
 
-    FDemoRun Missing = RunHost("--demo-plugin '" + GamePath("none.so") + "' --frames 2");
+    FHostRun Missing = RunHost("--demo-plugin '" + GamePath("none.so") + "' --frames 2");
     EXPECT_EQ(Missing.ExitCode, 2) << Missing.Output;
     EXPECT_NE(Missing.Output.find("did not load"), std::string::npos) << Missing.Output;
 
-    FDemoRun BadLayout = RunHost("--ime klingon --frames 2");
+    FHostRun BadLayout = RunHost("--ime klingon --frames 2");
     EXPECT_EQ(BadLayout.ExitCode, 2) << BadLayout.Output;
     EXPECT_NE(BadLayout.Output.find("--ime wants english, korean, japanese, taiwan, chinese or thai"), std::string::npos)
         << BadLayout.Output;
@@ -225,15 +157,15 @@ TEST_F(HostDemo, WithoutDemoNothingIsBuiltAndBadDemoOrLayoutArgumentsAreClearErr
 TEST_F(HostDemo, JapaneseCandidateListShowsTheGameCandidateBox) {
     const std::string ImeScenario = (fs::path(Scenario).parent_path() / "ime.scenario").string();
     ASSERT_TRUE(fs::exists(ImeScenario)) << "the build copies host/demo/ime.scenario to " << ImeScenario;
-    const FDemoRun R = RunHost("--demo --ime japanese --frames 200 --scenario '" + ImeScenario + "' --screenshot end.png");
+    const FHostRun R = RunHost("--demo --ime japanese --frames 200 --scenario '" + ImeScenario + "' --screenshot end.png");
     ASSERT_EQ(R.ExitCode, 0) << R.Output;
     // 日本語, the first candidate.
     EXPECT_NE(R.Output.find("Demo: log on as \"\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\""), std::string::npos) << R.Output;
 
-    const FPicture Start = Load("ime-01-start.png"), Open = Load("ime-02-candidates.png"),
+    const FHostPicture Start = Load("ime-01-start.png"), Open = Load("ime-02-candidates.png"),
                    Picked = Load("ime-03-picked.png");
     // Below the account field (212..392 x 158..178): the box's rows, then the panel again.
-    const FArea UnderField{214, 182, 90, 120}, Field{214, 160, 176, 16}, Beside{330, 190, 60, 20};
+    const FHostArea UnderField{214, 182, 90, 120}, Field{214, 160, 176, 16}, Beside{330, 190, 60, 20};
     EXPECT_GT(Changed(Start, Open, UnderField), 0.5);
     EXPECT_GT(Colours(Open, UnderField), 16u) << "the box has its frame, highlight and text";
     EXPECT_EQ(Changed(Start, Open, Beside), 0.0) << "the box is no wider than its candidates need";
@@ -256,7 +188,7 @@ TEST_F(HostDemo, CandidateListNotificationsFollowTheScenario) {
                   "0.9 pick 2\n"      // no second entry
                   "1.0 compose\n"     // the composition ends, its list with it
                   "1.1 quit\n");
-    const FDemoRun R = RunHost("--demo --ime japanese --verbose --frames 100 --scenario cand.scenario");
+    const FHostRun R = RunHost("--demo --ime japanese --verbose --frames 100 --scenario cand.scenario");
     ASSERT_EQ(R.ExitCode, 0) << R.Output;
     std::string Heard;
     const std::string Notify = "message 0x0282 (";
@@ -283,7 +215,7 @@ TEST_F(HostDemo, ClickOnTheCandidateBoxConvertsTheComposition) {
                   "\xE3\x83\x8B\xE3\x83\x9B\xE3\x83\xB3\xE3\x82\xB4\n"               // ニホンゴ
                   "0.4 click 240 213\n"
                   "0.6 quit\n");
-    const FDemoRun R = RunHost("--demo --ime japanese --verbose --frames 100 --scenario click.scenario");
+    const FHostRun R = RunHost("--demo --ime japanese --verbose --frames 100 --scenario click.scenario");
     ASSERT_EQ(R.ExitCode, 0) << R.Output;
     const size_t Opened = R.Output.find("message 0x0282 (5, 1)"), Closed = R.Output.find("message 0x0282 (4, 1)");
     ASSERT_NE(Opened, std::string::npos) << R.Output;
@@ -316,7 +248,7 @@ TEST_F(HostDemo, BadInputMethodArgumentsAndLinesAreClearErrors) {
             Args += "--scenario bad.scenario ";
         }
         Args += C.Args;  // last: "--ime" alone has no value after it
-        const FDemoRun R = RunHost(Args);
+        const FHostRun R = RunHost(Args);
         EXPECT_EQ(R.ExitCode, 2) << R.Output;
         EXPECT_NE(R.Output.find(C.Message), std::string::npos) << R.Output;
     }

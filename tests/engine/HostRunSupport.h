@@ -1,0 +1,84 @@
+// Running velpane-host from a test: headless, on the built sample content, in the test's
+// game folder (where a scenario's screenshots land), and reading the screenshots back.
+#pragma once
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "TestSupport.h"
+#include "UnPNG.h"
+
+struct FHostRun {
+    int ExitCode = -1;
+    std::string Output;  // what the host printed (standard output and error)
+};
+
+struct FHostPicture {
+    INT Width = 0, Height = 0;
+    TArray<BYTE> Pixels;  // BGRA
+    uint32_t At(INT X, INT Y) const {
+        const INT i = (Y * Width + X) * 4;
+        return Pixels[i] | Pixels[i + 1] << 8 | Pixels[i + 2] << 16 | (uint32_t)Pixels[i + 3] << 24;
+    }
+};
+
+struct FHostArea {
+    INT X, Y, W, H;
+};
+
+class FHostRunTest : public FVelpaneTest {
+protected:
+    // Finds the host beside the test program, the built content and the build's copy of
+    // the scenario host/demo/<ScenarioFile>.
+    void SetUpHost(const char* ScenarioFile) {
+        std::error_code Ec;
+        Bin = std::filesystem::read_symlink("/proc/self/exe", Ec).parent_path();
+        Host = (Bin / "velpane-host").string();
+        Content = (Bin / ".." / "content").lexically_normal().string();
+        Scenario = (Bin / ".." / "demo" / ScenarioFile).lexically_normal().string();
+        ASSERT_TRUE(std::filesystem::exists(Host)) << Host;
+        ASSERT_TRUE(std::filesystem::exists(Scenario))
+            << "the build copies host/demo/" << ScenarioFile << " to " << Scenario;
+    }
+    FHostRun RunHost(const std::string& Args) const {
+        FHostRun R;
+        const std::string Cmd = "cd '" + GameDir() + "' && '" + Host + "' --headless --content '" + Content + "' " + Args +
+                                " 2>&1";
+        FILE* P = popen(Cmd.c_str(), "r");
+        if (!P) return R;
+        char Buf[4096];
+        size_t N;
+        while ((N = fread(Buf, 1, sizeof(Buf), P)) > 0) R.Output.append(Buf, N);
+        const int Status = pclose(P);
+        R.ExitCode = WIFEXITED(Status) ? WEXITSTATUS(Status) : 128 + WTERMSIG(Status);
+        return R;
+    }
+    FHostPicture Load(const std::string& Name) const {
+        FHostPicture Pic;
+        FString Error;
+        EXPECT_TRUE(appLoadPNG(*appFromUTF8(GamePath(Name)), Pic.Width, Pic.Height, Pic.Pixels, Error))
+            << Name << ": " << appToUTF8(Error);
+        return Pic;
+    }
+    // The share of the area's pixels that differ between two pictures.
+    static double Changed(const FHostPicture& A, const FHostPicture& B, FHostArea R) {
+        INT Diff = 0;
+        for (INT Y = R.Y; Y < R.Y + R.H; Y++)
+            for (INT X = R.X; X < R.X + R.W; X++) Diff += A.At(X, Y) != B.At(X, Y);
+        return (double)Diff / (R.W * R.H);
+    }
+    // How many colours the area holds (counting stops at 64).
+    static size_t Colours(const FHostPicture& P, FHostArea R) {
+        std::set<uint32_t> Seen;
+        for (INT Y = R.Y; Y < R.Y + R.H && Seen.size() < 64; Y++)
+            for (INT X = R.X; X < R.X + R.W; X++) Seen.insert(P.At(X, Y));
+        return Seen.size();
+    }
+
+    std::filesystem::path Bin;
+    std::string Host, Content, Scenario;
+};
