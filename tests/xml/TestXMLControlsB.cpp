@@ -183,6 +183,42 @@ TEST_F(FXMLControlsBTest, TextColourChannelsAreMaskedTo8Bits) {
 
 // ---- Text list box, texture, progress, status icons, name, multi-line edit ---------------
 
+namespace {
+
+std::string DescribeTextListB(ZCWnd* W) {
+    auto* L = dynamic_cast<ZCTextListBox*>(W);
+    return "max=" + std::to_string(L->GetMaxRow()) + " show=" + std::to_string(L->GetShowRow()) +
+           " gap=" + std::to_string(L->GetRowSpacing()) + " scroll=" + std::to_string(L->IsShowScrollBar()) +
+           " up=" + std::to_string(L->GetUpButton() && L->GetUpButton()->IsShowWindow());
+}
+
+std::string DescribeTextureB(ZCWnd* W) {
+    auto* T = dynamic_cast<ZCTextureCtrl*>(W);
+    return TextureNameB(T->GetTexture()) + " type=" + std::to_string(T->m_DrawType) +
+           " behind=" + std::to_string((W->GetWindowStyle() & 0x1000000) != 0) + " region=" +
+           std::to_string(T->m_Region.X) + "," + std::to_string(T->m_Region.Y) + "," +
+           std::to_string((int)T->m_Region.Width) + "," + std::to_string((int)T->m_Region.Height);
+}
+
+std::string DescribeProgressB(ZCWnd* W) {
+    auto* P = dynamic_cast<ZCProgressCtrl*>(W);
+    return TextureNameB(P->m_pBarTexture) + " on " + TextureNameB(P->m_pBackTexture) + " inset " +
+           std::to_string(P->m_Border);
+}
+
+std::string DescribeStatusIconsB(ZCWnd* W) {
+    auto* S = dynamic_cast<ZStatusIconCtrl*>(W);
+    return "noclip=" + std::to_string(S->m_bPlain) + " notooltip=" + std::to_string(S->m_bNoTooltip);
+}
+
+std::string DescribeMultiEditB(ZCWnd* W) {
+    auto* M = dynamic_cast<ZCMultiEdit*>(W);
+    return "max=" + std::to_string(M->GetMaxRows()) + " shown=" + std::to_string(M->GetShownRows()) +
+           " style=" + std::to_string(M->GetControlStyle());
+}
+
+}  // namespace
+
 TEST_F(FXMLControlsBTest, DisplayControlAttributesMakeTheControl) {
     const struct {
         const char* Case;
@@ -192,41 +228,19 @@ TEST_F(FXMLControlsBTest, DisplayControlAttributesMakeTheControl) {
     } Cases[] = {
         {"text list with scroll bar",
          CtlB("TextListBox", "maxRow=\"50\" showRow=\"4\" lineGap=\"2\" isShowScroll=\"true\"", "C"),
-         [](ZCWnd* W) {
-             auto* L = dynamic_cast<ZCTextListBox*>(W);
-             return "max=" + std::to_string(L->GetMaxRow()) + " show=" + std::to_string(L->GetShowRow()) +
-                    " gap=" + std::to_string(L->GetRowSpacing()) + " scroll=" + std::to_string(L->IsShowScrollBar()) +
-                    " up=" + std::to_string(L->GetUpButton() && L->GetUpButton()->IsShowWindow());
-         },
+         DescribeTextListB,
          "max=50 show=4 gap=2 scroll=1 up=1"},
         {"text list without scroll bar",
          CtlB("TextListBox", "maxRow=\"10\" showRow=\"3\" lineGap=\"0\" isShowScroll=\"false\"", "C"),
-         [](ZCWnd* W) {
-             auto* L = dynamic_cast<ZCTextListBox*>(W);
-             return "max=" + std::to_string(L->GetMaxRow()) + " show=" + std::to_string(L->GetShowRow()) +
-                    " gap=" + std::to_string(L->GetRowSpacing()) + " scroll=" + std::to_string(L->IsShowScrollBar()) +
-                    " up=" + std::to_string(L->GetUpButton() && L->GetUpButton()->IsShowWindow());
-         },
+         DescribeTextListB,
          "max=10 show=3 gap=0 scroll=0 up=0"},
         {"texture, background layer by default", CtlB("Texture", "file=\"Q5UI.etcWnd.OptionBack\"", "C"),
-         [](ZCWnd* W) {
-             auto* T = dynamic_cast<ZCTextureCtrl*>(W);
-             return TextureNameB(T->GetTexture()) + " type=" + std::to_string(T->m_DrawType) +
-                    " behind=" + std::to_string((W->GetWindowStyle() & 0x1000000) != 0) + " region=" +
-                    std::to_string(T->m_Region.X) + "," + std::to_string(T->m_Region.Y) + "," +
-                    std::to_string((int)T->m_Region.Width) + "," + std::to_string((int)T->m_Region.Height);
-         },
+         DescribeTextureB,
          "Q5UI.etcWnd.OptionBack type=0 behind=1 region=0,0,0,0"},
         {"texture on the normal layer with a region",
          CtlB("Texture", "file=\"Q5UI.etcWnd.OptionBack\" type=\"Normal\" layer=\"Normal\"", "C",
               "<TextureCoords u=\"2\" v=\"3\" usize=\"16\" vsize=\"8\"/>"),
-         [](ZCWnd* W) {
-             auto* T = dynamic_cast<ZCTextureCtrl*>(W);
-             return TextureNameB(T->GetTexture()) + " type=" + std::to_string(T->m_DrawType) +
-                    " behind=" + std::to_string((W->GetWindowStyle() & 0x1000000) != 0) + " region=" +
-                    std::to_string(T->m_Region.X) + "," + std::to_string(T->m_Region.Y) + "," +
-                    std::to_string((int)T->m_Region.Width) + "," + std::to_string((int)T->m_Region.Height);
-         },
+         DescribeTextureB,
          "Q5UI.etcWnd.OptionBack type=1 behind=0 region=2,3,16,8"},
         {"texture region from its sizes only, tiled",
          CtlB("Texture", "file=\"Q5UI.etcWnd.OptionBack\" type=\"Tile\"", "C", "<TextureCoords usize=\"16\" vsize=\"8\"/>"),
@@ -241,37 +255,20 @@ TEST_F(FXMLControlsBTest, DisplayControlAttributesMakeTheControl) {
         {"texture without a file", CtlB("Texture", "", "C"),
          [](ZCWnd* W) { return TextureNameB(dynamic_cast<ZCTextureCtrl*>(W)->GetTexture()); }, "Default.BlackTexture"},
         {"progress defaults", CtlB("Progress", "", "C"),
-         [](ZCWnd* W) {
-             auto* P = dynamic_cast<ZCProgressCtrl*>(W);
-             return TextureNameB(P->m_pBarTexture) + " on " + TextureNameB(P->m_pBackTexture) + " inset " +
-                    std::to_string(P->m_Border);
-         },
+         DescribeProgressB,
          "Default.WhiteTexture on Default.BlackTexture inset 2"},
         {"progress textures without inset",
          CtlB("Progress", "backTexture=\"Q5UI.etcWnd.OptionBack\" barTexture=\"Q5UI.SkillWnd.SkillBack\" gap=\"0\"", "C"),
-         [](ZCWnd* W) {
-             auto* P = dynamic_cast<ZCProgressCtrl*>(W);
-             return TextureNameB(P->m_pBarTexture) + " on " + TextureNameB(P->m_pBackTexture) + " inset " +
-                    std::to_string(P->m_Border);
-         },
+         DescribeProgressB,
          "Q5UI.SkillWnd.SkillBack on Q5UI.etcWnd.OptionBack inset 0"},
         {"status icons, both flags off", CtlB("StatusIconCtrl", "", "C"),
-         [](ZCWnd* W) {
-             auto* S = dynamic_cast<ZStatusIconCtrl*>(W);
-             return "noclip=" + std::to_string(S->m_bPlain) + " notooltip=" + std::to_string(S->m_bNoTooltip);
-         },
+         DescribeStatusIconsB,
          "noclip=0 notooltip=0"},
         {"status icons without tooltips", CtlB("StatusIconCtrl", "NoTooltip=\"true\"", "C"),
-         [](ZCWnd* W) {
-             auto* S = dynamic_cast<ZStatusIconCtrl*>(W);
-             return "noclip=" + std::to_string(S->m_bPlain) + " notooltip=" + std::to_string(S->m_bNoTooltip);
-         },
+         DescribeStatusIconsB,
          "noclip=0 notooltip=1"},
         {"status icons unclipped", CtlB("StatusIconCtrl", "NoClip=\"true\" NoTooltip=\"false\"", "C"),
-         [](ZCWnd* W) {
-             auto* S = dynamic_cast<ZStatusIconCtrl*>(W);
-             return "noclip=" + std::to_string(S->m_bPlain) + " notooltip=" + std::to_string(S->m_bNoTooltip);
-         },
+         DescribeStatusIconsB,
          "noclip=1 notooltip=0"},
         {"an empty name label", CtlB("NameCtrl", "", "C"),
          [](ZCWnd* W) {
@@ -281,18 +278,10 @@ TEST_F(FXMLControlsBTest, DisplayControlAttributesMakeTheControl) {
          "name='' stack=1"},
         // Both row counts or the default control, never a control with half of them.
         {"multi-line edit with both row counts", CtlB("MultiEdit", "maxRow=\"20\" showRow=\"5\"", "C"),
-         [](ZCWnd* W) {
-             auto* M = dynamic_cast<ZCMultiEdit*>(W);
-             return "max=" + std::to_string(M->GetMaxRows()) + " shown=" + std::to_string(M->GetShownRows()) +
-                    " style=" + std::to_string(M->GetControlStyle());
-         },
+         DescribeMultiEditB,
          "max=20 shown=5 style=16"},
         {"multi-line edit with maxRow only", CtlB("MultiEdit", "maxRow=\"20\"", "C"),
-         [](ZCWnd* W) {
-             auto* M = dynamic_cast<ZCMultiEdit*>(W);
-             return "max=" + std::to_string(M->GetMaxRows()) + " shown=" + std::to_string(M->GetShownRows()) +
-                    " style=" + std::to_string(M->GetControlStyle());
-         },
+         DescribeMultiEditB,
          "max=1 shown=1 style=16"},
     };
     for (const auto& C : Cases) {
