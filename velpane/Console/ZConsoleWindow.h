@@ -376,6 +376,54 @@ public:
     static UBOOL IsPlainCrestFileName(const FString& Name);
     static UBOOL IsCrestBitmap(const BYTE* Data, INT Size, INT Width, INT Height, INT MaxBytes);
 
+    // ---- System-message templates and text services (ZConsoleText.cpp) ----
+    // Fills Template into Out (OutUnits units, terminator included; the text is cut to fit):
+    // each "$" and the two characters after it take the next unused of the three parameters
+    // (null ones are passed over); with none left only the "$" is dropped. "%" and one of the
+    // four Korean particles writes the particle's form for the character written before it
+    // (none yet counts as no final consonant); "%" and any other character vanish. Returns
+    // the units written.
+    static INT MakeFullSystemMsg(TCHAR* Out, INT OutUnits, const TCHAR* Template, const TCHAR* Param1,
+                                 const TCHAR* Param2 = nullptr, const TCHAR* Param3 = nullptr);
+    static FString MakeFullSystemMsg(const TCHAR* Template, const TCHAR* Param1, const TCHAR* Param2 = nullptr,
+                                     const TCHAR* Param3 = nullptr);
+    // Hangul syllable with a final consonant (every other character counts as without).
+    static UBOOL HasFinalConsonant(TCHAR C);
+    // The form of a particle after Prev (0 for no character yet); 0 when Particle is not
+    // one of the four.
+    static TCHAR ChooseParticle(TCHAR Particle, TCHAR Prev);
+    // Stores one parameter for the next EndSystemMessageParam: kind 1 is a number, the only
+    // kind there is (others are refused with a log line). At most three are kept.
+    enum { SYSMSG_PARAM_Number = 1, SYSMSG_MAX_PARAMS = 3 };
+    UBOOL AddSystemMessageParam(INT Kind, INT Value);
+    // System message MsgNum filled with the stored parameters into Out (OutUnits units); the
+    // parameters are used up either way. 0 and an empty text for an unknown message.
+    INT EndSystemMessageParam(INT MsgNum, TCHAR* Out, INT OutUnits);
+    // The message with one number as its parameter.
+    INT FormatSystemMessageNumber(INT MsgNum, INT Number, TCHAR* Out, INT OutUnits);
+    TArray<FString> m_SystemMessageParams;
+    // Removes, in place, every character the UI font cannot show except CR and LF; nothing
+    // for a null text or without the UI font.
+    static void RemoveInvalidCharacters(TCHAR* Text);
+    // 0 when the text holds "&", else 1 (null too).
+    static INT CheckNoAmpersand(const TCHAR* Text);
+    // "name-additional name" (an additional name other than "" and "NAME_None"), else the
+    // name, into Out (cut to fit); Out is untouched and 0 is returned for an item without
+    // a name.
+    static INT GetItemFullName(TCHAR* Out, INT OutUnits, INT ClassID);
+    // The manor's name (system strings); "" for an unknown manor id.
+    static const TCHAR* GetManorName(INT ManorID);
+    // One of the 16 class style groups (0 for an unlisted class id).
+    static INT GetClassStyleType(INT ClassID);
+    // Attack bonus factor: e below 4, else 2e - 3. Defence: e below 4, else 3e - 6.
+    static INT EnchantFactorAttack(INT Enchant);
+    static INT EnchantFactorDefense(INT Enchant);
+    // A message box with OK, the text formatted into 256 units at most; nothing without a
+    // caption or format.
+    static void ShowDebugMessageBox(const TCHAR* Caption, const TCHAR* Fmt, ...);
+    // Frees a block of the engine allocator.
+    static void FreeMemory(void* Block);
+
 private:
     INT RegisterCrestFile(Q5ParamStack* Stack, INT Width, INT Height, INT MaxBytes, INT Kind);
     // One scan of the timer list (Tick).
