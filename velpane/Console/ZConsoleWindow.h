@@ -376,6 +376,70 @@ public:
     static UBOOL IsPlainCrestFileName(const FString& Name);
     static UBOOL IsCrestBitmap(const BYTE* Data, INT Size, INT Width, INT Height, INT MaxBytes);
 
+    // ---- Chat in and out (ZConsoleChat.cpp) ----
+    // Chat types the console's chat operations name (the chat window files lines by them).
+    enum EConsoleChatType {
+        CHAT_Normal = 0,
+        CHAT_Shout = 1,
+        CHAT_Whisper = 2,   // the speaker's name enters the whisper-name history
+        CHAT_Party = 3,
+        CHAT_Pledge = 4,
+        CHAT_System = 5,    // client and system lines
+        CHAT_Announce = 7,
+        CHAT_NoSpeaker = 18,  // the line is the message alone
+    };
+    // A chat line is built in a buffer of this many UTF-16 units, the terminator included.
+    enum { CHAT_LINE_UNITS = 1024 };
+    // One line as the chat routing received it (the speaker's object id, name, the built
+    // line, its colour 0xAARRGGBB and the chat type it is filed under).
+    struct FConsoleChatLine {
+        INT SpeakerID = 0;
+        FString Speaker;
+        FString Line;
+        DWORD Color = 0;
+        INT ChatType = 0;
+    };
+    // A line for a game master's snoop window of one snooped object.
+    struct FConsoleSnoopLine {
+        INT ObjectID = 0;
+        FString SnoopedName;  // the window's title
+        FString Line;         // "speaker: text"
+        DWORD Color = 0;
+    };
+    // NPC speech (stack: speaker object id, chat type, NPC id as the server sends it, text).
+    // The name is the NPC's of (NPC id - 1000000); colour and filed type by chat type (table
+    // in ZConsoleChat.cpp); a whisper adds the name to the whisper history. 0 and nothing
+    // shown for an empty text, else 1.
+    INT NpcSay(Q5ParamStack* Stack);
+    // The player's chat line: in console-only mode only echoed as a normal line; otherwise
+    // (type, text, target) on a stack of 10 to NetSendChat. Returns 0.
+    INT SendChatMsgToServer(INT ChatType, const TCHAR* Text, const TCHAR* TargetName);
+    // Show (1) or hide (0) the chat window's party, clan and alliance tabs.
+    void EnablePartyChat(INT bOn) { m_bPartyChatTab = bOn ? 1 : 0; }
+    void EnablePledgeChat(INT bOn) { m_bPledgeChatTab = bOn ? 1 : 0; }
+    void EnableAllyChat(INT bOn) { m_bAllyChatTab = bOn ? 1 : 0; }
+    // A snooped line (stack: object id, snooped name, an unread value, chat type, speaker,
+    // text): "speaker: text" in the colour of its type for the snoop window of the object;
+    // lines of types without a colour and lines without text are dropped. 1 when filed.
+    INT ReceiveSnoopMessage(Q5ParamStack* Stack);
+    // The in-game chat routing's entry: builds the line (MakeChatLine) and files it.
+    void RouteChatMessage(INT SpeakerID, const TCHAR* Speaker, const TCHAR* Text, DWORD Color, INT ChatType);
+    // "speaker: text", or the text alone for CHAT_NoSpeaker, cut to CHAT_LINE_UNITS - 1
+    // units (never between the halves of a surrogate pair).
+    static FString MakeChatLine(const TCHAR* Speaker, const TCHAR* Text, INT ChatType);
+    // The colours and filed types of NPC speech, and the snoop colours (0 when the type is
+    // not shown).
+    static DWORD GetNpcSayColor(INT ChatType, INT* OutFiledType);
+    static DWORD GetSnoopColor(INT ChatType);
+    // What the chat window, its whisper history and tab switches, and the snoop windows
+    // would receive; the operations fill them whether or not those windows exist.
+    TArray<FConsoleChatLine> m_ChatLines;
+    TArray<FString> m_WhisperNames;
+    TArray<FConsoleSnoopLine> m_SnoopLines;
+    INT m_bPartyChatTab = 0;
+    INT m_bPledgeChatTab = 0;
+    INT m_bAllyChatTab = 0;
+
     // ---- System-message templates and text services (ZConsoleText.cpp) ----
     // Fills Template into Out (OutUnits units, terminator included; the text is cut to fit):
     // each "$" and the two characters after it take the next unused of the three parameters
