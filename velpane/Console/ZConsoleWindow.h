@@ -380,12 +380,8 @@ public:
     // Chat types the console's chat operations name (the chat window files lines by them).
     enum EConsoleChatType {
         CHAT_Normal = 0,
-        CHAT_Shout = 1,
-        CHAT_Whisper = 2,   // the speaker's name enters the whisper-name history
-        CHAT_Party = 3,
-        CHAT_Pledge = 4,
-        CHAT_System = 5,    // client and system lines
-        CHAT_Announce = 7,
+        CHAT_Whisper = 2,     // an NPC's name enters the whisper-name history
+        CHAT_System = 5,      // client and system lines
         CHAT_NoSpeaker = 18,  // the line is the message alone
     };
     // A chat line is built in a buffer of this many UTF-16 units, the terminator included.
@@ -475,7 +471,7 @@ public:
     // name, into Out (cut to fit); Out is untouched and 0 is returned for an item without
     // a name.
     static INT GetItemFullName(TCHAR* Out, INT OutUnits, INT ClassID);
-    // The manor's name (system strings); "" for an unknown manor id.
+    // The manor's name (system strings); "" for an unknown manor id or a missing string.
     static const TCHAR* GetManorName(INT ManorID);
     // One of the 16 class style groups (0 for an unlisted class id).
     static INT GetClassStyleType(INT ClassID);
