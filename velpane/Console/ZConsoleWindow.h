@@ -376,6 +376,114 @@ public:
     static UBOOL IsPlainCrestFileName(const FString& Name);
     static UBOOL IsCrestBitmap(const BYTE* Data, INT Size, INT Width, INT Height, INT MaxBytes);
 
+    // ---- Chat in and out (ZConsoleChat.cpp) ----
+    // Chat types the console's chat operations name (the chat window files lines by them).
+    enum EConsoleChatType {
+        CHAT_Normal = 0,
+        CHAT_Whisper = 2,     // an NPC's name enters the whisper-name history
+        CHAT_System = 5,      // client and system lines
+        CHAT_NoSpeaker = 18,  // the line is the message alone
+    };
+    // A chat line is built in a buffer of this many UTF-16 units, the terminator included.
+    enum { CHAT_LINE_UNITS = 1024 };
+    // One line as the chat routing received it (the speaker's object id, name, the built
+    // line, its colour 0xAARRGGBB and the chat type it is filed under).
+    struct FConsoleChatLine {
+        INT SpeakerID = 0;
+        FString Speaker;
+        FString Line;
+        DWORD Color = 0;
+        INT ChatType = 0;
+    };
+    // A line for a game master's snoop window of one snooped object.
+    struct FConsoleSnoopLine {
+        INT ObjectID = 0;
+        FString SnoopedName;  // the window's title
+        FString Line;         // "speaker: text"
+        DWORD Color = 0;
+    };
+    // NPC speech (stack: speaker object id, chat type, NPC id as the server sends it, text).
+    // The name is the NPC's of (NPC id - 1000000); colour and filed type by chat type (table
+    // in ZConsoleChat.cpp); a whisper adds the name to the whisper history. 0 and nothing
+    // shown for an empty text, else 1.
+    INT NpcSay(Q5ParamStack* Stack);
+    // The player's chat line: in console-only mode only echoed as a normal line; otherwise
+    // (type, text, target) on a stack of 10 to NetSendChat. Returns 0.
+    INT SendChatMsgToServer(INT ChatType, const TCHAR* Text, const TCHAR* TargetName);
+    // Show (1) or hide (0) the chat window's party, clan and alliance tabs.
+    void EnablePartyChat(INT bOn) { m_bPartyChatTab = bOn ? 1 : 0; }
+    void EnablePledgeChat(INT bOn) { m_bPledgeChatTab = bOn ? 1 : 0; }
+    void EnableAllyChat(INT bOn) { m_bAllyChatTab = bOn ? 1 : 0; }
+    // A snooped line (stack: object id, snooped name, an unread value, chat type, speaker,
+    // text): "speaker: text" in the colour of its type for the snoop window of the object;
+    // lines of types without a colour and lines without text are dropped. 1 when filed.
+    INT ReceiveSnoopMessage(Q5ParamStack* Stack);
+    // The in-game chat routing's entry: builds the line (MakeChatLine) and files it.
+    void RouteChatMessage(INT SpeakerID, const TCHAR* Speaker, const TCHAR* Text, DWORD Color, INT ChatType);
+    // "speaker: text", or the text alone for CHAT_NoSpeaker, cut to CHAT_LINE_UNITS - 1
+    // units (never between the halves of a surrogate pair).
+    static FString MakeChatLine(const TCHAR* Speaker, const TCHAR* Text, INT ChatType);
+    // The colours and filed types of NPC speech, and the snoop colours (0 when the type is
+    // not shown).
+    static DWORD GetNpcSayColor(INT ChatType, INT* OutFiledType);
+    static DWORD GetSnoopColor(INT ChatType);
+    // What the chat window, its whisper history and tab switches, and the snoop windows
+    // would receive; the operations fill them whether or not those windows exist.
+    TArray<FConsoleChatLine> m_ChatLines;
+    TArray<FString> m_WhisperNames;
+    TArray<FConsoleSnoopLine> m_SnoopLines;
+    INT m_bPartyChatTab = 0;
+    INT m_bPledgeChatTab = 0;
+    INT m_bAllyChatTab = 0;
+
+    // ---- System-message templates and text services (ZConsoleText.cpp) ----
+    // Fills Template into Out (OutUnits units, terminator included; the text is cut to fit):
+    // each "$" and the two characters after it take the next unused of the three parameters
+    // (null ones are passed over); with none left only the "$" is dropped. "%" and one of the
+    // four Korean particles writes the particle's form for the character written before it
+    // (none yet counts as no final consonant); "%" and any other character vanish. Returns
+    // the units written.
+    static INT MakeFullSystemMsg(TCHAR* Out, INT OutUnits, const TCHAR* Template, const TCHAR* Param1,
+                                 const TCHAR* Param2 = nullptr, const TCHAR* Param3 = nullptr);
+    static FString MakeFullSystemMsg(const TCHAR* Template, const TCHAR* Param1, const TCHAR* Param2 = nullptr,
+                                     const TCHAR* Param3 = nullptr);
+    // Hangul syllable with a final consonant (every other character counts as without).
+    static UBOOL HasFinalConsonant(TCHAR C);
+    // The form of a particle after Prev (0 for no character yet); 0 when Particle is not
+    // one of the four.
+    static TCHAR ChooseParticle(TCHAR Particle, TCHAR Prev);
+    // Stores one parameter for the next EndSystemMessageParam: kind 1 is a number, the only
+    // kind there is (others are refused with a log line). At most three are kept.
+    enum { SYSMSG_PARAM_Number = 1, SYSMSG_MAX_PARAMS = 3 };
+    UBOOL AddSystemMessageParam(INT Kind, INT Value);
+    // System message MsgNum filled with the stored parameters into Out (OutUnits units); the
+    // parameters are used up either way. 0 and an empty text for an unknown message.
+    INT EndSystemMessageParam(INT MsgNum, TCHAR* Out, INT OutUnits);
+    // The message with one number as its parameter.
+    INT FormatSystemMessageNumber(INT MsgNum, INT Number, TCHAR* Out, INT OutUnits);
+    TArray<FString> m_SystemMessageParams;
+    // Removes, in place, every character the UI font cannot show except CR and LF; nothing
+    // for a null text or without the UI font.
+    static void RemoveInvalidCharacters(TCHAR* Text);
+    // 0 when the text holds "&", else 1 (null too).
+    static INT CheckNoAmpersand(const TCHAR* Text);
+    // "name-additional name" (an additional name other than "" and "NAME_None"), else the
+    // name, into Out (cut to fit); Out is untouched and 0 is returned for an item without
+    // a name.
+    static INT GetItemFullName(TCHAR* Out, INT OutUnits, INT ClassID);
+    // The manor's name (system strings); "" for an unknown manor id or a missing string.
+    static const TCHAR* GetManorName(INT ManorID);
+    // One of the 16 class style groups (0 for an unlisted class id).
+    static INT GetClassStyleType(INT ClassID);
+    // Attack bonus factor: e below 4, else 2e - 3. Defence: e below 4, else 3e - 6.
+    static INT EnchantFactorAttack(INT Enchant);
+    static INT EnchantFactorDefense(INT Enchant);
+    // A message box with OK, the text formatted into 256 units at most; nothing without a
+    // caption or format.
+    static void ShowDebugMessageBox(const TCHAR* Caption, const TCHAR* Fmt, ...);
+    // Frees a block of the engine allocator.
+    static void FreeMemory(void* Block);
+
 private:
     INT RegisterCrestFile(Q5ParamStack* Stack, INT Width, INT Height, INT MaxBytes, INT Kind);
     // One scan of the timer list (Tick).
