@@ -62,10 +62,7 @@ protected:
     }
     std::string UIState() { return ToUtf8(Console->GetUIState()); }
     // The message line's last text, "" when nothing was shown.
-    std::string LoginMessage() {
-        const INT N = Console->m_LoginMessageLines.Num();
-        return N ? ToUtf8(Console->m_LoginMessageLines(N - 1)) : "";
-    }
+    std::string LoginMessage() { return ToUtf8(Console->m_LoginMessage); }
     INT CountEvents(const std::string& Text) {
         return (INT)std::count_if(EventLog().begin(), EventLog().end(),
                                   [&](const std::string& L) { return L.find(Text) != std::string::npos; });
@@ -225,7 +222,7 @@ TEST_F(FConsoleLogonTest, VersionCheckByConfigurationKey) {
     for (const auto& C : Cases) {
         SCOPED_TRACE(C.Case);
         SetVersionCheckKey(C.Key);
-        Console->m_LoginMessageLines.Empty();
+        Console->m_LoginMessage.Empty();
         Console->m_VersionCheckValue = -1;
         Net->ClearRequests();
         Q5ParamStack Stack(10);
@@ -247,7 +244,7 @@ TEST_F(FConsoleLogonTest, CharacterCreationFailureTable) {
                  {4, "msg 204"}, {5, "msg 1882"}, {6, ""}, {-1, ""}};
     for (const auto& C : Cases) {
         SCOPED_TRACE(C.Reason);
-        Console->m_LoginMessageLines.Empty();
+        Console->m_LoginMessage.Empty();
         Console->SetState(1);
         Console->OnCharacterCreateFail(C.Reason);
         EXPECT_EQ(LoginMessage(), C.Message);
@@ -262,7 +259,7 @@ TEST_F(FConsoleLogonTest, CharacterDeleteAnswers) {
     } Cases[] = {{0, ""}, {1, "msg 306"}, {2, "msg 541"}, {3, "msg 540"}, {4, ""}};
     for (const auto& C : Cases) {
         SCOPED_TRACE(C.Code);
-        Console->m_LoginMessageLines.Empty();
+        Console->m_LoginMessage.Empty();
         Console->AcceptCharacterDelete(C.Code);
         EXPECT_EQ(LoginMessage(), C.Message);
     }

@@ -220,9 +220,8 @@ void ZConsoleWnd::SetServerAgeLimitText(const TCHAR* Text) {
 
 void ZConsoleWnd::ShowLoginMessage(const TCHAR* Text) {
     guard(ZConsoleWnd::ShowLoginMessage);
-    const FString Line(Text ? Text : TEXT(""));
-    m_LoginMessageLines.AddItem(Line);
-    if (GLog && Line.Len()) GLog->Logf(TEXT("Log-on message: %s"), *Line);
+    m_LoginMessage = Text ? Text : TEXT("");
+    if (GLog && m_LoginMessage.Len()) GLog->Logf(TEXT("Log-on message: %s"), *m_LoginMessage);
     unguard;
 }
 

@@ -408,8 +408,8 @@ public:
     INT GetServerAgeLimit() const { return m_ServerAgeLimit; }
     UBOOL IsLimitContentForYoungUsers() const { return m_ServerAgeLimit == 0; }
     User* GetLobbySelectedCharacterInfo() const { return m_pLobbySelectedCharacterInfo; }
-    // The log-on message line. The interface has no message-line window: the texts given to
-    // it are kept in m_LoginMessageLines, in order (an empty text clears the line).
+    // The log-on message line. The interface has no message-line window: the line's text is
+    // kept in m_LoginMessage (an empty text clears it) and a non-empty one is logged.
     void ShowLoginMessage(const TCHAR* Text);
     void ShowLoginSystemMessage(INT Index);  // system message N in the message line
     // UI state "WarnMsgState" when the game data has a warning text.
@@ -465,7 +465,7 @@ public:
     INT m_GMChangeServerState = 0;
     INT m_GMChangeServerID = 0;
     FLOAT m_GMChangeServerLocation[3] = {0.f, 0.f, 0.f};
-    TArray<FString> m_LoginMessageLines;
+    FString m_LoginMessage;                         // what the log-on message line says
 
     // Display events.
     void ShowTutorialMark(INT Value) override;
