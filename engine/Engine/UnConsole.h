@@ -9,11 +9,20 @@
 // scene. Every other operation does nothing here and answers 0.
 //
 // Engine console states: 1 waiting for a server answer, 2 log-on, 3 character creation,
-// 4 character selection, 5 in game, 7 pawn viewer.
+// 4 character selection, 5 in game, 7 pawn viewer (EQ5ConsoleState).
 #pragma once
 
 #include "UnSubsystem.h"
 #include "Win32Types.h"
+
+enum EQ5ConsoleState {
+    Q5CONSOLE_Waiting = 1,          // a lobby request was accepted; the server answers
+    Q5CONSOLE_LogOn = 2,
+    Q5CONSOLE_CharacterCreate = 3,  // also after a creation failure
+    Q5CONSOLE_CharacterSelect = 4,
+    Q5CONSOLE_InGame = 5,           // also replay mode
+    Q5CONSOLE_PawnViewer = 7,
+};
 
 class UCanvas;
 class UEngine;

@@ -26,15 +26,6 @@
 
 namespace {
 
-// Engine console states of the log-on road.
-enum {
-    LOGON_CONSOLE_Waiting = 1,          // a lobby request was accepted; the server answers
-    LOGON_CONSOLE_LogOn = 2,
-    LOGON_CONSOLE_CreateFailed = 3,
-    LOGON_CONSOLE_CharacterSelect = 4,
-    LOGON_CONSOLE_InGame = 5,
-};
-
 // Lobby camera positions (MoveCameraByState).
 enum { LOGON_CAMERA_LogOn = 2, LOGON_CAMERA_CharacterSelect = 4 };
 
@@ -121,7 +112,7 @@ INT ZConsoleWnd::RequestGameStart(INT Slot) {
         GetGMChangeServerLocation(X, Y, Z);
     }
     if (!Net->NetGameStart(Slot, bChange, (FLOAT)X, (FLOAT)Y, (FLOAT)Z)) return 0;
-    SetState(LOGON_CONSOLE_Waiting);
+    SetState(Q5CONSOLE_Waiting);
     SetUIState(TEXT("LoadingState"));
     return 1;
     unguard;
@@ -131,7 +122,7 @@ INT ZConsoleWnd::RequestCharacterDelete(INT Slot) {
     guard(ZConsoleWnd::RequestCharacterDelete);
     UQ5NetworkHandler* Net = GetNetworkHandler();
     if (!Net || !Net->NetCharacterDelete(Slot)) return 0;
-    SetState(LOGON_CONSOLE_Waiting);
+    SetState(Q5CONSOLE_Waiting);
     return 1;
     unguard;
 }
@@ -140,7 +131,7 @@ INT ZConsoleWnd::RequestCharacterRestore(INT Slot) {
     guard(ZConsoleWnd::RequestCharacterRestore);
     UQ5NetworkHandler* Net = GetNetworkHandler();
     if (!Net || !Net->NetCharacterRestore(Slot)) return 0;
-    SetState(LOGON_CONSOLE_Waiting);
+    SetState(Q5CONSOLE_Waiting);
     return 1;
     unguard;
 }
@@ -160,7 +151,7 @@ INT ZConsoleWnd::RequestCharacterCreate(const TCHAR* Name, const INT (&V)[CHARAC
                                  V[10], V[11], V[12], V[13], V[14], V[15], V[16], V[17], V[18], V[19], V[20], V[21],
                                  V[22]))
         return 0;
-    SetState(LOGON_CONSOLE_Waiting);
+    SetState(Q5CONSOLE_Waiting);
     return 1;
     unguard;
 }
@@ -249,7 +240,7 @@ void ZConsoleWnd::ReturnToLoginState() {
     }
     ShowLoginMessage(GLogonReturnNotice);
     MoveCameraByState(0, LOGON_CAMERA_LogOn);
-    SetState(LOGON_CONSOLE_LogOn);
+    SetState(Q5CONSOLE_LogOn);
     SetUIState(TEXT("LoginState"));
     unguard;
 }
@@ -258,7 +249,7 @@ void ZConsoleWnd::EnterCharacterSelectState() {
     guard(ZConsoleWnd::EnterCharacterSelectState);
     SetUIState(TEXT("CharacterSelectState"));
     MoveCameraByState(0, LOGON_CAMERA_CharacterSelect);
-    SetState(LOGON_CONSOLE_CharacterSelect);
+    SetState(Q5CONSOLE_CharacterSelect);
     unguard;
 }
 
@@ -285,14 +276,14 @@ void ZConsoleWnd::OnCharacterCreateFail(INT Reason) {
     guard(ZConsoleWnd::OnCharacterCreateFail);
     for (const FLogonCreateFail& Row : GLogonCreateFails)
         if (Row.Reason == Reason) ShowLoginSystemMessage(Row.Message);
-    SetState(LOGON_CONSOLE_CreateFailed);
+    SetState(Q5CONSOLE_CharacterCreate);
     unguard;
 }
 
 INT ZConsoleWnd::AddCharacterInfo(User Info) {
     guard(ZConsoleWnd::AddCharacterInfo);
     // In the game a late character row means nothing.
-    if (GetState() == LOGON_CONSOLE_InGame) return LOGON_CONSOLE_InGame;
+    if (GetState() == Q5CONSOLE_InGame) return Q5CONSOLE_InGame;
     // A row needs a lobby list to go into; without one it is dropped and said so, never
     // kept half-way.
     if (GLog) GLog->Logf(TEXT("AddCharacterInfo: no lobby window; the row of \"%s\" is dropped"), *Info.Name);
