@@ -1,6 +1,7 @@
 // ZConsoleWnd, continued: display events of the console (notice buttons, tutorial viewer,
-// community-board page, zone title, minimap, calculator, developer viewers), the saved mark
-// and the language reset. Log-on road: ZConsoleLogon.cpp.
+// community-board page, zone title, minimap, calculator, developer viewers). The saved mark:
+// ZConsoleWindow.cpp; the language reset: ZConsoleWindowBridge.cpp; the log-on road:
+// ZConsoleLogon.cpp.
 //
 // The interface holds none of the windows these events address (notice buttons, tutorial
 // viewer, board, zone title, minimap, calculator, viewers, item and skill windows): each
@@ -10,8 +11,6 @@
 
 namespace {
 
-// The calculator item opens the calculator.
-constexpr INT DISPLAY_CalculatorItemClassID = 4393;
 // A board page's stack: eight link texts, then the page.
 constexpr INT DISPLAY_BoardLinkCount = 8;
 
