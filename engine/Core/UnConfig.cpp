@@ -346,3 +346,11 @@ namespace {
 constinit FConfigCache ConfigCache;
 }
 FConfigCache* GConfig = &ConfigCache;
+
+FString Localize(const TCHAR* Section, const TCHAR* Key, const TCHAR* Package) {
+    const FString File = FString(Package ? Package : TEXT("Core")) + TEXT(".int");
+    FString Value;
+    if (GConfig && Section && Key && GConfig->GetString(Section, Key, Value, *File)) return Value;
+    return FString::Printf(TEXT("<?int?%s.%s.%s?>"), Package ? Package : TEXT(""), Section ? Section : TEXT(""),
+                           Key ? Key : TEXT(""));
+}

@@ -109,3 +109,9 @@ private:
 };
 
 CORE_API extern FConfigCache* GConfig;
+
+// The localized text of Key in section Section of a package's language file "<Package>.int"
+// (read through GConfig, so from the working directory), or "<?int?Package.Section.Key?>"
+// when the file does not give it.
+CORE_API FString Localize(const TCHAR* Section, const TCHAR* Key, const TCHAR* Package);
+

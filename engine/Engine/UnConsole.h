@@ -9,11 +9,20 @@
 // scene. Every other operation does nothing here and answers 0.
 //
 // Engine console states: 1 waiting for a server answer, 2 log-on, 3 character creation,
-// 4 character selection, 5 in game, 7 pawn viewer.
+// 4 character selection, 5 in game, 7 pawn viewer (EQ5ConsoleState).
 #pragma once
 
 #include "UnSubsystem.h"
 #include "Win32Types.h"
+
+enum EQ5ConsoleState {
+    Q5CONSOLE_Waiting = 1,          // a lobby request was accepted; the server answers
+    Q5CONSOLE_LogOn = 2,
+    Q5CONSOLE_CharacterCreate = 3,  // also after a creation failure
+    Q5CONSOLE_CharacterSelect = 4,
+    Q5CONSOLE_InGame = 5,           // also replay mode
+    Q5CONSOLE_PawnViewer = 7,
+};
 
 class UCanvas;
 class UEngine;
@@ -90,6 +99,35 @@ public:
     virtual void BrowseToLobby() {}
     virtual void ReceiveServerClose() {}
     virtual void SetLoadingTex(const TCHAR* TextureName) {}
+
+    // ---- Further log-on, lobby and display events ----
+    virtual void SetSelectedCreatureID(INT CreatureID) {}
+    // One recommended-character row of the character-creation screen.
+    enum { RECOMMENDED_DATA_VALUES = 20 };
+    virtual void AddRecommandedData(const INT (&Values)[RECOMMENDED_DATA_VALUES]) {}
+    virtual void EndRecommandedData() {}
+    virtual void HideRestartMenu() {}
+    virtual void ShowRestartMenu() {}
+    virtual void ShowReplayLogo() {}
+    virtual void HideReplayLogo() {}
+    virtual void UpdateBenchMarkState() {}
+    // Two events of the network layer share each of these empty handlers.
+    virtual void EmptyHandlerTwoArgs(INT A, INT B) {}
+    virtual void EmptyHandlerThreeArgs(INT A, INT B, INT C) {}
+    // A console command typed into the engine console; 1 when the interface ran it.
+    virtual INT ExecutionConsole(const TCHAR* Command) { return 0; }
+    virtual void ShowTutorialMark(INT Value) {}
+    virtual void ShowQuestMark(Q5ParamStack* Stack) {}
+    virtual void OnExMailArrivedPacket() {}
+    virtual void ShowTutorialHtml(const TCHAR* Page) {}
+    virtual void HideTutorialViewer() {}
+    // A flag and a stack of eight link texts followed by the page.
+    virtual INT ShowBoardPage(INT bShow, Q5ParamStack* Stack) { return 0; }
+    virtual void ShowZoneTitle(const TCHAR* Title1, const TCHAR* Title2, const TCHAR* Title3) {}
+    virtual void ShowMinimapWnd(INT Value) {}
+    virtual void OnUseCalculatorItem(INT ItemClassID) {}
+    virtual void IgnoreNpcHtmlPacket(Q5ParamStack* Stack) {}
+    virtual void PawnViewerFunction(INT Function) {}
 };
 
 // The engine's console window (the module's instance once the engine made it).

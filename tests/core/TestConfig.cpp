@@ -47,6 +47,14 @@ TEST_F(ConfigTest, TypedReadersWriteOnlyWhenTheKeyExists) {
     EXPECT_TRUE(appLogContains(TEXT("Config: Other.ini not found")));
 }
 
+// Localized texts come from the package's .int file; a text it does not give names itself.
+TEST_F(ConfigTest, LocalizeReadsThePackageFile) {
+    WriteGameFile("System/Engine.int", "[Errors]\nFailedBrowse=Failed to enter: %s\n");
+    EXPECT_EQ(appToUTF8(Localize(TEXT("Errors"), TEXT("FailedBrowse"), TEXT("Engine"))), "Failed to enter: %s");
+    EXPECT_EQ(appToUTF8(Localize(TEXT("Errors"), TEXT("Missing"), TEXT("Engine"))), "<?int?Engine.Errors.Missing?>");
+    EXPECT_EQ(appToUTF8(Localize(TEXT("Errors"), TEXT("FailedBrowse"), TEXT("Core"))), "<?int?Core.Errors.FailedBrowse?>");
+}
+
 // Old editors save with CR alone: every ending reads the same settings, and the file is
 // written back with the ending it came with.
 TEST_F(ConfigTest, LinesMayEndWithCrLfLfOrCr) {

@@ -707,6 +707,7 @@ void ZConsoleWnd::SetPrevQ5Mark(INT Value) {
 void ZConsoleWnd::RestorePrevQ5Mark() {
     if (!m_bPrevQ5MarkSaved) return;
     GIsQ5Mark = m_PrevQ5Mark;
+    m_PrevQ5Mark = 0;
     m_bPrevQ5MarkSaved = 0;
 }
 

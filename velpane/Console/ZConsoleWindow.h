@@ -484,6 +484,112 @@ public:
     // Frees a block of the engine allocator.
     static void FreeMemory(void* Block);
 
+    // ---- Log-on and lobby (ZConsoleLogon.cpp); display events (ZConsoleDisplay.cpp) ----
+    // Requests of the log-on, server-list, lobby, creation and restart screens: each passes
+    // its values, in order, to the network handler (0 without one). The lobby requests put
+    // the console in state 1 while the server answers, only when the handler accepted.
+    INT RequestAuthLogin(const TCHAR* Account, const TCHAR* Password, INT OneTimeNumber);  // 1 / 0
+    INT RequestAuthCardKeyLogin(INT Answer1, INT Answer2);                                 // 1 / 0
+    INT RequestServerList();
+    INT RequestServerLogin(INT ServerID);
+    // Flag 1 and the saved location while a GM server change is under way, else 0 and zeros;
+    // accepted: console state 1, UI state "LoadingState", 1.
+    INT RequestGameStart(INT Slot);
+    INT RequestCharacterDelete(INT Slot);
+    INT RequestCharacterRestore(INT Slot);
+    INT RequestNewCharacter();
+    // The creation screen's name and its 23 appearance, class and statistic values.
+    enum { CHARACTER_CREATE_VALUES = 23 };
+    INT RequestCharacterCreate(const TCHAR* Name, const INT (&Values)[CHARACTER_CREATE_VALUES]);
+    // NetRestart, then a running replay recording stops.
+    INT RequestRestart(Q5ParamStack* Stack);
+    INT RequestRestartPoint(Q5ParamStack* Stack);  // the restart point 0-4
+    // NetCloseConnection, then a running replay recording stops.
+    void CloseConnection();
+
+    // The one-time-password field is offered for language 0 only.
+    UBOOL IsUseOTP() const;
+    // Stores the level (0, 1 or 2) and raises UI event 15 with it on a parameter stack.
+    void SetServerAgeLimit(INT Level);
+    // System string 462 gives level 0, 461 level 1, any other text 2.
+    void SetServerAgeLimitText(const TCHAR* Text);
+    INT GetServerAgeLimit() const { return m_ServerAgeLimit; }
+    UBOOL IsLimitContentForYoungUsers() const { return m_ServerAgeLimit == 0; }
+    User* GetLobbySelectedCharacterInfo() const { return m_pLobbySelectedCharacterInfo; }
+    // The log-on message line. The interface has no message-line window: the line's text is
+    // kept in m_LoginMessage (an empty text clears it) and a non-empty one is logged.
+    void ShowLoginMessage(const TCHAR* Text);
+    void ShowLoginSystemMessage(INT Index);  // system message N in the message line
+    // UI state "WarnMsgState" when the game data has a warning text.
+    void ShowWarnMsgState();
+    void ShowObserverWnd();
+    void HideObserverWnd();
+    // Messenger sign-out, close and reset the connection, a notice line, the log-on camera,
+    // console state 2 and UI state "LoginState".
+    void ReturnToLoginState();
+    // UI state "CharacterSelectState", the selection camera, console state 4.
+    void EnterCharacterSelectState() override;
+    // "SetState <name>": UI state <name>, 1; any other command: 0.
+    INT ExecutionConsole(const TCHAR* Command) override;
+
+    // Console events of the log-on road.
+    void SetSelectedCreatureID(INT CreatureID) override;  // UI event 43
+    void AcceptLogOn() override {}
+    void OnCharacterCreateFail(INT Reason) override;
+    // Console state 5: 5, nothing else. No lobby window: the row is dropped with a log line, 0.
+    INT AddCharacterInfo(User Info) override;
+    void AcceptCharacterDelete(INT Code) override;
+    void ReceiveServerList(INT SelectServerID) override;
+    void AddServerList(Q5ParamStack* Stack) override;
+    void EndServerList() override;
+    void SetServerListValue(INT ServerID, INT Value) override;
+    void AddRecommandedData(const INT (&Values)[RECOMMENDED_DATA_VALUES]) override;
+    void EndRecommandedData() override {}
+    // Stack: accepted flag (low byte), value. See ZConsoleLogon.cpp for the table.
+    void ReceiveVersionCheck(Q5ParamStack* Stack) override;
+    void RestartBegin() override;
+    void BrowseToLobby() override;
+    void HideRestartMenu() override;
+    void ShowRestartMenu() override;
+    void SetLoadingTex(const TCHAR* TextureName) override {}
+    void ShowReplayLogo() override;
+    void HideReplayLogo() override;
+    void UpdateBenchMarkState() override;
+    void ReceiveServerClose() override;
+    void EmptyHandlerTwoArgs(INT A, INT B) override {}
+    void EmptyHandlerThreeArgs(INT A, INT B, INT C) override {}
+
+    // The GM server change as far as the log-on road reads and advances it: Begin stores
+    // the target and starts at step 1; SetGMChangeServerState advances only to the step
+    // after the current one; the location is given back truncated to integers.
+    void BeginGMChangeServer(INT ServerID, FLOAT X, FLOAT Y, FLOAT Z);
+    void SetGMChangeServerState(INT Step);
+    void GetGMChangeServerLocation(INT& X, INT& Y, INT& Z) const;
+    INT EndGMChangeServer();
+
+    User* m_pLobbySelectedCharacterInfo = nullptr;  // not owned; the lobby's chosen record
+    INT m_VersionCheckValue = 0;                    // second value of the last version check
+    INT m_bGMChangeServer = 0;                      // a GM server change is under way
+    INT m_GMChangeServerState = 0;
+    INT m_GMChangeServerID = 0;
+    FLOAT m_GMChangeServerLocation[3] = {0.f, 0.f, 0.f};
+    FString m_LoginMessage;                         // what the log-on message line says
+
+    // Display events.
+    void ShowTutorialMark(INT Value) override;
+    void ShowQuestMark(Q5ParamStack* Stack) override;
+    void OnExMailArrivedPacket() override;
+    void ShowTutorialHtml(const TCHAR* Page) override;
+    void HideTutorialViewer() override;
+    // Flag 0 hides the board: 1. A stack without the eight links and a page, or an empty
+    // page: 0. Otherwise the board shows the page and its links: 1 when it did.
+    INT ShowBoardPage(INT bShow, Q5ParamStack* Stack) override;
+    void ShowZoneTitle(const TCHAR* Title1, const TCHAR* Title2, const TCHAR* Title3) override;
+    void ShowMinimapWnd(INT Value) override;
+    void OnUseCalculatorItem(INT ItemClassID) override;
+    void IgnoreNpcHtmlPacket(Q5ParamStack* Stack) override;
+    void PawnViewerFunction(INT Function) override;
+
 private:
     INT RegisterCrestFile(Q5ParamStack* Stack, INT Width, INT Height, INT MaxBytes, INT Kind);
     // One scan of the timer list (Tick).

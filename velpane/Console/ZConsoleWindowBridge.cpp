@@ -73,8 +73,11 @@ enum { UIEVENT_JoypadStatus = 61, UIEVENT_LanguageChanged = 76 };
 
 void ZConsoleWnd::ResetConsoleLanguage() {
     guard(ZConsoleWnd::ResetConsoleLanguage);
-    // The item, shop, storage, trade, skill and action windows that keep game-data texts of
-    // their own are not part of this interface; the scripts and the windows are told.
+    // The order matters to whoever keeps game-data texts: first the item windows (inventory,
+    // NPC shop, storage, trade) reload theirs, then the scripts hear UI event 76, then every
+    // window gets the language change (0x510), and last, with the XML UI on, the skill and
+    // action windows reload their texts. The interface has none of the item, skill or action
+    // windows: the scripts and the windows are told.
     ExecuteUIEvent(UIEVENT_LanguageChanged, FString());
     NotifyLanguageChanged();
     unguard;

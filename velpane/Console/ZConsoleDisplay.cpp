@@ -1,0 +1,71 @@
+// ZConsoleWnd, continued: display events of the console (notice buttons, tutorial viewer,
+// community-board page, zone title, minimap, calculator, developer viewers). The saved mark:
+// ZConsoleWindow.cpp; the language reset: ZConsoleWindowBridge.cpp; the log-on road:
+// ZConsoleLogon.cpp.
+//
+// The interface holds none of the windows these events address (notice buttons, tutorial
+// viewer, board, zone title, minimap, calculator, viewers, item and skill windows): each
+// event checks what it is given and changes what the console itself holds.
+#include "UnParamStack.h"
+#include "ZConsoleWindow.h"
+
+namespace {
+
+// A board page's stack: eight link texts, then the page.
+constexpr INT DISPLAY_BoardLinkCount = 8;
+
+}  // namespace
+
+// ---- Notice buttons and tutorial -------------------------------------------------------------
+
+// The tutorial, quest and mail buttons belong to the in-game root window's button row; the
+// interface has none to give the value to, show or rearrange.
+void ZConsoleWnd::ShowTutorialMark(INT Value) { (void)Value; }
+void ZConsoleWnd::ShowQuestMark(Q5ParamStack* Stack) { (void)Stack; }
+void ZConsoleWnd::OnExMailArrivedPacket() {}
+
+// No tutorial viewer: the page is not loaded anywhere.
+void ZConsoleWnd::ShowTutorialHtml(const TCHAR* Page) { (void)Page; }
+void ZConsoleWnd::HideTutorialViewer() {}
+
+// ---- Other display events ----------------------------------------------------------------------
+
+INT ZConsoleWnd::ShowBoardPage(INT bShow, Q5ParamStack* Stack) {
+    guard(ZConsoleWnd::ShowBoardPage);
+    // Flag 0 only hides the board (there is none to hide).
+    if (!bShow) return 1;
+    // The page comes after the eight links: a shorter stack has no page, and an empty page
+    // shows nothing.
+    if (!Stack || Stack->Num() < DISPLAY_BoardLinkCount + 1) return 0;
+    Q5ParamStack Copy(*Stack);
+    Copy.Restart();
+    FString Links[DISPLAY_BoardLinkCount];
+    for (FString& Link : Links) Link = Copy.TopString();
+    const FString Page = Copy.TopString();
+    if (Copy.IsError() || Page.IsEmpty()) return 0;
+    // No community board takes the page and its links.
+    return 0;
+    unguard;
+}
+
+// Shown by the zone-title window when option Game ShowZoneTitle is on; there is none.
+void ZConsoleWnd::ShowZoneTitle(const TCHAR* Title1, const TCHAR* Title2, const TCHAR* Title3) {
+    (void)Title1, (void)Title2, (void)Title3;
+}
+
+// The minimap is the in-game root window's; there is none to show.
+void ZConsoleWnd::ShowMinimapWnd(INT Value) { (void)Value; }
+
+// Item 4393 would open the calculator window and focus its input field; there is none.
+void ZConsoleWnd::OnUseCalculatorItem(INT ItemClassID) { (void)ItemClassID; }
+
+void ZConsoleWnd::IgnoreNpcHtmlPacket(Q5ParamStack* Stack) {
+    guard(ZConsoleWnd::IgnoreNpcHtmlPacket);
+    // The page is taken and dropped: it must not reach the NPC dialogue viewer.
+    if (Stack) Q5ParamStack Dropped(*Stack);
+    unguard;
+}
+
+// The developer viewers (0/1 pawn, 3/4 NPC, 5/6 skill viewer: show/hide) exist only in a
+// pawn-viewer build of the interface, and this one makes none: every function finds nothing.
+void ZConsoleWnd::PawnViewerFunction(INT Function) { (void)Function; }
