@@ -376,6 +376,32 @@ public:
     static UBOOL IsPlainCrestFileName(const FString& Name);
     static UBOOL IsCrestBitmap(const BYTE* Data, INT Size, INT Width, INT Height, INT MaxBytes);
 
+    // ---- Network request forwarders (ZConsoleForwarders.cpp) ----
+    // One operation per row of ZConsoleForwarders.inl: each hands its values, unchanged and
+    // in order, to its network-handler operation and returns the result (0 without a
+    // handler or with a null stack).
+#define CONSOLE_FORWARD(Op, NetOp, Params, Args) INT Op Params;
+#define CONSOLE_FORWARD_STACK(Op, NetOp) INT Op(Q5ParamStack* Stack);
+#include "ZConsoleForwarders.inl"
+#undef CONSOLE_FORWARD_STACK
+#undef CONSOLE_FORWARD
+    // Sends nothing while option Game IsLockShortcutWnd is on; else the stack (hot-bar
+    // slot) goes to NetShortCutDel.
+    INT RequestShortCutDel(Q5ParamStack* Stack);
+    // Picks up the nearest object within Radius (Mode as the caller gives it): nothing is
+    // sent when the handler finds none.
+    INT RequestPickUpNearestItem(INT Radius, INT Mode);
+    // A builder (GM) command typed as text: pushed on a stack and sent by
+    // RequestBuilderCommand.
+    INT SendBypassBuildCmd(FString Text);
+    // The pending tutorial events, one bit each. AckTutorialEvent takes one bit (a value
+    // with exactly one bit set): a pending one is sent once and cleared; anything else
+    // sends nothing and returns 0.
+    void SetTutorialEventMask(DWORD Mask) { m_TutorialEventMask = Mask; }
+    DWORD GetTutorialEventMask() const { return m_TutorialEventMask; }
+    INT AckTutorialEvent(DWORD Bit);
+    DWORD m_TutorialEventMask = 0;
+
 private:
     INT RegisterCrestFile(Q5ParamStack* Stack, INT Width, INT Height, INT MaxBytes, INT Kind);
     // One scan of the timer list (Tick).
