@@ -19,6 +19,7 @@ namespace {
 struct FFwdCall {
     ZConsoleWnd* C = nullptr;
     Q5ParamStack Stack{10};
+    Q5ParamStack* StackArg = &Stack;  // what stack forwarders are given
     ZCItemRequestInfo Item;
 };
 
@@ -102,45 +103,45 @@ const FFwdCase GFwdCases[] = {
     {"RequestPassThrough22", [](FFwdCall& F) { return F.C->RequestPassThrough22(); }, "NetPassThrough22()"},
     {"RequestPassThrough23", [](FFwdCall& F) { return F.C->RequestPassThrough23(); }, "NetPassThrough23()"},
     {"RequestPassThrough24", [](FFwdCall& F) { return F.C->RequestPassThrough24(); }, "NetPassThrough24()"},
-    {"RequestUnequipItem", [](FFwdCall& F) { return F.C->RequestUnequipItem(&F.Stack); }, "NetUnequipItem(7, \"s\", 2.5)"},
-    {"RequestBuyItem", [](FFwdCall& F) { return F.C->RequestBuyItem(&F.Stack); }, "NetBuyItem(7, \"s\", 2.5)"},
-    {"RequestSellItem", [](FFwdCall& F) { return F.C->RequestSellItem(&F.Stack); }, "NetSellItem(7, \"s\", 2.5)"},
-    {"RequestPreviewItem", [](FFwdCall& F) { return F.C->RequestPreviewItem(&F.Stack); }, "NetPreviewItem(7, \"s\", 2.5)"},
-    {"RequestBuySeed", [](FFwdCall& F) { return F.C->RequestBuySeed(&F.Stack); }, "NetBuySeed(7, \"s\", 2.5)"},
-    {"RequestProcureCrop", [](FFwdCall& F) { return F.C->RequestProcureCrop(&F.Stack); }, "NetProcureCrop(7, \"s\", 2.5)"},
-    {"RequestWarehouseDeposit", [](FFwdCall& F) { return F.C->RequestWarehouseDeposit(&F.Stack); }, "NetWarehouseDeposit(7, \"s\", 2.5)"},
-    {"RequestWarehouseWithdraw", [](FFwdCall& F) { return F.C->RequestWarehouseWithdraw(&F.Stack); }, "NetWarehouseWithdraw(7, \"s\", 2.5)"},
-    {"RequestPrivateSellStoreMode1", [](FFwdCall& F) { return F.C->RequestPrivateSellStoreMode1(&F.Stack); }, "NetPrivateSellStoreMode1(7, \"s\", 2.5)"},
-    {"RequestPrivateSellStoreMode0", [](FFwdCall& F) { return F.C->RequestPrivateSellStoreMode0(&F.Stack); }, "NetPrivateSellStoreMode0(7, \"s\", 2.5)"},
-    {"RequestPrivateBuyStoreMode1", [](FFwdCall& F) { return F.C->RequestPrivateBuyStoreMode1(&F.Stack); }, "NetPrivateBuyStoreMode1(7, \"s\", 2.5)"},
-    {"RequestPrivateBuyStoreMode0", [](FFwdCall& F) { return F.C->RequestPrivateBuyStoreMode0(&F.Stack); }, "NetPrivateBuyStoreMode0(7, \"s\", 2.5)"},
-    {"RequestUseSkill", [](FFwdCall& F) { return F.C->RequestUseSkill(&F.Stack); }, "NetUseSkill(7, \"s\", 2.5)"},
-    {"RequestSkillList", [](FFwdCall& F) { return F.C->RequestSkillList(&F.Stack); }, "NetSkillList(7, \"s\", 2.5)"},
-    {"RequestTargetCancel", [](FFwdCall& F) { return F.C->RequestTargetCancel(&F.Stack); }, "NetTargetCancel(7, \"s\", 2.5)"},
-    {"RequestOpenMinimap", [](FFwdCall& F) { return F.C->RequestOpenMinimap(&F.Stack); }, "NetOpenMinimap(7, \"s\", 2.5)"},
-    {"RequestMakeMacro", [](FFwdCall& F) { return F.C->RequestMakeMacro(&F.Stack); }, "NetMakeMacro(7, \"s\", 2.5)"},
-    {"RequestDeleteMacro", [](FFwdCall& F) { return F.C->RequestDeleteMacro(&F.Stack); }, "NetDeleteMacro(7, \"s\", 2.5)"},
-    {"RequestRecipeBookOpen", [](FFwdCall& F) { return F.C->RequestRecipeBookOpen(&F.Stack); }, "NetRecipeBookOpen(7, \"s\", 2.5)"},
-    {"RequestRecipeShopListSet", [](FFwdCall& F) { return F.C->RequestRecipeShopListSet(&F.Stack); }, "NetRecipeShopListSet(7, \"s\", 2.5)"},
-    {"RequestAskJoinPledge", [](FFwdCall& F) { return F.C->RequestAskJoinPledge(&F.Stack); }, "NetAskJoinPledge(7, \"s\", 2.5)"},
-    {"RequestClanReorganizeMember", [](FFwdCall& F) { return F.C->RequestClanReorganizeMember(&F.Stack); }, "NetClanReorganizeMember(7, \"s\", 2.5)"},
-    {"RequestAllyInfo", [](FFwdCall& F) { return F.C->RequestAllyInfo(&F.Stack); }, "NetAllyInfo(7, \"s\", 2.5)"},
-    {"RequestChatCommand36", [](FFwdCall& F) { return F.C->RequestChatCommand36(&F.Stack); }, "NetChatCommand36(7, \"s\", 2.5)"},
-    {"RequestChatCommand38", [](FFwdCall& F) { return F.C->RequestChatCommand38(&F.Stack); }, "NetChatCommand38(7, \"s\", 2.5)"},
-    {"RequestChatCommandWithKind", [](FFwdCall& F) { return F.C->RequestChatCommandWithKind(&F.Stack); }, "NetChatCommandWithKind(7, \"s\", 2.5)"},
-    {"RequestUserCommand", [](FFwdCall& F) { return F.C->RequestUserCommand(&F.Stack); }, "NetUserCommand(7, \"s\", 2.5)"},
-    {"RequestInviteParty", [](FFwdCall& F) { return F.C->RequestInviteParty(&F.Stack); }, "NetInviteParty(7, \"s\", 2.5)"},
-    {"RequestWithdrawParty", [](FFwdCall& F) { return F.C->RequestWithdrawParty(&F.Stack); }, "NetWithdrawParty(7, \"s\", 2.5)"},
-    {"RequestOustPartyMember", [](FFwdCall& F) { return F.C->RequestOustPartyMember(&F.Stack); }, "NetOustPartyMember(7, \"s\", 2.5)"},
-    {"RequestExAskJoinMPCC", [](FFwdCall& F) { return F.C->RequestExAskJoinMPCC(&F.Stack); }, "NetExAskJoinMPCC(7, \"s\", 2.5)"},
-    {"RequestExOustFromMPCC", [](FFwdCall& F) { return F.C->RequestExOustFromMPCC(&F.Stack); }, "NetExOustFromMPCC(7, \"s\", 2.5)"},
-    {"RequestBypassToServer", [](FFwdCall& F) { return F.C->RequestBypassToServer(&F.Stack); }, "NetBypassToServer(7, \"s\", 2.5)"},
-    {"RequestBoardBypass", [](FFwdCall& F) { return F.C->RequestBoardBypass(&F.Stack); }, "NetBoardBypass(7, \"s\", 2.5)"},
-    {"RequestLinkHtml", [](FFwdCall& F) { return F.C->RequestLinkHtml(&F.Stack); }, "NetLinkHtml(7, \"s\", 2.5)"},
-    {"RequestTutorialLink", [](FFwdCall& F) { return F.C->RequestTutorialLink(&F.Stack); }, "NetTutorialLink(7, \"s\", 2.5)"},
-    {"RequestBoardWrite", [](FFwdCall& F) { return F.C->RequestBoardWrite(&F.Stack); }, "NetBoardWrite(7, \"s\", 2.5)"},
-    {"RequestShowBoard", [](FFwdCall& F) { return F.C->RequestShowBoard(&F.Stack); }, "NetShowBoard(7, \"s\", 2.5)"},
-    {"RequestBuilderCommand", [](FFwdCall& F) { return F.C->RequestBuilderCommand(&F.Stack); }, "NetBuilderCommand(7, \"s\", 2.5)"},
+    {"RequestUnequipItem", [](FFwdCall& F) { return F.C->RequestUnequipItem(F.StackArg); }, "NetUnequipItem(7, \"s\", 2.5)"},
+    {"RequestBuyItem", [](FFwdCall& F) { return F.C->RequestBuyItem(F.StackArg); }, "NetBuyItem(7, \"s\", 2.5)"},
+    {"RequestSellItem", [](FFwdCall& F) { return F.C->RequestSellItem(F.StackArg); }, "NetSellItem(7, \"s\", 2.5)"},
+    {"RequestPreviewItem", [](FFwdCall& F) { return F.C->RequestPreviewItem(F.StackArg); }, "NetPreviewItem(7, \"s\", 2.5)"},
+    {"RequestBuySeed", [](FFwdCall& F) { return F.C->RequestBuySeed(F.StackArg); }, "NetBuySeed(7, \"s\", 2.5)"},
+    {"RequestProcureCrop", [](FFwdCall& F) { return F.C->RequestProcureCrop(F.StackArg); }, "NetProcureCrop(7, \"s\", 2.5)"},
+    {"RequestWarehouseDeposit", [](FFwdCall& F) { return F.C->RequestWarehouseDeposit(F.StackArg); }, "NetWarehouseDeposit(7, \"s\", 2.5)"},
+    {"RequestWarehouseWithdraw", [](FFwdCall& F) { return F.C->RequestWarehouseWithdraw(F.StackArg); }, "NetWarehouseWithdraw(7, \"s\", 2.5)"},
+    {"RequestPrivateSellStoreMode1", [](FFwdCall& F) { return F.C->RequestPrivateSellStoreMode1(F.StackArg); }, "NetPrivateSellStoreMode1(7, \"s\", 2.5)"},
+    {"RequestPrivateSellStoreMode0", [](FFwdCall& F) { return F.C->RequestPrivateSellStoreMode0(F.StackArg); }, "NetPrivateSellStoreMode0(7, \"s\", 2.5)"},
+    {"RequestPrivateBuyStoreMode1", [](FFwdCall& F) { return F.C->RequestPrivateBuyStoreMode1(F.StackArg); }, "NetPrivateBuyStoreMode1(7, \"s\", 2.5)"},
+    {"RequestPrivateBuyStoreMode0", [](FFwdCall& F) { return F.C->RequestPrivateBuyStoreMode0(F.StackArg); }, "NetPrivateBuyStoreMode0(7, \"s\", 2.5)"},
+    {"RequestUseSkill", [](FFwdCall& F) { return F.C->RequestUseSkill(F.StackArg); }, "NetUseSkill(7, \"s\", 2.5)"},
+    {"RequestSkillList", [](FFwdCall& F) { return F.C->RequestSkillList(F.StackArg); }, "NetSkillList(7, \"s\", 2.5)"},
+    {"RequestTargetCancel", [](FFwdCall& F) { return F.C->RequestTargetCancel(F.StackArg); }, "NetTargetCancel(7, \"s\", 2.5)"},
+    {"RequestOpenMinimap", [](FFwdCall& F) { return F.C->RequestOpenMinimap(F.StackArg); }, "NetOpenMinimap(7, \"s\", 2.5)"},
+    {"RequestMakeMacro", [](FFwdCall& F) { return F.C->RequestMakeMacro(F.StackArg); }, "NetMakeMacro(7, \"s\", 2.5)"},
+    {"RequestDeleteMacro", [](FFwdCall& F) { return F.C->RequestDeleteMacro(F.StackArg); }, "NetDeleteMacro(7, \"s\", 2.5)"},
+    {"RequestRecipeBookOpen", [](FFwdCall& F) { return F.C->RequestRecipeBookOpen(F.StackArg); }, "NetRecipeBookOpen(7, \"s\", 2.5)"},
+    {"RequestRecipeShopListSet", [](FFwdCall& F) { return F.C->RequestRecipeShopListSet(F.StackArg); }, "NetRecipeShopListSet(7, \"s\", 2.5)"},
+    {"RequestAskJoinPledge", [](FFwdCall& F) { return F.C->RequestAskJoinPledge(F.StackArg); }, "NetAskJoinPledge(7, \"s\", 2.5)"},
+    {"RequestClanReorganizeMember", [](FFwdCall& F) { return F.C->RequestClanReorganizeMember(F.StackArg); }, "NetClanReorganizeMember(7, \"s\", 2.5)"},
+    {"RequestAllyInfo", [](FFwdCall& F) { return F.C->RequestAllyInfo(F.StackArg); }, "NetAllyInfo(7, \"s\", 2.5)"},
+    {"RequestChatCommand36", [](FFwdCall& F) { return F.C->RequestChatCommand36(F.StackArg); }, "NetChatCommand36(7, \"s\", 2.5)"},
+    {"RequestChatCommand38", [](FFwdCall& F) { return F.C->RequestChatCommand38(F.StackArg); }, "NetChatCommand38(7, \"s\", 2.5)"},
+    {"RequestChatCommandWithKind", [](FFwdCall& F) { return F.C->RequestChatCommandWithKind(F.StackArg); }, "NetChatCommandWithKind(7, \"s\", 2.5)"},
+    {"RequestUserCommand", [](FFwdCall& F) { return F.C->RequestUserCommand(F.StackArg); }, "NetUserCommand(7, \"s\", 2.5)"},
+    {"RequestInviteParty", [](FFwdCall& F) { return F.C->RequestInviteParty(F.StackArg); }, "NetInviteParty(7, \"s\", 2.5)"},
+    {"RequestWithdrawParty", [](FFwdCall& F) { return F.C->RequestWithdrawParty(F.StackArg); }, "NetWithdrawParty(7, \"s\", 2.5)"},
+    {"RequestOustPartyMember", [](FFwdCall& F) { return F.C->RequestOustPartyMember(F.StackArg); }, "NetOustPartyMember(7, \"s\", 2.5)"},
+    {"RequestExAskJoinMPCC", [](FFwdCall& F) { return F.C->RequestExAskJoinMPCC(F.StackArg); }, "NetExAskJoinMPCC(7, \"s\", 2.5)"},
+    {"RequestExOustFromMPCC", [](FFwdCall& F) { return F.C->RequestExOustFromMPCC(F.StackArg); }, "NetExOustFromMPCC(7, \"s\", 2.5)"},
+    {"RequestBypassToServer", [](FFwdCall& F) { return F.C->RequestBypassToServer(F.StackArg); }, "NetBypassToServer(7, \"s\", 2.5)"},
+    {"RequestBoardBypass", [](FFwdCall& F) { return F.C->RequestBoardBypass(F.StackArg); }, "NetBoardBypass(7, \"s\", 2.5)"},
+    {"RequestLinkHtml", [](FFwdCall& F) { return F.C->RequestLinkHtml(F.StackArg); }, "NetLinkHtml(7, \"s\", 2.5)"},
+    {"RequestTutorialLink", [](FFwdCall& F) { return F.C->RequestTutorialLink(F.StackArg); }, "NetTutorialLink(7, \"s\", 2.5)"},
+    {"RequestBoardWrite", [](FFwdCall& F) { return F.C->RequestBoardWrite(F.StackArg); }, "NetBoardWrite(7, \"s\", 2.5)"},
+    {"RequestShowBoard", [](FFwdCall& F) { return F.C->RequestShowBoard(F.StackArg); }, "NetShowBoard(7, \"s\", 2.5)"},
+    {"RequestBuilderCommand", [](FFwdCall& F) { return F.C->RequestBuilderCommand(F.StackArg); }, "NetBuilderCommand(7, \"s\", 2.5)"},
     {"RequestDialog6Item", [](FFwdCall& F) { return F.C->RequestDialog6Item(101, 102); }, "NetDialog6Item(101, 102)"},
     {"RequestDestroyQuest", [](FFwdCall& F) { return F.C->RequestDestroyQuest(101); }, "NetDestroyQuest(101)"},
     {"RequestRecipeItemDelete", [](FFwdCall& F) { return F.C->RequestRecipeItemDelete(101); }, "NetRecipeItemDelete(101)"},
@@ -154,34 +155,34 @@ const FFwdCase GFwdCases[] = {
     {"RequestWithdrawAlly", [](FFwdCall& F) { return F.C->RequestWithdrawAlly(); }, "NetWithdrawAlly()"},
     {"RequestDeletePledgeCrest", [](FFwdCall& F) { return F.C->RequestDeletePledgeCrest(); }, "NetUploadPledgeCrest(0, <bytes 0>)"},
     {"RequestDeletePledgeEmblem", [](FFwdCall& F) { return F.C->RequestDeletePledgeEmblem(); }, "NetUploadPledgeEmblem(0, <bytes 0>)"},
-    {"RequestDialog7Answer", [](FFwdCall& F) { return F.C->RequestDialog7Answer(&F.Stack); }, "NetDialog7Answer(7, \"s\", 2.5)"},
-    {"RequestAnswerJoinParty", [](FFwdCall& F) { return F.C->RequestAnswerJoinParty(&F.Stack); }, "NetAnswerJoinParty(7, \"s\", 2.5)"},
-    {"RequestDialog11Text", [](FFwdCall& F) { return F.C->RequestDialog11Text(&F.Stack); }, "NetDialog11Text(7, \"s\", 2.5)"},
-    {"RequestAnswerJoinPledge", [](FFwdCall& F) { return F.C->RequestAnswerJoinPledge(&F.Stack); }, "NetAnswerJoinPledge(7, \"s\", 2.5)"},
-    {"RequestStartPledgeWar", [](FFwdCall& F) { return F.C->RequestStartPledgeWar(&F.Stack); }, "NetStartPledgeWar(7, \"s\", 2.5)"},
-    {"RequestReplyStartPledgeWar", [](FFwdCall& F) { return F.C->RequestReplyStartPledgeWar(&F.Stack); }, "NetReplyStartPledgeWar(7, \"s\", 2.5)"},
-    {"RequestStopPledgeWar", [](FFwdCall& F) { return F.C->RequestStopPledgeWar(&F.Stack); }, "NetStopPledgeWar(7, \"s\", 2.5)"},
-    {"RequestReplyStopPledgeWar", [](FFwdCall& F) { return F.C->RequestReplyStopPledgeWar(&F.Stack); }, "NetReplyStopPledgeWar(7, \"s\", 2.5)"},
-    {"RequestOustPledgeMember", [](FFwdCall& F) { return F.C->RequestOustPledgeMember(&F.Stack); }, "NetOustPledgeMember(7, \"s\", 2.5)"},
-    {"RequestGiveNickName", [](FFwdCall& F) { return F.C->RequestGiveNickName(&F.Stack); }, "NetGiveNickName(7, \"s\", 2.5)"},
-    {"RequestAnswerJoinAlly", [](FFwdCall& F) { return F.C->RequestAnswerJoinAlly(&F.Stack); }, "NetAnswerJoinAlly(7, \"s\", 2.5)"},
-    {"RequestDismissAlly", [](FFwdCall& F) { return F.C->RequestDismissAlly(&F.Stack); }, "NetDismissAlly(7, \"s\", 2.5)"},
-    {"RequestDialog52Answer", [](FFwdCall& F) { return F.C->RequestDialog52Answer(&F.Stack); }, "NetDialog52Answer(7, \"s\", 2.5)"},
-    {"RequestDialog53Answer", [](FFwdCall& F) { return F.C->RequestDialog53Answer(&F.Stack); }, "NetDialog53Answer(7, \"s\", 2.5)"},
-    {"RequestGiveItemToPet", [](FFwdCall& F) { return F.C->RequestGiveItemToPet(&F.Stack); }, "NetGiveItemToPet(7, \"s\", 2.5)"},
-    {"RequestGetItemFromPet", [](FFwdCall& F) { return F.C->RequestGetItemFromPet(&F.Stack); }, "NetGetItemFromPet(7, \"s\", 2.5)"},
-    {"RequestActionUse", [](FFwdCall& F) { return F.C->RequestActionUse(&F.Stack); }, "NetActionUse(7, \"s\", 2.5)"},
-    {"RequestDialog59Answer", [](FFwdCall& F) { return F.C->RequestDialog59Answer(&F.Stack); }, "NetDialog59Answer(7, \"s\", 2.5)"},
-    {"RequestDialog62Answer", [](FFwdCall& F) { return F.C->RequestDialog62Answer(&F.Stack); }, "NetDialog62Answer(7, \"s\", 2.5)"},
-    {"RequestDialog66Answer", [](FFwdCall& F) { return F.C->RequestDialog66Answer(&F.Stack); }, "NetDialog66Answer(7, \"s\", 2.5)"},
-    {"RequestDialog76Text", [](FFwdCall& F) { return F.C->RequestDialog76Text(&F.Stack); }, "NetDialog76Text(7, \"s\", 2.5)"},
-    {"RequestDialog78Text", [](FFwdCall& F) { return F.C->RequestDialog78Text(&F.Stack); }, "NetDialog78Text(7, \"s\", 2.5)"},
-    {"RequestDialog79Text", [](FFwdCall& F) { return F.C->RequestDialog79Text(&F.Stack); }, "NetDialog79Text(7, \"s\", 2.5)"},
-    {"RequestDialog81Answer", [](FFwdCall& F) { return F.C->RequestDialog81Answer(&F.Stack); }, "NetDialog81Answer(7, \"s\", 2.5)"},
-    {"RequestExAcceptJoinMPCC", [](FFwdCall& F) { return F.C->RequestExAcceptJoinMPCC(&F.Stack); }, "NetExAcceptJoinMPCC(7, \"s\", 2.5)"},
-    {"AnswerJoinPartyRoom", [](FFwdCall& F) { return F.C->AnswerJoinPartyRoom(&F.Stack); }, "NetAnswerJoinPartyRoom(7, \"s\", 2.5)"},
-    {"SendConfirmDlg", [](FFwdCall& F) { return F.C->SendConfirmDlg(&F.Stack); }, "NetSendConfirmDlg(7, \"s\", 2.5)"},
-    {"SendCommandText", [](FFwdCall& F) { return F.C->SendCommandText(&F.Stack); }, "NetSendCommandText(7, \"s\", 2.5)"},
+    {"RequestDialog7Answer", [](FFwdCall& F) { return F.C->RequestDialog7Answer(F.StackArg); }, "NetDialog7Answer(7, \"s\", 2.5)"},
+    {"RequestAnswerJoinParty", [](FFwdCall& F) { return F.C->RequestAnswerJoinParty(F.StackArg); }, "NetAnswerJoinParty(7, \"s\", 2.5)"},
+    {"RequestDialog11Text", [](FFwdCall& F) { return F.C->RequestDialog11Text(F.StackArg); }, "NetDialog11Text(7, \"s\", 2.5)"},
+    {"RequestAnswerJoinPledge", [](FFwdCall& F) { return F.C->RequestAnswerJoinPledge(F.StackArg); }, "NetAnswerJoinPledge(7, \"s\", 2.5)"},
+    {"RequestStartPledgeWar", [](FFwdCall& F) { return F.C->RequestStartPledgeWar(F.StackArg); }, "NetStartPledgeWar(7, \"s\", 2.5)"},
+    {"RequestReplyStartPledgeWar", [](FFwdCall& F) { return F.C->RequestReplyStartPledgeWar(F.StackArg); }, "NetReplyStartPledgeWar(7, \"s\", 2.5)"},
+    {"RequestStopPledgeWar", [](FFwdCall& F) { return F.C->RequestStopPledgeWar(F.StackArg); }, "NetStopPledgeWar(7, \"s\", 2.5)"},
+    {"RequestReplyStopPledgeWar", [](FFwdCall& F) { return F.C->RequestReplyStopPledgeWar(F.StackArg); }, "NetReplyStopPledgeWar(7, \"s\", 2.5)"},
+    {"RequestOustPledgeMember", [](FFwdCall& F) { return F.C->RequestOustPledgeMember(F.StackArg); }, "NetOustPledgeMember(7, \"s\", 2.5)"},
+    {"RequestGiveNickName", [](FFwdCall& F) { return F.C->RequestGiveNickName(F.StackArg); }, "NetGiveNickName(7, \"s\", 2.5)"},
+    {"RequestAnswerJoinAlly", [](FFwdCall& F) { return F.C->RequestAnswerJoinAlly(F.StackArg); }, "NetAnswerJoinAlly(7, \"s\", 2.5)"},
+    {"RequestDismissAlly", [](FFwdCall& F) { return F.C->RequestDismissAlly(F.StackArg); }, "NetDismissAlly(7, \"s\", 2.5)"},
+    {"RequestDialog52Answer", [](FFwdCall& F) { return F.C->RequestDialog52Answer(F.StackArg); }, "NetDialog52Answer(7, \"s\", 2.5)"},
+    {"RequestDialog53Answer", [](FFwdCall& F) { return F.C->RequestDialog53Answer(F.StackArg); }, "NetDialog53Answer(7, \"s\", 2.5)"},
+    {"RequestGiveItemToPet", [](FFwdCall& F) { return F.C->RequestGiveItemToPet(F.StackArg); }, "NetGiveItemToPet(7, \"s\", 2.5)"},
+    {"RequestGetItemFromPet", [](FFwdCall& F) { return F.C->RequestGetItemFromPet(F.StackArg); }, "NetGetItemFromPet(7, \"s\", 2.5)"},
+    {"RequestActionUse", [](FFwdCall& F) { return F.C->RequestActionUse(F.StackArg); }, "NetActionUse(7, \"s\", 2.5)"},
+    {"RequestDialog59Answer", [](FFwdCall& F) { return F.C->RequestDialog59Answer(F.StackArg); }, "NetDialog59Answer(7, \"s\", 2.5)"},
+    {"RequestDialog62Answer", [](FFwdCall& F) { return F.C->RequestDialog62Answer(F.StackArg); }, "NetDialog62Answer(7, \"s\", 2.5)"},
+    {"RequestDialog66Answer", [](FFwdCall& F) { return F.C->RequestDialog66Answer(F.StackArg); }, "NetDialog66Answer(7, \"s\", 2.5)"},
+    {"RequestDialog76Text", [](FFwdCall& F) { return F.C->RequestDialog76Text(F.StackArg); }, "NetDialog76Text(7, \"s\", 2.5)"},
+    {"RequestDialog78Text", [](FFwdCall& F) { return F.C->RequestDialog78Text(F.StackArg); }, "NetDialog78Text(7, \"s\", 2.5)"},
+    {"RequestDialog79Text", [](FFwdCall& F) { return F.C->RequestDialog79Text(F.StackArg); }, "NetDialog79Text(7, \"s\", 2.5)"},
+    {"RequestDialog81Answer", [](FFwdCall& F) { return F.C->RequestDialog81Answer(F.StackArg); }, "NetDialog81Answer(7, \"s\", 2.5)"},
+    {"RequestExAcceptJoinMPCC", [](FFwdCall& F) { return F.C->RequestExAcceptJoinMPCC(F.StackArg); }, "NetExAcceptJoinMPCC(7, \"s\", 2.5)"},
+    {"AnswerJoinPartyRoom", [](FFwdCall& F) { return F.C->AnswerJoinPartyRoom(F.StackArg); }, "NetAnswerJoinPartyRoom(7, \"s\", 2.5)"},
+    {"SendConfirmDlg", [](FFwdCall& F) { return F.C->SendConfirmDlg(F.StackArg); }, "NetSendConfirmDlg(7, \"s\", 2.5)"},
+    {"SendCommandText", [](FFwdCall& F) { return F.C->SendCommandText(F.StackArg); }, "NetSendCommandText(7, \"s\", 2.5)"},
 };
 
 class FConsoleForwarderTest : public FConsoleTest {
@@ -242,11 +243,20 @@ TEST_F(FConsoleForwarderTest, WithoutAHandlerNothingIsSentAndTheResultIsZero) {
 }
 
 TEST_F(FConsoleForwarderTest, NullStacksAndTextsAreNeverHandedOn) {
-    // A null stack sends nothing; a null text is sent as an empty one.
-    EXPECT_EQ(Console->RequestBuyItem(nullptr), 0);
-    EXPECT_EQ(Console->RequestInviteParty(nullptr), 0);
+    // A null stack sends nothing; the forwarders without a stack are not affected.
+    Call.StackArg = nullptr;
+    INT StackForwarders = 0;
+    for (const FFwdCase& Case : GFwdCases) {
+        Net->ClearRequests();
+        const bool bTakesStack = std::string(Case.Expected).find("7, \"s\", 2.5") != std::string::npos;
+        StackForwarders += bTakesStack;
+        EXPECT_EQ(Case.Call(Call), bTakesStack ? 0 : 1) << Case.Op;
+        EXPECT_EQ(Net->Requests.Num(), bTakesStack ? 0 : 1) << Case.Op;
+    }
+    EXPECT_EQ(StackForwarders, 67);
     EXPECT_EQ(Console->RequestShortCutDel(nullptr), 0);
-    EXPECT_EQ(Sent(), "");
+    Net->ClearRequests();
+    // A null text is sent as an empty one.
     EXPECT_EQ(Console->RequestPetition(nullptr, 3), 1);
     EXPECT_EQ(Console->RequestClanSetPupil(1, nullptr, TEXT("b")), 1);
     EXPECT_EQ(Console->RequestGMViewStore(nullptr), 1);
