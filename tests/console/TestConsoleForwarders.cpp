@@ -299,7 +299,8 @@ TEST_F(FConsoleForwarderTest, TypedBuilderCommandsGoOutOnAStack) {
 }
 
 TEST_F(FConsoleForwarderTest, TutorialEventsAreAcknowledgedOnceEachWhilePending) {
-    Console->SetTutorialEventMask(0x5);
+    // The mask comes as an engine console event.
+    static_cast<UQ5ConsoleWnd*>(Console)->SetTutorialEventMask(0x5);
     struct {
         DWORD Bit;
         INT Result;

@@ -282,13 +282,15 @@ TEST_F(FConsoleLookupTest, TheTargetedPawnAndPickup) {
 TEST_F(FConsoleLookupTest, QuestListEventsWithoutTheirWindowsSendAndChangeNothing) {
     GQ5GameData.ParseQuests(TEXT("h\n101\t1\tLantern\t\t1\t0\n"), TEXT("quests"));
     GIsUseXMLUI = 1;
-    Console->AddQuestID(101, 1);
-    Console->AddQuestID(555, 1);  // not in the table
-    Console->EndQuestList();
-    Console->ReceiveQuestList();
-    Console->AddGMQuestID(101, 2);
-    Console->AddGMQuestPair(101, 2);
-    Console->ShowQuestListInfoWnd(0);
+    // The network layer reaches them through the engine's console interface.
+    UQ5ConsoleWnd* EngineConsole = Console;
+    EngineConsole->AddQuestID(101, 1);
+    EngineConsole->AddQuestID(555, 1);  // not in the table
+    EngineConsole->EndQuestList();
+    EngineConsole->ReceiveQuestList();
+    EngineConsole->AddGMQuestID(101, 2);
+    EngineConsole->AddGMQuestPair(101, 2);
+    EngineConsole->ShowQuestListInfoWnd(0);
     // Without a journal the list is not asked for again.
     EXPECT_EQ(Net->CountRequests(TEXT("NetListQuests")), 0);
     EXPECT_EQ(Net->Requests.Num(), 0);

@@ -399,10 +399,11 @@ public:
     // A builder (GM) command typed as text: pushed on a stack and sent by
     // RequestBuilderCommand.
     INT SendBypassBuildCmd(FString Text);
-    // The pending tutorial events, one bit each. AckTutorialEvent takes one bit (a value
+    // The pending tutorial events, one bit each (the mask is an engine console event).
+    // AckTutorialEvent takes one bit (a value
     // with exactly one bit set): a pending one is sent once and cleared; anything else
     // sends nothing and returns 0.
-    void SetTutorialEventMask(DWORD Mask) { m_TutorialEventMask = Mask; }
+    void SetTutorialEventMask(DWORD Mask) override { m_TutorialEventMask = Mask; }
     DWORD GetTutorialEventMask() const { return m_TutorialEventMask; }
     INT AckTutorialEvent(DWORD Bit);
     DWORD m_TutorialEventMask = 0;
@@ -414,15 +415,15 @@ public:
     INT IsShowableItemNumQuest(INT QuestID, INT Level);  // 0 when no entry
     const TCHAR* GetQuestName(INT QuestID);               // first entry of any level; null when none
     const TCHAR* GetQuestDescrition(INT QuestID, INT Level);  // null when none
-    // The quest-list events of the server. They feed the quest journal, the game master's
-    // quest view and the quest list information window; each looks for its window first,
-    // and without it the event ends there (see ZConsoleLookups.cpp).
-    void EndQuestList();
-    void AddQuestID(INT QuestID, INT State);
-    void ReceiveQuestList();
-    void AddGMQuestID(INT QuestID, INT State);
-    void AddGMQuestPair(INT QuestID, INT State);
-    void ShowQuestListInfoWnd(INT Value);
+    // The server's quest-list events (engine console events). They feed the quest journal,
+    // the game master's quest view and the quest list information window; each makes its
+    // checks, and without its window the event ends there (see ZConsoleLookups.cpp).
+    void EndQuestList() override;
+    void AddQuestID(INT QuestID, INT State) override;
+    void ReceiveQuestList() override;
+    void AddGMQuestID(INT QuestID, INT State) override;
+    void AddGMQuestPair(INT QuestID, INT State) override;
+    void ShowQuestListInfoWnd(INT Value) override;
     const TCHAR* GetCurrentZoneName();
     INT GetCurrentZoneID();
     INT GetZoneID(FLOAT X, FLOAT Y, FLOAT Z);  // 0 when no zone holds the place
