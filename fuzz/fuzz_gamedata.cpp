@@ -19,6 +19,9 @@ extern "C" int LLVMFuzzerTestOneInput(const BYTE* Data, size_t Size) {
     GameData->ParseHuntingZones(Text, TEXT("fuzz"));
     GameData->ParseNpcNames(Text, TEXT("fuzz"));
     GameData->ParseUIWords(Text, TEXT("fuzz"));
+    GameData->ParseQuests(Text, TEXT("fuzz"));
+    GameData->ParseCastles(Text, TEXT("fuzz"));
+    GameData->ParseZones(Text, TEXT("fuzz"));
     for (INT i = -1; i < 8; i++) {
         GameData->GetSystemString(i);
         GameData->GetSystemMsg(i);
@@ -27,6 +30,11 @@ extern "C" int LLVMFuzzerTestOneInput(const BYTE* Data, size_t Size) {
         GameData->GetItemSetListName(i, i, 0);
         GameData->GetItemSetEnchantEffect(i);
         GameData->GetUIWord(TEXT("Slot"), i);
+        GameData->GetQuestData(i, i);
+        GameData->FindQuest(i);
+        GameData->GetQuestEntry(i);
+        GameData->GetCastleData(i);
+        GameData->GetZoneID((FLOAT)i * 1000.f, (FLOAT)-i * 1000.f, 0.f);
     }
     // Nothing kept from one input to the next: a run that keeps memory makes libFuzzer look
     // for leaks after it, which is most of the time a run takes.

@@ -129,6 +129,10 @@ void FQ5GameData::Clear() {
     HuntingZones.clear();
     NpcNames.clear();
     UIWords.clear();
+    Quests.Empty();
+    Castles.Empty();
+    Zones.Empty();
+    CurrentZoneID = 0;
     WarningText.Empty();
     LicenceText.Empty();
     LicenceText2.Empty();
@@ -212,6 +216,9 @@ UBOOL FQ5GameData::Load(const TCHAR* Folder) {
     bOk = LoadOptionalTable(Dir, TEXT("HuntingZones.tsv"), &FQ5GameData::ParseHuntingZones) && bOk;
     bOk = LoadOptionalTable(Dir, TEXT("NpcNames.tsv"), &FQ5GameData::ParseNpcNames) && bOk;
     bOk = LoadOptionalTable(Dir, TEXT("UIWords.tsv"), &FQ5GameData::ParseUIWords) && bOk;
+    bOk = LoadOptionalTable(Dir, TEXT("Quests.tsv"), &FQ5GameData::ParseQuests) && bOk;
+    bOk = LoadOptionalTable(Dir, TEXT("Castles.tsv"), &FQ5GameData::ParseCastles) && bOk;
+    bOk = LoadOptionalTable(Dir, TEXT("Zones.tsv"), &FQ5GameData::ParseZones) && bOk;
     GLog->Logf(TEXT("GameData: %d system strings, %d system messages, %d items, %d skill levels"), NumSystemStrings(),
                NumSystemMsgs(), (INT)Items.size(), (INT)Skills.size());
     return bOk;
@@ -279,10 +286,17 @@ INT FQ5GameData::ParseItems(const FString& Text, const TCHAR* SourceName) {
 INT FQ5GameData::ParseSkills(const FString& Text, const TCHAR* SourceName) {
     FWarningCap Cap;
     ForEachRow(Text, [&](INT LineNo, const TArray<FString>& Cols) {
-        INT N[8] = {};
+        INT N[10] = {};
         FString Why;
-        // The hidden-time column is optional: rows of 11 and of 12 columns are both good.
-        if (Cols.Num() == 12) {
+        // The hidden-time column is optional, and so are the icon, operate kind and operate
+        // word flag after it: rows of 11, 12 and 15 columns are good.
+        if (Cols.Num() == 15) {
+            if (!CheckRow(Cols, 15, {0, 1, 6, 7, 8, 9, 10, 11, 13, 14}, N, Why)) GAMEDATA_REJECT(LineNo, Why);
+            if (N[7] != 0 && N[7] != 1) GAMEDATA_REJECT(LineNo, FString::Printf(TEXT("hidden time %d is not 0 or 1"), N[7]));
+            if (N[8] < MSOK_Active || N[8] > MSOK_Toggle)
+                GAMEDATA_REJECT(LineNo, FString::Printf(TEXT("operate kind %d is not 0 to 3"), N[8]));
+            if (N[9] != 0 && N[9] != 1) GAMEDATA_REJECT(LineNo, FString::Printf(TEXT("operate word flag %d is not 0 or 1"), N[9]));
+        } else if (Cols.Num() == 12) {
             if (!CheckRow(Cols, 12, {0, 1, 6, 7, 8, 9, 10, 11}, N, Why)) GAMEDATA_REJECT(LineNo, Why);
             if (N[7] != 0 && N[7] != 1) GAMEDATA_REJECT(LineNo, FString::Printf(TEXT("hidden time %d is not 0 or 1"), N[7]));
         } else if (!CheckRow(Cols, 11, {0, 1, 6, 7, 8, 9, 10}, N, Why)) {
@@ -303,6 +317,11 @@ INT FQ5GameData::ParseSkills(const FString& Text, const TCHAR* SourceName) {
         D.Value27 = N[5];
         D.Value28 = N[6];
         D.HiddenTime = N[7];
+        if (Cols.Num() == 15) {
+            D.IconName = Cols[12].Trim();
+            D.OperateKind = N[8];
+            D.bOperateWordFlag = N[9];
+        }
     });
     return FinishRows(Cap, SourceName);
 }
@@ -363,6 +382,68 @@ INT FQ5GameData::ParseUIWords(const FString& Text, const TCHAR* SourceName) {
         if (Key.first.IsEmpty() || UIWords.count(Key))
             GAMEDATA_REJECT(LineNo, FString::Printf(TEXT("empty or duplicate word %s %d"), *Key.first, N[0]));
         UIWords[Key] = Unescape(Cols[2]);
+    });
+    return FinishRows(Cap, SourceName);
+}
+
+// ---- Quests, castles and zones ----
+
+INT FQ5GameData::ParseQuests(const FString& Text, const TCHAR* SourceName) {
+    FWarningCap Cap;
+    ForEachRow(Text, [&](INT LineNo, const TArray<FString>& Cols) {
+        INT N[4] = {};
+        FString Why;
+        if (!CheckRow(Cols, 6, {0, 1, 4, 5}, N, Why)) GAMEDATA_REJECT(LineNo, Why);
+        // Quest id 0 marks an unused entry of the engine's table: it can name no quest.
+        if (N[0] <= 0) GAMEDATA_REJECT(LineNo, FString::Printf(TEXT("quest id %d is not a number from 1"), N[0]));
+        if ((N[2] != 0 && N[2] != 1) || (N[3] != 0 && N[3] != 1))
+            GAMEDATA_REJECT(LineNo, TEXT("the journal and item-count flags are 0 or 1"));
+        if (GetQuestData(N[0], N[1]))
+            GAMEDATA_REJECT(LineNo, FString::Printf(TEXT("duplicate quest %d level %d"), N[0], N[1]));
+        if (Quests.Num() >= MAX_QUEST_ENTRIES)
+            GAMEDATA_REJECT(LineNo, FString::Printf(TEXT("the quest table is full (%d entries)"), (INT)MAX_QUEST_ENTRIES));
+        FQ5QuestData& Q = Quests(Quests.AddZeroed());
+        Q.QuestID = N[0];
+        Q.Level = N[1];
+        Q.Name = Unescape(Cols[2]);
+        Q.Description = Unescape(Cols[3]);
+        Q.bShowJournal = N[2];
+        Q.bShowItemNum = N[3];
+    });
+    return FinishRows(Cap, SourceName);
+}
+
+INT FQ5GameData::ParseCastles(const FString& Text, const TCHAR* SourceName) {
+    FWarningCap Cap;
+    ForEachRow(Text, [&](INT LineNo, const TArray<FString>& Cols) {
+        INT N[1] = {};
+        FString Why;
+        if (!CheckRow(Cols, 4, {0}, N, Why)) GAMEDATA_REJECT(LineNo, Why);
+        if (N[0] <= 0) GAMEDATA_REJECT(LineNo, FString::Printf(TEXT("castle id %d is not a number from 1"), N[0]));
+        if (GetCastleData(N[0])) GAMEDATA_REJECT(LineNo, FString::Printf(TEXT("duplicate castle %d"), N[0]));
+        if (Castles.Num() >= MAX_CASTLE_RECORDS)
+            GAMEDATA_REJECT(LineNo, FString::Printf(TEXT("the castle table is full (%d records)"), (INT)MAX_CASTLE_RECORDS));
+        FQ5CastleData& C = Castles(Castles.AddZeroed());
+        C.CastleID = N[0];
+        C.Name = Unescape(Cols[1]);
+        C.Text2 = Unescape(Cols[2]);
+        C.Text3 = Unescape(Cols[3]);
+    });
+    return FinishRows(Cap, SourceName);
+}
+
+INT FQ5GameData::ParseZones(const FString& Text, const TCHAR* SourceName) {
+    FWarningCap Cap;
+    ForEachRow(Text, [&](INT LineNo, const TArray<FString>& Cols) {
+        INT N[5] = {};
+        FString Why;
+        if (!CheckRow(Cols, 6, {0, 2, 3, 4, 5}, N, Why)) GAMEDATA_REJECT(LineNo, Why);
+        if (GetZoneName(N[0])) GAMEDATA_REJECT(LineNo, FString::Printf(TEXT("duplicate zone %d"), N[0]));
+        if (N[1] > N[3] || N[2] > N[4]) GAMEDATA_REJECT(LineNo, TEXT("the box's minimum lies beyond its maximum"));
+        FQ5ZoneData& Z = Zones(Zones.AddZeroed());
+        Z.ZoneID = N[0];
+        Z.Name = Unescape(Cols[1]);
+        Z.MinX = N[1], Z.MinY = N[2], Z.MaxX = N[3], Z.MaxY = N[4];
     });
     return FinishRows(Cap, SourceName);
 }
@@ -445,4 +526,36 @@ const TCHAR* FQ5GameData::GetUIWord(const TCHAR* Group, INT Key) const {
     if (!Group) return nullptr;
     auto It = UIWords.find(std::make_pair(FString(Group), Key));
     return It != UIWords.end() ? *It->second : nullptr;
+}
+
+const FQ5QuestData* FQ5GameData::GetQuestData(INT QuestID, INT Level) const {
+    for (const FQ5QuestData& Q : Quests)
+        if (Q.QuestID == QuestID && Q.Level == Level) return &Q;
+    return nullptr;
+}
+
+const FQ5QuestData* FQ5GameData::FindQuest(INT QuestID) const {
+    for (const FQ5QuestData& Q : Quests)
+        if (Q.QuestID == QuestID) return &Q;
+    return nullptr;
+}
+
+const FQ5CastleData* FQ5GameData::GetCastleData(INT CastleID) const {
+    for (const FQ5CastleData& C : Castles)
+        if (C.CastleID == CastleID) return &C;
+    return nullptr;
+}
+
+const TCHAR* FQ5GameData::GetZoneName(INT ZoneID) const {
+    for (const FQ5ZoneData& Z : Zones)
+        if (Z.ZoneID == ZoneID) return *Z.Name;
+    return nullptr;
+}
+
+INT FQ5GameData::GetZoneID(FLOAT X, FLOAT Y, FLOAT Z) const {
+    (void)Z;
+    for (const FQ5ZoneData& Zone : Zones)
+        if (X >= (FLOAT)Zone.MinX && X <= (FLOAT)Zone.MaxX && Y >= (FLOAT)Zone.MinY && Y <= (FLOAT)Zone.MaxY)
+            return Zone.ZoneID;
+    return 0;
 }

@@ -6,13 +6,17 @@
 // Item and skill tables (optional: a missing file leaves its table empty without a report):
 //   Items.tsv          id, name, additional name, kind, data type, consume type, description
 //   Skills.tsv         id, level, name, second name, description, operate type, hp, mp,
-//                      cast range, value 27, value 28 [, hidden time (0 or 1; 0 when left out)]
+//                      cast range, value 27, value 28 [, hidden time (0 or 1; 0 when left out)
+//                      [, icon, operate kind (0-3), operate word flag (0 or 1)]]
 //   ItemSets.tsv       class id, set (0-2), id list ("a,b"), name list, effect
 //   ItemSetEnchant.tsv class id, enchant count, effect
 //   HuntingZones.tsv   id, name
 //   NpcNames.tsv       id, name
 //   UIWords.tsv        group, key, text (words the console window looks up: weapon types,
 //                      grades, slots, attack speeds, skill operate types, class names)
+//   Quests.tsv         quest id (from 1), level, name, description, journal (0/1), item count (0/1)
+//   Castles.tsv        castle id (from 1), name, second text, third text
+//   Zones.tsv          zone id, name, min x, min y, max x, max y (the zone's box on the ground)
 // Ids are decimal numbers from 0. In text columns "\n", "\t" and "\\" stand for a line
 // break, a tab and a backslash. Blank lines and lines starting with '#' are skipped.
 // A malformed row (wrong column count, an id that is not a number, a duplicate id, a bad
@@ -66,6 +70,46 @@ struct ENGINE_API FQ5MSData {
     INT Value27 = 0;
     INT Value28 = 0;
     INT HiddenTime = 0;   // 1: effect icons of the skill show no remaining time
+    // The optional last three columns: the icon texture name, the operate kind
+    // (EMSOperateKind; -1 when the row leaves it out) and the flag that makes the skill's
+    // operate word the third one (system string 313).
+    FString IconName;
+    INT OperateKind = -1;
+    INT bOperateWordFlag = 0;
+};
+
+// Operate kinds of a skill (FQ5MSData::OperateKind).
+enum EMSOperateKind {
+    MSOK_Active = 0,
+    MSOK_Active2 = 1,
+    MSOK_Passive = 2,
+    MSOK_Toggle = 3,
+};
+
+// One entry of the quest table (Quests.tsv): one per quest step (level). Several entries
+// share a quest id.
+struct ENGINE_API FQ5QuestData {
+    INT QuestID = 0;
+    INT Level = 0;
+    FString Name;
+    FString Description;
+    INT bShowJournal = 0;  // the quest journal lists this step
+    INT bShowItemNum = 0;  // the journal shows the step's item count
+};
+
+// One castle record (Castles.tsv).
+struct ENGINE_API FQ5CastleData {
+    INT CastleID = 0;
+    FString Name;
+    FString Text2;
+    FString Text3;
+};
+
+// One zone (Zones.tsv): a box on the ground, height ignored.
+struct ENGINE_API FQ5ZoneData {
+    INT ZoneID = 0;
+    FString Name;
+    INT MinX = 0, MinY = 0, MaxX = 0, MaxY = 0;
 };
 
 class ENGINE_API FQ5GameData {
@@ -117,6 +161,27 @@ public:
     INT ParseNpcNames(const FString& Text, const TCHAR* SourceName);
     INT ParseUIWords(const FString& Text, const TCHAR* SourceName);
 
+    // ---- Quests, castles and zones ----
+    // The engine keeps fixed tables of 2000 quest entries and 100 castle records: rows
+    // beyond them are reported and skipped. Searches run in row order and stop at the first
+    // match.
+    enum { MAX_QUEST_ENTRIES = 2000, MAX_CASTLE_RECORDS = 100 };
+    const FQ5QuestData* GetQuestData(INT QuestID, INT Level) const;  // null when none
+    const FQ5QuestData* FindQuest(INT QuestID) const;                // first entry of any level
+    INT NumQuestEntries() const { return Quests.Num(); }
+    const FQ5QuestData* GetQuestEntry(INT Index) const { return Quests.IsValidIndex(Index) ? &Quests[Index] : nullptr; }
+    const FQ5CastleData* GetCastleData(INT CastleID) const;          // null when none
+    const TCHAR* GetZoneName(INT ZoneID) const;                      // null when unknown
+    // The first zone whose box holds (X, Y); 0 when none does.
+    INT GetZoneID(FLOAT X, FLOAT Y, FLOAT Z) const;
+    // The zone the player is in, as the engine last set it (0: none known).
+    void SetCurrentZoneID(INT ZoneID) { CurrentZoneID = ZoneID; }
+    INT GetCurrentZoneID() const { return CurrentZoneID; }
+    const TCHAR* GetCurrentZoneName() const { return GetZoneName(CurrentZoneID); }
+    INT ParseQuests(const FString& Text, const TCHAR* SourceName);
+    INT ParseCastles(const FString& Text, const TCHAR* SourceName);
+    INT ParseZones(const FString& Text, const TCHAR* SourceName);
+
     // The warning text shown by the warning state (empty: none) and the licence texts.
     FString WarningText;
     FString LicenceText;
@@ -154,6 +219,10 @@ private:
     std::map<INT, FString> HuntingZones;
     std::map<INT, FString> NpcNames;
     std::map<std::pair<FString, INT>, FString> UIWords;  // group compared ignoring case
+    TArray<FQ5QuestData> Quests;    // in row order, at most MAX_QUEST_ENTRIES
+    TArray<FQ5CastleData> Castles;  // in row order, at most MAX_CASTLE_RECORDS
+    TArray<FQ5ZoneData> Zones;      // in row order
+    INT CurrentZoneID = 0;
 };
 
 ENGINE_API extern FQ5GameData GQ5GameData;

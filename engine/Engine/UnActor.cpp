@@ -1,6 +1,8 @@
 #include "UnActor.h"
 
 IMPLEMENT_CLASS_FULL(AActor, UObject, 0, TEXT("Engine"), &AActor::InternalConstructor)
+IMPLEMENT_CLASS_FULL(APawn, AActor, 0, TEXT("Engine"), &APawn::InternalConstructor)
+IMPLEMENT_CLASS_FULL(AQ5Pickup, AActor, 0, TEXT("Engine"), &AQ5Pickup::InternalConstructor)
 IMPLEMENT_CLASS_FULL(APlayerController, AActor, 0, TEXT("Engine"), &APlayerController::InternalConstructor)
 IMPLEMENT_CLASS_FULL(ULevel, UObject, 0, TEXT("Engine"), &ULevel::InternalConstructor)
 

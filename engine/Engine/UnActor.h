@@ -36,6 +36,22 @@ public:
     FRotator Rotation;
 };
 
+// Engine class "Pawn" (package Engine): the body that shows a character in the world.
+class ENGINE_API APawn : public AActor {
+    DECLARE_CLASS(APawn, AActor, 0, Engine)
+public:
+    APawn() = default;
+    INT ObjectID = 0;  // the world object id of the character it shows (its User record)
+};
+
+// Engine class "Q5Pickup" (package Engine): an item lying in the world.
+class ENGINE_API AQ5Pickup : public AActor {
+    DECLARE_CLASS(AQ5Pickup, AActor, 0, Engine)
+public:
+    AQ5Pickup() = default;
+    INT ObjectID = 0;  // the item's world object id
+};
+
 // Bits of APlayerController::ControllerFlags.
 enum EPlayerControllerFlags : BYTE {
     // The player is steering the camera with the mouse: the interface routes no mouse moves

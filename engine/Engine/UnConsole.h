@@ -128,6 +128,15 @@ public:
     virtual void OnUseCalculatorItem(INT ItemClassID) {}
     virtual void IgnoreNpcHtmlPacket(Q5ParamStack* Stack) {}
     virtual void PawnViewerFunction(INT Function) {}
+
+    // ---- Game events of the quest lists and the tutorial (the network layer calls them) ----
+    virtual void EndQuestList() {}
+    virtual void AddQuestID(INT QuestID, INT State) {}
+    virtual void ReceiveQuestList() {}
+    virtual void AddGMQuestID(INT QuestID, INT State) {}
+    virtual void AddGMQuestPair(INT QuestID, INT State) {}
+    virtual void ShowQuestListInfoWnd(INT Value) {}
+    virtual void SetTutorialEventMask(DWORD Mask) {}
 };
 
 // The engine's console window (the module's instance once the engine made it).

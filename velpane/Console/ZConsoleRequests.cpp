@@ -29,7 +29,12 @@ CONSOLE_REQUEST(RequestDeletePledgeCrest, NetUploadPledgeCrest, (), (0, nullptr)
 CONSOLE_REQUEST(RequestDeletePledgeEmblem, NetUploadPledgeEmblem, (), (0, nullptr))
 CONSOLE_REQUEST(SendDialogText, NetSendDialogText, (const TCHAR* Text), (Text ? Text : TEXT("")))
 
-#define CONSOLE_STACK_REQUEST(Op, NetOp) CONSOLE_REQUEST(Op, NetOp, (Q5ParamStack * Stack), (Stack))
+// A null stack sends nothing: the handler reads every stack it is given.
+#define CONSOLE_STACK_REQUEST(Op, NetOp)              \
+    INT ZConsoleWnd::Op(Q5ParamStack* Stack) {        \
+        UQ5NetworkHandler* Net = GetNetworkHandler(); \
+        return Net && Stack ? Net->NetOp(Stack) : 0;  \
+    }
 
 CONSOLE_STACK_REQUEST(RequestDialog7Answer, NetDialog7Answer)
 CONSOLE_STACK_REQUEST(RequestAnswerJoinParty, NetAnswerJoinParty)

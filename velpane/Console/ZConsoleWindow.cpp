@@ -653,16 +653,6 @@ INT ZConsoleWnd::GetIMEIndicatorType() {
 
 // ---- Clan crests -------------------------------------------------------------------------
 
-UTexture* ZConsoleWnd::GetPledgeCrestTexture(INT CrestID) {
-    (void)CrestID;
-    return nullptr;
-}
-
-UTexture* ZConsoleWnd::GetAllyCrestTexture(INT CrestID) {
-    (void)CrestID;
-    return nullptr;
-}
-
 const ZPledgeInfo* ZConsoleWnd::GetPledgeByID(INT PledgeID) const {
     for (const ZPledgeInfo& P : m_PledgeList)
         if (P.PledgeID == PledgeID) return &P;

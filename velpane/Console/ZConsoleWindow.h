@@ -29,6 +29,11 @@ class ZCGaraDialogBox;
 class ZCWarningDialogBox;
 class Q5ParamStack;
 class UQ5NetworkHandler;
+class APawn;
+class AQ5Pickup;
+struct FQ5PetInfo;
+struct FQ5PledgeInfo;
+struct FQ5WorldObject;
 struct ZCDialogBoxInfo;
 struct ZCItemRequestInfo;
 class User;
@@ -228,10 +233,10 @@ public:
     static INT ComputeIMEIndicatorType(const FIMEIndicatorInput& In);
 
     // ---- Clan crests ----
-    // The 16 x 12 clan crest and the 8 x 12 alliance crest of a crest id, null when none.
-    // No crest textures are kept: both answer null.
-    UTexture* GetPledgeCrestTexture(INT CrestID) override;
-    UTexture* GetAllyCrestTexture(INT CrestID) override;
+    // The 16 x 12 clan crest and the 8 x 12 alliance crest of a clan, as the network
+    // handler keeps them (ZConsoleLookups.cpp); null when none or without a handler.
+    UTexture* GetPledgeCrestTexture(INT PledgeID) override;
+    UTexture* GetAllyCrestTexture(INT PledgeID) override;
     // The clan record of a clan id, null when unknown.
     const ZPledgeInfo* GetPledgeByID(INT PledgeID) const override;
     // Adds the record, or replaces the one with the same clan id.
@@ -589,6 +594,75 @@ public:
     void OnUseCalculatorItem(INT ItemClassID) override;
     void IgnoreNpcHtmlPacket(Q5ParamStack* Stack) override;
     void PawnViewerFunction(INT Function) override;
+
+    // ---- Network request forwarders (ZConsoleForwarders.cpp) ----
+    // One operation per row of ZConsoleForwarders.inl: each hands its values, unchanged and
+    // in order, to its network-handler operation and returns the result (0 without a
+    // handler or with a null stack).
+#define CONSOLE_FORWARD(Op, NetOp, Params, Args) INT Op Params;
+#define CONSOLE_FORWARD_STACK(Op, NetOp) INT Op(Q5ParamStack* Stack);
+#include "ZConsoleForwarders.inl"
+#undef CONSOLE_FORWARD_STACK
+#undef CONSOLE_FORWARD
+    // Sends nothing while option Game IsLockShortcutWnd is on; else the stack (hot-bar
+    // slot) goes to NetShortCutDel.
+    INT RequestShortCutDel(Q5ParamStack* Stack);
+    // Picks up the nearest object within Radius (Mode as the caller gives it): nothing is
+    // sent when the handler finds none.
+    INT RequestPickUpNearestItem(INT Radius, INT Mode);
+    // A builder (GM) command typed as text: pushed on a stack and sent by
+    // RequestBuilderCommand.
+    INT SendBypassBuildCmd(FString Text);
+    // The pending tutorial events, one bit each (the mask is an engine console event).
+    // AckTutorialEvent takes one bit (a value
+    // with exactly one bit set): a pending one is sent once and cleared; anything else
+    // sends nothing and returns 0.
+    void SetTutorialEventMask(DWORD Mask) override { m_TutorialEventMask = Mask; }
+    DWORD GetTutorialEventMask() const { return m_TutorialEventMask; }
+    INT AckTutorialEvent(DWORD Bit);
+    DWORD m_TutorialEventMask = 0;
+
+    // ---- Quest, zone and game-data look-ups (ZConsoleLookups.cpp) ----
+    // Answers from the game data (GQ5GameData) and from the network handler's world records;
+    // nothing is cached here. Quest-table searches take the first entry in row order.
+    INT IsShowableJournalQuest(INT QuestID, INT Level);  // 0 when no entry
+    INT IsShowableItemNumQuest(INT QuestID, INT Level);  // 0 when no entry
+    const TCHAR* GetQuestName(INT QuestID);               // first entry of any level; null when none
+    const TCHAR* GetQuestDescrition(INT QuestID, INT Level);  // null when none
+    // The server's quest-list events (engine console events). They feed the quest journal,
+    // the game master's quest view and the quest list information window; each makes its
+    // checks, and without its window the event ends there (see ZConsoleLookups.cpp).
+    void EndQuestList() override;
+    void AddQuestID(INT QuestID, INT State) override;
+    void ReceiveQuestList() override;
+    void AddGMQuestID(INT QuestID, INT State) override;
+    void AddGMQuestPair(INT QuestID, INT State) override;
+    void ShowQuestListInfoWnd(INT Value) override;
+    const TCHAR* GetCurrentZoneName();
+    INT GetCurrentZoneID();
+    INT GetZoneID(FLOAT X, FLOAT Y, FLOAT Z);  // 0 when no zone holds the place
+    // The castle record's name, second and third text; null when no record has the id.
+    const TCHAR* GetCastleName(INT CastleID);
+    const TCHAR* GetCastleText2(INT CastleID);
+    const TCHAR* GetCastleText3(INT CastleID);
+    // Skill data of (skill id, level): the icon texture name (null when none) and whether
+    // the skill is a toggle (operate kind 3).
+    const TCHAR* GetMSIconName(INT SkillID, INT Level);
+    INT IsMSToggle(INT SkillID, INT Level);
+    // The network handler's records, passed through (null without a handler or a record).
+    FQ5PetInfo* GetPetInfo(FQ5PetInfo* Info);
+    User* GetUserByName(const TCHAR* Name);
+    User* GetUserByID(INT ObjectID);
+    FQ5WorldObject* GetStaticObjectByID(INT ObjectID);
+    FQ5WorldObject* GetGroundItemByID(INT ObjectID);
+    FQ5PledgeInfo* GetEnginePledgeByID(INT PledgeID);  // the handler's clan record (NetGetPledgeByID)
+    UTexture* GetPledgeCrestTextureByID(INT CrestID);  // 16 x 12
+    UTexture* GetAllyCrestTextureByID(INT CrestID);    // 8 x 12
+    // The engine client's targeted actor when it is a pawn: with Flag 1 only when its
+    // character's record exists and is not marked. Null otherwise.
+    APawn* GetTargetedActor(INT Flag);
+    // The targeted actor when it is an item lying in the world, else null.
+    AQ5Pickup* GetTargetedPickup();
 
 private:
     INT RegisterCrestFile(Q5ParamStack* Stack, INT Width, INT Height, INT MaxBytes, INT Kind);

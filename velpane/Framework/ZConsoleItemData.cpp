@@ -107,7 +107,14 @@ const TCHAR* ZConsoleServices::GetMSDescription(INT SkillID, INT Level) {
 
 const TCHAR* ZConsoleServices::GetMSOperateTypeString(INT SkillID, INT Level) {
     const FQ5MSData* D = GQ5GameData.GetMSData(SkillID, Level);
-    return D && D->OperateType.Len() ? *D->OperateType : nullptr;
+    if (!D) return nullptr;
+    // A record that gives its operate kind uses one of the three operate words of the
+    // system strings: 313 when its word flag is set, else 312 for a passive skill, else 311.
+    if (D->OperateKind >= 0) {
+        const INT Index = D->bOperateWordFlag ? 313 : D->OperateKind == MSOK_Passive ? 312 : 311;
+        if (const TCHAR* Word = GQ5GameData.GetSystemString(Index)) return Word;
+    }
+    return D->OperateType.Len() ? *D->OperateType : nullptr;
 }
 
 INT ZConsoleServices::GetMSHpConsume(INT SkillID, INT Level) {

@@ -206,7 +206,8 @@ public:
     static const TCHAR* GetItemAdditionalName(INT ClassID);
     static UBOOL HasItemAdditionalName(INT ClassID);
     // Skill data of (skill id, level): name and description or null; the operate-type word
-    // or null; costs 0 when none; cast range negative when none.
+    // (system string 311, 312 or 313 when the record gives its operate kind, else the
+    // record's own word) or null; costs 0 when none; cast range negative when none.
     static const TCHAR* GetMSName(INT SkillID, INT Level);
     static const TCHAR* GetMSDescription(INT SkillID, INT Level);
     static const TCHAR* GetMSOperateTypeString(INT SkillID, INT Level);
