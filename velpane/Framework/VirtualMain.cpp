@@ -371,6 +371,12 @@ ZCWndHandle* ZCVirtualWndMain::GetTopWindowAt(INT X, INT Y, ZCWndHandle* Start) 
     for (ZCWndChildNode* N = Wnd->GetChildHead(); N; N = N->Next) {
         ZCWnd* Child = N->Handle ? N->Handle->m_pWnd : nullptr;
         if (!Child) continue;
+        // A child with no children of its own can only answer itself, and only inside its
+        // rectangle (IsInclude answers within it): one that misses the point is passed over
+        // before the show test, which walks up the parents. Most windows are such leaves.
+        if (!Child->GetChildHead() &&
+            !Child->ZCWnd::IsInRect(X, Y, Child->m_Rect.X, Child->m_Rect.Y, Child->m_Rect.Width, Child->m_Rect.Height))
+            continue;
         UBOOL bCounts = IsZCWnd(Child) && Child->IsShowWindow();
         if (!bCounts && (Child->GetWindowStyle() & ZWS_MINIMIZABLE) && Child->GetIconWnd() &&
             Child->GetIconWnd()->IsShowWindow())
