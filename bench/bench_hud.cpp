@@ -20,7 +20,7 @@
 //   HudCanvasReplay     the canvas alone: one recorded paint pass replayed on each canvas
 //   HudFrame            input mix + tick + paint on the counting canvas, with the heap
 //                       allocations per frame (counted by this program's malloc and
-//                       operator new)
+//                       operator new; the engine stand-in's call records are off)
 //   HudCreateDestroy    building the screen and taking it down
 #include <benchmark/benchmark.h>
 
@@ -143,6 +143,9 @@ struct FHudWorld {
         GScreenHeight = GTOVScreenY = ScreenH;
 
         appEngineStartup();
+        // The engine stand-in keeps every call it gets as a new string for tests to read;
+        // that is no part of what the interface costs a frame.
+        appSetEngineCallRecording(0);
         GQ5GameData.Load();
         Engine = ConstructObject<UEngine>();
         Engine->AddToRoot();

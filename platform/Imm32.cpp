@@ -5,6 +5,8 @@
 #include <iconv.h>
 
 #include <algorithm>
+#include <cstdarg>
+#include <cstdio>
 #include <cstddef>
 #include <cstring>
 #include <strings.h>
@@ -110,20 +112,38 @@ std::u16string FromUCS4(const ucschar* S) {
 }
 #endif
 
-// The logs are for tests; a long host session keeps only their most recent part.
-void AppendLog(std::string& Log, const std::string& Entry) {
-    enum { LOG_LIMIT = 1 << 16 };
-    if (Log.size() > LOG_LIMIT) Log.erase(0, Log.size() - LOG_LIMIT / 2);
+// The logs are for tests; a long host session keeps only their most recent part. A log
+// takes its full room at its first entry and keeps it, and entries are formatted on the
+// stack (ImmLogf, FImmLogNumber), so logging allocates nothing frame after frame.
+enum { IMM_LOG_LIMIT = 1 << 16, IMM_LOG_ENTRY = 256 };
+
+void AppendLog(std::string& Log, const char* Entry, size_t Len) {
+    if (Log.capacity() < IMM_LOG_LIMIT + 2 * IMM_LOG_ENTRY) Log.reserve(IMM_LOG_LIMIT + 2 * IMM_LOG_ENTRY);
+    if (Log.size() > IMM_LOG_LIMIT) Log.erase(0, Log.size() - IMM_LOG_LIMIT / 2);
     if (!Log.empty()) Log += ' ';
-    Log += Entry;
+    Log.append(Entry, Len);
+}
+void AppendLog(std::string& Log, const std::string& Entry) { AppendLog(Log, Entry.data(), Entry.size()); }
+
+// One entry, printf-style; an entry longer than IMM_LOG_ENTRY is cut there.
+__attribute__((format(printf, 2, 3))) void ImmLogf(std::string& Log, const char* Fmt, ...) {
+    char Buf[IMM_LOG_ENTRY];
+    va_list Args;
+    va_start(Args, Fmt);
+    const int Len = vsnprintf(Buf, sizeof(Buf), Fmt, Args);
+    va_end(Args);
+    if (Len < 0) return;
+    AppendLog(Log, Buf, std::min<size_t>((size_t)Len, sizeof(Buf) - 1));
 }
 
-std::string Hex(uintptr_t V) {
-    char Buf[32];
-    if (V < 10) snprintf(Buf, sizeof(Buf), "%u", (unsigned)V);
-    else snprintf(Buf, sizeof(Buf), "0x%llx", (unsigned long long)V);
-    return Buf;
-}
+// A number as the logs write it: decimal below 10, else hex with 0x.
+struct FImmLogNumber {
+    char Text[24];
+    explicit FImmLogNumber(uintptr_t V) {
+        if (V < 10) snprintf(Text, sizeof(Text), "%u", (unsigned)V);
+        else snprintf(Text, sizeof(Text), "0x%llx", (unsigned long long)V);
+    }
+};
 
 const char* MessageName(UINT Msg) {
     switch (Msg) {
@@ -149,7 +169,8 @@ void Deliver() {
     while (!S.Queue.empty()) {
         const FQueuedMessage M = S.Queue.front();
         S.Queue.pop_front();
-        AppendLog(S.MessageLog, std::string(MessageName(M.Msg)) + "(" + Hex(M.WParam) + "," + Hex((uintptr_t)(DWORD)M.LParam) + ")");
+        ImmLogf(S.MessageLog, "%s(%s,%s)", MessageName(M.Msg), FImmLogNumber(M.WParam).Text,
+                FImmLogNumber((uintptr_t)(DWORD)M.LParam).Text);
         if (S.Sink) S.Sink(S.SinkWnd, M.Msg, M.WParam, M.LParam, S.SinkUser);
     }
     S.bDelivering = false;
@@ -411,7 +432,7 @@ BOOL ImmGetOpenStatus(HIMC Imc) { return Imc ? State().bOpen : 0; }
 BOOL ImmSetOpenStatus(HIMC Imc, BOOL bOpen) {
     if (!Imc) return 0;
     FIMMState& S = State();
-    AppendLog(S.CallLog, std::string("SetOpenStatus(") + (bOpen ? "1" : "0") + ")");
+    ImmLogf(S.CallLog, "SetOpenStatus(%d)", bOpen ? 1 : 0);
     const BOOL New = bOpen ? 1 : 0;
     if (!New) FlushKeys();  // closing completes what is being composed
     if (S.bOpen != New) {
@@ -431,7 +452,7 @@ BOOL ImmGetConversionStatus(HIMC Imc, DWORD* Conversion, DWORD* Sentence) {
 BOOL ImmSetConversionStatus(HIMC Imc, DWORD Conversion, DWORD Sentence) {
     if (!Imc) return 0;
     FIMMState& S = State();
-    AppendLog(S.CallLog, "SetConversionStatus(" + Hex(Conversion) + "," + Hex(Sentence) + ")");
+    ImmLogf(S.CallLog, "SetConversionStatus(%s,%s)", FImmLogNumber(Conversion).Text, FImmLogNumber(Sentence).Text);
     if (!(Conversion & IME_CMODE_NATIVE)) FlushKeys();
     const bool bConv = S.Conversion != Conversion, bSent = S.Sentence != Sentence;
     S.Conversion = Conversion;
@@ -472,19 +493,20 @@ DWORD ImmGetCandidateListW(HIMC Imc, DWORD Index, CANDIDATELIST* List, DWORD Buf
 BOOL ImmNotifyIME(HIMC Imc, DWORD Action, DWORD Index, DWORD Value) {
     if (!Imc) return 0;
     FIMMState& S = State();
-    std::string Entry = "NotifyIME(";
+    const char* ActionName = nullptr;
     switch (Action) {
-    case NI_COMPOSITIONSTR: Entry += "NI_COMPOSITIONSTR,"; break;
-    case NI_CLOSECANDIDATE: Entry += "NI_CLOSECANDIDATE,"; break;
-    case NI_SETCANDIDATE_PAGESTART: Entry += "NI_SETCANDIDATE_PAGESTART,"; break;
-    case NI_SELECTCANDIDATESTR: Entry += "NI_SELECTCANDIDATESTR,"; break;
-    default: Entry += Hex(Action) + ","; break;
+    case NI_COMPOSITIONSTR: ActionName = "NI_COMPOSITIONSTR"; break;
+    case NI_CLOSECANDIDATE: ActionName = "NI_CLOSECANDIDATE"; break;
+    case NI_SETCANDIDATE_PAGESTART: ActionName = "NI_SETCANDIDATE_PAGESTART"; break;
+    case NI_SELECTCANDIDATESTR: ActionName = "NI_SELECTCANDIDATESTR"; break;
+    default: break;
     }
-    if (Action == NI_COMPOSITIONSTR && Index == CPS_CANCEL) Entry += "CPS_CANCEL";
-    else if (Action == NI_COMPOSITIONSTR && Index == CPS_COMPLETE) Entry += "CPS_COMPLETE";
-    else Entry += Hex(Index);
-    if (Value) Entry += "," + Hex(Value);
-    AppendLog(S.CallLog, Entry + ")");
+    const FImmLogNumber ActionNumber(Action), IndexNumber(Index), ValueNumber(Value);
+    const char* IndexName = IndexNumber.Text;
+    if (Action == NI_COMPOSITIONSTR && Index == CPS_CANCEL) IndexName = "CPS_CANCEL";
+    else if (Action == NI_COMPOSITIONSTR && Index == CPS_COMPLETE) IndexName = "CPS_COMPLETE";
+    ImmLogf(S.CallLog, "NotifyIME(%s,%s%s%s)", ActionName ? ActionName : ActionNumber.Text, IndexName, Value ? "," : "",
+            Value ? ValueNumber.Text : "");
     if (Action == NI_COMPOSITIONSTR && Index == CPS_CANCEL) {
         ResetKeys();
         if (S.bComposing) {
@@ -536,7 +558,8 @@ BOOL ImmNotifyIME(HIMC Imc, DWORD Action, DWORD Index, DWORD Value) {
 }
 
 BOOL ImmIsUIMessageW(HWND UIWnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
-    AppendLog(State().CallLog, "IsUIMessage(" + Hex(Msg) + "," + Hex(WParam) + "," + Hex((uintptr_t)(DWORD)LParam) + ")");
+    ImmLogf(State().CallLog, "IsUIMessage(%s,%s,%s)", FImmLogNumber(Msg).Text, FImmLogNumber(WParam).Text,
+            FImmLogNumber((uintptr_t)(DWORD)LParam).Text);
     return UIWnd ? 1 : 0;
 }
 

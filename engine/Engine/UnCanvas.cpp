@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -81,9 +82,11 @@ struct UCanvas::FLayoutCache {
         for (size_t i = Hash & (SlotCount - 1);; i = (i + 1) & (SlotCount - 1)) {
             FSlot& S = Slots[i];
             if (!S.Hash) return S;
+            // Equality only, so the texts are compared as bytes (the character-wise compare
+            // of a u16string_view orders and is several times slower).
             if (S.Hash == Hash && S.Font == Font && S.BoxWidth == BoxWidth && S.FirstLineOffset == FirstLineOffset &&
                 S.Flags == Flags && (size_t)S.TextLen == Text.size() &&
-                std::u16string_view(Texts.data() + S.TextAt, (size_t)S.TextLen) == Text)
+                memcmp(Texts.data() + S.TextAt, Text.data(), Text.size() * sizeof(TCHAR)) == 0)
                 return S;
         }
     }
@@ -457,8 +460,13 @@ const TCHAR* UCanvas::PrepareText(const TCHAR* Text, INT MaxChars, INT& OutLen) 
     if (!Text) return TEXT("");
     INT Len = 0;
     UBOOL bThai = 0;
-    for (; Text[Len] && (MaxChars <= 0 || Len < MaxChars); Len++)
-        if (Text[Len] >= 0x0E00 && Text[Len] <= 0x0E7F) bThai = 1;
+    // Every text drawn or measured passes here, most of them whole: that loop has one
+    // test per character.
+    if (MaxChars <= 0) {
+        for (TCHAR C; (C = Text[Len]) != 0; Len++) bThai |= (UBOOL)((unsigned)(C - 0x0E00) <= 0x7Fu);
+    } else {
+        for (; Len < MaxChars && Text[Len]; Len++) bThai |= (UBOOL)((unsigned)(Text[Len] - 0x0E00) <= 0x7Fu);
+    }
     if (!bThai) {
         OutLen = Len;
         return Text;

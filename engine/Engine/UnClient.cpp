@@ -15,7 +15,15 @@ IMPLEMENT_CLASS_FULL(URenderDevice, UObject, 0, TEXT("Engine"), &URenderDevice::
 IMPLEMENT_CLASS_FULL(UAudioSubsystem, UObject, 0, TEXT("Engine"), &UAudioSubsystem::InternalConstructor)
 IMPLEMENT_CLASS_FULL(UEngine, UObject, 0, TEXT("Engine"), &UEngine::InternalConstructor)
 
+namespace {
+UBOOL GRecordEngineCalls = 1;
+}
+
+void appSetEngineCallRecording(UBOOL bOn) { GRecordEngineCalls = bOn ? 1 : 0; }
+UBOOL appIsEngineCallRecording() { return GRecordEngineCalls; }
+
 void appRecordEngineCall(TArray<FString>& Calls, const TCHAR* Fmt, ...) {
+    if (!GRecordEngineCalls) return;
     va_list Args;
     va_start(Args, Fmt);
     FString Line = FString::Printfv(Fmt, Args);

@@ -26,8 +26,15 @@ class UQ5ConsoleWnd;
 class FQ5ReplayManager;
 struct FURL;
 
-// Appends one formatted call to a record list (bounded: the oldest go after 10000).
+// Appends one formatted call to a record list (bounded: the oldest go after 10000), while
+// recording is on.
 ENGINE_API void appRecordEngineCall(TArray<FString>& Calls, const TCHAR* Fmt, ...);
+// Recording is on from the start; tests read the lists. Each recorded call is a new string,
+// so a program that measures what the interface costs a frame (the frame benchmark) turns it
+// off, as it draws on the counting canvas rather than the recording one. The devices answer
+// the same either way.
+ENGINE_API void appSetEngineCallRecording(UBOOL bOn);
+ENGINE_API UBOOL appIsEngineCallRecording();
 
 // ---- Input ------------------------------------------------------------------------------
 

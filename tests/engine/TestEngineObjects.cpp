@@ -134,6 +134,20 @@ TEST_F(EngineObjectsTest, CallRecordsKeepTheNewest) {
     EXPECT_EQ(Str(Calls.Last()), "Call(10000)");
 }
 
+TEST_F(EngineObjectsTest, CallRecordingOffKeepsNothingAndDevicesStillAnswer) {
+    UClient* Client = Engine->Client;
+    Client->Calls.Empty();
+    appSetEngineCallRecording(0);
+    const INT Played = Client->PlaySound(TEXT("Click"));
+    appRecordEngineCall(Client->Calls, TEXT("Call(%d)"), 1);
+    appSetEngineCallRecording(1);
+    EXPECT_EQ(Client->Calls.Num(), 0);
+    // The same answer as with recording on, and recording resumes.
+    EXPECT_EQ(Client->PlaySound(TEXT("Click")), Played);
+    ASSERT_EQ(Client->Calls.Num(), 1);
+    EXPECT_EQ(Str(Client->Calls[0]), "PlaySound(Click)");
+}
+
 TEST_F(EngineObjectsTest, RenderDeviceChangesModesItCanShow) {
     URenderDevice* Dev = Engine->GRenDev;
     UViewport* V = Engine->Client->GetViewport(0);

@@ -264,6 +264,19 @@ ZCWndHandle* FTopWindowSnapshot::GetHandle(INT i) const {
     return H && !H->m_pParent ? H : nullptr;
 }
 
+INT FTopWindowSnapshot::FindBackFrom(INT From, const ZCWndHandle* Handle) const {
+    if (!Handle || Handle->m_pParent) return -1;
+    INT i = Min(From, m_nNum - 1);
+    if (!m_bCopied && m_pRoot) {
+        // Uncopied, an entry's handle is the list's own pointer.
+        const TArray<ZCWndHandle*>& List = m_pRoot->GetTopWindows();
+        while (i >= 0 && List(i) != Handle) i--;
+        return i;
+    }
+    while (i >= 0 && GetHandle(i) != Handle) i--;
+    return i;
+}
+
 void ZCVirtualWndMain::CopyTopWindowSnapshots() {
     // A walk copied at an earlier change was copied with every walk older than it.
     for (FTopWindowSnapshot* S = m_pTopSnapshots; S && !S->m_bCopied; S = S->m_pOlder) S->Copy();
@@ -358,6 +371,12 @@ ZCWndHandle* ZCVirtualWndMain::GetTopWindowAt(INT X, INT Y, ZCWndHandle* Start) 
     for (ZCWndChildNode* N = Wnd->GetChildHead(); N; N = N->Next) {
         ZCWnd* Child = N->Handle ? N->Handle->m_pWnd : nullptr;
         if (!Child) continue;
+        // A child with no children of its own can only answer itself, and only inside its
+        // rectangle (IsInclude answers within it): one that misses the point is passed over
+        // before the show test, which walks up the parents. Most windows are such leaves.
+        if (!Child->GetChildHead() &&
+            !Child->ZCWnd::IsInRect(X, Y, Child->m_Rect.X, Child->m_Rect.Y, Child->m_Rect.Width, Child->m_Rect.Height))
+            continue;
         UBOOL bCounts = IsZCWnd(Child) && Child->IsShowWindow();
         if (!bCounts && (Child->GetWindowStyle() & ZWS_MINIMIZABLE) && Child->GetIconWnd() &&
             Child->GetIconWnd()->IsShowWindow())
@@ -416,6 +435,14 @@ UBOOL ZCVirtualWndMain::MoveMissesSubtree(ZCWndHandle* Handle, INT X, INT Y) {
     for (ZCWndHandle* H = MoveHitAt(X, Y); H && Depth < VELPANE_MAX_HANDLES; H = H->m_pParent, Depth++)
         if (H == Handle) return 0;
     return 1;
+}
+
+ZCWndHandle* ZCVirtualWndMain::MoveTreeAt(INT X, INT Y) {
+    ZCWndHandle* H = MoveHitAt(X, Y);
+    // The same bound as MoveMissesSubtree's walk: a tree it would not find is no answer.
+    for (INT Depth = 0; H && Depth < VELPANE_MAX_HANDLES; H = H->m_pParent, Depth++)
+        if (!H->m_pParent) return H;
+    return nullptr;
 }
 
 // Opens the kept answer for the dispatch of one mouse move.
@@ -824,11 +851,19 @@ INT ZCVirtualWndMain::DispatchWndMsg(UINT Msg, WPARAM WParam, LPARAM LParam) {
         LPARAM Point = ClientToScreenIfFullscreen(LParam);
         FMoveWalkScope Walk(m_MoveHit, 1);
         FTopWindowSnapshot Top(this);
+        const INT X = UnpackPointX(Point), Y = UnpackPointY(Point);
         for (INT i = Top.Num() - 1; i >= 0; i--) {
+            // While no window is captured, a tree the move cannot reach calls nothing: only
+            // the tree holding the window at the point is entered. The walk goes straight to
+            // it, so a move costs the same however many windows stand in front; passing the
+            // others over calls nothing, so nothing they could change is skipped. (After the
+            // call the answer is asked again: a handler may have moved windows or captured.)
+            if (m_CapturedWindows.Num() == 0) {
+                i = Top.FindBackFrom(i, MoveTreeAt(X, Y));
+                if (i < 0) break;
+            }
             ZCWndHandle* H = Top.GetHandle(i);
-            // While no window is captured, a tree the move cannot reach calls nothing.
-            if (!H || (m_CapturedWindows.Num() == 0 && MoveMissesSubtree(H, UnpackPointX(Point), UnpackPointY(Point))))
-                continue;
+            if (!H || (m_CapturedWindows.Num() == 0 && MoveMissesSubtree(H, X, Y))) continue;
             ZCWnd* Wnd = H->m_pWnd;
             if (!Wnd || !Wnd->IsShowWindow()) continue;
             PassToMouseMoveWindow(H, Msg, WParam, Point, 0);

@@ -231,6 +231,9 @@ private:
     ZCWndHandle* MoveHitAt(INT X, INT Y);
     // 1 when no window of Handle's subtree can take the move being walked at (X, Y).
     UBOOL MoveMissesSubtree(ZCWndHandle* Handle, INT X, INT Y);
+    // The top-level handle of the tree that holds the window at (X, Y) for the move being
+    // walked: the only tree MoveMissesSubtree lets in. Null when no window is there.
+    ZCWndHandle* MoveTreeAt(INT X, INT Y);
     // PassToCursorWindow within one top-level tree, with that tree's own cursor test.
     INT PassToCursorWindowIn(ZCWndHandle* Tree, ZCWndHandle* Handle, UINT Msg, WPARAM WParam, LPARAM LParam);
     INT IsCursorOverWindowInTree(ZCWndHandle* Tree, ZCWndHandle* Handle, LPARAM LParam);
@@ -290,6 +293,9 @@ public:
     INT Num() const { return m_nNum; }
     ZCWndHandle* GetHandle(INT i) const;
     ZCWnd* Get(INT i) const { return ZCWnd::HandleWnd(GetHandle(i)); }
+    // The last index at or below From whose GetHandle is Handle (a top-level handle), or -1.
+    // A compare per entry, so a walk can pass over the windows it would not call.
+    INT FindBackFrom(INT From, const ZCWndHandle* Handle) const;
 
 private:
     friend class ZCVirtualWndMain;

@@ -240,6 +240,8 @@ public:
     virtual ZCWnd* FindChildWnd(const FString& Name, INT bRecursive);             // 58
     virtual INT IsChildHead(ZCWndHandle* Child);                                  // 59
     virtual INT IsShowWindow();                                                   // 60
+    // An override answers within m_Rect: the hit search passes over a window without
+    // children whose rectangle misses the point without asking it.
     virtual INT IsInclude(INT X, INT Y);                                          // 61
     virtual INT IsInRect(INT X, INT Y, INT RX, INT RY, FLOAT RW, FLOAT RH);       // 62
     virtual INT IsTopWindowAt(INT X, INT Y);                                      // 63

@@ -19,11 +19,21 @@ struct FHandleStore {
     std::vector<std::unique_ptr<ZCWndHandle[]>> Blocks;
     std::vector<ZCWndHandle*> Free;
 
+    // The block that held the handle asked about last. Walks ask about handles made one
+    // after another, which sit in one block, so most questions end at the first compare.
+    mutable const ZCWndHandle* LastBlock = nullptr;
+
+    static UBOOL InBlock(const ZCWndHandle* Block, const ZCWndHandle* Handle) {
+        return Block && std::less_equal<const ZCWndHandle*>()(Block, Handle) &&
+               std::less<const ZCWndHandle*>()(Handle, Block + BlockRecords);
+    }
     UBOOL Holds(const ZCWndHandle* Handle) const {
+        if (InBlock(LastBlock, Handle)) return 1;
         for (const auto& B : Blocks)
-            if (std::less_equal<const ZCWndHandle*>()(B.get(), Handle) &&
-                std::less<const ZCWndHandle*>()(Handle, B.get() + BlockRecords))
+            if (InBlock(B.get(), Handle)) {
+                LastBlock = B.get();
                 return 1;
+            }
         return 0;
     }
 };
