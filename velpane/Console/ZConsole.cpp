@@ -53,7 +53,8 @@ INT ZCConsole::OnCreate() {
         for (INT i = 0; i < m_SkippedRows.Num(); i++) {
             const FConsoleWndRow* Row = FindConsoleWndRow(m_SkippedRows(i));
             if (i) Names += TEXT(", ");
-            Names += FString::Printf(TEXT("%d %s"), m_SkippedRows(i), Row ? Row->ClassName : TEXT("?"));
+            // Numbered as the table's rows, 1 for the first after the logos.
+            Names += FString::Printf(TEXT("%d %s"), m_SkippedRows(i) - CWND_Auth + 1, Row ? Row->ClassName : TEXT("?"));
         }
         GLog->Logf(TEXT("ZCConsole: %d of %d game windows not made, their classes are not part of the module: %s"),
                    m_SkippedRows.Num(), GetConsoleWndRowCount(), *Names);

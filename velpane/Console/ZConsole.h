@@ -154,11 +154,12 @@ enum EScreenPosKindY {
 };
 
 // A length in terms of the screen: (INT)(ScreenFactor * screen size + Offset), computed in
-// floating point and truncated toward zero (W/2 - 128 is {0.5f, -128}).
+// floating point and truncated toward zero (W/2 - 128 is {0.5f, -128}; (H - 211)/2 is
+// {0.5f, -105.5f}, which truncates as the whole expression does).
 struct FConsoleScreenExpr {
     FLOAT ScreenFactor = 0.f;
-    INT Offset = 0;
-    INT Eval(FLOAT Screen) const { return (INT)(ScreenFactor * Screen + (FLOAT)Offset); }
+    FLOAT Offset = 0.f;
+    INT Eval(FLOAT Screen) const { return (INT)(ScreenFactor * Screen + Offset); }
 };
 
 // What a row does beyond the common set-up.

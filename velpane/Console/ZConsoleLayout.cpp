@@ -36,9 +36,9 @@ ZCWnd* ConsoleLayoutMakeMailButton() {
 // ---- Row builders ------------------------------------------------------------------------------
 
 // A constant length, a share of the screen plus an offset.
-constexpr FConsoleScreenExpr K(INT Offset) { return {0.f, Offset}; }
-constexpr FConsoleScreenExpr Half(INT Offset) { return {0.5f, Offset}; }
-constexpr FConsoleScreenExpr Full(INT Offset) { return {1.f, Offset}; }
+constexpr FConsoleScreenExpr K(FLOAT Offset) { return {0.f, Offset}; }
+constexpr FConsoleScreenExpr Half(FLOAT Offset) { return {0.5f, Offset}; }
+constexpr FConsoleScreenExpr Full(FLOAT Offset) { return {1.f, Offset}; }
 
 struct FConsoleRowBuilder {
     FConsoleWndRow R;
@@ -85,10 +85,10 @@ using Row = FConsoleRowBuilder;
 
 // The page groups: the left page, the right pages and the manor frame sit at the same place.
 Row LeftPage(EConsoleWndID Id, const TCHAR* Class, DWORD Style, INT W = 256, INT H = 401) {
-    return Row(Id, Class, nullptr, Style).At(K(0), Half(-252), K(W), K(H), SPX_Left, SPY_Middle).Saved();
+    return Row(Id, Class, nullptr, Style).At(K(0), Half(-252), K((FLOAT)W), K((FLOAT)H), SPX_Left, SPY_Middle).Saved();
 }
 Row RightPage(EConsoleWndID Id, const TCHAR* Class, DWORD Style, INT H = 401) {
-    return Row(Id, Class, nullptr, Style).At(Full(-302), Half(-252), K(256), K(H), SPX_Right, SPY_Middle).Saved();
+    return Row(Id, Class, nullptr, Style).At(Full(-302), Half(-252), K(256), K((FLOAT)H), SPX_Right, SPY_Middle).Saved();
 }
 Row SecondRightPage(EConsoleWndID Id, const TCHAR* Class, DWORD Style) {
     return Row(Id, Class, nullptr, Style).At(Full(-558), Half(-252), K(256), K(401), SPX_Right, SPY_Middle).Saved();
@@ -106,7 +106,7 @@ Row ManorFrame(EConsoleWndID Id, const TCHAR* Class, INT Title) {
 }
 Row Placed(EConsoleWndID Id, const TCHAR* Class, DWORD Style, FConsoleScreenExpr X, FConsoleScreenExpr Y, INT W, INT H,
            INT KindX, INT KindY) {
-    return Row(Id, Class, nullptr, Style).At(X, Y, K(W), K(H), KindX, KindY);
+    return Row(Id, Class, nullptr, Style).At(X, Y, K((FLOAT)W), K((FLOAT)H), KindX, KindY);
 }
 
 std::vector<FConsoleWndRow> BuildConsoleRows() {
@@ -140,7 +140,7 @@ std::vector<FConsoleWndRow> BuildConsoleRows() {
         // The zone title keeps its own size and does not follow the screen.
         Row(CWND_ZoneTitle, TEXT("ZCZoneTitleWnd"), nullptr, 0x2000009).At(K(0), K(0), K(0), K(0), SPX_Left, SPY_Top, 0),
         LeftPage(CWND_SSQMainBoard, TEXT("ZCSSQMainBoard"), 0x1001).Title(882),
-        Placed(CWND_Calc, TEXT("ZCCalcWnd"), 0x1001, Half(-128), Half(-105), 256, 211, SPX_Center, SPY_Center)
+        Placed(CWND_Calc, TEXT("ZCCalcWnd"), 0x1001, Half(-128.f), Half(-105.5f), 256, 211, SPX_Center, SPY_Center)
             .Saved().Title(669),
         Row(CWND_GMSnoopManager, TEXT("ZCGMSnoopManager"), nullptr, 0x5),
         LeftPage(CWND_GMPetition, TEXT("ZCGMPetitionWnd"), 0x1, 310, 412).Title(472),

@@ -139,10 +139,11 @@ INT ZConsoleWnd::CreateInGameRootWnd() {
     Root->m_Rect = ZCRect(0, 0, (FLOAT)GTOVScreenX, (FLOAT)GTOVScreenY);
     // The root's creation builds the game windows; they look the root up through m_pConsole
     // while they are made.
+    // It is registered shown; its game windows start hidden (showing it with ShowWindow
+    // would show them all) and the UI states show them.
     m_pConsole = Root;
-    m_pConsole = m_pVirtualWndMain->AdoptTopWindow(Root, 0);
+    m_pConsole = m_pVirtualWndMain->AdoptTopWindow(Root, ZWS_SHOW);
     if (!m_pConsole) return 0;
-    Root->ShowWindow();
 
     // The dialogs the root made are the ones the console's requests open.
     if (ZCGaraDialogBox* Dlg = Cast<ZCGaraDialogBox>(Root->GetWnd(CWND_GaraDialog1))) m_pGaraDialogBox1 = Dlg;
