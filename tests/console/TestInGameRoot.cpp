@@ -18,7 +18,9 @@
 #include "ZButton.h"
 #include "ZConsole.h"
 #include "ZDialogBox.h"
+#include "XMLUIManager.h"
 #include "ZGaraDialogBox.h"
+#include "ZListBox.h"
 #include "ZTextureCtrl.h"
 #include "ZXMLDebugWnd.h"
 
@@ -272,6 +274,21 @@ TEST_F(FInGameRootTest, LogOnBoxHeightFollowsTheOneTimePassword) {
     EXPECT_EQ(Row->Special, CROW_AuthBox);
     EXPECT_EQ(Row->Height.Eval(768.f), 128);
     EXPECT_EQ(Row->Y.Eval(768.f), 320);  // H/2 - 64; without the password H/2 - 54 and 108 high
+}
+
+TEST_F(FInGameRootTest, TheXMLUIsNoticesReachTheRootsDebugWindowAndStopWithIt) {
+    RebuildRoot(1024, 768);
+    ZCXMLDebugWnd* Debug = Root()->m_pXMLDebugWnd;
+    ASSERT_NE(Debug, nullptr);
+    ASSERT_NE(Debug->GetListBox(), nullptr);
+    const INT Before = Debug->GetListBox()->GetRowNum();
+    XMLUIManager::PrintMsg(TEXT("IGR notice %d"), 7);
+    ASSERT_EQ(Debug->GetListBox()->GetRowNum(), Before + 1);
+    EXPECT_NE(ToUtf8(Debug->GetListBox()->GetRowText(Before)).find("IGR notice 7"), std::string::npos);
+    // Gone with the root: no pointer to it stays, and a notice goes to the log alone.
+    Console->DestroyInGameRootWnd();
+    XMLUIManager::PrintMsg(TEXT("IGR after"));
+    EXPECT_EQ(CountLogLines("IGR after"), 1);
 }
 
 // ---- Screen changes ----------------------------------------------------------------------------
