@@ -291,6 +291,41 @@ TEST_F(FInGameRootTest, TheXMLUIsNoticesReachTheRootsDebugWindowAndStopWithIt) {
     EXPECT_EQ(CountLogLines("IGR after"), 1);
 }
 
+TEST_F(FInGameRootTest, ConsoleDialogsAreTheRootsOwn) {
+    RebuildRoot(1024, 768);
+    ZCVirtualWndMain* Manager = Console->GetVirtualWndMain();
+    const INT TopBefore = Manager->GetTopWindows().Num();
+    Console->ShowScriptMessageBox(TEXT("IGR question"));
+    // The root's general dialog answers; no second, top-level one is made.
+    EXPECT_TRUE(Root()->GetWnd(CWND_GaraDialog1)->IsShowWindow());
+    EXPECT_EQ(Manager->GetTopWindows().Num(), TopBefore);
+}
+
+TEST_F(FInGameRootTest, WindowsTheRegistryRefusesStayNullAndEveryUserCopes) {
+    Console->DestroyInGameRootWnd();
+    ZCVirtualWndMain* Manager = Console->GetVirtualWndMain();
+    // Fill the registry up to one place: the root window gets it, none of its windows.
+    ZCWnd* Filler = new ZCWnd();
+    std::vector<ZCWndHandle*> Taken;
+    while (Manager->GetRegisteredCount() < 3999u) Taken.push_back(Manager->RegisterVelpane(Filler, 0, nullptr));
+    appClearLogHistory();
+    ASSERT_EQ(Console->CreateInGameRootWnd(), 1);
+    for (INT Id = 0; Id < CWND_Count; Id++) EXPECT_EQ(Root()->GetWnd(Id), nullptr) << Id;
+    EXPECT_EQ(Root()->m_pXMLDebugWnd, nullptr);
+    EXPECT_EQ(Console->m_pGaraDialogBox1, nullptr);
+    // What the states, the notices and the XML UI ask of the missing windows does nothing.
+    Console->SetUIState(TEXT("GamingState"));
+    Console->SetUIState(TEXT("OlympiadObserverState"));
+    Console->SetUIState(TEXT("ReplayState"));
+    Console->SetUIState(TEXT("LoginState"));
+    ZCConsole::RunEffectAction(1, 3);
+    XMLUIManager::PrintMsg(TEXT("IGR without a debug window"));
+    Root()->SetWindowSize(800.f, 600.f);
+    for (ZCWndHandle* H : Taken) Manager->UnRegisterVelpane(H);
+    Console->DestroyInGameRootWnd();
+    delete Filler;
+}
+
 // ---- Screen changes ----------------------------------------------------------------------------
 
 TEST_F(FInGameRootTest, ResizeReanchorsAndReplacesTheWindows) {

@@ -79,10 +79,11 @@ void ZCConsole::CreateCountryLogo(INT Id, const TCHAR* KeyFormat, const TCHAR* D
     const FString Key = FString::Printf(KeyFormat, *GCountryName);
     if (!GConfig || !GConfig->GetString(*GCountryName, *Key, Texture, TEXT("localization.ini")) || Texture.IsEmpty())
         Texture = Default;
-    ZCTextureCtrl* Logo = AdoptChild(new ZCTextureCtrl(Texture, 0, ZCRect()), ConsoleLogoStyle);
+    ZCTextureCtrl* Logo = new ZCTextureCtrl(Texture, 0, ZCRect());
+    Logo->SetWindowName(Id == CWND_CountryLogo ? TEXT("CountryLogo") : TEXT("CountryMiniLogo"));
+    Logo = AdoptChild(Logo, ConsoleLogoStyle);
     m_Wnds[Id] = Logo;
     if (!Logo) return;
-    Logo->SetWindowName(Id == CWND_CountryLogo ? TEXT("CountryLogo") : TEXT("CountryMiniLogo"));
     if (Id == CWND_CountryLogo) {
         Logo->SetWindowSize(256.f, 256.f);
         Logo->SetAnchor(AT_TopCenter, 0, 50);
