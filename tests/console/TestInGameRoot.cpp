@@ -462,6 +462,9 @@ TEST_F(FInGameRootTest, NoticeButtonsRunTheirActionsWhenClicked) {
         Net->ClearRequests();
         const ZCRect R = Button->GetWindowRect();
         const LPARAM At = PackPoint(R.X + 10, R.Y + 10);
+        EXPECT_EQ(Console->IsInterfaceFocused(R.X + 10, R.Y + 10), 1) << C.Why;
+        // The bare screen around it belongs to the game.
+        EXPECT_EQ(Console->IsInterfaceFocused(600, 400), 0) << C.Why;
         Console->DispatchWndMsg(WM_MOUSEMOVE, 0, At);
         Console->DispatchWndMsg(WM_LBUTTONDOWN, 1, At);
         Console->DispatchWndMsg(WM_LBUTTONUP, 0, At);

@@ -140,9 +140,10 @@ INT ZConsoleWnd::CreateInGameRootWnd() {
     // The root's creation builds the game windows; they look the root up through m_pConsole
     // while they are made.
     // It is registered shown; its game windows start hidden (showing it with ShowWindow
-    // would show them all) and the UI states show them.
+    // would show them all) and the UI states show them. It covers the screen but is no hit
+    // target itself: a point on the bare screen belongs to the game, not to the interface.
     m_pConsole = Root;
-    m_pConsole = m_pVirtualWndMain->AdoptTopWindow(Root, ZWS_SHOW);
+    m_pConsole = m_pVirtualWndMain->AdoptTopWindow(Root, ZWS_SHOW | ZWS_NOHIT);
     if (!m_pConsole) return 0;
 
     // The dialogs the root made are the ones the console's requests open.
