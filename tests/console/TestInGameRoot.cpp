@@ -86,9 +86,14 @@ TEST(FConsoleLayoutTableTest, RowsAreInCreationOrderOncePerWindow) {
     ASSERT_EQ(GetConsoleWndRowCount(), CWND_Count - CWND_Auth);
     for (INT i = 0; i < GetConsoleWndRowCount(); i++) EXPECT_EQ(GetConsoleWndRows()[i].Id, CWND_Auth + i) << i;
     EXPECT_EQ(FindConsoleWndRow(CWND_CountryLogo), nullptr);
-    // A state list names every window once.
+    // A state list names every window once; the game's list holds 84; the debug window and
+    // the two spectator banners are in none.
     for (INT l = 0; l < GetConsoleStateListCount(); l++) {
         const FConsoleStateList& List = GetConsoleStateLists()[l];
+        if (FString(List.State) == TEXT("GamingState")) EXPECT_EQ(List.Count, 84);
+        for (INT i = 0; i < List.Count; i++)
+            for (INT Outside : {CWND_XMLDebug, CWND_BroadcastGMMsg, CWND_BroadcastSpecialMsg})
+                EXPECT_NE((INT)List.Windows[i], Outside) << ToUtf8(List.State);
         std::vector<INT> Seen;
         for (INT i = 0; i < List.Count; i++) {
             EXPECT_EQ(std::count(Seen.begin(), Seen.end(), (INT)List.Windows[i]), 0) << ToUtf8(List.State) << " " << i;
