@@ -273,7 +273,7 @@ TEST_F(FInGameRootTest, CountryLogosFromLocalizationIniElseTheDefaults) {
 }
 
 TEST_F(FInGameRootTest, LogOnBoxHeightFollowsTheOneTimePassword) {
-    // The row itself has no class yet: the table's two forms are checked where they differ.
+    // The log-on box's class is not part of the module: the row's two forms are checked.
     const FConsoleWndRow* Row = FindConsoleWndRow(CWND_Auth);
     ASSERT_NE(Row, nullptr);
     EXPECT_EQ(Row->Special, CROW_AuthBox);

@@ -208,8 +208,8 @@ struct FConsoleStateList {
     UBOOL bAtCreation;
 };
 
-// The table (CWND_CountryLogo and CWND_CountryMiniLogo have rows too; their textures come
-// from localization.ini).
+// The table, from CWND_Auth on (the two country logos are made before it, their textures
+// named by localization.ini, and have no rows).
 const FConsoleWndRow* GetConsoleWndRows();
 INT GetConsoleWndRowCount();
 const FConsoleWndRow* FindConsoleWndRow(INT Id);

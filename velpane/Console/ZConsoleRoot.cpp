@@ -86,7 +86,8 @@ void ZCConsole::RunEffectAction(INT EffectType, INT Data) {
         if (UQ5NetworkHandler* Net = Owner->GetNetworkHandler()) Net->NetTutorialQuestionMark(Data);
         break;
     case EFFECT_Quest:
-        // The quest page takes the quest as its tree data when the scripts made one.
+        // The main window opens on its quest page, by force. (Handing the quest to the page
+        // as its tree data is the quest page's own operation; the module has no such class.)
         if (Root) Root->ShowMainWnd(ConsoleRootQuestTab, 1);
         break;
     case EFFECT_Mail:
