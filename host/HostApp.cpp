@@ -269,6 +269,23 @@ void FHostApp::DrawNoConsoleNotice() {
     for (INT i = 0; i < 2; i++) Canvas->DrawTextSimple(X + 16, Y + 12 + i * LineH, 0xFFF0E6D2, Lines[i], 0);
 }
 
+// The state change a UI script asks for: the module's native SetUIState, called by name on
+// an object of its window API class, as the sample scripts call natives.
+void FHostApp::EnterUIState(const std::string& Name) {
+    UClass* Class = UObject::StaticLoadClass(UObject::StaticClass(), nullptr, TEXT("Velpane.UIAPI_WINDOW"), nullptr, LOAD_NoWarn);
+    if (!Class) {
+        GLog->Logf(TEXT("Host: no UI state change to %s: the module has no window API class"), *appFromUTF8(Name));
+        return;
+    }
+    UObject* Api = UObject::StaticFindObject(Class, UObject::GetTransientPackage(), TEXT("HostUIStateAPI"), 1);
+    if (!Api) {
+        Api = UObject::StaticConstructObject(Class, UObject::GetTransientPackage(), FName(TEXT("HostUIStateAPI")));
+        if (!Api) return;
+        Api->AddToRoot();
+    }
+    FScriptCall(Api, TEXT("SetUIState")).Str(appFromUTF8(Name)).Invoke();
+}
+
 void FHostApp::RunScenarioEvents(double Now, bool bAfterFrame) {
     while (NextEvent < Scenario.size() && Scenario[NextEvent].Time <= Now + 1e-9) {
         const FScenarioEvent& E = Scenario[NextEvent];
@@ -306,6 +323,7 @@ void FHostApp::RunScenarioEvents(double Now, bool bAfterFrame) {
             case FScenarioEvent::Commit: Ime.Commit(E.Text); break;
             case FScenarioEvent::Candidates: Ime.SetCandidates(E.Entries); break;
             case FScenarioEvent::Pick: Ime.PickCandidate(E.X); break;
+            case FScenarioEvent::UiState: EnterUIState(E.Text); break;
             case FScenarioEvent::Screenshot: WriteScreenshot(ResolveFromLaunchDir(E.Text)); break;
             case FScenarioEvent::Quit: bQuit = true; break;
         }

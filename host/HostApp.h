@@ -55,6 +55,8 @@ private:
     void StopDemo();
     void Shutdown();
     void RunScenarioEvents(double Now, bool bAfterFrame);
+    // The scenario's "uistate": the module's UI state changes as a UI script would ask.
+    void EnterUIState(const std::string& Name);
     void DrawNoConsoleNotice();
     std::string ResolveFromLaunchDir(const std::string& Path) const;
 

@@ -207,6 +207,10 @@ bool ParseScenario(const std::string& InText, std::vector<FScenarioEvent>& Out, 
         } else if (Command == "HANGUL") {
             E.Kind = FScenarioEvent::Hangul;
             if (!Args.empty()) return Fail("hangul takes nothing");
+        } else if (Command == "UISTATE") {
+            E.Kind = FScenarioEvent::UiState;
+            if (Args.size() != 1) return Fail("uistate wants one state name, such as GamingState");
+            E.Text = Args[0];
         } else if (Command == "QUIT") {
             E.Kind = FScenarioEvent::Quit;
             if (!Args.empty()) return Fail("quit takes nothing");

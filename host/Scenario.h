@@ -24,6 +24,7 @@ struct FScenarioEvent {
         Commit,       // a system input method's committed text
         Candidates,   // the input method's candidate list (Entries; none closes it)
         Pick,         // the user picks entry X (from 1) of the candidate list
+        UiState,      // the interface enters UI state Text (as a UI script would ask)
         Screenshot,
         Quit,
     };

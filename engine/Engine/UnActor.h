@@ -73,6 +73,14 @@ public:
     // language): counted.
     void InvalidateZoneName() { ZoneNameInvalidations++; }
     INT ZoneNameInvalidations = 0;
+    // The olympiad observer view (the interface turns it on and off with its observer
+    // state): the last value and how often it was set.
+    void SetObserverView(UBOOL bOn) {
+        bObserverView = bOn ? 1 : 0;
+        ObserverViewChanges++;
+    }
+    UBOOL bObserverView = 0;
+    INT ObserverViewChanges = 0;
 };
 
 // Engine class "Level" (package Engine): the actors of the running world.

@@ -181,6 +181,7 @@ void FConsoleTest::SetUp() {
     GQ5Console = Console;
     Engine->Console = Console;
     ASSERT_EQ(Console->Init(Engine), 1);
+    if (!bKeepInGameRoot) Console->DestroyInGameRootWnd();
 }
 
 void FConsoleTest::TearDown() {

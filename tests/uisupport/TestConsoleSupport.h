@@ -69,6 +69,11 @@ protected:
     // Unregisters and deletes a window made by NewTopWnd before TearDown.
     void DestroyTopWnd(ZCHNTestWnd* Wnd);
 
+    // The tests of the areas below the console window test it without the in-game root
+    // window: its game windows' timers, states, save ids and children would stand in every
+    // count those tests make. The console's own tests set this before SetUp.
+    UBOOL bKeepInGameRoot = 0;
+
     UEngine* Engine = nullptr;
     ZConsoleWnd* Console = nullptr;
     std::vector<ZCHNTestWnd*> TopWindows;

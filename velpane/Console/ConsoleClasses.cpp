@@ -1,6 +1,7 @@
 // Registers the engine classes of this area from its table, ConsoleClasses.inc.
 #include "VelpaneScriptPackage.h"
 
+#include "ZConsole.h"
 #include "ZConsoleWindow.h"
 #include "ZGaraDialogBox.h"
 

@@ -2,6 +2,7 @@
 // paint, the window-message entry, and the services the window framework asks of the
 // console window.
 #include "ZConsoleWindow.h"
+#include "ZConsole.h"
 
 #include <chrono>
 #include "ZCoolTimeIcon.h"
@@ -20,6 +21,7 @@
 #include "WinMessages.h"
 #include "WinUser.h"
 #include "XMLUIManager.h"
+#include "ZButton.h"
 #include "ZConstantManager.h"
 #include "ZOptionManager.h"
 #include "ZShortcutManager.h"
@@ -150,10 +152,7 @@ INT ZConsoleWnd::Initialize(HWND MainWnd) {
     m_pVirtualWndMain = new ZCVirtualWndMain();
     m_pVirtualWndMain->LoadCursors();
 
-    // Start-up makes no in-game root window, game windows or data managers: the log says so,
-    // so a reader of it knows what the interface holds.
-    GLog->Log(TEXT("ZConsoleWnd: the in-game root window and its game windows are not built yet: "
-                   "the interface starts with the root window manager and the XML UI manager only"));
+    CreateInGameRootWnd();
 
     if (!m_pConstantManager) m_pConstantManager = new ZCConstantManager();
     if (!m_pShortcutManager) m_pShortcutManager = new ZCShortcutManager();
@@ -222,6 +221,8 @@ void ZConsoleWnd::Finalize() {
         if (Console->GetHandle()) m_pVirtualWndMain->UnRegisterVelpane(Console->GetHandle());
         delete Console;
     }
+    ZCEffectButton::ActionHandler() = nullptr;
+    m_pMoveAllItemTex = nullptr;
     DestroyDialogWindows();
     // The XML windows go while the root window manager that registered them still exists.
     if (m_pXMLUIManager) m_pXMLUIManager->DestroyWindows();
@@ -282,6 +283,7 @@ void ZConsoleWnd::OnDestroyWnd(UObject* Wnd) {
     if ((UObject*)m_pCurrentDraggingWnd == Wnd) m_pCurrentDraggingWnd = nullptr;
     if ((UObject*)m_pDragDropSrcWnd == Wnd) m_pDragDropSrcWnd = nullptr;
     if ((UObject*)m_pConsole == Wnd) m_pConsole = nullptr;
+    if (ZCConsole* Root = GetInGameConsole()) Root->ForgetWnd(Wnd);
     if ((UObject*)m_pGaraDialogBox1 == Wnd) m_pGaraDialogBox1 = nullptr;
     if ((UObject*)m_pGaraDialogBox2 == Wnd) m_pGaraDialogBox2 = nullptr;
     if ((UObject*)m_pWarningDialogBox == Wnd) m_pWarningDialogBox = nullptr;

@@ -11,9 +11,9 @@
 //   210 SendCommandText          446 FindControl (window lookup by name)
 //   461 OnDestroyWnd             463 SaveAndExit
 //
-// Start-up creates the root window manager, the constant, key-binding and option managers and
-// the XML UI manager; the in-game root window ZCConsole and the data managers are not part of
-// it, and start-up says so in the log.
+// Start-up creates the root window manager, the in-game root window ZCConsole (which builds
+// the hand-built game windows), the constant, key-binding and option managers and the XML UI
+// manager.
 #pragma once
 
 #include "UIGameState.h"
@@ -44,6 +44,7 @@ class UTexture;
 class UViewport;
 class FQ5ReplayManager;
 class ZCWndHandle;
+class ZCConsole;
 
 // One UI timer of the console's timer list (ZSetTimer / ZKillTimer).
 struct ZTimerInfo {
@@ -663,6 +664,19 @@ public:
     APawn* GetTargetedActor(INT Flag);
     // The targeted actor when it is an item lying in the world, else null.
     AQ5Pickup* GetTargetedPickup();
+
+    // ---- In-game root window (ZConsoleRoot.cpp) ----
+    // Makes the in-game root window as m_pConsole: sized to the screen and registered with the
+    // root window manager, which builds its game windows (ZConsole.h). The general dialogs and
+    // the warning dialog it made become the console window's dialogs, and its drag icon the
+    // move-all overlay. 0 when the root window manager refused it.
+    INT CreateInGameRootWnd();
+    // m_pConsole as the in-game root window's class (null without one).
+    ZCConsole* GetInGameConsole() const;
+    ZInGameRootHooks* GetInGameRootHooks() override;
+    // Unregisters and deletes the in-game root window with its game windows (Finalize does
+    // it too); the console window carries on with its top-level windows alone.
+    void DestroyInGameRootWnd();
 
 private:
     INT RegisterCrestFile(Q5ParamStack* Stack, INT Width, INT Height, INT MaxBytes, INT Kind);

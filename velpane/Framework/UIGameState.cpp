@@ -2,6 +2,7 @@
 #include "UIGameState.h"
 
 #include "UIScript.h"
+#include "UnActor.h"
 #include "UnScript.h"
 #include "UnCanvas.h"
 #include "UnClient.h"
@@ -45,12 +46,15 @@ UUIScript* StateScriptOf(ZCWnd* Wnd) {
     return Frame ? Frame->GetUIScript() : nullptr;
 }
 
-// The in-game root window's member windows that the gaming, replay and observer states show
-// and reset (party, restart menu, command channel, PC-café event, pet status, chat, quest):
-// start-up makes no in-game root window, so there is none to act on.
-ZCWnd* InGameMemberWnd(const TCHAR* Which) {
-    (void)Which;
-    return nullptr;
+// The in-game root window's member operations (party, restart menu, command channel, PC-café
+// event, pet status, chat, observer, quest); null without an in-game root window.
+ZInGameRootHooks* InGameRoot() { return GConsoleServices ? GConsoleServices->GetInGameRootHooks() : nullptr; }
+
+// The player controller's observer view (its slot 210), when the console has a controller.
+void SetControllerObserverView(UBOOL bOn) {
+    APlayerController* Controller =
+        Cast<APlayerController>(GConsoleServices ? GConsoleServices->GetPlayerController() : nullptr);
+    if (Controller) Controller->SetObserverView(bOn);
 }
 
 FQ5ReplayManager* ReplayManager() {
@@ -138,9 +142,9 @@ void UIGamingState::OnEnter() {
     guard(UIGamingState::OnEnter);
     UIGameState::OnEnter();
     if (GConsoleServices) GConsoleServices->ExecuteUIEvent(UIEVENT_GamingStateEnter);
-    // In observer mode the observer window shows: there is none without the in-game root window.
+    // In observer mode the observer window shows.
     if (GConsoleServices && GConsoleServices->IsObserverMode())
-        if (ZCWnd* Observer = InGameMemberWnd(TEXT("ObserverWnd"))) Observer->ShowWindow();
+        if (ZInGameRootHooks* Root = InGameRoot()) Root->ShowObserverWnd();
     unguard;
 }
 
@@ -149,7 +153,7 @@ void UIGamingState::ShowUI() {
     UIGameState::ShowUI();
     // The party, restart-menu, command-channel, PC-café event and pet status windows decide
     // for themselves whether they show; they are members of the in-game root window.
-    if (ZCWnd* Pet = InGameMemberWnd(TEXT("PetStatusWnd"))) Pet->ShowWindow();
+    if (ZInGameRootHooks* Root = InGameRoot()) Root->OnGamingStateShown();
     unguard;
 }
 
@@ -174,8 +178,9 @@ void UIGamingState::OnExit() {
         Wnd->HideWindow();
         if (StillIn(Wnd)) Wnd->Clear();
     }
-    // No quest target, PC-café event window or shortcut item manager exists (start-up makes
-    // none), so there is nothing else to reset.
+    // The quest target and the PC-café event are reset by the in-game root window (no
+    // shortcut item manager exists to clear).
+    if (ZInGameRootHooks* Root = InGameRoot()) Root->OnGamingStateLeft();
     if (GConsoleServices) GConsoleServices->ExecuteUIEvent(UIEVENT_GamingStateExit);
     unguard;
 }
@@ -184,7 +189,7 @@ void UIReplayState::OnEnter() {
     guard(UIReplayState::OnEnter);
     UIGameState::OnEnter();
     if (ReplayShowsChat())
-        if (ZCWnd* Chat = InGameMemberWnd(TEXT("ChatWnd"))) Chat->ShowWindow();
+        if (ZInGameRootHooks* Root = InGameRoot()) Root->ShowChatWnd();
     unguard;
 }
 
@@ -192,10 +197,7 @@ void UIReplayState::OnExit() {
     guard(UIReplayState::OnExit);
     UIGameState::OnExit();
     if (ReplayShowsChat())
-        if (ZCWnd* Chat = InGameMemberWnd(TEXT("ChatWnd"))) {
-            Chat->Clear();
-            Chat->HideWindow();
-        }
+        if (ZInGameRootHooks* Root = InGameRoot()) Root->ClearAndHideChatWnd();
     unguard;
 }
 
@@ -220,17 +222,18 @@ void UIBroadcastObserverState::OnExit() {
 void UIOlympiadObserverState::OnEnter() {
     guard(UIOlympiadObserverState::OnEnter);
     UIGameState::OnEnter();
-    // The chat window shows when the in-game root window has one; the player controller has
-    // no observer view to start.
-    if (ZCWnd* Chat = InGameMemberWnd(TEXT("ChatWnd")))
-        if (!Chat->IsShowWindow()) {
-            Chat->ShowWindow();
-            Chat->SetFocus();
-        }
+    // The chat window shows, and the player controller switches to its observer view.
+    if (ZInGameRootHooks* Root = InGameRoot()) Root->ShowChatWnd();
+    SetControllerObserverView(1);
     unguard;
 }
 
-void UIOlympiadObserverState::OnExit() { UIGameState::OnExit(); }
+void UIOlympiadObserverState::OnExit() {
+    guard(UIOlympiadObserverState::OnExit);
+    UIGameState::OnExit();
+    SetControllerObserverView(0);
+    unguard;
+}
 
 // ---- UIGameStateManager --------------------------------------------------------------------
 

@@ -66,6 +66,23 @@ enum EMoveAllItemState {
     MOVEALL_Dropped = 2,  // dropped on the bare screen: the owner window finishes it
 };
 
+// What the UI states ask of the in-game root window's member windows (the party, restart
+// menu, command-channel, PC-cafe event, pet status, chat and observer windows). The console's
+// area fills it in (ZCConsole); each operation tests its windows and skips a missing one.
+class ZInGameRootHooks {
+public:
+    virtual ~ZInGameRootHooks() = default;
+    // After the gaming state showed its windows: the members that decide for themselves
+    // whether they show do so.
+    virtual void OnGamingStateShown() = 0;
+    // A full exit from the gaming state: the quest target and the PC-cafe event are reset.
+    virtual void OnGamingStateLeft() = 0;
+    virtual void ShowObserverWnd() = 0;
+    // Shows the chat window (and focuses it) when it is hidden.
+    virtual void ShowChatWnd() = 0;
+    virtual void ClearAndHideChatWnd() = 0;
+};
+
 class ZConsoleServices {
 public:
     // ---- UI timers and the frame ----
@@ -124,6 +141,8 @@ public:
     // ---- Windows ----
     // The in-game root window, or null (the XML UI alone has none).
     virtual ZCWnd* GetInGameRootWnd() = 0;
+    // The in-game root window's member operations, or null without one.
+    virtual ZInGameRootHooks* GetInGameRootHooks() { return nullptr; }
     virtual ZCVirtualWndMain* GetVirtualWndMain() = 0;
     // A window by name or dotted path through the XML UI manager, searched under Parent (null:
     // the in-game root window); null without an XML UI manager.

@@ -1,0 +1,284 @@
+// ZCConsole, engine class "CConsole": the in-game root window. The console window makes one
+// at start-up, sized to the screen; its OnCreate builds the hand-built game windows from the
+// layout table (ZConsoleLayout.cpp: class, place in terms of the screen size, style, title,
+// anchor; creation order is the initial front-to-back order), files them under their UI
+// states and keeps one pointer per row. It draws nothing of its own.
+//
+// A row whose window class is not part of the module has no maker: it is skipped, its
+// pointer stays null, and OnCreate says once, in one log line, which rows it skipped. Every
+// operation on a member window tests the pointer first.
+//
+// Sibling files: ZConsoleLayout.cpp (the layout table and the state lists),
+// ZConsoleRoot.cpp (the operations the UI states and the notice buttons ask of it).
+//
+// Slots overridden: 3 destructor, 36 OnTimer, 37 OnCreate, 38 OnDestroy, 70 SetWindowSize,
+// 72 ShowWindow, 73 HideWindow, 89 OnPaint.
+#pragma once
+
+#include "ZConsoleServices.h"
+#include "ZWnd.h"
+
+class ZConsoleWnd;
+class ZCXMLDebugWnd;
+class UTexture;
+
+// The rows of the layout table, in creation order after the two country logos. The names
+// give the window each row makes (its class is in the table).
+enum EConsoleWndID {
+    CWND_CountryLogo,
+    CWND_CountryMiniLogo,
+    CWND_Auth,                // log-on box
+    CWND_LoginFunction,       // log-on side buttons
+    CWND_Warning,             // warning page
+    CWND_WarningDialog,       // system warning dialog
+    CWND_Eula,                // licence agreement page
+    CWND_Announce,            // announcement page
+    CWND_LoginServer,         // server list
+    CWND_Message,             // message line
+    CWND_Lobby,
+    CWND_PawnCreate,          // character creation
+    CWND_Credit,
+    CWND_Petition,            // petition chat
+    CWND_PetitionFeedBack,
+    CWND_FishViewport,        // fishing view
+    CWND_ReplayLogo,
+    CWND_ReplayList,
+    CWND_ReplayMenu,          // benchmark menu
+    CWND_ReplayPlay,          // benchmark play
+    CWND_BenchMarkResult,
+    CWND_ZoneTitle,
+    CWND_SSQMainBoard,        // seven-signs board
+    CWND_Calc,                // calculator
+    CWND_GMSnoopManager,
+    CWND_GMPetition,          // GM petition chat
+    CWND_PetitionBegin,       // petition start
+    CWND_Empower,             // clan privileges
+    CWND_NPCHtmlViewer,       // NPC dialogue viewer
+    CWND_ItemHtmlViewer,      // item page viewer
+    CWND_Board,               // community board
+    CWND_Inventory,
+    CWND_ItemEnchant,
+    CWND_TargetStatus,
+    CWND_Party,
+    CWND_PetStatus,
+    CWND_SummonedStatus,
+    CWND_Store,               // warehouse
+    CWND_Deliver,             // freight
+    CWND_SelectDeliver,       // freight destination
+    CWND_Shop,                // NPC shop
+    CWND_ShopPreview,
+    CWND_VIPShop,             // luxury shop
+    CWND_Trade,
+    CWND_Menu,                // menu bar
+    CWND_SystemMenu,
+    CWND_HelpHtmlViewer,      // help viewer
+    CWND_GaraDialog1,         // general dialog
+    CWND_GaraDialog2,         // second general dialog
+    CWND_MacroList,
+    CWND_MacroInfo,           // macro icon
+    CWND_MacroEdit,
+    CWND_Train,               // skill training
+    CWND_TownMap,
+    CWND_Observer,            // observer bar
+    CWND_PrivateShop,
+    CWND_PrivateBuy,
+    CWND_TutorialViewer,
+    CWND_TutorialButton,      // notice buttons
+    CWND_QuestButton,
+    CWND_MailButton,
+    CWND_Radar,
+    CWND_Pet,
+    CWND_Summoned,            // summon
+    CWND_Chat,
+    CWND_RecipeBook,
+    CWND_RecipeTree,
+    CWND_RecipeManufacture,   // crafting
+    CWND_RecipeShop,
+    CWND_RecipeBuyList,
+    CWND_RecipeBuyManufacture,  // manufacture order
+    CWND_HennaList,
+    CWND_HennaInfo,           // henna detail
+    CWND_Messenger,
+    CWND_ManorShop,
+    CWND_GM,                  // GM panel
+    CWND_GMInventory,         // GM views
+    CWND_GMMagicSkill,
+    CWND_GMDetailStatus,
+    CWND_GMQuest,
+    CWND_GMStore,
+    CWND_GMAction,
+    CWND_SiegeInfo,
+    CWND_XMasSeal,            // seal window
+    CWND_BroadcastGM,         // event-match GM panel
+    CWND_BroadcastGMFence,    // event-match fence dialog
+    CWND_BroadcastObserver,   // event-match spectator view
+    CWND_BroadcastGMMsg,      // spectator GM message banner
+    CWND_BroadcastSpecialMsg, // spectator special banner
+    CWND_QuestList,
+    CWND_ManorInfo,
+    CWND_ManorSeedSetting,
+    CWND_ManorCropSetting,
+    CWND_ManorCropSell,       // crop sale list
+    CWND_ManorCropSellChange, // crop sale dialog
+    CWND_ManorSeedChange,     // seed setting dialog
+    CWND_ManorCropChange,     // crop setting dialog
+    CWND_CommandChannel,
+    CWND_HeroTower,           // hero list
+    CWND_HeroTowerContent,    // hero page
+    CWND_OlympiadControl,     // olympiad control bar
+    CWND_OlympiadPlayer1,
+    CWND_OlympiadPlayer2,
+    CWND_OlympiadEffects1,
+    CWND_OlympiadEffects2,
+    CWND_OlympiadTarget,
+    CWND_XMLDebug,
+    CWND_PCCafeEvent,         // PC-cafe event button
+    CWND_RestartMenu,
+    CWND_TestHtmlViewer,
+    CWND_Count
+};
+
+// The place kinds of ZCWnd::SetPosition with keep-anchor set: where the window stays when
+// the screen size changes.
+enum EScreenPosKindX {
+    SPX_Left = 0,    // L: offset from the left edge
+    SPX_Right = 1,   // R: offset from the right edge (kept as screen width - x)
+    SPX_Center = 2,  // C: centred (kept as the width)
+    SPX_Middle = 5,  // M: offset from the middle (kept as screen width / 2 - x)
+};
+enum EScreenPosKindY {
+    SPY_Center = 2,  // C: centred
+    SPY_Top = 3,     // T: from the top
+    SPY_Bottom = 4,  // B: from the bottom
+    SPY_Middle = 5,  // M: from the middle
+};
+
+// A length in terms of the screen: (INT)(ScreenFactor * screen size + Offset), computed in
+// floating point and truncated toward zero (W/2 - 128 is {0.5f, -128}; (H - 211)/2 is
+// {0.5f, -105.5f}, which truncates as the whole expression does).
+struct FConsoleScreenExpr {
+    FLOAT ScreenFactor = 0.f;
+    FLOAT Offset = 0.f;
+    INT Eval(FLOAT Screen) const { return (INT)(ScreenFactor * Screen + Offset); }
+};
+
+// What a row does beyond the common set-up.
+enum EConsoleRowSpecial {
+    CROW_None = 0,
+    CROW_MessageLine,     // system message 94 as its text, shown at once
+    CROW_GaraButtons1,    // OK and Cancel titled by system strings 140 and 141
+    CROW_GaraButtons2,    // ... by 184 and 185
+    CROW_NPCBackTexture,  // the NPC viewers' back texture
+    CROW_HelpBackTexture, // the help viewer's back texture
+    CROW_ClearAnchor,     // after the anchor placed it, the anchor is cleared (the place stays)
+    CROW_AuthBox,         // 256 x 108 at H/2 - 54 where no one-time password is offered
+    CROW_GMMsgBanner,     // (W/2 - 360, 834) C/T while the spectator state is current
+    CROW_NotConsoleOnly,  // not made in console-only mode
+    CROW_TestHtmlOnly,    // made only with the HTML test switch
+};
+
+typedef ZCWnd* (*FConsoleWndMaker)();
+
+// One row of the layout table.
+struct FConsoleWndRow {
+    EConsoleWndID Id;
+    const TCHAR* ClassName;  // the window class the row makes
+    FConsoleWndMaker Make;   // null: the class is not part of the module; the row is skipped
+    UBOOL bHasPosition;      // SetPosition with the values below
+    FConsoleScreenExpr X, Y, Width, Height;  // X, Width from the screen width; Y, Height from its height
+    UBOOL bKeepAnchor;
+    INT KindX, KindY;        // EScreenPosKindX / EScreenPosKindY
+    DWORD Style;             // RegisterChildWindow's style word
+    INT SavePosition, SaveSize;  // SetSaveWnd; both 0: not saved
+    INT Title;               // system-string index of the title; -1: none
+    INT AnchorPoint;         // AnchorType; AT_None: no anchor
+    INT AnchorX, AnchorY;
+    INT SizeW, SizeH;        // SetWindowSize after the registration; 0: none
+    FLOAT RelW, RelH;        // SetWindowSizeRel; RelW < 0: none
+    INT RelOffsetW, RelOffsetH;
+    INT Special;             // EConsoleRowSpecial
+};
+
+// The UI states' window lists, in registration order.
+struct FConsoleStateList {
+    const TCHAR* State;
+    const EConsoleWndID* Windows;
+    INT Count;
+    // The list is filed as each window is made, not after the whole table.
+    UBOOL bAtCreation;
+};
+
+// The table, from CWND_Auth on (the two country logos are made before it, their textures
+// named by localization.ini, and have no rows).
+const FConsoleWndRow* GetConsoleWndRows();
+INT GetConsoleWndRowCount();
+const FConsoleWndRow* FindConsoleWndRow(INT Id);
+const FConsoleStateList* GetConsoleStateLists();
+INT GetConsoleStateListCount();
+
+enum {
+    CONSOLE_BALLOON_TIMER_ID = 0xFA0D05,  // the chat-balloon clock
+    CONSOLE_BALLOON_TIMER_MS = 1000,      // one tick a second
+};
+
+class ZCConsole : public ZCWnd, public ZInGameRootHooks {
+    DECLARE_CLASS(ZCConsole, ZCWnd, 0, Velpane)
+public:
+    // For the class registration: no owner.
+    ZCConsole();
+    explicit ZCConsole(ZConsoleWnd* Owner);
+    ~ZCConsole() override;
+
+    INT OnTimer(INT ID) override;                                     // 36
+    INT OnCreate() override;                                          // 37
+    INT OnDestroy() override;                                         // 38
+    // The spectator view always covers the screen: it takes the same size.
+    void SetWindowSize(FLOAT Width, FLOAT Height) override;           // 70
+    // With language type 0 the game window's input method is put in native mode.
+    void ShowWindow() override;                                       // 72
+    void HideWindow() override;                                       // 73
+    INT OnPaint(ZCGDevice* Device) override;                          // 89
+
+    // ---- What the UI states and the notice buttons ask of it (ZConsoleRoot.cpp) ----
+    void OnGamingStateShown() override;
+    void OnGamingStateLeft() override;
+    void ShowObserverWnd() override;
+    void ShowChatWnd() override;
+    void ClearAndHideChatWnd() override;
+    // The notice buttons' actions: 0 tutorial request, 1 quest page, 2 board page.
+    static void RunEffectAction(INT EffectType, INT Data);
+    // Shows the XML main window on a tab (-1 toggles it; see ZConsoleRoot.cpp).
+    void ShowMainWnd(INT Tab, INT bForce);
+
+    // ---- Members ----
+    ZConsoleWnd* GetOwnerConsole() const { return m_pOwner; }
+    // The window of a row, null when the row was skipped or the window is gone.
+    ZCWnd* GetWnd(INT Id) const { return (Id >= 0 && Id < CWND_Count) ? m_Wnds[Id] : nullptr; }
+    // Forgets a window that is being destroyed (the console window's OnDestroyWnd).
+    void ForgetWnd(UObject* Wnd);
+    // The rows OnCreate skipped because their class is not part of the module.
+    const TArray<INT>& GetSkippedRows() const { return m_SkippedRows; }
+    INT GetSecondCount() const { return m_SecondCount; }
+    INT GetBalloonTimer() const { return m_BalloonTimer; }
+
+    // The main window's pages that the UI scripts make (null until they set them).
+    ZCWnd* m_pTabStatusWnd = nullptr;
+    ZCWnd* m_pTabSkillWnd = nullptr;
+    ZCWnd* m_pTabActionWnd = nullptr;
+    ZCWnd* m_pTabQuestWnd = nullptr;
+    ZCXMLDebugWnd* m_pXMLDebugWnd = nullptr;  // the row CWND_XMLDebug, typed
+    UTexture* m_pMoveAllItemTex = nullptr;    // drag icon of a whole stack
+    UTexture* m_pBlackTexture = nullptr;
+    UTexture* m_pChatTexture = nullptr;
+
+private:
+    void CreateRow(const FConsoleWndRow& Row, FLOAT W, FLOAT H);
+    void CreateCountryLogo(INT Id, const TCHAR* KeyFormat, const TCHAR* Default);
+    void RegisterStates(UBOOL bAtCreation, INT OnlyId);
+
+    ZConsoleWnd* m_pOwner = nullptr;
+    ZCWnd* m_Wnds[CWND_Count] = {};
+    TArray<INT> m_SkippedRows;
+    INT m_BalloonTimer = 0;   // the handle ZSetTimer gave back; 0: not running
+    INT m_SecondCount = 0;    // balloon clock ticks
+};

@@ -1,0 +1,175 @@
+// ZCConsole: what the UI states and the notice buttons ask of the in-game root window. Every
+// operation tests its window first: a member whose class is not part of the module is null,
+// and the operation does what it can without it.
+#include "ZConsole.h"
+
+#include "UnNetwork.h"
+#include "ZButton.h"
+#include "ZDialogBox.h"
+#include "ZGaraDialogBox.h"
+#include "ZConsoleWindow.h"
+#include "ZTabControl.h"
+
+namespace {
+
+// Sounds of the console's table (PlayConsoleSoundByIndex).
+constexpr INT ConsoleRootSoundOpen = 11, ConsoleRootSoundClose = 12;
+
+// The notice buttons' kinds.
+enum { EFFECT_Tutorial = 0, EFFECT_Quest = 1, EFFECT_Mail = 2 };
+
+// The main window's title by tab: status, skills, actions, clan, quests; any other tab 433.
+INT ConsoleRootMainWndTitle(INT Tab) {
+    switch (Tab) {
+    case 1: return 119;
+    case 2: return 127;
+    case 3: return 439;
+    case 4: return 118;
+    default: return 433;
+    }
+}
+
+constexpr INT ConsoleRootQuestTab = 4;
+
+}  // namespace
+
+// ---- The UI states' members ----------------------------------------------------------------
+
+void ZCConsole::OnGamingStateShown() {
+    guard(ZCConsole::OnGamingStateShown);
+    // The party, restart menu, command channel and PC-cafe event windows decide by their own
+    // state whether they show; the pet status window shows.
+    if (ZCWnd* PetStatus = GetWnd(CWND_PetStatus)) PetStatus->ShowWindow();
+    unguard;
+}
+
+void ZCConsole::OnGamingStateLeft() {
+    guard(ZCConsole::OnGamingStateLeft);
+    // The quest target and the PC-cafe event belong to their windows' classes; with neither
+    // window there is nothing to reset.
+    unguard;
+}
+
+void ZCConsole::ShowObserverWnd() {
+    guard(ZCConsole::ShowObserverWnd);
+    if (ZCWnd* Observer = GetWnd(CWND_Observer)) Observer->ShowWindow();
+    unguard;
+}
+
+void ZCConsole::ShowChatWnd() {
+    guard(ZCConsole::ShowChatWnd);
+    ZCWnd* Chat = GetWnd(CWND_Chat);
+    if (!Chat || Chat->IsShowWindow()) return;
+    Chat->ShowWindow();
+    Chat->SetFocus();
+    unguard;
+}
+
+void ZCConsole::ClearAndHideChatWnd() {
+    guard(ZCConsole::ClearAndHideChatWnd);
+    ZCWnd* Chat = GetWnd(CWND_Chat);
+    if (!Chat) return;
+    Chat->Clear();
+    Chat->HideWindow();
+    unguard;
+}
+
+// ---- The notice buttons ----------------------------------------------------------------------
+
+void ZCConsole::RunEffectAction(INT EffectType, INT Data) {
+    guard(ZCConsole::RunEffectAction);
+    ZConsoleWnd* Owner = GConsoleWnd;
+    if (!Owner) return;
+    ZCConsole* Root = Cast<ZCConsole>(Owner->m_pConsole);
+    switch (EffectType) {
+    case EFFECT_Tutorial:
+        if (UQ5NetworkHandler* Net = Owner->GetNetworkHandler()) Net->NetTutorialQuestionMark(Data);
+        break;
+    case EFFECT_Quest:
+        // The main window opens on its quest page, by force. (Handing the quest to the page
+        // as its tree data is the quest page's own operation; the module has no such class.)
+        if (Root) Root->ShowMainWnd(ConsoleRootQuestTab, 1);
+        break;
+    case EFFECT_Mail:
+        // The board page opens in the community board, a window of the HTML viewer's kind:
+        // without one the click only hides the button.
+        break;
+    default: break;
+    }
+    unguard;
+}
+
+void ZCConsole::ShowMainWnd(INT Tab, INT bForce) {
+    guard(ZCConsole::ShowMainWnd);
+    if (!m_pOwner) return;
+    ZCWnd* Main = m_pOwner->FindControl(TEXT("MainWnd"));
+    if (!Main) return;
+    if (Tab == -1) {
+        if (Main->IsShowWindow()) {
+            m_pOwner->PlayConsoleSoundByIndex(ConsoleRootSoundClose);
+            Main->HideWindow();
+        } else {
+            Main->ShowWindow();
+            Main->SetFocus();
+            m_pOwner->PlayConsoleSoundByIndex(ConsoleRootSoundOpen);
+        }
+        return;
+    }
+    ZCTabControl* Tabs = Cast<ZCTabControl>(m_pOwner->FindControl(TEXT("MainWnd.MainTabCtrl")));
+    if (!Tabs) return;
+    if (!Main->IsShowWindow() || Tabs->GetTopIndex() != Tab || bForce) {
+        Main->SetWindowTitle(ConsoleRootMainWndTitle(Tab));
+        Main->ShowWindow();
+        Tabs->SetTopOrder(Tab, 1);
+        Main->SetFocus();
+        m_pOwner->PlayConsoleSoundByIndex(ConsoleRootSoundOpen);
+    } else {
+        Main->HideWindow();
+        m_pOwner->PlayConsoleSoundByIndex(ConsoleRootSoundClose);
+    }
+    unguard;
+}
+
+// ---- The console window's side ------------------------------------------------------------------
+
+INT ZConsoleWnd::CreateInGameRootWnd() {
+    guard(ZConsoleWnd::CreateInGameRootWnd);
+    if (!m_pVirtualWndMain || m_pConsole) return m_pConsole ? 1 : 0;
+    ZCConsole* Root = new ZCConsole(this);
+    Root->SetWindowName(TEXT("Console"));
+    Root->m_Rect = ZCRect(0, 0, (FLOAT)GTOVScreenX, (FLOAT)GTOVScreenY);
+    // The root's creation builds the game windows; they look the root up through m_pConsole
+    // while they are made.
+    // It is registered shown; its game windows start hidden (showing it with ShowWindow
+    // would show them all) and the UI states show them. It covers the screen but is no hit
+    // target itself: a point on the bare screen belongs to the game, not to the interface.
+    m_pConsole = Root;
+    m_pConsole = m_pVirtualWndMain->AdoptTopWindow(Root, ZWS_SHOW | ZWS_NOHIT);
+    if (!m_pConsole) return 0;
+
+    // The dialogs the root made are the ones the console's requests open.
+    if (ZCGaraDialogBox* Dlg = Cast<ZCGaraDialogBox>(Root->GetWnd(CWND_GaraDialog1))) m_pGaraDialogBox1 = Dlg;
+    if (ZCGaraDialogBox* Dlg = Cast<ZCGaraDialogBox>(Root->GetWnd(CWND_GaraDialog2))) m_pGaraDialogBox2 = Dlg;
+    if (ZCWarningDialogBox* Dlg = Cast<ZCWarningDialogBox>(Root->GetWnd(CWND_WarningDialog))) m_pWarningDialogBox = Dlg;
+    m_pMoveAllItemTex = Root->m_pMoveAllItemTex;
+    ZCEffectButton::ActionHandler() = &ZCConsole::RunEffectAction;
+    return 1;
+    unguard;
+}
+
+void ZConsoleWnd::DestroyInGameRootWnd() {
+    guard(ZConsoleWnd::DestroyInGameRootWnd);
+    ZCWnd* Root = m_pConsole;
+    if (!Root) return;
+    m_pConsole = nullptr;
+    // Its destruction takes the dialogs it made along (OnDestroyWnd clears their pointers).
+    if (m_pVirtualWndMain && Root->GetHandle()) m_pVirtualWndMain->UnRegisterVelpane(Root->GetHandle());
+    delete Root;
+    m_pMoveAllItemTex = nullptr;
+    ZCEffectButton::ActionHandler() = nullptr;
+    unguard;
+}
+
+ZCConsole* ZConsoleWnd::GetInGameConsole() const { return Cast<ZCConsole>(m_pConsole); }
+
+ZInGameRootHooks* ZConsoleWnd::GetInGameRootHooks() { return GetInGameConsole(); }
