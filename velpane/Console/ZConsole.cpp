@@ -20,9 +20,6 @@ const TCHAR* const ConsoleMiniLogoKey = TEXT("%s_MiniLogoTexture");
 const TCHAR* const ConsoleLogoDefault = TEXT("Q5Font.start_logo-k");
 const TCHAR* const ConsoleMiniLogoDefault = TEXT("Q5Font.start_minilogo-k");
 
-// Where the one-time password is offered (Korean), the log-on box has room for it.
-UBOOL ConsoleUsesOTP() { return GLanguageType == LANG_Korean; }
-
 }  // namespace
 
 ZCConsole::ZCConsole() {}
@@ -109,7 +106,8 @@ void ZCConsole::CreateRow(const FConsoleWndRow& Row, FLOAT W, FLOAT H) {
     if (Row.bHasPosition) {
         INT X = Row.X.Eval(W), Y = Row.Y.Eval(H), Width = Row.Width.Eval(W), Height = Row.Height.Eval(H);
         INT KindX = Row.KindX, KindY = Row.KindY;
-        if (Row.Special == CROW_AuthBox && !ConsoleUsesOTP()) Height = 108, Y = (INT)(H / 2.f - 54.f);
+        // Where the one-time password is offered, the log-on box has room for it.
+        if (Row.Special == CROW_AuthBox && !(m_pOwner && m_pOwner->IsUseOTP())) Height = 108, Y = (INT)(H / 2.f - 54.f);
         if (Row.Special == CROW_GMMsgBanner && m_pOwner &&
             m_pOwner->GetUIGameStateManager().GetCurrentStateName() == TEXT("BroadcastObserverState"))
             Y = 834, KindY = SPY_Top;

@@ -83,7 +83,7 @@ void ZCConsole::RunEffectAction(INT EffectType, INT Data) {
     ZCConsole* Root = Cast<ZCConsole>(Owner->m_pConsole);
     switch (EffectType) {
     case EFFECT_Tutorial:
-        if (UQ5NetworkHandler* Net = Owner->GetNetworkHandler()) Net->NetTutorialQuestionMark(Data);
+        Owner->RequestTutorialQuestionMark(Data);
         break;
     case EFFECT_Quest:
         // The main window opens on its quest page, by force. (Handing the quest to the page
