@@ -106,6 +106,36 @@ FToolImage LogonBack() {
     return I;
 }
 
+// The game's emblem for the log-on screen: a bronze ring on a dark disc with a "V" of two
+// strokes, on a transparent ground (Wide x Tall; the emblem fills the shorter side).
+FToolImage Emblem(int Wide, int Tall) {
+    FToolImage I(Wide, Tall);
+    const double CX = Wide / 2.0, CY = Tall / 2.0, R = std::min(Wide, Tall) / 2.0 - 2;
+    // Distance from (X, Y) to the segment A-B.
+    auto Segment = [](double X, double Y, double AX, double AY, double BX, double BY) {
+        const double DX = BX - AX, DY = BY - AY;
+        double T = ((X - AX) * DX + (Y - AY) * DY) / (DX * DX + DY * DY);
+        T = std::max(0.0, std::min(1.0, T));
+        const double PX = AX + T * DX - X, PY = AY + T * DY - Y;
+        return std::sqrt(PX * PX + PY * PY);
+    };
+    for (int y = 0; y < Tall; y++) {
+        for (int x = 0; x < Wide; x++) {
+            const double D = std::sqrt((x - CX) * (x - CX) + (y - CY) * (y - CY));
+            if (D > R) continue;
+            const double Shade = 1.0 - 0.5 * (y - (CY - R)) / (2 * R);
+            int Red = (int)(26 * Shade), Green = (int)(30 * Shade), Blue = (int)(52 * Shade);
+            if (D > R * 0.86) Red = (int)(200 * Shade), Green = (int)(164 * Shade), Blue = (int)(96 * Shade);
+            const double Stroke = R * 0.09;
+            const double Left = Segment(x, y, CX - R * 0.45, CY - R * 0.45, CX, CY + R * 0.5);
+            const double Right = Segment(x, y, CX + R * 0.45, CY - R * 0.45, CX, CY + R * 0.5);
+            if (std::min(Left, Right) < Stroke) Red = 236, Green = 214, Blue = 160;
+            I.Set(x, y, (uint8_t)Red, (uint8_t)Green, (uint8_t)Blue, 255);
+        }
+    }
+    return I;
+}
+
 enum EButtonState { BS_Normal, BS_Over, BS_Down, BS_Disabled };
 
 FToolImage Button(int W, int H, EButtonState S) {
@@ -586,6 +616,8 @@ int main(int argc, char** argv) {
     Ok &= Write(Root, Names, "Q5UI.Velpane.Number", DigitStrip(8, 8), Done);
     Ok &= Write(Root, Names, "Q5UI_VD3.Etc.XLargeNumber", DigitStrip(11, 14), Done);
     Ok &= Write(Root, Names, "Q5UI_VD3.LoginWnd.logon_back", LogonBack(), Done);
+    Ok &= Write(Root, Names, "Q5Font.start_logo-k", Emblem(256, 256), Done);
+    Ok &= Write(Root, Names, "Q5Font.start_minilogo-k", Emblem(232, 120), Done);
     const char* States[] = {"", "_Over", "_Down", "_Disable"};
     for (int s = 0; s < 4; s++) {
         Ok &= Write(Root, Names, std::string("Q5UI_VD3.Button.Btn1_Normal") + States[s], Button(76, 23, (EButtonState)s), Done);
