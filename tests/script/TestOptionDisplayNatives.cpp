@@ -401,3 +401,29 @@ TEST_F(FOptionDisplayNativesTest, ResolutionChangeWithItsFallback) {
     }
     Dev->bRefuseSetRes = 0;
 }
+
+// Before the console window starts (or after it ends) the natives answer their zero values
+// and change nothing, without a crash.
+TEST_F(FOptionDisplayNativesTest, WithoutTheConsoleTheNativesAnswerZeroAndChangeNothing) {
+    ZConsoleServices* Saved = GConsoleServices;
+    GConsoleServices = nullptr;
+    GQ5TextureDetail = 1;
+    EXPECT_TRUE(FScriptCall(Script, TEXT("SetOptionInt")).Str(TEXT("Mine")).Str(TEXT("Level")).Int(42).Invoke());
+    INT I = -1;
+    EXPECT_TRUE(FScriptCall(Script, TEXT("GetOptionInt")).Str(TEXT("VIDEO")).Str(TEXT("TEXTUREDETAIL")).Invoke(&I));
+    EXPECT_TRUE(FScriptCall(Script, TEXT("SetTerrainClippingRange")).Int(2).Invoke());
+    EXPECT_TRUE(FScriptCall(Script, TEXT("SetResolution")).Int(0).Invoke());
+    EXPECT_TRUE(FScriptCall(Script, TEXT("SetMusicVolume")).Float(0.f).Invoke());
+    const INT Index = CallInt(TEXT("GetResolutionIndex"));
+    TArray<FResolutionInfo> List;
+    List.AddItem(FResolutionInfo{1, 1, 1});
+    EXPECT_TRUE(FScriptCall(Script, TEXT("GetResolutionList")).Out(&List).Invoke());
+    GConsoleServices = Saved;
+    EXPECT_EQ(I, 0);
+    EXPECT_EQ(Index, -1);
+    EXPECT_EQ(List.Num(), 0);
+    EXPECT_EQ(OptSection(TEXT("Mine")), "");
+    EXPECT_EQ(OptSection(TEXT("ClippingRange")), "");
+    EXPECT_EQ(OptSection(TEXT("Video")), "");
+    EXPECT_EQ(Calls(), "");
+}
