@@ -61,6 +61,49 @@ public:
     // null record leaves Out as it was.
     static void User2FUserInfo(const User* Src, FUserInfo& Out);
 
+    // ---- Options, constants and volumes (UIScript/UIScriptOptionNatives.cpp) ----
+    // Options go through the console's option manager (file value first, then the engine's);
+    // constants through its constant manager; volumes straight to the engine's audio.
+    void execSetOptionBool(FFrame& Stack, RESULT_DECL);
+    void execSetOptionInt(FFrame& Stack, RESULT_DECL);
+    void execSetOptionFloat(FFrame& Stack, RESULT_DECL);
+    void execSetOptionString(FFrame& Stack, RESULT_DECL);
+    void execGetOptionBool(FFrame& Stack, RESULT_DECL);
+    void execGetOptionInt(FFrame& Stack, RESULT_DECL);
+    void execGetOptionFloat(FFrame& Stack, RESULT_DECL);
+    void execGetOptionString(FFrame& Stack, RESULT_DECL);
+    void execGetConstantInt(FFrame& Stack, RESULT_DECL);
+    void execGetConstantString(FFrame& Stack, RESULT_DECL);
+    void execGetConstantBool(FFrame& Stack, RESULT_DECL);
+    void execGetConstantFloat(FFrame& Stack, RESULT_DECL);
+    void execSetSoundVolume(FFrame& Stack, RESULT_DECL);
+    void execSetMusicVolume(FFrame& Stack, RESULT_DECL);
+    void execSetWavVoiceVolume(FFrame& Stack, RESULT_DECL);
+    void execSetOggVoiceVolume(FFrame& Stack, RESULT_DECL);
+
+    // ---- Graphics settings, display modes, capabilities (UIScript/UIScriptDisplayNatives.cpp) ----
+    void execSetTextureDetail(FFrame& Stack, RESULT_DECL);
+    void execSetModelingDetail(FFrame& Stack, RESULT_DECL);
+    void execSetMotionDetail(FFrame& Stack, RESULT_DECL);
+    void execSetShadow(FFrame& Stack, RESULT_DECL);
+    void execSetBackgroundEffect(FFrame& Stack, RESULT_DECL);
+    void execSetReflectionEffect(FFrame& Stack, RESULT_DECL);
+    void execSetHDR(FFrame& Stack, RESULT_DECL);
+    void execSetWeatherEffect(FFrame& Stack, RESULT_DECL);
+    void execSetTerrainClippingRange(FFrame& Stack, RESULT_DECL);
+    void execSetPawnClippingRange(FFrame& Stack, RESULT_DECL);
+    void execGetMultiSample(FFrame& Stack, RESULT_DECL);
+    void execCanUseHDR(FFrame& Stack, RESULT_DECL);
+    void execGetShaderVersion(FFrame& Stack, RESULT_DECL);
+    void execCanUseAudio(FFrame& Stack, RESULT_DECL);
+    void execCanUseJoystick(FFrame& Stack, RESULT_DECL);
+    void execIsEnableEngSelection(FFrame& Stack, RESULT_DECL);
+    void execGetResolutionIndex(FFrame& Stack, RESULT_DECL);
+    void execGetResolutionList(FFrame& Stack, RESULT_DECL);
+    void execGetRefreshRateList(FFrame& Stack, RESULT_DECL);
+    void execSetResolution(FFrame& Stack, RESULT_DECL);
+    void execGetLanguage(FFrame& Stack, RESULT_DECL);
+
     // ---- The 35 events, in the order of their name globals ----
     void eventOnLoad();                                                       // 1
     void eventOnTick();                                                       // 2
