@@ -90,7 +90,9 @@ TEST(FConsoleLayoutTableTest, RowsAreInCreationOrderOncePerWindow) {
     // the two spectator banners are in none.
     for (INT l = 0; l < GetConsoleStateListCount(); l++) {
         const FConsoleStateList& List = GetConsoleStateLists()[l];
-        if (FString(List.State) == TEXT("GamingState")) EXPECT_EQ(List.Count, 84);
+        if (FString(List.State) == TEXT("GamingState")) {
+            EXPECT_EQ(List.Count, 84);
+        }
         for (INT i = 0; i < List.Count; i++)
             for (INT Outside : {CWND_XMLDebug, CWND_BroadcastGMMsg, CWND_BroadcastSpecialMsg})
                 EXPECT_NE((INT)List.Windows[i], Outside) << ToUtf8(List.State);
@@ -421,7 +423,9 @@ TEST_F(FInGameRootTest, BalloonClockCountsSecondsUntilTheRootGoes) {
     EXPECT_EQ(Root()->GetSecondCount(), 3);
     Console->DestroyInGameRootWnd();
     for (const ZTimerInfo& T : Console->m_TimerList)
-        if (T.Id == CONSOLE_BALLOON_TIMER_ID) EXPECT_TRUE(T.bKilled);
+        if (T.Id == CONSOLE_BALLOON_TIMER_ID) {
+            EXPECT_TRUE(T.bKilled);
+        }
 }
 
 TEST_F(FInGameRootTest, ShowingTheRootSetsNativeModeAndGivesTheContextBack) {
@@ -474,7 +478,9 @@ TEST_F(FInGameRootTest, NoticeButtonsRunTheirActionsWhenClicked) {
         Console->DispatchWndMsg(WM_LBUTTONDOWN, 1, At);
         Console->DispatchWndMsg(WM_LBUTTONUP, 0, At);
         EXPECT_EQ(Net->CountRequests(TEXT("NetTutorialQuestionMark")), C.Requests) << C.Why;
-        if (C.Requests) EXPECT_EQ(Net->Requests(0).GetInt(0), 7) << C.Why;
+        if (C.Requests) {
+            EXPECT_EQ(Net->Requests(0).GetInt(0), 7) << C.Why;
+        }
         EXPECT_FALSE(Button->IsShowWindow()) << C.Why;
     }
 }

@@ -345,8 +345,8 @@ TEST_F(FOptionDisplayNativesTest, ModeListIndexAndRefreshRates) {
     EXPECT_TRUE(FScriptCall(Script, TEXT("GetRefreshRateList")).Out(&Rates).Invoke());
     EXPECT_EQ(Rates.Num(), 3);
     EXPECT_TRUE(FScriptCall(Script, TEXT("GetRefreshRateList")).Out(&Rates).Int(1024).Int(768).Invoke());
-    EXPECT_EQ(Rates.Num(), 3);
-    if (Rates.Num() == 3) EXPECT_EQ(Rates[0], 60);
+    ASSERT_EQ(Rates.Num(), 3);
+    EXPECT_EQ(Rates[0], 60);
     EXPECT_TRUE(FScriptCall(Script, TEXT("GetRefreshRateList")).Out(&Rates).Int(640).Int(480).Invoke());
     EXPECT_EQ(Rates.Num(), 0);
 }
