@@ -179,8 +179,8 @@ template <class T> void FFrameCopy(void* D, const void* S) { *(T*)D = *(const T*
 // Out parameters: var is a pointer to the caller's storage (or to a local when the caller
 // passed none).
 #define P_GET_GENERIC_REF(Kind, T, var) \
-    T var##T{}; GPropAddr = nullptr; Stack.Step(Kind, &var##T, &typeid(T), &FFrameCopy<T>); \
-    T* var = GPropAddr ? (T*)GPropAddr : &var##T;
+    T var##_Local{}; GPropAddr = nullptr; Stack.Step(Kind, &var##_Local, &typeid(T), &FFrameCopy<T>); \
+    T* var = GPropAddr ? (T*)GPropAddr : &var##_Local;
 #define P_GET_INT_REF(var)    P_GET_GENERIC_REF(ST_Int, INT, var)
 #define P_GET_FLOAT_REF(var)  P_GET_GENERIC_REF(ST_Float, FLOAT, var)
 #define P_GET_BYTE_REF(var)   P_GET_GENERIC_REF(ST_Byte, BYTE, var)

@@ -42,11 +42,6 @@ const FUIDispNatTerrainRow GUIDispNatTerrainRows[] = {
 const FLOAT GUIDispNatPawnRanges[] = {3.0f, 2.5f, 2.0f, 1.5f, 1.0f};
 constexpr INT UIDispNatClippingLevels = 5;
 
-// The script's out arrays, named once: the engine's P_GET_TARRAY_REF pastes its type into a
-// variable name and so cannot take a template type.
-typedef TArray<FResolutionInfo> FUIDispNatModeList;
-typedef TArray<INT> FUIDispNatRateList;
-
 const TCHAR* const UIDispNatClippingSection = TEXT("ClippingRange");
 const TCHAR* const UIDispNatVideoSection = TEXT("Video");
 
@@ -247,7 +242,7 @@ void UUIScript::execGetResolutionIndex(FFrame& Stack, RESULT_DECL) {
 IMPLEMENT_NATIVE(UUIScript, GetResolutionList, SP::Array<FResolutionInfo>(TEXT("List"), CPF_OutParm))
 void UUIScript::execGetResolutionList(FFrame& Stack, RESULT_DECL) {
     guard(UUIScript::execGetResolutionList);
-    P_GET_GENERIC_REF(ST_Array, FUIDispNatModeList, List);
+    P_GET_TARRAY_REF(FResolutionInfo, List);
     P_FINISH;
     List->Empty();
     URenderDevice* Device = UIDispNatDevice();
@@ -268,7 +263,7 @@ IMPLEMENT_NATIVE(UUIScript, GetRefreshRateList, SP::Array<INT>(TEXT("List"), CPF
                  SP::Int(TEXT("Width"), CPF_OptionalParm), SP::Int(TEXT("Height"), CPF_OptionalParm))
 void UUIScript::execGetRefreshRateList(FFrame& Stack, RESULT_DECL) {
     guard(UUIScript::execGetRefreshRateList);
-    P_GET_GENERIC_REF(ST_Array, FUIDispNatRateList, List);
+    P_GET_TARRAY_REF(INT, List);
     P_GET_INT_OPTX(Width, GTOVScreenX);
     P_GET_INT_OPTX(Height, GTOVScreenY);
     P_FINISH;
