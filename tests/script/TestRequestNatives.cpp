@@ -6,10 +6,12 @@
 #include <string>
 
 #include "EngineGlobals.h"
+#include "GameData.h"
 #include "KeyState.h"
 #include "TestConsoleSupport.h"
 #include "UIScriptRequests.h"
 #include "UnNetwork.h"
+#include "ZGaraDialogBox.h"
 
 namespace {
 
@@ -320,6 +322,56 @@ TEST_F(FRequestNativesTest, WarByCharacterNeedsTheCharactersClanAndItsRecord) {
     for (INT ID : {10, 11, 13, 12})
         ASSERT_TRUE(FScriptCall(Script, TEXT("RequestClanDeclareWarWithUserID")).Int(ID).Invoke());
     EXPECT_EQ(Sent(), "NetStartPledgeWar(\"Wolves\")");
+}
+
+// ---- Clan questions ------------------------------------------------------------------------
+
+struct FReqNatDialogCase {
+    const char* Native;
+    FReqNatArgs Args;
+    INT DialogID;
+    const char* Message;  // the filled text the dialog shows
+    INT EditMode;
+    INT EditType;
+    const char* ReservedName;
+};
+
+// Each question opens the first general dialog with its id and text, sends nothing itself,
+// and the expelled member's name comes back with the OK.
+TEST_F(FRequestNativesTest, ClanQuestionsOpenTheirDialogAndSendNothing) {
+    GQ5GameData.ParseSystemMsgs(TEXT("id\ttext\tsound\tvoice\tkind\tcolour\n"
+                                     "69\tExpel $s1?\t\t\t0\tFFFFFFFF\n"
+                                     "1871\tExpel $s1 from the academy?\t\t\t0\tFFFFFFFF\n"
+                                     "1531\tDeclare war on which clan?\t\t\t0\tFFFFFFFF\n"
+                                     "1532\tEnd the war with which clan?\t\t\t0\tFFFFFFFF\n"
+                                     "208\tThe file of the mark?\t\t\t0\tFFFFFFFF\n"
+                                     "1182\tRemove the mark?\t\t\t0\tFFFFFFFF\n"),
+                                TEXT("reqnat"));
+    const FReqNatDialogCase Cases[] = {
+        {"RequestClanExpelMember", [](FScriptCall& C) { C.Int(-1).Str(TEXT("Bora")); }, 24,
+         "Expel Bora from the academy?", 0, 3, "Bora"},
+        {"RequestClanExpelMember", [](FScriptCall& C) { C.Int(0).Str(TEXT("Juno")); }, 24, "Expel Juno?", 0, 3, "Juno"},
+        {"RequestClanDeclareWar", ReqNatNone, 18, "Declare war on which clan?", 1, 0, ""},
+        {"RequestClanWithdrawWar", ReqNatNone, 20, "End the war with which clan?", 1, 0, ""},
+        {"RequestClanRegisterCrest", ReqNatNone, 17, "The file of the mark?", 1, 0, ""},
+        {"RequestClanRegisterEmblem", ReqNatNone, 84, "The file of the mark?", 1, 0, ""},
+        {"RequestClanUnregisterCrest", ReqNatNone, 73, "Remove the mark?", 0, 3, ""},
+        {"RequestClanUnregisterEmblem", ReqNatNone, 85, "Remove the mark?", 0, 3, ""},
+    };
+    for (const FReqNatDialogCase& C : Cases) {
+        FScriptCall Call(Script, *appFromUTF8(C.Native));
+        C.Args(Call);
+        ASSERT_TRUE(Call.Invoke()) << C.Native;
+        ZCGaraDialogBox* Dlg = Console->m_pGaraDialogBox1;
+        ASSERT_NE(Dlg, nullptr) << C.Native;
+        EXPECT_TRUE(Dlg->IsShowWindow()) << C.Native;
+        EXPECT_EQ(Dlg->GetDialogID(), C.DialogID) << C.Native;
+        EXPECT_EQ(ToUtf8(Dlg->GetMessage()), C.Message) << C.Native;
+        EXPECT_EQ(Dlg->GetEditMode(), C.EditMode) << C.Native;
+        EXPECT_EQ(Dlg->GetEditType(), C.EditType) << C.Native;
+        EXPECT_EQ(ToUtf8(Dlg->GetReservedName()), C.ReservedName) << C.Native;
+    }
+    EXPECT_EQ(Sent(), "");
 }
 
 // ---- Sounds -------------------------------------------------------------------------------

@@ -121,4 +121,12 @@ public:
     void execRequestClanChangeNickName(FFrame& Stack, RESULT_DECL);
     void execRequestClanAuth(FFrame& Stack, RESULT_DECL);
     void execRequestEditClanAuth(FFrame& Stack, RESULT_DECL);
+    // Clan questions: each opens a confirmation dialog whose OK sends the request.
+    void execRequestClanExpelMember(FFrame& Stack, RESULT_DECL);
+    void execRequestClanDeclareWar(FFrame& Stack, RESULT_DECL);
+    void execRequestClanWithdrawWar(FFrame& Stack, RESULT_DECL);
+    void execRequestClanRegisterCrest(FFrame& Stack, RESULT_DECL);
+    void execRequestClanRegisterEmblem(FFrame& Stack, RESULT_DECL);
+    void execRequestClanUnregisterCrest(FFrame& Stack, RESULT_DECL);
+    void execRequestClanUnregisterEmblem(FFrame& Stack, RESULT_DECL);
 };

@@ -7,7 +7,7 @@
 // parameter stack are pushed onto a stack of capacity 10 that lives until the request
 // returns, so the texts pushed stay valid while the handler reads them.
 //
-// Sections: [UISCRIPT] [PARTYMATCH] [MINIMAP] [AUDIO]
+// Sections: [UISCRIPT] [CLANDIALOGS] [PARTYMATCH] [MINIMAP] [AUDIO]
 #include "UIScriptRequests.h"
 
 #include "EngineGlobals.h"
@@ -17,6 +17,7 @@
 #include "UnParamStack.h"
 #include "User.h"
 #include "VelpaneScriptPackage.h"
+#include "ZDialogBox.h"
 #include "ZConsoleServices.h"
 #include "ZWndUtil.h"
 
@@ -324,6 +325,111 @@ void UUIScript::execRequestEditClanAuth(FFrame& Stack, RESULT_DECL) {
     for (INT i = 0; i < REQNAT_CLAN_AUTH_FLAGS && i < Flags.Num(); i++)
         if (Flags[i] != 0) Bits |= 1u << i;
     if (UQ5NetworkHandler* Net = ReqNatNet()) Net->NetClanAuth(Grade, REQNAT_CLAN_AUTH_EDIT, (INT)Bits);
+    unguard;
+}
+
+// ==== [CLANDIALOGS] ===========================================================================
+// These natives send nothing: they put the question to the player in the console's general
+// dialog, whose OK sends the request its dialog id names.
+
+namespace {
+
+// The clan questions' dialog ids and texts (system messages).
+enum EReqNatClanDialog {
+    REQNAT_DLG_REGISTER_CREST = 17,
+    REQNAT_DLG_DECLARE_WAR = 18,
+    REQNAT_DLG_WITHDRAW_WAR = 20,
+    REQNAT_DLG_EXPEL_MEMBER = 24,
+    REQNAT_DLG_UNREGISTER_CREST = 73,
+    REQNAT_DLG_REGISTER_EMBLEM = 84,
+    REQNAT_DLG_UNREGISTER_EMBLEM = 85,
+};
+constexpr INT REQNAT_MSG_EXPEL_ACADEMY = 1871;  // expelling when Kind is -1
+constexpr INT REQNAT_MSG_EXPEL = 69;
+constexpr INT REQNAT_MSG_DECLARE_WAR = 1531;
+constexpr INT REQNAT_MSG_WITHDRAW_WAR = 1532;
+constexpr INT REQNAT_MSG_REGISTER_MARK = 208;
+constexpr INT REQNAT_MSG_UNREGISTER_MARK = 1182;
+// The dialogs that ask for a text: plain text in the edit box, shown and read on OK.
+constexpr INT REQNAT_EDIT_TEXT = 0;
+
+// Opens the dialog DialogID with system message MsgIndex; bAsksText adds the text field.
+void ReqNatAsk(INT DialogID, INT MsgIndex, UBOOL bAsksText) {
+    if (!GConsoleServices) return;
+    ZCDialogBoxInfo Info;
+    Info.DialogID = DialogID;
+    Info.SetSystemMessage(MsgIndex);
+    if (bAsksText) {
+        Info.EditType = REQNAT_EDIT_TEXT;
+        Info.EditMode = 1;
+    }
+    GConsoleServices->ShowDialogBox(Info);
+}
+
+}  // namespace
+
+// The member's name fills the question's template and comes back with the OK.
+IMPLEMENT_NATIVE(UUIScript, RequestClanExpelMember, SP::Int(TEXT("Kind")), SP::Str(TEXT("MemberName")))
+void UUIScript::execRequestClanExpelMember(FFrame& Stack, RESULT_DECL) {
+    guard(UUIScript::execRequestClanExpelMember);
+    P_GET_INT(Kind);
+    P_GET_STR(MemberName);
+    P_FINISH;
+    if (!GConsoleServices) return;
+    ZCDialogBoxInfo Info;
+    Info.DialogID = REQNAT_DLG_EXPEL_MEMBER;
+    Info.SetSystemMessage(Kind == -1 ? REQNAT_MSG_EXPEL_ACADEMY : REQNAT_MSG_EXPEL);
+    Info.SetMessageParams(*MemberName, nullptr, nullptr);
+    Info.SetReservedName(*MemberName);
+    GConsoleServices->ShowDialogBox(Info);
+    unguard;
+}
+
+IMPLEMENT_NATIVE(UUIScript, RequestClanDeclareWar)
+void UUIScript::execRequestClanDeclareWar(FFrame& Stack, RESULT_DECL) {
+    guard(UUIScript::execRequestClanDeclareWar);
+    P_FINISH;
+    ReqNatAsk(REQNAT_DLG_DECLARE_WAR, REQNAT_MSG_DECLARE_WAR, 1);
+    unguard;
+}
+
+IMPLEMENT_NATIVE(UUIScript, RequestClanWithdrawWar)
+void UUIScript::execRequestClanWithdrawWar(FFrame& Stack, RESULT_DECL) {
+    guard(UUIScript::execRequestClanWithdrawWar);
+    P_FINISH;
+    ReqNatAsk(REQNAT_DLG_WITHDRAW_WAR, REQNAT_MSG_WITHDRAW_WAR, 1);
+    unguard;
+}
+
+IMPLEMENT_NATIVE(UUIScript, RequestClanRegisterCrest)
+void UUIScript::execRequestClanRegisterCrest(FFrame& Stack, RESULT_DECL) {
+    guard(UUIScript::execRequestClanRegisterCrest);
+    P_FINISH;
+    ReqNatAsk(REQNAT_DLG_REGISTER_CREST, REQNAT_MSG_REGISTER_MARK, 1);
+    unguard;
+}
+
+IMPLEMENT_NATIVE(UUIScript, RequestClanRegisterEmblem)
+void UUIScript::execRequestClanRegisterEmblem(FFrame& Stack, RESULT_DECL) {
+    guard(UUIScript::execRequestClanRegisterEmblem);
+    P_FINISH;
+    ReqNatAsk(REQNAT_DLG_REGISTER_EMBLEM, REQNAT_MSG_REGISTER_MARK, 1);
+    unguard;
+}
+
+IMPLEMENT_NATIVE(UUIScript, RequestClanUnregisterCrest)
+void UUIScript::execRequestClanUnregisterCrest(FFrame& Stack, RESULT_DECL) {
+    guard(UUIScript::execRequestClanUnregisterCrest);
+    P_FINISH;
+    ReqNatAsk(REQNAT_DLG_UNREGISTER_CREST, REQNAT_MSG_UNREGISTER_MARK, 0);
+    unguard;
+}
+
+IMPLEMENT_NATIVE(UUIScript, RequestClanUnregisterEmblem)
+void UUIScript::execRequestClanUnregisterEmblem(FFrame& Stack, RESULT_DECL) {
+    guard(UUIScript::execRequestClanUnregisterEmblem);
+    P_FINISH;
+    ReqNatAsk(REQNAT_DLG_UNREGISTER_EMBLEM, REQNAT_MSG_UNREGISTER_MARK, 0);
     unguard;
 }
 
