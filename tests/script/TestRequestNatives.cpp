@@ -87,6 +87,7 @@ const FReqNatCase GReqNatScriptCases[] = {
     {"RequestRaidRecord", ReqNatNone, "NetRaidRecord()"},
     {"UseSkill", [](FScriptCall& C) { C.Int(1201); }, "NetUseSkill(1201, 0, 0)"},
     {"RequestInviteParty", [](FScriptCall& C) { C.Str(TEXT("Bora")); }, "NetInviteParty(\"Bora\", 2)"},
+    {"ProcessPartyMatchChatMessage", [](FScriptCall& C) { C.Str(TEXT("hi all")); }, "NetSendChat(14, \"hi all\", \"\")"},
     {"RequestPCCafeCouponUse", [](FScriptCall& C) { C.Str(TEXT("AB12")); }, "NetPCCafeCouponUse(\"AB12\")"},
     {"RequestClanMemberInfo", [](FScriptCall& C) { C.Int(5).Str(TEXT("Bora")); }, "NetClanMemberInfo(5, \"Bora\")"},
     {"RequestClanMemberAuth", [](FScriptCall& C) { C.Int(6).Str(TEXT("Bora")); }, "NetClanMemberAuth(6, \"Bora\")"},

@@ -415,7 +415,7 @@ public:
     INT NpcSay(Q5ParamStack* Stack);
     // The player's chat line: in console-only mode only echoed as a normal line; otherwise
     // (type, text, target) on a stack of 10 to NetSendChat. Returns 0.
-    INT SendChatMsgToServer(INT ChatType, const TCHAR* Text, const TCHAR* TargetName);
+    INT SendChatMsgToServer(INT ChatType, const TCHAR* Text, const TCHAR* TargetName) override;
     // Show (1) or hide (0) the chat window's party, clan and alliance tabs.
     void EnablePartyChat(INT bOn) { m_bPartyChatTab = bOn ? 1 : 0; }
     void EnablePledgeChat(INT bOn) { m_bPledgeChatTab = bOn ? 1 : 0; }

@@ -105,6 +105,7 @@ public:
     void execRequestRaidRecord(FFrame& Stack, RESULT_DECL);
     void execUseSkill(FFrame& Stack, RESULT_DECL);
     void execRequestInviteParty(FFrame& Stack, RESULT_DECL);
+    void execProcessPartyMatchChatMessage(FFrame& Stack, RESULT_DECL);
     void execRequestPCCafeCouponUse(FFrame& Stack, RESULT_DECL);
     void execRequestClanMemberInfo(FFrame& Stack, RESULT_DECL);
     void execRequestClanMemberAuth(FFrame& Stack, RESULT_DECL);

@@ -219,6 +219,8 @@ public:
     // System message Index to the system-message list (or its dialog); Color is the caller's
     // wish, the game data's colour wins.
     virtual void AddSystemMessage(INT Index, DWORD Color) {}
+    // The player's chat line of a chat type to the server (echoed only, without a network).
+    virtual INT SendChatMsgToServer(INT ChatType, const TCHAR* Text, const TCHAR* TargetName) { return 0; }
 
     // ---- Item and skill words and values for tooltips (game data; ZConsoleItemData.cpp) ----
     // The crystal-grade icon word of grade 1-5 (drawn between backquotes); null below 1.

@@ -121,6 +121,16 @@ void UUIScript::execRequestInviteParty(FFrame& Stack, RESULT_DECL) {
     unguard;
 }
 
+// A line typed in a party-matching room goes out as that room's chat, to no one by name.
+IMPLEMENT_NATIVE(UUIScript, ProcessPartyMatchChatMessage, SP::Str(TEXT("Text")))
+void UUIScript::execProcessPartyMatchChatMessage(FFrame& Stack, RESULT_DECL) {
+    guard(UUIScript::execProcessPartyMatchChatMessage);
+    P_GET_STR(Text);
+    P_FINISH;
+    if (GConsoleServices) GConsoleServices->SendChatMsgToServer(REQNAT_CHAT_PARTYROOM, *Text, nullptr);
+    unguard;
+}
+
 IMPLEMENT_NATIVE(UUIScript, RequestPCCafeCouponUse, SP::Str(TEXT("Code")))
 void UUIScript::execRequestPCCafeCouponUse(FFrame& Stack, RESULT_DECL) {
     guard(UUIScript::execRequestPCCafeCouponUse);
