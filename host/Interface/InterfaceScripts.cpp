@@ -62,6 +62,9 @@ void ScriptSampleOnClickButton(UObject* Self, FFrame& Stack, void* Result) {
         .Str(TEXT("ScriptSampleList"))
         .Str(FString::Printf(TEXT("Row %d"), GScriptSampleClicks))
         .Invoke();
+    // Each click also asks the server for the cursed-weapon list, which the log shows as a
+    // request of the network handler.
+    FScriptCall(InterfaceAPI(TEXT("MiniMapAPI")), TEXT("RequestCursedWeaponList")).Invoke();
 }
 
 // ---- The package ---------------------------------------------------------------------------

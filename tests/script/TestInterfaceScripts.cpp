@@ -4,6 +4,7 @@
 // natives called by name: the text box shows the count, the list gets a row.
 #include "InterfaceScripts.h"
 #include "UIAPITestSupport.h"
+#include "UnNetwork.h"
 #include "ZListBox.h"
 
 namespace {
@@ -61,5 +62,14 @@ TEST_F(FInterfaceScriptsTest, AClickOnTheButtonWritesTheCountAndAddsARow) {
     Sample->GetUIScript()->eventOnClickButton(TEXT("SomeOtherButton"));
     EXPECT_EQ(ToUtf8(SampleText->GetText()), "Clicked 2 times");
     EXPECT_EQ(SampleList->GetRowCount(), 2);
+    EXPECT_EQ(ScriptWarnings(), 0);
+}
+
+TEST_F(FInterfaceScriptsTest, AClickAsksTheServerForTheCursedWeaponList) {
+    UQ5NetworkHandler* Net = ConstructObject<UQ5NetworkHandler>();
+    Engine->NetworkHandler = Net;
+    SampleButton->OnClickButton();
+    SampleButton->OnClickButton();
+    EXPECT_EQ(Net->CountRequests(TEXT("NetCursedWeaponList")), 2);
     EXPECT_EQ(ScriptWarnings(), 0);
 }

@@ -178,7 +178,7 @@ public:
 
     // ---- Sounds ----
     // Plays a sound through the engine client; "" and "None" play nothing.
-    void PlayConsoleSound(const TCHAR* SoundName);
+    void PlayConsoleSound(const TCHAR* SoundName) override;
     // Entry Index of the table of 19 UI sounds (0 button click, 2 disabled click...).
     void PlayConsoleSoundByIndex(INT Index) override;
     // A voice sound through the engine audio object.
@@ -298,7 +298,7 @@ public:
     void ShowWarningMessage(const TCHAR* Text, INT bExit);
     // System message N (below 3000): kind 4 as a notice, otherwise a line of the system
     // message list in Color; plays its sound and voice.
-    void AddSystemMessage(INT Index, DWORD Color);
+    void AddSystemMessage(INT Index, DWORD Color) override;
     // A client line of the chat window (system chat type), in Color; empty texts are dropped.
     void AddClientChatMessage(const TCHAR* Text, DWORD Color);
     // What the message list and the chat window would show, until those windows exist.
@@ -309,7 +309,7 @@ public:
     // The current target's record from the network handler's user table; null without one.
     User* GetSelectedActor();
     INT m_SelectedActorID = 0;
-    INT IsPKMode() const { return m_bPKMode; }
+    INT IsPKMode() const override { return m_bPKMode; }
     INT m_bPKMode = 0;
     // The quest display switch (SetQuestOn changes it once per change).
     void SetQuestOn(INT bOn) { m_bQuestOn = bOn ? 1 : 0; }
@@ -321,7 +321,7 @@ public:
     // ---- Request operations (ZConsoleRequests.cpp) ----
     // Each passes its values, in order, to the network handler's operation of the same name
     // with Net in place of Request, and returns its result (0 without a handler).
-    UQ5NetworkHandler* GetNetworkHandler() const;
+    UQ5NetworkHandler* GetNetworkHandler() const override;
     INT RequestUseItem(INT ItemServerID);  // stack (id, IsPKMode) to NetUseItem
     INT RequestDestroyItem(const ZCItemRequestInfo& Item);
     INT RequestDropItem(const ZCItemRequestInfo& Item, FLOAT X, FLOAT Y, FLOAT Z);
@@ -415,7 +415,7 @@ public:
     INT NpcSay(Q5ParamStack* Stack);
     // The player's chat line: in console-only mode only echoed as a normal line; otherwise
     // (type, text, target) on a stack of 10 to NetSendChat. Returns 0.
-    INT SendChatMsgToServer(INT ChatType, const TCHAR* Text, const TCHAR* TargetName);
+    INT SendChatMsgToServer(INT ChatType, const TCHAR* Text, const TCHAR* TargetName) override;
     // Show (1) or hide (0) the chat window's party, clan and alliance tabs.
     void EnablePartyChat(INT bOn) { m_bPartyChatTab = bOn ? 1 : 0; }
     void EnablePledgeChat(INT bOn) { m_bPledgeChatTab = bOn ? 1 : 0; }

@@ -140,4 +140,37 @@ public:
     void eventOnRClickItem(const FString& Name, INT Index);                   // 33
     void eventOnRDBClickItem(const FString& Name, INT Index);                 // 34
     void eventOnComboBoxItemSelected(const FString& Name, INT Index);         // 35
+
+    // ---- Server request natives (UIScriptRequests.cpp) ----
+    void execRequestSkillList(FFrame& Stack, RESULT_DECL);
+    void execRequestAuthCardKeyLogin(FFrame& Stack, RESULT_DECL);
+    void execRequestExit(FFrame& Stack, RESULT_DECL);
+    void execRequestRaidRecord(FFrame& Stack, RESULT_DECL);
+    void execUseSkill(FFrame& Stack, RESULT_DECL);
+    void execRequestInviteParty(FFrame& Stack, RESULT_DECL);
+    void execProcessPartyMatchChatMessage(FFrame& Stack, RESULT_DECL);
+    void execRequestPCCafeCouponUse(FFrame& Stack, RESULT_DECL);
+    void execRequestClanMemberInfo(FFrame& Stack, RESULT_DECL);
+    void execRequestClanMemberAuth(FFrame& Stack, RESULT_DECL);
+    void execRequestClanGradeList(FFrame& Stack, RESULT_DECL);
+    void execRequestClanChangeGrade(FFrame& Stack, RESULT_DECL);
+    void execRequestClanAssignPupil(FFrame& Stack, RESULT_DECL);
+    void execRequestClanDeletePupil(FFrame& Stack, RESULT_DECL);
+    void execRequestClanWarList(FFrame& Stack, RESULT_DECL);
+    void execRequestClanReorganizeMember(FFrame& Stack, RESULT_DECL);
+    void execRequestClanAskJoin(FFrame& Stack, RESULT_DECL);
+    void execRequestClanDeclareWarWidhClanName(FFrame& Stack, RESULT_DECL);
+    void execRequestClanWithdrawWarWithClanName(FFrame& Stack, RESULT_DECL);
+    void execRequestClanDeclareWarWithUserID(FFrame& Stack, RESULT_DECL);
+    void execRequestClanChangeNickName(FFrame& Stack, RESULT_DECL);
+    void execRequestClanAuth(FFrame& Stack, RESULT_DECL);
+    void execRequestEditClanAuth(FFrame& Stack, RESULT_DECL);
+    // Clan questions: each opens a confirmation dialog whose OK sends the request.
+    void execRequestClanExpelMember(FFrame& Stack, RESULT_DECL);
+    void execRequestClanDeclareWar(FFrame& Stack, RESULT_DECL);
+    void execRequestClanWithdrawWar(FFrame& Stack, RESULT_DECL);
+    void execRequestClanRegisterCrest(FFrame& Stack, RESULT_DECL);
+    void execRequestClanRegisterEmblem(FFrame& Stack, RESULT_DECL);
+    void execRequestClanUnregisterCrest(FFrame& Stack, RESULT_DECL);
+    void execRequestClanUnregisterEmblem(FFrame& Stack, RESULT_DECL);
 };

@@ -28,6 +28,7 @@ class ZCConstantManager;
 class ZCShortcutManager;
 class ZCOptionManager;
 class UEngine;
+class UQ5NetworkHandler;
 struct ZCDialogBoxInfo;
 
 // Input-method indicator kinds (GetIMEIndicatorType).
@@ -204,6 +205,22 @@ public:
     virtual INT TakeBackFirstDialog() = 0;
     // A script's text, shown as it stands in the first general dialog as a notice.
     virtual void ShowScriptMessageBox(const FString& Text) = 0;
+
+    // ---- Server requests of the scripts (request natives, party matching, minimap, audio) ----
+    // The request natives hand their values straight to the engine's network handler: the
+    // console's own request operations for them only forward, unchanged and in order, so one
+    // handler accessor serves every request instead of one virtual per request. Null without
+    // an engine or a handler; the natives then send nothing.
+    virtual UQ5NetworkHandler* GetNetworkHandler() const { return nullptr; }
+    // A UI sound by name through the engine client; "" and "None" play nothing.
+    virtual void PlayConsoleSound(const TCHAR* SoundName) {}
+    // Nonzero while the player forces attacks (player-kill mode).
+    virtual INT IsPKMode() const { return 0; }
+    // System message Index to the system-message list (or its dialog); Color is the caller's
+    // wish, the game data's colour wins.
+    virtual void AddSystemMessage(INT Index, DWORD Color) {}
+    // The player's chat line of a chat type to the server (echoed only, without a network).
+    virtual INT SendChatMsgToServer(INT ChatType, const TCHAR* Text, const TCHAR* TargetName) { return 0; }
 
     // ---- Item and skill words and values for tooltips (game data; ZConsoleItemData.cpp) ----
     // The crystal-grade icon word of grade 1-5 (drawn between backquotes); null below 1.

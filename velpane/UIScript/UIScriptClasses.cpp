@@ -7,5 +7,6 @@
 #include "UIAPIStatus.h"
 #include "UIAPIWindow.h"
 #include "UIScript.h"
+#include "UIScriptRequests.h"
 
 #include "UIScriptClasses.inc"
