@@ -10,6 +10,8 @@
 // What is measured:
 //   InGameInputMix   one frame's input: 25 mouse moves, 5 clicks (four on shown buttons,
 //                    the last on the edit box), 10 keys into the edit box
+//   InGameKeys       the mix's 25 key messages alone, into the focused edit box
+//   InGameMouseMove  one mouse move of the mix's path
 //   InGameTick       the console window's Tick
 //   InGamePaintNull  the paint pass on the counting canvas, with canvas calls per frame
 //   InGameFrame      input mix + tick + paint, with canvas calls and heap allocations per
@@ -326,6 +328,21 @@ void BM_InGameInputMix(benchmark::State& State) {
     SetInGameCounters(State);
 }
 
+// The mix's parts alone: the 25 key messages, and one mouse move of its path.
+void BM_InGameKeys(benchmark::State& State) {
+    FInGameWorld& W = InGame();
+    if (W.Edit) W.Click(W.Clicks.back());
+    for (auto _ : State) W.Keys();
+    SetInGameCounters(State);
+}
+
+void BM_InGameMouseMove(benchmark::State& State) {
+    FInGameWorld& W = InGame();
+    size_t i = 0;
+    for (auto _ : State) W.Move(W.Moves[i++ % W.Moves.size()]);
+    SetInGameCounters(State);
+}
+
 void BM_InGameTick(benchmark::State& State) {
     FInGameWorld& W = InGame();
     for (auto _ : State) W.Tick();
@@ -357,6 +374,8 @@ void BM_InGameFrame(benchmark::State& State) {
 // With --benchmark_repetitions, "median" and "min" are the figures to read on a shared machine.
 double InGameMinOf(const std::vector<double>& V) { return V.empty() ? 0.0 : *std::min_element(V.begin(), V.end()); }
 BENCHMARK(BM_InGameInputMix)->ComputeStatistics("min", InGameMinOf)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_InGameKeys)->ComputeStatistics("min", InGameMinOf)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_InGameMouseMove)->ComputeStatistics("min", InGameMinOf)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_InGameTick)->ComputeStatistics("min", InGameMinOf)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_InGamePaintNull)->ComputeStatistics("min", InGameMinOf)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_InGameFrame)->ComputeStatistics("min", InGameMinOf)->Unit(benchmark::kMicrosecond);
