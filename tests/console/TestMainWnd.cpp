@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "GameData.h"
 #include "TestConsoleSupport.h"
@@ -11,6 +12,7 @@
 #include "WinMessages.h"
 #include "ZButton.h"
 #include "ZFrameCtrl.h"
+#include "ZGDevice.h"
 #include "ZIcon.h"
 #include "ZMainWnd.h"
 #include "ZTabControl.h"
@@ -201,6 +203,44 @@ TEST_F(FMainWndTest, ShowingReEnablesTheClanTab) {
     Tab(MAINTAB_Quest)->SetEnable(0);
     Wnd->ShowWindow();
     EXPECT_FALSE(Tab(MAINTAB_Quest)->IsEnableWindow());
+}
+
+TEST_F(FMainWndTest, MinimisingPlaysNoSound) {
+    Make(100, 50);
+    Engine->Client->Calls.Empty();
+    Wnd->MinimizeWindow();
+    for (INT i = 0; i < Engine->Client->Calls.Num(); i++)
+        EXPECT_EQ(ToUtf8(Engine->Client->Calls(i)).rfind("PlaySound", 0), std::string::npos) << ToUtf8(Engine->Client->Calls(i));
+}
+
+TEST_F(FMainWndTest, PaintsTheTabBackStripUnderTheTitleBarInsideItsClip) {
+    Make(100, 50);
+    UCanvas* Canvas = Engine->Client->GetViewport(0)->Canvas;
+    ZCGDevice Device;
+    Device.SetCanvas(Canvas);
+    Canvas->SetRecordCalls(1);
+    Canvas->ClearCalls();
+    EXPECT_EQ(Wnd->OnPaint(&Device), 1);
+    std::vector<std::string> Seen;
+    for (INT i = 0; i < Canvas->Calls.Num(); i++) {
+        const FCanvasCall& C = Canvas->Calls(i);
+        std::string Line = ToUtf8(C.Name);
+        if (C.Name.ExactEquals(FString(TEXT("SetClip"))))
+            for (INT a = 0; a < 4; a++) Line += " " + std::to_string(C.Args(a).AsInt());
+        if (C.Name.ExactEquals(FString(TEXT("DrawTexture")))) {
+            for (INT a = 0; a < 4; a++) Line += " " + std::to_string(C.Args(a).AsInt());
+            for (INT a = 4; a < 8; a++) Line += " " + std::to_string((INT)C.Args(a).AsFloat());
+            EXPECT_EQ(C.Args(8).AsObject(), Wnd->GetTabBackTexture());
+        }
+        Seen.push_back(Line);
+    }
+    const std::vector<std::string> Expected = {"SetClip 100 50 256 401", "DrawTexture 100 70 256 46 0 0 256 46",
+                                               "ReleaseClip"};
+    EXPECT_EQ(Seen, Expected);
+    // The origin is back at the corner of the screen for whatever paints next.
+    EXPECT_EQ(Device.GetOriginX(), 0);
+    EXPECT_EQ(Device.GetOriginY(), 0);
+    Device.ReleaseCanvas();
 }
 
 TEST_F(FMainWndTest, ItsEngineClassIsRegisteredAndMakesAWindow) {
