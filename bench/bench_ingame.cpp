@@ -17,7 +17,8 @@
 //   InGameFrame      input mix + tick + paint, with canvas calls and heap allocations per
 //                    frame (counted by this program's malloc and operator new; the engine
 //                    stand-in's call records are off)
-// Every benchmark reports the registered windows, the shown ones and the XML windows.
+// Every benchmark reports the registered windows, the shown ones and the XML windows. With
+// VELPANE_BENCH_LIST set, the shown XML windows and controls are listed on stderr at start.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
