@@ -4,5 +4,6 @@
 #include "ZConsole.h"
 #include "ZConsoleWindow.h"
 #include "ZGaraDialogBox.h"
+#include "ZMainWnd.h"
 
 #include "ConsoleClasses.inc"

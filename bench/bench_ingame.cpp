@@ -1,0 +1,383 @@
+// The in-game interface as the host starts it, driven the way the engine drives it: the
+// console window's Init (the in-game root window with its hand-built game windows, then the
+// XML windows of the built sample content), the UI state GamingState, and then per frame the
+// console window's Tick, ConsolePostRender on the counting canvas and DispatchWndMsg for the
+// input, on a 1280 x 720 viewport.
+//
+// The chat window is not part of the module yet: the keys go into the first shown edit box
+// of the XML windows (by name), which the last click of the mix focuses.
+//
+// What is measured:
+//   InGameInputMix   one frame's input: 25 mouse moves, 5 clicks (four on shown buttons,
+//                    the last on the edit box), 10 keys into the edit box
+//   InGameKeys       the mix's 25 key messages alone, into the focused edit box
+//   InGameMouseMove  one mouse move of the mix's path
+//   InGameTick       the console window's Tick
+//   InGamePaintNull  the paint pass on the counting canvas, with canvas calls per frame
+//   InGameFrame      input mix + tick + paint, with canvas calls and heap allocations per
+//                    frame (counted by this program's malloc and operator new; the engine
+//                    stand-in's call records are off)
+// Every benchmark reports the registered windows, the shown ones and the XML windows. With
+// VELPANE_BENCH_LIST set, the shown XML windows and controls are listed on stderr at start.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "Engine.h"
+#include "VirtualMain.h"
+#include "WinMessages.h"
+#include "XMLUIManager.h"
+#include "ZComboBox.h"
+#include "ZControl.h"
+#include "ZConsoleWindow.h"
+#include "ZEditBox.h"
+
+// ---- Allocation counter -------------------------------------------------------------------
+// (The replaced operators below are the allocator: their delete is free.)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+// Every heap allocation of the process goes through malloc, calloc or realloc (operator new
+// is replaced below to use malloc); the counter runs only while a benchmark asks for it.
+
+namespace {
+std::atomic<bool> GCountAllocs{false};
+std::atomic<size_t> GAllocCount{0};
+inline void CountAlloc() {
+    if (GCountAllocs.load(std::memory_order_relaxed)) GAllocCount.fetch_add(1, std::memory_order_relaxed);
+}
+}  // namespace
+
+extern "C" {
+void* __libc_malloc(size_t);
+void* __libc_calloc(size_t, size_t);
+void* __libc_realloc(void*, size_t);
+void* malloc(size_t Size) {
+    CountAlloc();
+    return __libc_malloc(Size);
+}
+void* calloc(size_t Count, size_t Size) {
+    CountAlloc();
+    return __libc_calloc(Count, Size);
+}
+void* realloc(void* Ptr, size_t Size) {
+    CountAlloc();
+    return __libc_realloc(Ptr, Size);
+}
+}
+
+void* operator new(size_t Size) {
+    if (void* P = malloc(Size ? Size : 1)) return P;
+    throw std::bad_alloc();
+}
+void* operator new[](size_t Size) { return operator new(Size); }
+void* operator new(size_t Size, const std::nothrow_t&) noexcept { return malloc(Size ? Size : 1); }
+void* operator new[](size_t Size, const std::nothrow_t&) noexcept { return malloc(Size ? Size : 1); }
+void* operator new(size_t Size, std::align_val_t Align) {
+    CountAlloc();
+    void* P = nullptr;
+    if (posix_memalign(&P, Max<size_t>((size_t)Align, sizeof(void*)), Size ? Size : 1) != 0) throw std::bad_alloc();
+    return P;
+}
+void* operator new[](size_t Size, std::align_val_t Align) { return operator new(Size, Align); }
+void operator delete(void* P) noexcept { free(P); }
+void operator delete[](void* P) noexcept { free(P); }
+void operator delete(void* P, size_t) noexcept { free(P); }
+void operator delete[](void* P, size_t) noexcept { free(P); }
+void operator delete(void* P, std::align_val_t) noexcept { free(P); }
+void operator delete[](void* P, std::align_val_t) noexcept { free(P); }
+void operator delete(void* P, size_t, std::align_val_t) noexcept { free(P); }
+void operator delete[](void* P, size_t, std::align_val_t) noexcept { free(P); }
+
+namespace {
+
+namespace fs = std::filesystem;
+
+enum { ScreenW = 1280, ScreenH = 720 };
+
+// ---- The engine, the console window and the in-game state, once per run -----------------
+
+struct FInGameWorld {
+    std::string WorkDir;
+    UEngine* Engine = nullptr;
+    ZConsoleWnd* Console = nullptr;
+    UCanvas* Pixels = nullptr;
+    UCanvas* Null = nullptr;
+
+    // The input plan.
+    ZCEditBox* Edit = nullptr;
+    FString EditName;
+    std::vector<LPARAM> Moves;   // 25 points
+    std::vector<LPARAM> Clicks;  // 5 points; the last one on the edit box
+    std::vector<std::string> ClickNames;
+
+    FInGameWorld() {
+        appSetLogEcho(0);
+        appSetAssertHandler(&appDefaultAssertHandler);
+        std::error_code Ec;
+        WorkDir = (fs::temp_directory_path() / ("velpane-bench-ingame-" + std::to_string(getpid()))).string();
+        fs::remove_all(WorkDir, Ec);
+        fs::copy(VELPANE_BUILD_CONTENT, WorkDir, fs::copy_options::recursive, Ec);
+        if (Ec) fprintf(stderr, "bench_ingame: copying the content failed: %s\n", Ec.message().c_str());
+        const std::string System = WorkDir + "/System";
+        if (chdir(System.c_str()) != 0) fprintf(stderr, "bench_ingame: cannot work in %s\n", System.c_str());
+        GFileManager->SetDefaultDirectory(*appFromUTF8(System.c_str()));
+        GScreenWidth = GTOVScreenX = ScreenW;
+        GScreenHeight = GTOVScreenY = ScreenH;
+
+        appEngineStartup();
+        // The stand-in's call records are for tests, not what the interface costs a frame.
+        appSetEngineCallRecording(0);
+        GQ5GameData.Load();
+        Engine = ConstructObject<UEngine>();
+        Engine->AddToRoot();
+        Engine->Init(ScreenW, ScreenH, CANVAS_Pixels, 0, 0);
+        Pixels = Engine->Client->GetViewport(0)->Canvas;
+        const TCHAR* FontFiles[][2] = {{TEXT("UIFont.Fonts.Normal"), TEXT("..\\System\\Normal.gly")},
+                                       {TEXT("UIFont.Fonts.Bold"), TEXT("..\\System\\Bold.gly")},
+                                       {TEXT("UIFont.Fonts.Large"), TEXT("..\\System\\Large.gly")}};
+        for (INT Slot = 0; Slot < 3; Slot++)
+            if (!Pixels->LoadFont(Slot, FontFiles[Slot][0], FontFiles[Slot][1]))
+                fprintf(stderr, "bench_ingame: font %d did not load\n", Slot);
+        Null = ConstructObject<UCanvas>();
+        Null->AddToRoot();
+        Null->Init(ScreenW, ScreenH, CANVAS_Null);
+        for (INT Slot = 0; Slot < 3; Slot++) Null->SetFont(Slot, Pixels->GetFontExact(Slot), 0);
+
+        Console = ConstructObject<ZConsoleWnd>();
+        Console->AddToRoot();
+        GQ5Console = Console;
+        Engine->Console = Console;
+        if (!Console->Init(Engine)) fprintf(stderr, "bench_ingame: the console window did not start\n");
+        if (!Console->GetInGameRootWnd()) fprintf(stderr, "bench_ingame: no in-game root window\n");
+        Console->SetUIState(FString(TEXT("GamingState")));
+        MakePlan();
+        // Settle: the first frames create timers, captures and focus.
+        for (INT i = 0; i < 3; i++) Frame();
+    }
+    ~FInGameWorld() {
+        Console->Finalize();
+        std::error_code Ec;
+        if (chdir("/") == 0) fs::remove_all(WorkDir, Ec);
+    }
+
+    // Shown when the window and every window it is registered under are shown.
+    static UBOOL IsShownOnScreen(ZCWnd* Wnd) {
+        if (!Wnd || !Wnd->GetHandle()) return 0;
+        for (ZCWndHandle* H = Wnd->GetHandle(); H; H = H->m_pParent)
+            if (!H->m_bValid || !H->m_pWnd || !H->m_pWnd->IsShowWindow()) return 0;
+        return 1;
+    }
+    static LPARAM Centre(ZCWnd* W) {
+        return PackPoint(W->m_Rect.X + (INT)W->m_Rect.Width / 2, W->m_Rect.Y + (INT)W->m_Rect.Height / 2);
+    }
+    static UBOOL OnScreen(ZCWnd* W) {
+        return W->m_Rect.Width > 0 && W->m_Rect.Height > 0 && W->m_Rect.X >= 0 && W->m_Rect.Y >= 0 &&
+               W->m_Rect.X + W->m_Rect.Width <= (FLOAT)ScreenW && W->m_Rect.Y + W->m_Rect.Height <= (FLOAT)ScreenH;
+    }
+
+    // The XML windows by name, so the plan does not depend on the map's order.
+    std::vector<std::pair<std::string, ZCWnd*>> XmlWindowsByName() const {
+        TArray<ZCWnd*> All;
+        Console->m_pXMLUIManager->GetWindows(All);
+        std::vector<std::pair<std::string, ZCWnd*>> Out;
+        for (INT i = 0; i < All.Num(); i++) Out.emplace_back(appToUTF8(*All[i]->GetWindowName()), All[i]);
+        std::sort(Out.begin(), Out.end(), [](const auto& A, const auto& B) { return A.first < B.first; });
+        return Out;
+    }
+    // The shown windows under Wnd, in child order, with their names prefixed by the parents'.
+    static void CollectShown(ZCWnd* Wnd, const std::string& Path, std::vector<std::pair<std::string, ZCWnd*>>& Out) {
+        for (ZCWndChildNode* C = Wnd->GetChildHead(); C; C = C->Next) {
+            ZCWnd* Child = C->Handle && C->Handle->m_bValid ? C->Handle->m_pWnd : nullptr;
+            if (!Child || !Child->IsShowWindow()) continue;
+            const std::string Name = Path + "." + appToUTF8(*Child->GetWindowName());
+            Out.emplace_back(Name, Child);
+            CollectShown(Child, Name, Out);
+        }
+    }
+
+    void MakePlan() {
+        std::vector<std::pair<std::string, ZCWnd*>> Shown;
+        for (const auto& [Name, Wnd] : XmlWindowsByName())
+            if (IsShownOnScreen(Wnd)) CollectShown(Wnd, Name, Shown);
+        // The edit box: the chat sample's when it has one (keys go where chat would), else
+        // the first shown one.
+        for (const auto& [Name, Wnd] : Shown)
+            if (Cast<ZCEditBox>(Wnd) && OnScreen(Wnd) && (!Edit || (Name.find("Chat") != std::string::npos &&
+                                                                     EditName.InStr(TEXT("Chat")) < 0))) {
+                Edit = (ZCEditBox*)Wnd;
+                EditName = appFromUTF8(Name.c_str());
+            }
+        // Clicks: four named controls on screen, one per window, that neither close, open nor
+        // leave anything (the unnamed title-bar buttons close their frames; a combo box opens
+        // its list), then the edit box.
+        std::string LastTop;
+        for (const auto& [Name, Wnd] : Shown) {
+            const std::string Top = Name.substr(0, Name.find('.'));
+            std::string Lower = Name;
+            for (char& C : Lower) C = (char)tolower((unsigned char)C);
+            const bool bNamed = Name.back() != '.' && Wnd->GetWindowName().Len() > 0;
+            const bool bLeaves = Lower.find("close") != std::string::npos || Lower.find("exit") != std::string::npos ||
+                                 Lower.find("restart") != std::string::npos;
+            if (getenv("VELPANE_BENCH_LIST"))
+                fprintf(stderr, "%s %s rect=%d,%d %gx%g\n", Name.c_str(), appToUTF8(Wnd->GetClass()->GetName()).c_str(),
+                        Wnd->m_Rect.X, Wnd->m_Rect.Y, Wnd->m_Rect.Width, Wnd->m_Rect.Height);
+            if (Clicks.size() < 4 && Top != LastTop && bNamed && !bLeaves && OnScreen(Wnd) && Cast<ZControl>(Wnd) &&
+                !Cast<ZCEditBox>(Wnd) && !Cast<ZCComboBox>(Wnd)) {
+                Clicks.push_back(Centre(Wnd));
+                ClickNames.push_back(Name);
+                LastTop = Top;
+            }
+        }
+        if (Edit) Clicks.push_back(Centre(Edit));
+        std::string Said;
+        for (const std::string& N : ClickNames) Said += " " + N;
+        fprintf(stderr, "bench_ingame: clicks on%s; keys into %s\n", Said.c_str(),
+                Edit ? appToUTF8(*EditName).c_str() : "no edit box");
+        for (INT m = 0; m < 25; m++)
+            Moves.push_back(PackPoint(40 + (m * 211) % (ScreenW - 80), 30 + (m * 127) % (ScreenH - 60)));
+    }
+
+    // ---- Driving ----
+    LRESULT Send(UINT Msg, WPARAM WParam, LPARAM LParam) { return Console->DispatchWndMsg(Msg, WParam, LParam); }
+    void Move(LPARAM P) { Send(WM_MOUSEMOVE, 0, P); }
+    void Click(LPARAM P) {
+        Send(WM_LBUTTONDOWN, MK_LBUTTON, P);
+        Send(WM_LBUTTONUP, 0, P);
+    }
+    // Five letters, then five backspaces: the edit box's text stays short frame after frame.
+    void Keys() {
+        for (INT k = 0; k < 5; k++) {
+            Send(WM_KEYDOWN, 'A' + k, 0);
+            Send(WM_CHAR, 'a' + k, 0);
+            Send(WM_KEYUP, 'A' + k, 0);
+        }
+        for (INT k = 0; k < 5; k++) {
+            Send(WM_KEYDOWN, VK_BACK, 0);
+            Send(WM_KEYUP, VK_BACK, 0);
+        }
+    }
+    void InputMix() {
+        for (size_t c = 0; c < Clicks.size(); c++) {
+            for (size_t m = c * 5; m < c * 5 + 5 && m < Moves.size(); m++) Move(Moves[m]);
+            Click(Clicks[c]);
+        }
+        Keys();
+    }
+    void Tick() { Console->Tick(1.f / 60.f); }
+    void PaintNull() { Console->ConsolePostRender(Null); }
+    void Frame() {
+        InputMix();
+        Tick();
+        PaintNull();
+    }
+
+    // ---- Counting windows ----
+    static INT CountShownUnder(ZCWnd* Wnd) {
+        INT N = 0;
+        for (ZCWndChildNode* C = Wnd->GetChildHead(); C; C = C->Next)
+            if (C->Handle && C->Handle->m_bValid && C->Handle->m_pWnd && C->Handle->m_pWnd->IsShowWindow())
+                N += 1 + CountShownUnder(C->Handle->m_pWnd);
+        return N;
+    }
+    INT CountShown() const {
+        // The in-game root window's tree, and the XML top-level windows with theirs.
+        INT N = 0;
+        if (ZCWnd* Root = Console->GetInGameRootWnd(); IsShownOnScreen(Root)) N += 1 + CountShownUnder(Root);
+        for (const auto& [Name, Wnd] : XmlWindowsByName())
+            if (Wnd->GetHandle() && !Wnd->GetHandle()->m_pParent && Wnd->IsShowWindow()) N += 1 + CountShownUnder(Wnd);
+        return N;
+    }
+};
+
+FInGameWorld* GInGame = nullptr;
+
+void InGameTearDownAtExit() {
+    delete GInGame;
+    GInGame = nullptr;
+}
+
+FInGameWorld& InGame() {
+    if (!GInGame) {
+        GInGame = new FInGameWorld();
+        atexit(&InGameTearDownAtExit);
+    }
+    return *GInGame;
+}
+
+void SetInGameCounters(benchmark::State& State) {
+    FInGameWorld& W = InGame();
+    State.counters["windows"] = (double)W.Console->m_pVirtualWndMain->GetRegisteredCount();
+    State.counters["shown"] = (double)W.CountShown();
+    State.counters["xml_windows"] = (double)W.Console->m_pXMLUIManager->GetWindowCount();
+    State.counters["clicks"] = (double)W.Clicks.size();
+    State.SetLabel(W.Edit ? "keys into " + appToUTF8(*W.EditName) : "no edit box");
+}
+
+// ---- Benchmarks ---------------------------------------------------------------------------
+
+void BM_InGameInputMix(benchmark::State& State) {
+    FInGameWorld& W = InGame();
+    for (auto _ : State) W.InputMix();
+    SetInGameCounters(State);
+}
+
+// The mix's parts alone: the 25 key messages, and one mouse move of its path.
+void BM_InGameKeys(benchmark::State& State) {
+    FInGameWorld& W = InGame();
+    if (W.Edit) W.Click(W.Clicks.back());
+    for (auto _ : State) W.Keys();
+    SetInGameCounters(State);
+}
+
+void BM_InGameMouseMove(benchmark::State& State) {
+    FInGameWorld& W = InGame();
+    size_t i = 0;
+    for (auto _ : State) W.Move(W.Moves[i++ % W.Moves.size()]);
+    SetInGameCounters(State);
+}
+
+void BM_InGameTick(benchmark::State& State) {
+    FInGameWorld& W = InGame();
+    for (auto _ : State) W.Tick();
+    SetInGameCounters(State);
+}
+
+void BM_InGamePaintNull(benchmark::State& State) {
+    FInGameWorld& W = InGame();
+    W.Null->ClearCalls();
+    for (auto _ : State) W.PaintNull();
+    State.counters["canvas_calls"] = (double)W.Null->CallCount / (double)State.iterations();
+    SetInGameCounters(State);
+}
+
+void BM_InGameFrame(benchmark::State& State) {
+    FInGameWorld& W = InGame();
+    W.Null->ClearCalls();
+    GAllocCount = 0;
+    GCountAllocs = true;
+    for (auto _ : State) W.Frame();
+    GCountAllocs = false;
+    State.counters["allocs_per_frame"] = (double)GAllocCount.load() / (double)State.iterations();
+    State.counters["canvas_calls"] = (double)W.Null->CallCount / (double)State.iterations();
+    SetInGameCounters(State);
+}
+
+}  // namespace
+
+// With --benchmark_repetitions, "median" and "min" are the figures to read on a shared machine.
+double InGameMinOf(const std::vector<double>& V) { return V.empty() ? 0.0 : *std::min_element(V.begin(), V.end()); }
+BENCHMARK(BM_InGameInputMix)->ComputeStatistics("min", InGameMinOf)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_InGameKeys)->ComputeStatistics("min", InGameMinOf)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_InGameMouseMove)->ComputeStatistics("min", InGameMinOf)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_InGameTick)->ComputeStatistics("min", InGameMinOf)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_InGamePaintNull)->ComputeStatistics("min", InGameMinOf)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_InGameFrame)->ComputeStatistics("min", InGameMinOf)->Unit(benchmark::kMicrosecond);
+BENCHMARK_MAIN();
