@@ -20,6 +20,7 @@
 
 class ZConsoleWnd;
 class ZCXMLDebugWnd;
+struct FVector;
 class UTexture;
 
 // The rows of the layout table, in creation order after the two country logos. The names
@@ -219,6 +220,33 @@ INT GetConsoleStateListCount();
 enum {
     CONSOLE_BALLOON_TIMER_ID = 0xFA0D05,  // the chat-balloon clock
     CONSOLE_BALLOON_TIMER_MS = 1000,      // one tick a second
+    CONSOLE_BALLOON_LIFE_TICKS = 5,       // a balloon goes when stamp + this < the clock: 5 to 6 s
+    CONSOLE_BALLOON_WHOLE_CHARS = 18,     // a longer message shows this many and "..."
+    CONSOLE_BALLOON_UNITS = 23,           // the balloon buffer, terminator included
+};
+
+// The root window's private messages.
+enum {
+    CONSOLE_MSG_ControlNotify = 0x501,     // a control's notification; first parameter its id
+    CONSOLE_CTRL_LeaveGame = 4098,         // the control that asks to leave the game
+    CONSOLE_MSG_MoveToPosition = 0xF0000001,  // first parameter: a world position (FVector*)
+};
+
+// The chat-balloon record of one speaker: creature id, the clock's second when the balloon
+// was set, and the balloon text. The root window keeps them by value, at most one a speaker.
+class ZCChatMsgInfo {
+public:
+    void SetCreatureID(INT ID) { m_CreatureID = ID; }
+    void SetTimeStamp(INT Second) { m_TimeStamp = Second; }
+    void SetMsg(const FString& Text) { m_Msg = Text; }
+    INT GetCreatureID() const { return m_CreatureID; }
+    INT GetTimeStamp() const { return m_TimeStamp; }
+    const FString& GetMsg() const { return m_Msg; }
+
+private:
+    INT m_CreatureID = 0;
+    INT m_TimeStamp = 0;
+    FString m_Msg;
 };
 
 class ZCConsole : public ZCWnd, public ZInGameRootHooks {
@@ -261,6 +289,23 @@ public:
     INT GetSecondCount() const { return m_SecondCount; }
     INT GetBalloonTimer() const { return m_BalloonTimer; }
 
+    // ---- Chat, balloons and private messages (ZConsoleRootChat.cpp) ----
+    // Routes a chat line by type (table in ZConsoleRootChat.cpp) and sets the speaker's
+    // balloon, unless the line is a petition line or the speaker runs a private store.
+    void AddChatMessage(INT SpeakerID, const TCHAR* Speaker, const TCHAR* Text, DWORD Color, INT ChatType);
+    // A system line (chat type 5) for the chat window; nothing for a null or empty text.
+    void AddSystemChatMessage(const TCHAR* Text, INT Param, DWORD Color);
+    // System message n of the game data as a system line; nothing when it has no text.
+    void AddSystemMessageToChat(INT Index, DWORD Color);
+    // The balloon text of a message: whole up to 18 characters, else the first 18 and "...".
+    static FString MakeBalloonText(const TCHAR* Text);
+    const TArray<ZCChatMsgInfo>& GetChatBalloons() const { return m_ChatBalloons; }
+    // Control 4098's notification asks to leave the game; the move message carries a world
+    // position and is taken only from MoveToPosition, never from the message queue.
+    INT WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) override;  // 25
+    // The module's own dispatch of the move message.
+    INT MoveToPosition(const FVector& Position);
+
     // The main window's pages that the UI scripts make (null until they set them).
     ZCWnd* m_pTabStatusWnd = nullptr;
     ZCWnd* m_pTabSkillWnd = nullptr;
@@ -281,4 +326,8 @@ private:
     TArray<INT> m_SkippedRows;
     INT m_BalloonTimer = 0;   // the handle ZSetTimer gave back; 0: not running
     INT m_SecondCount = 0;    // balloon clock ticks
+    // Balloon clock tick: records past their life go, and their pawns' balloons with them.
+    void ExpireChatBalloons();
+    TArray<ZCChatMsgInfo> m_ChatBalloons;
+    const FVector* m_pDispatchedMove = nullptr;  // set only while MoveToPosition dispatches
 };
