@@ -1,0 +1,243 @@
+// The in-game root window's chat routing and balloons: where a line goes by chat type, the
+// balloon text's bound, one record a speaker with its time restarted, no balloon over a
+// private store, expiry on the balloon clock, the system lines, and the root's private
+// messages (leaving the game; the move message only from the module's own dispatch).
+#include "GameData.h"
+#include "TestConsoleSupport.h"
+#include "UnActor.h"
+#include "UnNetwork.h"
+#include "UnParamStack.h"
+#include "WinMessages.h"
+#include "ZConsole.h"
+
+namespace {
+
+class FConsoleRootChatTest : public FConsoleTest {
+protected:
+    void SetUp() override {
+        bKeepInGameRoot = 1;
+        FConsoleTest::SetUp();
+        Net = ConstructObject<UQ5NetworkHandler>();
+        Net->bLogRequests = 0;
+        Engine->NetworkHandler = Net;
+        ASSERT_NE(Root(), nullptr);
+    }
+    void TearDown() override {
+        if (Engine) Engine->NetworkHandler = nullptr;
+        if (Net) Net->ConditionalDestroy();
+        Net = nullptr;
+        GQ5GameData.Clear();
+        FConsoleTest::TearDown();
+    }
+    ZCConsole* Root() const { return Console->GetInGameConsole(); }
+    // A character with a pawn (the engine draws its balloon).
+    User* AddSpeaker(INT ID, const TCHAR* Name, INT StoreState = PSS_None) {
+        User Info;
+        Info.ID = ID;
+        Info.Name = Name;
+        Info.PrivateStoreState = StoreState;
+        Info.Pawn = &PawnStandIn;
+        return Net->AddUser(Info);
+    }
+    // One tick of the balloon clock, as the console's timer list delivers it.
+    void Tick(INT Count = 1) {
+        for (INT i = 0; i < Count; i++) Root()->WindowProc(WM_TIMER, CONSOLE_BALLOON_TIMER_ID, 0);
+    }
+    // The balloon records as "id:text@stamp" joined by spaces.
+    std::string Balloons() const {
+        std::string Out;
+        for (const ZCChatMsgInfo& B : Root()->GetChatBalloons())
+            Out += (Out.empty() ? "" : " ") + std::to_string(B.GetCreatureID()) + ":" + ToUtf8(B.GetMsg()) + "@" +
+                   std::to_string(B.GetTimeStamp());
+        return Out;
+    }
+    std::string LastLine() const {
+        if (!Console->m_ChatLines.Num()) return "none";
+        const ZConsoleWnd::FConsoleChatLine& L = Console->m_ChatLines.Last();
+        return ToUtf8(L.Line) + "|" + std::to_string(L.ChatType);
+    }
+    std::string Requests() const {
+        std::string Out;
+        for (const FNetRequest& R : Net->Requests) Out += (Out.empty() ? "" : " ") + ToUtf8(R.Describe());
+        return Out;
+    }
+    INT CountLog(const char* Part) const {
+        INT N = 0;
+        for (const FString& Line : appLogHistory())
+            if (ToUtf8(Line).find(Part) != std::string::npos) N++;
+        return N;
+    }
+    UQ5NetworkHandler* Net = nullptr;
+    int PawnStandIn = 0;
+};
+
+// Where a line goes by chat type, and whether its speaker gets a balloon. The petition
+// windows, the command channel and the scripts' event are not the chat window's.
+TEST_F(FConsoleRootChatTest, LinesRoutedByTypeAndPetitionLinesSetNoBalloon) {
+    const struct {
+        INT Type;
+        const char* Line;   // the chat window's last line, "none" when it got none
+        bool bBalloon;
+    } Cases[] = {
+        {0, "Aria: Hail|0", true},   {1, "Aria: Hail|1", true},  {5, "Aria: Hail|5", true},
+        {18, "Hail|18", true},       // the message alone, still a balloon
+        {6, "none", false},          {7, "none", false},         // petition lines
+        {14, "none", true},          // to the scripts as UI event 50
+        {15, "none", true},          {16, "none", true},         // command channel
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Type);
+        Console->m_ChatLines.Empty();
+        User* Aria = AddSpeaker(55, TEXT("Aria"));
+        const std::string Stamp = std::to_string(Root()->GetSecondCount());
+        Root()->AddChatMessage(55, TEXT("Aria"), TEXT("Hail"), 0xFFDCDCDC, C.Type);
+        EXPECT_EQ(LastLine(), C.Line);
+        EXPECT_EQ(Aria->ChatBalloonText.Len() > 0, C.bBalloon);
+        EXPECT_EQ(Balloons(), C.bBalloon ? "55:Hail@" + Stamp : "");
+        Tick(6);  // the record goes before the next case
+        EXPECT_EQ(Balloons(), "");
+    }
+}
+
+// The balloon shows up to 18 characters whole, else 18 and "..." (never half a surrogate
+// pair); the speaker's record holds its own copy and counts the change once.
+TEST_F(FConsoleRootChatTest, BalloonTextIsBoundedAndCopiedIntoTheSpeakersRecord) {
+    const FString Pair = FString(TEXT("\xD83D\xDE00"));  // one character in two units
+    const struct {
+        FString Message;
+        FString Balloon;
+    } Cases[] = {
+        {TEXT("abcdefghijklmnopqr"), TEXT("abcdefghijklmnopqr")},          // 18: whole
+        {TEXT("abcdefghijklmnopqrs"), TEXT("abcdefghijklmnopqr...")},      // 19: cut
+        {TEXT(""), TEXT("")},
+        {FString(TEXT("abcdefghijklmnopq")) + Pair + TEXT("xyz"), TEXT("abcdefghijklmnopq...")},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(ToUtf8(C.Message));
+        EXPECT_TRUE(ZCConsole::MakeBalloonText(*C.Message).ExactEquals(C.Balloon));
+        EXPECT_LE(ZCConsole::MakeBalloonText(*C.Message).Len() + 1, (INT)CONSOLE_BALLOON_UNITS);
+    }
+
+    User* Aria = AddSpeaker(55, TEXT("Aria"));
+    {
+        FString Message = TEXT("abcdefghijklmnopqrs");
+        Root()->AddChatMessage(55, TEXT("Aria"), *Message, 0xFFDCDCDC, 0);
+        Message = TEXT("overwritten");  // the caller's text goes; the balloon stays
+    }
+    EXPECT_TEXT_EQ(*Aria->ChatBalloonText, TEXT("abcdefghijklmnopqr..."));
+    EXPECT_EQ(Aria->ChatBalloonChanges, 1);
+}
+
+// A second message restarts the time and replaces the text of the one record; the balloon
+// goes 5 to 6 seconds after the second message, and the pawn's balloon with it.
+TEST_F(FConsoleRootChatTest, SecondMessageRestartsTheTimeAndExpiryClearsThePawn) {
+    User* Aria = AddSpeaker(55, TEXT("Aria"));
+    Root()->AddChatMessage(55, TEXT("Aria"), TEXT("first"), 0xFFDCDCDC, 0);
+    Tick(3);
+    Root()->AddChatMessage(55, TEXT("Aria"), TEXT("second"), 0xFFDCDCDC, 0);
+    EXPECT_EQ(Balloons(), "55:second@3");
+    EXPECT_TEXT_EQ(*Aria->ChatBalloonText, TEXT("second"));
+    EXPECT_EQ(Aria->ChatBalloonChanges, 1);  // set once; replacing the text is no change
+
+    Tick(5);  // clock 8: 3 + 5 is not below 8
+    EXPECT_EQ(Balloons(), "55:second@3");
+    Tick();   // clock 9
+    EXPECT_EQ(Balloons(), "");
+    EXPECT_TEXT_EQ(*Aria->ChatBalloonText, TEXT(""));
+    EXPECT_EQ(Aria->ChatBalloonChanges, 2);
+}
+
+// Records of several speakers expire each on its own time; a speaker the engine does not
+// know keeps a record without a pawn, and the other records stay in place around removals.
+TEST_F(FConsoleRootChatTest, SpeakersExpireEachOnItsOwnTime) {
+    AddSpeaker(1, TEXT("One"));
+    Root()->AddChatMessage(1, TEXT("One"), TEXT("a"), 0, 0);
+    Root()->AddChatMessage(2, TEXT("Ghost"), TEXT("b"), 0, 0);  // no record in the engine
+    Tick(2);
+    Root()->AddChatMessage(3, TEXT("Three"), TEXT("c"), 0, 0);
+    Tick(4);  // clock 6: the first two go (0 + 5 < 6), the third stays
+    EXPECT_EQ(Balloons(), "3:c@2");
+    Tick(2);
+    EXPECT_EQ(Balloons(), "");
+}
+
+// The speaker who runs a private store speaks without a balloon (its store sign stays);
+// the line still reaches the chat window.
+TEST_F(FConsoleRootChatTest, PrivateStoreSpeakerHasNoBalloon) {
+    User* Seller = AddSpeaker(77, TEXT("Seller"), PSS_Sell);
+    Root()->AddChatMessage(77, TEXT("Seller"), TEXT("Cheap arrows"), 0xFFDCDCDC, 0);
+    EXPECT_EQ(LastLine(), "Seller: Cheap arrows|0");
+    EXPECT_EQ(Balloons(), "");
+    EXPECT_TEXT_EQ(*Seller->ChatBalloonText, TEXT(""));
+    EXPECT_EQ(Seller->ChatBalloonChanges, 0);
+}
+
+// The line is built in the 1024-unit buffer: a longer one is cut, never overrun.
+TEST_F(FConsoleRootChatTest, LongLineIsCutToTheLineBuffer) {
+    FString Long;
+    for (INT i = 0; i < 2000; i++) Long += TEXT("x");
+    Root()->AddChatMessage(55, TEXT("Aria"), *Long, 0, 0);
+    ASSERT_EQ(Console->m_ChatLines.Num(), 1);
+    EXPECT_EQ(Console->m_ChatLines[0].Line.Len(), ZConsoleWnd::CHAT_LINE_UNITS - 1);
+    EXPECT_EQ(Balloons(), "55:xxxxxxxxxxxxxxxxxx...@0");
+}
+
+// NPC speech reaches the root's routing in the game, with its balloon.
+TEST_F(FConsoleRootChatTest, NpcSpeechGoesThroughTheRootsRouting) {
+    GQ5GameData.ParseNpcNames(TEXT("id\tname\n7001\tWarden Ilsa\n"), TEXT("root chat test"));
+    Q5ParamStack Stack;
+    Stack.PushBack(55);
+    Stack.PushBack(0);
+    Stack.PushBack(1007001);
+    Stack.PushBack(TEXT("Hail"));
+    EXPECT_EQ(Console->NpcSay(&Stack), 1);
+    EXPECT_EQ(LastLine(), "Warden Ilsa: Hail|0");
+    EXPECT_EQ(Balloons(), "55:Hail@0");
+}
+
+// System lines are type 5 with no speaker; an empty or missing text adds nothing.
+TEST_F(FConsoleRootChatTest, SystemLinesAndSystemMessages) {
+    GQ5GameData.ParseSystemMsgs(TEXT("id\ttext\tsound\tvoice\tkind\tcolour\n12\tYou feel rested.\t\t\t0\tFFFFFFFF\n"),
+                                TEXT("root chat test"));
+    Root()->AddSystemChatMessage(nullptr, 0, 0);
+    Root()->AddSystemChatMessage(TEXT(""), 0, 0);
+    Root()->AddSystemMessageToChat(13, 0);  // no such message
+    EXPECT_EQ(Console->m_ChatLines.Num(), 0);
+    Root()->AddSystemChatMessage(TEXT("Loc: 1, 2, 3"), 0, 0xFFFFFF00);
+    EXPECT_EQ(LastLine(), "Loc: 1, 2, 3|5");
+    Root()->AddSystemMessageToChat(12, 0xFFFFFFFF);
+    EXPECT_EQ(LastLine(), "You feel rested.|5");
+    EXPECT_EQ(Balloons(), "");
+}
+
+// Control 4098's notification leaves the game; the move message with its pointer is taken
+// from the module's own dispatch and refused, with a log line, from the message queue.
+TEST_F(FConsoleRootChatTest, PrivateMessages) {
+    Net->PlayerObjectID = 9;
+    appClearLogHistory();
+    EXPECT_EQ(Root()->WindowProc(CONSOLE_MSG_ControlNotify, 4097, 0), 0);
+    EXPECT_EQ(CountLog("appRequestExit"), 0);
+    EXPECT_EQ(Root()->WindowProc(CONSOLE_MSG_ControlNotify, CONSOLE_CTRL_LeaveGame, 0), 1);
+    EXPECT_EQ(CountLog("appRequestExit(0)"), 1);
+
+    FVector Outside(1.f, 2.f, 3.f);
+    EXPECT_EQ(Root()->WindowProc(CONSOLE_MSG_MoveToPosition, (WPARAM)&Outside, 0), 0);
+    EXPECT_EQ(Root()->WindowProc(CONSOLE_MSG_MoveToPosition, 0, 0), 0);
+    EXPECT_EQ(CountLog("move message refused"), 2);
+    EXPECT_EQ(Requests(), "");
+
+    EXPECT_EQ(Root()->MoveToPosition(FVector(10.f, 20.5f, -3.f)), 1);
+    EXPECT_EQ(Net->CountRequests(TEXT("NetMoveToLocation")), 1);
+    const FNetRequest* Move = Net->FindLastRequest(TEXT("NetMoveToLocation"));
+    ASSERT_NE(Move, nullptr);
+    EXPECT_EQ(Move->GetInt(0), 9);
+    EXPECT_EQ(Move->GetInt(1), 3);
+    EXPECT_FLOAT_EQ(Move->GetFloat(2), 10.f);
+    EXPECT_FLOAT_EQ(Move->GetFloat(3), 20.5f);
+    EXPECT_FLOAT_EQ(Move->GetFloat(4), -3.f);
+    // The dispatch is over: the same pointer from outside is refused again.
+    FVector After(1.f, 1.f, 1.f);
+    EXPECT_EQ(Root()->WindowProc(CONSOLE_MSG_MoveToPosition, (WPARAM)&After, 0), 0);
+}
+
+}  // namespace
