@@ -10,6 +10,10 @@
 #include "WinMessages.h"
 #include "ZConsole.h"
 
+#include <memory>
+#include <utility>
+#include <vector>
+
 namespace {
 
 class FConsoleRootChatTest : public FConsoleTest {
@@ -238,6 +242,68 @@ TEST_F(FConsoleRootChatTest, PrivateMessages) {
     // The dispatch is over: the same pointer from outside is refused again.
     FVector After(1.f, 1.f, 1.f);
     EXPECT_EQ(Root()->WindowProc(CONSOLE_MSG_MoveToPosition, (WPARAM)&After, 0), 0);
+}
+
+// A page with form controls, as the page viewers offer them to the root window.
+class FRootChatTestPage : public ZCHNTestWnd, public ZConsolePageSource {
+public:
+    const TCHAR* GetFormValue(const TCHAR* ControlName) override {
+        for (const auto& Pair : Values)
+            if (FString(ControlName).ExactEquals(Pair.first)) return *Pair.second;
+        return nullptr;
+    }
+    UBOOL IsTutorialPage() const override { return bTutorial; }
+    std::vector<std::pair<FString, FString>> Values;
+    UBOOL bTutorial = 0;
+};
+
+// "Link" asks for the linked page (the tutorial's request from a tutorial page); no token
+// means taken without a request; other commands are not the root's.
+TEST_F(FConsoleRootChatTest, LinkCommands) {
+    std::unique_ptr<FRootChatTestPage> Page(new FRootChatTestPage());
+    EXPECT_EQ(Root()->ExecuteLinkCommand(TEXT("Link bbs_read 12"), Page.get()), 1);
+    EXPECT_EQ(Root()->ExecuteLinkCommand(TEXT("Link"), Page.get()), 1);
+    EXPECT_EQ(Root()->ExecuteLinkCommand(TEXT("Link npc_1.htm"), nullptr), 1);
+    Page->bTutorial = 1;
+    EXPECT_EQ(Root()->ExecuteLinkCommand(TEXT("Link tut_2"), Page.get()), 1);
+    EXPECT_EQ(Root()->ExecuteLinkCommand(TEXT("Bypass x"), Page.get()), 0);
+    EXPECT_EQ(Root()->ExecuteLinkCommand(nullptr, Page.get()), 0);
+    EXPECT_EQ(Requests(), "NetLinkHtml(\"bbs_read\") NetLinkHtml(\"npc_1.htm\") NetTutorialLink(\"tut_2\")");
+}
+
+// "Write" posts to the board: type, two tokens, the first control's value, then the fifth
+// and sixth cells by type (the sixth left out when no token follows). A missing token, page
+// or form value sends nothing.
+TEST_F(FConsoleRootChatTest, WriteCommandsByType) {
+    std::unique_ptr<FRootChatTestPage> Page(new FRootChatTestPage());
+    Page->Values = {{TEXT("Title"), TEXT("Hello")}, {TEXT("Body"), TEXT("Text")}, {TEXT("Extra"), TEXT("More")}};
+    const struct {
+        const TCHAR* Command;
+        INT Result;
+        const char* Sent;  // "" when nothing is sent
+    } Cases[] = {
+        {TEXT("Write 4 a b Title"), 1, "NetBoardWrite(\"4\", \"a\", \"b\", \"Hello\", \"-\", \"-\")"},
+        {TEXT("Write 4 a b Title Body Extra"), 1, "NetBoardWrite(\"4\", \"a\", \"b\", \"Hello\", \"-\", \"-\")"},
+        {TEXT("Write 7 a b Title"), 1, "NetBoardWrite(\"7\", \"a\", \"b\", \"Hello\", \"-\", \"-\")"},
+        {TEXT("Write 5 a b Title"), 1, "NetBoardWrite(\"5\", \"a\", \"b\", \"Hello\", \"-\")"},
+        {TEXT("Write 5 a b Title Body"), 1, "NetBoardWrite(\"5\", \"a\", \"b\", \"Hello\", \"-\", \"Text\")"},
+        {TEXT("Write 1 a b Title Body Extra"), 1, "NetBoardWrite(\"1\", \"a\", \"b\", \"Hello\", \"Text\", \"More\")"},
+        {TEXT("Write 1 a b Title Body"), 1, "NetBoardWrite(\"1\", \"a\", \"b\", \"Hello\", \"Text\")"},
+        {TEXT("Write 1 a b Title"), 0, ""},           // fifth control missing
+        {TEXT("Write 5 a b Title Nope"), 0, ""},      // a named value missing
+        {TEXT("Write 4 a b Nope"), 0, ""},
+        {TEXT("Write 4 a b"), 0, ""},
+        {TEXT("Write"), 0, ""},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(ToUtf8(C.Command));
+        Net->ClearRequests();
+        EXPECT_EQ(Root()->ExecuteLinkCommand(C.Command, Page.get()), C.Result);
+        EXPECT_EQ(Requests(), C.Sent);
+    }
+    Net->ClearRequests();
+    EXPECT_EQ(Root()->ExecuteLinkCommand(TEXT("Write 4 a b Title"), nullptr), 0);
+    EXPECT_EQ(Requests(), "");
 }
 
 }  // namespace

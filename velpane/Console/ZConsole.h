@@ -249,6 +249,16 @@ private:
     FString m_Msg;
 };
 
+// What a page that runs page commands (links and the community board's forms) offers the
+// root window: the value of one of its form controls by name (null when none has the name),
+// and whether it is a tutorial page. The page viewers implement it.
+class ZConsolePageSource {
+public:
+    virtual ~ZConsolePageSource() = default;
+    virtual const TCHAR* GetFormValue(const TCHAR* ControlName) = 0;
+    virtual UBOOL IsTutorialPage() const { return 0; }
+};
+
 class ZCConsole : public ZCWnd, public ZInGameRootHooks {
     DECLARE_CLASS(ZCConsole, ZCWnd, 0, Velpane)
 public:
@@ -305,6 +315,12 @@ public:
     INT WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) override;  // 25
     // The module's own dispatch of the move message.
     INT MoveToPosition(const FVector& Position);
+    // A page command from a page (its ZConsolePageSource): "Link <token>" asks for the
+    // linked page (the tutorial's own request from a tutorial page); "Write <type> <a> <b>
+    // <control> [<control>] [<control>]" posts to the community board with the named form
+    // values (cell order in ZConsoleRootChat.cpp). 1 when the command was taken, 0 for any
+    // other command or an incomplete post, which sends nothing.
+    virtual INT ExecuteLinkCommand(const TCHAR* Command, ZCWnd* SourcePage);
 
     // The main window's pages that the UI scripts make (null until they set them).
     ZCWnd* m_pTabStatusWnd = nullptr;

@@ -186,3 +186,82 @@ INT ZCConsole::WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
     }
     unguard;
 }
+
+// ---- Page commands ---------------------------------------------------------------------------
+
+namespace {
+
+// A token of a page command, as the engine reads it into a buffer of 256 characters.
+constexpr INT ConsoleRootPageTokenChars = 256;
+
+UBOOL ConsoleRootPageToken(const TCHAR*& Str, FString& Out) {
+    TCHAR Buffer[ConsoleRootPageTokenChars];
+    if (!ParseToken(Str, Buffer, ConsoleRootPageTokenChars, 0) || !Buffer[0]) return 0;
+    Out = Buffer;
+    return 1;
+}
+
+// The form value that the next token names; 0 when the token or the value is missing.
+UBOOL ConsoleRootPageFormValue(const TCHAR*& Str, ZConsolePageSource* Page, FString& Out) {
+    FString Name;
+    if (!ConsoleRootPageToken(Str, Name)) return 0;
+    const TCHAR* Value = Page->GetFormValue(*Name);
+    if (!Value) return 0;
+    Out = Value;
+    return 1;
+}
+
+}  // namespace
+
+// The board post's cells, in order:
+//   type | token 2 | token 3 | value of control 4 | fifth | sixth
+//   fifth: "-" for types 4, 5 and 7, else the value of the next named control;
+//   sixth: "-" for types 4 and 7, else the value of the next named control, and no cell
+//          at all when no token follows.
+INT ZCConsole::ExecuteLinkCommand(const TCHAR* Command, ZCWnd* SourcePage) {
+    guard(ZCConsole::ExecuteLinkCommand);
+    if (!Command || !m_pOwner) return 0;
+    const TCHAR* Str = Command;
+    if (ParseCommand(&Str, TEXT("Link"))) {
+        FString Token;
+        if (!ConsoleRootPageToken(Str, Token)) return 1;
+        Q5ParamStack Stack(ConsoleRootChatStackCells);
+        Stack.PushBack(*Token);
+        ZConsolePageSource* Page = dynamic_cast<ZConsolePageSource*>(SourcePage);
+        if (Page && Page->IsTutorialPage())
+            m_pOwner->RequestTutorialLink(&Stack);
+        else
+            m_pOwner->RequestLinkHtml(&Stack);
+        return 1;
+    }
+    if (!ParseCommand(&Str, TEXT("Write"))) return 0;
+    ZConsolePageSource* Page = dynamic_cast<ZConsolePageSource*>(SourcePage);
+    if (!Page) return 0;
+    FString Type, Second, Third, Fourth, Fifth, Sixth;
+    if (!ConsoleRootPageToken(Str, Type) || !ConsoleRootPageToken(Str, Second) ||
+        !ConsoleRootPageToken(Str, Third) || !ConsoleRootPageFormValue(Str, Page, Fourth))
+        return 0;
+    const UBOOL bNoFifth = Type.ExactEquals(TEXT("4")) || Type.ExactEquals(TEXT("5")) || Type.ExactEquals(TEXT("7"));
+    const UBOOL bNoSixth = Type.ExactEquals(TEXT("4")) || Type.ExactEquals(TEXT("7"));
+    if (bNoFifth)
+        Fifth = TEXT("-");
+    else if (!ConsoleRootPageFormValue(Str, Page, Fifth))
+        return 0;
+    UBOOL bSixth = 1;
+    if (bNoSixth) {
+        Sixth = TEXT("-");
+    } else {
+        const TCHAR* Peek = Str;
+        FString Next;
+        if (!ConsoleRootPageToken(Peek, Next))
+            bSixth = 0;
+        else if (!ConsoleRootPageFormValue(Str, Page, Sixth))
+            return 0;
+    }
+    Q5ParamStack Stack(ConsoleRootChatStackCells);
+    for (const FString* Cell : {&Type, &Second, &Third, &Fourth, &Fifth}) Stack.PushBack(**Cell);
+    if (bSixth) Stack.PushBack(*Sixth);
+    m_pOwner->RequestBoardWrite(&Stack);
+    return 1;
+    unguard;
+}
