@@ -306,4 +306,54 @@ TEST_F(FConsoleRootChatTest, WriteCommandsByType) {
     EXPECT_EQ(Requests(), "");
 }
 
+// The toggles of windows whose classes are not part of the module do nothing: no request,
+// no sound, no crash (each tests its window).
+TEST_F(FConsoleRootChatTest, TogglesOfAbsentWindowsDoNothing) {
+    const struct {
+        const char* Name;
+        void (*Run)(ZCConsole*);
+    } Cases[] = {
+        {"SystemMenu", [](ZCConsole* R) { R->ToggleSystemMenuWnd(); }},
+        {"Inventory", [](ZCConsole* R) { R->ToggleInventoryWnd(); }},
+        {"Messenger", [](ZCConsole* R) { R->ToggleMessengerWnd(); }},
+        {"Chat", [](ZCConsole* R) { R->ToggleChatWnd(); }},
+        {"Help", [](ZCConsole* R) { R->ToggleHelpWnd(1); }},
+        {"Board", [](ZCConsole* R) { R->ToggleBoardWnd(); }},
+        {"Option", [](ZCConsole* R) { R->ShowOptionWnd(); }},
+        {"MacroList", [](ZCConsole* R) { R->ToggleMacroListWnd(); }},
+        {"MacroInfo", [](ZCConsole* R) { R->ToggleMacroInfoWnd(); }},
+        {"MacroEdit", [](ZCConsole* R) { R->ToggleMacroEditWnd(); }},
+        {"Seal", [](ZCConsole* R) { R->ToggleXMasSealWnd(); }},
+        {"Buttons", [](ZCConsole* R) { R->RearrangeConsoleButtons(); }},
+    };
+    ASSERT_EQ(Root()->GetWnd(CWND_Inventory), nullptr);
+    ASSERT_EQ(Root()->GetWnd(CWND_Board), nullptr);
+    const ZCRect QuestButton = Root()->GetWnd(CWND_QuestButton) ? Root()->GetWnd(CWND_QuestButton)->GetWindowRect()
+                                                                 : ZCRect();
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        Net->ClearRequests();
+        if (Engine->Audio) Engine->Audio->Calls.Empty();
+        C.Run(Root());
+        C.Run(Root());
+        EXPECT_EQ(Requests(), "");
+        if (Engine->Audio) EXPECT_EQ(Engine->Audio->Calls.Num(), 0);
+    }
+    EXPECT_FALSE(Root()->IsBoardRequestPending());
+    if (ZCWnd* Quest = Root()->GetWnd(CWND_QuestButton)) EXPECT_EQ(Quest->GetWindowRect().Y, QuestButton.Y);
+}
+
+// Close-all hides the listed windows that exist and are shown (the general dialogs here).
+TEST_F(FConsoleRootChatTest, CloseAllHidesTheShownWindowsThatExist) {
+    ZCWnd* Dialog1 = Root()->GetWnd(CWND_GaraDialog1);
+    ZCWnd* Dialog2 = Root()->GetWnd(CWND_GaraDialog2);
+    ASSERT_NE(Dialog1, nullptr);
+    ASSERT_NE(Dialog2, nullptr);
+    Dialog1->ShowWindow();
+    EXPECT_TRUE(Dialog1->IsShowWindow());
+    Root()->CloseAllWindow();
+    EXPECT_FALSE(Dialog1->IsShowWindow());
+    EXPECT_FALSE(Dialog2->IsShowWindow());
+}
+
 }  // namespace

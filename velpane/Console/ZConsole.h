@@ -223,6 +223,7 @@ enum {
     CONSOLE_BALLOON_LIFE_TICKS = 5,       // a balloon goes when stamp + this < the clock: 5 to 6 s
     CONSOLE_BALLOON_WHOLE_CHARS = 18,     // a longer message shows this many and "..."
     CONSOLE_BALLOON_UNITS = 23,           // the balloon buffer, terminator included
+    CONSOLE_BOARD_PENDING_TICKS = 10,     // a board request unanswered this long is given up
 };
 
 // The root window's private messages.
@@ -322,6 +323,35 @@ public:
     // other command or an incomplete post, which sends nothing.
     virtual INT ExecuteLinkCommand(const TCHAR* Command, ZCWnd* SourcePage);
 
+    // ---- Show, hide and toggle (ZConsoleRootToggles.cpp) ----
+    // Each works on its window only when it exists (sounds in ZConsoleRootToggles.cpp).
+    void ToggleSystemMenuWnd();
+    // Blocked while the trade or freight window is shown; opening asks for the item list.
+    void ToggleInventoryWnd();
+    void ToggleMessengerWnd();
+    void ToggleChatWnd();
+    // Loads the help page (the macro help with the flag) and shows the help viewer.
+    void ToggleHelpWnd(INT bMacroHelp);
+    // UI event 67 with "SSQStatus=<status>".
+    void ShowMinimapWnd(INT SevenSignsStatus);
+    // Asks for the board page once: a further toggle sends nothing while a request is
+    // pending. The pending request ends when the page arrives (BoardPageArrived), when the
+    // board is closed, or after CONSOLE_BOARD_PENDING_TICKS of the balloon clock, so a
+    // lost answer does not disable the board for the session.
+    void ToggleBoardWnd();
+    void BoardPageArrived() { m_BoardRequestSecond = -1; }
+    UBOOL IsBoardRequestPending() const;
+    void ShowOptionWnd();
+    void ToggleMacroListWnd();
+    void ToggleMacroInfoWnd();
+    void ToggleMacroEditWnd();
+    void ToggleXMasSealWnd();
+    // Hides the listed windows that are shown (order in ZConsoleRootToggles.cpp).
+    void CloseAllWindow();
+    // The three notice buttons above the chat window (higher when its system-message
+    // window is shown).
+    void RearrangeConsoleButtons();
+
     // The main window's pages that the UI scripts make (null until they set them).
     ZCWnd* m_pTabStatusWnd = nullptr;
     ZCWnd* m_pTabSkillWnd = nullptr;
@@ -346,4 +376,5 @@ private:
     void ExpireChatBalloons();
     TArray<ZCChatMsgInfo> m_ChatBalloons;
     const FVector* m_pDispatchedMove = nullptr;  // set only while MoveToPosition dispatches
+    INT m_BoardRequestSecond = -1;  // the clock's second of the pending board request; -1: none
 };
