@@ -8,6 +8,8 @@
 #include "UnNetwork.h"
 #include "UnParamStack.h"
 #include "WinMessages.h"
+#include "ZItem.h"
+#include "ZOptionManager.h"
 #include "ZConsole.h"
 
 #include <memory>
@@ -354,6 +356,50 @@ TEST_F(FConsoleRootChatTest, CloseAllHidesTheShownWindowsThatExist) {
     Root()->CloseAllWindow();
     EXPECT_FALSE(Dialog1->IsShowWindow());
     EXPECT_FALSE(Dialog2->IsShowWindow());
+}
+
+// A hot-bar slot window that holds one shortcut.
+class FRootChatTestSlot : public ZCHNTestWnd, public ZConsoleShortcutSlot {
+public:
+    UBOOL IsShortcutItem(ZCItem* Item) const override { return Item == Shortcut; }
+    void DeleteItem() override { Deleted++; }
+    ZCItem* Shortcut = nullptr;
+    INT Deleted = 0;
+};
+
+// A hot-bar icon dropped on the bare screen is deleted, unless the hot-bar is locked; other
+// drags (another window's item, nothing dragged) are not the root's.
+TEST_F(FConsoleRootChatTest, DropOnTheBareScreen) {
+    std::unique_ptr<FRootChatTestSlot> Slot(new FRootChatTestSlot());
+    std::unique_ptr<ZCHNTestWnd> Other(new ZCHNTestWnd());
+    // Items are objects: destroyed, never deleted.
+    std::unique_ptr<ZCItem, void (*)(ZCItem*)> Shortcut(new ZCItem(), [](ZCItem* I) { I->ConditionalDestroy(); });
+    std::unique_ptr<ZCItem, void (*)(ZCItem*)> Loose(new ZCItem(), [](ZCItem* I) { I->ConditionalDestroy(); });
+    Slot->Shortcut = Shortcut.get();
+    const struct {
+        const char* Why;
+        ZCItem* Item;
+        ZCWnd* Source;
+        UBOOL bLocked;
+        INT Result;
+        INT Deleted;
+    } Cases[] = {
+        {"hot-bar icon", Shortcut.get(), Slot.get(), 0, 1, 1},
+        {"locked hot-bar keeps it", Shortcut.get(), Slot.get(), 1, 0, 0},
+        {"not the slot's shortcut", Loose.get(), Slot.get(), 0, 0, 0},
+        {"another window's item", Loose.get(), Other.get(), 0, 0, 0},
+        {"nothing dragged", nullptr, Slot.get(), 0, 0, 0},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Why);
+        Slot->Deleted = 0;
+        Console->m_pOptionManager->SetOptionBool(TEXT("Game"), TEXT("IsLockShortcutWnd"), C.bLocked);
+        Console->SetDragDropState(C.Item ? 1 : 0, C.Item, nullptr, C.Source);
+        EXPECT_EQ(Root()->OnDropItem(0, 0), C.Result);
+        EXPECT_EQ(Slot->Deleted, C.Deleted);
+    }
+    Console->SetDragDropState(0, nullptr, nullptr, nullptr);
+    Console->m_pOptionManager->SetOptionBool(TEXT("Game"), TEXT("IsLockShortcutWnd"), 0);
 }
 
 }  // namespace

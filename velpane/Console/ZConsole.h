@@ -20,6 +20,7 @@
 
 class ZConsoleWnd;
 class ZCXMLDebugWnd;
+class ZCItem;
 struct FVector;
 class UTexture;
 
@@ -260,6 +261,16 @@ public:
     virtual UBOOL IsTutorialPage() const { return 0; }
 };
 
+// What a hot-bar slot window offers the root window when one of its icons is dropped on the
+// bare screen: whether the dragged item is its shortcut, and deleting it. The hot-bar slot
+// windows implement it.
+class ZConsoleShortcutSlot {
+public:
+    virtual ~ZConsoleShortcutSlot() = default;
+    virtual UBOOL IsShortcutItem(ZCItem* Item) const = 0;
+    virtual void DeleteItem() = 0;
+};
+
 class ZCConsole : public ZCWnd, public ZInGameRootHooks {
     DECLARE_CLASS(ZCConsole, ZCWnd, 0, Velpane)
 public:
@@ -351,6 +362,9 @@ public:
     // The three notice buttons above the chat window (higher when its system-message
     // window is shown).
     void RearrangeConsoleButtons();
+    // A hot-bar icon dropped on the bare screen leaves the hot-bar (1), unless option Game
+    // IsLockShortcutWnd locks it (0, kept). The script hears of every drop first.
+    INT OnDropItem(WPARAM Item, LPARAM LParam) override;  // 107
 
     // The main window's pages that the UI scripts make (null until they set them).
     ZCWnd* m_pTabStatusWnd = nullptr;

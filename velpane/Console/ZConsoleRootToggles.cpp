@@ -6,6 +6,7 @@
 #include "UnParamStack.h"
 #include "XMLUIManager.h"
 #include "ZConsoleWindow.h"
+#include "ZOptionManager.h"
 
 namespace {
 
@@ -170,5 +171,25 @@ void ZCConsole::RearrangeConsoleButtons() {
     const INT Buttons[] = {CWND_TutorialButton, CWND_QuestButton, CWND_MailButton};
     for (INT i = 0; i < 3; i++)
         if (ZCWnd* Button = GetWnd(Buttons[i])) Button->MoveWindowRelativeTo(ConsoleRootNoticeX[i], Y, m_Rect);
+    unguard;
+}
+
+// ---- Drops on the bare screen ----------------------------------------------------------------
+
+INT ZCConsole::OnDropItem(WPARAM Item, LPARAM LParam) {
+    guard(ZCConsole::OnDropItem);
+    ZCWnd::OnDropItem(Item, LParam);
+    if (!m_pOwner) return 0;
+    ZCItem* Dragged = nullptr;
+    ZCWnd* Source = nullptr;
+    m_pOwner->GetDragDropState(&Dragged, &Source);
+    ZConsoleShortcutSlot* Slot = dynamic_cast<ZConsoleShortcutSlot*>(Source);
+    if (!Dragged || !Slot || !Slot->IsShortcutItem(Dragged)) return 0;
+    UBOOL bLocked = 0;
+    if (m_pOwner->m_pOptionManager &&
+        m_pOwner->m_pOptionManager->GetOptionBool(TEXT("Game"), TEXT("IsLockShortcutWnd"), bLocked) && bLocked)
+        return 0;
+    Slot->DeleteItem();
+    return 1;
     unguard;
 }
