@@ -326,6 +326,13 @@ TEST_F(FConsoleRootChatTest, TogglesOfAbsentWindowsDoNothing) {
         {"MacroInfo", [](ZCConsole* R) { R->ToggleMacroInfoWnd(); }},
         {"MacroEdit", [](ZCConsole* R) { R->ToggleMacroEditWnd(); }},
         {"Seal", [](ZCConsole* R) { R->ToggleXMasSealWnd(); }},
+        {"GM", [](ZCConsole* R) { R->ToggleGMWnd(); }},
+        {"GMInventory", [](ZCConsole* R) { R->ToggleGMInventoryWnd(TEXT("Aria")); }},
+        {"GMMagicSkill", [](ZCConsole* R) { R->ToggleGMMagicSkillWnd(TEXT("Aria")); }},
+        {"GMDetailStatus", [](ZCConsole* R) { R->ToggleGMDetailStatusWnd(TEXT("Aria")); }},
+        {"GMQuest", [](ZCConsole* R) { R->ToggleGMQuestWnd(TEXT("Aria")); }},
+        {"GMStore", [](ZCConsole* R) { R->ToggleGMStoreWnd(TEXT("Aria")); }},
+        {"GMAction", [](ZCConsole* R) { R->ToggleGMActionWnd(TEXT("Aria")); }},
         {"Buttons", [](ZCConsole* R) { R->RearrangeConsoleButtons(); }},
     };
     ASSERT_EQ(Root()->GetWnd(CWND_Inventory), nullptr);

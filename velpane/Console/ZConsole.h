@@ -357,6 +357,15 @@ public:
     void ToggleMacroInfoWnd();
     void ToggleMacroEditWnd();
     void ToggleXMasSealWnd();
+    // The GM panel (its command edit box takes the focus) and its six views of a named
+    // character: opening a view asks the server for that character's data of its kind.
+    void ToggleGMWnd();
+    void ToggleGMInventoryWnd(const TCHAR* CharName);
+    void ToggleGMMagicSkillWnd(const TCHAR* CharName);
+    void ToggleGMDetailStatusWnd(const TCHAR* CharName);
+    void ToggleGMQuestWnd(const TCHAR* CharName);
+    void ToggleGMStoreWnd(const TCHAR* CharName);
+    void ToggleGMActionWnd(const TCHAR* CharName);
     // Hides the listed windows that are shown (order in ZConsoleRootToggles.cpp).
     void CloseAllWindow();
     // The three notice buttons above the chat window (higher when its system-message

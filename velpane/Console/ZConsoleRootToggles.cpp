@@ -153,6 +153,49 @@ void ZCConsole::ToggleXMasSealWnd() {
     ConsoleRootToggle(m_pOwner, GetWnd(CWND_XMasSeal), ROOTSND_None, ROOTSND_None);
 }
 
+namespace {
+
+// A GM view: shown, it hides; hidden, it asks for the character's data, shows and focuses.
+void ConsoleRootToggleGMView(ZConsoleWnd* Owner, ZCWnd* View, INT (ZConsoleWnd::*Request)(const TCHAR*),
+                             const TCHAR* CharName) {
+    if (!View || !Owner) return;
+    if (View->IsShowWindow()) {
+        View->HideWindow();
+        return;
+    }
+    (Owner->*Request)(CharName);
+    View->ShowWindow();
+    View->SetFocus();
+}
+
+}  // namespace
+
+void ZCConsole::ToggleGMWnd() {
+    guard(ZCConsole::ToggleGMWnd);
+    // The panel focuses its own command edit box when it is shown.
+    ConsoleRootToggle(m_pOwner, GetWnd(CWND_GM), ROOTSND_None, ROOTSND_None);
+    unguard;
+}
+void ZCConsole::ToggleGMInventoryWnd(const TCHAR* CharName) {
+    ConsoleRootToggleGMView(m_pOwner, GetWnd(CWND_GMInventory), &ZConsoleWnd::RequestGMViewInventory, CharName);
+}
+void ZCConsole::ToggleGMMagicSkillWnd(const TCHAR* CharName) {
+    ConsoleRootToggleGMView(m_pOwner, GetWnd(CWND_GMMagicSkill), &ZConsoleWnd::RequestGMViewMagicSkill, CharName);
+}
+void ZCConsole::ToggleGMDetailStatusWnd(const TCHAR* CharName) {
+    ConsoleRootToggleGMView(m_pOwner, GetWnd(CWND_GMDetailStatus), &ZConsoleWnd::RequestGMViewDetailStatus,
+                            CharName);
+}
+void ZCConsole::ToggleGMQuestWnd(const TCHAR* CharName) {
+    ConsoleRootToggleGMView(m_pOwner, GetWnd(CWND_GMQuest), &ZConsoleWnd::RequestGMViewQuest, CharName);
+}
+void ZCConsole::ToggleGMStoreWnd(const TCHAR* CharName) {
+    ConsoleRootToggleGMView(m_pOwner, GetWnd(CWND_GMStore), &ZConsoleWnd::RequestGMViewStore, CharName);
+}
+void ZCConsole::ToggleGMActionWnd(const TCHAR* CharName) {
+    ConsoleRootToggleGMView(m_pOwner, GetWnd(CWND_GMAction), &ZConsoleWnd::RequestGMViewAction, CharName);
+}
+
 void ZCConsole::CloseAllWindow() {
     guard(ZCConsole::CloseAllWindow);
     for (INT Id : ConsoleRootCloseAllOrder)
