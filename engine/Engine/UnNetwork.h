@@ -144,6 +144,7 @@ public:
     std::map<INT, UTexture*> AllyCrests;
     std::map<INT, PartyInfo> PartyMembers;  // member id -> position
     INT NearestObjectID = 0;
+    INT PlayerObjectID = 0;  // the player's own character (the move request names it)
     INT NextObjectID = 0;
 
 private:

@@ -62,6 +62,11 @@ public:
     INT Marked = 0;                // nonzero: the record is marked (hidden from targeting)
     FLOAT X = 0.f, Y = 0.f, Z = 0.f;
     void* Pawn = nullptr;          // the pawn that shows the character (engine-side)
+    // The chat balloon the pawn draws over the character: the record holds its own copy of
+    // the text (empty: no balloon), so nothing the interface frees can leave it dangling.
+    // The change counter goes up whenever a balloon is set on an empty pawn or removed.
+    FString ChatBalloonText;
+    INT ChatBalloonChanges = 0;
 
     const TCHAR* GetName() const { return *Name; }
     const TCHAR* GetNickName() const { return *NickName; }

@@ -188,6 +188,7 @@ INT ZCConsole::OnDestroy() {
 INT ZCConsole::OnTimer(INT ID) {
     if (ID == CONSOLE_BALLOON_TIMER_ID) {
         m_SecondCount++;
+        ExpireChatBalloons();
         return 1;
     }
     return ZCWnd::OnTimer(ID);

@@ -20,6 +20,8 @@
 
 class ZConsoleWnd;
 class ZCXMLDebugWnd;
+class ZCItem;
+struct FVector;
 class UTexture;
 
 // The rows of the layout table, in creation order after the two country logos. The names
@@ -219,6 +221,54 @@ INT GetConsoleStateListCount();
 enum {
     CONSOLE_BALLOON_TIMER_ID = 0xFA0D05,  // the chat-balloon clock
     CONSOLE_BALLOON_TIMER_MS = 1000,      // one tick a second
+    CONSOLE_BALLOON_LIFE_TICKS = 5,       // a balloon goes when stamp + this < the clock: 5 to 6 s
+    CONSOLE_BALLOON_WHOLE_CHARS = 18,     // a longer message shows this many and "..."
+    CONSOLE_BALLOON_UNITS = 23,           // the balloon buffer, terminator included
+    CONSOLE_BOARD_PENDING_TICKS = 10,     // a board request unanswered this long is given up
+};
+
+// The root window's private messages.
+enum {
+    CONSOLE_MSG_ControlNotify = 0x501,     // a control's notification; first parameter its id
+    CONSOLE_CTRL_LeaveGame = 4098,         // the control that asks to leave the game
+    CONSOLE_MSG_MoveToPosition = 0xF0000001,  // first parameter: a world position (FVector*)
+};
+
+// The chat-balloon record of one speaker: creature id, the clock's second when the balloon
+// was set, and the balloon text. The root window keeps them by value, at most one a speaker.
+class ZCChatMsgInfo {
+public:
+    void SetCreatureID(INT ID) { m_CreatureID = ID; }
+    void SetTimeStamp(INT Second) { m_TimeStamp = Second; }
+    void SetMsg(const FString& Text) { m_Msg = Text; }
+    INT GetCreatureID() const { return m_CreatureID; }
+    INT GetTimeStamp() const { return m_TimeStamp; }
+    const FString& GetMsg() const { return m_Msg; }
+
+private:
+    INT m_CreatureID = 0;
+    INT m_TimeStamp = 0;
+    FString m_Msg;
+};
+
+// What a page that runs page commands (links and the community board's forms) offers the
+// root window: the value of one of its form controls by name (null when none has the name),
+// and whether it is a tutorial page. The page viewers implement it.
+class ZConsolePageSource {
+public:
+    virtual ~ZConsolePageSource() = default;
+    virtual const TCHAR* GetFormValue(const TCHAR* ControlName) = 0;
+    virtual UBOOL IsTutorialPage() const { return 0; }
+};
+
+// What a hot-bar slot window offers the root window when one of its icons is dropped on the
+// bare screen: whether the dragged item is its shortcut, and deleting it. The hot-bar slot
+// windows implement it.
+class ZConsoleShortcutSlot {
+public:
+    virtual ~ZConsoleShortcutSlot() = default;
+    virtual UBOOL IsShortcutItem(ZCItem* Item) const = 0;
+    virtual void DeleteItem() = 0;
 };
 
 class ZCConsole : public ZCWnd, public ZInGameRootHooks {
@@ -261,6 +311,70 @@ public:
     INT GetSecondCount() const { return m_SecondCount; }
     INT GetBalloonTimer() const { return m_BalloonTimer; }
 
+    // ---- Chat, balloons and private messages (ZConsoleRootChat.cpp) ----
+    // Routes a chat line by type (table in ZConsoleRootChat.cpp) and sets the speaker's
+    // balloon, unless the line is a petition line or the speaker runs a private store.
+    void AddChatMessage(INT SpeakerID, const TCHAR* Speaker, const TCHAR* Text, DWORD Color, INT ChatType);
+    // A system line (chat type 5) for the chat window; nothing for a null or empty text.
+    void AddSystemChatMessage(const TCHAR* Text, INT Param, DWORD Color);
+    // System message n of the game data as a system line; nothing when it has no text.
+    void AddSystemMessageToChat(INT Index, DWORD Color);
+    // The balloon text of a message: whole up to 18 characters, else the first 18 and "...".
+    static FString MakeBalloonText(const TCHAR* Text);
+    const TArray<ZCChatMsgInfo>& GetChatBalloons() const { return m_ChatBalloons; }
+    // Control 4098's notification asks to leave the game; the move message carries a world
+    // position and is taken only from MoveToPosition, never from the message queue.
+    INT WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) override;  // 25
+    // The module's own dispatch of the move message.
+    INT MoveToPosition(const FVector& Position);
+    // A page command from a page (its ZConsolePageSource): "Link <token>" asks for the
+    // linked page (the tutorial's own request from a tutorial page); "Write <type> <a> <b>
+    // <control> [<control>] [<control>]" posts to the community board with the named form
+    // values (cell order in ZConsoleRootChat.cpp). 1 when the command was taken, 0 for any
+    // other command or an incomplete post, which sends nothing.
+    virtual INT ExecuteLinkCommand(const TCHAR* Command, ZCWnd* SourcePage);
+
+    // ---- Show, hide and toggle (ZConsoleRootToggles.cpp) ----
+    // Each works on its window only when it exists (sounds in ZConsoleRootToggles.cpp).
+    void ToggleSystemMenuWnd();
+    // Blocked while the trade or freight window is shown; opening asks for the item list.
+    void ToggleInventoryWnd();
+    void ToggleMessengerWnd();
+    void ToggleChatWnd();
+    // Loads the help page (the macro help with the flag) and shows the help viewer.
+    void ToggleHelpWnd(INT bMacroHelp);
+    // UI event 67 with "SSQStatus=<status>".
+    void ShowMinimapWnd(INT SevenSignsStatus);
+    // Asks for the board page once: a further toggle sends nothing while a request is
+    // pending. The pending request ends when the page arrives (BoardPageArrived), when the
+    // board is closed, or after CONSOLE_BOARD_PENDING_TICKS of the balloon clock, so a
+    // lost answer does not disable the board for the session.
+    void ToggleBoardWnd();
+    void BoardPageArrived() { m_BoardRequestSecond = -1; }
+    UBOOL IsBoardRequestPending() const;
+    void ShowOptionWnd();
+    void ToggleMacroListWnd();
+    void ToggleMacroInfoWnd();
+    void ToggleMacroEditWnd();
+    void ToggleXMasSealWnd();
+    // The GM panel (its command edit box takes the focus) and its six views of a named
+    // character: opening a view asks the server for that character's data of its kind.
+    void ToggleGMWnd();
+    void ToggleGMInventoryWnd(const TCHAR* CharName);
+    void ToggleGMMagicSkillWnd(const TCHAR* CharName);
+    void ToggleGMDetailStatusWnd(const TCHAR* CharName);
+    void ToggleGMQuestWnd(const TCHAR* CharName);
+    void ToggleGMStoreWnd(const TCHAR* CharName);
+    void ToggleGMActionWnd(const TCHAR* CharName);
+    // Hides the listed windows that are shown (order in ZConsoleRootToggles.cpp).
+    void CloseAllWindow();
+    // The three notice buttons above the chat window (higher when its system-message
+    // window is shown).
+    void RearrangeConsoleButtons();
+    // A hot-bar icon dropped on the bare screen leaves the hot-bar (1), unless option Game
+    // IsLockShortcutWnd locks it (0, kept). The script hears of every drop first.
+    INT OnDropItem(WPARAM Item, LPARAM LParam) override;  // 107
+
     // The main window's pages that the UI scripts make (null until they set them).
     ZCWnd* m_pTabStatusWnd = nullptr;
     ZCWnd* m_pTabSkillWnd = nullptr;
@@ -281,4 +395,9 @@ private:
     TArray<INT> m_SkippedRows;
     INT m_BalloonTimer = 0;   // the handle ZSetTimer gave back; 0: not running
     INT m_SecondCount = 0;    // balloon clock ticks
+    // Balloon clock tick: records past their life go, and their pawns' balloons with them.
+    void ExpireChatBalloons();
+    TArray<ZCChatMsgInfo> m_ChatBalloons;
+    const FVector* m_pDispatchedMove = nullptr;  // set only while MoveToPosition dispatches
+    INT m_BoardRequestSecond = -1;  // the clock's second of the pending board request; -1: none
 };

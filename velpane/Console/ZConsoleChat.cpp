@@ -7,6 +7,7 @@
 #include "GameData.h"
 #include "UnNetwork.h"
 #include "UnParamStack.h"
+#include "ZConsole.h"
 #include "ZConsoleWindow.h"
 
 namespace {
@@ -90,6 +91,11 @@ DWORD ZConsoleWnd::GetSnoopColor(INT ChatType) {
 void ZConsoleWnd::RouteChatMessage(INT SpeakerID, const TCHAR* Speaker, const TCHAR* Text, DWORD Color,
                                    INT ChatType) {
     guard(ZConsoleWnd::RouteChatMessage);
+    // In the game the root window routes the line by type and sets the speaker's balloon.
+    if (ZCConsole* Root = GetInGameConsole()) {
+        Root->AddChatMessage(SpeakerID, Speaker, Text, Color, ChatType);
+        return;
+    }
     FConsoleChatLine Line;
     Line.SpeakerID = SpeakerID;
     Line.Speaker = Speaker ? Speaker : TEXT("");
@@ -99,6 +105,8 @@ void ZConsoleWnd::RouteChatMessage(INT SpeakerID, const TCHAR* Speaker, const TC
     ConsoleChatKeep(m_ChatLines, Line);
     unguard;
 }
+
+void ZConsoleWnd::FileChatLine(const FConsoleChatLine& Line) { ConsoleChatKeep(m_ChatLines, Line); }
 
 // ---- Incoming ----------------------------------------------------------------------------
 

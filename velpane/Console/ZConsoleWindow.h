@@ -678,6 +678,10 @@ public:
     // it too); the console window carries on with its top-level windows alone.
     void DestroyInGameRootWnd();
 
+    // ---- Root window operations (ZConsoleRootChat.cpp, ZConsoleChat.cpp) ----
+    // Files a line among what the chat window receives (the newest lines are kept).
+    void FileChatLine(const FConsoleChatLine& Line);
+
 private:
     INT RegisterCrestFile(Q5ParamStack* Stack, INT Width, INT Height, INT MaxBytes, INT Kind);
     // One scan of the timer list (Tick).
