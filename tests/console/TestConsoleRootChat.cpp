@@ -346,10 +346,14 @@ TEST_F(FConsoleRootChatTest, TogglesOfAbsentWindowsDoNothing) {
         C.Run(Root());
         C.Run(Root());
         EXPECT_EQ(Requests(), "");
-        if (Engine->Audio) EXPECT_EQ(Engine->Audio->Calls.Num(), 0);
+        if (Engine->Audio) {
+            EXPECT_EQ(Engine->Audio->Calls.Num(), 0);
+        }
     }
     EXPECT_FALSE(Root()->IsBoardRequestPending());
-    if (ZCWnd* Quest = Root()->GetWnd(CWND_QuestButton)) EXPECT_EQ(Quest->GetWindowRect().Y, QuestButton.Y);
+    if (ZCWnd* Quest = Root()->GetWnd(CWND_QuestButton)) {
+        EXPECT_EQ(Quest->GetWindowRect().Y, QuestButton.Y);
+    }
 }
 
 // Close-all hides the listed windows that exist and are shown (the general dialogs here).
