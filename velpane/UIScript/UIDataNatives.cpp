@@ -1,7 +1,7 @@
 // Natives of the game-data script classes (UIDataNatives.h). Nothing is cached: every
 // native looks its record up in GQ5GameData again.
 //
-// Sections: [MANAGER] [QUEST] [NPC] [SKILL]
+// Sections: [MANAGER] [QUEST] [HUNTINGZONE] [RAID] [NPC] [SKILL] [GAMETIP]
 #include "UIDataNatives.h"
 
 #include "GameData.h"
@@ -14,6 +14,9 @@ UUIDataManager::~UUIDataManager() { ConditionalDestroy(); }
 UUIDATA_QUEST::~UUIDATA_QUEST() { ConditionalDestroy(); }
 UUIDATA_NPC::~UUIDATA_NPC() { ConditionalDestroy(); }
 UUIDATA_SKILL::~UUIDATA_SKILL() { ConditionalDestroy(); }
+UUIDATA_HUNTINGZONE::~UUIDATA_HUNTINGZONE() { ConditionalDestroy(); }
+UUIDATA_RAID::~UUIDATA_RAID() { ConditionalDestroy(); }
+UUIDATA_GAMETIP::~UUIDATA_GAMETIP() { ConditionalDestroy(); }
 
 // ---- [MANAGER] --------------------------------------------------------------------------
 
@@ -107,6 +110,235 @@ void UUIDATA_QUEST::execGetQuestItem(FFrame& Stack, RESULT_DECL) {
 IMPLEMENT_NATIVE(UUIDATA_QUEST, GetQuestItem, SP::Int(TEXT("QuestID")), SP::Int(TEXT("Level")),
                  SP::Object(SP::Return, CPF_ReturnParm))
 
+void UUIDATA_QUEST::execGetQuestJournalName(FFrame& Stack, RESULT_DECL) {
+    P_GET_INT(QuestID);
+    P_GET_INT(Level);
+    P_FINISH;
+    if (const FQ5QuestData* Q = GQ5GameData.GetQuestData(QuestID, Level)) *(FString*)Result = Q->JournalName;
+}
+IMPLEMENT_NATIVE(UUIDATA_QUEST, GetQuestJournalName, SP::Int(TEXT("QuestID")), SP::Int(TEXT("Level")), SP::Str(SP::Return, CPF_ReturnParm))
+
+void UUIDATA_QUEST::execGetIntro(FFrame& Stack, RESULT_DECL) {
+    P_GET_INT(QuestID);
+    P_GET_INT(Level);
+    P_FINISH;
+    if (const FQ5QuestData* Q = GQ5GameData.GetQuestData(QuestID, Level)) *(FString*)Result = Q->Intro;
+}
+IMPLEMENT_NATIVE(UUIDATA_QUEST, GetIntro, SP::Int(TEXT("QuestID")), SP::Int(TEXT("Level")), SP::Str(SP::Return, CPF_ReturnParm))
+
+void UUIDATA_QUEST::execGetRequirement(FFrame& Stack, RESULT_DECL) {
+    P_GET_INT(QuestID);
+    P_GET_INT(Level);
+    P_FINISH;
+    if (const FQ5QuestData* Q = GQ5GameData.GetQuestData(QuestID, Level)) *(FString*)Result = Q->Requirement;
+}
+IMPLEMENT_NATIVE(UUIDATA_QUEST, GetRequirement, SP::Int(TEXT("QuestID")), SP::Int(TEXT("Level")), SP::Str(SP::Return, CPF_ReturnParm))
+
+void UUIDATA_QUEST::execGetTargetName(FFrame& Stack, RESULT_DECL) {
+    P_GET_INT(QuestID);
+    P_GET_INT(Level);
+    P_FINISH;
+    if (const FQ5QuestData* Q = GQ5GameData.GetQuestData(QuestID, Level)) *(FString*)Result = Q->TargetName;
+}
+IMPLEMENT_NATIVE(UUIDATA_QUEST, GetTargetName, SP::Int(TEXT("QuestID")), SP::Int(TEXT("Level")), SP::Str(SP::Return, CPF_ReturnParm))
+
+void UUIDATA_QUEST::execGetMinLevel(FFrame& Stack, RESULT_DECL) {
+    P_GET_INT(QuestID);
+    P_GET_INT(Level);
+    P_FINISH;
+    if (const FQ5QuestData* Q = GQ5GameData.GetQuestData(QuestID, Level)) *(INT*)Result = Q->MinLevel;
+}
+IMPLEMENT_NATIVE(UUIDATA_QUEST, GetMinLevel, SP::Int(TEXT("QuestID")), SP::Int(TEXT("Level")), SP::Int(SP::Return, CPF_ReturnParm))
+
+void UUIDATA_QUEST::execGetMaxLevel(FFrame& Stack, RESULT_DECL) {
+    P_GET_INT(QuestID);
+    P_GET_INT(Level);
+    P_FINISH;
+    if (const FQ5QuestData* Q = GQ5GameData.GetQuestData(QuestID, Level)) *(INT*)Result = Q->MaxLevel;
+}
+IMPLEMENT_NATIVE(UUIDATA_QUEST, GetMaxLevel, SP::Int(TEXT("QuestID")), SP::Int(TEXT("Level")), SP::Int(SP::Return, CPF_ReturnParm))
+
+void UUIDATA_QUEST::execGetQuestType(FFrame& Stack, RESULT_DECL) {
+    P_GET_INT(QuestID);
+    P_GET_INT(Level);
+    P_FINISH;
+    if (const FQ5QuestData* Q = GQ5GameData.GetQuestData(QuestID, Level)) *(INT*)Result = Q->QuestType;
+}
+IMPLEMENT_NATIVE(UUIDATA_QUEST, GetQuestType, SP::Int(TEXT("QuestID")), SP::Int(TEXT("Level")), SP::Int(SP::Return, CPF_ReturnParm))
+
+void UUIDATA_QUEST::execGetQuestZone(FFrame& Stack, RESULT_DECL) {
+    P_GET_INT(QuestID);
+    P_GET_INT(Level);
+    P_FINISH;
+    if (const FQ5QuestData* Q = GQ5GameData.GetQuestData(QuestID, Level)) *(INT*)Result = Q->QuestZone;
+}
+IMPLEMENT_NATIVE(UUIDATA_QUEST, GetQuestZone, SP::Int(TEXT("QuestID")), SP::Int(TEXT("Level")), SP::Int(SP::Return, CPF_ReturnParm))
+
+void UUIDATA_QUEST::execGetClearedQuest(FFrame& Stack, RESULT_DECL) {
+    P_GET_INT(QuestID);
+    P_GET_INT(Level);
+    P_FINISH;
+    if (const FQ5QuestData* Q = GQ5GameData.GetQuestData(QuestID, Level)) *(INT*)Result = Q->ClearedQuest;
+}
+IMPLEMENT_NATIVE(UUIDATA_QUEST, GetClearedQuest, SP::Int(TEXT("QuestID")), SP::Int(TEXT("Level")), SP::Int(SP::Return, CPF_ReturnParm))
+
+void UUIDATA_QUEST::execGetStartNPCID(FFrame& Stack, RESULT_DECL) {
+    P_GET_INT(QuestID);
+    P_GET_INT(Level);
+    P_FINISH;
+    if (const FQ5QuestData* Q = GQ5GameData.GetQuestData(QuestID, Level)) *(INT*)Result = Q->StartNpcID;
+}
+IMPLEMENT_NATIVE(UUIDATA_QUEST, GetStartNPCID, SP::Int(TEXT("QuestID")), SP::Int(TEXT("Level")), SP::Int(SP::Return, CPF_ReturnParm))
+
+void UUIDATA_QUEST::execGetStartNPCLoc(FFrame& Stack, RESULT_DECL) {
+    P_GET_INT(QuestID);
+    P_GET_INT(Level);
+    P_FINISH;
+    if (const FQ5QuestData* Q = GQ5GameData.GetQuestData(QuestID, Level)) *(FVector*)Result = Q->StartNpcLoc;
+}
+IMPLEMENT_NATIVE(UUIDATA_QUEST, GetStartNPCLoc, SP::Int(TEXT("QuestID")), SP::Int(TEXT("Level")), SP::Struct<FVector>(SP::Return, CPF_ReturnParm))
+
+void UUIDATA_QUEST::execGetTargetLoc(FFrame& Stack, RESULT_DECL) {
+    P_GET_INT(QuestID);
+    P_GET_INT(Level);
+    P_FINISH;
+    if (const FQ5QuestData* Q = GQ5GameData.GetQuestData(QuestID, Level)) *(FVector*)Result = Q->TargetLoc;
+}
+IMPLEMENT_NATIVE(UUIDATA_QUEST, GetTargetLoc, SP::Int(TEXT("QuestID")), SP::Int(TEXT("Level")), SP::Struct<FVector>(SP::Return, CPF_ReturnParm))
+
+void UUIDATA_QUEST::execGetClassRequirement(FFrame& Stack, RESULT_DECL) {
+    P_GET_INT(QuestID);
+    P_GET_INT(Level);
+    P_FINISH;
+    const FQ5QuestData* Q = GQ5GameData.GetQuestData(QuestID, Level);
+    if (!Q || !GUIDataSharedStack) return;
+    GUIDataSharedStack->Clear();
+    GUIDataSharedStack->PushBack(Q->Classes.Num());
+    for (INT i = 0; i < Q->Classes.Num(); i++) GUIDataSharedStack->PushBack(Q->Classes[i]);
+    *(UObject**)Result = GUIDataSharedObject;
+}
+IMPLEMENT_NATIVE(UUIDATA_QUEST, GetClassRequirement, SP::Int(TEXT("QuestID")), SP::Int(TEXT("Level")),
+                 SP::Object(SP::Return, CPF_ReturnParm))
+
+void UUIDATA_QUEST::execGetItemRequirement(FFrame& Stack, RESULT_DECL) {
+    P_GET_INT(QuestID);
+    P_GET_INT(Level);
+    P_FINISH;
+    const FQ5QuestData* Q = GQ5GameData.GetQuestData(QuestID, Level);
+    if (!Q || !GUIDataSharedStack) return;
+    GUIDataSharedStack->Clear();
+    GUIDataSharedStack->PushBack(Q->ItemLead);
+    GUIDataSharedStack->PushBack(Q->Items.Num());
+    for (INT i = 0; i < Q->Items.Num(); i++) GUIDataSharedStack->PushBack(Q->Items[i]);
+    *(UObject**)Result = GUIDataSharedObject;
+}
+IMPLEMENT_NATIVE(UUIDATA_QUEST, GetItemRequirement, SP::Int(TEXT("QuestID")), SP::Int(TEXT("Level")),
+                 SP::Object(SP::Return, CPF_ReturnParm))
+
+// ---- [HUNTINGZONE] ----------------------------------------------------------------------
+
+void UUIDATA_HUNTINGZONE::execIsValidData(FFrame& Stack, RESULT_DECL) {
+    P_GET_INT(ID);
+    P_FINISH;
+    const FQ5HuntingZoneData* D = GQ5GameData.GetHuntingZoneData(ID);
+    *(UBOOL*)Result = (D && D->ID > 0) ? 1 : 0;
+}
+IMPLEMENT_NATIVE(UUIDATA_HUNTINGZONE, IsValidData, SP::Int(TEXT("ID")), SP::Bool(SP::Return, CPF_ReturnParm))
+
+void UUIDATA_HUNTINGZONE::execGetHuntingZoneName(FFrame& Stack, RESULT_DECL) {
+    P_GET_INT(ID);
+    P_FINISH;
+    if (const FQ5HuntingZoneData* D = GQ5GameData.GetHuntingZoneData(ID)) *(FString*)Result = D->Name;
+}
+IMPLEMENT_NATIVE(UUIDATA_HUNTINGZONE, GetHuntingZoneName, SP::Int(TEXT("ID")), SP::Str(SP::Return, CPF_ReturnParm))
+
+void UUIDATA_HUNTINGZONE::execGetHuntingDescription(FFrame& Stack, RESULT_DECL) {
+    P_GET_INT(ID);
+    P_FINISH;
+    if (const FQ5HuntingZoneData* D = GQ5GameData.GetHuntingZoneData(ID)) *(FString*)Result = D->Description;
+}
+IMPLEMENT_NATIVE(UUIDATA_HUNTINGZONE, GetHuntingDescription, SP::Int(TEXT("ID")), SP::Str(SP::Return, CPF_ReturnParm))
+
+void UUIDATA_HUNTINGZONE::execGetHuntingZoneType(FFrame& Stack, RESULT_DECL) {
+    P_GET_INT(ID);
+    P_FINISH;
+    if (const FQ5HuntingZoneData* D = GQ5GameData.GetHuntingZoneData(ID)) *(INT*)Result = D->Type;
+}
+IMPLEMENT_NATIVE(UUIDATA_HUNTINGZONE, GetHuntingZoneType, SP::Int(TEXT("ID")), SP::Int(SP::Return, CPF_ReturnParm))
+
+void UUIDATA_HUNTINGZONE::execGetMinLevel(FFrame& Stack, RESULT_DECL) {
+    P_GET_INT(ID);
+    P_FINISH;
+    if (const FQ5HuntingZoneData* D = GQ5GameData.GetHuntingZoneData(ID)) *(INT*)Result = D->MinLevel;
+}
+IMPLEMENT_NATIVE(UUIDATA_HUNTINGZONE, GetMinLevel, SP::Int(TEXT("ID")), SP::Int(SP::Return, CPF_ReturnParm))
+
+void UUIDATA_HUNTINGZONE::execGetMaxLevel(FFrame& Stack, RESULT_DECL) {
+    P_GET_INT(ID);
+    P_FINISH;
+    if (const FQ5HuntingZoneData* D = GQ5GameData.GetHuntingZoneData(ID)) *(INT*)Result = D->MaxLevel;
+}
+IMPLEMENT_NATIVE(UUIDATA_HUNTINGZONE, GetMaxLevel, SP::Int(TEXT("ID")), SP::Int(SP::Return, CPF_ReturnParm))
+
+void UUIDATA_HUNTINGZONE::execGetHuntingZone(FFrame& Stack, RESULT_DECL) {
+    P_GET_INT(ID);
+    P_FINISH;
+    if (const FQ5HuntingZoneData* D = GQ5GameData.GetHuntingZoneData(ID)) *(INT*)Result = D->Zone;
+}
+IMPLEMENT_NATIVE(UUIDATA_HUNTINGZONE, GetHuntingZone, SP::Int(TEXT("ID")), SP::Int(SP::Return, CPF_ReturnParm))
+
+void UUIDATA_HUNTINGZONE::execGetHuntingZoneLoc(FFrame& Stack, RESULT_DECL) {
+    P_GET_INT(ID);
+    P_FINISH;
+    if (const FQ5HuntingZoneData* D = GQ5GameData.GetHuntingZoneData(ID)) *(FVector*)Result = D->Location;
+}
+IMPLEMENT_NATIVE(UUIDATA_HUNTINGZONE, GetHuntingZoneLoc, SP::Int(TEXT("ID")), SP::Struct<FVector>(SP::Return, CPF_ReturnParm))
+
+// ---- [RAID] -----------------------------------------------------------------------------
+
+void UUIDATA_RAID::execIsValidData(FFrame& Stack, RESULT_DECL) {
+    P_GET_INT(ID);
+    P_FINISH;
+    const FQ5RaidData* D = GQ5GameData.GetRaidData(ID);
+    *(UBOOL*)Result = (D && D->ID > 0) ? 1 : 0;
+}
+IMPLEMENT_NATIVE(UUIDATA_RAID, IsValidData, SP::Int(TEXT("ID")), SP::Bool(SP::Return, CPF_ReturnParm))
+
+void UUIDATA_RAID::execGetRaidMonsterID(FFrame& Stack, RESULT_DECL) {
+    P_GET_INT(ID);
+    P_FINISH;
+    if (const FQ5RaidData* D = GQ5GameData.GetRaidData(ID)) *(INT*)Result = D->MonsterID;
+}
+IMPLEMENT_NATIVE(UUIDATA_RAID, GetRaidMonsterID, SP::Int(TEXT("ID")), SP::Int(SP::Return, CPF_ReturnParm))
+
+void UUIDATA_RAID::execGetRaidMonsterLevel(FFrame& Stack, RESULT_DECL) {
+    P_GET_INT(ID);
+    P_FINISH;
+    if (const FQ5RaidData* D = GQ5GameData.GetRaidData(ID)) *(INT*)Result = D->MonsterLevel;
+}
+IMPLEMENT_NATIVE(UUIDATA_RAID, GetRaidMonsterLevel, SP::Int(TEXT("ID")), SP::Int(SP::Return, CPF_ReturnParm))
+
+void UUIDATA_RAID::execGetRaidMonsterZone(FFrame& Stack, RESULT_DECL) {
+    P_GET_INT(ID);
+    P_FINISH;
+    if (const FQ5RaidData* D = GQ5GameData.GetRaidData(ID)) *(INT*)Result = D->MonsterZone;
+}
+IMPLEMENT_NATIVE(UUIDATA_RAID, GetRaidMonsterZone, SP::Int(TEXT("ID")), SP::Int(SP::Return, CPF_ReturnParm))
+
+void UUIDATA_RAID::execGetRaidLoc(FFrame& Stack, RESULT_DECL) {
+    P_GET_INT(ID);
+    P_FINISH;
+    if (const FQ5RaidData* D = GQ5GameData.GetRaidData(ID)) *(FVector*)Result = D->Location;
+}
+IMPLEMENT_NATIVE(UUIDATA_RAID, GetRaidLoc, SP::Int(TEXT("ID")), SP::Struct<FVector>(SP::Return, CPF_ReturnParm))
+
+void UUIDATA_RAID::execGetRaidDescription(FFrame& Stack, RESULT_DECL) {
+    P_GET_INT(ID);
+    P_FINISH;
+    if (const FQ5RaidData* D = GQ5GameData.GetRaidData(ID)) *(FString*)Result = D->Description;
+}
+IMPLEMENT_NATIVE(UUIDATA_RAID, GetRaidDescription, SP::Int(TEXT("ID")), SP::Str(SP::Return, CPF_ReturnParm))
+
 // ---- [NPC] ------------------------------------------------------------------------------
 
 void UUIDATA_NPC::execGetNPCName(FFrame& Stack, RESULT_DECL) {
@@ -162,3 +394,48 @@ void UUIDATA_SKILL::execGetDescription(FFrame& Stack, RESULT_DECL) {
 }
 IMPLEMENT_NATIVE(UUIDATA_SKILL, GetDescription, SP::Int(TEXT("SkillID")), SP::Int(TEXT("Level")),
                  SP::Str(SP::Return, CPF_ReturnParm))
+
+void UUIDATA_SKILL::execGetEnchant(FFrame& Stack, RESULT_DECL) {
+    P_GET_INT(SkillID);
+    P_GET_INT(Level);
+    P_FINISH;
+    FString& Out = *(FString*)Result;
+    Out.Empty();
+    const FQ5MSData* D = GQ5GameData.GetMSData(SkillID, Level);
+    if (D && D->EnchantValue != 0) Out = D->EnchantText;
+}
+IMPLEMENT_NATIVE(UUIDATA_SKILL, GetEnchant, SP::Int(TEXT("SkillID")), SP::Int(TEXT("Level")),
+                 SP::Str(SP::Return, CPF_ReturnParm))
+
+// ---- [GAMETIP] --------------------------------------------------------------------------
+
+void UUIDATA_GAMETIP::execGetDataCount(FFrame& Stack, RESULT_DECL) {
+    guard(UUIDATA_GAMETIP::execGetDataCount);
+    P_FINISH;
+    *(INT*)Result = GQ5GameData.GetGameTipDataCount();
+    unguard;
+}
+IMPLEMENT_NATIVE(UUIDATA_GAMETIP, GetDataCount, SP::Int(SP::Return, CPF_ReturnParm))
+
+void UUIDATA_GAMETIP::execGetDataByIndex(FFrame& Stack, RESULT_DECL) {
+    guard(UUIDATA_GAMETIP::execGetDataByIndex);
+    P_GET_INT(Index);
+    P_GET_STRUCT_REF(FGameTipData, Tip);
+    P_FINISH;
+    const FQ5GameTipData* D = GQ5GameData.GetGameTipData(Index);
+    if (!D) {
+        *(UBOOL*)Result = 0;
+        return;
+    }
+    FGameTipData Copy;
+    Copy.Value1 = D->Value1;
+    Copy.Value2 = D->Value2;
+    Copy.Value3 = D->Value3;
+    Copy.Flags = D->bFlag ? GAMETIP_FLAG : 0;
+    Copy.Text = D->Text;
+    *Tip = Copy;
+    *(UBOOL*)Result = 1;
+    unguard;
+}
+IMPLEMENT_NATIVE(UUIDATA_GAMETIP, GetDataByIndex, SP::Int(TEXT("Index")),
+                 SP::Struct<FGameTipData>(TEXT("Tip"), CPF_OutParm), SP::Bool(SP::Return, CPF_ReturnParm))
