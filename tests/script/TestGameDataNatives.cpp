@@ -1,6 +1,7 @@
 // The game-data natives, called by name as a script calls them, over small tables of the
 // test's own: quests by id and step, NPC names, skill texts, and the shared list stack the
 // quest list natives return (read back through the stack object's own script functions).
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -74,6 +75,12 @@ protected:
         UObject* R = nullptr;
         EXPECT_TRUE(FScriptCall(Quest, TEXT("GetQuestItem")).Int(ID).Int(Level).Invoke(&R));
         return R;
+    }
+    // Script warnings logged since the last appClearLogHistory.
+    static INT ScriptWarnings() {
+        INT N = 0;
+        for (INT Event : appLogHistoryEvents()) N += Event == NAME_ScriptWarning;
+        return N;
     }
     UUIDataManager* Manager = nullptr;
 };
@@ -314,6 +321,7 @@ TEST_F(FGameDataSampleTest, GameTipsByIndexAndPastTheEnd) {
         Tip.Flags = 0x6;  // bits the script does not declare stay the holder's
         Tip.Text = TEXT("untouched");
         UBOOL Found = 7;
+        appClearLogHistory();
         ASSERT_TRUE(FScriptCall(Tips, TEXT("GetDataByIndex")).Int(Index).Out(&Tip).Invoke(&Found));
         if (Index >= 0 && Index < Count) {
             EXPECT_EQ(Found, 1);
@@ -322,6 +330,7 @@ TEST_F(FGameDataSampleTest, GameTipsByIndexAndPastTheEnd) {
             EXPECT_NE(ToUtf8(Tip.Text), "untouched");
         } else {
             EXPECT_EQ(Found, 0);
+            EXPECT_EQ(ScriptWarnings(), 1);
             EXPECT_EQ(Tip.Value1, 99);
             EXPECT_EQ(ToUtf8(Tip.Text), "untouched");
         }
@@ -350,4 +359,35 @@ TEST(GameDataTables, MalformedDetailRaidAndTipRowsAreRefusedWithTheirLine) {
     EXPECT_EQ(ToUtf8(GQ5GameData.GetQuestData(5, 1)->JournalName), "J");
     EXPECT_EQ(GQ5GameData.GetGameTipDataCount(), 1);
     GQ5GameData.Clear();
+}
+
+// The six data classes carry exactly their forty natives, each declared by name.
+TEST_F(FGameDataNativesTest, TheDataClassesCarryTheirFortyNatives) {
+    const std::map<std::string, std::vector<std::string>> Expected = {
+        {"UIDATA_QUEST",
+         {"GetClassRequirement", "GetClearedQuest", "GetIntro", "GetItemRequirement", "GetMaxLevel", "GetMinLevel",
+          "GetQuestDescription", "GetQuestItem", "GetQuestJournalName", "GetQuestName", "GetQuestType", "GetQuestZone",
+          "GetRequirement", "GetStartNPCID", "GetStartNPCLoc", "GetTargetLoc", "GetTargetName", "IsValidData"}},
+        {"UIDATA_HUNTINGZONE",
+         {"GetHuntingDescription", "GetHuntingZone", "GetHuntingZoneLoc", "GetHuntingZoneName", "GetHuntingZoneType",
+          "GetMaxLevel", "GetMinLevel", "IsValidData"}},
+        {"UIDATA_RAID",
+         {"GetRaidDescription", "GetRaidLoc", "GetRaidMonsterID", "GetRaidMonsterLevel", "GetRaidMonsterZone",
+          "IsValidData"}},
+        {"UIDATA_NPC", {"GetNPCName", "IsValidData"}},
+        {"UIDATA_SKILL", {"GetDescription", "GetEnchant", "GetIconName", "GetName"}},
+        {"UIDATA_GAMETIP", {"GetDataByIndex", "GetDataCount"}},
+    };
+    size_t Total = 0;
+    for (UClass* Class : {UUIDATA_QUEST::StaticClass(), UUIDATA_HUNTINGZONE::StaticClass(), UUIDATA_RAID::StaticClass(),
+                          UUIDATA_NPC::StaticClass(), UUIDATA_SKILL::StaticClass(), UUIDATA_GAMETIP::StaticClass()}) {
+        std::vector<std::string> Names;
+        for (UFunction* F : Class->GetFunctions())
+            if (F->FunctionFlags & FUNC_Native) Names.push_back(ToUtf8(F->GetName()));
+        std::sort(Names.begin(), Names.end());
+        EXPECT_EQ(Names, Expected.at(ToUtf8(Class->GetName()))) << ToUtf8(Class->GetName());
+        Total += Names.size();
+    }
+    EXPECT_EQ(Total, 40u);
+    EXPECT_TRUE(UUIDATA_RAID::StaticClass()->IsChildOf(UUIDataManager::StaticClass()));
 }

@@ -424,6 +424,9 @@ void UUIDATA_GAMETIP::execGetDataByIndex(FFrame& Stack, RESULT_DECL) {
     P_FINISH;
     const FQ5GameTipData* D = GQ5GameData.GetGameTipData(Index);
     if (!D) {
+        // An index from a script outside the tips is a script fault worth telling.
+        GLog->Logf(NAME_ScriptWarning, TEXT("UIDATA_GAMETIP.GetDataByIndex: index %d is outside the %d tips"), Index,
+                   GQ5GameData.GetGameTipDataCount());
         *(UBOOL*)Result = 0;
         return;
     }
