@@ -32,6 +32,7 @@ Q5ParamStack* UUIDataManager::GetSharedParamStack() { return GUIDataSharedStack;
 void UUIDataManager::Initialize() {
     guard(UUIDataManager::Initialize);
     if (GUIDataSharedStack) return;
+    // 0x4000000: the load flags the engine's own call passes.
     UClass* pParamStackClass = UObject::StaticLoadClass(UParamStack::StaticClass(), nullptr, TEXT("Core.ParamStack"),
                                                         nullptr, 0x4000000);
     check(pParamStackClass);
