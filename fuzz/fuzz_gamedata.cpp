@@ -22,6 +22,9 @@ extern "C" int LLVMFuzzerTestOneInput(const BYTE* Data, size_t Size) {
     GameData->ParseQuests(Text, TEXT("fuzz"));
     GameData->ParseCastles(Text, TEXT("fuzz"));
     GameData->ParseZones(Text, TEXT("fuzz"));
+    GameData->ParseQuestDetails(Text, TEXT("fuzz"));
+    GameData->ParseRaids(Text, TEXT("fuzz"));
+    GameData->ParseGameTips(Text, TEXT("fuzz"));
     for (INT i = -1; i < 8; i++) {
         GameData->GetSystemString(i);
         GameData->GetSystemMsg(i);
@@ -34,6 +37,9 @@ extern "C" int LLVMFuzzerTestOneInput(const BYTE* Data, size_t Size) {
         GameData->FindQuest(i);
         GameData->GetQuestEntry(i);
         GameData->GetCastleData(i);
+        GameData->GetHuntingZoneData(i);
+        GameData->GetRaidData(i);
+        GameData->GetGameTipData(i);
         GameData->GetZoneID((FLOAT)i * 1000.f, (FLOAT)-i * 1000.f, 0.f);
     }
     // Nothing kept from one input to the next: a run that keeps memory makes libFuzzer look

@@ -1,6 +1,8 @@
 #include "GameData.h"
 
+#include <cstdlib>
 #include <initializer_list>
+#include <string>
 
 #include "UnFile.h"
 
@@ -127,6 +129,8 @@ void FQ5GameData::Clear() {
     ItemSets.clear();
     ItemSetEnchants.clear();
     HuntingZones.clear();
+    Raids.clear();
+    GameTips.Empty();
     NpcNames.clear();
     UIWords.clear();
     Quests.Empty();
@@ -219,6 +223,9 @@ UBOOL FQ5GameData::Load(const TCHAR* Folder) {
     bOk = LoadOptionalTable(Dir, TEXT("Quests.tsv"), &FQ5GameData::ParseQuests) && bOk;
     bOk = LoadOptionalTable(Dir, TEXT("Castles.tsv"), &FQ5GameData::ParseCastles) && bOk;
     bOk = LoadOptionalTable(Dir, TEXT("Zones.tsv"), &FQ5GameData::ParseZones) && bOk;
+    bOk = LoadOptionalTable(Dir, TEXT("QuestDetails.tsv"), &FQ5GameData::ParseQuestDetails) && bOk;
+    bOk = LoadOptionalTable(Dir, TEXT("Raids.tsv"), &FQ5GameData::ParseRaids) && bOk;
+    bOk = LoadOptionalTable(Dir, TEXT("GameTips.tsv"), &FQ5GameData::ParseGameTips) && bOk;
     GLog->Logf(TEXT("GameData: %d system strings, %d system messages, %d items, %d skill levels"), NumSystemStrings(),
                NumSystemMsgs(), (INT)Items.size(), (INT)Skills.size());
     return bOk;
@@ -256,6 +263,43 @@ UBOOL CheckRow(const TArray<FString>& Cols, INT Expected, std::initializer_list<
     return 1;
 }
 
+// "x,y,z": three numbers (blanks allowed around each).
+UBOOL GameDataParseVector(const FString& Column, FVector& Out) {
+    FLOAT V[3] = {};
+    INT n = 0, Start = 0;
+    const FString S = Column.Trim();
+    for (INT i = 0; i <= S.Len(); i++) {
+        if (i < S.Len() && S[i] != ',') continue;
+        if (n == 3) return 0;
+        const FString Part = S.Mid(Start, i - Start).Trim();
+        const std::string Utf8 = appToUTF8(*Part);
+        char* End = nullptr;
+        V[n] = Utf8.empty() ? 0.f : strtof(Utf8.c_str(), &End);
+        if (Utf8.empty() || *End) return 0;
+        n++;
+        Start = i + 1;
+    }
+    if (n != 3) return 0;
+    Out = FVector(V[0], V[1], V[2]);
+    return 1;
+}
+
+// "a,b,c" or empty: whole numbers.
+UBOOL GameDataParseIdList(const FString& Column, TArray<INT>& Out) {
+    Out.Empty();
+    const FString S = Column.Trim();
+    if (S.IsEmpty()) return 1;
+    INT Start = 0;
+    for (INT i = 0; i <= S.Len(); i++) {
+        if (i < S.Len() && S[i] != ',') continue;
+        INT V = 0;
+        if (!ParseNumber(S.Mid(Start, i - Start), V)) return 0;
+        Out.AddItem(V);
+        Start = i + 1;
+    }
+    return 1;
+}
+
 }  // namespace
 
 #define GAMEDATA_REJECT(LineNo, Why)                    \
@@ -289,9 +333,13 @@ INT FQ5GameData::ParseSkills(const FString& Text, const TCHAR* SourceName) {
         INT N[10] = {};
         FString Why;
         // The hidden-time column is optional, and so are the icon, operate kind and operate
-        // word flag after it: rows of 11, 12 and 15 columns are good.
-        if (Cols.Num() == 15) {
-            if (!CheckRow(Cols, 15, {0, 1, 6, 7, 8, 9, 10, 11, 13, 14}, N, Why)) GAMEDATA_REJECT(LineNo, Why);
+        // word flag after it, and the enchant value and text after those: rows of 11, 12,
+        // 15 and 17 columns are good.
+        INT Enchant = 0;
+        if (Cols.Num() == 17 && !ParseNumber(Cols[15], Enchant))
+            GAMEDATA_REJECT(LineNo, FString::Printf(TEXT("column 16 \"%s\" is not a number"), *Cols[15]));
+        if (Cols.Num() == 15 || Cols.Num() == 17) {
+            if (!CheckRow(Cols, Cols.Num(), {0, 1, 6, 7, 8, 9, 10, 11, 13, 14}, N, Why)) GAMEDATA_REJECT(LineNo, Why);
             if (N[7] != 0 && N[7] != 1) GAMEDATA_REJECT(LineNo, FString::Printf(TEXT("hidden time %d is not 0 or 1"), N[7]));
             if (N[8] < MSOK_Active || N[8] > MSOK_Toggle)
                 GAMEDATA_REJECT(LineNo, FString::Printf(TEXT("operate kind %d is not 0 to 3"), N[8]));
@@ -317,7 +365,11 @@ INT FQ5GameData::ParseSkills(const FString& Text, const TCHAR* SourceName) {
         D.Value27 = N[5];
         D.Value28 = N[6];
         D.HiddenTime = N[7];
-        if (Cols.Num() == 15) {
+        if (Cols.Num() == 17) {
+            D.EnchantValue = Enchant;
+            D.EnchantText = Unescape(Cols[16]);
+        }
+        if (Cols.Num() >= 15) {
             D.IconName = Cols[12].Trim();
             D.OperateKind = N[8];
             D.bOperateWordFlag = N[9];
@@ -365,7 +417,31 @@ INT FQ5GameData::ParseIdNames(const FString& Text, const TCHAR* SourceName, std:
 }
 
 INT FQ5GameData::ParseHuntingZones(const FString& Text, const TCHAR* SourceName) {
-    return ParseIdNames(Text, SourceName, HuntingZones);
+    FWarningCap Cap;
+    ForEachRow(Text, [&](INT LineNo, const TArray<FString>& Cols) {
+        INT N[5] = {};
+        FString Why;
+        // The details after the name are optional, all together: rows of 2 or 8 columns.
+        const UBOOL bDetails = Cols.Num() == 8;
+        if (bDetails ? !CheckRow(Cols, 8, {0, 2, 3, 4, 7}, N, Why) : !CheckRow(Cols, 2, {0}, N, Why))
+            GAMEDATA_REJECT(LineNo, Why);
+        FVector Loc;
+        if (bDetails && !GameDataParseVector(Cols[5], Loc))
+            GAMEDATA_REJECT(LineNo, FString::Printf(TEXT("location \"%s\" is not x,y,z"), *Cols[5]));
+        if (HuntingZones.count(N[0])) GAMEDATA_REJECT(LineNo, FString::Printf(TEXT("duplicate id %d"), N[0]));
+        FQ5HuntingZoneData& D = HuntingZones[N[0]];
+        D.ID = N[0];
+        D.Name = Unescape(Cols[1]);
+        if (bDetails) {
+            D.Type = N[1];
+            D.MinLevel = N[2];
+            D.MaxLevel = N[3];
+            D.Location = Loc;
+            D.Description = Unescape(Cols[6]);
+            D.Zone = N[4];
+        }
+    });
+    return FinishRows(Cap, SourceName);
 }
 
 INT FQ5GameData::ParseNpcNames(const FString& Text, const TCHAR* SourceName) {
@@ -448,7 +524,6 @@ INT FQ5GameData::ParseZones(const FString& Text, const TCHAR* SourceName) {
     return FinishRows(Cap, SourceName);
 }
 
-#undef GAMEDATA_REJECT
 
 const FQ5ItemData* FQ5GameData::GetItemData(INT ClassID) const {
     auto It = Items.find(ClassID);
@@ -514,7 +589,7 @@ FString FQ5GameData::GetItemSetEnchantEffect(INT ClassID) const {
 
 const TCHAR* FQ5GameData::GetHuntingZoneName(INT ZoneID) const {
     auto It = HuntingZones.find(ZoneID);
-    return It != HuntingZones.end() ? *It->second : nullptr;
+    return It != HuntingZones.end() ? *It->second.Name : nullptr;
 }
 
 const TCHAR* FQ5GameData::GetNpcName(INT NpcID) const {
@@ -559,3 +634,98 @@ INT FQ5GameData::GetZoneID(FLOAT X, FLOAT Y, FLOAT Z) const {
             return Zone.ZoneID;
     return 0;
 }
+
+// ---- Quest details, hunting zones, raids and game tips ----
+
+INT FQ5GameData::ParseQuestDetails(const FString& Text, const TCHAR* SourceName) {
+    FWarningCap Cap;
+    ForEachRow(Text, [&](INT LineNo, const TArray<FString>& Cols) {
+        INT N[9] = {};
+        FString Why;
+        if (!CheckRow(Cols, 17, {0, 1, 3, 4, 5, 8, 13, 15, 16}, N, Why)) GAMEDATA_REJECT(LineNo, Why);
+        FVector TargetLoc, NpcLoc;
+        if (!GameDataParseVector(Cols[7], TargetLoc))
+            GAMEDATA_REJECT(LineNo, FString::Printf(TEXT("target location \"%s\" is not x,y,z"), *Cols[7]));
+        if (!GameDataParseVector(Cols[9], NpcLoc))
+            GAMEDATA_REJECT(LineNo, FString::Printf(TEXT("start NPC location \"%s\" is not x,y,z"), *Cols[9]));
+        TArray<INT> Classes, ItemIDs;
+        if (!GameDataParseIdList(Cols[12], Classes))
+            GAMEDATA_REJECT(LineNo, FString::Printf(TEXT("class list \"%s\" is not a list of numbers"), *Cols[12]));
+        if (!GameDataParseIdList(Cols[14], ItemIDs))
+            GAMEDATA_REJECT(LineNo, FString::Printf(TEXT("item list \"%s\" is not a list of numbers"), *Cols[14]));
+        FQ5QuestData* Q = const_cast<FQ5QuestData*>(GetQuestData(N[0], N[1]));
+        if (!Q) GAMEDATA_REJECT(LineNo, FString::Printf(TEXT("no quest %d level %d in the quest table"), N[0], N[1]));
+        if (Q->bHasDetails) GAMEDATA_REJECT(LineNo, FString::Printf(TEXT("duplicate details of quest %d level %d"), N[0], N[1]));
+        Q->bHasDetails = 1;
+        Q->JournalName = Unescape(Cols[2]);
+        Q->MinLevel = N[2];
+        Q->MaxLevel = N[3];
+        Q->QuestType = N[4];
+        Q->TargetName = Unescape(Cols[6]);
+        Q->TargetLoc = TargetLoc;
+        Q->StartNpcID = N[5];
+        Q->StartNpcLoc = NpcLoc;
+        Q->Requirement = Unescape(Cols[10]);
+        Q->Intro = Unescape(Cols[11]);
+        Q->Classes = Classes;
+        Q->ItemLead = N[6];
+        Q->Items = ItemIDs;
+        Q->ClearedQuest = N[7];
+        Q->QuestZone = N[8];
+    });
+    return FinishRows(Cap, SourceName);
+}
+
+INT FQ5GameData::ParseRaids(const FString& Text, const TCHAR* SourceName) {
+    FWarningCap Cap;
+    ForEachRow(Text, [&](INT LineNo, const TArray<FString>& Cols) {
+        INT N[4] = {};
+        FString Why;
+        if (!CheckRow(Cols, 6, {0, 1, 2, 3}, N, Why)) GAMEDATA_REJECT(LineNo, Why);
+        FVector Loc;
+        if (!GameDataParseVector(Cols[4], Loc))
+            GAMEDATA_REJECT(LineNo, FString::Printf(TEXT("location \"%s\" is not x,y,z"), *Cols[4]));
+        if (Raids.count(N[0])) GAMEDATA_REJECT(LineNo, FString::Printf(TEXT("duplicate id %d"), N[0]));
+        FQ5RaidData& R = Raids[N[0]];
+        R.ID = N[0];
+        R.MonsterID = N[1];
+        R.MonsterLevel = N[2];
+        R.MonsterZone = N[3];
+        R.Location = Loc;
+        R.Description = Unescape(Cols[5]);
+    });
+    return FinishRows(Cap, SourceName);
+}
+
+INT FQ5GameData::ParseGameTips(const FString& Text, const TCHAR* SourceName) {
+    FWarningCap Cap;
+    ForEachRow(Text, [&](INT LineNo, const TArray<FString>& Cols) {
+        INT N[4] = {};
+        FString Why;
+        if (!CheckRow(Cols, 5, {0, 1, 2, 3}, N, Why)) GAMEDATA_REJECT(LineNo, Why);
+        if (N[3] != 0 && N[3] != 1) GAMEDATA_REJECT(LineNo, FString::Printf(TEXT("flag %d is not 0 or 1"), N[3]));
+        FQ5GameTipData& T = GameTips(GameTips.AddZeroed());
+        T.Value1 = N[0];
+        T.Value2 = N[1];
+        T.Value3 = N[2];
+        T.bFlag = N[3];
+        T.Text = Unescape(Cols[4]);
+    });
+    return FinishRows(Cap, SourceName);
+}
+
+const FQ5HuntingZoneData* FQ5GameData::GetHuntingZoneData(INT ID) const {
+    auto It = HuntingZones.find(ID);
+    return It != HuntingZones.end() ? &It->second : nullptr;
+}
+
+const FQ5RaidData* FQ5GameData::GetRaidData(INT ID) const {
+    auto It = Raids.find(ID);
+    return It != Raids.end() ? &It->second : nullptr;
+}
+
+const FQ5GameTipData* FQ5GameData::GetGameTipData(INT Index) const {
+    return GameTips.IsValidIndex(Index) ? &GameTips[Index] : nullptr;
+}
+
+#undef GAMEDATA_REJECT

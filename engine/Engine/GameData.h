@@ -10,13 +10,21 @@
 //                      [, icon, operate kind (0-3), operate word flag (0 or 1)]]
 //   ItemSets.tsv       class id, set (0-2), id list ("a,b"), name list, effect
 //   ItemSetEnchant.tsv class id, enchant count, effect
-//   HuntingZones.tsv   id, name
+//   HuntingZones.tsv   id, name [, type, min level, max level, location, description, zone]
 //   NpcNames.tsv       id, name
 //   UIWords.tsv        group, key, text (words the console window looks up: weapon types,
 //                      grades, slots, attack speeds, skill operate types, class names)
 //   Quests.tsv         quest id (from 1), level, name, description, journal (0/1), item count (0/1)
 //   Castles.tsv        castle id (from 1), name, second text, third text
 //   Zones.tsv          zone id, name, min x, min y, max x, max y (the zone's box on the ground)
+//   QuestDetails.tsv   quest id, level, journal name, min level, max level, type, target name,
+//                      target location, start NPC id, start NPC location, requirement,
+//                      introduction, class ids, item lead value, item ids, cleared quest,
+//                      quest zone (read after Quests.tsv: each row details an entry it gave)
+//   Raids.tsv          id, monster id, monster level, monster zone, location, description
+//   GameTips.tsv       value 1, value 2, value 3, flag (0 or 1), text (in row order)
+// Skills.tsv rows may add two more columns: enchant value, enchant text. Locations are
+// "x,y,z" (three numbers); id lists are "a,b,c" or empty.
 // Ids are decimal numbers from 0. In text columns "\n", "\t" and "\\" stand for a line
 // break, a tab and a backslash. Blank lines and lines starting with '#' are skipped.
 // A malformed row (wrong column count, an id that is not a number, a duplicate id, a bad
@@ -30,6 +38,7 @@
 #include <map>
 
 #include "Core.h"
+#include "UnActor.h"
 
 #ifndef ENGINE_API
 #define ENGINE_API __attribute__((visibility("default")))
@@ -76,6 +85,9 @@ struct ENGINE_API FQ5MSData {
     FString IconName;
     INT OperateKind = -1;
     INT bOperateWordFlag = 0;
+    // The enchant text is shown only when the enchant value is not 0.
+    INT EnchantValue = 0;
+    FString EnchantText;
 };
 
 // Operate kinds of a skill (FQ5MSData::OperateKind).
@@ -95,6 +107,51 @@ struct ENGINE_API FQ5QuestData {
     FString Description;
     INT bShowJournal = 0;  // the quest journal lists this step
     INT bShowItemNum = 0;  // the journal shows the step's item count
+    // The step's details (QuestDetails.tsv); zero and empty where no row gave them.
+    FString JournalName;
+    INT MinLevel = 0, MaxLevel = 0;
+    INT QuestType = 0;
+    FString TargetName;
+    FVector TargetLoc;
+    INT StartNpcID = 0;
+    FVector StartNpcLoc;
+    FString Requirement;
+    FString Intro;
+    TArray<INT> Classes;  // class limits (none: any class)
+    INT ItemLead = 0;     // the value the item list starts with
+    TArray<INT> Items;
+    INT ClearedQuest = 0;
+    INT QuestZone = 0;
+    INT bHasDetails = 0;  // a QuestDetails row gave them
+};
+
+// One hunting zone (HuntingZones.tsv); the first word (the id) marks a usable record when
+// it is greater than 0.
+struct ENGINE_API FQ5HuntingZoneData {
+    INT ID = 0;
+    INT Type = 0;
+    INT MinLevel = 0, MaxLevel = 0;
+    FVector Location;
+    FString Description;
+    FString Name;
+    INT Zone = 0;
+};
+
+// One raid boss (Raids.tsv); usable when its id is greater than 0.
+struct ENGINE_API FQ5RaidData {
+    INT ID = 0;
+    INT MonsterID = 0;
+    INT MonsterLevel = 0;
+    INT MonsterZone = 0;
+    FVector Location;
+    FString Description;
+};
+
+// One loading-screen tip (GameTips.tsv), by its row index.
+struct ENGINE_API FQ5GameTipData {
+    INT Value1 = 0, Value2 = 0, Value3 = 0;
+    INT bFlag = 0;
+    FString Text;
 };
 
 // One castle record (Castles.tsv).
@@ -182,6 +239,17 @@ public:
     INT ParseCastles(const FString& Text, const TCHAR* SourceName);
     INT ParseZones(const FString& Text, const TCHAR* SourceName);
 
+    // ---- Quest details, hunting zones, raids and game tips ----
+    const FQ5HuntingZoneData* GetHuntingZoneData(INT ID) const;  // null when none
+    const FQ5RaidData* GetRaidData(INT ID) const;                // null when none
+    const FQ5GameTipData* GetGameTipData(INT Index) const;       // null out of range
+    INT GetGameTipDataCount() const { return GameTips.Num(); }
+    // 1 when the NPC table holds the id.
+    UBOOL HasNpc(INT NpcID) const { return NpcNames.count(NpcID) != 0; }
+    INT ParseQuestDetails(const FString& Text, const TCHAR* SourceName);
+    INT ParseRaids(const FString& Text, const TCHAR* SourceName);
+    INT ParseGameTips(const FString& Text, const TCHAR* SourceName);
+
     // The warning text shown by the warning state (empty: none) and the licence texts.
     FString WarningText;
     FString LicenceText;
@@ -216,7 +284,9 @@ private:
     std::map<std::pair<INT, INT>, FQ5MSData> Skills;
     std::map<std::pair<INT, INT>, FItemSetRow> ItemSets;
     std::map<INT, FItemSetEnchantRow> ItemSetEnchants;
-    std::map<INT, FString> HuntingZones;
+    std::map<INT, FQ5HuntingZoneData> HuntingZones;
+    std::map<INT, FQ5RaidData> Raids;
+    TArray<FQ5GameTipData> GameTips;
     std::map<INT, FString> NpcNames;
     std::map<std::pair<FString, INT>, FString> UIWords;  // group compared ignoring case
     TArray<FQ5QuestData> Quests;    // in row order, at most MAX_QUEST_ENTRIES

@@ -58,9 +58,16 @@ void ScriptSampleOnClickButton(UObject* Self, FFrame& Stack, void* Result) {
     const FString Text = FString::Printf(TEXT("Clicked %d time%s"), GScriptSampleClicks,
                                          GScriptSampleClicks == 1 ? TEXT("") : TEXT("s"));
     FScriptCall(InterfaceAPI(TEXT("UIAPI_TEXTBOX")), TEXT("SetText")).Str(TEXT("ScriptSampleText")).Str(Text).Invoke();
+    // Each row names one of the sample game's quests (101 to 103 in turn), read from the
+    // game data through the quest data class.
+    const INT QuestID = 101 + (GScriptSampleClicks - 1) % 3;
+    FString QuestName;
+    FScriptCall(InterfaceAPI(TEXT("UIDATA_QUEST")), TEXT("GetQuestName")).Int(QuestID).Invoke(&QuestName);
+    GLog->Logf(TEXT("ScriptSample: row %d names quest %d \"%s\""), GScriptSampleClicks, QuestID, *QuestName);
     FScriptCall(InterfaceAPI(TEXT("UIAPI_LISTBOX")), TEXT("AddString"))
         .Str(TEXT("ScriptSampleList"))
-        .Str(FString::Printf(TEXT("Row %d"), GScriptSampleClicks))
+        .Str(QuestName.IsEmpty() ? FString::Printf(TEXT("Row %d"), GScriptSampleClicks)
+                                 : QuestName)
         .Invoke();
     // Each click also asks the server for the cursed-weapon list, which the log shows as a
     // request of the network handler.

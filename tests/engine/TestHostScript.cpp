@@ -22,6 +22,9 @@ TEST_F(HostScript, AClickOnTheSampleButtonReachesTheScriptAndItsNatives) {
     ASSERT_EQ(R.ExitCode, 0) << Output;
     EXPECT_NE(Output.find("Creating ScriptSampleWnd"), std::string::npos) << Output;
     EXPECT_EQ(Output.find("has no event"), std::string::npos) << Output;
+    // The rows name the sample game's quests, read through the quest data natives.
+    EXPECT_NE(Output.find("ScriptSample: row 1 names quest 101 \"The Lost Lantern\""), std::string::npos) << Output;
+    EXPECT_NE(Output.find("ScriptSample: row 3 names quest 103 \"The Quiet Bell\""), std::string::npos) << Output;
 
     const FHostPicture Start = Load("script-01-start.png"), Clicked = Load("script-02-clicked.png");
     ASSERT_EQ(Start.Width, 1024);

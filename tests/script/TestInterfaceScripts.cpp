@@ -2,6 +2,7 @@
 // frame window makes its script object from the package "Interface", a click on the button
 // reaches the script as OnClickButton, and the script changes the window only through
 // natives called by name: the text box shows the count, the list gets a row.
+#include "GameData.h"
 #include "InterfaceScripts.h"
 #include "UIAPITestSupport.h"
 #include "UnNetwork.h"
@@ -72,4 +73,21 @@ TEST_F(FInterfaceScriptsTest, AClickAsksTheServerForTheCursedWeaponList) {
     SampleButton->OnClickButton();
     EXPECT_EQ(Net->CountRequests(TEXT("NetCursedWeaponList")), 2);
     EXPECT_EQ(ScriptWarnings(), 0);
+}
+
+// Each row is the name of a sample quest, read through the quest data class; a quest the
+// table lacks leaves the plain row number.
+TEST_F(FInterfaceScriptsTest, EachRowNamesAQuestOfTheGameData) {
+    ASSERT_EQ(GQ5GameData.ParseQuests(TEXT("h\th\th\th\th\th\n101\t1\tThe Lost Lantern\tFind it.\t1\t0\n"
+                                           "102\t1\tReeds for the Thatcher\tCut reeds.\t1\t0\n"),
+                                      TEXT("quests")),
+              0);
+    for (INT i = 0; i < 3; i++) SampleButton->OnClickButton();
+    ASSERT_EQ(SampleList->GetRowCount(), 3);
+    EXPECT_EQ(ToUtf8(SampleList->GetRowText(0)), "The Lost Lantern");
+    EXPECT_EQ(ToUtf8(SampleList->GetRowText(1)), "Reeds for the Thatcher");
+    EXPECT_EQ(ToUtf8(SampleList->GetRowText(2)), "Row 3");  // quest 103 is not in this table
+    EXPECT_EQ(CountLog(TEXT("ScriptSample: row 1 names quest 101 \"The Lost Lantern\"")), 1);
+    EXPECT_EQ(ScriptWarnings(), 0);
+    GQ5GameData.Clear();
 }

@@ -13,6 +13,7 @@
 
 #include "Imm32.h"
 #include "KeyState.h"
+#include "UIDataNatives.h"
 #include "UIScript.h"
 #include "UnCanvas.h"
 #include "UnClient.h"
@@ -192,6 +193,15 @@ INT ZConsoleWnd::InitializeXMLUI() {
         GLog->Logf(TEXT("XMLUI: %d windows built in %.1f ms from %s"), m_pXMLUIManager->GetWindowCount(),
                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - Start).count(),
                    m_pXMLUIManager->GetLoadSource().IsEmpty() ? TEXT("nothing") : *m_pXMLUIManager->GetLoadSource());
+    // The game-data natives' shared list stack comes with a working interface.
+    if (bResult && !m_pUIDataManager) {
+        UClass* DataClass = UObject::StaticLoadClass(UUIDataManager::StaticClass(), nullptr, TEXT("Velpane.UIDataManager"));
+        if (DataClass) {
+            m_pUIDataManager = (UUIDataManager*)UObject::StaticConstructObject(DataClass, UObject::GetTransientPackage());
+            m_pUIDataManager->Initialize();
+            m_pUIDataManager->AddToRoot();
+        }
+    }
     return bResult;
     unguard;
 }
@@ -235,6 +245,11 @@ void ZConsoleWnd::Finalize() {
     }
     delete m_pXMLUIManager;
     m_pXMLUIManager = nullptr;
+    if (m_pUIDataManager) {
+        m_pUIDataManager->UIDataManagerDestroy();
+        m_pUIDataManager->RemoveFromRoot();
+        m_pUIDataManager = nullptr;
+    }
     delete m_pConstantManager;
     m_pConstantManager = nullptr;
     delete m_pShortcutManager;

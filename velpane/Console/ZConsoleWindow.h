@@ -74,6 +74,8 @@ public:
 
     // ---- Members (in the console window's declaration order) ----
     XMLUIManager* m_pXMLUIManager = nullptr;         // owned
+    // The game-data manager made when the XML interface starts (kept by the root set).
+    class UUIDataManager* m_pUIDataManager = nullptr;
     ZCConstantManager* m_pConstantManager = nullptr; // owned; made at start-up
     ZCShortcutManager* m_pShortcutManager = nullptr; // owned; made at start-up
     ZCOptionManager* m_pOptionManager = nullptr;     // owned; made at start-up

@@ -6,6 +6,7 @@
 #include "UIAPIItemList.h"
 #include "UIAPIStatus.h"
 #include "UIAPIWindow.h"
+#include "UIDataNatives.h"
 #include "UIScript.h"
 #include "UIScriptRequests.h"
 
