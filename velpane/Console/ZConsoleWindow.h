@@ -195,6 +195,18 @@ public:
     // "Failed to reload XMLUI!!".
     INT ReloadXMLUI() override;
 
+    // ---- What the script's query and command natives ask (ZConsoleScriptQueries.cpp) ----
+    User* GetPlayerUserRecord() override;
+    User* GetLobbySelectedUserRecord() override { return m_pLobbySelectedCharacterInfo; }
+    User* GetTargetUserRecord() override { return GetSelectedActor(); }
+    User* GetUserRecordByID(INT ObjectID) override { return GetUserByID(ObjectID); }
+    INT GetPartyMemberCount() override;
+    UBOOL GetPartyMemberPosition(INT Index, FLOAT& X, FLOAT& Y, FLOAT& Z) override;
+    // Bounded to the 4096 units of the message buffer.
+    FString FillSystemMsg(const FString& Template, const FString& Param1, const FString& Param2) override;
+    void RequestReloadUI() override;
+    INT ExecuteUIEventWithStack(INT Id, Q5ParamStack* Stack) override;
+
     // ---- XML UI bridge, input state, fog (ZConsoleWindowBridge.cpp) ----
     // Files the script under the UI event id (nothing without the XML UI manager).
     void RegisterUIEvent(INT Id, UUIScript* Script) override;

@@ -18,6 +18,8 @@ class UViewport;
 class UUIScript;
 class FQ5ReplayManager;
 class ZCObject;
+class User;
+class Q5ParamStack;
 class ZCWnd;
 class ZCWndHandle;
 class ZCFrameCtrl;
@@ -242,6 +244,26 @@ public:
     static INT HasInvalidCharacter(const TCHAR* Name);
     // 0 for an empty name or one holding anything but letters and digits; else 1.
     static INT IsValidCharacterName(const TCHAR* Name);
+
+    // ---- What the script's query and command natives ask of the console (UUIScript) ----
+    // Character records of the network handler, null when missing: the player's own (none
+    // is kept yet), the one chosen in the lobby, the current target, any by object id.
+    virtual User* GetPlayerUserRecord() { return nullptr; }
+    virtual User* GetLobbySelectedUserRecord() { return nullptr; }
+    virtual User* GetTargetUserRecord() { return nullptr; }
+    virtual User* GetUserRecordByID(INT /*ObjectID*/) { return nullptr; }
+    // The party-member map's entries in map order: the count, and member Index's position
+    // (0 and the position untouched when Index is outside the map).
+    virtual INT GetPartyMemberCount() { return 0; }
+    virtual UBOOL GetPartyMemberPosition(INT /*Index*/, FLOAT& /*X*/, FLOAT& /*Y*/, FLOAT& /*Z*/) { return 0; }
+    // A system-message template filled with two parameters (the console's bounded filler).
+    virtual FString FillSystemMsg(const FString& Template, const FString& /*Param1*/, const FString& /*Param2*/) {
+        return Template;
+    }
+    // Asks the XML UI to rebuild itself at its next tick (never inside the caller).
+    virtual void RequestReloadUI() {}
+    // Raises a numbered UI event with a parameter stack on its scripts (0 without an XML UI).
+    virtual INT ExecuteUIEventWithStack(INT /*Id*/, Q5ParamStack* /*Stack*/) { return 0; }
 
 protected:
     ZConsoleServices() = default;
