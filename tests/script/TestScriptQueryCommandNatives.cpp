@@ -12,6 +12,7 @@
 #include "UnNetwork.h"
 #include "UnParamStackObject.h"
 #include "UnTime.h"
+#include "WinUser.h"
 
 namespace {
 
@@ -313,6 +314,22 @@ TEST_F(FScriptQueryNativesTest, GetScriptFindsTheWindowsOrItsParentsScriptAndNon
 TEST_F(FScriptQueryNativesTest, DebugLogsTheTextAsItStands) {
     ASSERT_TRUE(FScriptCall(Script, TEXT("Debug")).Str(TEXT("100% %s %d done")).Invoke());
     EXPECT_TRUE(LogHas(TEXT("XMLUI - 100% %s %d done")));
+}
+
+TEST_F(FScriptQueryNativesTest, DebugMessageBoxCutsOnACharacterBoundary) {
+    const FString Smile = u"\U0001F600";
+    struct FCase {
+        const char* Why;
+        FString Text, Expected;
+    } const Cases[] = {
+        {"a short text", TEXT("ok"), TEXT("ok")},
+        {"cut to 255 units", FString(400, (TCHAR)'z'), FString(255, (TCHAR)'z')},
+        {"a pair across the cut is dropped whole", FString(254, (TCHAR)'y') + Smile, FString(254, (TCHAR)'y')},
+    };
+    for (const FCase& C : Cases) {
+        ZConsoleWnd::ShowDebugMessageBox(TEXT("Debug"), TEXT("%s"), *C.Text);
+        EXPECT_TEXT_EQ(PlatformGetLastMessageBoxText(), C.Expected) << C.Why;
+    }
 }
 
 }  // namespace
