@@ -116,6 +116,74 @@ TEST_F(FScriptQueryNativesTest, UserAndTargetInfoComeFromTheNetworkHandlersRecor
     Console->m_SelectedActorID = 0;
 }
 
+TEST_F(FScriptQueryNativesTest, ThePlayersPawnGivesRecordPositionAndClanMarks) {
+    // Without a player controller: the lobby.
+    FVector Pos;
+    Pos.X = Pos.Y = Pos.Z = -7.f;
+    ASSERT_TRUE(FScriptCall(Script, TEXT("GetPlayerPosition")).Invoke(&Pos));
+    EXPECT_EQ(Pos.X, 0.f);
+    EXPECT_EQ(Pos.Z, 0.f);
+
+    APlayerController* Controller = ConstructObject<APlayerController>();
+    APawn* Pawn = ConstructObject<APawn>();
+    Pawn->ObjectID = 700;
+    Pawn->Location.X = 10.f;
+    Pawn->Location.Y = 20.f;
+    Pawn->Location.Z = -30.f;
+    Controller->Pawn = Pawn;
+    Engine->Client->GetViewport(0)->Actor = Controller;
+    User Me = QueryTestUser(700, TEXT("Dorwen"), 52);
+    Me.PledgeID = 44;
+    Net->AddUser(Me);
+    User Chosen = QueryTestUser(12, TEXT("Aldis"), 20);
+    Console->m_pLobbySelectedCharacterInfo = &Chosen;  // the player's own record comes first
+
+    ASSERT_TRUE(FScriptCall(Script, TEXT("GetPlayerPosition")).Invoke(&Pos));
+    EXPECT_EQ(Pos.X, 10.f);
+    EXPECT_EQ(Pos.Y, 20.f);
+    EXPECT_EQ(Pos.Z, -30.f);
+    FUserInfo Info;
+    UBOOL bFound = 7;
+    ASSERT_TRUE(FScriptCall(Script, TEXT("GetPlayerInfo")).Out(&Info).Invoke(&bFound));
+    EXPECT_EQ(bFound, 1);
+    EXPECT_TEXT_EQ(Info.Name, TEXT("Dorwen"));
+
+    struct FCase {
+        const char* Why;
+        bool bPledge;
+        INT Crest, Emblem;
+        UBOOL bHasCrest, bHasEmblem;
+    } const Cases[] = {
+        {"no clan record", false, 0, 0, 0, 0},
+        {"a crest only", true, 5, 0, 1, 0},
+        {"an emblem only", true, 0, 9, 0, 1},
+        {"both", true, 5, 9, 1, 1},
+    };
+    for (const FCase& C : Cases) {
+        Net->ClearWorld();
+        Net->AddUser(Me);
+        if (C.bPledge) {
+            FQ5PledgeInfo Pledge;
+            Pledge.PledgeID = 44;
+            Pledge.CrestID = C.Crest;
+            Pledge.EmblemID = C.Emblem;
+            Net->AddPledge(Pledge);
+        }
+        UBOOL bCrest = 7, bEmblem = 7;
+        ASSERT_TRUE(FScriptCall(Script, TEXT("HasClanCrest")).Invoke(&bCrest)) << C.Why;
+        ASSERT_TRUE(FScriptCall(Script, TEXT("HasClanEmblem")).Invoke(&bEmblem)) << C.Why;
+        EXPECT_EQ(bCrest, C.bHasCrest) << C.Why;
+        EXPECT_EQ(bEmblem, C.bHasEmblem) << C.Why;
+    }
+    // A player without a clan has no marks, whatever clan 0's record says.
+    Me.PledgeID = 0;
+    Net->AddUser(Me);
+    UBOOL bCrest = 7;
+    ASSERT_TRUE(FScriptCall(Script, TEXT("HasClanCrest")).Invoke(&bCrest));
+    EXPECT_EQ(bCrest, 0);
+    Engine->Client->GetViewport(0)->Actor = nullptr;
+}
+
 // ---- The party ---------------------------------------------------------------------------
 
 TEST_F(FScriptQueryNativesTest, PartyLocationsInMapOrderAndIndicesOutsideTheMapAreRefused) {

@@ -3,6 +3,7 @@
 // the XML UI's reload request.
 #include <iterator>
 
+#include "UnActor.h"
 #include "UnNetwork.h"
 #include "XMLUIManager.h"
 #include "ZConsoleWindow.h"
@@ -14,10 +15,36 @@ constexpr INT ConsoleScriptMsgUnits = 4096;
 
 }  // namespace
 
+namespace {
+
+// The pawn of the first viewport's player controller, null in the lobby.
+APawn* ConsoleScriptPlayerPawn(UObject* Controller) {
+    if (!Controller || !Controller->IsA(APlayerController::StaticClass())) return nullptr;
+    return ((APlayerController*)Controller)->Pawn;
+}
+
+}  // namespace
+
 User* ZConsoleWnd::GetPlayerUserRecord() {
-    // The network handler keeps no record of the player's own character yet; the scripts
-    // fall back to the lobby's chosen character.
-    return nullptr;
+    APawn* Pawn = ConsoleScriptPlayerPawn(GetPlayerController());
+    return Pawn ? GetUserByID(Pawn->ObjectID) : nullptr;
+}
+
+UBOOL ZConsoleWnd::GetPlayerPawnLocation(FLOAT& X, FLOAT& Y, FLOAT& Z) {
+    APawn* Pawn = ConsoleScriptPlayerPawn(GetPlayerController());
+    if (!Pawn) return 0;
+    X = Pawn->Location.X;
+    Y = Pawn->Location.Y;
+    Z = Pawn->Location.Z;
+    return 1;
+}
+
+UBOOL ZConsoleWnd::GetPledgeMarkIDs(INT PledgeID, INT& CrestID, INT& EmblemID) {
+    FQ5PledgeInfo* Pledge = GetEnginePledgeByID(PledgeID);
+    if (!Pledge) return 0;
+    CrestID = Pledge->CrestID;
+    EmblemID = Pledge->EmblemID;
+    return 1;
 }
 
 INT ZConsoleWnd::GetPartyMemberCount() {

@@ -200,6 +200,8 @@ public:
     User* GetLobbySelectedUserRecord() override { return m_pLobbySelectedCharacterInfo; }
     User* GetTargetUserRecord() override { return GetSelectedActor(); }
     User* GetUserRecordByID(INT ObjectID) override { return GetUserByID(ObjectID); }
+    UBOOL GetPlayerPawnLocation(FLOAT& X, FLOAT& Y, FLOAT& Z) override;
+    UBOOL GetPledgeMarkIDs(INT PledgeID, INT& CrestID, INT& EmblemID) override;
     INT GetPartyMemberCount() override;
     UBOOL GetPartyMemberPosition(INT Index, FLOAT& X, FLOAT& Y, FLOAT& Z) override;
     // Bounded to the 4096 units of the message buffer.

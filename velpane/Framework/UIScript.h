@@ -66,6 +66,10 @@ public:
     void execGetPlayerInfo(FFrame& Stack, RESULT_DECL);
     void execGetTargetInfo(FFrame& Stack, RESULT_DECL);
     void execGetUserInfo(FFrame& Stack, RESULT_DECL);
+    // The player pawn's location (zeros without one) and the marks of the player's clan.
+    void execGetPlayerPosition(FFrame& Stack, RESULT_DECL);
+    void execHasClanCrest(FFrame& Stack, RESULT_DECL);
+    void execHasClanEmblem(FFrame& Stack, RESULT_DECL);
     // The network handler's party map, in map order.
     void execGetPartyMemberCount(FFrame& Stack, RESULT_DECL);
     void execGetPartyMemberLocation(FFrame& Stack, RESULT_DECL);

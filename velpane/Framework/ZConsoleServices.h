@@ -255,6 +255,10 @@ public:
     // The party-member map's entries in map order: the count, and member Index's position
     // (0 and the position untouched when Index is outside the map).
     virtual INT GetPartyMemberCount() { return 0; }
+    // The player pawn's location (0 and the position untouched without a pawn).
+    virtual UBOOL GetPlayerPawnLocation(FLOAT& /*X*/, FLOAT& /*Y*/, FLOAT& /*Z*/) { return 0; }
+    // The engine's clan record's crest and emblem ids (0 and both untouched without one).
+    virtual UBOOL GetPledgeMarkIDs(INT /*PledgeID*/, INT& /*CrestID*/, INT& /*EmblemID*/) { return 0; }
     virtual UBOOL GetPartyMemberPosition(INT /*Index*/, FLOAT& /*X*/, FLOAT& /*Y*/, FLOAT& /*Z*/) { return 0; }
     // A system-message template filled with two parameters (the console's bounded filler).
     virtual FString FillSystemMsg(const FString& Template, const FString& /*Param1*/, const FString& /*Param2*/) {

@@ -10,6 +10,7 @@
 #include "GameData.h"
 #include "KeyState.h"
 #include "UnActor.h"
+#include "User.h"
 #include "VelpaneScriptPackage.h"
 #include "ZConsoleServices.h"
 
@@ -21,6 +22,14 @@ UBOOL UIScriptQueryCopyUser(const User* Record, FUserInfo* Info) {
     if (!Record) return 0;
     UUIScript::User2FUserInfo(Record, *Info);
     return 1;
+}
+
+// The crest and emblem ids of the player's clan: false without a player record, without a
+// clan (id 0 or less) or without the clan's record.
+UBOOL UIScriptQueryClanMarks(INT& CrestID, INT& EmblemID) {
+    const User* Player = GConsoleServices ? GConsoleServices->GetPlayerUserRecord() : nullptr;
+    if (!Player || Player->GetPledgeID() <= 0) return 0;
+    return GConsoleServices->GetPledgeMarkIDs(Player->GetPledgeID(), CrestID, EmblemID);
 }
 
 }  // namespace
@@ -59,6 +68,36 @@ void UUIScript::execGetUserInfo(FFrame& Stack, RESULT_DECL) {
     const UBOOL bFound =
         UIScriptQueryCopyUser(GConsoleServices ? GConsoleServices->GetUserRecordByID(ID) : nullptr, Info);
     if (Result) *(UBOOL*)Result = bFound;
+    unguard;
+}
+
+void UUIScript::execGetPlayerPosition(FFrame& Stack, RESULT_DECL) {
+    guard(UUIScript::execGetPlayerPosition);
+    P_FINISH;
+    FVector Location;
+    Location.X = Location.Y = Location.Z = 0.f;
+    if (GConsoleServices) GConsoleServices->GetPlayerPawnLocation(Location.X, Location.Y, Location.Z);
+    if (Result) *(FVector*)Result = Location;
+    unguard;
+}
+
+// ---- The player's clan marks ---------------------------------------------------------------
+
+void UUIScript::execHasClanCrest(FFrame& Stack, RESULT_DECL) {
+    guard(UUIScript::execHasClanCrest);
+    P_FINISH;
+    INT Crest = 0, Emblem = 0;
+    const UBOOL bHas = UIScriptQueryClanMarks(Crest, Emblem) && Crest > 0;
+    if (Result) *(UBOOL*)Result = bHas ? 1 : 0;
+    unguard;
+}
+
+void UUIScript::execHasClanEmblem(FFrame& Stack, RESULT_DECL) {
+    guard(UUIScript::execHasClanEmblem);
+    P_FINISH;
+    INT Crest = 0, Emblem = 0;
+    const UBOOL bHas = UIScriptQueryClanMarks(Crest, Emblem) && Emblem > 0;
+    if (Result) *(UBOOL*)Result = bHas ? 1 : 0;
     unguard;
 }
 
@@ -157,6 +196,9 @@ IMPLEMENT_NATIVE(UUIScript, GetTargetInfo, SP::Struct<FUserInfo>(TEXT("Info"), C
                  SP::Bool(SP::Return, CPF_ReturnParm))
 IMPLEMENT_NATIVE(UUIScript, GetUserInfo, SP::Int(TEXT("ID")), SP::Struct<FUserInfo>(TEXT("Info"), CPF_OutParm),
                  SP::Bool(SP::Return, CPF_ReturnParm))
+IMPLEMENT_NATIVE(UUIScript, GetPlayerPosition, SP::Struct<FVector>(SP::Return, CPF_ReturnParm))
+IMPLEMENT_NATIVE(UUIScript, HasClanCrest, SP::Bool(SP::Return, CPF_ReturnParm))
+IMPLEMENT_NATIVE(UUIScript, HasClanEmblem, SP::Bool(SP::Return, CPF_ReturnParm))
 IMPLEMENT_NATIVE(UUIScript, GetPartyMemberCount, SP::Int(SP::Return, CPF_ReturnParm))
 IMPLEMENT_NATIVE(UUIScript, GetPartyMemberLocation, SP::Int(TEXT("Index")),
                  SP::Struct<FVector>(TEXT("Location"), CPF_OutParm), SP::Bool(SP::Return, CPF_ReturnParm))
