@@ -13,6 +13,8 @@
 #include "UnParamStackObject.h"
 #include "UnTime.h"
 #include "WinUser.h"
+#include "ZConsole.h"
+#include "ZWndRef.h"
 
 namespace {
 
@@ -352,6 +354,58 @@ TEST_F(FScriptQueryNativesTest, ChatMessageRaisesEvent54WithTheTextBoundedOnACha
         ASSERT_EQ(Seen.size(), 1u) << C.Why;
         EXPECT_TEXT_EQ(Seen[0], C.Expected) << C.Why;
     }
+}
+
+// The page windows' classes come with their own windows; a test window stands in for the
+// skill page.
+class FScriptTabPageNativesTest : public FScriptQueryNativesTest {
+protected:
+    void SetUp() override {
+        bKeepInGameRoot = 1;
+        FScriptQueryNativesTest::SetUp();
+        ZConsoleWnd::TabPageMaker(1) = []() -> ZCWnd* {
+            ZCHNTestWnd* Page = new ZCHNTestWnd();
+            Page->SetWindowName(TEXT("SkillPage"));
+            return Page;
+        };
+    }
+    void TearDown() override {
+        ZConsoleWnd::TabPageMaker(1) = nullptr;
+        FScriptQueryNativesTest::TearDown();
+    }
+};
+
+TEST_F(FScriptTabPageNativesTest, APagePlacedAgainReplacesAndDestroysTheOneBefore) {
+    ZCConsole* Root = Console->GetInGameConsole();
+    ASSERT_NE(Root, nullptr);
+    // Before MainWnd exists nothing is made.
+    ASSERT_TRUE(FScriptCall(Script, TEXT("SetTabSkillWnd")).Int(4).Int(6).Invoke());
+    EXPECT_EQ(Root->m_pTabSkillWnd, nullptr);
+
+    ZCHNTestWnd* Main = NewTopWnd(TEXT("MainWnd"), 100, 50, 400, 400);
+    ZCHNTestWnd* Holder = NewChildWnd(Main, TEXT("WndHolder1"), 10, 20, 300, 350);
+    Console->m_pXMLUIManager->AddWindow(TEXT("MainWnd"), Main);
+
+    ASSERT_TRUE(FScriptCall(Script, TEXT("SetTabSkillWnd")).Int(4).Int(6).Invoke());
+    ZCWnd* First = Root->m_pTabSkillWnd;
+    ASSERT_NE(First, nullptr);
+    EXPECT_EQ(First->GetParentWnd(), Holder);
+    EXPECT_EQ(First->GetWindowRect().X - Holder->GetWindowRect().X, 4);
+    EXPECT_EQ(First->GetWindowRect().Y - Holder->GetWindowRect().Y, 6);
+    EXPECT_EQ(First->GetWindowRect().Width, 256.f);
+    EXPECT_EQ(First->GetWindowRect().Height, 335.f);
+    const ZCWndRef FirstRef = ZCWndRef::To(First);
+
+    ASSERT_TRUE(FScriptCall(Script, TEXT("SetTabSkillWnd")).Invoke());  // X and Y left out
+    ZCWnd* Second = Root->m_pTabSkillWnd;
+    ASSERT_NE(Second, nullptr);
+    EXPECT_FALSE(FirstRef) << "the replaced page is destroyed";
+    EXPECT_EQ(Holder->GetChildCount(), 1);
+    EXPECT_EQ(Second->GetParentWnd(), Holder);
+
+    // A page whose window class is not in the module makes nothing.
+    ASSERT_TRUE(FScriptCall(Script, TEXT("SetTabStatusWnd")).Int(1).Int(1).Invoke());
+    EXPECT_EQ(Root->m_pTabStatusWnd, nullptr);
 }
 
 TEST_F(FScriptQueryNativesTest, GetScriptFindsTheWindowsOrItsParentsScriptAndNoneWhenMissing) {

@@ -6,6 +6,7 @@
 #include "UnActor.h"
 #include "UnNetwork.h"
 #include "XMLUIManager.h"
+#include "ZConsole.h"
 #include "ZConsoleWindow.h"
 
 namespace {
@@ -76,4 +77,63 @@ void ZConsoleWnd::RequestReloadUI() {
 
 INT ZConsoleWnd::ExecuteUIEventWithStack(INT Id, Q5ParamStack* Stack) {
     return m_pXMLUIManager ? m_pXMLUIManager->ExecuteUIEvent(Id, Stack) : 0;
+}
+
+// ---- The main window's script pages ------------------------------------------------------
+
+namespace {
+
+struct FConsoleScriptPageRow {
+    const TCHAR* Holder;
+    DWORD Style;  // 2 shown; the quest page also receives the post-paint call (32)
+};
+
+const FConsoleScriptPageRow ConsoleScriptPageRows[4] = {
+    {TEXT("MainWnd.WndHolder0"), 2},
+    {TEXT("MainWnd.WndHolder1"), 2},
+    {TEXT("MainWnd.WndHolder2"), 2},
+    {TEXT("MainWnd.WndHolder4"), 34},
+};
+
+}  // namespace
+
+ZConsoleWnd::FTabPageMaker& ZConsoleWnd::TabPageMaker(INT Page) {
+    static FTabPageMaker Makers[4] = {};
+    static FTabPageMaker Invalid = nullptr;
+    if (Page < 0 || Page >= 4) {
+        Invalid = nullptr;
+        return Invalid;
+    }
+    return Makers[Page];
+}
+
+void ZConsoleWnd::SetTabPageWnd(INT Page, INT X, INT Y) {
+    guard(ZConsoleWnd::SetTabPageWnd);
+    if (Page < 0 || Page >= 4) return;
+    const FConsoleScriptPageRow& Row = ConsoleScriptPageRows[Page];
+    ZCWnd* Holder = FindUIControl(Row.Holder, nullptr);
+    FTabPageMaker Make = TabPageMaker(Page);
+    if (!Holder || !Make) return;
+    ZCConsole* Root = Cast<ZCConsole>(m_pConsole);
+    ZCWnd** Slots[4] = {nullptr, nullptr, nullptr, nullptr};
+    if (Root) {
+        Slots[0] = &Root->m_pTabStatusWnd;
+        Slots[1] = &Root->m_pTabSkillWnd;
+        Slots[2] = &Root->m_pTabActionWnd;
+        Slots[3] = &Root->m_pTabQuestWnd;
+    }
+    // A page placed again replaces the one before: the old window is taken out of its
+    // holder and destroyed, so it neither lingers on screen nor outlives its slot.
+    if (Slots[Page] && *Slots[Page]) {
+        ZCWnd* Old = *Slots[Page];
+        *Slots[Page] = nullptr;
+        if (ZCWnd* OldParent = Old->GetParentWnd()) OldParent->UnRegisterChildWindow(Old->GetHandle());
+        delete Old;
+    }
+    ZCWnd* Wnd = Make();
+    if (!Wnd) return;
+    Wnd->SetPosition(X, Y, 256, 335, 0);
+    Wnd = Holder->AdoptChildObject(Wnd, Row.Style);
+    if (Wnd && Slots[Page]) *Slots[Page] = Wnd;
+    unguard;
 }

@@ -207,6 +207,11 @@ public:
     // Bounded to the 4096 units of the message buffer.
     FString FillSystemMsg(const FString& Template, const FString& Param1, const FString& Param2) override;
     void RequestReloadUI() override;
+    void SetTabPageWnd(INT Page, INT X, INT Y) override;
+    // The makers of the four page windows, by page; null until the page's window class is
+    // part of the module (then SetTabPageWnd creates nothing).
+    typedef ZCWnd* (*FTabPageMaker)();
+    static FTabPageMaker& TabPageMaker(INT Page);
     INT ExecuteUIEventWithStack(INT Id, Q5ParamStack* Stack) override;
 
     // ---- XML UI bridge, input state, fog (ZConsoleWindowBridge.cpp) ----

@@ -83,6 +83,11 @@ public:
     void execIsKeyDown(FFrame& Stack, RESULT_DECL);
 
     // ---- Commands and debugging (UIScript/UIScriptCommandNatives.cpp) ----
+    // The main window's pages: status, skills, actions, quests.
+    void execSetTabStatusWnd(FFrame& Stack, RESULT_DECL);
+    void execSetTabSkillWnd(FFrame& Stack, RESULT_DECL);
+    void execSetTabActionWnd(FFrame& Stack, RESULT_DECL);
+    void execSetTabQuestWnd(FFrame& Stack, RESULT_DECL);
     void execSetChatMessage(FFrame& Stack, RESULT_DECL);
     void execExecuteCommand(FFrame& Stack, RESULT_DECL);
     void execGetScript(FFrame& Stack, RESULT_DECL);

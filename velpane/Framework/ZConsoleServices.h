@@ -264,6 +264,10 @@ public:
     virtual FString FillSystemMsg(const FString& Template, const FString& /*Param1*/, const FString& /*Param2*/) {
         return Template;
     }
+    // Places a new page window (0 detailed status, 1 skills, 2 actions, 3 quests) at (X, Y) in
+    // its holder window of the main window and feeds it the page's game events; the page held
+    // before is destroyed. Nothing without the holder or the page's window class.
+    virtual void SetTabPageWnd(INT /*Page*/, INT /*X*/, INT /*Y*/) {}
     // Asks the XML UI to rebuild itself at its next tick (never inside the caller).
     virtual void RequestReloadUI() {}
     // Raises a numbered UI event with a parameter stack on its scripts (0 without an XML UI).

@@ -22,6 +22,24 @@ constexpr INT UIScriptCmdChatEventID = 54;
 
 }  // namespace
 
+// ---- The main window's pages -------------------------------------------------------------
+// X and Y are 0 when the script leaves them out.
+
+#define UISCRIPT_TAB_NATIVE(Name, Page)                                                   \
+    void UUIScript::exec##Name(FFrame& Stack, RESULT_DECL) {                              \
+        guard(UUIScript::exec##Name);                                                     \
+        P_GET_INT_OPTX(X, 0);                                                             \
+        P_GET_INT_OPTX(Y, 0);                                                             \
+        P_FINISH;                                                                         \
+        if (GConsoleServices) GConsoleServices->SetTabPageWnd(Page, X, Y);                \
+        unguard;                                                                          \
+    }
+UISCRIPT_TAB_NATIVE(SetTabStatusWnd, 0)
+UISCRIPT_TAB_NATIVE(SetTabSkillWnd, 1)
+UISCRIPT_TAB_NATIVE(SetTabActionWnd, 2)
+UISCRIPT_TAB_NATIVE(SetTabQuestWnd, 3)
+#undef UISCRIPT_TAB_NATIVE
+
 void UUIScript::execSetChatMessage(FFrame& Stack, RESULT_DECL) {
     guard(UUIScript::execSetChatMessage);
     P_GET_STR(Text);
@@ -67,6 +85,10 @@ void UUIScript::execDebug(FFrame& Stack, RESULT_DECL) {
 
 // ---- Declarations ------------------------------------------------------------------------
 
+IMPLEMENT_NATIVE(UUIScript, SetTabStatusWnd, SP::Int(TEXT("X"), CPF_OptionalParm), SP::Int(TEXT("Y"), CPF_OptionalParm))
+IMPLEMENT_NATIVE(UUIScript, SetTabSkillWnd, SP::Int(TEXT("X"), CPF_OptionalParm), SP::Int(TEXT("Y"), CPF_OptionalParm))
+IMPLEMENT_NATIVE(UUIScript, SetTabActionWnd, SP::Int(TEXT("X"), CPF_OptionalParm), SP::Int(TEXT("Y"), CPF_OptionalParm))
+IMPLEMENT_NATIVE(UUIScript, SetTabQuestWnd, SP::Int(TEXT("X"), CPF_OptionalParm), SP::Int(TEXT("Y"), CPF_OptionalParm))
 IMPLEMENT_NATIVE(UUIScript, SetChatMessage, SP::Str(TEXT("Text")))
 IMPLEMENT_NATIVE(UUIScript, ExecuteCommand, SP::Str(TEXT("Command")))
 IMPLEMENT_NATIVE(UUIScript, GetScript, SP::Str(TEXT("WindowName")), SP::Object(SP::Return, CPF_ReturnParm))
