@@ -233,6 +233,16 @@ TEST_F(FScriptQueryNativesTest, SampleTextsAndNumbersOutsideTheTablesGiveEmptyTe
         {TEXT("GetSystemMessage"), -5, "", true},
         {TEXT("GetCastleName"), 1, "Greywater Keep", false},
         {TEXT("GetCastleName"), 4242, "", false},
+        {TEXT("GetZoneNameWithZoneID"), 2, "Ashford", false},
+        {TEXT("GetZoneNameWithZoneID"), 9, "Ironvale", false},
+        {TEXT("GetZoneNameWithZoneID"), 15, "Greywatch", false},
+        {TEXT("GetZoneNameWithZoneID"), 8, "", false},
+        {TEXT("GetZoneNameWithZoneID"), 16, "", false},
+        {TEXT("GetZoneNameWithZoneID"), 1, "", false},  // no string 1048 in the sample
+        {TEXT("GetLootingMethodName"), 0, "Finder keeps", false},
+        {TEXT("GetLootingMethodName"), 4, "Finder keeps with turns", false},
+        {TEXT("GetLootingMethodName"), 5, "", false},
+        {TEXT("GetLootingMethodName"), -1, "", false},
     };
     for (const FCase& C : Cases) {
         appClearLogHistory();

@@ -3,6 +3,7 @@
 // the XML UI's reload request.
 #include <iterator>
 
+#include "GameData.h"
 #include "UnActor.h"
 #include "UnNetwork.h"
 #include "XMLUIManager.h"
@@ -136,4 +137,21 @@ void ZConsoleWnd::SetTabPageWnd(INT Page, INT X, INT Y) {
     Wnd = Holder->AdoptChildObject(Wnd, Row.Style);
     if (Wnd && Slots[Page]) *Slots[Page] = Wnd;
     unguard;
+}
+
+// ---- Zone and looting-method names -------------------------------------------------------
+
+const TCHAR* ZConsoleWnd::GetZoneNameWithZoneID(INT ZoneID) {
+    INT StringID = 0;
+    if (ZoneID >= 1 && ZoneID <= 7) StringID = 1047 + ZoneID;
+    else if (ZoneID >= 9 && ZoneID <= 13) StringID = 1047 + ZoneID;
+    else if (ZoneID == 14) StringID = 1247;
+    else if (ZoneID == 15) StringID = 1248;
+    else if (ZoneID == 100) StringID = 1443;
+    return StringID ? GQ5GameData.GetSystemString(StringID) : nullptr;
+}
+
+const TCHAR* ZConsoleWnd::GetLootingMethodName(INT Method) {
+    static const INT StringIDs[5] = {487, 488, 798, 799, 800};
+    return Method >= 0 && Method < 5 ? GQ5GameData.GetSystemString(StringIDs[Method]) : nullptr;
 }

@@ -208,6 +208,8 @@ public:
     FString FillSystemMsg(const FString& Template, const FString& Param1, const FString& Param2) override;
     void RequestReloadUI() override;
     void SetTabPageWnd(INT Page, INT X, INT Y) override;
+    const TCHAR* GetZoneNameWithZoneID(INT ZoneID) override;
+    const TCHAR* GetLootingMethodName(INT Method) override;
     // The makers of the four page windows, by page; null until the page's window class is
     // part of the module (then SetTabPageWnd creates nothing).
     typedef ZCWnd* (*FTabPageMaker)();

@@ -75,6 +75,8 @@ public:
     void execGetPartyMemberLocation(FFrame& Stack, RESULT_DECL);
     // Names and game-data texts; "" for a number nothing answers to.
     void execGetCastleName(FFrame& Stack, RESULT_DECL);
+    void execGetZoneNameWithZoneID(FFrame& Stack, RESULT_DECL);
+    void execGetLootingMethodName(FFrame& Stack, RESULT_DECL);
     void execGetSystemString(FFrame& Stack, RESULT_DECL);
     void execGetSystemMessage(FFrame& Stack, RESULT_DECL);
     void execMakeFullSystemMsg(FFrame& Stack, RESULT_DECL);

@@ -264,6 +264,10 @@ public:
     virtual FString FillSystemMsg(const FString& Template, const FString& /*Param1*/, const FString& /*Param2*/) {
         return Template;
     }
+    // Names of the game data's system strings: a zone's (ids 1-7, 9-15, 100) and a looting
+    // method's (0-4); null for any other number.
+    virtual const TCHAR* GetZoneNameWithZoneID(INT /*ZoneID*/) { return nullptr; }
+    virtual const TCHAR* GetLootingMethodName(INT /*Method*/) { return nullptr; }
     // Places a new page window (0 detailed status, 1 skills, 2 actions, 3 quests) at (X, Y) in
     // its holder window of the main window and feeds it the page's game events; the page held
     // before is destroyed. Nothing without the holder or the page's window class.

@@ -137,6 +137,24 @@ void UUIScript::execGetCastleName(FFrame& Stack, RESULT_DECL) {
     unguard;
 }
 
+void UUIScript::execGetZoneNameWithZoneID(FFrame& Stack, RESULT_DECL) {
+    guard(UUIScript::execGetZoneNameWithZoneID);
+    P_GET_INT(ZoneID);
+    P_FINISH;
+    const TCHAR* Name = GConsoleServices ? GConsoleServices->GetZoneNameWithZoneID(ZoneID) : nullptr;
+    if (Result) *(FString*)Result = Name ? FString(Name) : FString();
+    unguard;
+}
+
+void UUIScript::execGetLootingMethodName(FFrame& Stack, RESULT_DECL) {
+    guard(UUIScript::execGetLootingMethodName);
+    P_GET_INT(Method);
+    P_FINISH;
+    const TCHAR* Name = GConsoleServices ? GConsoleServices->GetLootingMethodName(Method) : nullptr;
+    if (Result) *(FString*)Result = Name ? FString(Name) : FString();
+    unguard;
+}
+
 void UUIScript::execGetSystemString(FFrame& Stack, RESULT_DECL) {
     guard(UUIScript::execGetSystemString);
     P_GET_INT(ID);
@@ -203,6 +221,8 @@ IMPLEMENT_NATIVE(UUIScript, GetPartyMemberCount, SP::Int(SP::Return, CPF_ReturnP
 IMPLEMENT_NATIVE(UUIScript, GetPartyMemberLocation, SP::Int(TEXT("Index")),
                  SP::Struct<FVector>(TEXT("Location"), CPF_OutParm), SP::Bool(SP::Return, CPF_ReturnParm))
 IMPLEMENT_NATIVE(UUIScript, GetCastleName, SP::Int(TEXT("CastleID")), SP::Str(SP::Return, CPF_ReturnParm))
+IMPLEMENT_NATIVE(UUIScript, GetZoneNameWithZoneID, SP::Int(TEXT("ZoneID")), SP::Str(SP::Return, CPF_ReturnParm))
+IMPLEMENT_NATIVE(UUIScript, GetLootingMethodName, SP::Int(TEXT("Method")), SP::Str(SP::Return, CPF_ReturnParm))
 IMPLEMENT_NATIVE(UUIScript, GetSystemString, SP::Int(TEXT("ID")), SP::Str(SP::Return, CPF_ReturnParm))
 IMPLEMENT_NATIVE(UUIScript, GetSystemMessage, SP::Int(TEXT("ID")), SP::Str(SP::Return, CPF_ReturnParm))
 IMPLEMENT_NATIVE(UUIScript, MakeFullSystemMsg, SP::Str(TEXT("Template")), SP::Str(TEXT("Param1")),
