@@ -67,6 +67,8 @@ public:
 
     // The flag byte the interface's dispatch reads (bit 0x2: PCF_InterfaceMouseSuspended).
     BYTE ControllerFlags = 0;
+    // The pawn the player controls; null while no game runs (the lobby).
+    APawn* Pawn = nullptr;
 
     UBOOL IsInterfaceMouseSuspended() const { return (ControllerFlags & PCF_InterfaceMouseSuspended) != 0; }
     // The zone name shown on screen is looked up again (after the game data changed

@@ -257,6 +257,9 @@ void ZConsoleWnd::ShowDebugMessageBox(const TCHAR* Caption, const TCHAR* Fmt, ..
     appVsnprintf(Text, CONSOLE_DEBUG_BOX_UNITS, Fmt, Args);
     va_end(Args);
     Text[CONSOLE_DEBUG_BOX_UNITS - 1] = 0;
+    // A cut text ends on a character boundary, never on half a surrogate pair.
+    const INT Written = appStrlen(Text);
+    if (Written > 0 && Text[Written - 1] >= 0xD800 && Text[Written - 1] <= 0xDBFF) Text[Written - 1] = 0;
     MessageBox(nullptr, Text, Caption, MB_OK);
 }
 

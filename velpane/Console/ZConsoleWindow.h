@@ -197,6 +197,27 @@ public:
     // "Failed to reload XMLUI!!".
     INT ReloadXMLUI() override;
 
+    // ---- What the script's query and command natives ask (ZConsoleScriptQueries.cpp) ----
+    User* GetPlayerUserRecord() override;
+    User* GetLobbySelectedUserRecord() override { return m_pLobbySelectedCharacterInfo; }
+    User* GetTargetUserRecord() override { return GetSelectedActor(); }
+    User* GetUserRecordByID(INT ObjectID) override { return GetUserByID(ObjectID); }
+    UBOOL GetPlayerPawnLocation(FLOAT& X, FLOAT& Y, FLOAT& Z) override;
+    UBOOL GetPledgeMarkIDs(INT PledgeID, INT& CrestID, INT& EmblemID) override;
+    INT GetPartyMemberCount() override;
+    UBOOL GetPartyMemberPosition(INT Index, FLOAT& X, FLOAT& Y, FLOAT& Z) override;
+    // Bounded to the 4096 units of the message buffer.
+    FString FillSystemMsg(const FString& Template, const FString& Param1, const FString& Param2) override;
+    void RequestReloadUI() override;
+    void SetTabPageWnd(INT Page, INT X, INT Y) override;
+    const TCHAR* GetZoneNameWithZoneID(INT ZoneID) override;
+    const TCHAR* GetLootingMethodName(INT Method) override;
+    // The makers of the four page windows, by page; null until the page's window class is
+    // part of the module (then SetTabPageWnd creates nothing).
+    typedef ZCWnd* (*FTabPageMaker)();
+    static FTabPageMaker& TabPageMaker(INT Page);
+    INT ExecuteUIEventWithStack(INT Id, Q5ParamStack* Stack) override;
+
     // ---- XML UI bridge, input state, fog (ZConsoleWindowBridge.cpp) ----
     // Files the script under the UI event id (nothing without the XML UI manager).
     void RegisterUIEvent(INT Id, UUIScript* Script) override;

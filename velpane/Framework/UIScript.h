@@ -104,6 +104,40 @@ public:
     void execSetResolution(FFrame& Stack, RESULT_DECL);
     void execGetLanguage(FFrame& Stack, RESULT_DECL);
 
+    // ---- Queries (UIScript/UIScriptQueryNatives.cpp, where each is declared) ----
+    // Character records; false (and the out struct untouched) when the record is missing.
+    void execGetPlayerInfo(FFrame& Stack, RESULT_DECL);
+    void execGetTargetInfo(FFrame& Stack, RESULT_DECL);
+    void execGetUserInfo(FFrame& Stack, RESULT_DECL);
+    // The player pawn's location (zeros without one) and the marks of the player's clan.
+    void execGetPlayerPosition(FFrame& Stack, RESULT_DECL);
+    void execHasClanCrest(FFrame& Stack, RESULT_DECL);
+    void execHasClanEmblem(FFrame& Stack, RESULT_DECL);
+    // The network handler's party map, in map order.
+    void execGetPartyMemberCount(FFrame& Stack, RESULT_DECL);
+    void execGetPartyMemberLocation(FFrame& Stack, RESULT_DECL);
+    // Names and game-data texts; "" for a number nothing answers to.
+    void execGetCastleName(FFrame& Stack, RESULT_DECL);
+    void execGetZoneNameWithZoneID(FFrame& Stack, RESULT_DECL);
+    void execGetLootingMethodName(FFrame& Stack, RESULT_DECL);
+    void execGetSystemString(FFrame& Stack, RESULT_DECL);
+    void execGetSystemMessage(FFrame& Stack, RESULT_DECL);
+    void execMakeFullSystemMsg(FFrame& Stack, RESULT_DECL);
+    // The clock and the keyboard.
+    void execGetTimeString(FFrame& Stack, RESULT_DECL);
+    void execIsKeyDown(FFrame& Stack, RESULT_DECL);
+
+    // ---- Commands and debugging (UIScript/UIScriptCommandNatives.cpp) ----
+    // The main window's pages: status, skills, actions, quests.
+    void execSetTabStatusWnd(FFrame& Stack, RESULT_DECL);
+    void execSetTabSkillWnd(FFrame& Stack, RESULT_DECL);
+    void execSetTabActionWnd(FFrame& Stack, RESULT_DECL);
+    void execSetTabQuestWnd(FFrame& Stack, RESULT_DECL);
+    void execSetChatMessage(FFrame& Stack, RESULT_DECL);
+    void execExecuteCommand(FFrame& Stack, RESULT_DECL);
+    void execGetScript(FFrame& Stack, RESULT_DECL);
+    void execDebug(FFrame& Stack, RESULT_DECL);
+
     // ---- The 35 events, in the order of their name globals ----
     void eventOnLoad();                                                       // 1
     void eventOnTick();                                                       // 2

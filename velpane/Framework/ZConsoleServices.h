@@ -18,6 +18,8 @@ class UViewport;
 class UUIScript;
 class FQ5ReplayManager;
 class ZCObject;
+class User;
+class Q5ParamStack;
 class ZCWnd;
 class ZCWndHandle;
 class ZCFrameCtrl;
@@ -259,6 +261,38 @@ public:
     static INT HasInvalidCharacter(const TCHAR* Name);
     // 0 for an empty name or one holding anything but letters and digits; else 1.
     static INT IsValidCharacterName(const TCHAR* Name);
+
+    // ---- What the script's query and command natives ask of the console (UUIScript) ----
+    // Character records of the network handler, null when missing: the player's own (none
+    // is kept yet), the one chosen in the lobby, the current target, any by object id.
+    virtual User* GetPlayerUserRecord() { return nullptr; }
+    virtual User* GetLobbySelectedUserRecord() { return nullptr; }
+    virtual User* GetTargetUserRecord() { return nullptr; }
+    virtual User* GetUserRecordByID(INT /*ObjectID*/) { return nullptr; }
+    // The party-member map's entries in map order: the count, and member Index's position
+    // (0 and the position untouched when Index is outside the map).
+    virtual INT GetPartyMemberCount() { return 0; }
+    // The player pawn's location (0 and the position untouched without a pawn).
+    virtual UBOOL GetPlayerPawnLocation(FLOAT& /*X*/, FLOAT& /*Y*/, FLOAT& /*Z*/) { return 0; }
+    // The engine's clan record's crest and emblem ids (0 and both untouched without one).
+    virtual UBOOL GetPledgeMarkIDs(INT /*PledgeID*/, INT& /*CrestID*/, INT& /*EmblemID*/) { return 0; }
+    virtual UBOOL GetPartyMemberPosition(INT /*Index*/, FLOAT& /*X*/, FLOAT& /*Y*/, FLOAT& /*Z*/) { return 0; }
+    // A system-message template filled with two parameters (the console's bounded filler).
+    virtual FString FillSystemMsg(const FString& Template, const FString& /*Param1*/, const FString& /*Param2*/) {
+        return Template;
+    }
+    // Names of the game data's system strings: a zone's (ids 1-7, 9-15, 100) and a looting
+    // method's (0-4); null for any other number.
+    virtual const TCHAR* GetZoneNameWithZoneID(INT /*ZoneID*/) { return nullptr; }
+    virtual const TCHAR* GetLootingMethodName(INT /*Method*/) { return nullptr; }
+    // Places a new page window (0 detailed status, 1 skills, 2 actions, 3 quests) at (X, Y) in
+    // its holder window of the main window and feeds it the page's game events; the page held
+    // before is destroyed. Nothing without the holder or the page's window class.
+    virtual void SetTabPageWnd(INT /*Page*/, INT /*X*/, INT /*Y*/) {}
+    // Asks the XML UI to rebuild itself at its next tick (never inside the caller).
+    virtual void RequestReloadUI() {}
+    // Raises a numbered UI event with a parameter stack on its scripts (0 without an XML UI).
+    virtual INT ExecuteUIEventWithStack(INT /*Id*/, Q5ParamStack* /*Stack*/) { return 0; }
 
 protected:
     ZConsoleServices() = default;
