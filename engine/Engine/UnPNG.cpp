@@ -148,6 +148,18 @@ UBOOL appDecodePNG(const BYTE* Data, size_t Size, INT& OutWidth, INT& OutHeight,
         Error = TEXT("not a PNG file");
         return 0;
     }
+    // Every chunk must lie inside the file: libpng takes memory for a chunk by the length its
+    // header claims, so a hostile length would cost gigabytes before the data runs out.
+    for (size_t Pos = 8; Pos + 8 <= Size;) {
+        const size_t Length =
+            (size_t)Data[Pos] << 24 | (size_t)Data[Pos + 1] << 16 | (size_t)Data[Pos + 2] << 8 | Data[Pos + 3];
+        if (Length > Size - Pos - 8 || Size - Pos - 8 - Length < 4) {
+            Error = TEXT("a chunk runs past the end of the file");
+            return 0;
+        }
+        if (std::memcmp(Data + Pos + 4, "IEND", 4) == 0) break;
+        Pos += 12 + Length;
+    }
     INT W = 0, H = 0;
     if (!appReadPNGSize(Data, Size, W, H)) {
         Error = TEXT("no image header");

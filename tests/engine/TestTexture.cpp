@@ -191,6 +191,27 @@ TEST_F(FTextureTest, PngSizesAreCheckedBeforeDecoding) {
     EXPECT_EQ(Out.Num(), 0);
 }
 
+// A chunk whose length runs past the end of the file is refused before the decoder takes
+// memory by that length (a 2 GB claim in a file of 70 bytes).
+TEST_F(FTextureTest, PngChunksMustLieInsideTheFile) {
+    FColor Px[4] = {};
+    TArray<BYTE> Png, Out;
+    FString Error;
+    ASSERT_TRUE(appEncodePNG((const BYTE*)Px, 2, 2, Png, Error));
+    INT W = 0, H = 0;
+    const INT AfterHeader = 8 + 12 + 13;  // signature, then the IHDR chunk
+    for (const BYTE First : {(BYTE)0x73, (BYTE)0x7F}) {
+        TArray<BYTE> Bad = Png;
+        Bad[AfterHeader] = First;
+        EXPECT_FALSE(appDecodePNG(Bad.GetData(), Bad.Num(), W, H, Out, Error)) << (int)First;
+        EXPECT_EQ(appToUTF8(Error), "a chunk runs past the end of the file");
+    }
+    // A file cut inside its last chunk is refused the same way; the whole one still loads.
+    EXPECT_FALSE(appDecodePNG(Png.GetData(), Png.Num() - 2, W, H, Out, Error));
+    EXPECT_EQ(appToUTF8(Error), "a chunk runs past the end of the file");
+    EXPECT_TRUE(appDecodePNG(Png.GetData(), Png.Num(), W, H, Out, Error)) << appToUTF8(Error);
+}
+
 // ---- DXT ----------------------------------------------------------------------------------------
 
 // One DXT1 block: colour 0 red, colour 1 blue, the given 2-bit indices for all 16 texels.
