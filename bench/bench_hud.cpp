@@ -24,19 +24,16 @@
 //   HudCreateDestroy    building the screen and taking it down
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <map>
 #include <new>
 #include <string>
 #include <vector>
 
-#include "BenchAllocCounter.h"
+#include "BenchSupport.h"
 #include "Engine.h"
 #include "VirtualMain.h"
 #include "WinMessages.h"
@@ -49,11 +46,10 @@
 #include "ZListBox.h"
 #include "ZTextBox.h"
 
-// Allocations are counted by BenchAllocCounter.cpp, linked into this program.
+// Allocations are counted by BenchSupport.cpp, linked into this program.
 
 namespace {
 
-namespace fs = std::filesystem;
 
 enum {
     ScreenW = 1280,
@@ -69,58 +65,8 @@ enum {
 // A copy of the built content in a temporary folder (the engine works in its System/), the
 // engine with a 1280 x 720 pixel viewport and the interface fonts, a counting canvas sharing
 // those fonts, and the started console window.
-struct FHudWorld {
-    std::string WorkDir;
-    UEngine* Engine = nullptr;
-    ZConsoleWnd* Console = nullptr;
-    UCanvas* Pixels = nullptr;
-    UCanvas* Null = nullptr;
-
-    FHudWorld() {
-        appSetLogEcho(0);
-        appSetAssertHandler(&appDefaultAssertHandler);
-        std::error_code Ec;
-        WorkDir = (fs::temp_directory_path() / ("velpane-bench-hud-" + std::to_string(getpid()))).string();
-        fs::remove_all(WorkDir, Ec);
-        fs::copy(VELPANE_BUILD_CONTENT, WorkDir, fs::copy_options::recursive, Ec);
-        if (Ec) fprintf(stderr, "bench_hud: copying the content failed: %s\n", Ec.message().c_str());
-        const std::string System = WorkDir + "/System";
-        if (chdir(System.c_str()) != 0) fprintf(stderr, "bench_hud: cannot work in %s\n", System.c_str());
-        GFileManager->SetDefaultDirectory(*appFromUTF8(System.c_str()));
-        GScreenWidth = GTOVScreenX = ScreenW;
-        GScreenHeight = GTOVScreenY = ScreenH;
-
-        appEngineStartup();
-        // The engine stand-in keeps every call it gets as a new string for tests to read;
-        // that is no part of what the interface costs a frame.
-        appSetEngineCallRecording(0);
-        GQ5GameData.Load();
-        Engine = ConstructObject<UEngine>();
-        Engine->AddToRoot();
-        Engine->Init(ScreenW, ScreenH, CANVAS_Pixels, 0, 0);
-        Pixels = Engine->Client->GetViewport(0)->Canvas;
-        const TCHAR* FontFiles[][2] = {{TEXT("UIFont.Fonts.Normal"), TEXT("..\\System\\Normal.gly")},
-                                       {TEXT("UIFont.Fonts.Bold"), TEXT("..\\System\\Bold.gly")},
-                                       {TEXT("UIFont.Fonts.Large"), TEXT("..\\System\\Large.gly")}};
-        for (INT Slot = 0; Slot < 3; Slot++)
-            if (!Pixels->LoadFont(Slot, FontFiles[Slot][0], FontFiles[Slot][1]))
-                fprintf(stderr, "bench_hud: font %d did not load\n", Slot);
-        Null = ConstructObject<UCanvas>();
-        Null->AddToRoot();
-        Null->Init(ScreenW, ScreenH, CANVAS_Null);
-        for (INT Slot = 0; Slot < 3; Slot++) Null->SetFont(Slot, Pixels->GetFontExact(Slot), 0);
-
-        Console = ConstructObject<ZConsoleWnd>();
-        Console->AddToRoot();
-        GQ5Console = Console;
-        Engine->Console = Console;
-        if (!Console->Init(Engine)) fprintf(stderr, "bench_hud: the console window did not start\n");
-    }
-    ~FHudWorld() {
-        Console->Finalize();
-        std::error_code Ec;
-        if (chdir("/") == 0) fs::remove_all(WorkDir, Ec);
-    }
+struct FHudWorld : FBenchConsoleWorld {
+    FHudWorld() : FBenchConsoleWorld("bench_hud", VELPANE_BUILD_CONTENT, ScreenW, ScreenH) {}
     ZCVirtualWndMain* Root() const { return Console->m_pVirtualWndMain; }
 };
 

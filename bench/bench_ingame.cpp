@@ -21,18 +21,15 @@
 // VELPANE_BENCH_LIST set, the shown XML windows and controls are listed on stderr at start.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <new>
 #include <string>
 #include <vector>
 
-#include "BenchAllocCounter.h"
+#include "BenchSupport.h"
 #include "Engine.h"
 #include "VirtualMain.h"
 #include "WinMessages.h"
@@ -42,23 +39,16 @@
 #include "ZConsoleWindow.h"
 #include "ZEditBox.h"
 
-// Allocations are counted by BenchAllocCounter.cpp, linked into this program.
+// Allocations are counted by BenchSupport.cpp, linked into this program.
 
 namespace {
 
-namespace fs = std::filesystem;
 
 enum { ScreenW = 1280, ScreenH = 720 };
 
 // ---- The engine, the console window and the in-game state, once per run -----------------
 
-struct FInGameWorld {
-    std::string WorkDir;
-    UEngine* Engine = nullptr;
-    ZConsoleWnd* Console = nullptr;
-    UCanvas* Pixels = nullptr;
-    UCanvas* Null = nullptr;
-
+struct FInGameWorld : FBenchConsoleWorld {
     // The input plan.
     ZCEditBox* Edit = nullptr;
     FString EditName;
@@ -66,54 +56,12 @@ struct FInGameWorld {
     std::vector<LPARAM> Clicks;  // 5 points; the last one on the edit box
     std::vector<std::string> ClickNames;
 
-    FInGameWorld() {
-        appSetLogEcho(0);
-        appSetAssertHandler(&appDefaultAssertHandler);
-        std::error_code Ec;
-        WorkDir = (fs::temp_directory_path() / ("velpane-bench-ingame-" + std::to_string(getpid()))).string();
-        fs::remove_all(WorkDir, Ec);
-        fs::copy(VELPANE_BUILD_CONTENT, WorkDir, fs::copy_options::recursive, Ec);
-        if (Ec) fprintf(stderr, "bench_ingame: copying the content failed: %s\n", Ec.message().c_str());
-        const std::string System = WorkDir + "/System";
-        if (chdir(System.c_str()) != 0) fprintf(stderr, "bench_ingame: cannot work in %s\n", System.c_str());
-        GFileManager->SetDefaultDirectory(*appFromUTF8(System.c_str()));
-        GScreenWidth = GTOVScreenX = ScreenW;
-        GScreenHeight = GTOVScreenY = ScreenH;
-
-        appEngineStartup();
-        // The stand-in's call records are for tests, not what the interface costs a frame.
-        appSetEngineCallRecording(0);
-        GQ5GameData.Load();
-        Engine = ConstructObject<UEngine>();
-        Engine->AddToRoot();
-        Engine->Init(ScreenW, ScreenH, CANVAS_Pixels, 0, 0);
-        Pixels = Engine->Client->GetViewport(0)->Canvas;
-        const TCHAR* FontFiles[][2] = {{TEXT("UIFont.Fonts.Normal"), TEXT("..\\System\\Normal.gly")},
-                                       {TEXT("UIFont.Fonts.Bold"), TEXT("..\\System\\Bold.gly")},
-                                       {TEXT("UIFont.Fonts.Large"), TEXT("..\\System\\Large.gly")}};
-        for (INT Slot = 0; Slot < 3; Slot++)
-            if (!Pixels->LoadFont(Slot, FontFiles[Slot][0], FontFiles[Slot][1]))
-                fprintf(stderr, "bench_ingame: font %d did not load\n", Slot);
-        Null = ConstructObject<UCanvas>();
-        Null->AddToRoot();
-        Null->Init(ScreenW, ScreenH, CANVAS_Null);
-        for (INT Slot = 0; Slot < 3; Slot++) Null->SetFont(Slot, Pixels->GetFontExact(Slot), 0);
-
-        Console = ConstructObject<ZConsoleWnd>();
-        Console->AddToRoot();
-        GQ5Console = Console;
-        Engine->Console = Console;
-        if (!Console->Init(Engine)) fprintf(stderr, "bench_ingame: the console window did not start\n");
+    FInGameWorld() : FBenchConsoleWorld("bench_ingame", VELPANE_BUILD_CONTENT, ScreenW, ScreenH) {
         if (!Console->GetInGameRootWnd()) fprintf(stderr, "bench_ingame: no in-game root window\n");
         Console->SetUIState(FString(TEXT("GamingState")));
         MakePlan();
         // Settle: the first frames create timers, captures and focus.
         for (INT i = 0; i < 3; i++) Frame();
-    }
-    ~FInGameWorld() {
-        Console->Finalize();
-        std::error_code Ec;
-        if (chdir("/") == 0) fs::remove_all(WorkDir, Ec);
     }
 
     // Shown when the window and every window it is registered under are shown.
