@@ -43,7 +43,6 @@
 
 namespace {
 
-
 enum { ScreenW = 1280, ScreenH = 720 };
 
 // ---- The engine, the console window and the in-game state, once per run -----------------
