@@ -220,6 +220,17 @@ TEST_F(FRequestNativesTest, PartyRoomRequestCarriesTheLootingSettingOfTheMoment)
     EXPECT_EQ(Sent(), "NetManagePartyRoom(3, 4, 20, 30, 3, \"Hunt\"); NetManagePartyRoom(3, 4, 20, 30, 1, \"Hunt\")");
 }
 
+// An empty title sends the game data's default title; without one, the empty title.
+TEST_F(FRequestNativesTest, PartyRoomWithoutATitleSendsTheGameDataDefault) {
+    ManageRoom(10, 20, TEXT(""));
+    ASSERT_EQ(GQ5GameData.ParseUIWords(TEXT("group\tkey\ttext\nPartyRoom\t0\tParty wanted\n"), TEXT("words")), 0);
+    ManageRoom(10, 20, TEXT(""));
+    ManageRoom(10, 20, TEXT("Hunt"));
+    EXPECT_EQ(Sent(), "NetManagePartyRoom(3, 4, 10, 20, 0, \"\"); NetManagePartyRoom(3, 4, 10, 20, 0, \"Party wanted\"); "
+                      "NetManagePartyRoom(3, 4, 10, 20, 0, \"Hunt\")");
+    GQ5GameData.Clear();
+}
+
 // The room's title buffer holds 1023 characters; a longer title is cut there, and a cut that
 // would split a surrogate pair leaves the whole pair out.
 TEST_F(FRequestNativesTest, PartyRoomTitleIsCutToItsBufferOnACharacterBoundary) {

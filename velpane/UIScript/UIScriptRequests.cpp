@@ -11,6 +11,7 @@
 #include "UIScriptRequests.h"
 
 #include "EngineGlobals.h"
+#include "GameData.h"
 #include "UIScript.h"
 #include "UnClient.h"
 #include "UnNetwork.h"
@@ -460,6 +461,11 @@ void ReqNatPartySend(INT (UQ5NetworkHandler::*Op)(Q5ParamStack*), A... Values) {
 // The title as the room's 1024-character buffer holds it: at most 1023 characters, never
 // ending in the first half of a surrogate pair.
 FString ReqNatPartyTitle(const FString& Title) {
+    // An empty title asks for the game data's default one (UIWords "PartyRoom" 0).
+    if (Title.IsEmpty()) {
+        const TCHAR* Default = GQ5GameData.GetUIWord(TEXT("PartyRoom"), 0);
+        return Default ? FString(Default) : FString();
+    }
     if (Title.Len() <= PARTYROOM_TITLE_CHARS) return Title;
     INT Keep = PARTYROOM_TITLE_CHARS;
     const TCHAR Last = (*Title)[Keep - 1];
