@@ -1,5 +1,5 @@
-// The console window's request operations: each hands its values, unchanged and in order,
-// to one operation of the engine's network handler and returns that operation's result.
+// The console window's request operations that do more than forward (the plain forwarders
+// are rows of ZConsoleForwarders.inl).
 #include "Engine.h"
 #include "UnNetwork.h"
 #include "UnParamStack.h"
@@ -7,66 +7,6 @@
 #include "ZItem.h"
 
 UQ5NetworkHandler* ZConsoleWnd::GetNetworkHandler() const { return m_Engine ? m_Engine->NetworkHandler : nullptr; }
-
-#define CONSOLE_REQUEST(Op, NetOp, Params, Args)      \
-    INT ZConsoleWnd::Op Params {                      \
-        UQ5NetworkHandler* Net = GetNetworkHandler(); \
-        return Net ? Net->NetOp Args : 0;             \
-    }
-
-CONSOLE_REQUEST(RequestDialog6Item, NetDialog6Item, (INT ItemServerID, INT Count), (ItemServerID, Count))
-CONSOLE_REQUEST(RequestDestroyQuest, NetDestroyQuest, (INT QuestID), (QuestID))
-CONSOLE_REQUEST(RequestRecipeItemDelete, NetRecipeItemDelete, (INT RecipeID), (RecipeID))
-CONSOLE_REQUEST(RequestRecipeShopMessageSet, NetRecipeShopMessageSet, (const TCHAR* Text), (Text))
-CONSOLE_REQUEST(RequestPrivateStoreMsgSet, NetPrivateStoreMsgSet, (const TCHAR* Text), (Text))
-CONSOLE_REQUEST(RequestPrivateStoreBuyMsgSet, NetPrivateStoreBuyMsgSet, (const TCHAR* Text), (Text))
-CONSOLE_REQUEST(RequestChangePetName, NetChangePetName, (const TCHAR* Name), (Name))
-CONSOLE_REQUEST(RequestDialog12Confirm, NetDialog12Confirm, (), ())
-CONSOLE_REQUEST(RequestWithdrawalPledge, NetWithdrawalPledge, (), ())
-CONSOLE_REQUEST(RequestDestroyAlly, NetDestroyAlly, (), ())
-CONSOLE_REQUEST(RequestWithdrawAlly, NetWithdrawAlly, (), ())
-CONSOLE_REQUEST(RequestDeletePledgeCrest, NetUploadPledgeCrest, (), (0, nullptr))
-CONSOLE_REQUEST(RequestDeletePledgeEmblem, NetUploadPledgeEmblem, (), (0, nullptr))
-CONSOLE_REQUEST(SendDialogText, NetSendDialogText, (const TCHAR* Text), (Text ? Text : TEXT("")))
-
-// A null stack sends nothing: the handler reads every stack it is given.
-#define CONSOLE_STACK_REQUEST(Op, NetOp)              \
-    INT ZConsoleWnd::Op(Q5ParamStack* Stack) {        \
-        UQ5NetworkHandler* Net = GetNetworkHandler(); \
-        return Net && Stack ? Net->NetOp(Stack) : 0;  \
-    }
-
-CONSOLE_STACK_REQUEST(RequestDialog7Answer, NetDialog7Answer)
-CONSOLE_STACK_REQUEST(RequestAnswerJoinParty, NetAnswerJoinParty)
-CONSOLE_STACK_REQUEST(RequestDialog11Text, NetDialog11Text)
-CONSOLE_STACK_REQUEST(RequestAnswerJoinPledge, NetAnswerJoinPledge)
-CONSOLE_STACK_REQUEST(RequestStartPledgeWar, NetStartPledgeWar)
-CONSOLE_STACK_REQUEST(RequestReplyStartPledgeWar, NetReplyStartPledgeWar)
-CONSOLE_STACK_REQUEST(RequestStopPledgeWar, NetStopPledgeWar)
-CONSOLE_STACK_REQUEST(RequestReplyStopPledgeWar, NetReplyStopPledgeWar)
-CONSOLE_STACK_REQUEST(RequestOustPledgeMember, NetOustPledgeMember)
-CONSOLE_STACK_REQUEST(RequestGiveNickName, NetGiveNickName)
-CONSOLE_STACK_REQUEST(RequestAnswerJoinAlly, NetAnswerJoinAlly)
-CONSOLE_STACK_REQUEST(RequestDismissAlly, NetDismissAlly)
-CONSOLE_STACK_REQUEST(RequestDialog52Answer, NetDialog52Answer)
-CONSOLE_STACK_REQUEST(RequestDialog53Answer, NetDialog53Answer)
-CONSOLE_STACK_REQUEST(RequestGiveItemToPet, NetGiveItemToPet)
-CONSOLE_STACK_REQUEST(RequestGetItemFromPet, NetGetItemFromPet)
-CONSOLE_STACK_REQUEST(RequestActionUse, NetActionUse)
-CONSOLE_STACK_REQUEST(RequestDialog59Answer, NetDialog59Answer)
-CONSOLE_STACK_REQUEST(RequestDialog62Answer, NetDialog62Answer)
-CONSOLE_STACK_REQUEST(RequestDialog66Answer, NetDialog66Answer)
-CONSOLE_STACK_REQUEST(RequestDialog76Text, NetDialog76Text)
-CONSOLE_STACK_REQUEST(RequestDialog78Text, NetDialog78Text)
-CONSOLE_STACK_REQUEST(RequestDialog79Text, NetDialog79Text)
-CONSOLE_STACK_REQUEST(RequestDialog81Answer, NetDialog81Answer)
-CONSOLE_STACK_REQUEST(RequestExAcceptJoinMPCC, NetExAcceptJoinMPCC)
-CONSOLE_STACK_REQUEST(AnswerJoinPartyRoom, NetAnswerJoinPartyRoom)
-CONSOLE_STACK_REQUEST(SendConfirmDlg, NetSendConfirmDlg)
-CONSOLE_STACK_REQUEST(SendCommandText, NetSendCommandText)
-
-#undef CONSOLE_STACK_REQUEST
-#undef CONSOLE_REQUEST
 
 INT ZConsoleWnd::RequestUseItem(INT ItemServerID) {
     UQ5NetworkHandler* Net = GetNetworkHandler();

@@ -341,55 +341,12 @@ public:
     FLOAT m_PlayerLocation[3] = {0.f, 0.f, 0.f};
     INT m_bPawnDropBlocked = 0;
 
-    // ---- Request operations (ZConsoleRequests.cpp) ----
-    // Each passes its values, in order, to the network handler's operation of the same name
-    // with Net in place of Request, and returns its result (0 without a handler).
+    // ---- Request operations with logic of their own (ZConsoleRequests.cpp; the plain
+    // forwarders are the rows of ZConsoleForwarders.inl, declared below) ----
     UQ5NetworkHandler* GetNetworkHandler() const override;
     INT RequestUseItem(INT ItemServerID);  // stack (id, IsPKMode) to NetUseItem
     INT RequestDestroyItem(const ZCItemRequestInfo& Item);
     INT RequestDropItem(const ZCItemRequestInfo& Item, FLOAT X, FLOAT Y, FLOAT Z);
-    INT RequestDialog6Item(INT ItemServerID, INT Count);
-    INT RequestDestroyQuest(INT QuestID);
-    INT RequestRecipeItemDelete(INT RecipeID);
-    INT RequestRecipeShopMessageSet(const TCHAR* Text);
-    INT RequestPrivateStoreMsgSet(const TCHAR* Text);
-    INT RequestPrivateStoreBuyMsgSet(const TCHAR* Text);
-    INT RequestChangePetName(const TCHAR* Name);
-    INT RequestDialog12Confirm();
-    INT RequestWithdrawalPledge();
-    INT RequestDestroyAlly();
-    INT RequestWithdrawAlly();
-    INT RequestDeletePledgeCrest();   // NetUploadPledgeCrest(0, null)
-    INT RequestDeletePledgeEmblem();  // NetUploadPledgeEmblem(0, null)
-    INT RequestDialog7Answer(Q5ParamStack* Stack);
-    INT RequestAnswerJoinParty(Q5ParamStack* Stack);
-    INT RequestDialog11Text(Q5ParamStack* Stack);
-    INT RequestAnswerJoinPledge(Q5ParamStack* Stack);
-    INT RequestStartPledgeWar(Q5ParamStack* Stack);
-    INT RequestReplyStartPledgeWar(Q5ParamStack* Stack);
-    INT RequestStopPledgeWar(Q5ParamStack* Stack);
-    INT RequestReplyStopPledgeWar(Q5ParamStack* Stack);
-    INT RequestOustPledgeMember(Q5ParamStack* Stack);
-    INT RequestGiveNickName(Q5ParamStack* Stack);
-    INT RequestAnswerJoinAlly(Q5ParamStack* Stack);
-    INT RequestDismissAlly(Q5ParamStack* Stack);
-    INT RequestDialog52Answer(Q5ParamStack* Stack);
-    INT RequestDialog53Answer(Q5ParamStack* Stack);
-    INT RequestGiveItemToPet(Q5ParamStack* Stack);
-    INT RequestGetItemFromPet(Q5ParamStack* Stack);
-    INT RequestActionUse(Q5ParamStack* Stack);
-    INT RequestDialog59Answer(Q5ParamStack* Stack);
-    INT RequestDialog62Answer(Q5ParamStack* Stack);
-    INT RequestDialog66Answer(Q5ParamStack* Stack);
-    INT RequestDialog76Text(Q5ParamStack* Stack);
-    INT RequestDialog78Text(Q5ParamStack* Stack);
-    INT RequestDialog79Text(Q5ParamStack* Stack);
-    INT RequestDialog81Answer(Q5ParamStack* Stack);
-    INT RequestExAcceptJoinMPCC(Q5ParamStack* Stack);
-    INT AnswerJoinPartyRoom(Q5ParamStack* Stack);  // NetAnswerJoinPartyRoom
-    INT SendConfirmDlg(Q5ParamStack* Stack);       // NetSendConfirmDlg
-    INT SendCommandText(Q5ParamStack* Stack);      // slot 210; NetSendCommandText
-    INT SendDialogText(const TCHAR* Text);         // NetSendDialogText
     // The answer of dialog 32 has no receiver yet: it sends nothing.
     void AnswerDialog32(INT Answer, INT Value1, INT Value2) { (void)Answer, (void)Value1, (void)Value2; }
     // Stack (bitmap file name, 0): reads the bitmap and uploads it as the 16 x 12 clan crest,
