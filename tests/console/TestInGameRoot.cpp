@@ -189,17 +189,38 @@ TEST_F(FInGameRootTest, CreationOrderIsTheFrontToBackOrderOfTheOrdinaryWindows) 
     EXPECT_EQ(Order, Expected);
 }
 
+// Rows whose class the game areas of this build register (made through the registry);
+// the counts below move as areas come.
+INT RegisteredRowCount(UBOOL bConsoleOnly = 0) {
+    INT N = 0;
+    for (INT i = 0; i < GetConsoleWndRowCount(); ++i) {
+        const FConsoleWndRow& R = GetConsoleWndRows()[i];
+        if (R.Make || !FindConsoleWndMaker(R.ClassName) || R.Special == CROW_TestHtmlOnly) continue;
+        if (bConsoleOnly && R.Special == CROW_NotConsoleOnly) continue;
+        ++N;
+    }
+    return N;
+}
+
+TEST(FConsoleWndMakerTest, AGameAreaRegistersItsClassByName) {
+    EXPECT_EQ(FindConsoleWndMaker(TEXT("ZCNoSuchWnd")), nullptr);
+    EXPECT_EQ(FindConsoleWndMaker(nullptr), nullptr);
+    static FConsoleWndMakerRow TestRow(TEXT("ZCInGameRootTestWnd"), []() -> ZCWnd* { return nullptr; });
+    EXPECT_EQ(FindConsoleWndMaker(TEXT("ZCInGameRootTestWnd")), TestRow.Make);
+}
+
 TEST_F(FInGameRootTest, OneLogLineListsTheSkippedRows) {
     RebuildRoot(1024, 768);
     EXPECT_EQ(CountLogLines("game windows not made"), 1);
     const std::string Line = LogLineWith("game windows not made");
     // 108 rows; 7 made; the HTML test viewer is not made by mode, so it is not listed.
-    EXPECT_NE(Line.find("ZCConsole: 100 of 108 game windows not made"), std::string::npos) << Line;
+    const std::string Count = "ZCConsole: " + std::to_string(100 - RegisteredRowCount()) + " of 108 game windows not made";
+    EXPECT_NE(Line.find(Count), std::string::npos) << Line;
     EXPECT_NE(Line.find("1 ZCAuthWnd, 2 ZCLoginFunctionWnd, 3 ZCWarningWnd, 5 ZCEulaWnd"), std::string::npos) << Line;
     EXPECT_NE(Line.find("107 ZCRestartMenuWnd"), std::string::npos) << Line;
     EXPECT_EQ(Line.find("ZCTestHtmlViewer"), std::string::npos) << Line;
     EXPECT_EQ(Line.find("ZCGaraDialogBox"), std::string::npos) << Line;
-    EXPECT_EQ(Root()->GetSkippedRows().Num(), 100);
+    EXPECT_EQ(Root()->GetSkippedRows().Num(), 100 - RegisteredRowCount());
     EXPECT_EQ(CountLogLines("not built yet"), 0);
 }
 
@@ -222,8 +243,9 @@ TEST_F(FInGameRootTest, ModesThatMakeLess) {
         GIsOnlyQ5Console = C.OnlyConsole;
         GIsTestHtml = C.TestHtml;
         RebuildRoot(1024, 768);
-        EXPECT_EQ(Root()->GetChildCount(), C.Children) << C.Why;
-        EXPECT_EQ(Root()->GetSkippedRows().Num(), C.Skipped) << C.Why;
+        const INT Registered = C.OnlyXML ? 0 : RegisteredRowCount(C.OnlyConsole);
+        EXPECT_EQ(Root()->GetChildCount(), C.Children + Registered) << C.Why;
+        EXPECT_EQ(Root()->GetSkippedRows().Num(), C.Skipped - Registered) << C.Why;
         EXPECT_EQ(CountLogLines("game windows not made"), C.Skipped ? 1 : 0) << C.Why;
         EXPECT_EQ(Root()->GetBalloonTimer() != 0, C.bTimer) << C.Why;
         UBOOL bTimerListed = 0;

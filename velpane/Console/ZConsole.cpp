@@ -95,11 +95,12 @@ void ZCConsole::CreateRow(const FConsoleWndRow& Row, FLOAT W, FLOAT H) {
     guard(ZCConsole::CreateRow);
     if (Row.Special == CROW_NotConsoleOnly && GIsOnlyQ5Console) return;
     if (Row.Special == CROW_TestHtmlOnly && !GIsTestHtml) return;
-    if (!Row.Make) {
+    const FConsoleWndMaker Make = Row.Make ? Row.Make : FindConsoleWndMaker(Row.ClassName);
+    if (!Make) {
         m_SkippedRows.AddItem(Row.Id);
         return;
     }
-    ZCWnd* Wnd = Row.Make();
+    ZCWnd* Wnd = Make();
     if (!Wnd) return;  // no window: the pointer stays null and every user tests it
     Wnd->SetWindowName(Row.ClassName + 1);  // "ZCGaraDialogBox" -> "CGaraDialogBox"
 

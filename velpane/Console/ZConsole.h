@@ -201,6 +201,25 @@ struct FConsoleWndRow {
     INT Special;             // EConsoleRowSpecial
 };
 
+// A window class of a game area above the console (chat, HTML viewer, log-on, ...). The area
+// registers its maker by class name with one static FConsoleWndMakerRow beside the class; a
+// layout row without a maker of its own is made by the registered one. The list is intrusive,
+// so static construction order never matters.
+struct FConsoleWndMakerRow {
+    FConsoleWndMakerRow(const TCHAR* InClassName, FConsoleWndMaker InMake);
+    const TCHAR* ClassName;
+    FConsoleWndMaker Make;
+    FConsoleWndMakerRow* Next = nullptr;
+};
+// The maker registered for ClassName ("ZCChatWnd"); null when none.
+FConsoleWndMaker FindConsoleWndMaker(const TCHAR* ClassName);
+
+// Registers `new Class()` as the maker of the layout row named "Class". Place it in the
+// class's source file.
+#define VELPANE_CONSOLE_WINDOW(Class)                                                           \
+    [[maybe_unused]] static FConsoleWndMakerRow Class##ConsoleWndMakerRow(                      \
+        TEXT(#Class), []() -> ZCWnd* { return new Class(); });
+
 // The UI states' window lists, in registration order.
 struct FConsoleStateList {
     const TCHAR* State;

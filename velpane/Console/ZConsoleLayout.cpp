@@ -33,6 +33,26 @@ ZCWnd* ConsoleLayoutMakeMailButton() {
                               TEXT("Q5UI_vd3.ConsoleBtn.MailBtn_light"), 500, 0);
 }
 
+// ---- Makers registered by the game areas ---------------------------------------------------
+
+FConsoleWndMakerRow* GConsoleFirstWndMaker = nullptr;
+
+}  // namespace
+
+FConsoleWndMakerRow::FConsoleWndMakerRow(const TCHAR* InClassName, FConsoleWndMaker InMake)
+    : ClassName(InClassName), Make(InMake), Next(GConsoleFirstWndMaker) {
+    GConsoleFirstWndMaker = this;
+}
+
+FConsoleWndMaker FindConsoleWndMaker(const TCHAR* ClassName) {
+    if (!ClassName) return nullptr;
+    for (const FConsoleWndMakerRow* R = GConsoleFirstWndMaker; R; R = R->Next)
+        if (appStrcmp(R->ClassName, ClassName) == 0) return R->Make;
+    return nullptr;
+}
+
+namespace {
+
 // ---- Row builders ------------------------------------------------------------------------------
 
 // A constant length, a share of the screen plus an offset.
