@@ -116,3 +116,26 @@ void appAdvanceTestClock(DOUBLE Seconds) {
 
 void appUseRealClock() { GClock.bTest = false; }
 UBOOL appIsTestClock() { return GClock.bTest; }
+
+void appConvertIntToTime(INT Value, INT& Year, INT& Month, INT& Day, INT& Hour, INT& Min) {
+    // Days and the second of the day, flooring toward the past for negative values.
+    const long long Seconds = Value;
+    long long Days = Seconds / 86400;
+    long long OfDay = Seconds % 86400;
+    if (OfDay < 0) {
+        OfDay += 86400;
+        --Days;
+    }
+    Hour = (INT)(OfDay / 3600);
+    Min = (INT)(OfDay % 3600 / 60);
+    // Proleptic Gregorian date from the day count (eras of 400 years, years from March).
+    const long long Z = Days + 719468;
+    const long long Era = (Z >= 0 ? Z : Z - 146096) / 146097;
+    const long long DayOfEra = Z - Era * 146097;
+    const long long YearOfEra = (DayOfEra - DayOfEra / 1460 + DayOfEra / 36524 - DayOfEra / 146096) / 365;
+    const long long DayOfYear = DayOfEra - (365 * YearOfEra + YearOfEra / 4 - YearOfEra / 100);
+    const long long MonthIndex = (5 * DayOfYear + 2) / 153;
+    Day = (INT)(DayOfYear - (153 * MonthIndex + 2) / 5 + 1);
+    Month = (INT)(MonthIndex < 10 ? MonthIndex + 3 : MonthIndex - 9);
+    Year = (INT)(YearOfEra + Era * 400 + (Month <= 2 ? 1 : 0));
+}

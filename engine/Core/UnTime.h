@@ -29,3 +29,8 @@ CORE_API void appSetTestClock(DOUBLE Seconds, const FSystemTime* Wall);
 CORE_API void appAdvanceTestClock(DOUBLE Seconds);
 CORE_API void appUseRealClock();
 CORE_API UBOOL appIsTestClock();
+
+// A time value as the server sends it (seconds since 1970-01-01 00:00 UTC; negative values
+// count back from it) split into its calendar parts, in UTC so that every client shows the
+// server's date the same way.
+CORE_API void appConvertIntToTime(INT Value, INT& Year, INT& Month, INT& Day, INT& Hour, INT& Min);

@@ -136,6 +136,8 @@ void FQ5GameData::Clear() {
     Quests.Empty();
     Castles.Empty();
     Zones.Empty();
+    BannedWords.Empty();
+    BannedWordReplacement.Empty();
     CurrentZoneID = 0;
     WarningText.Empty();
     LicenceText.Empty();
@@ -223,6 +225,7 @@ UBOOL FQ5GameData::Load(const TCHAR* Folder) {
     bOk = LoadOptionalTable(Dir, TEXT("Quests.tsv"), &FQ5GameData::ParseQuests) && bOk;
     bOk = LoadOptionalTable(Dir, TEXT("Castles.tsv"), &FQ5GameData::ParseCastles) && bOk;
     bOk = LoadOptionalTable(Dir, TEXT("Zones.tsv"), &FQ5GameData::ParseZones) && bOk;
+    bOk = LoadOptionalTable(Dir, TEXT("BannedWords.tsv"), &FQ5GameData::ParseBannedWords) && bOk;
     bOk = LoadOptionalTable(Dir, TEXT("QuestDetails.tsv"), &FQ5GameData::ParseQuestDetails) && bOk;
     bOk = LoadOptionalTable(Dir, TEXT("Raids.tsv"), &FQ5GameData::ParseRaids) && bOk;
     bOk = LoadOptionalTable(Dir, TEXT("GameTips.tsv"), &FQ5GameData::ParseGameTips) && bOk;
@@ -446,6 +449,33 @@ INT FQ5GameData::ParseHuntingZones(const FString& Text, const TCHAR* SourceName)
 
 INT FQ5GameData::ParseNpcNames(const FString& Text, const TCHAR* SourceName) {
     return ParseIdNames(Text, SourceName, NpcNames);
+}
+
+INT FQ5GameData::ParseBannedWords(const FString& Text, const TCHAR* SourceName) {
+    FWarningCap Cap;
+    ForEachRow(Text, [&](INT LineNo, const TArray<FString>& Cols) {
+        INT N[1] = {};
+        FString Why;
+        if (!CheckRow(Cols, 2, {}, N, Why)) GAMEDATA_REJECT(LineNo, Why);
+        const FString Kind = Cols[0].Trim();
+        const FString Value = Unescape(Cols[1]);
+        if (Kind == TEXT("word")) {
+            // An empty word would match everywhere: the filter could never finish a text.
+            if (Value.IsEmpty()) GAMEDATA_REJECT(LineNo, FString(TEXT("empty banned word")));
+            BannedWords.AddItem(Value);
+        } else if (Kind == TEXT("replacement")) {
+            BannedWordReplacement = Value;
+        } else {
+            GAMEDATA_REJECT(LineNo, FString::Printf(TEXT("unknown kind \"%s\""), *Kind));
+        }
+    });
+    return FinishRows(Cap, SourceName);
+}
+
+TArray<INT> FQ5GameData::GetNpcIDs() const {
+    TArray<INT> IDs;
+    for (const auto& Row : NpcNames) IDs.AddItem(Row.first);
+    return IDs;
 }
 
 INT FQ5GameData::ParseUIWords(const FString& Text, const TCHAR* SourceName) {

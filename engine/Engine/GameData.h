@@ -23,6 +23,8 @@
 //                      quest zone (read after Quests.tsv: each row details an entry it gave)
 //   Raids.tsv          id, monster id, monster level, monster zone, location, description
 //   GameTips.tsv       value 1, value 2, value 3, flag (0 or 1), text (in row order)
+//   BannedWords.tsv    kind ("word" or "replacement"), text: the words typed texts may not
+//                      hold, in row order, and the one text that replaces them
 // Skills.tsv rows may add two more columns: enchant value, enchant text. Locations are
 // "x,y,z" (three numbers); id lists are "a,b,c" or empty.
 // Ids are decimal numbers from 0. In text columns "\n", "\t" and "\\" stand for a line
@@ -250,6 +252,14 @@ public:
     INT ParseRaids(const FString& Text, const TCHAR* SourceName);
     INT ParseGameTips(const FString& Text, const TCHAR* SourceName);
 
+    // ---- Banned words ----
+    // The words in row order, and what replaces each occurrence ("" when no row gave it).
+    const TArray<FString>& GetBannedWords() const { return BannedWords; }
+    const FString& GetBannedWordReplacement() const { return BannedWordReplacement; }
+    INT ParseBannedWords(const FString& Text, const TCHAR* SourceName);
+    // Every NPC id of the NPC table, in ascending order.
+    TArray<INT> GetNpcIDs() const;
+
     // The warning text shown by the warning state (empty: none) and the licence texts.
     FString WarningText;
     FString LicenceText;
@@ -292,6 +302,8 @@ private:
     TArray<FQ5QuestData> Quests;    // in row order, at most MAX_QUEST_ENTRIES
     TArray<FQ5CastleData> Castles;  // in row order, at most MAX_CASTLE_RECORDS
     TArray<FQ5ZoneData> Zones;      // in row order
+    TArray<FString> BannedWords;    // in row order
+    FString BannedWordReplacement;
     INT CurrentZoneID = 0;
 };
 

@@ -133,31 +133,45 @@ TEST_F(FConsoleTextTest, TheOutputIsCutToTheBufferItIsGiven) {
     EXPECT_EQ(ZConsoleWnd::MakeFullSystemMsg(TEXT("$s1"), *Long).Len(), 4095);
 }
 
-TEST_F(FConsoleTextTest, SystemMessageParametersAreNumbersAtMostThreeAndUsedUpByTheMessage) {
+TEST_F(FConsoleTextTest, SystemMessageParametersFillTheMessageInOrderAndAreUsedUpByIt) {
     TCHAR Out[64];
     EXPECT_EQ(Console->FormatSystemMessageNumber(591, 1200, Out, 64), 27);
     EXPECT_EQ(CTxtUtf8(Out), "You gained 1200 experience.");
 
-    // Parameters stored before: they fill the message in order, and are gone after it.
-    EXPECT_TRUE(Console->AddSystemMessageParam(ZConsoleWnd::SYSMSG_PARAM_Number, 7));
-    EXPECT_TRUE(Console->AddSystemMessageParam(ZConsoleWnd::SYSMSG_PARAM_Number, -3));
-    Console->EndSystemMessageParam(45, Out, 64);
+    auto AddNumber = [&](INT Value) {
+        Q5ParamStack P(2);
+        P.PushBack(1);
+        P.PushBack(Value);
+        return Console->AddSystemMessageParam(&P);
+    };
+    auto EndTextOnly = [&](INT MsgNum) {
+        Q5ParamStack E(1);
+        E.PushBack(MsgNum);
+        Console->EndSystemMessageParam(&E, 1, Out, 0, 64);
+    };
+    // Parameters gathered before: they fill the message in order, and are gone after it.
+    EXPECT_EQ(AddNumber(7), 0);
+    EXPECT_EQ(AddNumber(-3), 1);
+    EndTextOnly(45);
     EXPECT_EQ(CTxtUtf8(Out), "You picked up 7 -3.");
-    Console->EndSystemMessageParam(45, Out, 64);
-    EXPECT_EQ(CTxtUtf8(Out), "You picked up s1 s2.");
+    EndTextOnly(45);
+    EXPECT_EQ(CTxtUtf8(Out), "You picked up  .");
 
-    // A fourth value is refused (a template has three placeholders), as is a kind that is
-    // not a number; each says so in the log.
-    for (INT i = 1; i <= 3; ++i) EXPECT_TRUE(Console->AddSystemMessageParam(ZConsoleWnd::SYSMSG_PARAM_Number, i));
-    EXPECT_FALSE(Console->AddSystemMessageParam(ZConsoleWnd::SYSMSG_PARAM_Number, 4));
-    EXPECT_TRUE(Logged(TEXT("system-message parameter 4 refused: 3 are already stored")));
-    EXPECT_FALSE(Console->AddSystemMessageParam(2, 5));
-    EXPECT_TRUE(Logged(TEXT("system-message parameter of kind 2 refused")));
-    Console->EndSystemMessageParam(46, Out, 64);
-    EXPECT_EQ(CTxtUtf8(Out), "1 hits 2 for 3 damage.");
+    // An NPC the game data does not know gives a parameter without text: its mark inserts
+    // nothing, and the parameters after it keep their places.
+    EXPECT_EQ(AddNumber(1), 0);
+    {
+        Q5ParamStack P(2);
+        P.PushBack(2);
+        P.PushBack(5);
+        EXPECT_EQ(Console->AddSystemMessageParam(&P), 1);
+    }
+    EXPECT_EQ(AddNumber(3), 2);
+    EndTextOnly(46);
+    EXPECT_EQ(CTxtUtf8(Out), "1 hits  for 3 damage.");
 
     // Left-over parameters do not fill a formatted number's message.
-    Console->AddSystemMessageParam(ZConsoleWnd::SYSMSG_PARAM_Number, 99);
+    AddNumber(99);
     Console->FormatSystemMessageNumber(591, 5, Out, 64);
     EXPECT_EQ(CTxtUtf8(Out), "You gained 5 experience.");
 

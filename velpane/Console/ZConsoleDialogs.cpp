@@ -7,6 +7,7 @@
 #include "UnNetwork.h"
 #include "User.h"
 #include "VirtualMain.h"
+#include "ZConsole.h"
 #include "ZConsoleWindow.h"
 #include "ZDialogBox.h"
 #include "ZGaraDialogBox.h"
@@ -35,26 +36,6 @@ template <class T> void DestroyTopDialog(ZCVirtualWndMain* Root, T*& Dlg) {
     Dlg = nullptr;
     if (Root && Gone->GetHandle() && Root->IsLiveHandle(Gone->GetHandle())) Root->UnRegisterVelpane(Gone->GetHandle());
     delete Gone;
-}
-
-// Template substitution: each "$" with the two characters after it takes the next
-// parameter not yet used; once all are used, a further marker loses only its "$".
-FString FillTemplate(const FString& Template, const FString* Params[3]) {
-    FString Out;
-    INT Next = 0;
-    const INT Len = Template.Len();
-    for (INT i = 0; i < Len; ++i) {
-        const TCHAR C = Template[i];
-        if (C != '$') {
-            Out += FString::Chr(C);
-            continue;
-        }
-        if (Next < 3) {
-            Out += *Params[Next++];
-            i += 2;  // the two marker characters (fewer at the end of the text)
-        }
-    }
-    return Out;
 }
 }  // namespace
 
@@ -106,8 +87,10 @@ void ZConsoleWnd::ShowDialogBox(ZCDialogBoxInfo& Info) {
     guard(ZConsoleWnd::ShowDialogBox);
     if (!Info.Message.Len() && !Info.FormattedMessage.Len()) return;
     if (Info.Message.Len()) {
-        const FString* Params[3] = {&Info.MessageParam1, &Info.MessageParam2, &Info.MessageParam3};
-        Info.FormattedMessage = FillTemplate(Info.Message, Params);
+        // The template's "$" marks take the three parameters in turn and its "%" marks the
+        // particle forms, in a text of 4096 units at most.
+        Info.FormattedMessage = MakeFullSystemMsg(*Info.Message, *Info.MessageParam1, *Info.MessageParam2,
+                                                  *Info.MessageParam3);
     }
     // The dialogs are made when the first question is asked (their edit boxes keep UI
     // timers, which a console that never asks anything does not need).
@@ -159,13 +142,18 @@ void ZConsoleWnd::AddSystemMessage(INT Index, DWORD Color) {
     const FQ5SystemMsg* Msg = GQ5GameData.GetSystemMsg(Index);
     if (!Msg) return;
     if (Msg->Kind == 4) {
+        // The notice plays the message's sound and voice as it opens.
         ShowSystemMsgDialog(Index);
-    } else {
-        (void)Color;  // the list draws the message in the colour the game data gives it
-        m_SystemMessageLines.AddItem(Msg->Text);
+        return;
     }
-    PlayConsoleSound(*Msg->Sound);
-    PlayVoiceSound(*Msg->Voice);
+    (void)Color;  // the list draws the message in the colour the game data gives it
+    // The text as it stands: "$" and "%" marks are not filled on this path.
+    const FQ5SystemMsg Entry = *Msg;
+    m_SystemMessageLines.AddItem(Entry.Text);
+    // A system line of the chat window with routing value 0.
+    if (ZCConsole* Root = GetInGameConsole()) Root->AddSystemChatMessage(*Entry.Text, 0, Entry.Color);
+    PlayConsoleSound(*Entry.Sound);
+    PlayVoiceSound(*Entry.Voice);
     unguard;
 }
 

@@ -115,12 +115,12 @@ void ZCConsole::AddChatMessage(INT SpeakerID, const TCHAR* Speaker, const TCHAR*
 
 void ZCConsole::AddSystemChatMessage(const TCHAR* Text, INT Param, DWORD Color) {
     guard(ZCConsole::AddSystemChatMessage);
-    (void)Param;  // the chat window's line parameter; the record keeps the line alone
     if (!m_pOwner || !Text || !*Text) return;
     ZConsoleWnd::FConsoleChatLine Filed;
     Filed.Line = ZConsoleWnd::MakeChatLine(nullptr, Text, ZConsoleWnd::CHAT_NoSpeaker);
     Filed.Color = Color;
     Filed.ChatType = ZConsoleWnd::CHAT_System;
+    Filed.Routing = Param;  // the chat window's line parameter
     m_pOwner->FileChatLine(Filed);
     unguard;
 }

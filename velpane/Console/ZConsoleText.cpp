@@ -152,47 +152,6 @@ FString ZConsoleWnd::MakeFullSystemMsg(const TCHAR* Template, const TCHAR* Param
     return FString(Buffer);
 }
 
-// ---- System-message parameters -----------------------------------------------------------
-
-UBOOL ZConsoleWnd::AddSystemMessageParam(INT Kind, INT Value) {
-    guard(ZConsoleWnd::AddSystemMessageParam);
-    if (Kind != SYSMSG_PARAM_Number) {
-        GLog->Logf(TEXT("ZConsoleWnd: system-message parameter of kind %d refused (only numbers)"), Kind);
-        return 0;
-    }
-    if (m_SystemMessageParams.Num() >= SYSMSG_MAX_PARAMS) {
-        // A template has three placeholders at most: a fourth value could never be shown.
-        GLog->Logf(TEXT("ZConsoleWnd: system-message parameter %d refused: %d are already stored"), Value,
-                   (INT)SYSMSG_MAX_PARAMS);
-        return 0;
-    }
-    m_SystemMessageParams.AddItem(FString::Printf(TEXT("%d"), Value));
-    return 1;
-    unguard;
-}
-
-INT ZConsoleWnd::EndSystemMessageParam(INT MsgNum, TCHAR* Out, INT OutUnits) {
-    guard(ZConsoleWnd::EndSystemMessageParam);
-    TArray<FString> Params;
-    Params = m_SystemMessageParams;
-    m_SystemMessageParams.Empty();
-    if (!Out || OutUnits <= 0) return 0;
-    Out[0] = 0;
-    const FQ5SystemMsg* Msg = GQ5GameData.GetSystemMsg(MsgNum);
-    if (!Msg) return 0;
-    const TCHAR* P[SYSMSG_MAX_PARAMS] = {nullptr, nullptr, nullptr};
-    for (INT i = 0; i < Params.Num() && i < SYSMSG_MAX_PARAMS; ++i) P[i] = *Params[i];
-    return MakeFullSystemMsg(Out, OutUnits, *Msg->Text, P[0], P[1], P[2]);
-    unguard;
-}
-
-INT ZConsoleWnd::FormatSystemMessageNumber(INT MsgNum, INT Number, TCHAR* Out, INT OutUnits) {
-    // Parameters left over from an earlier message must not fill this one.
-    m_SystemMessageParams.Empty();
-    AddSystemMessageParam(SYSMSG_PARAM_Number, Number);
-    return EndSystemMessageParam(MsgNum, Out, OutUnits);
-}
-
 // ---- Names -------------------------------------------------------------------------------
 
 void ZConsoleWnd::RemoveInvalidCharacters(TCHAR* Text) {

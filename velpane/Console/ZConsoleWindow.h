@@ -335,7 +335,7 @@ public:
     INT IsPKMode() const override { return m_bPKMode; }
     INT m_bPKMode = 0;
     // The quest display switch (SetQuestOn changes it once per change).
-    void SetQuestOn(INT bOn) { m_bQuestOn = bOn ? 1 : 0; }
+    void SetQuestOn(INT bOn);
     INT m_bQuestOn = 0;
     // The player's location as the engine client holds it, and the pawn's drop blocking.
     FLOAT m_PlayerLocation[3] = {0.f, 0.f, 0.f};
@@ -380,6 +380,7 @@ public:
         FString Line;
         DWORD Color = 0;
         INT ChatType = 0;
+        INT Routing = 0;  // system lines: the chat window's routing value (message kind)
     };
     // A line for a game master's snoop window of one snooped object.
     struct FConsoleSnoopLine {
@@ -438,16 +439,12 @@ public:
     // The form of a particle after Prev (0 for no character yet); 0 when Particle is not
     // one of the four.
     static TCHAR ChooseParticle(TCHAR Particle, TCHAR Prev);
-    // Stores one parameter for the next EndSystemMessageParam: kind 1 is a number, the only
-    // kind there is (others are refused with a log line). At most three are kept.
-    enum { SYSMSG_PARAM_Number = 1, SYSMSG_MAX_PARAMS = 3 };
-    UBOOL AddSystemMessageParam(INT Kind, INT Value);
-    // System message MsgNum filled with the stored parameters into Out (OutUnits units); the
-    // parameters are used up either way. 0 and an empty text for an unknown message.
-    INT EndSystemMessageParam(INT MsgNum, TCHAR* Out, INT OutUnits);
-    // The message with one number as its parameter.
+    // The three template parameters of MakeFullSystemMsg.
+    enum { SYSMSG_MAX_PARAMS = 3 };
+    // The message with one number as its parameter (a type-1 parameter and the text-only
+    // form of EndSystemMessageParam), cut to OutUnits; parameters gathered before do not
+    // fill it. An unknown message leaves an empty text and gives 0.
     INT FormatSystemMessageNumber(INT MsgNum, INT Number, TCHAR* Out, INT OutUnits);
-    TArray<FString> m_SystemMessageParams;
     // Removes, in place, every character the UI font cannot show except CR and LF; nothing
     // for a null text or without the UI font.
     static void RemoveInvalidCharacters(TCHAR* Text);
@@ -661,6 +658,89 @@ public:
     // ---- Root window operations (ZConsoleRootChat.cpp, ZConsoleChat.cpp) ----
     // Files a line among what the chat window receives (the newest lines are kept).
     void FileChatLine(const FConsoleChatLine& Line);
+
+    // ---- System messages, text, dialog and sound services (ZConsoleSystemMsg.cpp,
+    // ZConsoleServicesText.cpp) ----
+    // One gathered system-message parameter: an owned copy of its text (null: the parameter
+    // produced none) and its length in UTF-16 units.
+    struct ZSystemMsgParam {
+        TCHAR* Text = nullptr;
+        INT Length = 0;
+        ZSystemMsgParam() = default;
+        ZSystemMsgParam(const ZSystemMsgParam& Other) { SetText(Other.Text); }
+        ZSystemMsgParam& operator=(const ZSystemMsgParam& Other);
+        ~ZSystemMsgParam() { Clear(); }
+        void Clear();
+        // A copy of a non-empty text; null or empty leaves the record as it is.
+        void SetText(const TCHAR* InText);
+        void SetNumber(INT Value);       // "%d"
+        void SetInt64(SQWORD Value);     // decimal, with its sign
+    };
+    // Parameter types of the system-message parameter stacks.
+    enum ESystemMsgParamType {
+        SYSMSGPARAM_Text = 0,     // a string cell
+        SYSMSGPARAM_Number = 1,   // 32-bit number
+        SYSMSGPARAM_Npc = 2,      // NPC id as the server sends it (table id + 1,000,000)
+        SYSMSGPARAM_Item = 3,     // item class id
+        SYSMSGPARAM_Skill = 4,    // skill id, skill level
+        SYSMSGPARAM_Castle = 5,   // castle id
+        SYSMSGPARAM_Number64 = 6, // number cell, 32- or 64-bit, shown as a 64-bit number
+        SYSMSGPARAM_Text2 = 7,    // a string cell, as type 0
+    };
+    // A system message is built in this many units, the terminator included; longer texts
+    // are cut on a character boundary. Message numbers run from 0 to SYSMSG_LAST_NUMBER.
+    enum { SYSMSG_TEXT_UNITS = 1024, SYSMSG_LAST_NUMBER = 2999 };
+    // Routing value and colour of the line that reports an unknown message.
+    static constexpr DWORD SYSMSG_FORMAT_ERROR_ROUTING = 0xFFB09B79, SYSMSG_FORMAT_ERROR_COLOR = 0xFFDCDCDC;
+    // Reads one parameter (type, then its values) from the stack and appends it to the
+    // gathered list; the new entry's index (-1 for a null stack).
+    INT AddSystemMessageParam(Q5ParamStack* Stack);
+    // Completes a message from the gathered parameters. Stack: message number, and in
+    // dialog mode a time bar length (ms, 0 none) and a value handed back. Number 0 in
+    // dialog mode closes the first general dialog. Text-only: the text goes to Out (when
+    // not null; OutUnits units) and nothing is shown. Otherwise by the message's kind: 4 a
+    // notice dialog, else a chat line with the kind as routing value, then its sound and
+    // voice. An unknown number adds the format-error line. Every path empties the list.
+    void EndSystemMessageParam(Q5ParamStack* Stack, BYTE bTextOnly, TCHAR* Out, INT bDialog,
+                               INT OutUnits = SYSMSG_TEXT_UNITS);
+    // Stack: message number, parameter count, the parameters (types 0-5; other types give an
+    // empty parameter and take no value). Writes the text into Out (OutUnits units); an
+    // unknown message leaves Out untouched. Unlike EndSystemMessageParam, "%" and a
+    // character that is no particle both vanish, and a particle after an empty parameter
+    // takes its form for "no parameter yet".
+    void MakeSystemMessageText(Q5ParamStack* Stack, TCHAR* Out, INT OutUnits = SYSMSG_TEXT_UNITS);
+    // True outside the Hangul syllables and for a syllable without a final consonant.
+    static UBOOL HasNoFinalConsonant(TCHAR C);
+    // The gathered parameters; emptied by every completed message.
+    TArray<ZSystemMsgParam> m_SystemMsgParams;
+
+    // The general dialog with the request's text (the template filled with its three
+    // parameters): the first one when the request's window flag is set, else the second.
+    // Disconnection notice: the messenger is left and request 29 (OK leaves the game) opens,
+    // with system message 127 for reasons 0-2 and without text for any other.
+    void ShowDisconnectionNotice(INT Reason);
+    // Request 28 with system message 125, owned by the system menu window.
+    void ShowSystemMenuRequest28();
+    // Replaces every banned word of the game data in Text (A-Z matched without regard to
+    // case, both in the text and in the word) by the game data's replacement; the search
+    // goes on after each replacement, so a replacement holding a banned word is not taken
+    // up again. Characters the UI font cannot show are removed first (CR and LF stay).
+    // 1 when a word was replaced.
+    static INT FilterBannedWords(FString& Text);
+    // The same on a caller's buffer of Units units: the result is cut to fit on a character
+    // boundary.
+    static INT FilterBannedWords(TCHAR* Text, INT Units);
+    // The name checks of ZConsoleServices, then: no banned word, and no NPC of that name
+    // (letter case ignored). 1 when the name may be used.
+    static INT IsValidCharacterName(const TCHAR* Name);
+    // System message 713 with the date and time of the value (seconds since 1970, UTC).
+    void MakeSiegeDateText(INT Time, TCHAR* Out, INT OutUnits = SYSMSG_TEXT_UNITS);
+    // The engine viewport's command execution with the engine log as output: 0 without an
+    // engine client or viewport. The text is passed as it is; callers that take it from
+    // outside input (chat commands, page links) decide what may reach here.
+    INT ExecEngineCommand(const TCHAR* Command);
+    // The quest display state SetQuestOn keeps: 0 not set yet, 1 on, 2 off.
+    INT m_QuestDisplayState = 0;
 
 private:
     INT RegisterCrestFile(Q5ParamStack* Stack, INT Width, INT Height, INT MaxBytes, INT Kind);
