@@ -159,7 +159,7 @@ void ZConsoleWnd::ZSystemMsgParam::SetText(const TCHAR* InText) {
 void ZConsoleWnd::ZSystemMsgParam::SetNumber(INT Value) { SetText(*FString::Printf(TEXT("%d"), Value)); }
 
 void ZConsoleWnd::ZSystemMsgParam::SetInt64(SQWORD Value) {
-    SetText(*FString::Printf(TEXT("%lld"), (long long)Value));
+    SetText(*appI64toa(Value));
 }
 
 UBOOL ZConsoleWnd::HasNoFinalConsonant(TCHAR C) {
