@@ -61,12 +61,13 @@ void ZConsoleWnd::ShowDisconnectionNotice(INT Reason) {
     Info.UseFirstDialog = 1;
     Info.EditMode = 0;
     if (Reason >= 0 && Reason <= 2) Info.SetSystemMessage(SVCTEXT_MSG_Disconnected);
-    if (GetState() == SvcTextStateInGame) {
+    if (GetState() == SvcTextStateInGame && Info.Message.Len()) {
         ShowDialogBox(Info);
         return;
     }
-    // The log-on screens: the general dialog takes the request as it is, text or not, so
-    // that its OK can still leave the game.
+    // The log-on screens, and a notice without text (which the general path would not
+    // open): the general dialog takes the request as it is, so that its OK always leaves
+    // the game.
     if (!m_pGaraDialogBox1) CreateDialogWindows();
     if (!m_pGaraDialogBox1) return;
     if (Info.Message.Len()) Info.FormattedMessage = MakeFullSystemMsg(*Info.Message, nullptr);
