@@ -291,3 +291,15 @@ TEST_F(FConsoleTextTest, DebugMessageBoxesAreCutTo256UnitsAndNeedCaptionAndForma
 }
 
 }  // namespace
+
+namespace {
+
+// The sample game's banned words load with their replacement, and the filter uses them.
+TEST_F(FConsoleTextTest, SampleBannedWordsLoadAndFilter) {
+    EXPECT_EQ(GQ5GameData.GetBannedWords().Num(), 3);
+    FString Text(TEXT("What the HECK, blight!"));
+    EXPECT_EQ(ZConsoleWnd::FilterBannedWords(Text), 1);
+    EXPECT_EQ(CTxtUtf8(*Text), "What the ***, ***!");
+}
+
+}  // namespace

@@ -99,6 +99,26 @@ TEST_F(FConsoleTextServicesTest, BannedWordFilterKeepsToTheCallersBuffer) {
     EXPECT_EQ(ZConsoleWnd::FilterBannedWords(nullptr, 8), 0);
 }
 
+// A row that is no word or replacement, or an empty word (which would match everywhere and
+// never let a text go), is skipped with a report.
+TEST_F(FConsoleTextServicesTest, MalformedBannedWordRowsAreSkippedWithAReport) {
+    struct {
+        const TCHAR* Text;
+        const char* Report;
+    } Cases[] = {
+        {TEXT("h\nword\t\n"), "empty banned word"},
+        {TEXT("h\nslur\tx\n"), "unknown kind \"slur\""},
+        {TEXT("h\nword\n"), "expected 2 columns, found 1"},
+    };
+    for (const auto& C : Cases) {
+        GQ5GameData.Clear();
+        EXPECT_EQ(GQ5GameData.ParseBannedWords(C.Text, TEXT("t")), 1) << C.Report;
+        EXPECT_EQ(GQ5GameData.GetBannedWords().Num(), 0) << C.Report;
+        ASSERT_EQ(GQ5GameData.Reports.Num(), 1) << C.Report;
+        EXPECT_NE(ToUtf8(GQ5GameData.Reports[0]).find(C.Report), std::string::npos) << ToUtf8(GQ5GameData.Reports[0]);
+    }
+}
+
 TEST_F(FConsoleTextServicesTest, CharacterNamesRefuseBannedWordsAndNpcNames) {
     struct FCase {
         const TCHAR* Name;
