@@ -305,9 +305,10 @@ public:
     INT CreateDialogWindows();
     // Unregisters and deletes them (Finalize does it while the root still exists).
     void DestroyDialogWindows();
-    // Fills FormattedMessage from Message and its parameters ("$" followed by two
-    // characters takes the next parameter), then opens the request in the first or second
-    // general dialog, shows it and gives it the focus. Nothing when both texts are empty.
+    // Fills FormattedMessage from Message and its parameters (MakeFullSystemMsg: "$"
+    // followed by two characters takes the next parameter, "%" marks a particle; 4096
+    // units at most), then opens the request in the first or second general dialog, shows
+    // it and gives it the focus. Nothing when both texts are empty.
     void ShowDialogBox(ZCDialogBoxInfo& Info) override;
     void HideDialogsOf(ZCWndHandle* Owner) override;
     INT TakeBackFirstDialog() override;
@@ -319,8 +320,10 @@ public:
     // A warning in the warning dialog. A nonzero bExit sets the dialog's exit flag, which
     // stays set: OK of this or any later warning then ends the program.
     void ShowWarningMessage(const TCHAR* Text, INT bExit);
-    // System message N (below 3000): kind 4 as a notice, otherwise a line of the system
-    // message list in Color; plays its sound and voice.
+    // System message N (below 3000) as it stands, marks unfilled: kind 4 as a notice that
+    // plays its sound and voice; otherwise a line of the system message list and a system
+    // line of the chat window (routing value 0) in the message's own colour (Color is not
+    // used), then its sound and voice.
     void AddSystemMessage(INT Index, DWORD Color) override;
     // A client line of the chat window (system chat type), in Color; empty texts are dropped.
     void AddClientChatMessage(const TCHAR* Text, DWORD Color);
@@ -668,6 +671,10 @@ public:
         INT Length = 0;
         ZSystemMsgParam() = default;
         ZSystemMsgParam(const ZSystemMsgParam& Other) { SetText(Other.Text); }
+        ZSystemMsgParam(ZSystemMsgParam&& Other) noexcept : Text(Other.Text), Length(Other.Length) {
+            Other.Text = nullptr;
+            Other.Length = 0;
+        }
         ZSystemMsgParam& operator=(const ZSystemMsgParam& Other);
         ~ZSystemMsgParam() { Clear(); }
         void Clear();
