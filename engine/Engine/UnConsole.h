@@ -93,8 +93,9 @@ public:
     // The engine base tick: counts and keeps the elapsed seconds. The module's tick calls it
     // first.
     void Tick(FLOAT DeltaTime) override;
-    // After the 3D scene, with the viewport's canvas.
-    virtual void ConsolePostRender(UCanvas* Canvas) {}
+    // After the 3D scene, with the viewport's canvas. What the paint pass answered, or the
+    // canvas itself (pointer-sized) when nothing was painted; the engine reads neither.
+    virtual LRESULT ConsolePostRender(UCanvas* Canvas) { return (LRESULT)Canvas; }
     // A window message from the engine's window procedure; nonzero when handled.
     virtual LRESULT DispatchWndMsg(UINT Msg, WPARAM WParam, LPARAM LParam) { return 0; }
 
