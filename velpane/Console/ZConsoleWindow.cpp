@@ -199,8 +199,10 @@ INT ZConsoleWnd::InitializeXMLUI() {
     // The game-data natives' shared list stack comes with a working interface.
     if (bResult && !m_pUIDataManager) {
         UClass* DataClass = UObject::StaticLoadClass(UUIDataManager::StaticClass(), nullptr, TEXT("Velpane.UIDataManager"));
-        if (DataClass) {
-            m_pUIDataManager = (UUIDataManager*)UObject::StaticConstructObject(DataClass, UObject::GetTransientPackage());
+        // Kept only when what the class made is a data manager; anything else leaves none.
+        if (DataClass)
+            m_pUIDataManager = Cast<UUIDataManager>(UObject::StaticConstructObject(DataClass, UObject::GetTransientPackage()));
+        if (m_pUIDataManager) {
             m_pUIDataManager->Initialize();
             m_pUIDataManager->AddToRoot();
         }
