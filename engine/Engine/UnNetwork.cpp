@@ -167,6 +167,23 @@ INT UQ5NetworkHandler::Send(FNetRequest&& Request, DWORD SecretMask) {
     return SendWithDefault(std::move(Request), SecretMask, DefaultResult);
 }
 
+namespace {
+
+// Overwrites the secret texts of a request (the log-on password) once the server has had
+// them: the record keeps only that they were given ("****" in its description).
+void NetWipeSecretTexts(FNetRequest& Request) {
+    for (FNetArg& Arg : Request.Args) {
+        if (!Arg.bSecret || Arg.Kind != FNetArg::NA_String) continue;
+        for (INT i = 0; i < Arg.String.Len(); i++) {
+            volatile TCHAR* Unit = &Arg.String[i];
+            *Unit = 0;
+        }
+        Arg.String.Empty();
+    }
+}
+
+}  // namespace
+
 INT UQ5NetworkHandler::SendWithDefault(FNetRequest&& Request, DWORD SecretMask, INT Default) {
     for (INT i = 0; i < Request.Args.Num() && i < 32; i++)
         if (SecretMask & (1u << i)) Request.Args[i].bSecret = 1;
@@ -188,6 +205,8 @@ INT UQ5NetworkHandler::SendWithDefault(FNetRequest&& Request, DWORD SecretMask, 
         Server->OnRequest(Requests[Index]);
         Requests[Index].Result = Server->ResultFor(Requests[Index], Requests[Index].Result);
     }
+    NetWipeSecretTexts(Requests[Index]);
+    NetWipeSecretTexts(Request);
     const INT Result = Requests[Index].Result;
     if (bLogRequests) GLog->Logf(TEXT("Net: %s -> %d"), *Requests[Index].Describe(), Result);
     // The record is bounded: the oldest requests go first.

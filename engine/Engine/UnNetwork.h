@@ -8,7 +8,8 @@
 //
 // The result of a request is DefaultResult (1) unless SetResult gave one for its name, and
 // the server may change it (FQ5NetServer::ResultFor). The log-on's account and password are
-// kept (FNetSecret) for the read-backs until the next log-on or NetLogout. Lookups (NetGetUserByID and the
+// kept (FNetSecret) for the read-backs until the next log-on or NetLogout; the recorded
+// request itself keeps no secret text once the server has seen it. Lookups (NetGetUserByID and the
 // others) answer from tables that the server or a test fills; they are not recorded.
 //
 // The party-member positions (PartyMembers) are kept here, by member id, as the network

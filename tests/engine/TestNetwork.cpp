@@ -198,6 +198,10 @@ TEST_F(NetworkTest, LogOnReadBacksAreOwnedCopiesKeptUntilLogOut) {
     appClearLogHistory();
     EXPECT_TRUE(Net->NetGetPassword().IsEmpty());  // nothing before a log-on
     Net->NetAuthLogin(TEXT("hero"), TEXT("open sesame"), 4242);
+    // The server had the password; the handler's record keeps only that one was given.
+    EXPECT_EQ(AsUtf8(Server.Seen.back().GetString(1)), "open sesame");
+    EXPECT_EQ(AsUtf8(Net->Requests.Last().GetString(1)), "");
+    EXPECT_EQ(AsUtf8(Net->Requests.Last().Describe()), "NetAuthLogin(\"hero\", \"****\", ****)");
     {
         FNetSecret Account = Net->NetGetAccount();
         FNetSecret Password = Net->NetGetPassword();
