@@ -72,6 +72,10 @@ UBOOL UViewport::Exec(const TCHAR* Cmd, FOutputDevice& Ar) {
     return 1;
 }
 
+void UViewport::UpdateForceFeedback(FLOAT DeltaTime) {
+    appRecordEngineCall(Calls, TEXT("UpdateForceFeedback(%.3f)"), DeltaTime);
+}
+
 void UViewport::ResetDisplayMode(INT Figure1, INT Figure2, INT Figure4, INT Antialiasing, INT Flag) {
     appRecordEngineCall(Calls, TEXT("ResetDisplayMode(%d, %d, %d, %d, %d)"), Figure1, Figure2, Figure4, Antialiasing, Flag);
 }

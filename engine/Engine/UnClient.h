@@ -74,6 +74,8 @@ public:
     // Sets the display mode again after an antialiasing change, with three of the render
     // device's antialiasing figures, the new setting and a flag: recorded.
     virtual void ResetDisplayMode(INT Figure1, INT Figure2, INT Figure4, INT Antialiasing, INT Flag);
+    // The force-feedback device's update for the elapsed seconds: recorded.
+    virtual void UpdateForceFeedback(FLOAT DeltaTime);
 };
 
 // ---- Client -----------------------------------------------------------------------------

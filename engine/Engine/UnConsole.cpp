@@ -23,6 +23,7 @@ void UQ5ConsoleWnd::MoveCameraByState(INT A, INT CameraState) {
 
 void UQ5ConsoleWnd::SpawnDefaultCharacter(INT Index) {
     appRecordEngineCall(Calls, TEXT("SpawnDefaultCharacter(%d)"), Index);
+    if (Index >= 0 && Index < DEFAULT_CHARACTER_COUNT) DefaultCharacters[Index].DefaultCharacterSpawned = 1;
 }
 
 void UQ5ConsoleWnd::ShowAllDefaultCharacter() { appRecordEngineCall(Calls, TEXT("ShowAllDefaultCharacter()")); }
@@ -56,6 +57,25 @@ void UQ5ConsoleWnd::SelectedCharacterNum(INT Index) {
 }
 
 void UQ5ConsoleWnd::PlayIntroMusic() { appRecordEngineCall(Calls, TEXT("PlayIntroMusic()")); }
+
+void UQ5ConsoleWnd::InsertSelectCharacterInfo(INT Slot, const User& Info) {
+    appRecordEngineCall(Calls, TEXT("InsertSelectCharacterInfo(%d, %s)"), Slot, *Info.Name);
+    if (Slot < 0 || Slot >= SELECT_CHARACTER_SLOTS) return;
+    SelectCharacterInfo[Slot] = Info;
+    bSelectCharacterInfoSet[Slot] = 1;
+}
+
+void UQ5ConsoleWnd::ResetSelectCharacterInfo() {
+    appRecordEngineCall(Calls, TEXT("ResetSelectCharacterInfo()"));
+    for (INT i = 0; i < SELECT_CHARACTER_SLOTS; i++) {
+        SelectCharacterInfo[i] = User();
+        bSelectCharacterInfoSet[i] = 0;
+    }
+}
+
+void UQ5ConsoleWnd::StopIntroMusic() { appRecordEngineCall(Calls, TEXT("StopIntroMusic()")); }
+
+void UQ5ConsoleWnd::RestoreLobbyMusic() { appRecordEngineCall(Calls, TEXT("RestoreLobbyMusic()")); }
 
 INT UQ5ConsoleWnd::Init(UEngine* InEngine) {
     if (!InEngine) return 0;

@@ -13,6 +13,7 @@
 #pragma once
 
 #include "UnSubsystem.h"
+#include "User.h"
 #include "Win32Types.h"
 
 enum EQ5ConsoleState {
@@ -26,7 +27,6 @@ enum EQ5ConsoleState {
 
 class UCanvas;
 class UEngine;
-class User;
 class Q5ParamStack;
 
 class ENGINE_API UQ5ConsoleWnd : public USubsystem {
@@ -56,6 +56,20 @@ public:
     void ExecLobbyEvent(const TCHAR* EventName, INT Flag);
     void SelectedCharacterNum(INT Index);
     void PlayIntroMusic();
+    // The lobby's character records (slots 0-7) that the scene shows and names: Insert keeps
+    // a copy of the record in its slot (a slot outside 0-7 is recorded and dropped), Reset
+    // empties them all.
+    void InsertSelectCharacterInfo(INT Slot, const User& Info);
+    void ResetSelectCharacterInfo();
+    void StopIntroMusic();
+    void RestoreLobbyMusic();
+
+    // The default characters of the character-creation scene: race x 4 + class x 2 + gender,
+    // race 4 using 16 and 17 only. The creation screen writes their appearance fields.
+    enum { DEFAULT_CHARACTER_COUNT = 18, SELECT_CHARACTER_SLOTS = 8 };
+    User DefaultCharacters[DEFAULT_CHARACTER_COUNT];
+    User SelectCharacterInfo[SELECT_CHARACTER_SLOTS];
+    UBOOL bSelectCharacterInfoSet[SELECT_CHARACTER_SLOTS] = {};
 
     // ---- Start-up and shut-down ----
     // Stores the engine object; 0 for a null one.
@@ -79,8 +93,9 @@ public:
     // The engine base tick: counts and keeps the elapsed seconds. The module's tick calls it
     // first.
     void Tick(FLOAT DeltaTime) override;
-    // After the 3D scene, with the viewport's canvas.
-    virtual void ConsolePostRender(UCanvas* Canvas) {}
+    // After the 3D scene, with the viewport's canvas. What the paint pass answered, or the
+    // canvas itself (pointer-sized) when nothing was painted; the engine reads neither.
+    virtual LRESULT ConsolePostRender(UCanvas* Canvas) { return (LRESULT)Canvas; }
     // A window message from the engine's window procedure; nonzero when handled.
     virtual LRESULT DispatchWndMsg(UINT Msg, WPARAM WParam, LPARAM LParam) { return 0; }
 

@@ -2,6 +2,8 @@
 
 #include "UnParamStack.h"
 
+#include <string>
+
 IMPLEMENT_CLASS_FULL(UQ5NetworkHandler, UObject, 0, TEXT("Engine"), &UQ5NetworkHandler::InternalConstructor)
 
 namespace {
@@ -117,6 +119,45 @@ FString FNetRequest::GetString(INT i) const {
     return Args.IsValidIndex(i) && Args[i].Kind == FNetArg::NA_String ? Args[i].String : FString();
 }
 
+// ---- FNetSecret --------------------------------------------------------------------------
+
+FNetSecret::FNetSecret(FNetSecret&& Other) noexcept : Chars(Other.Chars), Length(Other.Length) {
+    Other.Chars = nullptr;
+    Other.Length = 0;
+}
+
+FNetSecret& FNetSecret::operator=(FNetSecret&& Other) noexcept {
+    if (this != &Other) {
+        Wipe();
+        Chars = Other.Chars;
+        Length = Other.Length;
+        Other.Chars = nullptr;
+        Other.Length = 0;
+    }
+    return *this;
+}
+
+void FNetSecret::Assign(const TCHAR* Text) {
+    Wipe();
+    const INT N = Text ? (INT)std::char_traits<TCHAR>::length(Text) : 0;
+    if (N == 0) return;
+    Chars = new TCHAR[N + 1];
+    for (INT i = 0; i < N; i++) Chars[i] = Text[i];
+    Chars[N] = 0;
+    Length = N;
+}
+
+void FNetSecret::Wipe() {
+    if (Chars) {
+        // Through a volatile pointer, so the stores are not dropped as dead before the free.
+        volatile TCHAR* P = Chars;
+        for (INT i = 0; i <= Length; i++) P[i] = 0;
+        delete[] Chars;
+    }
+    Chars = nullptr;
+    Length = 0;
+}
+
 // ---- UQ5NetworkHandler ------------------------------------------------------------------
 
 UQ5NetworkHandler::UQ5NetworkHandler() = default;
@@ -126,13 +167,35 @@ INT UQ5NetworkHandler::Send(FNetRequest&& Request, DWORD SecretMask) {
     return SendWithDefault(std::move(Request), SecretMask, DefaultResult);
 }
 
+namespace {
+
+// Overwrites the secret texts of a request (the log-on password) once the server has had
+// them: the record keeps only that they were given ("****" in its description).
+void NetWipeSecretTexts(FNetRequest& Request) {
+    for (FNetArg& Arg : Request.Args) {
+        if (!Arg.bSecret || Arg.Kind != FNetArg::NA_String) continue;
+        for (INT i = 0; i < Arg.String.Len(); i++) {
+            volatile TCHAR* Unit = &Arg.String[i];
+            *Unit = 0;
+        }
+        Arg.String.Empty();
+    }
+}
+
+}  // namespace
+
 INT UQ5NetworkHandler::SendWithDefault(FNetRequest&& Request, DWORD SecretMask, INT Default) {
     for (INT i = 0; i < Request.Args.Num() && i < 32; i++)
         if (SecretMask & (1u << i)) Request.Args[i].bSecret = 1;
     if (Request.Name == TEXT("NetAuthLogin")) {
-        LastAccount = Request.GetString(0);
-        LastPassword = Request.GetString(1);
+        // Straight from the argument, so no temporary text copy is left in freed memory.
+        LastAccount.Assign(Request.Args.IsValidIndex(0) ? *Request.Args[0].String : nullptr);
+        LastPassword.Assign(Request.Args.IsValidIndex(1) ? *Request.Args[1].String : nullptr);
         LastOneTimeNumber = Request.GetInt(2);
+    } else if (Request.Name == TEXT("NetLogout")) {
+        LastAccount.Wipe();
+        LastPassword.Wipe();
+        LastOneTimeNumber = 0;
     }
     const INT* Override = Results.Find(Request.Name);
     Request.Result = Override ? *Override : Default;
@@ -142,6 +205,8 @@ INT UQ5NetworkHandler::SendWithDefault(FNetRequest&& Request, DWORD SecretMask, 
         Server->OnRequest(Requests[Index]);
         Requests[Index].Result = Server->ResultFor(Requests[Index], Requests[Index].Result);
     }
+    NetWipeSecretTexts(Requests[Index]);
+    NetWipeSecretTexts(Request);
     const INT Result = Requests[Index].Result;
     if (bLogRequests) GLog->Logf(TEXT("Net: %s -> %d"), *Requests[Index].Describe(), Result);
     // The record is bounded: the oldest requests go first.
@@ -187,6 +252,25 @@ FQ5PetInfo* UQ5NetworkHandler::NetGetPetInfo(FQ5PetInfo* Info) {
     if (!Info || !bHasPet) return nullptr;
     *Info = Pet;
     return Info;
+}
+
+UBOOL UQ5NetworkHandler::NetIsPledgeWar(INT PledgeID1, INT PledgeID2) {
+    if (!PledgeID1 || !PledgeID2) return 0;
+    for (const auto& W : PledgeWars)
+        if ((W.first == PledgeID1 && W.second == PledgeID2) || (W.first == PledgeID2 && W.second == PledgeID1))
+            return 1;
+    return 0;
+}
+
+UBOOL UQ5NetworkHandler::NetIsSurrendered(INT PledgeID, INT SurrenderWarID) {
+    for (const auto& S : Surrenders)
+        if (S.first == PledgeID && S.second == SurrenderWarID) return 1;
+    return 0;
+}
+
+FQ5WorldObject* UQ5NetworkHandler::NetGetObjectByID(INT ObjectID) {
+    if (FQ5WorldObject* Static = NetGetStaticObjectByID(ObjectID)) return Static;
+    return NetGetGroundItemByID(ObjectID);
 }
 
 FQ5WorldObject* UQ5NetworkHandler::NetGetStaticObjectByID(INT ObjectID) {
@@ -283,6 +367,8 @@ void UQ5NetworkHandler::ClearWorld() {
     PledgeCrests.clear();
     AllyCrests.clear();
     PartyMembers.clear();
+    PledgeWars.clear();
+    Surrenders.clear();
     bHasPet = 0;
     Pet = FQ5PetInfo();
     NearestObjectID = NextObjectID = 0;

@@ -7,7 +7,9 @@
 // stack record the stack's values, in push order, as their arguments.
 //
 // The result of a request is DefaultResult (1) unless SetResult gave one for its name, and
-// the server may change it (FQ5NetServer::ResultFor). Lookups (NetGetUserByID and the
+// the server may change it (FQ5NetServer::ResultFor). The log-on's account and password are
+// kept (FNetSecret) for the read-backs until the next log-on or NetLogout; the recorded
+// request itself keeps no secret text once the server has seen it. Lookups (NetGetUserByID and the
 // others) answer from tables that the server or a test fills; they are not recorded.
 //
 // The party-member positions (PartyMembers) are kept here, by member id, as the network
@@ -23,6 +25,35 @@
 
 class Q5ParamStack;
 class UTexture;
+
+// A secret text (a password read back from the handler) that its holder owns: it cannot be
+// copied by accident or turned into an FString, and its characters are overwritten with
+// zeros when it is cleared, replaced, moved from or destroyed, so no stray copy stays in
+// freed memory. Whoever needs it keeps it only while its sequence runs.
+class ENGINE_API FNetSecret {
+public:
+    FNetSecret() = default;
+    explicit FNetSecret(const TCHAR* Text) { Assign(Text); }
+    FNetSecret(const FNetSecret&) = delete;
+    FNetSecret& operator=(const FNetSecret&) = delete;
+    FNetSecret(FNetSecret&& Other) noexcept;
+    FNetSecret& operator=(FNetSecret&& Other) noexcept;
+    ~FNetSecret() { Wipe(); }
+
+    void Assign(const TCHAR* Text);
+    // A second owned copy, on purpose.
+    FNetSecret Clone() const { return FNetSecret(Get()); }
+    // Overwrites the characters and empties the text.
+    void Wipe();
+    // The text, "" when empty; valid until the secret changes.
+    const TCHAR* Get() const { return Chars ? Chars : TEXT(""); }
+    INT Len() const { return Length; }
+    UBOOL IsEmpty() const { return Length == 0; }
+
+private:
+    TCHAR* Chars = nullptr;  // Length + 1 units, owned
+    INT Length = 0;
+};
 
 // One argument of a recorded request.
 struct ENGINE_API FNetArg {
@@ -107,10 +138,20 @@ public:
     virtual UTexture* NetGetAllyCrestTextureByID(INT CrestID);
     virtual UTexture* NetGetPledgeCrestTexture(INT PledgeID);  // the clan's crest
     virtual UTexture* NetGetAllyCrestTexture(INT PledgeID);    // the clan's alliance crest
-    // What the last log-on sent (the interface reads them back).
-    virtual const TCHAR* NetGetAccount() { return *LastAccount; }
-    virtual const TCHAR* NetGetPassword() { return *LastPassword; }
+    // What the last log-on sent, read back for a sequence that logs on again. Each read-back
+    // is the caller's own copy, wiped when the caller lets it go; the handler's copy is
+    // wiped by the next log-on and by log-out. Read-backs are not recorded or logged.
+    virtual FNetSecret NetGetAccount() { return LastAccount.Clone(); }
+    virtual FNetSecret NetGetPassword() { return LastPassword.Clone(); }
     virtual INT NetGetOneTimeNumber() { return LastOneTimeNumber; }
+
+    // ---- Clan relations (queried, not recorded) ----
+    // Whether the two clans are at war with each other (either order).
+    virtual UBOOL NetIsPledgeWar(INT PledgeID1, INT PledgeID2);
+    // Whether the clan has surrendered in the war with that id.
+    virtual UBOOL NetIsSurrendered(INT PledgeID, INT SurrenderWarID);
+    // Any world object by id: a static object, else an item on the ground; null when none.
+    virtual FQ5WorldObject* NetGetObjectByID(INT ObjectID);
 
     // ---- The server ----
     void SetServer(FQ5NetServer* InServer) { Server = InServer; }
@@ -138,6 +179,8 @@ public:
     FQ5WorldObject* AddStaticObject(const FQ5WorldObject& Info);
     FQ5WorldObject* AddGroundItem(const FQ5WorldObject& Info);
     void ClearWorld();
+    void AddPledgeWar(INT PledgeID1, INT PledgeID2) { PledgeWars.push_back({PledgeID1, PledgeID2}); }
+    void AddSurrender(INT PledgeID, INT SurrenderWarID) { Surrenders.push_back({PledgeID, SurrenderWarID}); }
     FQ5PetInfo Pet;
     UBOOL bHasPet = 0;
     std::map<INT, UTexture*> PledgeCrests;  // crest id -> texture
@@ -151,9 +194,11 @@ private:
     INT SendWithDefault(FNetRequest&& Request, DWORD SecretMask, INT Default);
     FQ5NetServer* Server = nullptr;
     TMap<FString, INT> Results;
-    FString LastAccount;
-    FString LastPassword;
+    FNetSecret LastAccount;
+    FNetSecret LastPassword;
     INT LastOneTimeNumber = 0;
+    std::vector<std::pair<INT, INT>> PledgeWars;
+    std::vector<std::pair<INT, INT>> Surrenders;
     std::vector<std::unique_ptr<User>> UserTable;
     std::vector<std::unique_ptr<FQ5PledgeInfo>> PledgeTable;
     std::vector<std::unique_ptr<FQ5WorldObject>> StaticObjects;

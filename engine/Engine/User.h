@@ -62,6 +62,12 @@ public:
     INT Marked = 0;                // nonzero: the record is marked (hidden from targeting)
     FLOAT X = 0.f, Y = 0.f, Z = 0.f;
     void* Pawn = nullptr;          // the pawn that shows the character (engine-side)
+    // A default character of the creation scene: nonzero once the scene spawned it (byte
+    // 356; its appearance applies only then), and its appearance (bytes 412, 416, 420).
+    INT DefaultCharacterSpawned = 0;
+    INT HairStyle = 0;
+    INT HairColor = 0;
+    INT Face = 0;
     // The chat balloon the pawn draws over the character: the record holds its own copy of
     // the text (empty: no balloon), so nothing the interface frees can leave it dangling.
     // The change counter goes up whenever a balloon is set on an empty pawn or removed.

@@ -91,7 +91,7 @@ TEST_F(FConsoleLogonTest, LogOnRoadFromAuthLoginToGameStart) {
     EXPECT_EQ(Console->RequestServerList(), 1);
     EXPECT_EQ(TakeRequests(), (V{"NetAuthLogin(\"hero\", \"****\", 0)", "NetRequestServerList()"}));
     // The server sees the password in full; no log line carries it.
-    EXPECT_EQ(ToUtf8(Net->NetGetPassword()), "s3cret!");
+    EXPECT_EQ(ToUtf8(Net->NetGetPassword().Get()), "s3cret!");
     EXPECT_EQ(CountLogLines(TEXT("s3cret!")), 0);
     // The card-key answers are secrets as well.
     EXPECT_EQ(Console->RequestAuthCardKeyLogin(4321, 8765), 1);

@@ -123,7 +123,7 @@ TEST_F(NetworkTest, SecretsAreMaskedInLogsButReachTheServer) {
     EXPECT_EQ(Server.Seen[1].GetInt(2), 918273);
     EXPECT_EQ(Server.Seen[2].GetInt(0), 4321);
     EXPECT_EQ(AsUtf8(Server.Seen[1].Describe()), "NetAuthLogin(\"user\", \"****\", ****)");
-    EXPECT_EQ(AsUtf8(FString(Net->NetGetPassword())), "hunter2");
+    EXPECT_EQ(AsUtf8(FString(Net->NetGetPassword().Get())), "hunter2");
     EXPECT_EQ(Net->NetGetOneTimeNumber(), 918273);
 }
 
@@ -191,3 +191,78 @@ TEST_F(NetworkTest, LookupsAnswerARecordOrNull) {
 }
 
 }  // namespace
+
+// ---- Log-on read-backs and the queries the interface asks ----------------------------------
+
+TEST_F(NetworkTest, LogOnReadBacksAreOwnedCopiesKeptUntilLogOut) {
+    appClearLogHistory();
+    EXPECT_TRUE(Net->NetGetPassword().IsEmpty());  // nothing before a log-on
+    Net->NetAuthLogin(TEXT("hero"), TEXT("open sesame"), 4242);
+    // The server had the password; the handler's record keeps only that one was given.
+    EXPECT_EQ(AsUtf8(Server.Seen.back().GetString(1)), "open sesame");
+    EXPECT_EQ(AsUtf8(Net->Requests.Last().GetString(1)), "");
+    EXPECT_EQ(AsUtf8(Net->Requests.Last().Describe()), "NetAuthLogin(\"hero\", \"****\", ****)");
+    {
+        FNetSecret Account = Net->NetGetAccount();
+        FNetSecret Password = Net->NetGetPassword();
+        EXPECT_EQ(AsUtf8(FString(Account.Get())), "hero");
+        EXPECT_EQ(AsUtf8(FString(Password.Get())), "open sesame");
+        EXPECT_EQ(Password.Len(), 11);
+        EXPECT_EQ(Net->NetGetOneTimeNumber(), 4242);
+        // The caller's copy is its own: wiping it leaves the handler's.
+        Password.Wipe();
+        EXPECT_TRUE(Password.IsEmpty());
+        EXPECT_EQ(AsUtf8(FString(Net->NetGetPassword().Get())), "open sesame");
+        // Moving hands the text over and leaves nothing behind.
+        FNetSecret Moved = std::move(Account);
+        EXPECT_TRUE(Account.IsEmpty());
+        EXPECT_EQ(AsUtf8(FString(Moved.Get())), "hero");
+    }
+    // A new log-on replaces the kept values; log-out wipes them.
+    Net->NetAuthLogin(TEXT("hero"), TEXT("second"), 0);
+    EXPECT_EQ(AsUtf8(FString(Net->NetGetPassword().Get())), "second");
+    Net->NetLogout();
+    EXPECT_TRUE(Net->NetGetAccount().IsEmpty());
+    EXPECT_TRUE(Net->NetGetPassword().IsEmpty());
+    EXPECT_EQ(Net->NetGetOneTimeNumber(), 0);
+    for (const FString& Line : appLogHistory()) {
+        EXPECT_EQ(Line.InStr(TEXT("open sesame")), INDEX_NONE) << AsUtf8(Line);
+        EXPECT_EQ(Line.InStr(TEXT("second")), INDEX_NONE) << AsUtf8(Line);
+    }
+}
+
+TEST_F(NetworkTest, ClanRelationAndSurrenderQueries) {
+    Net->AddPledgeWar(10, 20);
+    Net->AddSurrender(20, 7);
+    struct FCase {
+        INT A, B;
+        UBOOL bWar;
+    } const Wars[] = {{10, 20, 1}, {20, 10, 1}, {10, 30, 0}, {0, 20, 0}, {0, 0, 0}};
+    for (const FCase& C : Wars) {
+        EXPECT_EQ(Net->NetIsPledgeWar(C.A, C.B), C.bWar) << C.A << " vs " << C.B;
+    }
+    const FCase Surrenders[] = {{20, 7, 1}, {20, 8, 0}, {10, 7, 0}};
+    for (const FCase& C : Surrenders) {
+        EXPECT_EQ(Net->NetIsSurrendered(C.A, C.B), C.bWar) << C.A << " war " << C.B;
+    }
+    Net->ClearWorld();
+    EXPECT_EQ(Net->NetIsPledgeWar(10, 20), 0);
+    EXPECT_EQ(Net->NetIsSurrendered(20, 7), 0);
+    EXPECT_EQ(Net->Requests.Num(), 0);  // queries, not requests
+}
+
+TEST_F(NetworkTest, ObjectLookUpFindsStaticObjectsThenGroundItems) {
+    FQ5WorldObject Gate;
+    Gate.ID = 500;
+    Gate.Name = TEXT("gate");
+    FQ5WorldObject Sword;
+    Sword.ID = 600;
+    Sword.Name = TEXT("sword");
+    Net->AddStaticObject(Gate);
+    Net->AddGroundItem(Sword);
+    ASSERT_NE(Net->NetGetObjectByID(500), nullptr);
+    EXPECT_EQ(AsUtf8(Net->NetGetObjectByID(500)->Name), "gate");
+    ASSERT_NE(Net->NetGetObjectByID(600), nullptr);
+    EXPECT_EQ(AsUtf8(Net->NetGetObjectByID(600)->Name), "sword");
+    EXPECT_EQ(Net->NetGetObjectByID(700), nullptr);
+}

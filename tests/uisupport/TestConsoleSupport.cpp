@@ -181,7 +181,13 @@ void FConsoleTest::SetUp() {
     GQ5Console = Console;
     Engine->Console = Console;
     ASSERT_EQ(Console->Init(Engine), 1);
-    if (!bKeepInGameRoot) Console->DestroyInGameRootWnd();
+    if (!bKeepInGameRoot) {
+        Console->DestroyInGameRootWnd();
+        // Start-up enters the log-on state; the areas below the console count their state
+        // changes from none.
+        Console->GetUIGameStateManager().DestroyState();
+        Console->GetUIGameStateManager().CreatePreState();
+    }
 }
 
 void FConsoleTest::TearDown() {

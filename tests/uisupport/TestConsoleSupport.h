@@ -71,7 +71,8 @@ protected:
 
     // The tests of the areas below the console window test it without the in-game root
     // window: its game windows' timers, states, save ids and children would stand in every
-    // count those tests make. The console's own tests set this before SetUp.
+    // count those tests make; nor with the UI state start-up entered. The console's own
+    // tests set this before SetUp.
     UBOOL bKeepInGameRoot = 0;
 
     UEngine* Engine = nullptr;

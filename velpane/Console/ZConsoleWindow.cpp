@@ -109,19 +109,21 @@ INT ZConsoleWnd::Init(UEngine* InEngine) {
 
 INT ZConsoleWnd::InitReplayMode(UEngine* InEngine) {
     guard(ZConsoleWnd::InitReplayMode);
-    // The interface starts as for a game (no replay windows), in the replay console state.
-    if (!Init(InEngine)) return 0;
-    SetState(5);
+    if (!InEngine) return 0;
+    m_Engine = InEngine;
+    UViewport* Viewport = GetMainViewport();
+    InitializeReplayMode(Viewport ? Viewport->GetWindow() : nullptr);
+    SetState(CONSOLESTATE_InGame);
     return 1;
     unguard;
 }
 
 INT ZConsoleWnd::InitForPawnViewer(UEngine* InEngine) {
     guard(ZConsoleWnd::InitForPawnViewer);
-    // The interface starts as for a game (no developer viewers), in the viewer console state.
-    if (!Init(InEngine)) return 0;
-    SetState(7);
-    return 1;
+    if (!InEngine) return 0;
+    m_Engine = InEngine;
+    UViewport* Viewport = GetMainViewport();
+    return InitializePawnViewer(Viewport ? Viewport->GetWindow() : nullptr);
     unguard;
 }
 
@@ -143,26 +145,27 @@ INT ZConsoleWnd::Initialize(HWND MainWnd) {
     guard(ZConsoleWnd::Initialize);
     if (m_bInitialized) return 1;
 
-    GGameWindowHandle = MainWnd;
-    GConsoleWnd = this;
-    GConsoleServices = this;
-    GConsoleCanvas = GetCanvasPointer();
-    ResetModuleGlobals();
-    GCursorLock = 0;
+    StoreModuleGlobals(MainWnd);
 
     m_pVirtualWndMain = new ZCVirtualWndMain();
     m_pVirtualWndMain->LoadCursors();
 
-    CreateInGameRootWnd();
+    if (CreateInGameRootWnd()) m_pConsole->EnterState();
+    // The Thai word-wrap tool window belongs to the GM tools: the state is set for it, and
+    // the log-on state below replaces it.
+    if (GQ5ThaiHtmlMode) SetUIState(TEXT("ThaiHtmlWordWrapState"));
 
-    if (!m_pConstantManager) m_pConstantManager = new ZCConstantManager();
-    if (!m_pShortcutManager) m_pShortcutManager = new ZCShortcutManager();
-    if (!m_pOptionManager) m_pOptionManager = new ZCOptionManager();
+    CreateManagers();
     if (!InitializeXMLUI() && GLog) GLog->Log(TEXT("ERROR - Initializing XMLUI failed!!"));
 
     MoveCameraByState(0, 2);
     SetState(CONSOLESTATE_LogOn);
+    // The last state set is the current one.
+    SetUIState(TEXT("LoginState"));
+    if (GIsOnlyQ5Console) SetUIState(TEXT("DebugState"));
+    if (GQ5ReplayStandAlone) SetUIState(TEXT("ReplaySelectState"));
 
+    UpdateJoypadStatus();
     m_bInitialized = 1;
     return 1;
     unguard;
@@ -196,8 +199,10 @@ INT ZConsoleWnd::InitializeXMLUI() {
     // The game-data natives' shared list stack comes with a working interface.
     if (bResult && !m_pUIDataManager) {
         UClass* DataClass = UObject::StaticLoadClass(UUIDataManager::StaticClass(), nullptr, TEXT("Velpane.UIDataManager"));
-        if (DataClass) {
-            m_pUIDataManager = (UUIDataManager*)UObject::StaticConstructObject(DataClass, UObject::GetTransientPackage());
+        // Kept only when what the class made is a data manager; anything else leaves none.
+        if (DataClass)
+            m_pUIDataManager = Cast<UUIDataManager>(UObject::StaticConstructObject(DataClass, UObject::GetTransientPackage()));
+        if (m_pUIDataManager) {
             m_pUIDataManager->Initialize();
             m_pUIDataManager->AddToRoot();
         }
@@ -250,12 +255,12 @@ void ZConsoleWnd::Finalize() {
         m_pUIDataManager->RemoveFromRoot();
         m_pUIDataManager = nullptr;
     }
-    delete m_pConstantManager;
-    m_pConstantManager = nullptr;
     delete m_pShortcutManager;
     m_pShortcutManager = nullptr;
     delete m_pOptionManager;
     m_pOptionManager = nullptr;
+    delete m_pConstantManager;
+    m_pConstantManager = nullptr;
     m_bChatSystemMsgWndShown = 0;
 
     // Nothing outlives the interface: state that names windows or items is cleared, so no
@@ -322,6 +327,7 @@ void ZConsoleWnd::Tick(FLOAT DeltaTime) {
     m_fDeltaTime = DeltaTime;
     if (m_pDraggingTitleCtrl) m_pDraggingTitleCtrl->UpdateDrag();
     TickTimers(DeltaTime);
+    TickFrameServices(DeltaTime);
     if (m_pXMLUIManager) m_pXMLUIManager->Tick(DeltaTime);
     unguard;
 }
@@ -362,12 +368,13 @@ void ZConsoleWnd::FireTimer(INT Id, ZCObject* Wnd) {
     m_bFiringWndDestroyed = PrevDestroyed;
 }
 
-void ZConsoleWnd::ConsolePostRender(UCanvas* Canvas) {
+LRESULT ZConsoleWnd::ConsolePostRender(UCanvas* Canvas) {
     guard(ZConsoleWnd::ConsolePostRender);
-    if (!m_pVirtualWndMain || !m_bInitialized || !Canvas) return;
+    if (!m_pVirtualWndMain || !m_bInitialized || !Canvas) return (LRESULT)Canvas;
     m_pVirtualWndMain->SetGDevice(Canvas);
-    m_pVirtualWndMain->DispatchWndMsg(WM_PAINT, 0, 0);
+    const LRESULT Result = m_pVirtualWndMain->DispatchWndMsg(WM_PAINT, 0, 0);
     m_pVirtualWndMain->ReleaseGDevice();
+    return Result;
     unguard;
 }
 

@@ -106,8 +106,8 @@ public:
     // Stores the engine, asks the first viewport for its window, runs Initialize. 0 for a
     // null engine.
     INT Init(UEngine* InEngine) override;
-    // The other start-up modes store the engine and run Initialize as well, then set their
-    // console state (5 replay, 7 viewer).
+    // The same for the replay start-up (InitializeReplayMode, then console state 5) and the
+    // developer-viewer start-up (InitializePawnViewer).
     INT InitReplayMode(UEngine* InEngine) override;
     INT InitForPawnViewer(UEngine* InEngine) override;
     INT InitForXMLConvert() override;
@@ -121,10 +121,12 @@ public:
     void Destroy() override;
     UCanvas* GetCanvasPointer() override;
 
-    // The frame: base tick, delta time, dragged title bar, timers, XML tick.
+    // The frame: base tick, delta time, dragged title bar, timers, the frame services
+    // (TickFrameServices), XML tick.
     void Tick(FLOAT DeltaTime) override;
-    // Hands the canvas to the root window manager's paint pass while initialised.
-    void ConsolePostRender(UCanvas* Canvas) override;
+    // Hands the canvas to the root window manager's paint pass while initialised and returns
+    // what the pass answered; otherwise paints nothing and returns the canvas itself.
+    LRESULT ConsolePostRender(UCanvas* Canvas) override;
     // Window-message entry (see DispatchWndMsgX).
     LRESULT DispatchWndMsg(UINT Msg, WPARAM WParam, LPARAM LParam) override;
     // Nonzero when the interface consumed the message. 0 while not initialised; the key
@@ -748,6 +750,30 @@ public:
     INT ExecEngineCommand(const TCHAR* Command);
     // The quest display state SetQuestOn keeps: 0 not set yet, 1 on, 2 off.
     INT m_QuestDisplayState = 0;
+    // ---- Life cycle and frame tick (ZConsoleLife.cpp, ZConsoleTick.cpp) ----
+    // Engine console states the start-up operations set.
+    enum { CONSOLESTATE_InGame = 5, CONSOLESTATE_PawnViewer = 7 };
+    // Replay start-up, in its own order: the managers first, then the module globals, the
+    // root window manager, the in-game root window (registered, not entered) and the XML UI
+    // (its result neither checked nor logged). No UI state, camera move or joypad update; no
+    // party-data manager, so nothing may count on one in replays. 1; 1 at once when running.
+    INT InitializeReplayMode(HWND MainWnd);
+    // Developer-viewer start-up: the normal start-up, then the in-game root window hidden,
+    // console state 7 and UI state "PawnViewerState". While running it does nothing at all:
+    // a second call must not stack a second viewer set on the first. 1.
+    INT InitializePawnViewer(HWND MainWnd);
+    // The conversion run without a game: a fresh XML UI manager with the forced reload, which
+    // reads the schema and every definition file and writes interface.xdat. 0 (with "ZConsoleWnd:
+    // Failed to load XML" reported) when the definitions fail, else 1.
+    INT XMLConvert() override;
+    // The key-binding, option and constant managers, in that order, each made only when
+    // missing and asserted (a missing one stops the program with its member name).
+    void CreateManagers();
+    // Start-up's module globals: the main window handle, the console pointer, the canvas.
+    void StoreModuleGlobals(HWND MainWnd);
+    // The frame's steps between the timers and the XML tick: the engine's force-feedback
+    // update while GQ5FFEffectUse is on (see ZConsoleTick.cpp for the order).
+    void TickFrameServices(FLOAT DeltaTime);
 
 private:
     INT RegisterCrestFile(Q5ParamStack* Stack, INT Width, INT Height, INT MaxBytes, INT Kind);

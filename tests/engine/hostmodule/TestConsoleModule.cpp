@@ -20,10 +20,11 @@ public:
         UQ5ConsoleWnd::Tick(DeltaTime);
         if (TickCount == 1) GLog->Logf(TEXT("TestConsole: first tick %.3f"), DeltaTime);
     }
-    void ConsolePostRender(UCanvas* Canvas) override {
-        if (!Canvas) return;
+    LRESULT ConsolePostRender(UCanvas* Canvas) override {
+        if (!Canvas) return 0;
         Canvas->FillRect(10, 10, 40, 40, UTexture::LoadByName(TEXT("Default.WhiteTexture")), 0xFFFF0000);
         Canvas->DrawTextSimple(10, 60, 0xFFFFFFFF, TEXT("Test console"), 0);
+        return 1;
     }
     LRESULT DispatchWndMsg(UINT Msg, WPARAM WParam, LPARAM LParam) override {
         GLog->Logf(TEXT("TestConsole: message 0x%04x"), Msg);

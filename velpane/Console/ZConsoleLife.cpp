@@ -1,0 +1,109 @@
+// ZConsoleWnd: the start-up modes beside the normal one (replay playback, developer viewer,
+// definition conversion) and the steps the start-ups share. The normal start-up, the
+// tear-down and the engine entry points are in ZConsoleWindow.cpp.
+//
+// What each start-up leaves (the current UI state is the last one set):
+//
+//   start-up            console state   UI state                         in-game root
+//   Init                2               "LoginState", then "DebugState"  entered
+//                                       (console-only), then
+//                                       "ReplaySelectState" (stand-alone
+//                                       replay)
+//   InitReplayMode      5               none                             registered only
+//   InitForPawnViewer   7               "PawnViewerState"                hidden
+//   InitForXMLConvert   unchanged       none                             none (not running)
+#include "ZConsoleWindow.h"
+
+#include "VirtualMain.h"
+#include "XMLUIManager.h"
+#include "ZConstantManager.h"
+#include "ZCoolTimeIcon.h"
+#include "ZOptionManager.h"
+#include "ZShortcutManager.h"
+#include "ZWnd.h"
+
+// ---- Shared steps --------------------------------------------------------------------------
+
+void ZConsoleWnd::StoreModuleGlobals(HWND MainWnd) {
+    GGameWindowHandle = MainWnd;
+    GConsoleWnd = this;
+    GConsoleServices = this;
+    GConsoleCanvas = GetCanvasPointer();
+    // The framework's globals and the cool-time icons' shared frames point at windows and
+    // textures of an earlier run: a fresh start looks them up again.
+    ZCWnd::ResetWndGlobals();
+    ZCCoolTimeIcon::ReleaseSharedFrames();
+    UnlockCursor();
+}
+
+void ZConsoleWnd::CreateManagers() {
+    guard(ZConsoleWnd::CreateManagers);
+    // The engine's assertion text names the member, as a failed start-up reports it.
+    if (!m_pShortcutManager) m_pShortcutManager = new ZCShortcutManager();
+    if (!m_pShortcutManager) appFailAssert("m_pShortcutManager", "Src/ZConsoleWindow", __LINE__);
+    if (!m_pOptionManager) m_pOptionManager = new ZCOptionManager();
+    if (!m_pOptionManager) appFailAssert("m_pOptionManager", "Src/ZConsoleWindow", __LINE__);
+    if (!m_pConstantManager) m_pConstantManager = new ZCConstantManager();
+    if (!m_pConstantManager) appFailAssert("m_pConstantManager", "Src/ZConsoleWindow", __LINE__);
+    unguard;
+}
+
+// ---- Replay playback -------------------------------------------------------------------------
+
+INT ZConsoleWnd::InitializeReplayMode(HWND MainWnd) {
+    guard(ZConsoleWnd::InitializeReplayMode);
+    if (m_bInitialized) return 1;
+
+    // The managers come before anything else here: the replay's windows read their options
+    // and bindings while they are made.
+    CreateManagers();
+    StoreModuleGlobals(MainWnd);
+
+    m_pVirtualWndMain = new ZCVirtualWndMain();
+    m_pVirtualWndMain->LoadCursors();
+    // Registered and built, but not entered: the replay drives its windows itself.
+    CreateInGameRootWnd();
+
+    // A replay plays on with the hand-built windows when the XML interface fails; the
+    // failure was reported by the XML UI itself.
+    InitializeXMLUI();
+
+    m_bInitialized = 1;
+    return 1;
+    unguard;
+}
+
+// ---- Developer viewer ------------------------------------------------------------------------
+
+INT ZConsoleWnd::InitializePawnViewer(HWND MainWnd) {
+    guard(ZConsoleWnd::InitializePawnViewer);
+    // Running already: a second call would stack a second set of viewers on the first and
+    // hide the interface again, so it does nothing.
+    if (m_bInitialized) return 1;
+
+    Initialize(MainWnd);
+    if (m_pConsole) m_pConsole->HideWindow();
+    SetState(CONSOLESTATE_PawnViewer);
+    SetUIState(TEXT("PawnViewerState"));
+    // The pawn, NPC and skill viewers are GM developer-tool windows; this start-up makes the
+    // interface they sit in.
+    m_bInitialized = 1;
+    return 1;
+    unguard;
+}
+
+// ---- Definition conversion -------------------------------------------------------------------
+
+INT ZConsoleWnd::XMLConvert() {
+    guard(ZConsoleWnd::XMLConvert);
+    delete m_pXMLUIManager;
+    // The forced reload reads the schema and every definition file, whatever the archive
+    // holds, and writes the archive anew.
+    m_pXMLUIManager = new XMLUIManager(1);
+    if (!m_pXMLUIManager->LoadXML()) {
+        XMLUIManager::PrintErrorMsg(TEXT("ZConsoleWnd:Failed to load XML"));
+        return 0;
+    }
+    return 1;
+    unguard;
+}
