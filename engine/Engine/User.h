@@ -61,6 +61,9 @@ public:
     INT Value = 0;
     INT Marked = 0;                // nonzero: the record is marked (hidden from targeting)
     FLOAT X = 0.f, Y = 0.f, Z = 0.f;
+    // The item ids of the character's two earrings and two rings (0: none equipped).
+    INT EarringIDs[2] = {0, 0};
+    INT RingIDs[2] = {0, 0};
     void* Pawn = nullptr;          // the pawn that shows the character (engine-side)
     // The chat balloon the pawn draws over the character: the record holds its own copy of
     // the text (empty: no balloon), so nothing the interface frees can leave it dangling.
