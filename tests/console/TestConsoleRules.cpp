@@ -244,6 +244,19 @@ TEST_F(FConsoleRulesTest, MalformedRecipeActionAndItemRowsAreSkipped) {
     EXPECT_EQ(GQ5GameData.GetItemData(2)->ProductValue0, 0);
 }
 
+TEST_F(FConsoleRulesTest, TheSampleRecipesActionsAndStylesLoad) {
+    ASSERT_TRUE(GQ5GameData.Load(TEXT(VELPANE_SOURCE_CONTENT_DIR "/GameData")));
+    ZRecipeItemInfo Info;
+    ASSERT_TRUE(ZConsoleWnd::FillRecipeItemInfo(Info, 1, 0, 0));
+    EXPECT_EQ(RulesText(Info.ProductName), "Brass Sword");
+    EXPECT_EQ(RulesText(Info.IconName), "icon.weapon_brass_sword");
+    EXPECT_EQ(Info.ProductValue, 8);
+    EXPECT_EQ(RulesText(ZConsoleWnd::GetActionName(12)), "Greet");
+    EXPECT_EQ(GQ5GameData.GetActionEntry(12)->SocialAction, 2);
+    for (INT Class : {0, 2, 9, 88}) EXPECT_NE(ZConsoleWnd::GetClassStyleName(Class), nullptr) << Class;
+    EXPECT_NE(GQ5GameData.GetUIWord(TEXT("Action"), 1), nullptr);
+}
+
 // ---- Player, camera, target --------------------------------------------------------------
 
 TEST_F(FConsoleRulesTest, PlayerPawnCameraAndTargetWithAndWithoutAGame) {
