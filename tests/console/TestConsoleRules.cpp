@@ -297,6 +297,54 @@ TEST_F(FConsoleRulesTest, PlayerPawnCameraAndTargetWithAndWithoutAGame) {
     EXPECT_EQ(Console->GetSelectedCreatureID(), 602);  // the selected record first
 }
 
+TEST_F(FConsoleRulesTest, PickingCyclesThroughTheCharactersAlongTheLine) {
+    // No game: nothing to ask.
+    EXPECT_EQ(Console->PickActor(100.f, 0, 1, 0.f, 0.f, 1.f, 1.f), nullptr);
+    StartGame(0);
+    ULevel* Level = ConstructObject<ULevel>();
+    Objects.push_back(Level);
+    EXPECT_EQ(Console->PickActor(100.f, 0, 1, 0.f, 0.f, 1.f, 1.f), nullptr);  // a pawn without a level
+    Pawn->XLevel = Level;
+    std::vector<APawn*> Along;
+    for (INT Id : {11, 12, 13}) {
+        APawn* P = ConstructObject<APawn>();
+        Objects.push_back(P);
+        P->ObjectID = Id;
+        Along.push_back(P);
+        User U;
+        U.ID = Id;
+        Net->AddUser(U);
+    }
+    AQ5Pickup* Item = ConstructObject<AQ5Pickup>();
+    Objects.push_back(Item);
+    Item->ObjectID = 12;  // an item with a character's number is no character
+    struct {
+        std::vector<AActor*> Hits;
+        INT ObjectID, Direction;
+        INT Want;  // 0: none
+    } Cases[] = {
+        {{}, 0, 1, 0},
+        {{Along[0], Along[1], Along[2]}, 0, 1, 11},
+        {{Along[0], Along[1], Along[2]}, 11, 1, 12},
+        {{Along[0], Along[1], Along[2]}, 12, 1, 13},
+        {{Along[0], Along[1], Along[2]}, 13, 1, 11},  // round to the nearest again
+        {{Along[0], Along[1], Along[2]}, 12, 0, 11},
+        {{Along[0], Along[1], Along[2]}, 11, 0, 13},
+        {{Along[0], Along[1], Along[2]}, 99, 1, 11},  // not along the line: the nearest
+        {{Along[0], Along[1], Along[2]}, -11, 1, 11},
+        {{Item, Along[2]}, 0, 1, 13},
+        {{Item, Along[2], Along[0]}, 12, 1, 13},
+        {{Item}, 0, 1, 0},
+        {{Along[1]}, 12, 1, 12},
+    };
+    for (const auto& C : Cases) {
+        Level->LineHits.Empty();
+        for (AActor* A : C.Hits) Level->LineHits.AddItem(A);
+        User* Got = Console->PickActor(100.f, C.ObjectID, C.Direction, 0.f, 0.f, 1.f, 1.f);
+        EXPECT_EQ(Got ? Got->ID : 0, C.Want) << C.ObjectID << " " << C.Direction << " hits " << C.Hits.size();
+    }
+}
+
 TEST_F(FConsoleRulesTest, ClassStepByClassId) {
     struct {
         INT Class, Step;

@@ -172,3 +172,26 @@ INT ZConsoleWnd::SendLocationRequest(FLOAT X, FLOAT Y, FLOAT Z, INT Flag) {
     else Net->NetLocation(ObjectID, 3, (INT)X, (INT)Y, (INT)Z);
     return 1;
 }
+
+User* ZConsoleWnd::PickActor(FLOAT Distance, INT ObjectID, INT Direction, FLOAT Line1, FLOAT Line2, FLOAT Line3,
+                             FLOAT Line4) {
+    guard(ZConsoleWnd::PickActor);
+    APawn* Player = GetPlayerPawn();
+    if (!Player || !Player->XLevel) return nullptr;
+    TArray<AActor*> Hits;
+    Player->XLevel->GetActorsAlongLine(Distance, Line1, Line2, Line3, Line4, Hits);
+    // Only characters have records: the hits that are pawns, nearest first.
+    TArray<APawn*> Pawns;
+    for (INT i = 0; i < Hits.Num(); ++i)
+        if (Hits[i] && Hits[i]->IsA(APawn::StaticClass())) Pawns.AddItem((APawn*)Hits[i]);
+    if (!Pawns.Num()) return nullptr;
+    INT Pick = 0;
+    if (ObjectID > 0)
+        for (INT i = 0; i < Pawns.Num(); ++i)
+            if (Pawns[i]->ObjectID == ObjectID) {
+                Pick = Direction == 1 ? (i + 1) % Pawns.Num() : (i + Pawns.Num() - 1) % Pawns.Num();
+                break;
+            }
+    return GetUserByID(Pawns[Pick]->ObjectID);
+    unguard;
+}

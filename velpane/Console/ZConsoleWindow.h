@@ -708,6 +708,11 @@ public:
     // The name or icon of the first in-use action-list entry of the id; null when none.
     static const TCHAR* GetActionName(INT ActionID);
     static const TCHAR* GetActionIconName(INT ActionID);
+    // The character under a picking line (the four values of the line, within Distance):
+    // the first pawn hit; when ObjectID is among the hits, the one after it (Direction 1) or
+    // before it (Direction 0), going round at the ends, so repeated picks cycle through
+    // stacked characters. Null without a pawn, its level or a hit.
+    User* PickActor(FLOAT Distance, INT ObjectID, INT Direction, FLOAT Line1, FLOAT Line2, FLOAT Line3, FLOAT Line4);
     // The location request for the player pawn: mode 2 with x and y (z 0) when Flag is set,
     // else mode 3 with x, y and z, each truncated to an integer. 1 (0 without a handler).
     INT SendLocationRequest(FLOAT X, FLOAT Y, FLOAT Z, INT Flag);
