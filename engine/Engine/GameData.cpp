@@ -740,7 +740,6 @@ const FQ5GameTipData* FQ5GameData::GetGameTipData(INT Index) const {
     return GameTips.IsValidIndex(Index) ? &GameTips[Index] : nullptr;
 }
 
-
 // ---- Recipes and the action list ----------------------------------------------------------
 
 const FQ5RecipeData* FQ5GameData::GetRecipeDataByIndex(INT Index) const {
