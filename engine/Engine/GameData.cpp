@@ -131,6 +131,8 @@ void FQ5GameData::Clear() {
     HuntingZones.clear();
     Raids.clear();
     GameTips.Empty();
+    Recipes.clear();
+    Actions.Empty();
     NpcNames.clear();
     UIWords.clear();
     Quests.Empty();
@@ -229,6 +231,8 @@ UBOOL FQ5GameData::Load(const TCHAR* Folder) {
     bOk = LoadOptionalTable(Dir, TEXT("QuestDetails.tsv"), &FQ5GameData::ParseQuestDetails) && bOk;
     bOk = LoadOptionalTable(Dir, TEXT("Raids.tsv"), &FQ5GameData::ParseRaids) && bOk;
     bOk = LoadOptionalTable(Dir, TEXT("GameTips.tsv"), &FQ5GameData::ParseGameTips) && bOk;
+    bOk = LoadOptionalTable(Dir, TEXT("Recipes.tsv"), &FQ5GameData::ParseRecipes) && bOk;
+    bOk = LoadOptionalTable(Dir, TEXT("Actions.tsv"), &FQ5GameData::ParseActions) && bOk;
     GLog->Logf(TEXT("GameData: %d system strings, %d system messages, %d items, %d skill levels"), NumSystemStrings(),
                NumSystemMsgs(), (INT)Items.size(), (INT)Skills.size());
     return bOk;
@@ -316,7 +320,10 @@ INT FQ5GameData::ParseItems(const FString& Text, const TCHAR* SourceName) {
     ForEachRow(Text, [&](INT LineNo, const TArray<FString>& Cols) {
         INT N[4] = {};
         FString Why;
-        if (!CheckRow(Cols, 7, {0, 3, 4, 5}, N, Why)) GAMEDATA_REJECT(LineNo, Why);
+        // Rows of 7 columns, or 10 with the icon and the two product values.
+        INT Product[2] = {};
+        if (Cols.Num() == 10 && !CheckRow(Cols, 10, {8, 9}, Product, Why)) GAMEDATA_REJECT(LineNo, Why);
+        if (!CheckRow(Cols, Cols.Num() == 10 ? 10 : 7, {0, 3, 4, 5}, N, Why)) GAMEDATA_REJECT(LineNo, Why);
         if (N[0] < 0 || Items.count(N[0])) GAMEDATA_REJECT(LineNo, FString::Printf(TEXT("bad or duplicate id %d"), N[0]));
         FQ5ItemData& D = Items[N[0]];
         D.ClassID = N[0];
@@ -326,6 +333,11 @@ INT FQ5GameData::ParseItems(const FString& Text, const TCHAR* SourceName) {
         D.DataType = N[2];
         D.ConsumeType = N[3];
         D.Description = Unescape(Cols[6]);
+        if (Cols.Num() == 10) {
+            D.IconName = Unescape(Cols[7]);
+            D.ProductValue0 = Product[0];
+            D.ProductValue1 = Product[1];
+        }
     });
     return FinishRows(Cap, SourceName);
 }
@@ -756,6 +768,45 @@ const FQ5RaidData* FQ5GameData::GetRaidData(INT ID) const {
 
 const FQ5GameTipData* FQ5GameData::GetGameTipData(INT Index) const {
     return GameTips.IsValidIndex(Index) ? &GameTips[Index] : nullptr;
+}
+
+// ---- Recipes and the action list ----------------------------------------------------------
+
+const FQ5RecipeData* FQ5GameData::GetRecipeDataByIndex(INT Index) const {
+    auto It = Recipes.find(Index);
+    return It != Recipes.end() ? &It->second : nullptr;
+}
+
+INT FQ5GameData::ParseRecipes(const FString& Text, const TCHAR* SourceName) {
+    FWarningCap Cap;
+    ForEachRow(Text, [&](INT LineNo, const TArray<FString>& Cols) {
+        INT N[3] = {};
+        FString Why;
+        if (!CheckRow(Cols, 3, {0, 1, 2}, N, Why)) GAMEDATA_REJECT(LineNo, Why);
+        if (N[0] < 0 || Recipes.count(N[0])) GAMEDATA_REJECT(LineNo, FString::Printf(TEXT("bad or duplicate index %d"), N[0]));
+        FQ5RecipeData& R = Recipes[N[0]];
+        R.Index = N[0];
+        R.ProductID = N[1];
+        R.Value = N[2];
+    });
+    return FinishRows(Cap, SourceName);
+}
+
+INT FQ5GameData::ParseActions(const FString& Text, const TCHAR* SourceName) {
+    FWarningCap Cap;
+    ForEachRow(Text, [&](INT LineNo, const TArray<FString>& Cols) {
+        INT N[3] = {};
+        FString Why;
+        if (!CheckRow(Cols, 5, {0, 1, 2}, N, Why)) GAMEDATA_REJECT(LineNo, Why);
+        if (N[0] != 0 && N[0] != 1) GAMEDATA_REJECT(LineNo, FString::Printf(TEXT("in-use flag %d is not 0 or 1"), N[0]));
+        FQ5ActionData& A = Actions(Actions.AddZeroed());
+        A.bInUse = N[0];
+        A.ActionID = N[1];
+        A.SocialAction = N[2];
+        A.Name = Unescape(Cols[3]);
+        A.IconName = Unescape(Cols[4]);
+    });
+    return FinishRows(Cap, SourceName);
 }
 
 #undef GAMEDATA_REJECT

@@ -25,6 +25,11 @@
 //   GameTips.tsv       value 1, value 2, value 3, flag (0 or 1), text (in row order)
 //   BannedWords.tsv    kind ("word" or "replacement"), text: the words typed texts may not
 //                      hold, in row order, and the one text that replaces them
+//   Recipes.tsv        recipe index, product item id, recipe value
+//   Actions.tsv        in use (0/1), action id, social-action number, name, icon (in row
+//                      order: the row's position is its place in the action list)
+// Items.tsv rows may add three more columns: icon texture name, product value for kind 0,
+// product value for kind 1.
 // Skills.tsv rows may add two more columns: enchant value, enchant text. Locations are
 // "x,y,z" (three numbers); id lists are "a,b,c" or empty.
 // Ids are decimal numbers from 0. In text columns "\n", "\t" and "\\" stand for a line
@@ -64,6 +69,27 @@ struct ENGINE_API FQ5ItemData {
     INT DataType = 0;     // 3: armour that shows its stat lines
     INT ConsumeType = 0;  // etc items: 1, 2, 3 stackable
     FString Description;
+    // The optional columns: the icon texture and the two values a recipe row shows for its
+    // product (the first for kind 0, the second for kind 1).
+    FString IconName;
+    INT ProductValue0 = 0;
+    INT ProductValue1 = 0;
+};
+
+// One recipe (Recipes.tsv), by its index.
+struct ENGINE_API FQ5RecipeData {
+    INT Index = 0;
+    INT ProductID = 0;  // the item class the recipe makes
+    INT Value = 0;
+};
+
+// One entry of the action list (Actions.tsv).
+struct ENGINE_API FQ5ActionData {
+    INT bInUse = 0;
+    INT ActionID = 0;
+    INT SocialAction = 0;  // the gesture number a social action sends (0: none)
+    FString Name;
+    FString IconName;
 };
 
 // One skill level's game data (Skills.tsv). Value27 / Value28: a non-zero Value27 makes
@@ -259,6 +285,12 @@ public:
     INT ParseBannedWords(const FString& Text, const TCHAR* SourceName);
     // Every NPC id of the NPC table, in ascending order.
     TArray<INT> GetNpcIDs() const;
+    // ---- Recipes and the action list ----
+    const FQ5RecipeData* GetRecipeDataByIndex(INT Index) const;  // null when none
+    INT GetActionListCount() const { return Actions.Num(); }
+    const FQ5ActionData* GetActionEntry(INT Index) const { return Actions.IsValidIndex(Index) ? &Actions[Index] : nullptr; }
+    INT ParseRecipes(const FString& Text, const TCHAR* SourceName);
+    INT ParseActions(const FString& Text, const TCHAR* SourceName);
 
     // The warning text shown by the warning state (empty: none) and the licence texts.
     FString WarningText;
@@ -297,6 +329,8 @@ private:
     std::map<INT, FQ5HuntingZoneData> HuntingZones;
     std::map<INT, FQ5RaidData> Raids;
     TArray<FQ5GameTipData> GameTips;
+    std::map<INT, FQ5RecipeData> Recipes;
+    TArray<FQ5ActionData> Actions;  // in row order
     std::map<INT, FString> NpcNames;
     std::map<std::pair<FString, INT>, FString> UIWords;  // group compared ignoring case
     TArray<FQ5QuestData> Quests;    // in row order, at most MAX_QUEST_ENTRIES

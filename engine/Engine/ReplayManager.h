@@ -27,5 +27,16 @@ public:
         bRecording = 0;
         if (State == 4) State = 0;
     }
+    // Starts recording when none runs, else stops the running one.
+    void OnSaveStartStop() {
+        SaveStartStopCount++;
+        if (bRecording) {
+            OnSaveStop();
+            return;
+        }
+        bRecording = 1;
+        State = 4;
+    }
+    INT SaveStartStopCount = 0;
     const TCHAR* GetBMScore() const { return *BMScore; }
 };

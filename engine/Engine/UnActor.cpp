@@ -37,3 +37,10 @@ AActor* ULevel::SpawnActor(UClass* Class, const FVector& Location, const FRotato
     Actors.AddItem(Actor);
     return Actor;
 }
+
+void ULevel::GetActorsAlongLine(FLOAT Distance, FLOAT Line1, FLOAT Line2, FLOAT Line3, FLOAT Line4,
+                                TArray<AActor*>& OutHits) {
+    (void)Distance, (void)Line1, (void)Line2, (void)Line3, (void)Line4;
+    LineQueries++;
+    OutHits = LineHits;
+}

@@ -97,4 +97,13 @@ public:
     // A new actor of Class at Location and Rotation, in this level. Null for a null class,
     // an abstract one or one that is not an actor class.
     AActor* SpawnActor(UClass* Class, const FVector& Location = FVector(), const FRotator& Rotation = FRotator());
+
+    // The actors hit along the line the four values give (the picking ray under the cursor,
+    // as the caller computes it), nearest first, within Distance. The engine answers from
+    // its collision; here the answer is LineHits as the host or a test set it, and the
+    // query is counted.
+    virtual void GetActorsAlongLine(FLOAT Distance, FLOAT Line1, FLOAT Line2, FLOAT Line3, FLOAT Line4,
+                                    TArray<AActor*>& OutHits);
+    TArray<AActor*> LineHits;  // not owned
+    INT LineQueries = 0;
 };

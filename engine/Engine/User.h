@@ -61,6 +61,9 @@ public:
     INT Value = 0;
     INT Marked = 0;                // nonzero: the record is marked (hidden from targeting)
     FLOAT X = 0.f, Y = 0.f, Z = 0.f;
+    // The item ids of the character's two earrings and two rings (0: none equipped).
+    INT EarringIDs[2] = {0, 0};
+    INT RingIDs[2] = {0, 0};
     void* Pawn = nullptr;          // the pawn that shows the character (engine-side)
     // A default character of the creation scene: nonzero once the scene spawned it (byte
     // 356; its appearance applies only then), and its appearance (bytes 412, 416, 420).

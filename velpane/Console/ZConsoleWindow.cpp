@@ -90,6 +90,7 @@ ZConsoleWnd::~ZConsoleWnd() {
 void ZConsoleWnd::Destroy() {
     guard(ZConsoleWnd::Destroy);
     Finalize();
+    ClearLobbySelectedCharacterInfo();
     Super::Destroy();
     unguard;
 }

@@ -20,6 +20,7 @@
 #include "Velpane.h"
 #include "UnConsole.h"
 #include "ZConsoleServices.h"
+#include "ZConsoleRecords.h"
 
 class ZCObject;
 class ZCWnd;
@@ -337,7 +338,7 @@ public:
     // The current target's record from the network handler's user table; null without one.
     User* GetSelectedActor();
     INT m_SelectedActorID = 0;
-    INT IsPKMode() const override { return m_bPKMode; }
+    INT IsPKMode() const override;  // ZConsoleQueries.cpp
     INT m_bPKMode = 0;
     // The quest display switch (SetQuestOn changes it once per change).
     void SetQuestOn(INT bOn);
@@ -555,7 +556,7 @@ public:
     void GetGMChangeServerLocation(INT& X, INT& Y, INT& Z) const;
     INT EndGMChangeServer();
 
-    User* m_pLobbySelectedCharacterInfo = nullptr;  // not owned; the lobby's chosen record
+    User* m_pLobbySelectedCharacterInfo = nullptr;  // owned copy of the lobby's chosen record
     INT m_VersionCheckValue = 0;                    // second value of the last version check
     INT m_bGMChangeServer = 0;                      // a GM server change is under way
     INT m_GMChangeServerState = 0;
@@ -774,6 +775,80 @@ public:
     // The frame's steps between the timers and the XML tick: the engine's force-feedback
     // update while GQ5FFEffectUse is on (see ZConsoleTick.cpp for the order).
     void TickFrameServices(FLOAT DeltaTime);
+
+    // ---- Records, player and target queries, actions, item checks ----
+    // Records (ZConsoleRecords.cpp). A buff row of an observed player: name, icon and
+    // description of (skill, level), the level read as a signed 16-bit number. A skill
+    // without a description leaves the description empty, never the text of an earlier row.
+    static void FillSpelledInfo(ZSpelledInfo& Info, INT SkillID, INT Level, INT RemainingTime);
+    // The recipe-shop row of a recipe index: 0 and nothing filled for an index the game data
+    // does not hold; a missing product item leaves the texts empty and the product value 0.
+    static UBOOL FillRecipeItemInfo(ZRecipeItemInfo& Info, INT RecipeIndex, INT Value1, INT Value2);
+    // The recipe-row event: the row for the recipe shop window. 1 when a row was built.
+    INT OnRecipeItemRow(INT RecipeIndex, INT Value1, INT Value2);
+    // The lobby's chosen character: Save keeps an owned copy of the name and the values the
+    // game start reads (a second save replaces the first), Clear deletes it, and
+    // GetLobbySelectedCharacterInfo (above) gives it back. Destroy clears it.
+    void SaveLobbySelectedCharacterInfo(const User* Info);
+    void ClearLobbySelectedCharacterInfo();
+
+    // Player, camera and target (ZConsoleQueries.cpp).
+    APawn* GetPlayerPawn();
+    // The pawn's location, (0, 0, 0) without a pawn.
+    void GetPlayerPawnPosition(FLOAT& X, FLOAT& Y, FLOAT& Z);
+    // The player controller's location, (0, 0, 0) without a controller.
+    void GetCameraPosition(FLOAT& X, FLOAT& Y, FLOAT& Z);
+    User* GetPlayerInfo() { return GetPlayerUserRecord(); }
+    // The targeted pawn itself, and the object id of the current target (the selected
+    // record's, else the targeted pawn's); null / 0 without a player pawn.
+    APawn* GetSelectedActorPointer();
+    INT GetSelectedCreatureID();
+    // 1 starting class, 2 first change, 3 second change, -1 for ids without a step and
+    // without a player record.
+    INT GetPlayerClassStep();
+    static INT GetClassStep(INT ClassID);
+    // The style name of the game data (UI words "ClassStyle" 1-9) and the
+    // party style icon of a class; null for a class outside the sixteen style types.
+    static const TCHAR* GetClassStyleName(INT ClassID);
+    static const TCHAR* GetClassIconName(INT ClassID);
+    // The paper-doll slot of an item of that body-part mask: the equipped earring or ring
+    // of that id first (8/9, 13/14), then the slot of the mask; -1 for any other mask.
+    INT GetEquipSlotIndex(INT Mask, INT ItemID);
+    static INT GetEquipSlotIndexOf(INT Mask, INT ItemID, const User* Player);
+    INT IsPlayerCraftClass();
+    static INT IsCraftClass(INT ClassID);
+    // The name or icon of the first in-use action-list entry of the id; null when none.
+    static const TCHAR* GetActionName(INT ActionID);
+    static const TCHAR* GetActionIconName(INT ActionID);
+    // The character under a picking line (the four values of the line, within Distance):
+    // the first pawn hit; when ObjectID is among the hits, the one after it (Direction 1) or
+    // before it (Direction 0), going round at the ends, so repeated picks cycle through
+    // stacked characters. Null without a pawn, its level or a hit.
+    User* PickActor(FLOAT Distance, INT ObjectID, INT Direction, FLOAT Line1, FLOAT Line2, FLOAT Line3, FLOAT Line4);
+    // The location request for the player pawn: mode 2 with x and y (z 0) when Flag is set,
+    // else mode 3 with x, y and z, each truncated to an integer. 1 (0 without a handler).
+    INT SendLocationRequest(FLOAT X, FLOAT Y, FLOAT Z, INT Flag);
+
+    // Actions (ZConsoleActions.cpp): the ids the client carries out itself, every other id
+    // as an action-use request (id, PK flag, Shift flag). 0 after a request.
+    INT DoAction(INT ActionID, INT PK, INT Shift);
+
+    // Item checks (ZConsoleItemChecks.cpp). Whether Count may be entered for an item of
+    // the class: consume type 2 takes 0 to 1,000,000, type 3 0 to 2,000,000,000; a refused
+    // count shows its notice and gives 0. Other types take any count.
+    INT CheckItemLimit(INT ClassID, INT Count);
+    // One auto-use shortcut of the hot bar: the item's class and server ids.
+    struct FAutoSpiritShortcut {
+        INT ClassID = 0;
+        INT ServerID = 0;
+    };
+    // The shots to use for a weapon of Grade: with Flag set the first of the grade's list
+    // found among the shortcuts, else every shortcut of the grade's own shots in hot-bar
+    // order. Server ids, in use order.
+    static TArray<INT> ChooseAutoSpirit(INT Grade, INT Flag, const TArray<FAutoSpiritShortcut>& Shortcuts);
+    // Uses the chosen shots for the equipped weapon (needs the inventory window and the hot
+    // bar; nothing without them).
+    void EquipAutoSpirit(INT Flag);
 
 private:
     INT RegisterCrestFile(Q5ParamStack* Stack, INT Width, INT Height, INT MaxBytes, INT Kind);

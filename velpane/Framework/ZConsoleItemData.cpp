@@ -6,14 +6,17 @@
 
 namespace {
 
-// Bonus per enchant level by grade (0 none, 1-5 D to S); levels above the safe +3 count
-// double.
-INT EnchantBonus(const INT (&PerGrade)[6], INT Grade, INT Enchant, INT Base) {
+// The bonus per grade (0 none, 1-5) times the enchant factor: the level itself up to +3,
+// then 2e - 3 for attack and 3e - 6 for defence. Levels of 0 and below add nothing; the
+// sum saturates instead of wrapping.
+INT EnchantBonus(const INT (&PerGrade)[6], INT Grade, INT Enchant, INT Base, UBOOL bDefense) {
     if (Grade < 0 || Grade > 5 || Enchant <= 0) return Base;
-    const INT Safe = Enchant < 3 ? Enchant : 3;
-    const INT Over = Enchant > 3 ? Enchant - 3 : 0;
-    const SQWORD Value = (SQWORD)Base + (SQWORD)PerGrade[Grade] * Safe + (SQWORD)PerGrade[Grade] * 2 * Over;
-    return Value > 0x7fffffff ? 0x7fffffff : (INT)Value;
+    const SQWORD E = Enchant;
+    const SQWORD Factor = E < 4 ? E : (bDefense ? 3 * E - 6 : 2 * E - 3);
+    const SQWORD Value = (SQWORD)Base + (SQWORD)PerGrade[Grade] * Factor;
+    if (Value > 0x7fffffff) return 0x7fffffff;
+    if (Value < -0x7fffffffll - 1) return (INT)(-0x7fffffffll - 1);
+    return (INT)Value;
 }
 
 }  // namespace
@@ -58,21 +61,34 @@ void ZConsoleServices::GetItemSlotString(INT ItemType, INT BodyPart, FString& Ou
 }
 
 INT ZConsoleServices::GetEnchantedPAttack(INT WeaponType, INT BodyPart, INT Grade, INT Enchant, INT Base) {
+    static const INT None[6] = {0, 0, 0, 0, 0, 0};
     static const INT OneHanded[6] = {0, 2, 3, 3, 4, 5};
     static const INT TwoHanded[6] = {0, 2, 4, 4, 5, 6};
     static const INT Bow[6] = {0, 4, 6, 6, 8, 10};
-    if (WeaponType == 6) return EnchantBonus(Bow, Grade, Enchant, Base);
-    return EnchantBonus((BodyPart & 0x4000) ? TwoHanded : OneHanded, Grade, Enchant, Base);
+    const INT(*Table)[6] = &None;
+    switch (WeaponType) {
+    case 1:
+    case 2: Table = BodyPart == 0x4000 ? &TwoHanded : &OneHanded; break;
+    case 5:
+    case 8: Table = &TwoHanded; break;
+    case 6: Table = &Bow; break;
+    case 3:
+    case 4:
+    case 7: Table = &OneHanded; break;
+    default: break;
+    }
+    return EnchantBonus(*Table, Grade, Enchant, Base, 0);
 }
 
-INT ZConsoleServices::GetEnchantedMAttack(INT, INT, INT Grade, INT Enchant, INT Base) {
+INT ZConsoleServices::GetEnchantedMAttack(INT WeaponType, INT, INT Grade, INT Enchant, INT Base) {
     static const INT PerGrade[6] = {0, 2, 3, 3, 3, 4};
-    return EnchantBonus(PerGrade, Grade, Enchant, Base);
+    if (WeaponType < 1 || WeaponType > 8) return Base;
+    return EnchantBonus(PerGrade, Grade, Enchant, Base, 0);
 }
 
 INT ZConsoleServices::GetEnchantedDefense(INT Grade, INT Enchant, INT Base) {
-    static const INT PerGrade[6] = {0, 1, 1, 2, 2, 3};
-    return EnchantBonus(PerGrade, Grade, Enchant, Base);
+    static const INT PerGrade[6] = {0, 1, 1, 1, 1, 1};
+    return EnchantBonus(PerGrade, Grade, Enchant, Base, 1);
 }
 
 INT ZConsoleServices::IsItemDataType3(INT ClassID) {
