@@ -94,6 +94,7 @@ void ZCConsole::AddChatMessage(INT SpeakerID, const TCHAR* Speaker, const TCHAR*
         Filed.Color = Color;
         Filed.ChatType = ChatType;
         m_pOwner->FileChatLine(Filed);
+        if (ZConsoleChatWindow* Chat = GetChatWindow()) Chat->AddChatMessage(*Line, Color, ChatType, 0);
         break;
     }
     }
@@ -115,13 +116,14 @@ void ZCConsole::AddChatMessage(INT SpeakerID, const TCHAR* Speaker, const TCHAR*
 
 void ZCConsole::AddSystemChatMessage(const TCHAR* Text, INT Param, DWORD Color) {
     guard(ZCConsole::AddSystemChatMessage);
-    (void)Param;  // the chat window's line parameter; the record keeps the line alone
     if (!m_pOwner || !Text || !*Text) return;
     ZConsoleWnd::FConsoleChatLine Filed;
     Filed.Line = ZConsoleWnd::MakeChatLine(nullptr, Text, ZConsoleWnd::CHAT_NoSpeaker);
     Filed.Color = Color;
     Filed.ChatType = ZConsoleWnd::CHAT_System;
     m_pOwner->FileChatLine(Filed);
+    // Param is the system line's kind (damage, item use, ...), which picks its lists.
+    if (ZConsoleChatWindow* Chat = GetChatWindow()) Chat->AddChatMessage(*Filed.Line, Color, Filed.ChatType, Param);
     unguard;
 }
 

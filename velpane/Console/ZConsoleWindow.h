@@ -396,10 +396,11 @@ public:
     // The player's chat line: in console-only mode only echoed as a normal line; otherwise
     // (type, text, target) on a stack of 10 to NetSendChat. Returns 0.
     INT SendChatMsgToServer(INT ChatType, const TCHAR* Text, const TCHAR* TargetName) override;
-    // Show (1) or hide (0) the chat window's party, clan and alliance tabs.
-    void EnablePartyChat(INT bOn) { m_bPartyChatTab = bOn ? 1 : 0; }
-    void EnablePledgeChat(INT bOn) { m_bPledgeChatTab = bOn ? 1 : 0; }
-    void EnableAllyChat(INT bOn) { m_bAllyChatTab = bOn ? 1 : 0; }
+    // Enable (1) or disable (0) the chat window's party, clan and alliance tabs; the switch
+    // is kept here and passed to the chat window when the game has one.
+    void EnablePartyChat(INT bOn);
+    void EnablePledgeChat(INT bOn);
+    void EnableAllyChat(INT bOn);
     // A snooped line (stack: object id, snooped name, an unread value, chat type, speaker,
     // text): "speaker: text" in the colour of its type for the snoop window of the object;
     // lines of types without a colour and lines without text are dropped. 1 when filed.
