@@ -7,6 +7,7 @@
 #include "UnNetwork.h"
 #include "User.h"
 #include "VirtualMain.h"
+#include "ZConsole.h"
 #include "ZConsoleWindow.h"
 #include "ZDialogBox.h"
 #include "ZGaraDialogBox.h"
@@ -161,8 +162,9 @@ void ZConsoleWnd::AddSystemMessage(INT Index, DWORD Color) {
     if (Msg->Kind == 4) {
         ShowSystemMsgDialog(Index);
     } else {
-        (void)Color;  // the list draws the message in the colour the game data gives it
         m_SystemMessageLines.AddItem(Msg->Text);
+        // In the game the chat window shows it too, as a system line in Color.
+        if (ZCConsole* Root = GetInGameConsole()) Root->AddSystemMessageToChat(Index, Color);
     }
     PlayConsoleSound(*Msg->Sound);
     PlayVoiceSound(*Msg->Voice);

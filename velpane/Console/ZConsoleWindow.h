@@ -320,7 +320,8 @@ public:
     // stays set: OK of this or any later warning then ends the program.
     void ShowWarningMessage(const TCHAR* Text, INT bExit);
     // System message N (below 3000): kind 4 as a notice, otherwise a line of the system
-    // message list in Color; plays its sound and voice.
+    // message list and, in the game, a system line of the chat window in Color; plays its
+    // sound and voice.
     void AddSystemMessage(INT Index, DWORD Color) override;
     // A client line of the chat window (system chat type), in Color; empty texts are dropped.
     void AddClientChatMessage(const TCHAR* Text, DWORD Color);
@@ -392,7 +393,7 @@ public:
     // The name is the NPC's of (NPC id - 1000000); colour and filed type by chat type (table
     // in ZConsoleChat.cpp); a whisper adds the name to the whisper history. 0 and nothing
     // shown for an empty text, else 1.
-    INT NpcSay(Q5ParamStack* Stack);
+    INT NpcSay(Q5ParamStack* Stack) override;
     // The player's chat line: in console-only mode only echoed as a normal line; otherwise
     // (type, text, target) on a stack of 10 to NetSendChat. Returns 0.
     INT SendChatMsgToServer(INT ChatType, const TCHAR* Text, const TCHAR* TargetName) override;
