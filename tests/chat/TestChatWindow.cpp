@@ -265,3 +265,21 @@ TEST_F(FChatWndTest, ARedockedTabsListReturnsToItsPlaceOverTheWindow) {
     EXPECT_EQ(Market->GetWindowRect().X, Chat->GetWindowRect().X);
     EXPECT_EQ(Market->GetWindowRect().Y, Chat->GetWindowRect().Y);
 }
+
+TEST_F(FChatWndTest, TheSystemMessageOptionShowsItsWindowAndLiftsTheNoticeButtons) {
+    // The option's switch reaches the chat window through the console window; the notice
+    // buttons sit 37 pixels above the chat window, 167 while the system-message window shows.
+    Chat->ShowWindow();
+    struct Case {
+        UBOOL bShow;
+        INT Above;
+    };
+    const Case Cases[] = {{1, 167}, {0, 37}, {1, 167}};
+    for (const Case& C : Cases) {
+        Console->ShowChatSystemMsgWnd(C.bShow);
+        EXPECT_EQ(Chat->IsSystemMsgWndShown(), C.bShow);
+        ZCWnd* Tutorial = Root()->GetWnd(CWND_TutorialButton);
+        ASSERT_NE(Tutorial, nullptr);
+        EXPECT_EQ(Tutorial->GetWindowRect().Y, Chat->GetWindowRect().Y - C.Above) << C.bShow;
+    }
+}

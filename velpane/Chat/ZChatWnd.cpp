@@ -251,7 +251,7 @@ void ZCChatWnd::ShowWindow() {
     if (m_pTabCtrl) m_pTabCtrl->UpdateTabWindows();
     if (m_pFilterWnd) m_pFilterWnd->HideWindow();
     m_bFilterClosed = 1;
-    if (m_pSystemMsgWnd && !GetGameOption(TEXT("SystemMsgWnd"))) m_pSystemMsgWnd->HideWindow();
+    if (m_pSystemMsgWnd && !GetGameOption(TEXT("SystemMsgWnd"))) ShowSystemMsgWnd(0);
     unguard;
 }
 
@@ -365,6 +365,22 @@ void ZCChatWnd::EnablePledgeChat(INT bOn) {
 
 void ZCChatWnd::EnableAllyChat(INT bOn) {
     if (m_pTabCtrl) m_pTabCtrl->SetDisable(CHATTAB_Ally, bOn ? 0 : 1);
+}
+
+void ZCChatWnd::ShowSystemMsgWnd(UBOOL bShow) {
+    guard(ZCChatWnd::ShowSystemMsgWnd);
+    if (!m_pSystemMsgWnd) return;
+    if (bShow) {
+        m_pSystemMsgWnd->ShowWindow();  // places the rest itself
+    } else {
+        m_pSystemMsgWnd->HideWindow();
+        m_pSystemMsgWnd->RearrangePos();
+    }
+    unguard;
+}
+
+UBOOL ZCChatWnd::IsSystemMsgWndShown() {
+    return m_pSystemMsgWnd && (m_pSystemMsgWnd->GetWindowStyle() & ZWS_SHOW) ? 1 : 0;
 }
 
 // ---- The edit box and the option button -----------------------------------------------------

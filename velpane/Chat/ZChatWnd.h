@@ -124,6 +124,10 @@ public:
     void EnablePartyChat(INT bOn) override;
     void EnablePledgeChat(INT bOn) override;
     void EnableAllyChat(INT bOn) override;
+    // Shows or hides the system-message window, then moves the root's notice buttons and
+    // the filter window above whichever is on top.
+    void ShowSystemMsgWnd(UBOOL bShow) override;
+    UBOOL IsSystemMsgWndShown() override;
 
     // ---- Tabs ----
     // The next tab (4 wraps to 0) or, for a zero Forward, the previous one (0 wraps to 4),

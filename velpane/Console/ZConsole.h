@@ -301,6 +301,9 @@ public:
     virtual void EnablePartyChat(INT bOn) = 0;
     virtual void EnablePledgeChat(INT bOn) = 0;
     virtual void EnableAllyChat(INT bOn) = 0;
+    // The system-message window above the chat window (option Game SystemMsgWnd).
+    virtual void ShowSystemMsgWnd(UBOOL bShow) = 0;
+    virtual UBOOL IsSystemMsgWndShown() = 0;
 };
 
 class ZCConsole : public ZCWnd, public ZInGameRootHooks {

@@ -236,8 +236,8 @@ public:
     // After a language change: UI event 76 with an empty text, then the language change
     // (0x510) to every window.
     void ResetConsoleLanguage() override;
-    // Kept in m_bChatSystemMsgWndShown: the interface has no chat window whose system-message
-    // window it could show, hide or place, so the request is all there is to record.
+    // Kept in m_bChatSystemMsgWndShown and, in the game, passed to the chat window, which
+    // shows or hides its system-message window and places what sits above it.
     void ShowChatSystemMsgWnd(UBOOL bShow) override;
     UBOOL m_bChatSystemMsgWndShown = 0;
     // UI event 61 with "OnOff" 1 when the joypad is both present and in use, else 0.
