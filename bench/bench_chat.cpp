@@ -26,7 +26,7 @@
 
 namespace {
 
-enum { ChatBenchScreenW = 1024, ChatBenchScreenH = 768, ChatBenchLines = 100000, ChatBenchStretch = 1000 };
+constexpr INT ChatBenchScreenW = 1024, ChatBenchScreenH = 768, ChatBenchLines = 100000, ChatBenchStretch = 1000;
 
 // A rotation that reaches every list: normal, shout, tell, party, clan, market, alliance,
 // a system line and an announcement (every list and the system-message window).
