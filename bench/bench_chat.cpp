@@ -4,16 +4,18 @@
 // is the one the in-game root makes at start-up on a copy of the built content, 1024 x 768.
 //
 // What is measured:
-//   ChatLines100k   one run of 100,000 lines. Counters: the cost per line over the first
-//                   1,000 lines and over the last 1,000 (ns), their ratio (flat cost means
-//                   about 1), heap allocations per line over the same two stretches, the
+//   ChatLines100k   one run of 100,000 lines. Counters: the thread's CPU time per line over
+//                   the first 1,000 lines, over lines 10,000 to 10,999 (the lists long full)
+//                   and over the last 1,000 (ns), last over first and last over the middle
+//                   (flat cost means about 1; the first lines drop no old rows yet), heap
+//                   allocations per line over the first and last stretches, the
 //                   rows the five lists and the system-message window hold at the end
 //                   (bounded by their row limits, 6 x 200), and the growth of the
 //                   process's resident memory between line 1,000 and line 100,000 (KiB)
 //   ChatLine        one more line into the full lists (the steady state)
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <string>
 
@@ -71,6 +73,13 @@ FChatBenchWorld& ChatBenchWorld() {
     return World;
 }
 
+// The calling thread's CPU time, ns: other programs on the machine do not count.
+double ChatBenchThreadNs() {
+    timespec T{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &T);
+    return (double)T.tv_sec * 1e9 + (double)T.tv_nsec;
+}
+
 // Resident memory of the process, KiB (Linux).
 long ChatBenchResidentKiB() {
     long Pages = 0, Resident = 0;
@@ -87,34 +96,37 @@ void BM_ChatLines100k(benchmark::State& State) {
         State.SkipWithError("no chat window");
         return;
     }
-    using Clock = std::chrono::steady_clock;
-    double FirstNs = 0, LastNs = 0, FirstAllocs = 0, LastAllocs = 0, GrowthKiB = 0;
+    double FirstNs = 0, MiddleNs = 0, LastNs = 0, FirstAllocs = 0, LastAllocs = 0, GrowthKiB = 0;
+    const INT MiddleStart = 10 * ChatBenchStretch;
     for (auto _ : State) {
         W.Chat->Clear();
         long ResidentAfterFirst = 0;
         for (INT N = 0; N < ChatBenchLines; N++) {
             const bool bFirst = N < ChatBenchStretch, bLast = N >= ChatBenchLines - ChatBenchStretch;
+            const bool bMiddle = N >= MiddleStart && N < MiddleStart + ChatBenchStretch;
             if (N == ChatBenchStretch) ResidentAfterFirst = ChatBenchResidentKiB();
-            if (!bFirst && !bLast) {
+            if (!bFirst && !bLast && !bMiddle) {
                 W.AddLine(N);
                 continue;
             }
             GAllocCount = 0;
             GCountAllocs = true;
-            const auto T0 = Clock::now();
+            const double T0 = ChatBenchThreadNs();
             W.AddLine(N);
-            const auto T1 = Clock::now();
+            const double Ns = ChatBenchThreadNs() - T0;
             GCountAllocs = false;
-            const double Ns = (double)std::chrono::duration_cast<std::chrono::nanoseconds>(T1 - T0).count();
-            (bFirst ? FirstNs : LastNs) += Ns;
-            (bFirst ? FirstAllocs : LastAllocs) += (double)GAllocCount.load();
+            (bFirst ? FirstNs : bLast ? LastNs : MiddleNs) += Ns;
+            if (bFirst) FirstAllocs += (double)GAllocCount.load();
+            if (bLast) LastAllocs += (double)GAllocCount.load();
         }
         GrowthKiB += (double)(ChatBenchResidentKiB() - ResidentAfterFirst);
     }
     const double Runs = (double)State.iterations() * ChatBenchStretch;
     State.counters["first1k_ns_per_line"] = FirstNs / Runs;
+    State.counters["mid1k_ns_per_line"] = MiddleNs / Runs;
     State.counters["last1k_ns_per_line"] = LastNs / Runs;
     State.counters["last_over_first"] = FirstNs > 0 ? LastNs / FirstNs : 0;
+    State.counters["last_over_mid"] = MiddleNs > 0 ? LastNs / MiddleNs : 0;
     State.counters["first1k_allocs_per_line"] = FirstAllocs / Runs;
     State.counters["last1k_allocs_per_line"] = LastAllocs / Runs;
     State.counters["rows_held"] = (double)W.HeldRows();
