@@ -234,21 +234,23 @@ TEST_F(FChatWndTest, PartyClanAndAllianceTabsFollowTheirSwitches) {
     // The party tab mirrors the clan and alliance tabs: usable only while its switch is on,
     // whether the console window or the engine throws it.
     struct Case {
-        void (ZConsoleWnd::*Switch)(INT);
+        void (*Switch)(ZConsoleWnd*, INT);
         INT Tab;
     };
-    const Case Cases[] = {{&ZConsoleWnd::EnablePartyChat, CHATTAB_Party},
-                          {&ZConsoleWnd::EnablePledgeChat, CHATTAB_Pledge},
-                          {&ZConsoleWnd::EnableAllyChat, CHATTAB_Ally}};
+    const Case Cases[] = {
+        {[](ZConsoleWnd* C, INT bOn) { C->EnablePartyChat(bOn); }, CHATTAB_Party},
+        {[](ZConsoleWnd* C, INT bOn) { C->EnablePledgeChat(bOn); }, CHATTAB_Pledge},
+        {[](ZConsoleWnd* C, INT bOn) { C->EnableAllyChat(bOn); }, CHATTAB_Ally},
+    };
     for (const Case& C : Cases) {
         ZCTabButton* Button = Chat->GetTabCtrl()->GetTabButton(C.Tab);
-        (Console->*C.Switch)(0);
+        C.Switch(Console, 0);
         EXPECT_FALSE(Button->IsEnableWindow()) << C.Tab;
         // A disabled tab cannot be brought to the front.
         Chat->GetTabCtrl()->SetTopOrder(CHATTAB_Entire, 1);
         Chat->GetTabCtrl()->SetTopOrder(C.Tab, 1);
         EXPECT_EQ(Chat->GetChatType(), CHATTAB_Entire) << C.Tab;
-        (Console->*C.Switch)(1);
+        C.Switch(Console, 1);
         EXPECT_TRUE(Button->IsEnableWindow()) << C.Tab;
         Chat->GetTabCtrl()->SetTopOrder(C.Tab, 1);
         EXPECT_EQ(Chat->GetChatType(), C.Tab) << C.Tab;
