@@ -2,6 +2,8 @@
 #include "ZChatListBox.h"
 
 #include "UnTex.h"
+#include "XMLChatWindowData.h"
+#include "XMLNewControl.h"
 #include "ZButton.h"
 #include "ZChatWnd.h"
 #include "ZConsole.h"
@@ -40,6 +42,13 @@ void ChatListPlaceBar(ZCListBox* List, const FChatListBarLayout& Layout) {
 }
 
 }  // namespace
+
+// The window definitions' ChatWindow element makes its list here; its flags stay 0 until a
+// filter reader sets them.
+[[maybe_unused]] static FXMLChatListMakerRow GChatListXMLMaker(
+    [](INT MaxRows, INT ShownRows, INT bScrollBar) -> ZCWnd* {
+        return XMLNewControl<ZCChatListBox>(MaxRows, ShownRows, bScrollBar);
+    });
 
 // ---- ZCChatListBox ---------------------------------------------------------------------------
 
