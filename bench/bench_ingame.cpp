@@ -4,8 +4,9 @@
 // console window's Tick, ConsolePostRender on the counting canvas and DispatchWndMsg for the
 // input, on a 1280 x 720 viewport.
 //
-// The chat window is not part of the module yet: the keys go into the first shown edit box
-// of the XML windows (by name), which the last click of the mix focuses.
+// The keys go into the first shown edit box of the XML windows (by name), which the last
+// click of the mix focuses; the chat window's own edit box is left out, so the figures stay
+// comparable with earlier runs.
 //
 // What is measured:
 //   InGameInputMix   one frame's input: 25 mouse moves, 5 clicks (four on shown buttons,

@@ -323,7 +323,10 @@ void FHostApp::RunScenarioEvents(double Now, bool bAfterFrame) {
             case FScenarioEvent::Commit: Ime.Commit(E.Text); break;
             case FScenarioEvent::Candidates: Ime.SetCandidates(E.Entries); break;
             case FScenarioEvent::Pick: Ime.PickCandidate(E.X); break;
-            case FScenarioEvent::UiState: EnterUIState(E.Text); break;
+            case FScenarioEvent::UiState:
+                EnterUIState(E.Text);
+                if (E.Text == "GamingState") Server.EnterGame();
+                break;
             case FScenarioEvent::Screenshot: WriteScreenshot(ResolveFromLaunchDir(E.Text)); break;
             case FScenarioEvent::Quit: bQuit = true; break;
         }

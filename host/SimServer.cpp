@@ -1,6 +1,31 @@
 #include "SimServer.h"
 
 #include "UnConsole.h"
+#include "UnParamStack.h"
+
+namespace {
+
+// The greeting: NPC speech (speaker object id, chat type, NPC id as the server sends it, the
+// table's id plus 1000000, text), then a numbered system message.
+struct FHostGreetingLine {
+    int SpeakerID;
+    int ChatType;
+    int NpcID;
+    const TCHAR* Text;
+};
+const FHostGreetingLine GHostGreeting[] = {
+    {501, 0, 1007001, TEXT("The gates are open. Mind the mud on the east road.")},
+    {502, 1, 1007002, TEXT("Fresh bread at the square before the bells ring!")},
+    {503, 8, 1007003, TEXT("Selling a bronze helm, fair price, ask at the forge.")},
+    {502, 3, 1007002, TEXT("Your party waits by the old mill.")},
+    {501, 4, 1007001, TEXT("Clan muster at dusk in the keep.")},
+    {501, 2, 1007001, TEXT("A word in private: the warden wants you at the gate.")},
+};
+constexpr int HostGreetingSystemMsg = 34;
+constexpr DWORD HostGreetingSystemColor = 0xFFB0D8FF;
+constexpr int HostGreetingStackCells = 10;
+
+}  // namespace
 
 void FHostGameServer::OnRequest(const FNetRequest& Request) {
     Seen++;
@@ -21,4 +46,18 @@ void FHostGameServer::Pump(UQ5ConsoleWnd* Console) {
         Pending.pop_front();
         if (Console) Event(Console);
     }
+}
+
+void FHostGameServer::EnterGame() {
+    for (const FHostGreetingLine& Line : GHostGreeting)
+        Answer([Line](UQ5ConsoleWnd* Console) {
+            Q5ParamStack Stack(HostGreetingStackCells);
+            Stack.PushBack(Line.SpeakerID);
+            Stack.PushBack(Line.ChatType);
+            Stack.PushBack(Line.NpcID);
+            Stack.PushBack(Line.Text);
+            Console->NpcSay(&Stack);
+        });
+    Answer([](UQ5ConsoleWnd* Console) { Console->AddSystemMessage(HostGreetingSystemMsg, HostGreetingSystemColor); });
+    GLog->Logf(TEXT("Server: the game started; %d greeting lines queued"), (int)(sizeof(GHostGreeting) / sizeof(GHostGreeting[0])) + 1);
 }

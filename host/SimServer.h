@@ -20,6 +20,10 @@ public:
     // Delivers the answers queued since the last frame to the console window.
     void Pump(UQ5ConsoleWnd* Console);
 
+    // The game has started: the world greets the player with a few lines of speech in
+    // several channels, a whisper and a system message (delivered at the next frame).
+    void EnterGame();
+
     int RequestsSeen() const { return Seen; }
     // Queues a game event for the next frame (the seam the answers use).
     void Answer(std::function<void(UQ5ConsoleWnd*)> Event) { Pending.push_back(std::move(Event)); }

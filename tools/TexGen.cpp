@@ -158,6 +158,18 @@ FToolImage Background(int W, int H, uint32_t Seed) {
     return I;
 }
 
+// The chat window's panel pieces stack on each other, so only the outer pieces have edges:
+// a translucent night-blue ground, a bronze rule along the top of the top band and of the
+// bottom panel, and side rules on every piece.
+FToolImage ChatPanelPiece(int W, int H, bool bTopRule) {
+    FToolImage I(W, H);
+    Fill(I, 0, 0, W, H, {16, 20, 34, 205});
+    Fill(I, 0, 0, 1, H, {120, 108, 84, 200});
+    Fill(I, W - 1, 0, 1, H, {60, 54, 42, 200});
+    if (bTopRule) Fill(I, 0, 0, W, 1, {150, 132, 96, 230});
+    return I;
+}
+
 FToolImage Bar(int W, int H, uint32_t Seed, const std::string& L) {
     FToolImage I(W, H);
     FRGBA C{90 + (int)(Seed % 100), 90 + (int)((Seed >> 8) % 100), 90 + (int)((Seed >> 16) % 100), 255};
@@ -497,6 +509,9 @@ FToolImage ByName(const std::string& Name, int W, int H) {
     const uint32_t Seed = Hash(Name);
     if (Has(L, ".listctrl.tab") && Leaf.size() >= 4 && Leaf[3] >= '1' && Leaf[3] <= '3')
         return ListHeaderPiece(W > 0 ? W : 8, H > 0 ? H : 19, Leaf[3] - '1', Has(Leaf, "down"), Has(Leaf, "over"));
+    if (Has(L, ".chatwnd.chatting_back") && Leaf != "chatting_back5")
+        return ChatPanelPiece(W > 0 ? W : 348, H > 0 ? H : 15, Leaf == "chatting_back2" || Leaf == "chatting_back1");
+    if (Leaf == "chatting_system") return ChatPanelPiece(W > 0 ? W : 348, H > 0 ? H : 128, true);
     if (Leaf == "textbackline") {
         FToolImage I(W > 0 ? W : 8, H > 0 ? H : 15);
         Fill(I, 0, 0, I.Width, I.Height, {255, 255, 255, 20});

@@ -152,6 +152,13 @@ public:
     virtual void AddGMQuestPair(INT QuestID, INT State) {}
     virtual void ShowQuestListInfoWnd(INT Value) {}
     virtual void SetTutorialEventMask(DWORD Mask) {}
+
+    // ---- Chat events (the network layer calls them) ----
+    // NPC speech: a stack of speaker object id, chat type, NPC id as the server sends it, text.
+    // 1 when the line was shown.
+    virtual INT NpcSay(Q5ParamStack* Stack) { return 0; }
+    // Numbered system message Index of the game data, in Color (0xAARRGGBB).
+    virtual void AddSystemMessage(INT Index, DWORD Color) {}
 };
 
 // The engine's console window (the module's instance once the engine made it).

@@ -35,3 +35,42 @@ TEST_F(HostInGame, TheGameStatesShowTheRootWindowsMembers) {
     ASSERT_EQ(Login.Width, Gaming.Width);
     EXPECT_GT(Changed(Login, Gaming, FHostArea{100, 8, 32, 24}), 0.5);
 }
+
+namespace {
+
+// Pixels of a chat line's colour (anti-aliased text keeps the hue, not the exact value).
+INT HostInGameCountHue(const FHostPicture& P, FHostArea R, bool (*IsHue)(INT Red, INT Green, INT Blue)) {
+    INT N = 0;
+    for (INT Y = R.Y; Y < R.Y + R.H; Y++)
+        for (INT X = R.X; X < R.X + R.W; X++) {
+            const uint32_t C = P.At(X, Y);
+            N += IsHue((C >> 16) & 0xFF, (C >> 8) & 0xFF, C & 0xFF) ? 1 : 0;
+        }
+    return N;
+}
+
+}  // namespace
+
+TEST_F(HostInGame, TheServersGreetingReachesTheChatWindowsListsAtTheBottomLeft) {
+    const FHostRun R = RunHost("--frames 90 --scenario '" + Scenario + "'");
+    ASSERT_EQ(R.ExitCode, 0) << R.Output;
+    EXPECT_NE(R.Output.find("Server: the game started; 7 greeting lines queued"), std::string::npos) << R.Output;
+    const FHostPicture Login = Load("ingame-01-login.png"), Gaming = Load("ingame-02-gaming.png");
+    ASSERT_EQ(Gaming.Height, 768);
+    // The chat window's lists: 348 wide from the left edge, above its 46-pixel bottom panel,
+    // the window 187 high on the bottom edge.
+    const FHostArea Lists{0, 768 - 187, 348, 187 - 46};
+    struct Case {
+        const char* Line;
+        bool (*IsHue)(INT, INT, INT);
+    };
+    const Case Cases[] = {
+        {"the whisper (magenta)", [](INT Red, INT Green, INT Blue) { return Red > 180 && Green < 80 && Blue > 180; }},
+        {"the shout (orange)", [](INT Red, INT Green, INT Blue) { return Red > 200 && Green > 80 && Green < 150 && Blue < 60; }},
+        {"the party line (green)", [](INT Red, INT Green, INT Blue) { return Red < 80 && Green > 180 && Blue < 80; }},
+    };
+    for (const Case& C : Cases) {
+        EXPECT_GT(HostInGameCountHue(Gaming, Lists, C.IsHue), 20) << C.Line;
+        EXPECT_EQ(HostInGameCountHue(Login, Lists, C.IsHue), 0) << C.Line << " before the game";
+    }
+}

@@ -9,6 +9,8 @@
 #include "UnFile.h"
 #include "UnPNG.h"
 #include "XMLButtonData.h"
+#include "XMLChatWindowData.h"
+#include "ZChatListBox.h"
 #include "XMLComboBoxData.h"
 #include "XMLTestSupport.h"
 #include "ZButton.h"
@@ -288,17 +290,27 @@ TEST_F(FXMLControlsATest, BadButtonValuesAreRefusedWhenTheFileIsRead) {
 
 // ---- ChatWindow --------------------------------------------------------------------------
 
-TEST_F(FXMLControlsATest, ChatWindowIsReadAndArchivedAndLeftOutOfItsWindowInOneLine) {
+TEST_F(FXMLControlsATest, ChatWindowIsReadAndArchivedAndBuildsAChatListWithEveryChannelOff) {
     GFileManager->Delete(XMLUIManager::GetXdatPath());
     WriteDefinitions("Case.xml", CtlAHost(CtlAXml("ChatWindow", "Chat", "")) +
                                      WindowXml("Fine", "", "", PlainPlacement()));
     appClearLogHistory();
     BuildUI();
     EXPECT_EQ(Errors(), "");
-    EXPECT_EQ(CountLog("XMLWindowData(Host):ChatWindow(Chat) left out: the chat list control is not available"), 1);
+    EXPECT_EQ(CountLog("left out: the chat list control is not available"), 0);
     ASSERT_NE(Find("Host"), nullptr);
-    EXPECT_EQ(Find("Host")->GetChildCount(), 0);
+    EXPECT_EQ(Find("Host")->GetChildCount(), 1);
     EXPECT_NE(Find("Fine"), nullptr);
+    // The chat area's list: 200 rows kept, 9 shown, the scroll bar shown, and no channel
+    // on until a filter reader sets the flags (only the always-shown lines pass).
+    ZCChatListBox* List = dynamic_cast<ZCChatListBox*>(Find("Host.Chat"));
+    ASSERT_NE(List, nullptr);
+    EXPECT_EQ(List->GetMaxRow(), XMLCHAT_MAX_ROWS);
+    EXPECT_EQ(List->m_nShowRow, XMLCHAT_SHOWN_ROWS);
+    EXPECT_EQ(List->IsShowScrollBar(), 1);
+    const INT Types[][3] = {{CHATTYPE_Normal, 0, 0}, {CHATTYPE_Shout, 0, 0}, {CHATTYPE_System, 0, 0},
+                            {CHATTYPE_System, CHATSYS_Petition, 1}, {CHATTYPE_Announce, 0, 1}};
+    for (const auto& T : Types) { EXPECT_EQ(List->FilterString(T[0], T[1]), T[2]) << T[0] << "/" << T[1]; }
     // The file was read cleanly: the archive holds the element and a start from it says the same.
     XMLUIManager Fresh;
     Fresh.Init();
@@ -619,7 +631,10 @@ TEST_F(FXMLControlsATest, ArchiveGivesBackTheSameControls) {
     for (const char* Path : CtlAEveryControl)
         FromArchive += std::string(Path) + ": " + CtlADescribe(Find(Path)) + "\n";
     EXPECT_EQ(FromArchive, FromFiles);
-    EXPECT_EQ(CountLog("XMLWindowData(ChatHost):ChatWindow(Chat) left out: the chat list control is not available"), 1);
+    // The chat list comes back from the archive too.
+    EXPECT_EQ(CountLog("left out: the chat list control is not available"), 0);
+    ASSERT_NE(Find("ChatHost"), nullptr);
+    EXPECT_EQ(Find("ChatHost")->GetChildCount(), 1);
 
     // Definition by definition: a record read back writes the same bytes (unset values
     // included, such as the extending button's -1 and -9999).

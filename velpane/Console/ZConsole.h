@@ -290,6 +290,22 @@ public:
     virtual void DeleteItem() = 0;
 };
 
+// What the in-game root window and the console window ask of the chat window (row
+// CWND_Chat): every chat line the root routes to it, and the switches of the party, clan and
+// alliance tabs. The chat window implements it; the root reaches it only through this.
+class ZConsoleChatWindow {
+public:
+    virtual ~ZConsoleChatWindow() = default;
+    // One line in Color (0xAARRGGBB) of ChatType; Kind is the system line's kind (type 5).
+    virtual void AddChatMessage(const TCHAR* Text, DWORD Color, INT ChatType, INT Kind) = 0;
+    virtual void EnablePartyChat(INT bOn) = 0;
+    virtual void EnablePledgeChat(INT bOn) = 0;
+    virtual void EnableAllyChat(INT bOn) = 0;
+    // The system-message window above the chat window (option Game SystemMsgWnd).
+    virtual void ShowSystemMsgWnd(UBOOL bShow) = 0;
+    virtual UBOOL IsSystemMsgWndShown() = 0;
+};
+
 class ZCConsole : public ZCWnd, public ZInGameRootHooks {
     DECLARE_CLASS(ZCConsole, ZCWnd, 0, Velpane)
 public:
@@ -329,6 +345,8 @@ public:
     const TArray<INT>& GetSkippedRows() const { return m_SkippedRows; }
     INT GetSecondCount() const { return m_SecondCount; }
     INT GetBalloonTimer() const { return m_BalloonTimer; }
+    // The chat window, when the row CWND_Chat was made by a class that is one.
+    ZConsoleChatWindow* GetChatWindow() const { return dynamic_cast<ZConsoleChatWindow*>(GetWnd(CWND_Chat)); }
 
     // ---- Chat, balloons and private messages (ZConsoleRootChat.cpp) ----
     // Routes a chat line by type (table in ZConsoleRootChat.cpp) and sets the speaker's

@@ -108,6 +108,30 @@ void ZConsoleWnd::RouteChatMessage(INT SpeakerID, const TCHAR* Speaker, const TC
 
 void ZConsoleWnd::FileChatLine(const FConsoleChatLine& Line) { ConsoleChatKeep(m_ChatLines, Line); }
 
+// ---- The chat tab switches -----------------------------------------------------------------
+
+namespace {
+ZConsoleChatWindow* ConsoleChatWindowOf(ZConsoleWnd* Console) {
+    ZCConsole* Root = Console->GetInGameConsole();
+    return Root ? Root->GetChatWindow() : nullptr;
+}
+}  // namespace
+
+void ZConsoleWnd::EnablePartyChat(INT bOn) {
+    m_bPartyChatTab = bOn ? 1 : 0;
+    if (ZConsoleChatWindow* Chat = ConsoleChatWindowOf(this)) Chat->EnablePartyChat(m_bPartyChatTab);
+}
+
+void ZConsoleWnd::EnablePledgeChat(INT bOn) {
+    m_bPledgeChatTab = bOn ? 1 : 0;
+    if (ZConsoleChatWindow* Chat = ConsoleChatWindowOf(this)) Chat->EnablePledgeChat(m_bPledgeChatTab);
+}
+
+void ZConsoleWnd::EnableAllyChat(INT bOn) {
+    m_bAllyChatTab = bOn ? 1 : 0;
+    if (ZConsoleChatWindow* Chat = ConsoleChatWindowOf(this)) Chat->EnableAllyChat(m_bAllyChatTab);
+}
+
 // ---- Incoming ----------------------------------------------------------------------------
 
 INT ZConsoleWnd::NpcSay(Q5ParamStack* Stack) {

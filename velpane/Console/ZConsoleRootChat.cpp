@@ -94,6 +94,7 @@ void ZCConsole::AddChatMessage(INT SpeakerID, const TCHAR* Speaker, const TCHAR*
         Filed.Color = Color;
         Filed.ChatType = ChatType;
         m_pOwner->FileChatLine(Filed);
+        if (ZConsoleChatWindow* Chat = GetChatWindow()) Chat->AddChatMessage(*Line, Color, ChatType, 0);
         break;
     }
     }
@@ -122,6 +123,8 @@ void ZCConsole::AddSystemChatMessage(const TCHAR* Text, INT Param, DWORD Color) 
     Filed.ChatType = ZConsoleWnd::CHAT_System;
     Filed.Routing = Param;  // the chat window's line parameter
     m_pOwner->FileChatLine(Filed);
+    // Param is the system line's kind (damage, item use, ...), which picks its lists.
+    if (ZConsoleChatWindow* Chat = GetChatWindow()) Chat->AddChatMessage(*Filed.Line, Color, Filed.ChatType, Param);
     unguard;
 }
 

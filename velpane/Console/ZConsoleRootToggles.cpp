@@ -50,6 +50,7 @@ const INT ConsoleRootCloseAllOrder[] = {
 // system-message window is shown).
 constexpr INT ConsoleRootNoticeX[] = {5, 42, 79};
 constexpr INT ConsoleRootNoticeAboveChat = 37;
+constexpr INT ConsoleRootNoticeAboveSystemMsg = 167;  // the system-message window's height and gaps more
 
 }  // namespace
 
@@ -208,9 +209,10 @@ void ZCConsole::RearrangeConsoleButtons() {
     guard(ZCConsole::RearrangeConsoleButtons);
     ZCWnd* Chat = GetWnd(CWND_Chat);
     if (!Chat) return;
-    // The chat window's system-message window is the chat window's own; without it the
-    // buttons sit just above the chat window.
-    const INT Y = (INT)Chat->GetWindowRect().Y - ConsoleRootNoticeAboveChat;
+    // Above the chat window, or above its system-message window while that shows.
+    ZConsoleChatWindow* ChatLines = GetChatWindow();
+    const UBOOL bSystemMsg = ChatLines && ChatLines->IsSystemMsgWndShown();
+    const INT Y = (INT)Chat->GetWindowRect().Y - (bSystemMsg ? ConsoleRootNoticeAboveSystemMsg : ConsoleRootNoticeAboveChat);
     const INT Buttons[] = {CWND_TutorialButton, CWND_QuestButton, CWND_MailButton};
     for (INT i = 0; i < 3; i++)
         if (ZCWnd* Button = GetWnd(Buttons[i])) Button->MoveWindowRelativeTo(ConsoleRootNoticeX[i], Y, m_Rect);

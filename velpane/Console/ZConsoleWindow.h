@@ -239,8 +239,8 @@ public:
     // After a language change: UI event 76 with an empty text, then the language change
     // (0x510) to every window.
     void ResetConsoleLanguage() override;
-    // Kept in m_bChatSystemMsgWndShown: the interface has no chat window whose system-message
-    // window it could show, hide or place, so the request is all there is to record.
+    // Kept in m_bChatSystemMsgWndShown and, in the game, passed to the chat window, which
+    // shows or hides its system-message window and places what sits above it.
     void ShowChatSystemMsgWnd(UBOOL bShow) override;
     UBOOL m_bChatSystemMsgWndShown = 0;
     // UI event 61 with "OnOff" 1 when the joypad is both present and in use, else 0.
@@ -399,14 +399,15 @@ public:
     // The name is the NPC's of (NPC id - 1000000); colour and filed type by chat type (table
     // in ZConsoleChat.cpp); a whisper adds the name to the whisper history. 0 and nothing
     // shown for an empty text, else 1.
-    INT NpcSay(Q5ParamStack* Stack);
+    INT NpcSay(Q5ParamStack* Stack) override;
     // The player's chat line: in console-only mode only echoed as a normal line; otherwise
     // (type, text, target) on a stack of 10 to NetSendChat. Returns 0.
     INT SendChatMsgToServer(INT ChatType, const TCHAR* Text, const TCHAR* TargetName) override;
-    // Show (1) or hide (0) the chat window's party, clan and alliance tabs.
-    void EnablePartyChat(INT bOn) { m_bPartyChatTab = bOn ? 1 : 0; }
-    void EnablePledgeChat(INT bOn) { m_bPledgeChatTab = bOn ? 1 : 0; }
-    void EnableAllyChat(INT bOn) { m_bAllyChatTab = bOn ? 1 : 0; }
+    // Enable (1) or disable (0) the chat window's party, clan and alliance tabs; the switch
+    // is kept here and passed to the chat window when the game has one.
+    void EnablePartyChat(INT bOn);
+    void EnablePledgeChat(INT bOn);
+    void EnableAllyChat(INT bOn);
     // A snooped line (stack: object id, snooped name, an unread value, chat type, speaker,
     // text): "speaker: text" in the colour of its type for the snoop window of the object;
     // lines of types without a colour and lines without text are dropped. 1 when filed.

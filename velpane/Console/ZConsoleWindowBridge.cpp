@@ -6,6 +6,7 @@
 #include "UnConfig.h"
 #include "VirtualMain.h"
 #include "XMLUIManager.h"
+#include "ZConsole.h"
 #include "ZConsoleWindow.h"
 #include "ZParam.h"
 
@@ -83,7 +84,11 @@ void ZConsoleWnd::ResetConsoleLanguage() {
     unguard;
 }
 
-void ZConsoleWnd::ShowChatSystemMsgWnd(UBOOL bShow) { m_bChatSystemMsgWndShown = bShow ? 1 : 0; }
+void ZConsoleWnd::ShowChatSystemMsgWnd(UBOOL bShow) {
+    m_bChatSystemMsgWndShown = bShow ? 1 : 0;
+    ZCConsole* Root = GetInGameConsole();
+    if (ZConsoleChatWindow* Chat = Root ? Root->GetChatWindow() : nullptr) Chat->ShowSystemMsgWnd(m_bChatSystemMsgWndShown);
+}
 
 void ZConsoleWnd::UpdateJoypadStatus() {
     guard(ZConsoleWnd::UpdateJoypadStatus);

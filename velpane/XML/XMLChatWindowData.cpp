@@ -13,13 +13,28 @@ INT XMLChatWindowData::Process(XMLNode* Node, const FString& ParentName) {
     unguard;
 }
 
+namespace {
+FXMLChatListMaker GXMLChatListMaker = nullptr;
+}
+
+FXMLChatListMakerRow::FXMLChatListMakerRow(FXMLChatListMaker Make) { GXMLChatListMaker = Make; }
+
+FXMLChatListMaker GetXMLChatListMaker() { return GXMLChatListMaker; }
+
 INT XMLChatWindowData::Create(XMLUIManager* Map, ZCWnd* Parent) {
     guard(XMLChatWindowData::Create);
-    (void)Map;
-    (void)Parent;
-    // No chat list control exists in this build: nothing is made, nothing is registered.
-    XMLUIManager::PrintErrorMsg(TEXT("XMLChatWindowData(%s):creation failed!! (no chat list control in this build)"),
-                                *m_Name);
-    return 0;
+    FXMLChatListMaker Make = GetXMLChatListMaker();
+    ZCWnd* List = Make ? Make(XMLCHAT_MAX_ROWS, XMLCHAT_SHOWN_ROWS, 1) : nullptr;
+    if (!List) {
+        XMLUIManager::PrintErrorMsg(TEXT("XMLChatWindowData(%s):creation failed!! (no chat list control in this build)"),
+                                    *m_Name);
+        return 0;
+    }
+    m_pControl = List;
+    if (!XMLUIData::Create(Map, Parent)) {
+        XMLUIManager::PrintErrorMsg(TEXT("XMLChatWindowData(%s):failed to create default property!!"), *m_Name);
+        return 0;
+    }
+    return 1;
     unguard;
 }

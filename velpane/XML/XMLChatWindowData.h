@@ -2,9 +2,10 @@
 // rows kept, 9 shown, the scroll bar shown, whatever the element's size. It has only the
 // common properties and the base archive record.
 //
-// The chat list control belongs to the chat windows, which this build does not contain:
-// the element is read, checked and archived like any other; the window that holds it is
-// built without it, with one log line (GetMissingControl). Create itself refuses.
+// The chat list control belongs to the chat area, above this one: that area registers its
+// maker (FXMLChatListMakerRow). Without a maker the element is read, checked and archived
+// like any other; the window that holds it is built without it, with one log line
+// (GetMissingControl), and Create refuses.
 #pragma once
 
 #include "XMLUIData.h"
@@ -15,6 +16,20 @@ enum {
     XMLCHAT_SHOWN_ROWS = 9,
 };
 
+class ZCWnd;
+
+// Makes a chat list of MaxRows rows, ShownRows shown, with or without its scroll bar: a new,
+// unregistered control (the element's creation registers it), or null.
+typedef ZCWnd* (*FXMLChatListMaker)(INT MaxRows, INT ShownRows, INT bScrollBar);
+
+// Registers the chat list's maker; one static row beside the control's class. The last
+// registered maker is used.
+struct FXMLChatListMakerRow {
+    explicit FXMLChatListMakerRow(FXMLChatListMaker Make);
+};
+// The registered maker; null when no area registered one.
+FXMLChatListMaker GetXMLChatListMaker();
+
 class XMLChatWindowData : public XMLUIData {
 public:
     explicit XMLChatWindowData(XMLDataManager* InSet) : XMLUIData(InSet) { Init(); }
@@ -22,7 +37,7 @@ public:
 
     INT Process(XMLNode* Node, const FString& ParentName) override;
     INT Create(XMLUIManager* Map, ZCWnd* Parent) override;
-    const TCHAR* GetMissingControl() override { return TEXT("chat list control"); }
+    const TCHAR* GetMissingControl() override { return GetXMLChatListMaker() ? nullptr : TEXT("chat list control"); }
     void Init() override { XMLUIData::Init(); }
     void Destroy() override { XMLUIData::Destroy(); }
 };
