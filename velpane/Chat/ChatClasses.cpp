@@ -1,0 +1,6 @@
+// Registers the engine classes of this area from its table, ChatClasses.inc.
+#include "VelpaneScriptPackage.h"
+
+#include "ZChatFilterWnd.h"
+
+#include "ChatClasses.inc"
