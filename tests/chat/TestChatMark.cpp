@@ -5,6 +5,8 @@
 
 #include "TestConsoleSupport.h"
 #include "GameData.h"
+#include "UnParamStackObject.h"
+#include "XMLUIManager.h"
 #include "ZChatMark.h"
 
 namespace {
@@ -145,6 +147,32 @@ TEST_F(FChatMarkTest, SentenceAtZeroIsKeptWhenItsRepeatAloneWouldStartTheLimit) 
     EXPECT_EQ(Mark.GetSentenceMark(TEXT("a")), 0);
     Mark.UpdateMark(1, TEXT("a"));
     EXPECT_EQ(Mark.GetChatLimit(), 1);
+}
+
+TEST_F(FChatMarkTest, XmlChatBoxNoticesAreUIEventsWithTextAndColour) {
+    // The XML form raises UI event 50 with the message text and the colour's red, green, blue
+    // and alpha, instead of adding system messages.
+    UUIScript* Script = MakeTestScript(TEXT("RecordScript"), "S");
+    Console->m_pXMLUIManager->RegisterUIEvent(CHATMARK_UIEvent_SystemLine, Script);
+    std::vector<std::string> Stacks;
+    GScriptHook = [&](UUIScript*, const std::string& Event) {
+        if (Event != "OnEvent") return;
+        Q5ParamStack* Stack = Console->m_pXMLUIManager->GetParamStack()->GetParamStack();
+        if (!Stack) return;
+        Stack->SetReadIndex(0);
+        std::string Line = ToUtf8(Stack->TopString());
+        for (INT i = 0; i < 4; i++) Line += "," + std::to_string(Stack->Top());
+        Stacks.push_back(Line);
+    };
+    ZCChatMark Mark;
+    for (INT i = 0; i < 8; i++) Mark.UpdateMarkInMatch(5, TEXT("hello"));
+    EXPECT_EQ(Mark.GetChatLimit(), 1);
+    for (INT i = 0; i < 65; i++) Mark.ReduceMarkInMatch();
+    EXPECT_EQ(Mark.GetChatLimit(), 0);
+    GScriptHook = nullptr;
+    EXPECT_EQ(Stacks, (std::vector<std::string>{"slow-down,176,155,121,255", "paused,176,155,121,255",
+                                                "may-chat,176,155,121,255"}));
+    EXPECT_EQ(TakeNotices(), "");
 }
 
 }  // namespace
