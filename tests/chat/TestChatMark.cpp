@@ -139,6 +139,23 @@ TEST_F(FChatMarkTest, SentenceListStaysBoundedOverALongSession) {
     EXPECT_EQ(Mark.GetSentenceMark(TEXT("line 0")), 2000);
 }
 
+TEST_F(FChatMarkTest, SentenceListIsCappedWhenNothingDecays) {
+    // Without decay (sec 0) nothing reaches 0; the cap forgets the lowest mark first, so the
+    // sentence being repeated is kept.
+    ZCChatMark Mark;
+    Mark.ResetMark(1000000000, 0, 0, 0, 0, 0, 10, 0.0f);
+    Mark.UpdateMark(1, TEXT("kept"));
+    Mark.UpdateMark(1, TEXT("kept"));
+    for (INT i = 0; i < ZCChatMark::MAX_SENTENCES + 50; i++) {
+        const FString Line = FString::Printf(TEXT("line %d"), i);
+        Mark.UpdateMark(Line.Len(), *Line);
+    }
+    EXPECT_EQ(Mark.GetSentenceCount(), ZCChatMark::MAX_SENTENCES);
+    EXPECT_EQ(Mark.GetSentenceMark(TEXT("kept")), 20);
+    EXPECT_EQ(Mark.GetSentenceMark(TEXT("line 0")), -1);
+    EXPECT_EQ(Mark.GetSentenceMark(TEXT("line 1073")), 10);
+}
+
 TEST_F(FChatMarkTest, SentenceAtZeroIsKeptWhenItsRepeatAloneWouldStartTheLimit) {
     ZCChatMark Mark;
     Mark.ResetMark(1000, 0, 0, 5000, 0, 0, 1500, 0.0f);

@@ -87,6 +87,12 @@ void ZCChatMark::Update(INT Count, const TCHAR* Text, ENoticeForm Form) {
         return;
     }
     // A new sentence starts at the sentence mark and is not compared with the start limit.
+    if (m_Sentences.Num() >= MAX_SENTENCES) {
+        INT Lowest = 0;
+        for (INT i = 1; i < m_Sentences.Num(); i++)
+            if (m_Sentences(i).mark < m_Sentences(Lowest).mark) Lowest = i;
+        m_Sentences.Remove(Lowest);
+    }
     ZCChatData Data;
     Data.text = Line;
     Data.mark = m_Limits.senten;

@@ -59,6 +59,11 @@ struct ZCChatData {
 
 class ZCChatMark {
 public:
+    // Sentences remembered at most. Decay drops sentences at 0, which bounds the list by the
+    // rate of sending; limits without decay (sec 0) would not, so past this many the
+    // sentence with the lowest mark (the oldest of equal ones) is forgotten for a new one.
+    enum { MAX_SENTENCES = 1024 };
+
     ZCChatMark() = default;
     ~ZCChatMark() { ClearData(); }
 
