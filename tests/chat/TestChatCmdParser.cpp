@@ -58,7 +58,7 @@ TEST_F(FChatCmdParserTest, CommandNumbersOfTypedLines) {
     const FCase Cases[] = {
         {"no text", nullptr, CMDKIND_NoText, ""},
         {"an empty line is plain chat", TEXT(""), CMDKIND_PlainChat, ""},
-        {"plain chat", TEXT("hello there"), CMDKIND_PlainChat, "there"},
+        {"plain chat loads nothing", TEXT("hello there"), CMDKIND_PlainChat, ""},
         {"a known word", TEXT("/cmdtestinvite Bob"), CmdTestInvite, "Bob"},
         {"words ignore case", TEXT("/CmdTestInvite Bob"), CmdTestInvite, "Bob"},
         {"a comma ends the word like a blank", TEXT("/cmdtestinvite,Bob"), CmdTestInvite, "Bob"},
@@ -112,7 +112,8 @@ TEST_F(FChatCmdParserTest, OverLongLineIsCutOnACharacterBoundary) {
             Line[C.HighSurrogateAt + 1] = 0xDE00;
         }
         ZConsoleCmdParser P;
-        EXPECT_EQ(P.GetCommandType(Line.c_str()), CMDKIND_PlainChat) << C.Why;
+        Line[0] = u'/';
+        EXPECT_EQ(P.GetCommandType(Line.c_str()), FQ5GameData::COMMAND_Unknown) << C.Why;
         EXPECT_EQ(P.GetString().Len(), C.KeptLen) << C.Why;
         EXPECT_EQ(P.WasCut(), C.bCut) << C.Why;
     }
@@ -151,7 +152,7 @@ TEST_F(FChatCmdParserTest, PredefinedVariablesTakeTheNamesThatExist) {
         Net->bHasPet = C.bPet;
         Net->Pet.Name = TEXT("Rex");
         ZConsoleCmdParser P;
-        P.GetCommandType((FString(TEXT("say ")) + C.Token).operator*());
+        P.SetString(*(FString(TEXT("say ")) + C.Token));
         FString* Token = P.GetNextToken();
         ASSERT_NE(Token, nullptr) << C.Why;
         EXPECT_EQ(P.ReplacePredefinedVar(Token), C.Replaced) << C.Why;

@@ -43,10 +43,7 @@ ZConsoleCmdParser::ZConsoleCmdParser() {
 INT ZConsoleCmdParser::GetCommandType(const TCHAR* Text) {
     guard(ZConsoleCmdParser::GetCommandType);
     if (!Text) return CMDKIND_NoText;
-    if (Text[0] != '/' && Text[0] != 0xFF0F) {
-        SetString(Text);
-        return CMDKIND_PlainChat;
-    }
+    if (Text[0] != '/' && Text[0] != 0xFF0F) return CMDKIND_PlainChat;
     const FString* First = SetString(Text);
     return GQ5GameData.GetCommandType(First ? **First : nullptr);
     unguard;

@@ -17,8 +17,9 @@ public:
     ZConsoleCmdParser();
 
     // -1 for no text; CMDKIND_PlainChat for a line not starting with '/' (or the full-width
-    // U+FF0F); otherwise the game data's number for the line's first token. The whole line is
-    // loaded, so GetNextToken and GetRemainStr then give the arguments.
+    // U+FF0F), the parser left as it was; otherwise the game data's number for the line's
+    // first token, with the whole line loaded, so GetNextToken and GetRemainStr then give the
+    // arguments.
     INT GetCommandType(const TCHAR* Text);
     // The next token (owned by the parser, writable) or null at the end of the line.
     FString* GetNextToken() { return FParser::GetNextToken(); }
