@@ -156,6 +156,25 @@ TEST_F(FChatMarkTest, SentenceListIsCappedWhenNothingDecays) {
     EXPECT_EQ(Mark.GetSentenceMark(TEXT("line 1073")), 10);
 }
 
+TEST_F(FChatMarkTest, MarksSaturateInsteadOfWrappingAndLiftingTheLimit) {
+    // Refused lines still add marks and each adds a tenth of the total: a few hundred lines
+    // would pass the int range. The marks stop at the largest int and the limit holds.
+    ZCChatMark Mark;
+    for (INT i = 0; i < 400; i++) Mark.UpdateMark(5, TEXT("spam"));
+    EXPECT_EQ(Mark.GetTotal(), 2147483647);
+    EXPECT_EQ(Mark.GetSentenceMark(TEXT("spam")), 2147483647);
+    EXPECT_EQ(Mark.GetChatLimit(), 1);
+    Mark.ReduceMark();
+    EXPECT_EQ(Mark.GetTotal(), 2147483647 - 200);
+    EXPECT_EQ(Mark.GetChatLimit(), 1);
+    // Limits with a negative decay step never take marks off, and never wrap either.
+    Mark.ResetMark(20000, 10000, 0, -2147483647, 60, 100, 2000, 0.1f);
+    Mark.UpdateMark(5, TEXT("x"));
+    Mark.ReduceMark();
+    Mark.ReduceMark();
+    EXPECT_EQ(Mark.GetTotal(), 2147483647);
+}
+
 TEST_F(FChatMarkTest, SentenceAtZeroIsKeptWhenItsRepeatAloneWouldStartTheLimit) {
     ZCChatMark Mark;
     Mark.ResetMark(1000, 0, 0, 5000, 0, 0, 1500, 0.0f);

@@ -1,6 +1,9 @@
 // ZCChatLimit, ZCChatData, ZCChatMark: flood control over sent chat lines (see ZChatMark.h).
 #include "ZChatMark.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "GameData.h"
 #include "UnParamStack.h"
 #include "ZConsoleServices.h"
@@ -18,14 +21,33 @@ void ZCChatLimit::SetConstants(INT Start, INT End, INT Server, INT Sec, INT Char
     weight = Weight;
 }
 
+namespace {
+
+// Marks saturate at the largest int. Refused lines still add marks, and the weight makes each
+// line add a tenth of the total, so a player who keeps sending would otherwise overflow the
+// total within a few hundred lines and, wrapped negative, lift the limit.
+constexpr INT ChatMarkMax = std::numeric_limits<INT>::max();
+
+INT ChatMarkSaturate(DOUBLE Value) {
+    if (Value >= (DOUBLE)ChatMarkMax) return ChatMarkMax;
+    if (Value <= (DOUBLE)-ChatMarkMax) return -ChatMarkMax;
+    return (INT)Value;
+}
+
+INT ChatMarkAdd(INT A, INT B) {
+    return ChatMarkSaturate((DOUBLE)A + B);
+}
+
+}  // namespace
+
 // Both formulas run in double precision on the single-precision weight (0.1f is
 // 0.100000001490116...), so 0.1f x 4200 + 2000 is 2420.0000062... and truncates to 2420.
 INT ZCChatLimit::GetSpeedMark(INT Count, INT Total) const {
-    return (INT)((DOUBLE)Count * chr + enter + (DOUBLE)weight * Total);
+    return ChatMarkSaturate((DOUBLE)Count * chr + enter + (DOUBLE)weight * Total);
 }
 
 INT ZCChatLimit::GetSentence(INT Mark) const {
-    return (INT)((DOUBLE)weight * Mark + senten);
+    return ChatMarkSaturate((DOUBLE)weight * Mark + senten);
 }
 
 // ---- ZCChatMark ------------------------------------------------------------------------------
@@ -68,7 +90,7 @@ void ZCChatMark::Notify(INT MsgIndex, ENoticeForm Form) {
 void ZCChatMark::Update(INT Count, const TCHAR* Text, ENoticeForm Form) {
     if (!Text) return;
     // The speed mark grows with the total before this line is added.
-    m_nTotal += m_Limits.GetSpeedMark(Count, m_nTotal);
+    m_nTotal = ChatMarkAdd(m_nTotal, m_Limits.GetSpeedMark(Count, m_nTotal));
     if (!m_bLimited && m_Limits.IsMarkOver(m_nTotal)) {
         Notify(CHATMARK_MSG_Limited, Form);
         Notify(CHATMARK_MSG_LimitedWait, Form);
@@ -78,7 +100,7 @@ void ZCChatMark::Update(INT Count, const TCHAR* Text, ENoticeForm Form) {
     for (INT i = 0; i < m_Sentences.Num(); i++) {
         ZCChatData& Data = m_Sentences(i);
         if (!Data.text.ExactEquals(Line)) continue;
-        Data.mark += m_Limits.GetSentence(Data.mark);
+        Data.mark = ChatMarkAdd(Data.mark, m_Limits.GetSentence(Data.mark));
         if (!m_bLimited && m_Limits.IsMarkOver(Data.mark)) {
             Notify(CHATMARK_MSG_Limited, Form);
             Notify(CHATMARK_MSG_LimitedWait, Form);
@@ -101,11 +123,11 @@ void ZCChatMark::Update(INT Count, const TCHAR* Text, ENoticeForm Form) {
 
 void ZCChatMark::Reduce(ENoticeForm Form) {
     const INT Sec = m_Limits.sec;
-    m_nTotal = m_nTotal - Sec > 0 ? m_nTotal - Sec : 0;
+    m_nTotal = std::max(ChatMarkSaturate((DOUBLE)m_nTotal - Sec), 0);
     INT bReleased = m_Limits.IsChatLimit(m_nTotal) ? 0 : 1;
     for (INT i = 0; i < m_Sentences.Num(); i++) {
         ZCChatData& Data = m_Sentences(i);
-        Data.mark = Data.mark - Sec > 0 ? Data.mark - Sec : 0;
+        Data.mark = std::max(ChatMarkSaturate((DOUBLE)Data.mark - Sec), 0);
         if (m_Limits.IsChatLimit(Data.mark)) bReleased = 0;
     }
     // A sentence whose mark has decayed to 0 is dropped, or every distinct line of a long
