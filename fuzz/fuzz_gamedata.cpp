@@ -25,6 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const BYTE* Data, size_t Size) {
     GameData->ParseQuestDetails(Text, TEXT("fuzz"));
     GameData->ParseRaids(Text, TEXT("fuzz"));
     GameData->ParseGameTips(Text, TEXT("fuzz"));
+    GameData->ParseCommands(Text, TEXT("fuzz"));
     for (INT i = -1; i < 8; i++) {
         GameData->GetSystemString(i);
         GameData->GetSystemMsg(i);
@@ -41,6 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const BYTE* Data, size_t Size) {
         GameData->GetRaidData(i);
         GameData->GetGameTipData(i);
         GameData->GetZoneID((FLOAT)i * 1000.f, (FLOAT)-i * 1000.f, 0.f);
+        GameData->GetCommandType(i < 0 ? nullptr : TEXT("/invite"));
     }
     // Nothing kept from one input to the next: a run that keeps memory makes libFuzzer look
     // for leaks after it, which is most of the time a run takes.

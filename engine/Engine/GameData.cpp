@@ -134,6 +134,7 @@ void FQ5GameData::Clear() {
     Recipes.clear();
     Actions.Empty();
     NpcNames.clear();
+    CommandWords.clear();
     UIWords.clear();
     Quests.Empty();
     Castles.Empty();
@@ -233,6 +234,7 @@ UBOOL FQ5GameData::Load(const TCHAR* Folder) {
     bOk = LoadOptionalTable(Dir, TEXT("GameTips.tsv"), &FQ5GameData::ParseGameTips) && bOk;
     bOk = LoadOptionalTable(Dir, TEXT("Recipes.tsv"), &FQ5GameData::ParseRecipes) && bOk;
     bOk = LoadOptionalTable(Dir, TEXT("Actions.tsv"), &FQ5GameData::ParseActions) && bOk;
+    bOk = LoadOptionalTable(Dir, TEXT("Commands.tsv"), &FQ5GameData::ParseCommands) && bOk;
     GLog->Logf(TEXT("GameData: %d system strings, %d system messages, %d items, %d skill levels"), NumSystemStrings(),
                NumSystemMsgs(), (INT)Items.size(), (INT)Skills.size());
     return bOk;
@@ -457,6 +459,35 @@ INT FQ5GameData::ParseHuntingZones(const FString& Text, const TCHAR* SourceName)
         }
     });
     return FinishRows(Cap, SourceName);
+}
+
+INT FQ5GameData::ParseCommands(const FString& Text, const TCHAR* SourceName) {
+    FWarningCap Cap;
+    ForEachRow(Text, [&](INT LineNo, const TArray<FString>& Cols) {
+        INT N[1] = {};
+        FString Why;
+        if (!CheckRow(Cols, 2, {0}, N, Why)) GAMEDATA_REJECT(LineNo, Why);
+        const FString Word = Unescape(Cols[1]).Caps();
+        if (!Word.Len()) GAMEDATA_REJECT(LineNo, FString(TEXT("empty command word")));
+        for (INT i = 0; i < Word.Len(); i++)
+            if (Word[i] == '/' || Word[i] == 0xFF0F || Word[i] == ' ' || Word[i] == ',')
+                GAMEDATA_REJECT(LineNo, FString::Printf(TEXT("command word \"%s\" holds a separator or slash"), *Word));
+        if (CommandWords.count(Word))
+            GAMEDATA_REJECT(LineNo, FString::Printf(TEXT("duplicate command word \"%s\""), *Word));
+        CommandWords[Word] = N[0];
+    });
+    return FinishRows(Cap, SourceName);
+}
+
+INT FQ5GameData::GetCommandType(const TCHAR* Token) const {
+    if (!Token) return COMMAND_Unknown;
+    INT Slashes = 0;
+    while (Token[Slashes] == '/' || Token[Slashes] == 0xFF0F) Slashes++;
+    if (Slashes >= 3) return COMMAND_Client;
+    if (Slashes == 2) return COMMAND_Builder;
+    if (Slashes == 0) return COMMAND_Unknown;
+    auto It = CommandWords.find(FString(Token + 1).Caps());
+    return It != CommandWords.end() ? It->second : COMMAND_Unknown;
 }
 
 INT FQ5GameData::ParseNpcNames(const FString& Text, const TCHAR* SourceName) {

@@ -30,6 +30,8 @@
 //                      order: the row's position is its place in the action list)
 // Items.tsv rows may add three more columns: icon texture name, product value for kind 0,
 // product value for kind 1.
+//   Commands.tsv       command number, command word (typed after '/'; words compare ignoring
+//                      case, each word once)
 // Skills.tsv rows may add two more columns: enchant value, enchant text. Locations are
 // "x,y,z" (three numbers); id lists are "a,b,c" or empty.
 // Ids are decimal numbers from 0. In text columns "\n", "\t" and "\\" stand for a line
@@ -291,6 +293,19 @@ public:
     const FQ5ActionData* GetActionEntry(INT Index) const { return Actions.IsValidIndex(Index) ? &Actions[Index] : nullptr; }
     INT ParseRecipes(const FString& Text, const TCHAR* SourceName);
     INT ParseActions(const FString& Text, const TCHAR* SourceName);
+    // ---- Chat command words ----
+    // The kinds of a typed slash line's first token that no row gives: "//word" is a builder
+    // command, "///word" a client command; a word the table does not know is
+    // COMMAND_Unknown, which no chat command carries out (it is above the builder kind).
+    enum : INT {
+        COMMAND_Builder = 0x10000000,
+        COMMAND_Client = 0x10000001,
+        COMMAND_Unknown = 0x10000002,
+    };
+    // The command number of a slash line's first token ('/' or the full-width U+FF0F in front,
+    // three, two or one of them); COMMAND_Unknown for a null token or an unknown word.
+    INT GetCommandType(const TCHAR* Token) const;
+    INT ParseCommands(const FString& Text, const TCHAR* SourceName);
 
     // The warning text shown by the warning state (empty: none) and the licence texts.
     FString WarningText;
@@ -332,6 +347,7 @@ private:
     std::map<INT, FQ5RecipeData> Recipes;
     TArray<FQ5ActionData> Actions;  // in row order
     std::map<INT, FString> NpcNames;
+    std::map<FString, INT> CommandWords;  // upper-cased word -> command number
     std::map<std::pair<FString, INT>, FString> UIWords;  // group compared ignoring case
     TArray<FQ5QuestData> Quests;    // in row order, at most MAX_QUEST_ENTRIES
     TArray<FQ5CastleData> Castles;  // in row order, at most MAX_CASTLE_RECORDS

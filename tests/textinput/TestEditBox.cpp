@@ -106,16 +106,17 @@ TEST_F(FEditBoxTest, ChatMarkStopsAFloodAndClearsTheBox) {
     ZCEditBoxProbe* Box = MakeBox(EBT_Chat, 0, 1);
     Play(u"spam");
     TakeLog();
-    // Each line earns three marks; the fifth passes the start limit of twelve.
-    for (INT i = 0; i < 4; i++) {
+    // A repeated sentence's mark grows 2000, 4200, ... 18974, 22871: the eighth line passes
+    // the start limit of 20000.
+    for (INT i = 0; i < 7; i++) {
         Play(S(ENTER));
         EXPECT_EQ(TakeLog(), "P:notify(7,1) S:OnCompleteEditBox(Edit)") << i;
     }
     Play(S(ENTER));
     EXPECT_EQ(TakeLog(), "S:OnChatMarkedEditBox(Edit)");
     EXPECT_EQ(Box->GetString(), nullptr);
-    // The marks decay with the box's one-second timer until chatting is free again.
-    for (INT i = 0; i < 20; i++) Box->WindowProc(WM_TIMER, EDITBOX_TIMER_CHATMARK, 0);
+    // The marks decay 200 a second with the box's timer until chatting is free again.
+    for (INT i = 0; i < 65; i++) Box->WindowProc(WM_TIMER, EDITBOX_TIMER_CHATMARK, 0);
     Play(u"ok");
     TakeLog();
     Play(S(ENTER));

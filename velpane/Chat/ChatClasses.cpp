@@ -3,5 +3,6 @@
 
 #include "ZChatListBox.h"
 #include "ZChatWnd.h"
+#include "ZChatFilterWnd.h"
 
 #include "ChatClasses.inc"
