@@ -344,22 +344,25 @@ TEST_F(FConsoleInputTest, ALobbyClickPicksTheCharacterUnderTheCursor) {
         APawn* Hit;
         std::vector<std::string> ConsoleCalls;
         std::vector<std::string> AnimCalls;
+        const char* MessageLine;  // after the click, with "Choose a character" shown before
     } Cases[] = {
-        {"empty ground", nullptr, {}, {}},
-        {"a character", Pawn, {"SelectedCharacterNum(2)"}, {}},
-        {"the same character again", Pawn, {}, {"PlayAnim(0,Greet,1.50,0.30,0,1)"}},
+        {"empty ground", nullptr, {}, {}, "Choose a character"},
+        {"a character", Pawn, {"SelectedCharacterNum(2)"}, {}, ""},
+        {"the same character again", Pawn, {}, {"PlayAnim(0,Greet,1.50,0.30,0,1)"}, ""},
     };
     for (const FLobbyCase& C : Cases) {
         SCOPED_TRACE(C.Why);
         Engine->HitActor = C.Hit;
         Console->Calls.Empty();
         Pawn->AnimCalls.Empty();
+        Console->ShowLoginMessage(TEXT("Choose a character"));
         EXPECT_EQ(Console->DispatchWndMsg(WM_LBUTTONDOWN, 0, PackPoint(500, 500)), 1);
         std::vector<std::string> Calls, Anims;
         for (const FString& S : Console->Calls) Calls.push_back(ToUtf8(S));
         for (const FString& S : Pawn->AnimCalls) Anims.push_back(ToUtf8(S));
         EXPECT_EQ(Calls, C.ConsoleCalls);
         EXPECT_EQ(Anims, C.AnimCalls);
+        EXPECT_EQ(ToUtf8(Console->m_LoginMessage), C.MessageLine);
     }
     Engine->HitActor = nullptr;
     Pawn->ConditionalDestroy();

@@ -4,6 +4,7 @@
 #include "GameData.h"
 #include "TestConsoleSupport.h"
 #include "UnActor.h"
+#include "UnCanvas.h"
 #include "UnClient.h"
 #include "UnNetwork.h"
 #include "UnParamStack.h"
@@ -171,6 +172,16 @@ TEST_F(FConsoleShortcutsTest, CameraCommandsStepTheControllersValues) {
         EXPECT_FLOAT_EQ(Controller->CameraHeight, C.Expect);
         EXPECT_FLOAT_EQ(Controller->CameraPitch, C.Expect);
         EXPECT_FLOAT_EQ(Controller->CameraSpeed, C.ExpectSpeed);
+    }
+}
+
+TEST_F(FConsoleShortcutsTest, TheTargetNameCommandSwitchesTheCanvasDisplayBackAndForth) {
+    UCanvas* Canvas = Console->GetMainViewport()->Canvas;
+    ASSERT_NE(Canvas, nullptr);
+    const UBOOL bStart = Canvas->bShowTargetName;
+    for (UBOOL bExpect : {(UBOOL)!bStart, bStart}) {
+        EXPECT_EQ(Run(TEXT("BroadcastToggleTargetName")), 1);
+        EXPECT_EQ(Canvas->bShowTargetName, bExpect);
     }
 }
 

@@ -123,7 +123,11 @@ INT ZConsoleWnd::HandleKeyboardInput(INT Key, LPARAM LParam) {
 void ZConsoleWnd::PickLobbyCharacter() {
     guard(ZConsoleWnd::PickLobbyCharacter);
     APawn* Pawn = m_Engine ? Cast<APawn>((UObject*)m_Engine->HitActor) : nullptr;
-    if (!Pawn || !Pawn->bLobbyCharacter) return;
+    if (!Pawn) return;
+    // Any pawn clicked clears the message line (the lobby's dialog box, hidden here as well,
+    // is not part of this interface).
+    ShowLoginMessage(TEXT(""));
+    if (!Pawn->bLobbyCharacter) return;
     const INT Index = Pawn->LobbyCharacterIndex;
     if (Index != m_LobbyPickedCharacter) {
         m_LobbyPickedCharacter = Index;

@@ -24,6 +24,7 @@
 #include "EngineGlobals.h"
 #include "GameData.h"
 #include "UnActor.h"
+#include "UnCanvas.h"
 #include "UnClient.h"
 #include "UnParamStack.h"
 #include "UnParse.h"
@@ -200,6 +201,12 @@ INT ShortcutCmdSetPage(ZConsoleWnd& Console, const TCHAR* Params) {
 // nothing happens.
 INT ShortcutCmdNoWindow(ZConsoleWnd&, const TCHAR*) { return SHORTCUTCMD_Done; }
 
+INT ShortcutCmdToggleTargetName(ZConsoleWnd& Console, const TCHAR*) {
+    if (UViewport* Viewport = Console.GetMainViewport())
+        if (Viewport->Canvas) Viewport->Canvas->ToggleTargetName();
+    return SHORTCUTCMD_Done;
+}
+
 INT ShortcutCmdShowShortcutWnd(ZConsoleWnd& Console, const TCHAR*) {
     Console.ExecuteUIEvent(SHORTCUTCMD_ShortcutWndEvent, FString());
     return SHORTCUTCMD_Done;
@@ -261,7 +268,7 @@ const FShortcutCmdRow ShortcutCmdRows[] = {
     {TEXT("BroadcastLockPosition"), ShortcutCmdNoWindow},
     {TEXT("BroadcastInitPosition"), ShortcutCmdNoWindow},
     {TEXT("BroadcastToggleShowClassOrName"), ShortcutCmdNoWindow},
-    {TEXT("BroadcastToggleTargetName"), ShortcutCmdNoWindow},
+    {TEXT("BroadcastToggleTargetName"), ShortcutCmdToggleTargetName},
     {TEXT("BroadcastSwitchMessageMode"), ShortcutCmdNoWindow},
     {TEXT("EulaWndOKButton"), ShortcutCmdNoWindow},
     {TEXT("ChinaWarnMsgOKButton"), ShortcutCmdNoWindow},
