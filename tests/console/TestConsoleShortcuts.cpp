@@ -347,3 +347,21 @@ TEST_F(FConsoleShortcutsTest, TheJoypadUsesAPositionOfTheCurrentPage) {
     Console->UseJoyPadShortcut(2);
     EXPECT_EQ(TakeRequests(), (std::vector<std::string>{"NetUseSkill(7, 0, 0)"}));
 }
+
+// While a whole stack moves its tooltip shows the count that moves; the item gets its own
+// tooltip back when the move ends, and a move that ends without an item restores nothing.
+TEST_F(FConsoleShortcutsTest, TheMovedStacksTooltipComesBackWhenTheMoveEnds) {
+    ZCItem* Item = new ZCItem();
+    Item->Tooltip.SetTextTooltipInfo(TEXT("Arrows"), TOOLTIP_DEFAULT);
+    Console->SetMoveAllItemState(1, Item);
+    Item->Tooltip.SetTextTooltipInfo(TEXT("20"), TOOLTIP_DEFAULT);  // what the item shows while moving
+    Console->SetMoveAllItemState(0, nullptr);
+    EXPECT_TEXT_EQ(Item->Tooltip.Title, TEXT("Arrows"));
+    ZCItem* Out = Item;
+    EXPECT_EQ(Console->GetMoveAllItemState(&Out), 0);
+    EXPECT_EQ(Out, nullptr);
+    Item->Tooltip.SetTextTooltipInfo(TEXT("Bolts"), TOOLTIP_DEFAULT);
+    Console->SetMoveAllItemState(0, nullptr);
+    EXPECT_TEXT_EQ(Item->Tooltip.Title, TEXT("Bolts"));
+    Item->ConditionalDestroy();
+}
