@@ -240,6 +240,9 @@ TEST_F(FConsoleInputTest, EachKeyReachesTheWindowsOrItsBindingAsTheTableSays) {
 }
 
 TEST_F(FConsoleInputTest, NothingIsTakenBeforeStartUpOrAfterTearDown) {
+    // The tear-down takes the root window manager and its windows with it.
+    DestroyTopWnd(Holder);
+    Holder = nullptr;
     Console->Finalize();
     for (UINT Msg : {(UINT)WM_KEYDOWN, (UINT)WM_KEYUP, (UINT)WM_LBUTTONDOWN, (UINT)WM_MOUSEWHEEL, (UINT)WM_DESTROY})
         EXPECT_EQ(Console->DispatchWndMsg(Msg, VK_F1, 0), 0) << Msg;
