@@ -292,8 +292,8 @@ TEST_F(FConsoleInputTest, ButtonEventsCarryTheCursorInClientCoordinates) {
     PlatformSetWindowOrigin(Main, 0, 0);
 }
 
-// Without a shown text field the input method is set for commands while chatting, and its
-// mode remembered otherwise; a focused text field keeps it. Every context is released.
+// Without a shown text field the input method is set for commands while chatting; a focused
+// text field keeps it. Every context is released.
 TEST_F(FConsoleInputTest, InputMethodMessagesWithoutATextFieldSetTheChatMode) {
     struct FIMECase {
         const char* Why;
@@ -304,7 +304,9 @@ TEST_F(FConsoleInputTest, InputMethodMessagesWithoutATextFieldSetTheChatMode) {
         DWORD Remembered;
     } Cases[] = {
         {"chatting: back to alphanumeric", FOCUS_None, 1, IME_CMODE_NATIVE, IME_CMODE_ALPHANUMERIC, 0},
-        {"not chatting: the mode is remembered", FOCUS_None, 0, IME_CMODE_NATIVE, IME_CMODE_NATIVE, IME_CMODE_NATIVE},
+        // The mode is kept for the chat window's edit box: without a chat window it is not read.
+        {"not chatting, no chat window: the mode stays and is not kept", FOCUS_None, 0, IME_CMODE_NATIVE, IME_CMODE_NATIVE,
+         0},
         {"a shown text field keeps its mode", FOCUS_Edit, 1, IME_CMODE_NATIVE, IME_CMODE_NATIVE, 0},
     };
     for (const FIMECase& C : Cases) {

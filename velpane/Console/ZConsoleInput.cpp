@@ -16,6 +16,7 @@
 // gives Alt, Shift). The binding of the current state is tried before the binding of every
 // state; a command that declines the key lets the lookup go on.
 #include "ZConsoleWindow.h"
+#include "ZConsole.h"
 
 #include "EngineGlobals.h"
 #include "Imm32.h"
@@ -68,10 +69,9 @@ INT ZConsoleWnd::HookShortCutKey(UINT Msg, WPARAM WParam, LPARAM LParam) {
                 DWORD Conversion = 0, Sentence = 0;
                 if (Context && ImmGetConversionStatus(Context, &Conversion, &Sentence) && Conversion != 0)
                     ImmSetConversionStatus(Context, 0, 0);
-            } else if (Context) {
-                // The mode the player chose is remembered for the chat edit box, which takes
-                // the focus when the chat window has one (the chat window is not part of this
-                // interface: nothing takes it).
+            } else if (Context && GetInGameConsole() && GetInGameConsole()->GetWnd(CWND_Chat)) {
+                // The mode the player chose is remembered for the chat window's edit box,
+                // which then takes the focus when it is shown without it.
                 ImmGetConversionStatus(Context, &m_ChatIMEConversion, &m_ChatIMESentence);
             }
             if (Context) ImmReleaseContext(GGameWindowHandle, Context);
