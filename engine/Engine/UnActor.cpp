@@ -1,9 +1,13 @@
 #include "UnActor.h"
 
+#include "UnClient.h"
+
 IMPLEMENT_CLASS_FULL(AActor, UObject, 0, TEXT("Engine"), &AActor::InternalConstructor)
 IMPLEMENT_CLASS_FULL(APawn, AActor, 0, TEXT("Engine"), &APawn::InternalConstructor)
 IMPLEMENT_CLASS_FULL(AQ5Pickup, AActor, 0, TEXT("Engine"), &AQ5Pickup::InternalConstructor)
 IMPLEMENT_CLASS_FULL(APlayerController, AActor, 0, TEXT("Engine"), &APlayerController::InternalConstructor)
+IMPLEMENT_CLASS_FULL(AYsmerePlayerController, APlayerController, 0, TEXT("Engine"),
+                     &AYsmerePlayerController::InternalConstructor)
 IMPLEMENT_CLASS_FULL(ULevel, UObject, 0, TEXT("Engine"), &ULevel::InternalConstructor)
 
 // ---- AActor -----------------------------------------------------------------------------
@@ -43,4 +47,9 @@ void ULevel::GetActorsAlongLine(FLOAT Distance, FLOAT Line1, FLOAT Line2, FLOAT 
     (void)Distance, (void)Line1, (void)Line2, (void)Line3, (void)Line4;
     LineQueries++;
     OutHits = LineHits;
+}
+
+void APawn::PlayAnim(INT Channel, const FString& Sequence, FLOAT Rate, FLOAT TweenTime, INT bLoop, INT bRestart) {
+    appRecordEngineCall(AnimCalls, TEXT("PlayAnim(%d,%s,%.2f,%.2f,%d,%d)"), Channel, *Sequence, Rate, TweenTime, bLoop,
+                        bRestart);
 }

@@ -42,6 +42,16 @@ class ENGINE_API APawn : public AActor {
 public:
     APawn() = default;
     INT ObjectID = 0;  // the world object id of the character it shows (its User record)
+    // A character of the lobby scene, and its index among the account's characters.
+    UBOOL bLobbyCharacter = 0;
+    INT LobbyCharacterIndex = -1;
+    // The animation the pawn holds (sequence and rate), and the animation calls made on it.
+    FString AnimSequence;
+    FLOAT AnimRate = 1.f;
+    TArray<FString> AnimCalls;
+    // Plays a sequence on a channel: recorded as
+    // "PlayAnim(channel,sequence,rate,tween,loop,restart)" (the tween time in seconds).
+    void PlayAnim(INT Channel, const FString& Sequence, FLOAT Rate, FLOAT TweenTime, INT bLoop, INT bRestart);
 };
 
 // Engine class "Q5Pickup" (package Engine): an item lying in the world.
@@ -83,6 +93,23 @@ public:
     }
     UBOOL bObserverView = 0;
     INT ObserverViewChanges = 0;
+    // While set, the interface's target-cancel command sends nothing (the game holds the
+    // target, e.g. during a cast).
+    UBOOL bTargetCancelBlocked = 0;
+    // The three camera values the interface's perspective command steps (distance from the
+    // pawn, height above it, pitch); 0 is no camera, so none of them may rest there.
+    FLOAT CameraDistance = 5.f;
+    FLOAT CameraHeight = 5.f;
+    FLOAT CameraPitch = 5.f;
+};
+
+// Engine class "YsmerePlayerController" (package Engine): the game's player controller, with
+// the camera's turning speed that the interface's camera-speed command steps.
+class ENGINE_API AYsmerePlayerController : public APlayerController {
+    DECLARE_CLASS(AYsmerePlayerController, APlayerController, 0, Engine)
+public:
+    AYsmerePlayerController() = default;
+    FLOAT CameraSpeed = 0.f;
 };
 
 // Engine class "Level" (package Engine): the actors of the running world.

@@ -85,6 +85,9 @@ public:
     void Init(INT InSizeX, INT InSizeY, ECanvasMode InMode = CANVAS_Pixels);
     void SetMode(ECanvasMode InMode) { Mode = InMode; }
     ECanvasMode GetMode() const { return Mode; }
+    // Whether the scene draws the names of targets (the broadcast view switches it).
+    void ToggleTargetName() { bShowTargetName = !bShowTargetName; }
+    UBOOL bShowTargetName = 1;
     // Keeps a call list in pixel mode too (recording mode always keeps one).
     void SetRecordCalls(UBOOL bRecord) { bRecordCalls = bRecord; }
     void Clear(FColor C = FColor(0, 0, 0, 0));

@@ -24,6 +24,7 @@ class UAudioSubsystem;
 class UQ5NetworkHandler;
 class UQ5ConsoleWnd;
 class FQ5ReplayManager;
+class AActor;
 struct FURL;
 
 // Appends one formatted call to a record list (bounded: the oldest go after 10000), while
@@ -192,6 +193,9 @@ public:
     UQ5ConsoleWnd* Console = nullptr;             // not owned
     TArray<FString> Calls;
     UBOOL bBrowseSucceeds = 0;  // there are no maps: browsing fails unless a test says
+    // The actor under the cursor as the engine's last hit test found it (null: nothing).
+    // There is no 3D scene: the host and tests place it. Not owned.
+    AActor* HitActor = nullptr;
 
     // Makes a client with one viewport of the size, a render device, an audio subsystem
     // when bAudio, and a network handler unless bNetwork is 0.

@@ -299,7 +299,8 @@ TEST_F(FConsoleTest, DragDropStateLocksTheCursorAndShowsTheDragCursor) {
 }
 
 TEST_F(FConsoleTest, MoveAllState) {
-    ZCItem* Item = (ZCItem*)0x10;
+    // A real item: the console keeps the moved item's tooltip while the move lasts.
+    ZCItem* Item = new ZCItem();
     Console->SetMoveAllItemState(1, Item);
     ZCItem* Out = nullptr;
     EXPECT_EQ(Console->GetMoveAllItemState(&Out), 1);
@@ -308,6 +309,7 @@ TEST_F(FConsoleTest, MoveAllState) {
     Console->SetMoveAllItemState(2, nullptr);
     EXPECT_EQ(Console->GetMoveAllItemState(&Out), 2);
     EXPECT_EQ(Out, nullptr);
+    Item->ConditionalDestroy();
 }
 
 TEST_F(FConsoleTest, CurrentDraggingWindowHearsTheDragLeave) {

@@ -14,6 +14,7 @@
 // 111 OnChatEditBox, 112 OnExpandBtnClick.
 #pragma once
 
+#include "ZChatFilterFlags.h"
 #include "ZConsole.h"
 #include "ZWnd.h"
 
@@ -36,15 +37,7 @@ enum {
     CHATWND_MESSENGER_ID = (INT)0xF0F01411,
 };
 
-// The tabs, in the tab row's order.
-enum EChatTab {
-    CHATTAB_Entire = 0,
-    CHATTAB_Market = 1,
-    CHATTAB_Party = 2,
-    CHATTAB_Pledge = 3,
-    CHATTAB_Ally = 4,
-    CHATTAB_Count = 5,
-};
+// The tabs (EChatTab, in the tab row's order) are those of ZChatFilterFlags.h.
 
 // The lists, in the order lines visit them.
 enum EChatList {

@@ -400,8 +400,10 @@ LRESULT ZConsoleWnd::DispatchWndMsgX(UINT Msg, WPARAM WParam, LPARAM LParam) {
         if ((Key >= VK_LEFT && Key <= VK_DOWN) || (Key >= IK_EVENT_JoyFirst && Key <= IK_EVENT_JoyLast))
             if (!IsTextInputWnd(Focused) || !Focused->IsShowWindow()) return 0;
     }
-    // The key-binding table (m_pShortcutManager) is filled by the XML UI's Shortcut sections;
-    // this entry runs no shortcut commands: a key that passed the filter goes to the windows.
+    // Key bindings: not while a replay plays or a modal window waits for its answer, unless
+    // the interface runs alone (console-only mode).
+    if (GIsOnlyQ5Console || (!GQ5ReplayMode && m_pVirtualWndMain->GetModalCount() == 0))
+        if (HookShortCutKey(Msg, WParam, LParam) == 1) return 1;
 
     if (Msg == WM_DESTROY || Msg == WM_CLOSE || Msg == WM_QUIT) {
         Finalize();
@@ -416,9 +418,14 @@ LRESULT ZConsoleWnd::DispatchWndMsgX(UINT Msg, WPARAM WParam, LPARAM LParam) {
             return Msg == WM_RBUTTONDOWN ? 1 : 0;
         case CONSOLESTATE_Lobby:
             if (Result) return Result;
-            // The lobby's pawn selection and game start come with the lobby windows; the
-            // clicks and Enter are the lobby's either way.
-            if (Msg == WM_LBUTTONDOWN || Msg == WM_RBUTTONDOWN) return 1;
+            // The clicks and Enter are the lobby's: a left click picks the character under
+            // the cursor. Enter starts the selected character through the lobby window,
+            // which this interface does not have: the key is taken and nothing starts.
+            if (Msg == WM_LBUTTONDOWN) {
+                PickLobbyCharacter();
+                return 1;
+            }
+            if (Msg == WM_RBUTTONDOWN) return 1;
             if (Msg == WM_KEYDOWN && WParam == VK_RETURN) return 1;
             return 0;
         default: return Result;
@@ -428,6 +435,10 @@ LRESULT ZConsoleWnd::DispatchWndMsgX(UINT Msg, WPARAM WParam, LPARAM LParam) {
 
 INT ZConsoleWnd::MasterConsoleEventProcess(INT Key, INT Action, FLOAT Value) {
     guard(ZConsoleWnd::MasterConsoleEventProcess);
+    // The system cursor in screen coordinates, as the root window manager takes the button
+    // and wheel messages: it converts them to the game window's client coordinates itself
+    // (CoordCompensate), so a windowed game that does not start at the screen's corner
+    // still hits the window under the cursor.
     POINT Cursor{0, 0};
     GetCursorPos(&Cursor);
     const LPARAM Point = PackPoint(Cursor.x, Cursor.y);
@@ -440,11 +451,13 @@ INT ZConsoleWnd::MasterConsoleEventProcess(INT Key, INT Action, FLOAT Value) {
         case IK_EVENT_MouseWheelUp:
         case IK_EVENT_MouseWheelDown:
             if (Action == 1) {
+                // One step, one dispatch: a step no window took is not sent again (a second
+                // dispatch would scroll a window that takes it late by two steps).
                 if (DispatchWndMsgX(WM_MOUSEWHEEL, (WPARAM)(INT_PTR)m_WheelDelta, Point)) {
                     m_bWheelConsumed = 1;
                     return 1;
                 }
-                return (INT)DispatchWndMsgX(WM_MOUSEWHEEL, (WPARAM)(INT_PTR)m_WheelDelta, Point);
+                return 0;
             }
             if (Action == 3) {
                 if (!m_bWheelConsumed) return 0;
@@ -513,8 +526,14 @@ INT ZConsoleWnd::GetDragDropState(ZCItem** OutItem, ZCWnd** OutSrcWnd) const {
 }
 
 void ZConsoleWnd::SetMoveAllItemState(INT State, ZCItem* Item) {
+    guard(ZConsoleWnd::SetMoveAllItemState);
+    // The moved item's tooltip shows the count that moves; it gets its own back when the
+    // move ends.
+    if (Item) m_MoveAllSavedTooltip = Item->Tooltip;
+    else if (m_pMoveAllItem) m_pMoveAllItem->Tooltip = m_MoveAllSavedTooltip;
     m_MoveAllItemState = State;
     m_pMoveAllItem = Item;
+    unguard;
 }
 
 INT ZConsoleWnd::GetMoveAllItemState(ZCItem** OutItem) const {

@@ -21,6 +21,8 @@
 #include "UnConsole.h"
 #include "ZConsoleServices.h"
 #include "ZConsoleRecords.h"
+#include "ZItem.h"
+#include "ZShortcutManager.h"
 
 class ZCObject;
 class ZCWnd;
@@ -850,6 +852,55 @@ public:
     // Uses the chosen shots for the equipped weapon (needs the inventory window and the hot
     // bar; nothing without them).
     void EquipAutoSpirit(INT Flag);
+
+    // ---- Keyboard input, shortcut commands and hot-bar use (ZConsoleInput.cpp,
+    // ZConsoleShortcuts.cpp) ----
+    // The key bindings' part of a window message: F10 as a system key counts as an ordinary
+    // key; a key-down (or system key-down) runs its binding through HandleKeyboardInput; the
+    // release of the key left of 1 (0xC0) is always taken; the input-method messages set the
+    // chat's input mode while no text field has the focus. 1 when a binding took the key.
+    INT HookShortCutKey(UINT Msg, WPARAM WParam, LPARAM LParam);
+    // The modifiers held now, the focus rules of the UI state, then the binding of the
+    // current state and the binding of every state (table in ZConsoleInput.cpp). 1 when a
+    // command took the key.
+    INT HandleKeyboardInput(INT Key, LPARAM LParam);
+    // The chat input mode read from the game window's input context when an input-method
+    // message comes while no text field has the focus and chat entry is off.
+    DWORD m_ChatIMEConversion = 0;
+    DWORD m_ChatIMESentence = 0;
+    // A left click in the lobby: the lobby character under the cursor becomes the selected
+    // one; clicking the selected one again replays its animation.
+    void PickLobbyCharacter();
+    INT m_LobbyPickedCharacter = -1;  // character index of the last pick; -1 none
+
+    // Runs a binding's command text (vocabulary in ZConsoleShortcuts.cpp). 0 when the
+    // command declines the key (it then goes on to the windows), else 1.
+    INT ExecuteShortcutCommand(FShortcutCommand Binding);
+    // The UI event that carries every command outside the vocabulary to the scripts: a
+    // stack of (command text as a string cell, nParam1, nParam2).
+    enum { UIEVENT_ShortcutCommand = 7 };
+    // Hot-bar slots: page x 12 + position, pages 0-9.
+    enum { SHORTCUT_PAGES = 10, SHORTCUT_SLOTS_PER_PAGE = 12, SHORTCUT_SLOTS = 120 };
+    enum EShortcutType { SHORTCUT_Item = 1, SHORTCUT_Skill, SHORTCUT_Action, SHORTCUT_Macro, SHORTCUT_Recipe };
+    INT GetShortcutPage() const { return m_ShortcutPage; }
+    // 1 when the page is 0-9 and became current, else 0 and nothing changes.
+    INT SetShortcutPage(INT Page);
+    // The shortcut record registered for the slot (AddShortCutItem), null when none.
+    const ZItemInfo* GetShortcutItem(INT Slot) const { return m_ShortcutItemMap.Find(Slot); }
+    // The slot's shortcut used; 0 for an empty slot.
+    INT UseShortcut(INT Slot);
+    // Uses one shortcut record (its type and ids as AddShortCutItem stored them).
+    INT UseShortcutItem(const ZItemInfo& Shortcut, INT bPKMode, INT bShift);
+    // Position 0-11 of the current page.
+    INT UseJoyPadShortcut(INT Position);
+    // The game event that fills a slot (stack layouts in ZConsoleShortcuts.cpp): 1 when the
+    // record was stored, 0 for a missing source item or a slot outside 0-119.
+    INT AddShortCutItem(Q5ParamStack* Stack);
+    // Empties every slot (a new shortcut list from the server starts with it).
+    void ClearShortcutItems() { m_ShortcutItemMap.Empty(); }
+    TMap<INT, ZItemInfo> m_ShortcutItemMap;  // slot -> the shortcut's record
+    INT m_ShortcutPage = 0;
+    TooltipInfo m_MoveAllSavedTooltip;        // the moved item's tooltip (SetMoveAllItemState)
 
 private:
     INT RegisterCrestFile(Q5ParamStack* Stack, INT Width, INT Height, INT MaxBytes, INT Kind);

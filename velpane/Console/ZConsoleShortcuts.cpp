@@ -1,0 +1,414 @@
+// ZConsoleWnd: the commands key bindings run (ExecuteShortcutCommand) and the hot bar as the
+// console sees it: the shortcut records registered per slot, the current page, using a
+// slot, the joypad's use of a slot. The key handling that finds a binding is in
+// ZConsoleInput.cpp.
+//
+// A command text is a command word and blank-separated "Name=value" parameters. The words
+// below run native code, first match wins; every other word goes to the scripts as UI
+// event 7 with the whole text as a string cell and "nParam1=", "nParam2=" (default -1).
+// "CameraSpeed" runs its own step and then goes on to the scripts as well.
+//
+// Shortcut records (ZItemInfo words used by the hot bar):
+//   EtcItemType  shortcut type (1 item, 2 skill, 3 action, 4 macro, 5 recipe)
+//   Reserved     slot 0-119
+//   ClassID      item class id, skill id, action id or macro id
+//   ServerID     item server id; the recipe index for a recipe
+//   Level        skill level
+//   ItemValue1   item owner (1 player inventory, 2 pet inventory)
+//   ItemValue2   the skill's flag (0 or 1)
+//   ItemValue11  the skill's MP cost
+//   ItemValue18  the event's last value (a skill's disabled flag)
+#include "ZConsoleWindow.h"
+#include "ZConsole.h"
+
+#include "EngineGlobals.h"
+#include "GameData.h"
+#include "UnActor.h"
+#include "UnCanvas.h"
+#include "UnClient.h"
+#include "UnParamStack.h"
+#include "UnParse.h"
+#include "VirtualKeys.h"
+#include "ZDialogBox.h"
+#include "ZOptionManager.h"
+#include "ZWnd.h"
+
+namespace {
+
+enum {
+    SHORTCUTCMD_Declined = 0,
+    SHORTCUTCMD_Done = 1,
+    SHORTCUTCMD_ToScripts = 2,  // the command's own step ran; the scripts hear of it too
+};
+
+enum { SHORTCUTCMD_InGameState = 5 };                  // engine console state of a running game
+enum { SHORTCUTCMD_MinFrameOn = 1283, SHORTCUTCMD_MinFrameOff = 1284 };  // system messages
+enum { SHORTCUTCMD_MinFrameEvent = 36, SHORTCUTCMD_ShortcutWndEvent = 65 };  // UI events
+enum { SHORTCUTCMD_GMLevelFirst = 1, SHORTCUTCMD_GMLevelLast = 6 };
+enum { SHORTCUTCMD_StackCells = 10 };
+enum { SHORTCUTCMD_ItemOwnerInventory = 1, SHORTCUTCMD_ItemOwnerPet = 2 };
+enum { SHORTCUTCMD_ConfirmUseDialog = 69 };  // dialog request: use the item (Reserved1) once confirmed
+constexpr FLOAT ShortcutCmdCameraRest = 5.f;  // where a camera value that reached 0 goes
+
+typedef INT (*FShortcutCmdHandler)(ZConsoleWnd& Console, const TCHAR* Params);
+
+ZCConsole* ShortcutCmdRoot(ZConsoleWnd& Console) { return Console.GetInGameConsole(); }
+
+UBOOL ShortcutCmdIsGM(ZConsoleWnd& Console) {
+    const User* Player = Console.GetPlayerUserRecord();
+    return Player && Player->BuilderLevel >= SHORTCUTCMD_GMLevelFirst && Player->BuilderLevel <= SHORTCUTCMD_GMLevelLast;
+}
+
+INT ShortcutCmdUseShortcutItem(ZConsoleWnd& Console, const TCHAR* Params) {
+    INT Num = -1;
+    Parse(Params, TEXT("Num="), Num);
+    // A binding without a position (or with a negative one) names no slot: it uses nothing,
+    // rather than the last slot of the page before.
+    if (Num < 0) return SHORTCUTCMD_Done;
+    Console.UseShortcut(Console.GetShortcutPage() * ZConsoleWnd::SHORTCUT_SLOTS_PER_PAGE + Num);
+    return SHORTCUTCMD_Done;
+}
+
+INT ShortcutCmdTargetCancel(ZConsoleWnd& Console, const TCHAR*) {
+    APlayerController* Controller = Cast<APlayerController>(Console.GetPlayerController());
+    if (Controller && Controller->bTargetCancelBlocked) return SHORTCUTCMD_Done;
+    Q5ParamStack Stack(SHORTCUTCMD_StackCells);
+    Stack.PushInt(0);
+    Console.RequestTargetCancel(&Stack);
+    return SHORTCUTCMD_Done;
+}
+
+// The chat window (whose edit box takes the focus) is not part of this interface.
+INT ShortcutCmdFocusChat(ZConsoleWnd&, const TCHAR*) { return SHORTCUTCMD_Done; }
+
+INT ShortcutCmdTabShowInventory(ZConsoleWnd& Console, const TCHAR*) {
+    if (Console.GetState() != SHORTCUTCMD_InGameState) return SHORTCUTCMD_Done;
+    // Tab moves the focus along a window's tab order before it opens the inventory.
+    if (ZCWnd* Focused = ZCWnd::GetFocusedWnd())
+        if (Focused->GetNextOrder() || Focused->GetPreOrder()) return SHORTCUTCMD_Declined;
+    if (ZCConsole* Root = ShortcutCmdRoot(Console)) Root->ToggleInventoryWnd();
+    return SHORTCUTCMD_Done;
+}
+
+INT ShortcutCmdShowInventory(ZConsoleWnd& Console, const TCHAR*) {
+    if (ZCConsole* Root = ShortcutCmdRoot(Console)) Root->ToggleInventoryWnd();
+    return SHORTCUTCMD_Done;
+}
+
+INT ShortcutCmdShowMain(ZConsoleWnd& Console, const TCHAR* Params) {
+    static const TCHAR* const Tabs[] = {TEXT("STATUS"), TEXT("SKILL"), TEXT("ACTION"), TEXT("PLEDGE"), TEXT("QUEST")};
+    FString Word;
+    Parse(Params, TEXT("Tab="), Word);
+    const FString Upper = Word.Caps();
+    INT Tab = -1;  // toggles the window
+    for (INT i = 0; i < (INT)(sizeof(Tabs) / sizeof(Tabs[0])); i++)
+        if (Upper.ExactEquals(Tabs[i])) Tab = i;
+    if (ZCConsole* Root = ShortcutCmdRoot(Console)) Root->ShowMainWnd(Tab, 0);
+    return SHORTCUTCMD_Done;
+}
+
+INT ShortcutCmdShowSystemMenu(ZConsoleWnd& Console, const TCHAR*) {
+    if (ZCConsole* Root = ShortcutCmdRoot(Console)) Root->ToggleSystemMenuWnd();
+    return SHORTCUTCMD_Done;
+}
+
+INT ShortcutCmdShowBoard(ZConsoleWnd& Console, const TCHAR*) {
+    if (ZCConsole* Root = ShortcutCmdRoot(Console)) Root->ToggleBoardWnd();
+    return SHORTCUTCMD_Done;
+}
+
+// The in-game root out of its state hides every hand-built game window; a second press
+// brings them back.
+INT ShortcutCmdHideAll(ZConsoleWnd& Console, const TCHAR*) {
+    if (ZCWnd* Root = Console.m_pConsole) {
+        if (Root->IsCurrentState()) Root->ExitState();
+        else Root->EnterState();
+    }
+    return SHORTCUTCMD_Done;
+}
+
+INT ShortcutCmdFinishHideAll(ZConsoleWnd& Console, const TCHAR*) {
+    if (ZCWnd* Root = Console.m_pConsole) Root->EnterState();
+    return SHORTCUTCMD_Done;
+}
+
+INT ShortcutCmdCloseAll(ZConsoleWnd& Console, const TCHAR*) {
+    if (ZCConsole* Root = ShortcutCmdRoot(Console)) Root->CloseAllWindow();
+    return SHORTCUTCMD_Done;
+}
+
+INT ShortcutCmdShowGM(ZConsoleWnd& Console, const TCHAR*) {
+    if (ShortcutCmdIsGM(Console))
+        if (ZCConsole* Root = ShortcutCmdRoot(Console)) Root->ToggleGMWnd();
+    return SHORTCUTCMD_Done;
+}
+
+INT ShortcutCmdShowGMPetition(ZConsoleWnd& Console, const TCHAR*) {
+    if (!ShortcutCmdIsGM(Console)) return SHORTCUTCMD_Done;
+    if (ZCConsole* Root = ShortcutCmdRoot(Console))
+        if (ZCWnd* Petition = Root->GetWnd(CWND_GMPetition)) {
+            Petition->ShowWindow();
+            Petition->SetFocus();
+        }
+    return SHORTCUTCMD_Done;
+}
+
+INT ShortcutCmdOpenMinimap(ZConsoleWnd& Console, const TCHAR*) {
+    Q5ParamStack Stack(SHORTCUTCMD_StackCells);
+    Console.RequestOpenMinimap(&Stack);
+    return SHORTCUTCMD_Done;
+}
+
+// The party window and its two companions, whose buff display it flips, are not part of
+// this interface.
+INT ShortcutCmdShowPartyBuff(ZConsoleWnd&, const TCHAR*) { return SHORTCUTCMD_Done; }
+
+INT ShortcutCmdApplyMinFrame(ZConsoleWnd& Console, const TCHAR*) {
+    ZCOptionManager* Options = Console.GetOptionManager();
+    if (!Options) return SHORTCUTCMD_Done;
+    UBOOL bOn = 0;
+    Options->GetOptionBool(TEXT("Video"), TEXT("ISKEEPMINFRAMERATE"), bOn);
+    Console.AddSystemMessage(bOn ? SHORTCUTCMD_MinFrameOff : SHORTCUTCMD_MinFrameOn, 0xFFFFFFFF);
+    Options->SetOptionBool(TEXT("Video"), TEXT("ISKEEPMINFRAMERATE"), bOn ? 0 : 1);
+    Console.ExecuteUIEvent(SHORTCUTCMD_MinFrameEvent);
+    return SHORTCUTCMD_Done;
+}
+
+INT ShortcutCmdShowMessenger(ZConsoleWnd& Console, const TCHAR*) {
+    if (ZCConsole* Root = ShortcutCmdRoot(Console)) Root->ToggleMessengerWnd();
+    return SHORTCUTCMD_Done;
+}
+
+INT ShortcutCmdShowMacroList(ZConsoleWnd& Console, const TCHAR*) {
+    if (ZCConsole* Root = ShortcutCmdRoot(Console)) Root->ToggleMacroListWnd();
+    return SHORTCUTCMD_Done;
+}
+
+INT ShortcutCmdShowChat(ZConsoleWnd& Console, const TCHAR*) {
+    if (ZCConsole* Root = ShortcutCmdRoot(Console)) Root->ToggleChatWnd();
+    return SHORTCUTCMD_Done;
+}
+
+INT ShortcutCmdSetPage(ZConsoleWnd& Console, const TCHAR* Params) {
+    INT Page = -1;
+    Parse(Params, TEXT("Num="), Page);
+    Console.SetShortcutPage(Page);
+    return SHORTCUTCMD_Done;
+}
+
+// Commands whose window (the chat window's tabs, the broadcast observer window, the licence,
+// notice and server-select windows) is not part of this interface: the key is taken and
+// nothing happens.
+INT ShortcutCmdNoWindow(ZConsoleWnd&, const TCHAR*) { return SHORTCUTCMD_Done; }
+
+INT ShortcutCmdToggleTargetName(ZConsoleWnd& Console, const TCHAR*) {
+    if (UViewport* Viewport = Console.GetMainViewport())
+        if (Viewport->Canvas) Viewport->Canvas->ToggleTargetName();
+    return SHORTCUTCMD_Done;
+}
+
+INT ShortcutCmdShowShortcutWnd(ZConsoleWnd& Console, const TCHAR*) {
+    Console.ExecuteUIEvent(SHORTCUTCMD_ShortcutWndEvent, FString());
+    return SHORTCUTCMD_Done;
+}
+
+INT ShortcutCmdShowOption(ZConsoleWnd& Console, const TCHAR*) {
+    if (ZCConsole* Root = ShortcutCmdRoot(Console)) Root->ShowOptionWnd();
+    return SHORTCUTCMD_Done;
+}
+
+INT ShortcutCmdPerspective(ZConsoleWnd& Console, const TCHAR* Params) {
+    FLOAT Speed = 1.f;
+    Parse(Params, TEXT("SPEED="), Speed);
+    if (APlayerController* Controller = Cast<APlayerController>(Console.GetPlayerController()))
+        for (FLOAT* Value : {&Controller->CameraDistance, &Controller->CameraHeight, &Controller->CameraPitch}) {
+            *Value += Speed;
+            if (*Value == 0.f) *Value = ShortcutCmdCameraRest;
+        }
+    return SHORTCUTCMD_Done;
+}
+
+INT ShortcutCmdCameraSpeed(ZConsoleWnd& Console, const TCHAR* Params) {
+    FLOAT Speed = 0.f;
+    Parse(Params, TEXT("SPEED="), Speed);
+    if (AYsmerePlayerController* Controller = Cast<AYsmerePlayerController>(Console.GetPlayerController()))
+        Controller->CameraSpeed += Speed;
+    return SHORTCUTCMD_ToScripts;
+}
+
+struct FShortcutCmdRow {
+    const TCHAR* Word;
+    FShortcutCmdHandler Handler;
+};
+
+const FShortcutCmdRow ShortcutCmdRows[] = {
+    {TEXT("UseShortcutItem"), ShortcutCmdUseShortcutItem},
+    {TEXT("TargetCancel"), ShortcutCmdTargetCancel},
+    {TEXT("FocusChatWindow"), ShortcutCmdFocusChat},
+    {TEXT("TabShowInventoryWindow"), ShortcutCmdTabShowInventory},
+    {TEXT("ShowInventoryWindow"), ShortcutCmdShowInventory},
+    {TEXT("ShowMainWindow"), ShortcutCmdShowMain},
+    {TEXT("ShowSystemMenuWindow"), ShortcutCmdShowSystemMenu},
+    {TEXT("ShowBoardWindow"), ShortcutCmdShowBoard},
+    {TEXT("HideAllWindow"), ShortcutCmdHideAll},
+    {TEXT("FinishHideAllWindow"), ShortcutCmdFinishHideAll},
+    {TEXT("CloseAllWindow"), ShortcutCmdCloseAll},
+    {TEXT("ShowGMWindow"), ShortcutCmdShowGM},
+    {TEXT("ShowGMPetitionWindow"), ShortcutCmdShowGMPetition},
+    {TEXT("RequestOpenMinimap"), ShortcutCmdOpenMinimap},
+    {TEXT("ShowPartyBuff"), ShortcutCmdShowPartyBuff},
+    {TEXT("ApplyMinFrame"), ShortcutCmdApplyMinFrame},
+    {TEXT("ShowMessengerWindow"), ShortcutCmdShowMessenger},
+    {TEXT("ShowMacroListWindow"), ShortcutCmdShowMacroList},
+    {TEXT("ShowChatWindow"), ShortcutCmdShowChat},
+    {TEXT("SetShortcutPage"), ShortcutCmdSetPage},
+    {TEXT("SetPrevChatType"), ShortcutCmdNoWindow},
+    {TEXT("SetNextChatType"), ShortcutCmdNoWindow},
+    {TEXT("BroadcastShowPartyWindow"), ShortcutCmdNoWindow},
+    {TEXT("BroadcastLockPosition"), ShortcutCmdNoWindow},
+    {TEXT("BroadcastInitPosition"), ShortcutCmdNoWindow},
+    {TEXT("BroadcastToggleShowClassOrName"), ShortcutCmdNoWindow},
+    {TEXT("BroadcastToggleTargetName"), ShortcutCmdToggleTargetName},
+    {TEXT("BroadcastSwitchMessageMode"), ShortcutCmdNoWindow},
+    {TEXT("EulaWndOKButton"), ShortcutCmdNoWindow},
+    {TEXT("ChinaWarnMsgOKButton"), ShortcutCmdNoWindow},
+    {TEXT("ServerSelectOKButton"), ShortcutCmdNoWindow},
+    {TEXT("ShowShortcutWnd"), ShortcutCmdShowShortcutWnd},
+    {TEXT("ShowOptionWindow"), ShortcutCmdShowOption},
+    {TEXT("Perspective"), ShortcutCmdPerspective},
+    {TEXT("CameraSpeed"), ShortcutCmdCameraSpeed},
+};
+
+}  // namespace
+
+INT ZConsoleWnd::ExecuteShortcutCommand(FShortcutCommand Binding) {
+    guard(ZConsoleWnd::ExecuteShortcutCommand);
+    // A binding of another state counts as handled: the key is the state's, not the windows'.
+    if (!Binding.State.IsEmpty() && Binding.State != ZCShortcutManager::NormalizeStateName(GetUIState())) return 1;
+    const TCHAR* Text = *Binding.Command;
+    for (const FShortcutCmdRow& Row : ShortcutCmdRows) {
+        const TCHAR* Params = Text;
+        if (!ParseCommand(&Params, Row.Word)) continue;
+        const INT Result = Row.Handler(*this, Params);
+        if (Result != SHORTCUTCMD_ToScripts) return Result;
+        break;
+    }
+    INT Param1 = -1, Param2 = -1;
+    Parse(Text, TEXT("nParam1="), Param1);
+    Parse(Text, TEXT("nParam2="), Param2);
+    Q5ParamStack Stack(SHORTCUTCMD_StackCells);
+    Stack.PushString(Text);
+    Stack.PushInt(Param1);
+    Stack.PushInt(Param2);
+    ExecuteUIEventWithStack(UIEVENT_ShortcutCommand, &Stack);
+    return 1;
+    unguard;
+}
+
+// ---- The hot bar ---------------------------------------------------------------------------
+
+INT ZConsoleWnd::SetShortcutPage(INT Page) {
+    if (Page < 0 || Page >= SHORTCUT_PAGES) return 0;
+    m_ShortcutPage = Page;
+    return 1;
+}
+
+INT ZConsoleWnd::UseShortcut(INT Slot) {
+    guard(ZConsoleWnd::UseShortcut);
+    const ZItemInfo* Shortcut = GetShortcutItem(Slot);
+    if (!Shortcut) return 0;
+    // A copy: using it may replace the slot's record.
+    const ZItemInfo Copy = *Shortcut;
+    return UseShortcutItem(Copy, 0, 0);
+    unguard;
+}
+
+INT ZConsoleWnd::UseShortcutItem(const ZItemInfo& Shortcut, INT bPKMode, INT bShift) {
+    guard(ZConsoleWnd::UseShortcut);
+    if (IsPKMode()) bPKMode = IsPKMode();
+    if (UViewport* Viewport = GetMainViewport())
+        if (Viewport->Input && Viewport->Input->KeyDown(VK_SHIFT)) bShift = 1;
+    switch (Shortcut.EtcItemType) {
+        case SHORTCUT_Item:
+            if (Shortcut.ConfirmMessage > 0) {
+                // The player confirms first; nothing is sent until then.
+                ZCDialogBoxInfo Info;
+                Info.DialogID = SHORTCUTCMD_ConfirmUseDialog;
+                Info.SetSystemMessage(Shortcut.ConfirmMessage);
+                Info.SetReserved(Shortcut.ServerID, -1, -1);
+                ShowDialogBox(Info);
+                return 0;
+            }
+            if (Shortcut.ItemValue1 == SHORTCUTCMD_ItemOwnerInventory) return RequestUseItem(Shortcut.ServerID);
+            if (Shortcut.ItemValue1 == SHORTCUTCMD_ItemOwnerPet) return RequestPetUseItem(Shortcut.ServerID);
+            return 0;
+        case SHORTCUT_Skill: {
+            Q5ParamStack Stack(SHORTCUTCMD_StackCells);
+            Stack.PushInt(Shortcut.ClassID);
+            Stack.PushInt(bPKMode);
+            Stack.PushInt(bShift);
+            RequestUseSkill(&Stack);
+            return 0;
+        }
+        case SHORTCUT_Action:
+        case SHORTCUT_Macro:
+            // Actions run through the console's action execution and macros through the
+            // macro list; neither is part of this interface.
+            return 0;
+        case SHORTCUT_Recipe: return RequestRecipeMakeInfo(Shortcut.ServerID);
+        default: return Shortcut.EtcItemType;
+    }
+    unguard;
+}
+
+INT ZConsoleWnd::UseJoyPadShortcut(INT Position) {
+    guard(ZConsoleWnd::UseJoyPadShortcut);
+    return UseShortcut(Position + m_ShortcutPage * SHORTCUT_SLOTS_PER_PAGE);
+    unguard;
+}
+
+INT ZConsoleWnd::AddShortCutItem(Q5ParamStack* Stack) {
+    guard(ZConsoleWnd::AddShortCutItem);
+    if (!Stack) return 0;
+    ZItemInfo Info;
+    Info.EtcItemType = Stack->Top();
+    Info.Reserved = Stack->Top();
+    switch (Info.EtcItemType) {
+        case SHORTCUT_Item: {
+            Info.ServerID = Stack->Top();
+            const INT Owner = Stack->Top();
+            if (Owner != SHORTCUTCMD_ItemOwnerInventory && Owner != SHORTCUTCMD_ItemOwnerPet) return Owner;
+            // The item's words come from the inventory (or the pet's) that holds it; neither
+            // window is part of this interface, so the item is not found.
+            return 0;
+        }
+        case SHORTCUT_Skill: {
+            Info.ClassID = Stack->Top();
+            Info.Level = Stack->Top();
+            Info.ItemValue2 = Stack->Top() ? 1 : 0;
+            Info.ItemValue18 = Stack->Top();
+            if (const FQ5MSData* Skill = GQ5GameData.GetMSData(Info.ClassID, Info.Level)) {
+                ZItemInfo::CopyText(Info.IconName, *Skill->IconName);
+                ZItemInfo::CopyText(Info.Name, *Skill->Name);
+                Info.ItemValue11 = Skill->MpConsume;
+            }
+            break;
+        }
+        case SHORTCUT_Action:
+        case SHORTCUT_Macro:
+            // The action list and the macro list (names and icons) are not part of this
+            // interface's game data: the record keeps its ids.
+            Info.ClassID = Stack->Top();
+            Info.ItemValue18 = Stack->Top();
+            break;
+        case SHORTCUT_Recipe:
+            Info.ServerID = Stack->Top();
+            Info.ItemValue18 = Stack->Top();
+            break;
+        default: return 0;
+    }
+    if (Stack->IsError() || Info.Reserved < 0 || Info.Reserved >= SHORTCUT_SLOTS) return 0;
+    m_ShortcutItemMap.Set(Info.Reserved, Info);
+    return 1;
+    unguard;
+}
