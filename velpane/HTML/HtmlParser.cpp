@@ -157,13 +157,17 @@ const TCHAR* ListParser::ReadText(HtmlElement* E, const TCHAR* P) const {
     while (*End && *End != '<') End++;
     std::u16string& S = E->Text.GetStd();
     S.clear();
-    S.reserve((size_t)(End - P));
-    UBOOL bLeading = m_LastKind != HEK_Font;
-    for (const TCHAR* Q = P; Q < End; Q++) {
-        if (*Q == '\r' || *Q == '\n') continue;
-        if (bLeading && HtmlIsBlank(*Q)) continue;
-        bLeading = 0;
-        S.push_back(*Q);
+    const TCHAR* Q = P;
+    // Leading blanks go (line breaks among them), unless FONT came just before.
+    if (m_LastKind != HEK_Font)
+        while (Q < End && HtmlIsBlank(*Q)) Q++;
+    S.reserve((size_t)(End - Q));
+    // Copied a line at a time; the line breaks themselves are left out.
+    while (Q < End) {
+        const TCHAR* Line = Q;
+        while (Q < End && *Q != '\r' && *Q != '\n') Q++;
+        S.append(Line, (size_t)(Q - Line));
+        while (Q < End && (*Q == '\r' || *Q == '\n')) Q++;
     }
     return End;
 }
@@ -346,15 +350,21 @@ const FHtmlCodeRow HtmlCodeRows[] = {
 
 void ListParser::ReplaceEntities(FString& Text) {
     std::u16string& S = Text.GetStd();
+    // Every entity and code starts with "&": most runs have none.
+    if (S.find(u'&') == std::u16string::npos) return;
     for (const FHtmlEntityRow& Row : HtmlEntityRows) {
         const std::u16string_view Entity(Row.Entity);
         const size_t Remembered = S.size();
-        // Every search starts again at the beginning: an "&" that a replacement leaves in
-        // front of "lt;" forms a new entity and is expanded too. Each replacement is
-        // shorter than its entity, so this ends.
-        for (size_t At = S.find(Entity); At != std::u16string::npos && At < Remembered; At = S.find(Entity))
+        // An "&" that a replacement leaves in front of "lt;" forms a new entity and is
+        // expanded too, as if every search began at the start again: text before the
+        // replaced place held no entity, so a new one can only begin within an entity's
+        // length before it. Each replacement is shorter than its entity, so this ends.
+        for (size_t At = S.find(Entity); At != std::u16string::npos && At < Remembered;) {
             S.replace(At, Entity.size(), Row.Replacement);
+            At = S.find(Entity, At >= Entity.size() ? At - Entity.size() : 0);
+        }
     }
+    if (S.find(u'&') == std::u16string::npos) return;
     for (const FHtmlCodeRow& Row : HtmlCodeRows) {
         // Searching goes on after each inserted name, not from the start again: names are
         // data, and one that holds its own code would otherwise be expanded for ever.
