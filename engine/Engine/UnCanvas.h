@@ -189,7 +189,8 @@ public:
         return DrawText(X, Y, Color, Text, 0, 0, 0, 0.f, 0, FontSlot, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1);
     }
     // Text of an HTML line in several colours: as DrawText with BoxWidth, wrapping when
-    // BoxWidth is above 0, HTML mode with FirstLineOffset, no emoticons; characters inside
+    // BoxWidth is above 0, HTML mode with FirstLineOffset (the first line at X, the others
+    // at X - FirstLineOffset), no emoticons; characters inside
     // a range take its colour (the last range that holds them), the others Color. Recorded
     // with the ranges as one text, "first-last:AARRGGBB" joined by ";". Returns the width
     // of the widest line.

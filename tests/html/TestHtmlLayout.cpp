@@ -60,7 +60,7 @@ TEST_F(HtmlLayoutTest, FlowAndDraws) {
          "FONT without COLOR colours nothing"},
         {"<HTML>a</CENTER></FONT>b</HTML>", 300, {"0,0 box 300 offset 0 'ab' FFDCDCDC []"},
          "unmatched end tags change nothing"},
-        {"<HTML><CENTER>ab<FONT>cd</FONT></CENTER></HTML>", 100, {"0,0 box 100 offset 36 'abcd' FFDCDCDC []"},
+        {"<HTML><CENTER>ab<FONT>cd</FONT></CENTER></HTML>", 100, {"36,0 box 100 offset 36 'abcd' FFDCDCDC []"},
          "a centred pair starts at (W - sum of widths) / 2"},
         {"<HTML>aaaa bbbb cccc</HTML>", 70,
          {"0,0 box 70 offset 0 'aaaa bbbb cccc' FFDCDCDC []"}, "wrapped in the frame's width"},
@@ -111,7 +111,7 @@ TEST_F(HtmlLayoutTest, OnlyTheFirstRunAfterALinkIsTheLink) {
                               300);
     EXPECT_EQ(DrawTexts(Page), (std::vector<std::string>{
                                    "0,0 box 300 offset 0 'link' FF00FF00 [0-3:FF00FF00]",
-                                   "0,0 box 300 offset 28 ' after more' FFDCDCDC [7-10:FF0000FF]",
+                                   "28,0 box 300 offset 28 ' after more' FFDCDCDC [7-10:FF0000FF]",
                                }));
     EXPECT_EQ(Site.Log, (std::vector<std::string>{"link 2 at 0,0 w28 target 'buy 5' caption 'sure?'"}));
     EXPECT_EQ(Site.Links[0].LinkEnd, 28);

@@ -142,6 +142,26 @@ TEST_F(HtmlTableTest, StrayCellsAndMissingEndTags) {
     EXPECT_EQ(Stray->Children.Num(), 2);
 }
 
+TEST_F(HtmlTableTest, NestingIsBounded) {
+    // Tables opened without end: the deepest ones are skipped, their text still shown.
+    FString Page = TEXT("<HTML>");
+    for (INT i = 0; i < 2000; i++) Page += TEXT("<TABLE><TR><TD>");
+    Page += TEXT("deep");
+    ZCHtmlFrame* Root = Build(*Page, 300);
+    ASSERT_NE(Root, nullptr);
+    INT Depth = 0;
+    ZCHtmlFrame* F = Root;
+    while (F->Children.Num() && F->Children[0]->Kind == HEK_Table) {
+        ZCHtmlTable* T = static_cast<ZCHtmlTable*>(F->Children[0]);
+        ASSERT_EQ(T->Rows.Num(), 1);
+        F = T->Rows[0][0];
+        Depth++;
+    }
+    EXPECT_EQ(Depth, HTML_MAX_TABLE_DEPTH);
+    ASSERT_EQ(F->Children.Num(), 1);
+    EXPECT_EQ(HtmlUtf8(static_cast<ZCHtmlTagInfo*>(F->Children[0])->Text), "deep");
+}
+
 TEST_F(HtmlTableTest, CellsLineUpInColumns) {
     ZCHtmlTable* T = Table(TEXT("<HTML><TABLE><TR><TD>a</TD><TD>b</TD></TR><TR><TD>aaaaaa</TD><TD>b</TD></TR></TABLE></HTML>"),
                            300);

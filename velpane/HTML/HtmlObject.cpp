@@ -318,8 +318,9 @@ void ZCHtmlTagInfo::DrawTextCode(ZCGDevice* Device, UBOOL bLink) {
     }
     const DWORD Own = bHasColour ? GetMatchedColor(*ColourText) : 0;
     const INT PY = Parent ? Parent->OffsetY : 0;
-    // The box starts where the line started: the first line begins StartOffset into it.
-    Device->DrawHtmlTextRanges(X - StartOffset, Y + PY, *All, WrapWidth, Font, StartOffset,
+    // The first line starts at X; the following ones StartOffset to the left of it, at the
+    // frame's left edge.
+    Device->DrawHtmlTextRanges(X, Y + PY, *All, WrapWidth, Font, StartOffset,
                                Ranges.Num() ? &Ranges[0] : nullptr, Ranges.Num(),
                                bLink ? HTML_COLOR_LINK : HTML_COLOR_TEXT, bLink, Own ? Own : HTML_COLOR_LINK);
 }
@@ -478,7 +479,7 @@ void ZCHtmlFrame::LoadHtml(const FHtmlElementList& List, INT& Cursor, UBOOL bHas
             Cursor++;
             break;
         case HEK_Table:
-            if (E.IsStart) {
+            if (E.IsStart && GetTableDepth() < HTML_MAX_TABLE_DEPTH) {
                 ZCHtmlTable* T = new ZCHtmlTable;
                 T->Parent = this;
                 T->Viewer = Viewer;
@@ -627,6 +628,13 @@ void ZCHtmlFrame::Draw(ZCGDevice* Device) {
 
 INT ZCHtmlFrame::GetPercentWidth(INT Total) const {
     return bWidthPercent ? (INT)((SQWORD)Total * WidthValue / 100) : 0;
+}
+
+INT ZCHtmlFrame::GetTableDepth() const {
+    INT Depth = 0;
+    for (const ZCHtmlObject* O = this; O; O = O->Parent)
+        if (O->Kind == HEK_Table) Depth++;
+    return Depth;
 }
 
 INT ZCHtmlFrame::GetContentBottom() const {

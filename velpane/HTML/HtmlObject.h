@@ -51,6 +51,12 @@ enum : DWORD {
 // Thai word-wrap buffer this many.
 enum { HTML_LINK_BUFFER = 256, HTML_THAI_BUFFER = 1024 };
 
+// Tables nest at most this deep. Building, flowing and drawing recurse once per level, so a
+// page that opens tables without end would otherwise run the game thread out of stack; a
+// table tag deeper than this is skipped like an unknown tag and its cells' contents flow in
+// the cell that holds it.
+enum { HTML_MAX_TABLE_DEPTH = 32 };
+
 // A link piece laid out on the page, for the viewer to make its link window.
 struct FHtmlLinkPiece {
     INT Kind = HLK_None;  // HLK_Link or HLK_Command: file mode; HLK_Action: action mode
@@ -228,6 +234,8 @@ public:
 
     // The page's scroll range: the absolute bottom of its last child (0 without children).
     INT GetContentBottom() const;
+    // How many tables hold this frame.
+    INT GetTableDepth() const;
 
     INT Padding = 0;
     INT Border = 0;
