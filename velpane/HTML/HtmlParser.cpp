@@ -350,25 +350,29 @@ const FHtmlCodeRow HtmlCodeRows[] = {
 
 void ListParser::ReplaceEntities(FString& Text) {
     std::u16string& S = Text.GetStd();
-    // Every entity and code starts with "&": most runs have none.
-    if (S.find(u'&') == std::u16string::npos) return;
+    // Every entity and code starts with "&": most runs have none, and no search need look
+    // before the first one (replacements only ever put an "&" where one was).
+    size_t FirstAmp = S.find(u'&');
+    if (FirstAmp == std::u16string::npos) return;
     for (const FHtmlEntityRow& Row : HtmlEntityRows) {
         const std::u16string_view Entity(Row.Entity);
         const size_t Remembered = S.size();
+        if (S.size() - FirstAmp < Entity.size()) continue;
         // An "&" that a replacement leaves in front of "lt;" forms a new entity and is
         // expanded too, as if every search began at the start again: text before the
         // replaced place held no entity, so a new one can only begin within an entity's
         // length before it. Each replacement is shorter than its entity, so this ends.
-        for (size_t At = S.find(Entity); At != std::u16string::npos && At < Remembered;) {
+        for (size_t At = S.find(Entity, FirstAmp); At != std::u16string::npos && At < Remembered;) {
             S.replace(At, Entity.size(), Row.Replacement);
             At = S.find(Entity, At >= Entity.size() ? At - Entity.size() : 0);
         }
     }
-    if (S.find(u'&') == std::u16string::npos) return;
+    FirstAmp = S.find(u'&', FirstAmp);
+    if (FirstAmp == std::u16string::npos) return;
     for (const FHtmlCodeRow& Row : HtmlCodeRows) {
         // Searching goes on after each inserted name, not from the start again: names are
         // data, and one that holds its own code would otherwise be expanded for ever.
-        size_t From = 0;
+        size_t From = FirstAmp;
         for (;;) {
             const size_t At = S.find(Row.Code, From);
             if (At == std::u16string::npos) break;
