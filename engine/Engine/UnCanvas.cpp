@@ -658,6 +658,61 @@ INT UCanvas::DrawText(INT X, INT Y, DWORD Color, const TCHAR* Text, INT A4, INT 
     return Widest;
 }
 
+INT UCanvas::DrawRangedText(INT X, INT Y, DWORD Color, const TCHAR* Text, INT BoxWidth, INT FontSlot,
+                            INT FirstLineOffset, const FCanvasColorRange* Ranges, INT NumRanges) {
+    if (Recording()) {
+        FString RangeText;
+        for (INT i = 0; Ranges && i < NumRanges; i++) {
+            if (i) RangeText += TEXT(";");
+            RangeText += FString::Printf(TEXT("%d-%d:%08X"), Ranges[i].First, Ranges[i].Last, Ranges[i].Color);
+        }
+        Record(TEXT("DrawRangedText"), -1, X, Y, Color, Text ? Text : TEXT(""), BoxWidth, FontSlot, FirstLineOffset,
+               *RangeText);
+    } else {
+        CallCount++;
+    }
+    if (!Text || !*Text) return 0;
+    UQ5Font* Font = GetFont(FontSlot);
+    if (!Font) return 0;
+    INT Len = 0;
+    const TCHAR* P = PrepareText(Text, 0, Len);
+    TArray<FTextLine>& Lines = LineScratch;
+    const INT Offset = Max(FirstLineOffset, 0);
+    const INT LineHeight = LayoutText(P, Len, Font, BoxWidth, BoxWidth > 0, Offset, 0, Lines);
+    INT Widest = 0;
+    for (const FTextLine& L : Lines) Widest = Max(Widest, L.Width);
+    if (!Drawing()) return Widest;
+    UTexture* Page = Font->GetFontTexture();
+    for (INT li = 0; li < Lines.Num(); li++) {
+        const FTextLine& L = Lines[li];
+        const SQWORD LineY64 = (SQWORD)Y + (SQWORD)li * LineHeight;
+        if (LineY64 >= (SQWORD)SizeY + FONT_MAX_GLYPH_SIZE) break;
+        if (LineY64 < -TEXT_MAX_EXTENT) continue;
+        const INT LineY = (INT)LineY64;
+        INT Pen = appTextExtent((SQWORD)X + L.X), LastX = Pen, LastW = 0;
+        for (INT i = L.Start; i < L.End; i++) {
+            const TCHAR Ch = P[i];
+            if (Ch < 0x20) continue;
+            const INT* G = Font->FindGlyph(Ch);
+            if (!G || G[2] <= 0 || G[3] <= 0) continue;
+            DWORD CharColor = Color;
+            for (INT r = 0; Ranges && r < NumRanges; r++)
+                if (i >= Ranges[r].First && i <= Ranges[r].Last) CharColor = Ranges[r].Color;
+            const FColor C(CharColor);
+            const INT GlyphY = LineY + (LineHeight > 0 ? LineHeight - G[3] : 0);
+            if (i > L.Start && IsOverlayMark(Ch)) {
+                DrawGlyph(LastX + LastW - G[2], GlyphY, G, Page, C, INT_MAX);
+                continue;
+            }
+            DrawGlyph(Pen, GlyphY, G, Page, C, INT_MAX);
+            LastX = Pen;
+            LastW = G[2];
+            Pen = appAddExtent(Pen, G[2]);
+        }
+    }
+    return Widest;
+}
+
 INT UCanvas::GetTextSize(const TCHAR* Text, FTextSize* Out, INT WrapWidth, INT P4, INT WrapFlag, INT FontSlot,
                          void* LineRecord, INT FirstLineOffset) {
     Record(TEXT("GetTextSize"), 51, Text ? Text : TEXT(""), FCanvasArg::Ptr(Out), WrapWidth, P4, WrapFlag, FontSlot,

@@ -13,7 +13,7 @@
 //   58 DrawSpecialDigit    60 DrawViewport       71 SetClip            76 DrawChatting
 //   77 BroadcastObserverEnter                    78 BroadcastObserverExit
 // Unnumbered: DrawMinimapLoc, DrawRadarBack, DrawRadarEtc, DrawRadarTarget,
-// MakeThaiCharArray.
+// MakeThaiCharArray, DrawRangedText.
 //
 // Colours are ARGB DWORDs (0xAARRGGBB); alphas are 0..255. "Texture" arguments take any
 // UMaterial: a UFinalBlend draws the texture it wraps. Null or empty textures draw nothing.
@@ -64,6 +64,13 @@ struct ENGINE_API FCanvasCall {
     INT Slot = -1;  // the engine's slot number, -1 for unnumbered operations
     TArray<FCanvasArg> Args;
     FString ToString() const;  // "DrawTexture(1, 2, ...)"
+};
+
+// A span of characters [First, Last] of a text drawn in its own colour (DrawRangedText).
+struct FCanvasColorRange {
+    INT First = 0;
+    INT Last = 0;
+    DWORD Color = 0;
 };
 
 // Output of GetTextSize.
@@ -184,6 +191,14 @@ public:
     INT DrawTextSimple(INT X, INT Y, DWORD Color, const TCHAR* Text, INT FontSlot = 0) {
         return DrawText(X, Y, Color, Text, 0, 0, 0, 0.f, 0, FontSlot, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1);
     }
+    // Text of an HTML line in several colours: as DrawText with BoxWidth, wrapping when
+    // BoxWidth is above 0, HTML mode with FirstLineOffset (the first line at X, the others
+    // at X - FirstLineOffset), no emoticons; characters inside
+    // a range take its colour (the last range that holds them), the others Color. Recorded
+    // with the ranges as one text, "first-last:AARRGGBB" joined by ";". Returns the width
+    // of the widest line.
+    virtual INT DrawRangedText(INT X, INT Y, DWORD Color, const TCHAR* Text, INT BoxWidth, INT FontSlot,
+                               INT FirstLineOffset, const FCanvasColorRange* Ranges, INT NumRanges);
     // 51: measures Text as DrawText would lay it out: WrapWidth and WrapFlag as a5 and a6,
     // FontSlot as a9, FirstLineOffset as a14. Out gets the widest line's width and the
     // total height. Returns where the last line ends: its width, plus FirstLineOffset when

@@ -324,6 +324,23 @@ INT ZCGDevice::DrawHtmlText(INT X, INT Y, DWORD Color, const TCHAR* Text, INT A5
     unguard;
 }
 
+INT ZCGDevice::DrawHtmlTextRanges(INT X, INT Y, const TCHAR* Text, INT WrapWidth, INT FontSlot, INT StartOffset,
+                                  const FCanvasColorRange* Ranges, INT NumRanges, DWORD Color, UBOOL bLink,
+                                  DWORD LinkColor) {
+    guard(ZCGDevice::DrawHtmlTextRanges);
+    if (!m_pCanvas || !Text) return 0;
+    FTextSize Size;
+    GetTextSize(&Size, Text, WrapWidth, 0, WrapWidth > 0, nullptr, StartOffset, FontSlot);
+    const INT AbsX = m_nOriginX + X;
+    const INT AbsY = m_nOriginY + Y;
+    const INT Drawn = m_pCanvas->DrawRangedText(AbsX, AbsY, bLink ? LinkColor : Color, Text, WrapWidth, FontSlot,
+                                                StartOffset, Ranges, NumRanges);
+    m_nLastTextHeight = Size.Height;
+    AddExtent(AbsY, Size.Height);
+    return Drawn;
+    unguard;
+}
+
 void ZCGDevice::FillRect(INT X, INT Y, INT Width, INT Height, DWORD Color) {
     guard(ZCGDevice::FillRect);
     if (!m_pCanvas) return;

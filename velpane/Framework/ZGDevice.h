@@ -27,6 +27,7 @@ class UCanvas;
 class UMaterial;
 class UTexture;
 struct FTextSize;
+struct FCanvasColorRange;
 struct ThaiCharacter;
 class FQ5TextAlignParser;
 
@@ -111,6 +112,14 @@ public:
     // line starting (origin x - line start x) into the box.
     INT DrawHtmlText(INT X, INT Y, DWORD Color, const TCHAR* Text, INT A5 = 0, INT A6 = 0, INT A7 = 0, INT A8 = 0,
                      INT A9 = 0, INT A10 = 0, INT A11 = 0, INT A12 = 0, INT A13 = 0);
+    // A text of an HTML page in several colours: the first line starts at (X, Y),
+    // StartOffset into a box WrapWidth wide (0 no wrapping), and the following lines start
+    // StartOffset to the left of X, so a run continues the line of the text before it. Characters inside Ranges take the
+    // range's colour; the others Color, or LinkColor when bLink marks the text as a link.
+    // Returns the widest line's width (0 without canvas or text).
+    INT DrawHtmlTextRanges(INT X, INT Y, const TCHAR* Text, INT WrapWidth, INT FontSlot, INT StartOffset,
+                           const FCanvasColorRange* Ranges, INT NumRanges, DWORD Color, UBOOL bLink,
+                           DWORD LinkColor);
     // The white texture stretched over the rectangle in the colour (slot 42).
     void FillRect(INT X, INT Y, INT Width, INT Height, DWORD Color);
     // Slot 45: the texel region modulated by the colour.

@@ -1,0 +1,114 @@
+// Page tokenizing and layout: a 10 KB page with a table and 20 links, and a 100 KB page of
+// the same make, tokenized, built, flowed, placed and drawn on a counting canvas with a
+// fixed font. Bytes processed are the page's UTF-16 size.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "EngineGlobals.h"
+#include "HtmlObject.h"
+#include "HtmlParser.h"
+#include "UnCanvas.h"
+#include "UnFont.h"
+#include "UnTex.h"
+#include "ZGDevice.h"
+
+namespace {
+
+class FBenchHtmlSite : public IHtmlViewerSite {
+public:
+    void AddLink(const FHtmlLinkPiece&) override { Links++; }
+    void AddControl(const FHtmlControlSpec&) override {}
+    UMaterial* LoadPageTexture(const TCHAR*) override { return nullptr; }
+    void WrapThaiText(const TCHAR*, INT) override {}
+    INT Links = 0;
+};
+
+struct FBenchHtml {
+    UCanvas* Canvas = nullptr;
+    ZCGDevice* Device = nullptr;
+    FBenchHtml() {
+        appSetLogEcho(0);
+        UTexture::StaticInitTextures();
+        Canvas = ConstructObject<UCanvas>();
+        Canvas->Init(1024, 768, CANVAS_Null);
+        UQ5FixedFont* Font = ConstructObject<UQ5FixedFont>();
+        Font->Setup(7, 12);
+        Canvas->SetFont(0, Font, 1);
+        UCanvas::SetViewportCanvas(Canvas);
+        Device = new ZCGDevice();
+        Device->SetCanvas(Canvas);
+    }
+    ~FBenchHtml() {
+        delete Device;
+        UCanvas::SetViewportCanvas(nullptr);
+        Canvas->ConditionalDestroy();
+        UObject::CollectGarbage();
+    }
+};
+
+// A page of about Bytes bytes (UTF-16): a heading, a 4 x 5 table of links, then paragraphs
+// with coloured words, entities and line breaks up to the size.
+FString MakePage(size_t Bytes) {
+    std::u16string P = u"<HTML><CENTER><FONT COLOR=LEVEL>Notice board</FONT></CENTER><BR>";
+    P += u"<TABLE BORDER=1 WIDTH=100% BGCOLOR=202830>";
+    for (int r = 0; r < 5; r++) {
+        P += u"<TR>";
+        for (int c = 0; c < 4; c++) {
+            const std::string N = std::to_string(r * 4 + c);
+            P += u"<TD ALIGN=center><A ACTION=\"board read " + std::u16string(N.begin(), N.end()) +
+                 u"\" MSG=\"Open?\">Topic " + std::u16string(N.begin(), N.end()) + u"</A></TD>";
+        }
+        P += u"</TR>";
+    }
+    P += u"</TABLE><BR>";
+    while (P.size() * 2 < Bytes) {
+        P += u"The caravan leaves at dawn &amp; returns by dusk; <FONT COLOR=FFCC00>bring water</FONT> "
+             u"and a spare\r\nbow string. Ask the quartermaster for more.<BR>";
+    }
+    P += u"</HTML>";
+    return FString(P);
+}
+
+void RunPage(benchmark::State& State, size_t Bytes) {
+    FBenchHtml B;
+    const FString Page = MakePage(Bytes);
+    ListParser Parser;
+    FBenchHtmlSite Site;
+    for (auto _ : State) {
+        FHtmlElementList* List = Parser.CreateElementList(*Page);
+        ZCHtmlFrame* Root = ZCHtmlFrame::BuildPage(*List, &Site, 0, 400, 300);
+        ListParser::DeleteElementList(List);
+        Root->Draw(B.Device);
+        benchmark::DoNotOptimize(Root->Height);
+        delete Root;
+    }
+    State.SetBytesProcessed((int64_t)State.iterations() * Page.Len() * 2);
+    State.counters["links"] = (double)Site.Links / (double)State.iterations();
+}
+
+// Tokenizing alone, to tell the two costs apart.
+void TokenizePage(benchmark::State& State, size_t Bytes) {
+    FBenchHtml B;
+    const FString Page = MakePage(Bytes);
+    ListParser Parser;
+    for (auto _ : State) {
+        FHtmlElementList* List = Parser.CreateElementList(*Page);
+        benchmark::DoNotOptimize(List->Num());
+        ListParser::DeleteElementList(List);
+    }
+    State.SetBytesProcessed((int64_t)State.iterations() * Page.Len() * 2);
+}
+
+void BM_HtmlPage10K(benchmark::State& State) { RunPage(State, 10 * 1024); }
+void BM_HtmlPage100K(benchmark::State& State) { RunPage(State, 100 * 1024); }
+void BM_HtmlTokenize10K(benchmark::State& State) { TokenizePage(State, 10 * 1024); }
+void BM_HtmlTokenize100K(benchmark::State& State) { TokenizePage(State, 100 * 1024); }
+BENCHMARK(BM_HtmlPage10K)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HtmlPage100K)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HtmlTokenize10K)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HtmlTokenize100K)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

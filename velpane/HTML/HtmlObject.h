@@ -1,0 +1,255 @@
+// Layout objects of the HTML viewer: ZCHtmlObject (the abstract base), ZCHtmlTagInfo (a text
+// run, a line break, an image or a form control), ZCHtmlFrame (a container flowing its
+// children top to bottom: the page and every table cell), the page-build state they share,
+// and IHtmlViewerSite, what layout needs of the viewer that owns the tree. Tables are
+// ZCHtmlTable (HtmlTable.h).
+//
+// A page's element list is turned once into a tree (LoadHtml), flowed within a width
+// (Align), given its final places (AlignPosition: right and centre alignment, the viewer's
+// link and control windows) and drawn every frame (Draw). Layout objects are plain heap
+// objects; form controls and links are the viewer's windows, layout only reserves their
+// place.
+//
+// Virtual operations of ZCHtmlObject, by slot: 1 Align, 2 AlignPosition, 3 Draw,
+// 4 IsPercentWidth, 5 GetPercentWidth, 6 Release.
+#pragma once
+
+#include "Core.h"
+#include "HtmlParser.h"
+
+class ZCGDevice;
+class UMaterial;
+class ZCHtmlFrame;
+
+// Link kinds of a text run, and the kinds of the other tag objects.
+enum EHtmlLinkKind {
+    HLK_None = 0,
+    HLK_Link = 1,     // a local page ("LINK")
+    HLK_Action = 2,   // a server request ("ACTION")
+    HLK_Button = 3,
+    HLK_MultiEdit = 4,
+    HLK_Edit = 5,
+    HLK_Image = 6,
+    HLK_ComboBox = 7,
+    HLK_Command = 8,  // a console command ("CMD")
+};
+
+// Horizontal alignment of an object (the alignment stack's values).
+enum EHtmlHAlign { HHA_None = 0, HHA_Center = 1, HHA_Left = 2, HHA_Right = 3 };
+// Vertical alignment of a cell's content in its row.
+enum EHtmlVAlign { HVA_None = 0, HVA_Center = 1, HVA_Top = 2, HVA_Bottom = 3 };
+
+// Colours of page text and cell borders.
+enum : DWORD {
+    HTML_COLOR_TEXT = 0xFFDCDCDCu,
+    HTML_COLOR_LINK = 0xFF6699FFu,
+    HTML_COLOR_LEVEL = 0xFFFFCC00u,
+    HTML_COLOR_BORDER = 0xFFDCDCDCu,
+};
+
+// The current link target and message hold this many characters with the terminator; the
+// Thai word-wrap buffer this many.
+enum { HTML_LINK_BUFFER = 256, HTML_THAI_BUFFER = 1024 };
+
+// Tables nest at most this deep. Building, flowing and drawing recurse once per level, so a
+// page that opens tables without end would otherwise run the game thread out of stack; a
+// table tag deeper than this is skipped like an unknown tag and its cells' contents flow in
+// the cell that holds it.
+enum { HTML_MAX_TABLE_DEPTH = 32 };
+
+// A link piece laid out on the page, for the viewer to make its link window.
+struct FHtmlLinkPiece {
+    INT Kind = HLK_None;  // HLK_Link or HLK_Command: file mode; HLK_Action: action mode
+    INT X = 0, Y = 0;     // absolute (viewer coordinates)
+    INT AlignedX = 0;
+    INT ParentOffsetY = 0;
+    INT Width = 0, Height = 0, WrapWidth = 0, LinkEnd = 0;
+    INT ParentX = 0, ParentY = 0;  // the parent frame's absolute position
+    FString Target;
+    FString Caption;
+};
+
+// A form control of the page, for the viewer to create.
+struct FHtmlControlSpec {
+    INT Kind = HLK_None;  // HLK_Button, HLK_MultiEdit, HLK_Edit or HLK_ComboBox
+    INT X = 0, Y = 0, Width = 0, Height = 0;  // absolute
+    FString Name;     // the variable of edits and combo boxes
+    FString Target;   // a button's or an edit's action, a combo box's list
+    FString Caption;  // a button's caption
+    FString ForeTexture, BackTexture;
+    INT EditType = 0, MaxLength = 0, Selection = 0;
+};
+
+// What layout asks of the viewer that owns the tree. The viewer outlives its tree.
+class IHtmlViewerSite {
+public:
+    virtual ~IHtmlViewerSite() = default;
+    virtual void AddLink(const FHtmlLinkPiece& Piece) = 0;
+    virtual void AddControl(const FHtmlControlSpec& Spec) = 0;
+    // The texture of a page image; null when there is none (the image then draws nothing).
+    virtual UMaterial* LoadPageTexture(const TCHAR* Name) = 0;
+    // Thai HTML mode: a sequence of consecutive text runs, joined, for the word-wrap tool.
+    virtual void WrapThaiText(const TCHAR* Text, INT Width) = 0;
+};
+
+// "LEVEL" gives the level colour; any other text is read as hexadecimal after "0xff" put in
+// front of it (six digits give an opaque colour; "#RRGGBB" reads only the prefix and gives
+// a transparent blue). Null gives 0.
+DWORD GetMatchedColor(const TCHAR* Text);
+
+// ==== Page-build state ====================================================================
+// Shared by every viewer (one page is built at a time, on the game thread): reset when a
+// page is released, when a viewer goes and at the start of every build.
+struct FHtmlBuildState {
+    TArray<INT> AlignStack;
+    TArray<INT> VAlignStack;
+    // Colour values of the open FONT tags; an entry without a value colours nothing.
+    struct FColourEntry {
+        UBOOL bHasValue = 0;
+        FString Value;
+    };
+    TArray<FColourEntry> ColourStack;
+    TCHAR LinkTarget[HTML_LINK_BUFFER] = {0};
+    TCHAR LinkMessage[HTML_LINK_BUFFER] = {0};
+    UBOOL bBuilding = 0;
+
+    void Reset();
+    INT TopAlign();   // pushes a 0 first when empty
+    INT TopVAlign();  // the same
+    // Copies at most HTML_LINK_BUFFER - 1 characters; a longer value is cut there.
+    static void CopyBounded(TCHAR (&Dest)[HTML_LINK_BUFFER], const TCHAR* Src);
+};
+FHtmlBuildState& GHtmlBuildState();
+
+// Holds the shared state for one page build (loading, flowing and placing, which creates
+// the viewer's windows). A second scope opened while one is held is refused: IsEntered()
+// is 0, the refusal is logged, and the build in progress keeps its state. A control that
+// asks for a page from its creation thus cannot rebuild the page under the one being laid
+// out.
+class FHtmlPageBuildScope {
+public:
+    FHtmlPageBuildScope();
+    ~FHtmlPageBuildScope();
+    FHtmlPageBuildScope(const FHtmlPageBuildScope&) = delete;
+    FHtmlPageBuildScope& operator=(const FHtmlPageBuildScope&) = delete;
+    UBOOL IsEntered() const { return bEntered; }
+
+private:
+    UBOOL bEntered = 0;
+};
+// Resets the shared state (a page released, a viewer destroyed). Refused while a build runs.
+void HtmlResetBuildState();
+
+// ==== Objects =============================================================================
+
+class ZCHtmlObject {
+public:
+    virtual ~ZCHtmlObject() = default;
+    virtual void Align(INT Width, INT Height) = 0;          // 1
+    virtual void AlignPosition(INT Width, INT Height) = 0;  // 2
+    virtual void Draw(ZCGDevice* Device) = 0;               // 3
+    virtual UBOOL IsPercentWidth() const { return 0; }      // 4
+    virtual INT GetPercentWidth(INT Total) const { return 0; }  // 5
+    virtual void Release() {}                               // 6
+
+    // hAlign centre keeps x as alignedX; right moves x to the parent's right edge.
+    void ApplyHorizontalAlign(INT ParentWidth);
+    void GetAbsolutePosition(INT& OutX, INT& OutY) const;
+    // A text run without a link.
+    UBOOL IsPlainText() const;
+    UBOOL IsText() const { return Kind == HEK_Text; }
+    // Where the run's last line ends (0 for anything but a text run).
+    virtual INT GetEndOffset() const { return 0; }
+
+    INT Kind = 0;
+    INT X = 0, Y = 0;
+    INT AlignedX = 0;
+    INT ParentOffsetY = 0;
+    ZCHtmlFrame* Parent = nullptr;
+    IHtmlViewerSite* Viewer = nullptr;
+    INT Width = 0, Height = 0, MinWidth = 0;
+    INT HAlign = HHA_None;
+    INT VAlign = HVA_None;
+    INT OffsetY = 0;
+    INT Font = 0;
+    ZCHtmlObject* Previous = nullptr;
+    ZCHtmlObject* Next = nullptr;
+    INT LinkKind = HLK_None;  // tag objects only
+};
+
+class ZCHtmlTagInfo : public ZCHtmlObject {
+public:
+    // Fills the object from the element at Cursor by its kind and moves Cursor on by one.
+    void LoadHtml(const FHtmlElementList& List, INT& Cursor);
+    void MakeTextCodeInfo(const HtmlElement& E);
+    void DrawTextCode(ZCGDevice* Device, UBOOL bLink);
+
+    void Align(INT Width, INT Height) override;
+    void AlignPosition(INT Width, INT Height) override;
+    void Draw(ZCGDevice* Device) override;
+    void Release() override;
+    INT GetEndOffset() const override { return Kind == HEK_Text ? EndOffset : 0; }
+
+    // The texts of the chain this run leads: its own, then the following plain runs when it
+    // is a plain run.
+    FString ChainText() const;
+
+    FString Text;
+    UBOOL bHasColour = 0;
+    FString ColourText;
+    FString Target;
+    FString Caption;
+    FString ForeTexture, BackTexture;
+    INT Selection = 0;
+    INT MaxLength = 0;
+    INT EditType = 0;
+    INT WrapWidth = 0;
+    INT StartOffset = 0;
+    INT EndOffset = 0;
+    INT LinkEnd = 0;
+    UMaterial* Texture = nullptr;
+};
+
+class ZCHtmlFrame : public ZCHtmlObject {
+public:
+    ~ZCHtmlFrame() override;
+
+    // Builds a page inside one FHtmlPageBuildScope: loads the frame from the first element,
+    // flows it in Width and places it (the viewer's windows are made then). Null when a
+    // build is already running.
+    static ZCHtmlFrame* BuildPage(const FHtmlElementList& List, IHtmlViewerSite* Viewer, INT FontSlot, INT Width,
+                                  INT Height);
+
+    // Builds the children from the element at Cursor through the frame's own end tag (or
+    // the end of the list); leaves Cursor after it.
+    virtual void LoadHtml(const FHtmlElementList& List, INT& Cursor, UBOOL bHasBorderFlag);
+    void ReadCellAttributes(const HtmlElement& E);
+
+    void Align(INT Width, INT Height) override;
+    void AlignPosition(INT Width, INT Height) override;
+    void Draw(ZCGDevice* Device) override;
+    UBOOL IsPercentWidth() const override { return bWidthPercent; }
+    INT GetPercentWidth(INT Total) const override;
+    void Release() override;
+
+    // The page's scroll range: the absolute bottom of its last child (0 without children).
+    INT GetContentBottom() const;
+    // How many tables hold this frame.
+    INT GetTableDepth() const;
+
+    INT Padding = 0;
+    INT Border = 0;
+    INT FixedWidth = -1;
+    INT WidthValue = 0;
+    UBOOL bWidthPercent = 0;
+    UBOOL bHasBorder = 0;
+    TArray<ZCHtmlObject*> Children;  // owned
+    INT NextLinkKind = HLK_None;
+    TCHAR ThaiBuffer[HTML_THAI_BUFFER] = {0};
+
+protected:
+    // Appends a child made in this frame, linking it to the one before.
+    void AddChild(ZCHtmlObject* Child);
+    ZCHtmlTagInfo* CreateTagObject(const FHtmlElementList& List, INT& Cursor);
+    void FeedThaiBuffer(INT Index, INT W);
+};

@@ -1,0 +1,395 @@
+// ListParser: the one-pass page tokenizer and the text-run rewriting (see HtmlParser.h).
+//
+// Sections: [Elements] [Reading files] [Tokenizing] [Entities and game-data codes]
+#include "HtmlParser.h"
+
+#include <climits>
+
+#include "GameData.h"
+#include "UnFile.h"
+
+// ==== [Elements] ==========================================================================
+
+INT HtmlAtoi(const TCHAR* S) {
+    if (!S) return 0;
+    while (HtmlIsBlank(*S)) S++;
+    INT Sign = 1;
+    if (*S == '-' || *S == '+') Sign = (*S++ == '-') ? -1 : 1;
+    SQWORD V = 0;
+    for (; *S >= '0' && *S <= '9'; S++) {
+        V = V * 10 + (*S - '0');
+        // Past the range of INT the number saturates; the rest of a long digit text is read
+        // and ignored, so a number text of any length costs one pass.
+        if (V > (SQWORD)INT_MAX + 1) V = (SQWORD)INT_MAX + 1;
+    }
+    V *= Sign;
+    if (V > INT_MAX) V = INT_MAX;
+    if (V < INT_MIN) V = INT_MIN;
+    return (INT)V;
+}
+
+UBOOL HtmlElement::HasAttribute(INT Number) const {
+    for (INT i = 0; i < AttrNumbers.Num(); i++)
+        if (AttrNumbers[i] == Number) return 1;
+    return 0;
+}
+
+const TCHAR* HtmlElement::GetAttribute(INT Number) const {
+    for (INT i = 0; i < AttrNumbers.Num(); i++)
+        if (AttrNumbers[i] == Number) return *AttrValues[i];
+    return nullptr;
+}
+
+INT HtmlElement::GetAttributeInt(INT Number, INT Default) const {
+    const TCHAR* V = GetAttribute(Number);
+    return V ? HtmlAtoi(V) : Default;
+}
+
+// ==== [Reading files] =====================================================================
+
+ListParser::~ListParser() {
+    FreeHtmlFile();
+}
+
+void ListParser::FreeHtmlFile() {
+    m_FileBytes.Empty();
+    m_FileText.Empty();
+}
+
+const TCHAR* ListParser::ReadHtmlFile(const TCHAR* Path) {
+    guard(ListParser::ReadHtmlFile);
+    FreeHtmlFile();
+    if (!Path) return nullptr;
+    const INT Size = GFileManager->FileSize(Path);
+    FArchive* Reader = GFileManager->CreateFileReader(Path, 0, GNull);
+    if (!Reader) return nullptr;
+    const INT Bytes = Size > 0 ? Size : 0;
+    m_FileBytes.Add(Bytes + 2);
+    for (INT i = 0; i < m_FileBytes.Num(); i++) m_FileBytes[i] = 0;
+    if (Bytes) Reader->Serialize(&m_FileBytes[0], Bytes);
+    delete Reader;
+    // Little-endian pairs, whatever the machine's order; an odd byte count leaves one byte
+    // that pairs with a zero, and the last pair of zeros ends the text.
+    const INT Chars = (m_FileBytes.Num() + 1) / 2 + 1;
+    m_FileText.Add(Chars);
+    for (INT i = 0; i < Chars; i++) {
+        const INT Lo = 2 * i, Hi = 2 * i + 1;
+        const BYTE L = Lo < m_FileBytes.Num() ? m_FileBytes[Lo] : 0;
+        const BYTE H = Hi < m_FileBytes.Num() ? m_FileBytes[Hi] : 0;
+        m_FileText[i] = (TCHAR)(L | (H << 8));
+    }
+    m_FileText.Last() = 0;
+    return &m_FileText[0];
+    unguard;
+}
+
+// ==== [Tokenizing] ========================================================================
+
+namespace {
+// The wide-character letter-or-digit test of tag names: ASCII letters and digits, and the
+// letters of other scripts (code units from U+00C0 up, leaving out the multiplication and
+// division signs, punctuation and symbol blocks, surrogates and private use).
+UBOOL HtmlParserIsWordChar(TCHAR C) {
+    if (appIsAlnum(C)) return 1;
+    if (C < 0xC0 || C == 0xD7 || C == 0xF7) return 0;
+    if (C >= 0x2000 && C <= 0x2BFF) return 0;
+    if (C >= 0x3000 && C <= 0x303F) return 0;
+    if (C >= 0xD800 && C <= 0xF8FF) return 0;
+    if (C >= 0xFE30 && C <= 0xFE4F) return 0;
+    if (C >= 0xFF00 && C <= 0xFF0F) return 0;
+    if (C >= 0xFF1A && C <= 0xFF20) return 0;
+    if (C >= 0xFEFF) return C >= 0xFF21 && C <= 0xFFDC;
+    return 1;
+}
+
+const TCHAR* HtmlParserSkipBlanks(const TCHAR* P) {
+    while (HtmlIsBlank(*P)) P++;
+    return P;
+}
+}  // namespace
+
+ListParser::FTagName ListParser::ParseTagName(const TCHAR* Lt) const {
+    FTagName R;
+    const TCHAR* P = HtmlParserSkipBlanks(Lt + 1);
+    if (P[0] == '!' && P[1] == '-') {
+        R.Code = -1;
+        R.IsStart = 0;
+        R.End = P + 2;
+        return R;
+    }
+    if (*P == '!') P = HtmlParserSkipBlanks(P + 1);
+    if (*P == '/') {
+        R.IsStart = 0;
+        P = HtmlParserSkipBlanks(P + 1);
+    }
+    R.End = P;
+    if (!HtmlParserIsWordChar(*P)) return R;  // -100
+    TCHAR Name[32];
+    INT Len = 0;
+    UBOOL bLong = 0;
+    while (*P && !HtmlIsBlank(*P) && *P != '<' && *P != '>') {
+        TCHAR C = *P++;
+        if (C >= 'a' && C <= 'z') C = (TCHAR)(C - 'a' + 'A');
+        // No tag name is this long: a longer name is read to its end and not found.
+        if (Len < 31)
+            Name[Len++] = C;
+        else
+            bLong = 1;
+    }
+    Name[Len] = 0;
+    R.End = P;
+    const INT Row = bLong ? -1 : m_Dtd.FindTag(Name);
+    R.Code = Row >= 0 ? Row : -10;
+    return R;
+}
+
+const TCHAR* ListParser::SkipTag(HtmlElement* E, const TCHAR* Start) {
+    const TCHAR* P = Start + 1;
+    while (*P && *P != '>' && *P != '<') P++;
+    if (*P == '>') P++;
+    E->Text = FString(Start, (INT)(P - Start));
+    return P;
+}
+
+const TCHAR* ListParser::ReadText(HtmlElement* E, const TCHAR* P) const {
+    const TCHAR* End = P;
+    if (*End) End++;  // a "<" here is an ordinary character
+    while (*End && *End != '<') End++;
+    std::u16string& S = E->Text.GetStd();
+    S.clear();
+    const TCHAR* Q = P;
+    // Leading blanks go (line breaks among them), unless FONT came just before.
+    if (m_LastKind != HEK_Font)
+        while (Q < End && HtmlIsBlank(*Q)) Q++;
+    S.reserve((size_t)(End - Q));
+    // Copied a line at a time; the line breaks themselves are left out.
+    while (Q < End) {
+        const TCHAR* Line = Q;
+        while (Q < End && *Q != '\r' && *Q != '\n') Q++;
+        S.append(Line, (size_t)(Q - Line));
+        while (Q < End && (*Q == '\r' || *Q == '\n')) Q++;
+    }
+    return End;
+}
+
+const TCHAR* ListParser::ParseAttributes(HtmlElement* E, INT Row, const TCHAR* P) {
+    for (;;) {
+        P = HtmlParserSkipBlanks(P);
+        if (*P == 0 || *P == '<') return P;
+        if (*P == '>') return P + 1;
+        std::u16string& Name = m_Name.GetStd();
+        std::u16string& Value = m_Value.GetStd();
+        Name.clear();
+        Value.clear();
+        if (*P != '=' && *P != '"') {
+            while (*P && !HtmlIsBlank(*P) && *P != '<' && *P != '=' && *P != '>') {
+                TCHAR C = *P++;
+                if (C >= 'a' && C <= 'z') C = (TCHAR)(C - 'a' + 'A');
+                Name.push_back(C);
+            }
+            P = HtmlParserSkipBlanks(P);
+        }
+        UBOOL bValue = 0;
+        if (*P == '=') {
+            P = HtmlParserSkipBlanks(P + 1);
+            bValue = 1;
+        } else if (*P == '"') {
+            bValue = 1;
+        }
+        if (bValue) {
+            if (*P == '"') {
+                const TCHAR* V = ++P;
+                while (*P && *P != '"') P++;
+                Value.assign(V, (size_t)(P - V));
+                if (*P == '"') P++;
+            } else {
+                const TCHAR* V = P;
+                while (*P && !HtmlIsBlank(*P) && *P != '<' && *P != '>') P++;
+                Value.assign(V, (size_t)(P - V));
+            }
+            P = HtmlParserSkipBlanks(P);
+        }
+        if (!Name.empty()) {
+            const INT Number = m_Dtd.FindAttribute(Row, *m_Name);
+            if (Number != -1) {
+                E->AttrNumbers.AddItem((_WORD)Number);
+                E->AttrValues.AddItem(m_Value);
+            }
+        }
+    }
+}
+
+const TCHAR* ListParser::ReadExtendBlock(HtmlElement* E, INT Row, const TCHAR* Start) const {
+    const TCHAR* P = Start + 1;
+    for (;;) {
+        while (*P && *P != '<') P++;
+        if (!*P) break;
+        const FTagName N = ParseTagName(P);
+        if (N.Code == Row && !N.IsStart) {
+            P = N.End;
+            while (*P && *P != '>') P++;
+            if (*P == '>') P++;
+            break;
+        }
+        P++;
+    }
+    E->Text = FString(Start, (INT)(P - Start));
+    return P;
+}
+
+FHtmlElementList* ListParser::CreateElementList(const TCHAR* Text) {
+    guard(ListParser::CreateElementList);
+    FHtmlElementList* List = new FHtmlElementList;
+    ClearError();
+    m_LastKind = 0;
+    if (!Text) return List;
+    const TCHAR* P = Text;
+    if (*P == 0xFEFF) P++;
+    while (*P) {
+        HtmlElement* E = new (std::nothrow) HtmlElement;
+        if (!E) {
+            m_bOutOfMemory = 1;
+            DeleteElementList(List);
+            return nullptr;
+        }
+        const TCHAR* Start = P;
+        if (*P == '<') {
+            const FTagName N = ParseTagName(P);
+            E->IsStart = N.IsStart;
+            if (N.Code <= -100) {
+                P = Start;
+            } else if (N.Code == -1 || N.Code == -10) {
+                E->Kind = N.Code == -1 ? HEK_Comment : HEK_Unknown;
+                if (N.Code == -1) E->IsStart = 0;
+                P = SkipTag(E, Start);
+            } else {
+                E->Kind = Dtdef::KindOf(N.Code);
+                if (E->Kind >= HEK_FirstWithAttributes)
+                    P = ParseAttributes(E, N.Code, N.End);
+                else if (E->Kind == HEK_Extend)
+                    P = ReadExtendBlock(E, N.Code, Start);
+                else
+                    P = SkipTag(E, Start);
+            }
+            if (E->Kind == HEK_Title) P = ReadText(E, P);
+        }
+        if (P == Start) {
+            E->Kind = HEK_Text;
+            E->IsStart = 1;
+            P = ReadText(E, P);
+        }
+        if (E->Kind != HEK_Font && m_LastKind == HEK_Text && List->Num()) {
+            // Trailing blanks go, unless the run is nothing but blanks.
+            std::u16string& S = List->Last()->Text.GetStd();
+            size_t End = S.size();
+            while (End > 0 && HtmlIsBlank(S[End - 1])) End--;
+            if (End > 0) S.resize(End);
+        }
+        if (E->Kind != HEK_Text || !E->Text.IsEmpty()) {
+            List->AddItem(E);
+            m_LastKind = E->Kind;
+        } else {
+            delete E;
+            m_LastKind = 0;
+        }
+    }
+    for (INT i = 0; i < List->Num(); i++)
+        if ((*List)[i]->Kind == HEK_Text) ReplaceEntities((*List)[i]->Text);
+    return List;
+    unguard;
+}
+
+void ListParser::DeleteElementList(FHtmlElementList* List) {
+    if (!List) return;
+    for (INT i = 0; i < List->Num(); i++) delete (*List)[i];
+    delete List;
+}
+
+// ==== [Entities and game-data codes] ======================================================
+
+namespace {
+struct FHtmlEntityRow {
+    const TCHAR* Entity;
+    const TCHAR* Replacement;
+};
+// In this order: "&amp;" before "&lt;" and "&gt;" lets "&amp;lt;" end as "<".
+const FHtmlEntityRow HtmlEntityRows[] = {
+    {u"&nbsp;", u" "}, {u"&apos;", u"'"}, {u"&quot;", u"\""}, {u"&amp;", u"&"},
+    {u"&lt;", u"<"},   {u"&gt;", u"> "},  {u"&#160;", u" "},  {u"&#10;", u"\n"},
+};
+
+const TCHAR* HtmlCodeSystemString(INT N) { return GQ5GameData.GetSystemString(N); }
+const TCHAR* HtmlCodeCastleName(INT N) {
+    const FQ5CastleData* C = GQ5GameData.GetCastleData(N);
+    return C ? *C->Name : nullptr;
+}
+const TCHAR* HtmlCodeCastleText2(INT N) {
+    const FQ5CastleData* C = GQ5GameData.GetCastleData(N);
+    return C ? *C->Text2 : nullptr;
+}
+const TCHAR* HtmlCodeCastleText3(INT N) {
+    const FQ5CastleData* C = GQ5GameData.GetCastleData(N);
+    return C ? *C->Text3 : nullptr;
+}
+const TCHAR* HtmlCodeNpcName(INT N) { return GQ5GameData.GetNpcName(N); }
+const TCHAR* HtmlCodeItemName(INT N) {
+    const FQ5ItemData* I = GQ5GameData.GetItemData(N);
+    return I ? *I->Name : nullptr;
+}
+
+struct FHtmlCodeRow {
+    const TCHAR* Code;
+    const TCHAR* (*Lookup)(INT);
+};
+// The castle texts are the castle records the console's castle look-ups read.
+const FHtmlCodeRow HtmlCodeRows[] = {
+    {u"&$", HtmlCodeSystemString}, {u"&%", HtmlCodeCastleName}, {u"&^", HtmlCodeCastleText2},
+    {u"&*", HtmlCodeCastleText3},  {u"&@", HtmlCodeNpcName},    {u"&#", HtmlCodeItemName},
+};
+}  // namespace
+
+void ListParser::ReplaceEntities(FString& Text) {
+    std::u16string& S = Text.GetStd();
+    // Every entity and code starts with "&": most runs have none, and no search need look
+    // before the first one (replacements only ever put an "&" where one was).
+    size_t FirstAmp = S.find(u'&');
+    if (FirstAmp == std::u16string::npos) return;
+    for (const FHtmlEntityRow& Row : HtmlEntityRows) {
+        const std::u16string_view Entity(Row.Entity);
+        const size_t Remembered = S.size();
+        if (S.size() - FirstAmp < Entity.size()) continue;
+        // An "&" that a replacement leaves in front of "lt;" forms a new entity and is
+        // expanded too, as if every search began at the start again: text before the
+        // replaced place held no entity, so a new one can only begin within an entity's
+        // length before it. Each replacement is shorter than its entity, so this ends.
+        for (size_t At = S.find(Entity, FirstAmp); At != std::u16string::npos && At < Remembered;) {
+            S.replace(At, Entity.size(), Row.Replacement);
+            At = S.find(Entity, At >= Entity.size() ? At - Entity.size() : 0);
+        }
+    }
+    FirstAmp = S.find(u'&', FirstAmp);
+    if (FirstAmp == std::u16string::npos) return;
+    for (const FHtmlCodeRow& Row : HtmlCodeRows) {
+        // Searching goes on after each inserted name, not from the start again: names are
+        // data, and one that holds its own code would otherwise be expanded for ever.
+        size_t From = FirstAmp;
+        for (;;) {
+            const size_t At = S.find(Row.Code, From);
+            if (At == std::u16string::npos) break;
+            const size_t Semi = S.find(u';', At);
+            if (Semi == std::u16string::npos) break;
+            const size_t NumberAt = At + 2;
+            const std::u16string Number = S.substr(NumberAt, Semi - NumberAt);
+            const INT Value = HtmlAtoi(Number.c_str());
+            if (Number.empty() || Value == 0) {
+                // The code and its number go, the ";" stays, and this code is done with.
+                S.erase(At, Semi - At);
+                break;
+            }
+            const TCHAR* Found = Row.Lookup(Value);
+            const std::u16string_view Name(Found ? Found : u"-");
+            S.replace(At, Semi + 1 - At, Name);
+            From = At + Name.size();
+        }
+    }
+}

@@ -1,0 +1,90 @@
+// The page tokenizer of the HTML viewer: HtmlElement (one token), Parser and ListParser.
+//
+// A page is UTF-16 text, read whole from a file or handed over as a string. ListParser turns
+// it into a flat list of elements (text runs, start and end tags, comments) in one forgiving
+// pass: no tree, no nesting check, no error for bad markup; whatever is not a recognisable
+// tag is text. Afterwards the text runs get their entities and game-data codes replaced
+// ("&$n;" system string, "&%n;" "&^n;" "&*n;" castle texts, "&@n;" NPC name, "&#n;" item
+// name). Layout walks the list once and never looks at the source again.
+#pragma once
+
+#include "Core.h"
+#include "HtmlDtd.h"
+
+// Blanks of the page dialect: tab, line feed, carriage return and space.
+inline UBOOL HtmlIsBlank(TCHAR C) { return C == '\t' || C == '\n' || C == '\r' || C == ' '; }
+
+// The page dialect's string-to-integer rule: leading blanks, an optional sign, decimal
+// digits; anything else ends the number; no digits give 0. Saturates instead of overflowing.
+INT HtmlAtoi(const TCHAR* S);
+
+class HtmlElement {
+public:
+    INT Kind = HEK_None;    // EHtmlElementKind, or any tag kind of the table
+    INT IsStart = 0;        // 1 start tag or text; 0 end tag or comment
+    FString Text;
+    TArray<_WORD> AttrNumbers;  // parallel to AttrValues, in source order
+    TArray<FString> AttrValues;
+
+    UBOOL HasAttribute(INT Number) const;
+    // The value of the first attribute of that number, or null.
+    const TCHAR* GetAttribute(INT Number) const;
+    // The attribute read by HtmlAtoi; Default when the element does not carry it.
+    INT GetAttributeInt(INT Number, INT Default) const;
+};
+
+typedef TArray<HtmlElement*> FHtmlElementList;
+
+class Parser {
+public:
+    virtual ~Parser() = default;
+    void ClearError() { m_bOutOfMemory = 0; }
+    UBOOL IsOutOfMemory() const { return m_bOutOfMemory; }
+
+protected:
+    UBOOL m_bOutOfMemory = 0;
+};
+
+class ListParser : public Parser {
+public:
+    ~ListParser() override;
+
+    // Reads the whole file and keeps it until the next read or FreeHtmlFile: the bytes are
+    // UTF-16 little-endian from the first byte on, ended by two zero bytes added after the
+    // file (an odd last byte pairs with the first of them). Null when the file cannot be
+    // opened.
+    const TCHAR* ReadHtmlFile(const TCHAR* Path);
+    void FreeHtmlFile();
+    // The raw bytes of the last file read, the two zero bytes included.
+    const TArray<BYTE>& GetFileBytes() const { return m_FileBytes; }
+
+    // A new element list for a zero-terminated text (null text gives an empty list), owned
+    // by the caller and freed with DeleteElementList. A byte-order mark at the very start of
+    // the text is skipped, never shown as a character.
+    FHtmlElementList* CreateElementList(const TCHAR* Text);
+    static void DeleteElementList(FHtmlElementList* List);
+
+    // Rewrites one text run: the eight entities, then the game-data codes.
+    static void ReplaceEntities(FString& Text);
+
+    const Dtdef& GetDtd() const { return m_Dtd; }
+
+private:
+    struct FTagName {
+        INT Code = -100;  // row of the table, -1 comment, -10 unknown tag, -100 not a tag
+        INT IsStart = 1;
+        const TCHAR* End = nullptr;
+    };
+    FTagName ParseTagName(const TCHAR* Lt) const;
+    static const TCHAR* SkipTag(HtmlElement* E, const TCHAR* Start);
+    const TCHAR* ReadText(HtmlElement* E, const TCHAR* P) const;
+    const TCHAR* ParseAttributes(HtmlElement* E, INT Row, const TCHAR* P);
+    const TCHAR* ReadExtendBlock(HtmlElement* E, INT Row, const TCHAR* Start) const;
+
+    Dtdef m_Dtd;
+    FString m_Name;
+    FString m_Value;
+    INT m_LastKind = 0;
+    TArray<BYTE> m_FileBytes;
+    TArray<TCHAR> m_FileText;
+};

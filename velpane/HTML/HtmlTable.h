@@ -1,0 +1,33 @@
+// ZCHtmlTable: a table of an HTML page, rows of cells, each cell a ZCHtmlFrame flowing its
+// own content (HtmlObject.h). Columns take the widest natural width of their cells, are
+// scaled to the available or requested width, rows stack with each cell's content aligned
+// vertically in its row, and rows can be stretched to a requested height. No spanning.
+#pragma once
+
+#include "HtmlObject.h"
+
+class ZCHtmlTable : public ZCHtmlFrame {
+public:
+    ~ZCHtmlTable() override;
+
+    // From the TABLE tag at Cursor through the table's end tag (or the end of the list).
+    void LoadHtml(const FHtmlElementList& List, INT& Cursor, UBOOL bHasBorderFlag) override;
+    ZCHtmlFrame* CreateCell(const FHtmlElementList& List, INT& Cursor);
+
+    void Align(INT Width, INT Height) override;
+    void AlignPosition(INT Width, INT Height) override;
+    void Draw(ZCGDevice* Device) override;
+    void Release() override;
+
+    TArray<TArray<ZCHtmlFrame*>> Rows;  // cells owned
+    INT ColumnCursor = 0;
+    TArray<INT> NaturalColumnWidths;
+    TArray<INT> ColumnMinWidths;
+    TArray<INT> FinalColumnWidths;
+    TArray<INT> RowHeights;
+    INT Spacing = 2;
+    UBOOL bHasBackground = 0;
+    DWORD BackgroundColor = 0;
+    // The natural width the columns were measured at (Width is overwritten by Align).
+    INT NaturalWidth = 0;
+};
