@@ -137,6 +137,21 @@ public:
     virtual void AddGMQuestPair(INT QuestID, INT State) {}
     virtual void ShowQuestListInfoWnd(INT Value) {}
     virtual void SetTutorialEventMask(DWORD Mask) {}
+
+    // ---- UI states, camera modes and mode events (the engine and the network layer call
+    // them) ----
+    // The engine enters and leaves its special and GM camera modes.
+    virtual void StartSpecialCameraMode() {}
+    virtual void FinishSpecialCameraMode() {}
+    virtual void StartGMCameraMode() {}
+    virtual void FinishGMCameraMode() {}
+    // The account's character list arrives (flag 1: without the greeting voice).
+    virtual void ReceiveCharacterInfo(INT Flag) {}
+    // Olympiad mode change (only the low byte counts).
+    virtual void OnOlympiadMode(INT Mode) {}
+    // A character's appearance for the broadcast observer.
+    virtual void OnCharInfo(INT Value) {}
+    virtual void OnExShowAdventurerGuideBook(Q5ParamStack* Stack) {}
 };
 
 // The engine's console window (the module's instance once the engine made it).

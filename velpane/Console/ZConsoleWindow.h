@@ -662,6 +662,34 @@ public:
     // Files a line among what the chat window receives (the newest lines are kept).
     void FileChatLine(const FConsoleChatLine& Line);
 
+    // ---- UI states, camera modes and mode events (ZConsoleStates.cpp) ----
+    // Whether the current state is the named one (names compare as the state names do,
+    // without regard to case).
+    INT IsInUIState(const FString& StateName) const;
+    void SetReplaySelectState();
+    // The camera modes are UI states of their own; leaving one returns to "GamingState".
+    // Each goes through SetUIState, so an override of it sees them.
+    void StartSpecialCameraMode() override;
+    void FinishSpecialCameraMode() override;
+    void StartGMCameraMode() override;
+    void FinishGMCameraMode() override;
+    // The account's character list arrives: nothing while in "GamingState"; otherwise the
+    // character selection, the greeting voice unless Flag is 1, and the GM server change's
+    // step 6. The rows follow through AddCharacterInfo.
+    void ReceiveCharacterInfo(INT Flag) override;
+    // The greeting voice's name for the country ("SystemMsg_<code>.char_start"; "e" when the
+    // engine does not run natively).
+    static FString MakeCharStartVoiceName();
+    // Mode (low byte): 0 leaves olympiad observing (or hides the olympiad target window),
+    // 1 and 2 show that window, 3 enters observing or, already there, clears its windows.
+    void OnOlympiadMode(INT Mode) override;
+    void OnCharInfo(INT Value) override;
+    // UI event 11 with the stack (when the XML UI exists), then UI sound 5.
+    void OnExShowAdventurerGuideBook(Q5ParamStack* Stack) override;
+    // With the XML UI: toggles the window "OptionWnd" (sound 6 and hide, or sound 5, show
+    // and focus). Without it, or without that window, nothing and no sound.
+    void ShowOptionWnd();
+
 private:
     INT RegisterCrestFile(Q5ParamStack* Stack, INT Width, INT Height, INT MaxBytes, INT Kind);
     // One scan of the timer list (Tick).
