@@ -152,6 +152,12 @@ public:
     // A character's appearance for the broadcast observer.
     virtual void OnCharInfo(INT Value) {}
     virtual void OnExShowAdventurerGuideBook(Q5ParamStack* Stack) {}
+
+    // ---- Window layout (the engine calls them) ----
+    // After a change of screen size.
+    virtual void RearrangePosition() {}
+    // Every window back to its default place.
+    virtual void DefaultPosition() {}
 };
 
 // The engine's console window (the module's instance once the engine made it).
