@@ -13,16 +13,16 @@
 // chat window's own operations and wait for it.
 #include "EngineGlobals.h"
 #include "UnConfig.h"
+#include "WinMessages.h"
 #include "ZConsole.h"
 #include "ZConsoleWindow.h"
 
 namespace {
 
-// A grip-resized window is resized by its grip: the control notification with this id and
-// the change in pixels, along the grip's direction.
-constexpr UINT LayoutGripNotify = 0x501;
-constexpr WPARAM LayoutGripResizeCode = 31;
-enum { LAYOUT_GRIP_Width = 2, LAYOUT_GRIP_Height = 3 };
+// A window with a resize grip is resized by its grip: the grip's control notification
+// (WM_Q5_CONTROLNOTIFY, ZCTRLID_RESIZEFRAME) with the change in pixels along the grip's
+// direction, so the window lays itself out as when the player pulls the grip. A grip on the
+// right changes the width, one on the top the height; the others change nothing here.
 // The engine console state of play: the chat window is shown after a reset only then.
 constexpr INT LayoutInGameState = 5;
 
@@ -99,11 +99,11 @@ void ZConsoleWnd::ReArrangeSavedWnd() {
         if (LayoutGetInt(Section, LayoutKeyWidth, W) && LayoutGetInt(Section, LayoutKeyHeight, H)) {
             if (Wnd->GetVelpaneStyle() & ZWS_RESIZEFRAME) {
                 switch (Wnd->GetResizeFrameDirection()) {
-                    case LAYOUT_GRIP_Width:
-                        Wnd->WindowProc(LayoutGripNotify, LayoutGripResizeCode, (LPARAM)(W - (INT)Before.Width));
+                    case DT_Right:
+                        Wnd->WindowProc(WM_Q5_CONTROLNOTIFY, ZCTRLID_RESIZEFRAME, (LPARAM)(W - (INT)Before.Width));
                         break;
-                    case LAYOUT_GRIP_Height:
-                        Wnd->WindowProc(LayoutGripNotify, LayoutGripResizeCode, (LPARAM)(H - (INT)Before.Height));
+                    case DT_Top:
+                        Wnd->WindowProc(WM_Q5_CONTROLNOTIFY, ZCTRLID_RESIZEFRAME, (LPARAM)(H - (INT)Before.Height));
                         break;
                     default: break;
                 }
@@ -120,7 +120,8 @@ void ZConsoleWnd::ReArrangeSavedWnd() {
     if (ZCWnd* Target = GetLayoutTargetStatusWnd())
         if (LayoutGetInt(LayoutIdSection(Target), LayoutKeyWidth, Value))
             LayoutResizeTargetBy(Target, Value - TARGET_STATUS_DEFAULT_WIDTH);
-    // The chat window's saved "Height" is its own initial size: it reads it when it exists.
+    // The chat window's "Height" is the argument of the chat window's own initial sizing,
+    // which also lays out its tabs; the plain size rule above leaves that window alone.
     unguard;
 }
 
@@ -128,6 +129,7 @@ void ZConsoleWnd::SaveWndInfo(ZCWnd* Root) {
     guard(ZConsoleWnd::SaveWndInfo);
     if (!Root) Root = m_pConsole;
     if (!Root) return;
+    // Writing settings runs no window code: the list stays as it is during the walk.
     for (ZCWndChildNode* Node = Root->GetChildHead(); Node; Node = Node->Next) {
         ZCWnd* Child = ZCWnd::HandleWnd(Node->Handle);
         if (!Child || Child->GetSaveWndID() <= 0) continue;
@@ -155,12 +157,11 @@ void ZConsoleWnd::RearrangePosition() {
     if (!m_pConsole || (GTOVScreenX == 0 && GTOVScreenY == 0)) return;
     if (!GIsOnlyXMLUI) {
         ZCWnd* Chat = GetLayoutChatWnd();
-        // Restoring changes no child list; the walk reads the next node first all the same.
-        for (ZCWndChildNode* Node = m_pConsole->GetChildHead(); Node;) {
-            ZCWndChildNode* Next = Node->Next;
-            ZCWnd* Child = ZCWnd::HandleWnd(Node->Handle);
+        // A restored window takes the focus and comes to the front, which reorders the list.
+        const FChildSnapshot Children(m_pConsole);
+        for (INT i = 0; i < Children.Num(); i++) {
+            ZCWnd* Child = Children.Get(i);
             if (Child && Child != Chat && Child->IsMinimizedWindow()) Child->RestoreWindow();
-            Node = Next;
         }
     }
     m_pConsole->SetWindowSize((FLOAT)GTOVScreenX, (FLOAT)GTOVScreenY);
@@ -174,12 +175,10 @@ void ZConsoleWnd::DefaultPosition() {
     if (ZCWnd* Target = GetLayoutTargetStatusWnd())
         LayoutResizeTargetBy(Target, TARGET_STATUS_DEFAULT_WIDTH - (INT)Target->GetWindowRect().Width);
     ZCWnd* Chat = GetLayoutChatWnd();
-    for (ZCWndChildNode* Node = m_pConsole->GetChildHead(); Node;) {
-        ZCWndChildNode* Next = Node->Next;
-        ZCWnd* Child = ZCWnd::HandleWnd(Node->Handle);
-        if (Child && Child != Chat) Child->SetDefaultPosition();
-        Node = Next;
-    }
+    // A frame window's script hears of its reset and may change the windows.
+    const FChildSnapshot Children(m_pConsole);
+    for (INT i = 0; i < Children.Num(); i++)
+        if (ZCWnd* Child = Children.Get(i); Child && Child != Chat) Child->SetDefaultPosition();
     if (Chat) {
         const INT Height = (INT)Chat->GetWindowRect().Height;
         Chat->MoveWindowRelativeTo(0, GTOVScreenY - Height, m_pConsole->GetWindowRect());

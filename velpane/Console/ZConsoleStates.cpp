@@ -3,9 +3,9 @@
 // lobby, the olympiad mode, the broadcast observer's character appearance, the adventurer's
 // guide book and the option window.
 //
-// Windows of later game areas are looked up and used only when they exist: the lobby's
-// character list, the olympiad target window's player number and the broadcast observer's
-// character notice are theirs.
+// The lobby's character list, the olympiad target window's player number and the broadcast
+// observer's character notice belong to those windows' own classes: the operations here show,
+// hide and change states, and use a window only when the in-game root has it.
 #include "EngineGlobals.h"
 #include "XMLUIManager.h"
 #include "ZConsole.h"
@@ -46,8 +46,7 @@ void ZConsoleWnd::ReceiveCharacterInfo(INT Flag) {
     // A list that arrives during play (a late answer) must not pull the player out of it.
     if (IsInUIState(StatesGaming)) return;
     EnterCharacterSelectState();
-    // The lobby window's list would be emptied here; its rows follow one by one through
-    // AddCharacterInfo.
+    // The character rows follow one by one through AddCharacterInfo.
     if (Flag == 0) PlayVoiceSound(*MakeCharStartVoiceName());
     SetGMChangeServerState(StatesGMStepCharacterList);
     unguard;
