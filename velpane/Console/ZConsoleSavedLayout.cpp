@@ -8,9 +8,8 @@
 // kept that way so that existing files go on meaning what they meant.
 //
 // The chat window and the target status window take part through their own sections. The
-// target window's width change stands in for its own resize (which also lays out its gauges)
-// until its class exists; the chat window's initial height and its tabs' re-docking are the
-// chat window's own operations and wait for it.
+// target window is resized by the change of its width; the chat window's initial height and
+// its tabs' re-docking are the chat window's own operations, not the layout's.
 #include "EngineGlobals.h"
 #include "UnConfig.h"
 #include "WinMessages.h"
@@ -18,13 +17,6 @@
 #include "ZConsoleWindow.h"
 
 namespace {
-
-// A window with a resize grip is resized by its grip: the grip's control notification
-// (WM_Q5_CONTROLNOTIFY, ZCTRLID_RESIZEFRAME) with the change in pixels along the grip's
-// direction, so the window lays itself out as when the player pulls the grip. A grip on the
-// right changes the width, one on the top the height; the others change nothing here.
-// The engine console state of play: the chat window is shown after a reset only then.
-constexpr INT LayoutInGameState = 5;
 
 const TCHAR* const LayoutKeyX = TEXT("posX");
 const TCHAR* const LayoutKeyY = TEXT("posY");
@@ -98,6 +90,9 @@ void ZConsoleWnd::ReArrangeSavedWnd() {
         INT W = 0, H = 0;
         if (LayoutGetInt(Section, LayoutKeyWidth, W) && LayoutGetInt(Section, LayoutKeyHeight, H)) {
             if (Wnd->GetVelpaneStyle() & ZWS_RESIZEFRAME) {
+                // Resized by its grip: the grip's notification with the change in pixels, so
+                // the window lays itself out as when the player pulls the grip. A grip on the
+                // right changes the width, one on the top the height, the others nothing.
                 switch (Wnd->GetResizeFrameDirection()) {
                     case DT_Right:
                         Wnd->WindowProc(WM_Q5_CONTROLNOTIFY, ZCTRLID_RESIZEFRAME, (LPARAM)(W - (INT)Before.Width));
@@ -184,7 +179,8 @@ void ZConsoleWnd::DefaultPosition() {
         Chat->MoveWindowRelativeTo(0, GTOVScreenY - Height, m_pConsole->GetWindowRect());
         // Its initial size (the height less CHAT_DEFAULT_HEIGHT_MARGIN) and the re-docking of
         // its split-off tabs are the chat window's own reset.
-        if (GetState() == LayoutInGameState) Chat->ShowWindow();
+        // Outside the game the chat window stays as its UI state has it.
+        if (GetState() == Q5CONSOLE_InGame) Chat->ShowWindow();
     }
     if (ZCConsole* Root = GetInGameConsole()) Root->RearrangeConsoleButtons();
     unguard;

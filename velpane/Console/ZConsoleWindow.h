@@ -696,6 +696,8 @@ public:
     // (screen position), width and height (size, truncated to integers); the target status
     // window's section (its save id) keeps its width, the chat window's its "Height".
     static const TCHAR* const SavedLayoutFile;
+    // The target status window's own width; the chat window's reset sizes it to its height
+    // less this margin.
     enum { TARGET_STATUS_DEFAULT_WIDTH = 172, CHAT_DEFAULT_HEIGHT_MARGIN = 187 };
     static FString GetSavedLayoutSection(ZCWnd* Wnd);
     // Applies the saved places and sizes to the registered windows (start-up); nothing
