@@ -236,6 +236,9 @@ TEST_F(FConsoleSavedLayoutTest, LeavingTheGameWritesTheLayout) {
         {"SaveAndExit", &ZConsoleWnd::SaveAndExit, true, true},
         {"Finalize", &ZConsoleWnd::Finalize, false, false},
     };
+    // Each case makes its own root (shutting down takes it along).
+    Console->m_pConsole = nullptr;
+    DestroyTopWnd(Root);
     for (const auto& C : Cases) {
         if (!Console->m_bInitialized) {
             ASSERT_EQ(Console->Init(Engine), 1);
