@@ -462,6 +462,10 @@ void FHostApp::Shutdown() {
     StopDemo();
     Ime.Detach();
     if (Console) {
+        // However the run ends (its scenario, its frames, the window closed, a stop signal),
+        // it ends as leaving the game does, so the window layout is written and the next run
+        // starts with it: the interface writes it only when the game is left.
+        Console->ExitGame();
         // The main window goes: the console window hears it, then the engine destroys it.
         Console->DispatchWndMsg(WM_DESTROY, 0, 0);
         Console->RemoveFromRoot();

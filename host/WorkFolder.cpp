@@ -36,6 +36,12 @@ void LeaveOut(const fs::path& Entry, const char* Why, int& Skipped) {
 // Folders deeper than this are not copied (a real game folder is a few levels deep).
 const int MaxDepth = 32;
 
+// What the player's runs write into the work copy and a later run in the same work folder
+// must find again: a copy already there is kept (the content's is only the first one).
+bool IsKeptPlayerFile(const fs::path& Entry, const fs::path& Root) {
+    return Entry.lexically_relative(Root) == fs::path("System") / "WindowsInfo.ini";
+}
+
 bool CopyFolder(const fs::path& From, const fs::path& To, const fs::path& Root, int Depth, int& Skipped,
                 std::string& Error) {
     std::error_code Ec;
@@ -77,6 +83,8 @@ bool CopyFolder(const fs::path& From, const fs::path& To, const fs::path& Root, 
             }
             if (!CopyFolder(Entry, Target, Root, Depth + 1, Skipped, Error)) return false;
         } else if (fs::is_regular_file(St)) {
+            if (IsKeptPlayerFile(Entry, Root) && fs::exists(Target, Ec)) continue;
+            Ec.clear();
             // copy_file follows a link: by now it is known to stay inside the content folder.
             fs::copy_file(Entry, Target, fs::copy_options::overwrite_existing, Ec);
             if (Ec) {

@@ -159,6 +159,26 @@ public:
     virtual INT NpcSay(Q5ParamStack* Stack) { return 0; }
     // Numbered system message Index of the game data, in Color (0xAARRGGBB).
     virtual void AddSystemMessage(INT Index, DWORD Color) {}
+    // ---- UI states, camera modes and mode events (the engine and the network layer call
+    // them) ----
+    // The engine enters and leaves its special and GM camera modes.
+    virtual void StartSpecialCameraMode() {}
+    virtual void FinishSpecialCameraMode() {}
+    virtual void StartGMCameraMode() {}
+    virtual void FinishGMCameraMode() {}
+    // The account's character list arrives (flag 1: without the greeting voice).
+    virtual void ReceiveCharacterInfo(INT Flag) {}
+    // Olympiad mode change (only the low byte counts).
+    virtual void OnOlympiadMode(INT Mode) {}
+    // A character's appearance for the broadcast observer.
+    virtual void OnCharInfo(INT Value) {}
+    virtual void OnExShowAdventurerGuideBook(Q5ParamStack* Stack) {}
+
+    // ---- Window layout (the engine calls them) ----
+    // After a change of screen size.
+    virtual void RearrangePosition() {}
+    // Every window back to its default place.
+    virtual void DefaultPosition() {}
 };
 
 // The engine's console window (the module's instance once the engine made it).

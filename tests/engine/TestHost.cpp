@@ -256,7 +256,7 @@ namespace {
 
 // With a module that has a console window, the host creates it, starts it, ticks it, lets
 // it draw after the scene, passes it the input, carries its requests to the simulated
-// server with the password masked, and shuts it down.
+// server with the password masked, and shuts it down the way leaving the game does.
 TEST_F(HostSmoke, ConsoleWindowOfTheModuleIsDriven) {
     const std::string Module = (fs::path(Host).parent_path() / "libvelpane_test_console.so").string();
     ASSERT_TRUE(fs::exists(Module)) << Module;
@@ -266,7 +266,8 @@ TEST_F(HostSmoke, ConsoleWindowOfTheModuleIsDriven) {
                      GamePath("enter.txt") + "' --screenshot '" + Shot + "'");
     ASSERT_EQ(R.ExitCode, 0) << R.Output;
     const char* InOrder[] = {"TestConsole: Init 1", "TestConsole: first tick 0.033", "TestConsole: message 0x0100",
-                             "Server: received NetAuthLogin(\"tester\", \"****\", 0)", "TestConsole: message 0x0002",
+                             "Server: received NetAuthLogin(\"tester\", \"****\", 0)", "TestConsole: ExitGame",
+                             "TestConsole: message 0x0002",
                              "TestConsole: Finalize"};
     size_t At = 0;
     for (const char* Line : InOrder) {

@@ -64,6 +64,8 @@ INT ZConsoleWnd::InitializeReplayMode(HWND MainWnd) {
     // Registered and built, but not entered: the replay drives its windows itself.
     CreateInGameRootWnd();
 
+    // In a replay the saved layout applies before the XML windows exist.
+    if (!GIsOnlyQ5Console) ReArrangeSavedWnd();
     // A replay plays on with the hand-built windows when the XML interface fails; the
     // failure was reported by the XML UI itself.
     InitializeXMLUI();

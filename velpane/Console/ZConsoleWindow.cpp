@@ -158,6 +158,8 @@ INT ZConsoleWnd::Initialize(HWND MainWnd) {
 
     CreateManagers();
     if (!InitializeXMLUI() && GLog) GLog->Log(TEXT("ERROR - Initializing XMLUI failed!!"));
+    // The saved window layout applies once the windows it names exist.
+    if (!GIsOnlyQ5Console) ReArrangeSavedWnd();
 
     MoveCameraByState(0, 2);
     SetState(CONSOLESTATE_LogOn);
@@ -751,7 +753,6 @@ void ZConsoleWnd::GetNewLineString(const FString& Text, FString& Out) const {
 
 void ZConsoleWnd::SaveAndExit() {
     guard(ZConsoleWnd::SaveAndExit);
-    // No window layout file is written: the engine is asked to exit.
-    appRequestExit(0);
+    ExitGame();
     unguard;
 }

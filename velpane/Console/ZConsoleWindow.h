@@ -296,7 +296,7 @@ public:
     INT IsObserverMode() const override { return m_bObserverMode; }
     // Text with literal "\n" markers turned into line breaks.
     void GetNewLineString(const FString& Text, FString& Out) const override;
-    // Slot 463: asks the engine to exit (no layout file is written).
+    // Slot 463: the same as ExitGame (the layout is written, then the engine exits).
     void SaveAndExit();
 
     // ---- Dialogs (ZConsoleDialogs.cpp) ----
@@ -901,6 +901,62 @@ public:
     TMap<INT, ZItemInfo> m_ShortcutItemMap;  // slot -> the shortcut's record
     INT m_ShortcutPage = 0;
     TooltipInfo m_MoveAllSavedTooltip;        // the moved item's tooltip (SetMoveAllItemState)
+    // ---- UI states, camera modes and mode events (ZConsoleStates.cpp) ----
+    // Whether the current state is the named one (names compare as the state names do,
+    // without regard to case).
+    INT IsInUIState(const FString& StateName) const;
+    void SetReplaySelectState();
+    // The camera modes are UI states of their own; leaving one returns to "GamingState".
+    // Each goes through SetUIState, so an override of it sees them.
+    void StartSpecialCameraMode() override;
+    void FinishSpecialCameraMode() override;
+    void StartGMCameraMode() override;
+    void FinishGMCameraMode() override;
+    // The account's character list arrives: nothing while in "GamingState"; otherwise the
+    // character selection, the greeting voice unless Flag is 1, and the GM server change's
+    // step 6. The rows follow through AddCharacterInfo.
+    void ReceiveCharacterInfo(INT Flag) override;
+    // The greeting voice's name for the country ("SystemMsg_<code>.char_start"; "e" when the
+    // engine does not run natively).
+    static FString MakeCharStartVoiceName();
+    // Mode (low byte): 0 leaves olympiad observing (or hides the olympiad target window),
+    // 1 and 2 show that window, 3 enters observing or, already there, clears its windows.
+    void OnOlympiadMode(INT Mode) override;
+    void OnCharInfo(INT Value) override;
+    // UI event 11 with the stack (when the XML UI exists), then UI sound 5.
+    void OnExShowAdventurerGuideBook(Q5ParamStack* Stack) override;
+    // With the XML UI: toggles the window "OptionWnd" (sound 6 and hide, or sound 5, show
+    // and focus). Without it, or without that window, nothing and no sound.
+    void ShowOptionWnd();
+
+    // ---- Saved window layout (ZConsoleSavedLayout.cpp) ----
+    // The layout file, read and written through the configuration cache. Each window has a
+    // section: its name, or its save id in decimal when it has none. Keys posX and posY
+    // (screen position), width and height (size, truncated to integers); the target status
+    // window's section (its save id) keeps its width, the chat window's its "Height".
+    static const TCHAR* const SavedLayoutFile;
+    // The target status window's own width; the chat window's reset sizes it to its height
+    // less this margin.
+    enum { TARGET_STATUS_DEFAULT_WIDTH = 172, CHAT_DEFAULT_HEIGHT_MARGIN = 187 };
+    static FString GetSavedLayoutSection(ZCWnd* Wnd);
+    // Applies the saved places and sizes to the registered windows (start-up); nothing
+    // without the in-game root window. A window without a complete entry keeps its place or
+    // size; every size-listed window gets its current size written back.
+    void ReArrangeSavedWnd();
+    // Writes the layout of Root's subtree, depth first (null: the in-game root window). A
+    // window with save id 0 or less is skipped with its whole subtree.
+    void SaveWndInfo(ZCWnd* Root);
+    // After a change of screen size: minimised windows come back (unless the interface is
+    // XML only) and the in-game root window takes the screen size.
+    void RearrangePosition() override;
+    // Every window of the in-game root back in its default place, the chat window at the
+    // bottom left, the notice buttons above it.
+    void DefaultPosition() override;
+    // Leaving the game: the layout is written, then the engine is asked to exit.
+    void ExitGame() override;
+    // The chat window and the target status window of the in-game root (null when none).
+    ZCWnd* GetLayoutChatWnd() const;
+    ZCWnd* GetLayoutTargetStatusWnd() const;
 
 private:
     INT RegisterCrestFile(Q5ParamStack* Stack, INT Width, INT Height, INT MaxBytes, INT Kind);

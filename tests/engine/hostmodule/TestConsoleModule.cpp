@@ -36,6 +36,7 @@ public:
         return 1;
     }
     void Finalize() override { GLog->Log(TEXT("TestConsole: Finalize")); }
+    void ExitGame() override { GLog->Log(TEXT("TestConsole: ExitGame")); }
 };
 
 IMPLEMENT_CLASS_FULL(ZConsoleWnd, UQ5ConsoleWnd, 0, TEXT("Velpane"), &ZConsoleWnd::InternalConstructor)
