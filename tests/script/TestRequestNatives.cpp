@@ -10,7 +10,10 @@
 #include "KeyState.h"
 #include "TestConsoleSupport.h"
 #include "UIScriptRequests.h"
+#include "UnActor.h"
+#include "UnClient.h"
 #include "UnNetwork.h"
+#include "User.h"
 #include "ZGaraDialogBox.h"
 
 namespace {
@@ -317,6 +320,81 @@ TEST_F(FRequestNativesTest, NicknameLongerThanSixteenDisplayBytesIsNotSent) {
         ASSERT_TRUE(FScriptCall(Script, TEXT("RequestClanChangeNickName")).Str(TEXT("Bora")).Str(C.Nick).Invoke());
         EXPECT_EQ(Net->CountRequests(TEXT("NetGiveNickName")), C.bSent ? 1 : 0) << C.Why;
     }
+}
+
+// The console's banned-word filter: a nickname holding a banned word is refused with 204
+// and sends nothing; a party-room title goes out with the word replaced.
+TEST_F(FRequestNativesTest, BannedWordsRefuseANicknameAndAreReplacedInARoomTitle) {
+    ASSERT_EQ(GQ5GameData.ParseBannedWords(TEXT("kind\ttext\nreplacement\t***\nword\tdarn\n"), TEXT("banned")), 0);
+    struct FCase {
+        const TCHAR* Nick;
+        UBOOL bSent;
+        const char* Why;
+    } const Cases[] = {
+        {TEXT("Swift"), 1, "a clean nickname"},
+        {TEXT("xDarnx"), 0, "a banned word in other letter case"},
+        {TEXT("darn"), 0, "the banned word alone"},
+    };
+    for (const FCase& C : Cases) {
+        Net->ClearRequests();
+        Console->m_SystemMessageLines.Empty();
+        ASSERT_TRUE(FScriptCall(Script, TEXT("RequestClanChangeNickName")).Str(TEXT("Bora")).Str(C.Nick).Invoke());
+        EXPECT_EQ(Net->CountRequests(TEXT("NetGiveNickName")), C.bSent ? 1 : 0) << C.Why;
+    }
+    Net->ClearRequests();
+    ManageRoom(10, 20, TEXT("darn good hunt"));
+    EXPECT_EQ(Sent(), "NetManagePartyRoom(3, 4, 10, 20, 0, \"*** good hunt\")");
+    GQ5GameData.Clear();
+}
+
+// Leaving the clan asks first; the leader, or a player whose own record is unknown, is
+// told 239 and asked nothing.
+TEST_F(FRequestNativesTest, LeavingTheClanAsksUnlessThePlayerLeadsIt) {
+    GQ5GameData.ParseSystemMsgs(TEXT("id\ttext\tsound\tvoice\tkind\tcolour\n"
+                                     "68\tLeave $s1?\t\t\t0\tFFFFFFFF\n"
+                                     "1876\tLeave the academy of $s1?\t\t\t0\tFFFFFFFF\n"
+                                     "239\tThe leader cannot leave.\t\t\t0\tFFFFFFFF\n"),
+                                TEXT("reqnat"));
+    APlayerController* Controller = ConstructObject<APlayerController>();
+    APawn* Pawn = ConstructObject<APawn>();
+    Pawn->ObjectID = 700;
+    Controller->Pawn = Pawn;
+    Engine->Client->GetViewport(0)->Actor = Controller;
+    struct FCase {
+        const char* Why;
+        bool bRecord;
+        bool bLeader;
+        INT Kind;
+        const char* Dialog;  // the question, or "" when none opens
+    } const Cases[] = {
+        {"no record of the player", false, false, 0, ""},
+        {"the clan's leader", true, true, 0, ""},
+        {"a member", true, false, 0, "Leave Hawks?"},
+        {"an academy member", true, false, -1, "Leave the academy of Hawks?"},
+    };
+    for (const FCase& C : Cases) {
+        Net->ClearWorld();
+        if (Console->m_pGaraDialogBox1) Console->m_pGaraDialogBox1->HideWindow();
+        Console->m_SystemMessageLines.Empty();
+        if (C.bRecord) {
+            User Me;
+            Me.ID = 700;
+            if (C.bLeader) Me.Flags |= UF_PledgeMaster;
+            Net->AddUser(Me);
+        }
+        ASSERT_TRUE(FScriptCall(Script, TEXT("RequestClanLeave")).Str(TEXT("Hawks")).Int(C.Kind).Invoke()) << C.Why;
+        ZCGaraDialogBox* Dlg = Console->m_pGaraDialogBox1;
+        const bool bAsked = Dlg && Dlg->IsShowWindow();
+        EXPECT_EQ(bAsked, *C.Dialog != 0) << C.Why;
+        if (bAsked) {
+            EXPECT_EQ(Dlg->GetDialogID(), 26) << C.Why;
+            EXPECT_EQ(ToUtf8(Dlg->GetMessage()), C.Dialog) << C.Why;
+        }
+        EXPECT_EQ(Console->m_SystemMessageLines.Num(), *C.Dialog ? 0 : 1) << C.Why;
+    }
+    EXPECT_EQ(Sent(), "");
+    Engine->Client->GetViewport(0)->Actor = nullptr;
+    GQ5GameData.Clear();
 }
 
 TEST_F(FRequestNativesTest, WarByCharacterNeedsTheCharactersClanAndItsRecord) {

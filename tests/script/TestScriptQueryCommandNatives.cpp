@@ -465,3 +465,46 @@ TEST_F(FScriptQueryNativesTest, DebugMessageBoxCutsOnACharacterBoundary) {
 }
 
 }  // namespace
+
+// ---- Console operations reached by name ----------------------------------------------------
+
+// A script asks for a class's party icon, runs an action and puts the windows back as the
+// console itself would; each reaches the console's own operation.
+TEST_F(FScriptQueryNativesTest, ClassIconActionAndDefaultLayoutReachTheConsole) {
+    for (INT Class : {0, 57, 88, 9999}) {
+        const TCHAR* Expected = ZConsoleWnd::GetClassIconName(Class);
+        EXPECT_TRUE(CallStr(TEXT("GetClassIconName"), Class) == (Expected ? Expected : TEXT(""))) << Class;
+    }
+
+    // An id the client does not carry out itself becomes an action-use request; the script
+    // passes neither PK nor Shift, so only the key held at the time sets Shift.
+    for (INT bShift : {0, 1}) {
+        PlatformSetKeyState(VK_SHIFT, bShift);
+        ASSERT_TRUE(FScriptCall(Script, TEXT("DoAction")).Int(1).Invoke());
+        const FNetRequest* R = Net->FindLastRequest(TEXT("NetActionUse"));
+        ASSERT_NE(R, nullptr);
+        EXPECT_EQ(R->GetInt(0), 1);
+        EXPECT_EQ(R->GetInt(1), 0);
+        EXPECT_EQ(R->GetInt(2), bShift);
+    }
+}
+
+class FScriptDefaultLayoutTest : public FScriptQueryNativesTest {
+protected:
+    void SetUp() override {
+        bKeepInGameRoot = 1;
+        FScriptQueryNativesTest::SetUp();
+    }
+};
+
+TEST_F(FScriptDefaultLayoutTest, SetDefaultPositionPutsTheRootsWindowsBack) {
+    ZCConsole* Root = Console->GetInGameConsole();
+    ASSERT_NE(Root, nullptr);
+    ZCWnd* W = Root->AdoptChild(new ZCWnd(), ZWS_SHOW);
+    ASSERT_NE(W, nullptr);
+    W->SetDefaultPositionInfo(0, 1, 12, 34, 90, 40);
+    W->SetWindowSize(300.f, 200.f);
+    ASSERT_TRUE(FScriptCall(Script, TEXT("SetDefaultPosition")).Invoke());
+    EXPECT_EQ((INT)W->GetWindowRect().Width, 90);
+    EXPECT_EQ((INT)W->GetWindowRect().Height, 40);
+}

@@ -740,6 +740,7 @@ public:
     // up again. Characters the UI font cannot show are removed first (CR and LF stay).
     // 1 when a word was replaced.
     static INT FilterBannedWords(FString& Text);
+    INT FilterTextBannedWords(FString& Text) override { return FilterBannedWords(Text); }
     // The same on a caller's buffer of Units units: the result is cut to fit on a character
     // boundary.
     static INT FilterBannedWords(TCHAR* Text, INT Units);
@@ -814,6 +815,7 @@ public:
     // party style icon of a class; null for a class outside the sixteen style types.
     static const TCHAR* GetClassStyleName(INT ClassID);
     static const TCHAR* GetClassIconName(INT ClassID);
+    const TCHAR* GetClassStyleIconName(INT ClassID) override { return GetClassIconName(ClassID); }
     // The paper-doll slot of an item of that body-part mask: the equipped earring or ring
     // of that id first (8/9, 13/14), then the slot of the mask; -1 for any other mask.
     INT GetEquipSlotIndex(INT Mask, INT ItemID);
@@ -834,7 +836,7 @@ public:
 
     // Actions (ZConsoleActions.cpp): the ids the client carries out itself, every other id
     // as an action-use request (id, PK flag, Shift flag). 0 after a request.
-    INT DoAction(INT ActionID, INT PK, INT Shift);
+    INT DoAction(INT ActionID, INT PK, INT Shift) override;
 
     // Item checks (ZConsoleItemChecks.cpp). Whether Count may be entered for an item of
     // the class: consume type 2 takes 0 to 1,000,000, type 3 0 to 2,000,000,000; a refused

@@ -120,6 +120,7 @@ public:
     void execGetCastleName(FFrame& Stack, RESULT_DECL);
     void execGetZoneNameWithZoneID(FFrame& Stack, RESULT_DECL);
     void execGetLootingMethodName(FFrame& Stack, RESULT_DECL);
+    void execGetClassIconName(FFrame& Stack, RESULT_DECL);
     void execGetSystemString(FFrame& Stack, RESULT_DECL);
     void execGetSystemMessage(FFrame& Stack, RESULT_DECL);
     void execMakeFullSystemMsg(FFrame& Stack, RESULT_DECL);
@@ -135,6 +136,9 @@ public:
     void execSetTabQuestWnd(FFrame& Stack, RESULT_DECL);
     void execSetChatMessage(FFrame& Stack, RESULT_DECL);
     void execExecuteCommand(FFrame& Stack, RESULT_DECL);
+    // The in-game windows' default layout; an action id run as the player chose it.
+    void execSetDefaultPosition(FFrame& Stack, RESULT_DECL);
+    void execDoAction(FFrame& Stack, RESULT_DECL);
     void execGetScript(FFrame& Stack, RESULT_DECL);
     void execDebug(FFrame& Stack, RESULT_DECL);
 
@@ -201,6 +205,7 @@ public:
     void execRequestEditClanAuth(FFrame& Stack, RESULT_DECL);
     // Clan questions: each opens a confirmation dialog whose OK sends the request.
     void execRequestClanExpelMember(FFrame& Stack, RESULT_DECL);
+    void execRequestClanLeave(FFrame& Stack, RESULT_DECL);
     void execRequestClanDeclareWar(FFrame& Stack, RESULT_DECL);
     void execRequestClanWithdrawWar(FFrame& Stack, RESULT_DECL);
     void execRequestClanRegisterCrest(FFrame& Stack, RESULT_DECL);

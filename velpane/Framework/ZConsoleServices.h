@@ -293,6 +293,15 @@ public:
     virtual void RequestReloadUI() {}
     // Raises a numbered UI event with a parameter stack on its scripts (0 without an XML UI).
     virtual INT ExecuteUIEventWithStack(INT /*Id*/, Q5ParamStack* /*Stack*/) { return 0; }
+    // The console's banned-word filter on Text, in place; 1 when a word was replaced.
+    virtual INT FilterTextBannedWords(FString& /*Text*/) { return 0; }
+    // Runs an action id: the ones the client carries out itself, every other as an action-use
+    // request (PK flag, Shift flag).
+    virtual INT DoAction(INT /*ActionID*/, INT /*PK*/, INT /*Shift*/) { return 0; }
+    // A class's party style icon texture name; null for a class without one.
+    virtual const TCHAR* GetClassStyleIconName(INT /*ClassID*/) { return nullptr; }
+    // Every in-game window back to its default place.
+    virtual void DefaultPosition() {}
 
 protected:
     ZConsoleServices() = default;

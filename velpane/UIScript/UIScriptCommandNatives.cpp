@@ -65,6 +65,22 @@ void UUIScript::execExecuteCommand(FFrame& Stack, RESULT_DECL) {
     unguard;
 }
 
+void UUIScript::execSetDefaultPosition(FFrame& Stack, RESULT_DECL) {
+    guard(UUIScript::execSetDefaultPosition);
+    P_FINISH;
+    if (GConsoleServices) GConsoleServices->DefaultPosition();
+    unguard;
+}
+
+// A script runs an action as a click on the action window would: without PK or Shift.
+void UUIScript::execDoAction(FFrame& Stack, RESULT_DECL) {
+    guard(UUIScript::execDoAction);
+    P_GET_INT(ActionID);
+    P_FINISH;
+    if (GConsoleServices) GConsoleServices->DoAction(ActionID, 0, 0);
+    unguard;
+}
+
 void UUIScript::execGetScript(FFrame& Stack, RESULT_DECL) {
     guard(UUIScript::execGetScript);
     P_GET_STR(WindowName);
@@ -91,5 +107,7 @@ IMPLEMENT_NATIVE(UUIScript, SetTabActionWnd, SP::Int(TEXT("X"), CPF_OptionalParm
 IMPLEMENT_NATIVE(UUIScript, SetTabQuestWnd, SP::Int(TEXT("X"), CPF_OptionalParm), SP::Int(TEXT("Y"), CPF_OptionalParm))
 IMPLEMENT_NATIVE(UUIScript, SetChatMessage, SP::Str(TEXT("Text")))
 IMPLEMENT_NATIVE(UUIScript, ExecuteCommand, SP::Str(TEXT("Command")))
+IMPLEMENT_NATIVE(UUIScript, SetDefaultPosition)
+IMPLEMENT_NATIVE(UUIScript, DoAction, SP::Int(TEXT("ActionID")))
 IMPLEMENT_NATIVE(UUIScript, GetScript, SP::Str(TEXT("WindowName")), SP::Object(SP::Return, CPF_ReturnParm))
 IMPLEMENT_NATIVE(UUIScript, Debug, SP::Str(TEXT("Text")))

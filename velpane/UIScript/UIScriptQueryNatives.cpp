@@ -146,6 +146,15 @@ void UUIScript::execGetZoneNameWithZoneID(FFrame& Stack, RESULT_DECL) {
     unguard;
 }
 
+void UUIScript::execGetClassIconName(FFrame& Stack, RESULT_DECL) {
+    guard(UUIScript::execGetClassIconName);
+    P_GET_INT(ClassID);
+    P_FINISH;
+    const TCHAR* Name = GConsoleServices ? GConsoleServices->GetClassStyleIconName(ClassID) : nullptr;
+    if (Result) *(FString*)Result = Name ? FString(Name) : FString();
+    unguard;
+}
+
 void UUIScript::execGetLootingMethodName(FFrame& Stack, RESULT_DECL) {
     guard(UUIScript::execGetLootingMethodName);
     P_GET_INT(Method);
@@ -223,6 +232,7 @@ IMPLEMENT_NATIVE(UUIScript, GetPartyMemberLocation, SP::Int(TEXT("Index")),
 IMPLEMENT_NATIVE(UUIScript, GetCastleName, SP::Int(TEXT("CastleID")), SP::Str(SP::Return, CPF_ReturnParm))
 IMPLEMENT_NATIVE(UUIScript, GetZoneNameWithZoneID, SP::Int(TEXT("ZoneID")), SP::Str(SP::Return, CPF_ReturnParm))
 IMPLEMENT_NATIVE(UUIScript, GetLootingMethodName, SP::Int(TEXT("Method")), SP::Str(SP::Return, CPF_ReturnParm))
+IMPLEMENT_NATIVE(UUIScript, GetClassIconName, SP::Int(TEXT("ClassID")), SP::Str(SP::Return, CPF_ReturnParm))
 IMPLEMENT_NATIVE(UUIScript, GetSystemString, SP::Int(TEXT("ID")), SP::Str(SP::Return, CPF_ReturnParm))
 IMPLEMENT_NATIVE(UUIScript, GetSystemMessage, SP::Int(TEXT("ID")), SP::Str(SP::Return, CPF_ReturnParm))
 IMPLEMENT_NATIVE(UUIScript, MakeFullSystemMsg, SP::Str(TEXT("Template")), SP::Str(TEXT("Param1")),

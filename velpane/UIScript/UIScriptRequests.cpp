@@ -48,6 +48,8 @@ constexpr INT REQNAT_CLAN_AUTH_EDIT = 2;
 constexpr INT REQNAT_NICKNAME_MAX_BYTES = 16;
 // System messages of the nickname check and their colour.
 constexpr INT REQNAT_MSG_NAME_TOO_LONG = 80;
+constexpr INT REQNAT_MSG_BANNED_WORD = 204;
+constexpr INT REQNAT_NICKNAME_COPY_CHARS = 1024;
 constexpr DWORD REQNAT_MSG_COLOR = 0xFFB09B79;
 // The chat type of party-matching room chat.
 constexpr INT REQNAT_CHAT_PARTYROOM = 14;
@@ -300,6 +302,15 @@ void UUIScript::execRequestClanChangeNickName(FFrame& Stack, RESULT_DECL) {
     P_FINISH;
     UQ5NetworkHandler* Net = ReqNatNet();
     if (!Net) return;
+    if (NickName.Len() > 0) {
+        // The filter runs on a copy of what the nickname buffer holds; a banned word refuses
+        // the nickname rather than sending a changed one.
+        FString Filtered = NickName.Left(REQNAT_NICKNAME_COPY_CHARS - 1);
+        if (GConsoleServices->FilterTextBannedWords(Filtered)) {
+            GConsoleServices->AddSystemMessage(REQNAT_MSG_BANNED_WORD, REQNAT_MSG_COLOR);
+            return;
+        }
+    }
     if (NickName.Len() > 0 && ZWndUtil::GetStringByteLength(NickName) > REQNAT_NICKNAME_MAX_BYTES) {
         GConsoleServices->AddSystemMessage(REQNAT_MSG_NAME_TOO_LONG, REQNAT_MSG_COLOR);
         return;
@@ -351,12 +362,16 @@ enum EReqNatClanDialog {
     REQNAT_DLG_DECLARE_WAR = 18,
     REQNAT_DLG_WITHDRAW_WAR = 20,
     REQNAT_DLG_EXPEL_MEMBER = 24,
+    REQNAT_DLG_LEAVE_CLAN = 26,
     REQNAT_DLG_UNREGISTER_CREST = 73,
     REQNAT_DLG_REGISTER_EMBLEM = 84,
     REQNAT_DLG_UNREGISTER_EMBLEM = 85,
 };
 constexpr INT REQNAT_MSG_EXPEL_ACADEMY = 1871;  // expelling when Kind is -1
 constexpr INT REQNAT_MSG_EXPEL = 69;
+constexpr INT REQNAT_MSG_LEAVE_ACADEMY = 1876;  // leaving when Kind is -1
+constexpr INT REQNAT_MSG_LEAVE = 68;
+constexpr INT REQNAT_MSG_LEADER_CANNOT_LEAVE = 239;
 constexpr INT REQNAT_MSG_DECLARE_WAR = 1531;
 constexpr INT REQNAT_MSG_WITHDRAW_WAR = 1532;
 constexpr INT REQNAT_MSG_REGISTER_MARK = 208;
@@ -392,6 +407,27 @@ void UUIScript::execRequestClanExpelMember(FFrame& Stack, RESULT_DECL) {
     Info.SetSystemMessage(Kind == -1 ? REQNAT_MSG_EXPEL_ACADEMY : REQNAT_MSG_EXPEL);
     Info.SetMessageParams(*MemberName, nullptr, nullptr);
     Info.SetReservedName(*MemberName);
+    GConsoleServices->ShowDialogBox(Info);
+    unguard;
+}
+
+// The clan's leader cannot leave it; nor can a player whose own record is not known.
+IMPLEMENT_NATIVE(UUIScript, RequestClanLeave, SP::Str(TEXT("Name")), SP::Int(TEXT("Kind")))
+void UUIScript::execRequestClanLeave(FFrame& Stack, RESULT_DECL) {
+    guard(UUIScript::execRequestClanLeave);
+    P_GET_STR(Name);
+    P_GET_INT(Kind);
+    P_FINISH;
+    if (!GConsoleServices) return;
+    const User* Player = GConsoleServices->GetPlayerUserRecord();
+    if (!Player || Player->IsPledgeMaster()) {
+        GConsoleServices->AddSystemMessage(REQNAT_MSG_LEADER_CANNOT_LEAVE, REQNAT_MSG_COLOR);
+        return;
+    }
+    ZCDialogBoxInfo Info;
+    Info.DialogID = REQNAT_DLG_LEAVE_CLAN;
+    Info.SetSystemMessage(Kind == -1 ? REQNAT_MSG_LEAVE_ACADEMY : REQNAT_MSG_LEAVE);
+    Info.SetMessageParams(*Name, nullptr, nullptr);
     GConsoleServices->ShowDialogBox(Info);
     unguard;
 }
@@ -466,11 +502,18 @@ FString ReqNatPartyTitle(const FString& Title) {
         const TCHAR* Default = GQ5GameData.GetUIWord(TEXT("PartyRoom"), 0);
         return Default ? FString(Default) : FString();
     }
-    if (Title.Len() <= PARTYROOM_TITLE_CHARS) return Title;
-    INT Keep = PARTYROOM_TITLE_CHARS;
-    const TCHAR Last = (*Title)[Keep - 1];
-    if (Last >= 0xD800 && Last <= 0xDBFF) --Keep;
-    return Title.Left(Keep);
+    auto Cut = [](const FString& Text) {
+        if (Text.Len() <= PARTYROOM_TITLE_CHARS) return Text;
+        INT Keep = PARTYROOM_TITLE_CHARS;
+        const TCHAR Last = (*Text)[Keep - 1];
+        if (Last >= 0xD800 && Last <= 0xDBFF) --Keep;
+        return Text.Left(Keep);
+    };
+    // Banned words go out replaced; a longer replacement may not push the title past the
+    // buffer, so it is cut again.
+    FString Kept = Cut(Title);
+    if (GConsoleServices && GConsoleServices->FilterTextBannedWords(Kept)) Kept = Cut(Kept);
+    return Kept;
 }
 
 }  // namespace
