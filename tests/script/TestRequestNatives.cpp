@@ -23,7 +23,8 @@ protected:
     void SetUp() override {
         FConsoleTest::SetUp();
         ASSERT_NE(UObject::LoadPackage(nullptr, TEXT("Velpane")), nullptr);
-        for (UClass* C : {UPartyMatchAPI::StaticClass(), UMiniMapAPI::StaticClass(), UAudioAPI::StaticClass()})
+        for (UClass* C : {UPartyMatchAPI::StaticClass(), UMiniMapAPI::StaticClass(), UAudioAPI::StaticClass(),
+                           UShortcutAPI::StaticClass()})
             ASSERT_EQ(BindNatives(C), 0) << ToUtf8(C->GetName());
         Script = MakeTestScript(TEXT("RecordScript"), "S");
         ASSERT_NE(Script, nullptr);
@@ -476,6 +477,34 @@ TEST_F(FRequestNativesTest, PlaySoundIgnoresAnEmptyNameAndNone) {
     for (const FString& Call : Engine->Client->Calls) Played += Call.InStr(TEXT("PlaySound(")) >= 0;
     EXPECT_EQ(Played, 1);
     EXPECT_EQ(Engine->Client->Calls.Num() > 0 ? ToUtf8(Engine->Client->Calls.Last()) : "", "PlaySound(ItemSound.click)");
+}
+
+// ---- Hot-bar page --------------------------------------------------------------------------
+
+// Pages 0-9 become current and raise UI event 60 with the page; 10 and -1 change nothing.
+TEST_F(FRequestNativesTest, ShortcutPageAcceptsZeroToNineAndTellsTheScripts) {
+    UObject* Shortcut = APIObject(UShortcutAPI::StaticClass());
+    Console->RegisterUIEvent(60, Script);
+    struct FCase {
+        INT Page;
+        INT Current;        // the page afterwards
+        const char* Event;  // what the scripts heard, "" for nothing
+    } const Cases[] = {
+        {3, 3, "S:OnEventWithStr(60,ShortcutPage=3)"},
+        {10, 3, ""},
+        {-1, 3, ""},
+        {0, 0, "S:OnEventWithStr(60,ShortcutPage=0)"},
+        {9, 9, "S:OnEventWithStr(60,ShortcutPage=9)"},
+    };
+    for (const FCase& C : Cases) {
+        EventLog().clear();
+        ASSERT_TRUE(FScriptCall(Shortcut, TEXT("SetShortcutPage")).Int(C.Page).Invoke()) << C.Page;
+        EXPECT_EQ(Console->GetShortcutPage(), C.Current) << C.Page;
+        std::string Heard;
+        for (const std::string& L : EventLog())
+            if (L.rfind("S:OnEventWithStr(60", 0) == 0) Heard += L;
+        EXPECT_EQ(Heard, C.Event) << C.Page;
+    }
 }
 
 }  // namespace

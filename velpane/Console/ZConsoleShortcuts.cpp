@@ -310,6 +310,8 @@ INT ZConsoleWnd::ExecuteShortcutCommand(FShortcutCommand Binding) {
 INT ZConsoleWnd::SetShortcutPage(INT Page) {
     if (Page < 0 || Page >= SHORTCUT_PAGES) return 0;
     m_ShortcutPage = Page;
+    // The hot-bar scripts follow the page through this event.
+    ExecuteUIEvent(SHORTCUT_PAGE_EVENT, FString::Printf(TEXT("ShortcutPage=%d"), Page));
     return 1;
 }
 

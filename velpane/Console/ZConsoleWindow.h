@@ -882,11 +882,12 @@ public:
     // stack of (command text as a string cell, nParam1, nParam2).
     enum { UIEVENT_ShortcutCommand = 7 };
     // Hot-bar slots: page x 12 + position, pages 0-9.
-    enum { SHORTCUT_PAGES = 10, SHORTCUT_SLOTS_PER_PAGE = 12, SHORTCUT_SLOTS = 120 };
+    enum { SHORTCUT_PAGES = 10, SHORTCUT_SLOTS_PER_PAGE = 12, SHORTCUT_SLOTS = 120, SHORTCUT_PAGE_EVENT = 60 };
     enum EShortcutType { SHORTCUT_Item = 1, SHORTCUT_Skill, SHORTCUT_Action, SHORTCUT_Macro, SHORTCUT_Recipe };
     INT GetShortcutPage() const { return m_ShortcutPage; }
-    // 1 when the page is 0-9 and became current, else 0 and nothing changes.
-    INT SetShortcutPage(INT Page);
+    // 1 when the page is 0-9 and became current (UI event 60 "ShortcutPage=<page>"), else 0
+    // and nothing changes.
+    INT SetShortcutPage(INT Page) override;
     // The shortcut record registered for the slot (AddShortCutItem), null when none.
     const ZItemInfo* GetShortcutItem(INT Slot) const { return m_ShortcutItemMap.Find(Slot); }
     // The slot's shortcut used; 0 for an empty slot.

@@ -302,6 +302,9 @@ public:
     virtual const TCHAR* GetClassStyleIconName(INT /*ClassID*/) { return nullptr; }
     // Every in-game window back to its default place.
     virtual void DefaultPosition() {}
+    // The hot bar's current page: 0-9 become current and raise UI event 60 with
+    // "ShortcutPage=<page>"; any other page changes nothing (0).
+    virtual INT SetShortcutPage(INT /*Page*/) { return 0; }
 
 protected:
     ZConsoleServices() = default;

@@ -25,6 +25,7 @@
 UPartyMatchAPI::~UPartyMatchAPI() { ConditionalDestroy(); }
 UMiniMapAPI::~UMiniMapAPI() { ConditionalDestroy(); }
 UAudioAPI::~UAudioAPI() { ConditionalDestroy(); }
+UShortcutAPI::~UShortcutAPI() { ConditionalDestroy(); }
 
 namespace {
 
@@ -652,5 +653,16 @@ void UAudioAPI::execPlaySound(FFrame& Stack, RESULT_DECL) {
     P_GET_STR(SoundName);
     P_FINISH;
     if (GConsoleServices) GConsoleServices->PlayConsoleSound(*SoundName);
+    unguard;
+}
+
+// ==== [SHORTCUT] ==============================================================================
+
+IMPLEMENT_NATIVE(UShortcutAPI, SetShortcutPage, SP::Int(TEXT("Page")))
+void UShortcutAPI::execSetShortcutPage(FFrame& Stack, RESULT_DECL) {
+    guard(UShortcutAPI::execSetShortcutPage);
+    P_GET_INT(Page);
+    P_FINISH;
+    if (GConsoleServices) GConsoleServices->SetShortcutPage(Page);
     unguard;
 }

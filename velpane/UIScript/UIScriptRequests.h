@@ -3,6 +3,7 @@
 //   UPartyMatchAPI  party-matching rooms and the waiting list
 //   UMiniMapAPI     the cursed-weapon list and locations shown on the minimap
 //   UAudioAPI       UI sounds by name
+//   UShortcutAPI    the hot bar's current page
 //
 // With the server request natives of UUIScript (UIScript.h) they are written in
 // UIScriptRequests.cpp. Each reads its parameters and hands them, in the order the engine's
@@ -48,6 +49,15 @@ public:
     ~UAudioAPI() override;
 
     void execPlaySound(FFrame& Stack, RESULT_DECL);  // (sound name)
+};
+
+class UShortcutAPI : public UObject {
+    DECLARE_CLASS(UShortcutAPI, UObject, 0, Velpane)
+public:
+    UShortcutAPI() = default;
+    ~UShortcutAPI() override;
+
+    void execSetShortcutPage(FFrame& Stack, RESULT_DECL);  // (page 0-9; others change nothing)
 };
 
 // The party-room level limits the requests accept, and the title length they send.
