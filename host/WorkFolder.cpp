@@ -39,7 +39,8 @@ const int MaxDepth = 32;
 // What the player's runs write into the work copy and a later run in the same work folder
 // must find again: a copy already there is kept (the content's is only the first one).
 bool IsKeptPlayerFile(const fs::path& Entry, const fs::path& Root) {
-    return Entry.lexically_relative(Root) == fs::path("System") / "WindowsInfo.ini";
+    const fs::path Relative = Entry.lexically_relative(Root);
+    return Relative == fs::path("System") / "WindowsInfo.ini" || Relative == fs::path("System") / "Option.ini";
 }
 
 bool CopyFolder(const fs::path& From, const fs::path& To, const fs::path& Root, int Depth, int& Skipped,

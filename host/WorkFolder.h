@@ -8,8 +8,8 @@
 //     the content folder                  that holds the link itself is left out: a loop)
 //   link that leads outside, or nowhere   left out, with a log line
 //   anything else (FIFO, device, socket)  left out, with a log line
-//   System/WindowsInfo.ini when the work   kept: it holds the window layout an earlier run in
-//     folder has one already               that work folder saved
+//   System/WindowsInfo.ini, Option.ini     kept: they hold the window layout and the options
+//     when the work folder has them        an earlier run in that work folder saved
 //
 // Removal, for a folder the host made itself (not --work DIR, not --keep-work):
 //   end of the run, an early return, an exception    FHostApp's shutdown

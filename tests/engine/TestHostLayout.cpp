@@ -38,8 +38,14 @@ TEST_F(HostLayout, TheLayoutSavedAtExitIsRestoredAtTheNextStart) {
     EXPECT_NE(Saved.find("[ServerPanelWnd]\nposX=416\nposY=288\n"), std::string::npos) << Saved;
     EXPECT_EQ(ReadText(Content + "/System/WindowsInfo.ini"), ContentLayout) << "the content folder was written";
 
+    // The player's options live in the same work folder and must survive the next start too.
+    {
+        std::ofstream Options(Work + "/System/Option.ini", std::ios::app);
+        Options << "\n[LayoutTest]\nKept=1\n";
+    }
     const FHostRun Next = RunHost("--work '" + Work + "' --frames 30 --scenario '" + Second + "'");
     ASSERT_EQ(Next.ExitCode, 0) << Next.Output;
+    EXPECT_NE(ReadText(Work + "/System/Option.ini").find("[LayoutTest]"), std::string::npos) << "the options were replaced";
     const FHostPicture Start = Load("layout-1-start.png"), Moved = Load("layout-1-moved.png"),
                        Restarted = Load("layout-2-start.png");
     ASSERT_EQ(Start.Width, Restarted.Width);
