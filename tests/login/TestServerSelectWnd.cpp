@@ -123,6 +123,7 @@ TEST_F(FServerSelectTest, RowsShowNumberNameLoadWordAndColour) {
         Feed({C.Entry});
         SCOPED_TRACE(C.Why);
         ASSERT_EQ(Select->GetList()->GetRecordCount(), 1);
+        EXPECT_EQ(Select->GetList()->GetColumnCount(), SERVERCOL_Count);  // Clear keeps the columns
         EXPECT_EQ(Cell(0, SERVERCOL_Number), C.Number);
         EXPECT_EQ(Cell(0, SERVERCOL_Name), C.Name);
         EXPECT_EQ(Cell(0, SERVERCOL_Load), C.Load);

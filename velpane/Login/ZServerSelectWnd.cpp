@@ -521,7 +521,9 @@ INT ZCServerSelectWnd::OnDestroy() {
 }
 
 void ZCServerSelectWnd::Clear() {
-    if (m_pList) m_pList->Clear();
+    // The rows only: the list's own Clear would drop its columns as well, and every state
+    // change that leaves the server list clears it.
+    if (m_pList) m_pList->DeleteAllItem();
     m_LastServerID = 0;
     m_FoundServerID = -1;
     m_PendingMeasurements = 0;
