@@ -6,9 +6,12 @@
 #include <vector>
 
 #include "LobbyTestSupport.h"
+#include "UnActor.h"
+#include "UnCanvas.h"
 #include "User.h"
 #include "ZButton.h"
 #include "ZComboBox.h"
+#include "ZGDevice.h"
 #include "ZGaraDialogBox.h"
 #include "ZLobbyWnd.h"
 
@@ -202,16 +205,57 @@ TEST_F(FLobbyWndTest, RestoreQuestionSendsRestoreOnYesAndClearsOnNo) {
     }
 }
 
-TEST_F(FLobbyWndTest, DeleteAsksWithTheNameAndSendsOnYes) {
-    Add({LobbyChar("Ana"), LobbyChar("Bo")});
-    List->SelectCharacter(1);
-    Lobby->GetFunctionWnd()->OnDelCharacterBtnClick();
-    ZCGaraDialogBox* Dialog = Lobby->GetDialog();
-    ASSERT_EQ(Dialog->GetDialogID(), LOBBY_DIALOG_Delete);
-    EXPECT_EQ(ToUtf8(Dialog->GetMessage()), "Delete Bo?");
+TEST_F(FLobbyWndTest, DeleteAsksWithTheNameAndSendsOnYesOnly) {
+    struct FCase {
+        const char* Why;
+        UBOOL bYes;
+        std::vector<std::string> Requests;
+        INT SelectedAfter;
+    };
+    const FCase Cases[] = {
+        {"yes deletes the selected character", 1, {"NetCharacterDelete(1)"}, 1},
+        {"no clears the selection and enables the buttons", 0, {}, -1},
+    };
+    for (const FCase& C : Cases) {
+        SCOPED_TRACE(C.Why);
+        Lobby->ClearCharacterList();
+        Add({LobbyChar("Ana"), LobbyChar("Bo")});
+        List->SelectCharacter(1);
+        Lobby->GetFunctionWnd()->OnDelCharacterBtnClick();
+        ZCGaraDialogBox* Dialog = Lobby->GetDialog();
+        ASSERT_EQ(Dialog->GetDialogID(), LOBBY_DIALOG_Delete);
+        EXPECT_EQ(ToUtf8(Dialog->GetMessage()), "Delete Bo?");
+        TakeRequests();
+        if (C.bYes) Dialog->OnOKBtnClick();
+        else Dialog->OnCancelBtnClick();
+        EXPECT_EQ(TakeRequests(), C.Requests);
+        EXPECT_EQ(List->GetSelectedIndex(), C.SelectedAfter);
+        if (!C.bYes) { EXPECT_EQ(Buttons(), "SD"); }
+    }
+}
+
+TEST_F(FLobbyWndTest, EnterStartsLikeTheStartButton) {
+    Add({LobbyChar("Ana", "L")});
+    ASSERT_EQ(List->GetSelectedIndex(), 0);
     TakeRequests();
-    Dialog->OnOKBtnClick();
-    EXPECT_EQ(TakeRequests(), (std::vector<std::string>{"NetCharacterDelete(1)"}));
+    Lobby->OnKeyDown(13, 0);
+    const std::vector<std::string> Requests = TakeRequests();
+    ASSERT_EQ(Requests.size(), 1u);
+    EXPECT_EQ(Requests[0].rfind("NetGameStart(0,", 0), 0u) << Requests[0];
+    EXPECT_EQ(Engine->Audio->Calls.Num() > 0 ? ToUtf8(Engine->Audio->Calls.Last()) : std::string(), "StopVoice(1.50, 0)");
+}
+
+TEST_F(FLobbyWndTest, ShowingTheLobbyClearsTheSelection) {
+    Add({LobbyChar("Ana", "L"), LobbyChar("Bo")});
+    ASSERT_EQ(List->GetSelectedIndex(), 0);
+    DisableStartAndDelete();
+    TakeCalls();
+    Lobby->ShowWindow();
+    EXPECT_EQ(List->GetSelectedIndex(), -1);
+    EXPECT_EQ(Buttons(), "SD");
+    EXPECT_FALSE(Lobby->GetDialog()->IsShowWindow());
+    const std::vector<std::string> Calls = TakeCalls();
+    EXPECT_NE(std::find(Calls.begin(), Calls.end(), "SelectedCharacterNum(-1)"), Calls.end());
 }
 
 TEST_F(FLobbyWndTest, DeleteAsksNothingWithoutAFreeSelection) {
@@ -331,4 +375,60 @@ TEST(LobbyPaintTest, CriminalRateTextMarksTheTop) {
     EXPECT_EQ(ToUtf8(LobbyPaint::CriminalText(999998)), "999998");
     EXPECT_EQ(ToUtf8(LobbyPaint::CriminalText(999999)), "999999+");
     EXPECT_EQ(ToUtf8(LobbyPaint::CriminalText(0)), "0");
+}
+
+// Name tags over the scene's characters: colour from the criminal rate, raised over the
+// pawn, a deletion balloon above a waiting character only.
+TEST_F(FLobbyWndTest, NameTagsFollowTheSceneRecords) {
+    struct FCase {
+        const char* Name;
+        INT CriminalRate;
+        INT Countdown;
+        BYTE bBlocked;
+        INT MeshType;
+        INT TagZ;          // pawn at z 30: + 7 + half height 44, + 4 for mesh type 0
+        DWORD Color;
+        const char* Balloon;  // drawn 9 above the tag in 0xFFDCDCDC, or none
+    };
+    const FCase Cases[] = {
+        {"Ana", 0, 0, 0, 1, 81, 0xFFFFFFFF, nullptr},
+        {"Bo", 1, 0, 0, 0, 85, 0xFFFF9B9B, nullptr},
+        {"Cy", 2000, 90061, 0, 1, 81, 0xFFFF0000, "Deleted in : 1d 1h 1m"},
+        {"Di", 0, 90061, 1, 1, 81, 0xFFFFFFFF, nullptr},
+    };
+    GQ5GameData.ParseSystemStrings(TEXT("id\ttext\n1108\tDeleted in\n1109\td\n1110\th\n1111\tm\n"), TEXT("lobby test"));
+    UCanvas* Canvas = ConstructObject<UCanvas>();
+    Canvas->Init(1024, 768, CANVAS_Recording);
+    ZCGDevice Device;
+    Device.SetCanvas(Canvas);
+    for (const FCase& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        APawn* Pawn = ConstructObject<APawn>();
+        Pawn->Location = FVector(10.f, 20.f, 30.f);
+        User U = LobbyChar(C.Name);
+        U.CriminalRate = C.CriminalRate;
+        U.DeleteCountdown = C.Countdown;
+        U.bBlocked = C.bBlocked;
+        U.MeshType = C.MeshType;
+        U.Pawn = Pawn;
+        Console->ResetSelectCharacterInfo();
+        Console->InsertSelectCharacterInfo(0, U);
+        Canvas->ClearCalls();
+        Lobby->OnPaint(&Device);
+        std::string Drawn;
+        for (const FCanvasCall& Call : Canvas->Calls) {
+            const std::string S = ToUtf8(Call.ToString());
+            if (S.rfind("Draw3DCoordText", 0) == 0 || S.rfind("DrawChatting", 0) == 0) Drawn += (Drawn.empty() ? "" : "|") + S;
+        }
+        std::string Expected = "Draw3DCoordText(10, 20, " + std::to_string(C.TagZ) + ", " + std::to_string((INT)C.Color) +
+                               ", \"" + C.Name + "\", 0, 2, 0, 1, 0)";
+        if (C.Balloon)
+            Expected += "|DrawChatting(10, 20, " + std::to_string(C.TagZ + 9) + ", " + std::to_string((INT)0xFFDCDCDC) +
+                        ", \"" + C.Balloon + "\", 2, 0, 0, 0, 1, 0)";
+        EXPECT_EQ(Drawn, Expected);
+        Console->ResetSelectCharacterInfo();
+        Pawn->ConditionalDestroy();
+    }
+    Device.SetCanvas(nullptr);
+    Canvas->ConditionalDestroy();
 }
