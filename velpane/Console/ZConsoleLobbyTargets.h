@@ -18,6 +18,8 @@ public:
     virtual void EndServerList() = 0;
     // A measurement came back for the servers whose first connection value is Key.
     virtual void SetServerTime(INT Key, INT Value) = 0;
+    // The notice's server mask: 16 bytes, one bit per server id 1 to 128; null clears it.
+    virtual void SetServerMask(const BYTE* Mask) = 0;
 
 protected:
     ~ZCServerListTarget() = default;
@@ -29,6 +31,10 @@ public:
     virtual INT AddCharacterInfo(const User& Info) = 0;
     virtual void ClearCharacterList() = 0;
     virtual void GameStart() = 0;
+    // A character picked in the scene (its index in the list).
+    virtual void SelectCharacter(INT Index) = 0;
+    // Forgets the pawns without destroying them, before the lobby level is loaded again.
+    virtual void ClearPawnLinks() = 0;
 
 protected:
     ~ZCLobbyTarget() = default;

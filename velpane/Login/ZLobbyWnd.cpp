@@ -560,6 +560,14 @@ void ZCLobbyWnd::ClearCharacterList() {
     m_Count = 0;
 }
 
+void ZCLobbyWnd::SelectCharacter(INT Index) {
+    if (m_pPawnSelect) m_pPawnSelect->SelectCharacter(Index);
+}
+
+void ZCLobbyWnd::ClearPawnLinks() {
+    if (m_pPawnSelect) m_pPawnSelect->ClearPawnLinks();
+}
+
 void ZCLobbyWnd::StopVoice() {
     UEngine* Engine = GConsoleServices ? GConsoleServices->GetEngine() : nullptr;
     if (Engine && Engine->Audio) Engine->Audio->StopVoice(LobbyVoiceFade, LobbyVoiceKind);

@@ -167,6 +167,8 @@ public:
     void GameStart() override;
     INT AddCharacterInfo(const User& Info) override;
     void ClearCharacterList() override;
+    void SelectCharacter(INT Index) override;
+    void ClearPawnLinks() override;
 
     INT GetCount() const { return m_Count; }
     ZCPawnSelectWnd* GetPawnSelect() const { return m_pPawnSelect; }

@@ -594,3 +594,6 @@ void ZCLoginServerWnd::EndServerList() {
 void ZCLoginServerWnd::SetServerTime(INT Key, INT Value) {
     if (m_pSelect) m_pSelect->SetServerTime(Key, Value);
 }
+void ZCLoginServerWnd::SetServerMask(const BYTE* Mask) {
+    if (m_pSelect) m_pSelect->SetServerMask(Mask);
+}

@@ -155,6 +155,7 @@ public:
     void AddServer(Q5ParamStack* Stack) override;
     void EndServerList() override;
     void SetServerTime(INT Key, INT Value) override;
+    void SetServerMask(const BYTE* Mask) override;
 
     ZCServerSelectWnd* GetSelectWnd() const { return m_pSelect; }
     ZCServerInfoWnd* GetInfoWnd() const { return m_pInfo; }
