@@ -55,6 +55,7 @@ protected:
     void TearDown() override {
         GConfig->UnloadFile(ServerInfoFile::FileName);
         GConfig->SetString(TEXT("URL"), TEXT("ServerAddr"), TEXT(""));
+        GConfig->SetString(TEXT("URL"), TEXT("InternalServerHost"), TEXT(""));
         appUseRealClock();
         FLobbyAreaTest::TearDown();
     }
@@ -155,7 +156,9 @@ TEST_F(FServerSelectTest, InternalHostNamesServersUpToFortyInAnyCase) {
         {TEXT("Q5Server"), 40, 1},
         {TEXT("q5server"), 41, 0},
         {TEXT("play.example.test"), 3, 0},
+        {TEXT("Staging.Example.Test"), 3, 1},  // named by [URL] InternalServerHost
     };
+    GConfig->SetString(TEXT("URL"), TEXT("InternalServerHost"), TEXT("staging.example.test"));
     for (const FCase& C : Cases) {
         GConfig->SetString(TEXT("URL"), TEXT("ServerAddr"), C.Addr);
         Select->Clear();

@@ -58,8 +58,10 @@ const TCHAR* const SrvBtnNormal = TEXT("Q5UI_VD3.Button.Btn1_normal");
 const TCHAR* const SrvBtnPushed = TEXT("Q5UI_VD3.Button.Btn1_normalOn");
 const TCHAR* const SrvHourglass = TEXT("symbol.sandglass");
 
-// Our own test log-on hosts, and the server names they use (ids 1 to 40).
+// Our own test log-on hosts, and the server names they use (ids 1 to 40). A further host
+// may be named by [URL] InternalServerHost of the engine configuration.
 const TCHAR* const SrvInternalHosts[] = {TEXT("Q5Server"), TEXT("logon.velpane.test")};
+const TCHAR* const SrvInternalHostKey = TEXT("InternalServerHost");
 const TCHAR* const SrvInternalNames[41] = {
     TEXT(""),         TEXT("Alder"),    TEXT("Birch"),   TEXT("Cedar"),    TEXT("Dogwood"),  TEXT("Elm"),
     TEXT("Fir"),      TEXT("Ginkgo"),   TEXT("Hazel"),   TEXT("Ivy"),      TEXT("Juniper"),  TEXT("Kapok"),
@@ -141,7 +143,9 @@ UBOOL IsInternalLogonHost(const TCHAR* ServerAddr) {
     if (!ServerAddr) return 0;
     for (const TCHAR* Host : SrvInternalHosts)
         if (appStricmp(ServerAddr, Host) == 0) return 1;
-    return 0;
+    FString Configured;
+    return GConfig && GConfig->GetString(TEXT("URL"), SrvInternalHostKey, Configured) && Configured.Len() &&
+           appStricmp(ServerAddr, *Configured) == 0;
 }
 
 // ---- [s_info.ini] --------------------------------------------------------------------------

@@ -65,7 +65,8 @@ void WriteStamp();
 }  // namespace ServerInfoFile
 
 // The internal server names used when the configured log-on host is one of our own test
-// hosts (ids 0 to 40; id 0 empty), and whether ServerAddr names such a host.
+// hosts (ids 0 to 40; id 0 empty), and whether ServerAddr names such a host ("Q5Server",
+// our test host, or the one [URL] InternalServerHost names; case ignored).
 const TCHAR* GetInternalServerName(INT ServerID);
 UBOOL IsInternalLogonHost(const TCHAR* ServerAddr);
 
