@@ -327,6 +327,7 @@ void FHostApp::RunScenarioEvents(double Now, bool bAfterFrame) {
                 EnterUIState(E.Text);
                 if (E.Text == "GamingState") Server.EnterGame();
                 break;
+            case FScenarioEvent::ServerList: Server.AnswerServerList(); break;
             case FScenarioEvent::Screenshot: WriteScreenshot(ResolveFromLaunchDir(E.Text)); break;
             case FScenarioEvent::Quit: bQuit = true; break;
         }

@@ -2,6 +2,7 @@
 
 #include "UnConsole.h"
 #include "UnParamStack.h"
+#include "User.h"
 
 namespace {
 
@@ -25,6 +26,40 @@ constexpr int HostGreetingSystemMsg = 34;
 constexpr DWORD HostGreetingSystemColor = 0xFFB0D8FF;
 constexpr int HostGreetingStackCells = 10;
 
+// The game servers: id, the two connection values, age limit, kind, users, maximum, status
+// (0 down, 1 up), flags (2 hourglass, 8 test server listed last), prefix, and the time the
+// measurement answers with.
+struct FHostServerRow {
+    int ID, Conn1, Conn2, Age, Kind, Users, MaxUsers, Status, Flags, Prefix, Time;
+};
+const FHostServerRow GHostServers[] = {
+    {1, 7101, 9001, 0, 0, 1200, 5000, 1, 0, 0, 24},
+    {2, 7102, 9002, 15, 0, 4100, 5000, 1, 0, 1, 8},
+    {3, 7103, 9003, 18, 1, 600, 5000, 1, 2, 0, 61},
+    {4, 7104, 9004, 0, 0, 0, 5000, 0, 0, 0, 0},
+    {5, 7105, 9005, 0, 0, 2700, 5000, 1, 0, 2, 35},
+    {127, 7127, 9127, 0, 0, 10, 500, 1, 8, 0, 5},
+};
+constexpr int HostLastServer = 2;
+
+// The account's characters: name, class, level, experience, HP, MP, criminal rate, deletion
+// countdown in seconds, last used.
+struct FHostCharacterRow {
+    const TCHAR* Name;
+    int ClassID;
+    int Level;
+    SQWORD Exp;
+    int HP, MaxHP, MP, MaxMP;
+    int CriminalRate;
+    int DeleteCountdown;
+    int bLastUsed;
+};
+const FHostCharacterRow GHostCharacters[] = {
+    {TEXT("Maribel"), 0, 24, 1610000, 610, 742, 180, 260, 0, 0, 1},
+    {TEXT("Torvik"), 1, 7, 12000, 150, 150, 40, 90, 420, 0, 0},
+    {TEXT("Quenna"), 2, 40, 16100000, 900, 1400, 600, 610, 0, 2 * 86400 + 5 * 3600 + 12 * 60, 0},
+};
+
 }  // namespace
 
 void FHostGameServer::OnRequest(const FNetRequest& Request) {
@@ -35,7 +70,66 @@ void FHostGameServer::OnRequest(const FNetRequest& Request) {
         // The console window has no log-on events to answer with: the request is only
         // acknowledged in the log.
         GLog->Logf(TEXT("Server: log-on of \"%s\" acknowledged; no answer yet"), *Request.GetString(0));
+    } else if (Request.Name == TEXT("NetRequestServerList")) {
+        AnswerServerList();
+    } else if (Request.Name == TEXT("NetServerMeasure")) {
+        AnswerServerMeasure(Request);
+    } else if (Request.Name == TEXT("NetServerLoginStack")) {
+        AnswerCharacterList();
+    } else if (Request.Name == TEXT("NetGameStart")) {
+        AnswerGameStart();
     }
+}
+
+void FHostGameServer::AnswerServerList() {
+    Answer([](UQ5ConsoleWnd* Console) {
+        Console->ReceiveServerList(HostLastServer);
+        for (const FHostServerRow& Row : GHostServers) {
+            Q5ParamStack Stack(10);
+            for (int V : {Row.ID, Row.Conn1, Row.Conn2, Row.Age, Row.Kind, Row.Users, Row.MaxUsers, Row.Status, Row.Flags,
+                          Row.Prefix})
+                Stack.PushBack((INT)V);
+            Console->AddServerList(&Stack);
+        }
+        Console->EndServerList();
+    });
+}
+
+void FHostGameServer::AnswerServerMeasure(const FNetRequest& Request) {
+    const int Key = Request.GetInt(1);
+    for (const FHostServerRow& Row : GHostServers)
+        if (Row.Conn1 == Key) {
+            const int Time = Row.Time;
+            Answer([Key, Time](UQ5ConsoleWnd* Console) { Console->ReceiveServerTime(Key, Time); });
+        }
+}
+
+void FHostGameServer::AnswerCharacterList() {
+    Answer([](UQ5ConsoleWnd* Console) {
+        Console->ReceiveCharacterInfo(0);
+        for (const FHostCharacterRow& Row : GHostCharacters) {
+            User U;
+            U.Name = Row.Name;
+            U.ClassID = Row.ClassID;
+            U.ClassName = TEXT("Engine.Pawn");
+            U.Level = Row.Level;
+            U.Exp = Row.Exp;
+            U.HP = Row.HP, U.MaxHP = Row.MaxHP;
+            U.MP = Row.MP, U.MaxMP = Row.MaxMP;
+            U.CriminalRate = Row.CriminalRate;
+            U.DeleteCountdown = Row.DeleteCountdown;
+            U.bLastUsed = Row.bLastUsed;
+            Console->AddCharacterInfo(U);
+        }
+    });
+}
+
+void FHostGameServer::AnswerGameStart() {
+    Answer([](UQ5ConsoleWnd* Console) {
+        Console->SetState(Q5CONSOLE_InGame);
+        Console->ExecutionConsole(TEXT("SetState GamingState"));
+    });
+    EnterGame();
 }
 
 void FHostGameServer::Pump(UQ5ConsoleWnd* Console) {

@@ -3,8 +3,10 @@
 // delivered on the engine's main thread at the next frame (Pump), as the engine's network
 // layer does when a packet arrives.
 //
-// For now it logs what it receives and answers nothing: each request kind gets its answer
-// here (Answer...) as the console window's game events come to exist.
+// It answers the road from the server list into the game (the server list, server
+// measurements, the server log-on with the account's characters, the game start); other
+// requests are logged, and each gets its answer here (Answer...) as the console window's
+// game events come to exist.
 #pragma once
 
 #include <deque>
@@ -23,6 +25,14 @@ public:
     // The game has started: the world greets the player with a few lines of speech in
     // several channels, a whisper and a system message (delivered at the next frame).
     void EnterGame();
+
+    // The road from the server list to the game: the list of game servers (the last used
+    // one named first), the measured time of a server, the account's characters after the
+    // server log-on, and the game entered after the start.
+    void AnswerServerList();
+    void AnswerServerMeasure(const FNetRequest& Request);
+    void AnswerCharacterList();
+    void AnswerGameStart();
 
     int RequestsSeen() const { return Seen; }
     // Queues a game event for the next frame (the seam the answers use).

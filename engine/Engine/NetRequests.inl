@@ -20,6 +20,8 @@ NET_OP(NetResetConnection, (), (), 0x0)
 NET_OP(NetLogout, (), (), 0x0)
 NET_OP(NetServerMeasure, (INT ServerID, INT Value1, INT Value2), (ServerID, Value1, Value2), 0x0)
 NET_OP(NetServerListComplete, (), (), 0x0)
+// The server log-on with the chosen row's values: server id, first and second connection value.
+NET_OP(NetServerLoginStack, (Q5ParamStack* Stack), (Stack), 0x0)
 NET_OP(NetItemList, (), (), 0x0)
 NET_OP(NetUseItem, (Q5ParamStack* Stack), (Stack), 0x0)
 NET_OP(NetUnequipItem, (Q5ParamStack* Stack), (Stack), 0x0)

@@ -105,6 +105,9 @@ public:
     virtual void AddServerList(Q5ParamStack* Stack) {}
     virtual void EndServerList() {}
     virtual void SetServerListValue(INT ServerID, INT Value) {}
+    // The answer to a server measurement: Key is the first connection value of the server
+    // that was measured.
+    virtual void ReceiveServerTime(INT Key, INT Value) {}
     virtual void ReceiveVersionCheck(Q5ParamStack* Stack) {}
     virtual INT AddCharacterInfo(User Info);
     virtual void EnterCharacterSelectState() {}

@@ -76,6 +76,12 @@ public:
     // The change counter goes up whenever a balloon is set on an empty pawn or removed.
     FString ChatBalloonText;
     INT ChatBalloonChanges = 0;
+    // The lobby's view of an account character: seconds until the character is deleted
+    // (above 0 while it waits for deletion), the server's block on playing it, and whether
+    // it was the character played last.
+    INT DeleteCountdown = 0;
+    BYTE bBlocked = 0;
+    INT bLastUsed = 0;
 
     const TCHAR* GetName() const { return *Name; }
     const TCHAR* GetNickName() const { return *NickName; }

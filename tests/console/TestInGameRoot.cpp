@@ -182,7 +182,8 @@ TEST_F(FInGameRootTest, CreationOrderIsTheFrontToBackOrderOfTheOrdinaryWindows) 
     for (ZCWndChildNode* N = Root()->GetChildHead(); N; N = N->Next) Order.push_back(ZCWnd::HandleWnd(N->Handle));
     // The general dialog stays in front, the logos behind; the rest in the order they were made.
     const std::vector<ZCWnd*> Expected = {
-        Root()->GetWnd(CWND_GaraDialog1),  Root()->GetWnd(CWND_WarningDialog), Root()->GetWnd(CWND_GaraDialog2),
+        Root()->GetWnd(CWND_GaraDialog1),  Root()->GetWnd(CWND_WarningDialog), Root()->GetWnd(CWND_LoginServer),
+        Root()->GetWnd(CWND_Lobby),        Root()->GetWnd(CWND_GaraDialog2),
         Root()->GetWnd(CWND_TutorialButton), Root()->GetWnd(CWND_QuestButton), Root()->GetWnd(CWND_MailButton),
         Root()->GetWnd(CWND_Chat),         Root()->GetWnd(CWND_XMLDebug),     Root()->GetWnd(CWND_CountryLogo), Root()->GetWnd(CWND_CountryMiniLogo),
     };
@@ -398,7 +399,7 @@ TEST_F(FInGameRootTest, WindowsAreFiledUnderTheirStates) {
     const Case Cases[] = {
         {TEXT("LoginState"), {W(CWND_CountryLogo), W(CWND_CountryMiniLogo), W(CWND_GaraDialog1), W(CWND_WarningDialog)}},
         {TEXT("EulaMsgState"), {W(CWND_CountryLogo), W(CWND_CountryMiniLogo)}},
-        {TEXT("CharacterSelectState"), {W(CWND_GaraDialog1), W(CWND_WarningDialog)}},
+        {TEXT("CharacterSelectState"), {W(CWND_Lobby), W(CWND_GaraDialog1), W(CWND_WarningDialog)}},
         {TEXT("LoadingState"), {W(CWND_GaraDialog1), W(CWND_WarningDialog)}},
         {TEXT("GamingState"),
          {W(CWND_GaraDialog1), W(CWND_WarningDialog), W(CWND_Chat), W(CWND_TutorialButton), W(CWND_QuestButton), W(CWND_MailButton),

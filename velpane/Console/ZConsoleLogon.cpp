@@ -8,10 +8,11 @@
 // server answers) -> "LoadingState" -> game. Restart: RestartBegin, BrowseToLobby. Leaving:
 // ReturnToLoginState.
 //
-// The interface has no log-on, server-list, lobby, character-creation, restart-menu,
-// warning, observer or replay-logo window: the events change the console and UI states,
-// raise their UI events and talk to the network handler; what they would hand to those
-// windows is dropped. Nothing here logs the log-on arguments (the handler masks them).
+// Server-list and lobby events go on to the windows of the in-game root's rows (through
+// ZConsoleLobbyTargets.h). The interface has no character-creation, restart-menu, warning,
+// observer or replay-logo window: those events change the console and UI states, raise their
+// UI events and talk to the network handler; what they would hand to those windows is
+// dropped. Nothing here logs the log-on arguments (the handler masks them).
 #include "Engine.h"
 #include "GameData.h"
 #include "ReplayManager.h"
@@ -22,6 +23,8 @@
 #include "UnURL.h"
 #include "User.h"
 #include "XMLUIManager.h"
+#include "ZConsole.h"
+#include "ZConsoleLobbyTargets.h"
 #include "ZConsoleWindow.h"
 
 namespace {
@@ -66,6 +69,16 @@ const FLogonCreateFail GLogonCreateFails[] = {
     {5, 1882},  // creation not possible on this server
 };
 
+// The server-list and lobby windows of the in-game root; null without the root or the row.
+ZCServerListTarget* LogonServerList(const ZConsoleWnd* Console) {
+    ZCConsole* Root = Console->GetInGameConsole();
+    return Root ? dynamic_cast<ZCServerListTarget*>(Root->GetWnd(CWND_LoginServer)) : nullptr;
+}
+ZCLobbyTarget* LogonLobby(const ZConsoleWnd* Console) {
+    ZCConsole* Root = Console->GetInGameConsole();
+    return Root ? dynamic_cast<ZCLobbyTarget*>(Root->GetWnd(CWND_Lobby)) : nullptr;
+}
+
 // The notice the message line shows when the player is sent back to the log-on screen.
 const TCHAR* const GLogonReturnNotice = TEXT("The connection to the server was closed.");
 
@@ -99,6 +112,13 @@ INT ZConsoleWnd::RequestServerLogin(INT ServerID) {
     guard(ZConsoleWnd::RequestServerLogin);
     UQ5NetworkHandler* Net = GetNetworkHandler();
     return Net ? Net->NetServerLogin(ServerID) : 0;
+    unguard;
+}
+
+INT ZConsoleWnd::RequestServerLogin(Q5ParamStack* Stack) {
+    guard(ZConsoleWnd::RequestServerLogin);
+    UQ5NetworkHandler* Net = GetNetworkHandler();
+    return Net && Stack ? Net->NetServerLoginStack(Stack) : 0;
     unguard;
 }
 
@@ -284,6 +304,7 @@ INT ZConsoleWnd::AddCharacterInfo(User Info) {
     guard(ZConsoleWnd::AddCharacterInfo);
     // In the game a late character row means nothing.
     if (GetState() == Q5CONSOLE_InGame) return Q5CONSOLE_InGame;
+    if (ZCLobbyTarget* Lobby = LogonLobby(this)) return Lobby->AddCharacterInfo(Info);
     // A row needs a lobby list to go into; without one it is dropped and said so, never
     // kept half-way.
     if (GLog) GLog->Logf(TEXT("AddCharacterInfo: no lobby window; the row of \"%s\" is dropped"), *Info.Name);
@@ -304,16 +325,27 @@ void ZConsoleWnd::AcceptCharacterDelete(INT Code) {
 
 void ZConsoleWnd::ReceiveServerList(INT SelectServerID) {
     guard(ZConsoleWnd::ReceiveServerList);
-    (void)SelectServerID;  // the server-select window would preselect it
     SetUIState(TEXT("ServerListState"));
+    if (ZCServerListTarget* List = LogonServerList(this)) List->SetLastServerID(SelectServerID);
     unguard;
 }
 
-void ZConsoleWnd::AddServerList(Q5ParamStack* Stack) { (void)Stack; }
+void ZConsoleWnd::AddServerList(Q5ParamStack* Stack) {
+    guard(ZConsoleWnd::AddServerList);
+    if (ZCServerListTarget* List = LogonServerList(this)) List->AddServer(Stack);
+    unguard;
+}
 
 void ZConsoleWnd::EndServerList() {
     guard(ZConsoleWnd::EndServerList);
+    if (ZCServerListTarget* List = LogonServerList(this)) List->EndServerList();
     SetGMChangeServerState(LOGON_GMSTEP_ServerListDone);
+    unguard;
+}
+
+void ZConsoleWnd::ReceiveServerTime(INT Key, INT Value) {
+    guard(ZConsoleWnd::ReceiveServerTime);
+    if (ZCServerListTarget* List = LogonServerList(this)) List->SetServerTime(Key, Value);
     unguard;
 }
 

@@ -484,6 +484,8 @@ public:
     INT RequestAuthCardKeyLogin(INT Answer1, INT Answer2);                                 // 1 / 0
     INT RequestServerList();
     INT RequestServerLogin(INT ServerID);
+    // The server list's log-on: a stack of the server id and the row's two connection values.
+    INT RequestServerLogin(Q5ParamStack* Stack);
     // Flag 1 and the saved location while a GM server change is under way, else 0 and zeros;
     // accepted: console state 1, UI state "LoadingState", 1.
     INT RequestGameStart(INT Slot);
@@ -534,6 +536,7 @@ public:
     void ReceiveServerList(INT SelectServerID) override;
     void AddServerList(Q5ParamStack* Stack) override;
     void EndServerList() override;
+    void ReceiveServerTime(INT Key, INT Value) override;
     void SetServerListValue(INT ServerID, INT Value) override;
     void AddRecommandedData(const INT (&Values)[RECOMMENDED_DATA_VALUES]) override;
     void EndRecommandedData() override {}
