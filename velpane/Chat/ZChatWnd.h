@@ -155,6 +155,7 @@ public:
         return ExecuteCommand(Text, (EChatLineSource)Source);
     }
     INT ExecuteChatCommandNumber(INT Type) override { return ExecuteCommandNumber(Type); }
+    void AddWhisperName(const TCHAR* Name) override { m_WhisperInfo.AddWhisperName(Name); }
     // Routes one line to the lists and the system-message window (table in ZChatWnd.cpp).
     void AddChatMessage(const TCHAR* Text, DWORD Color, INT ChatType, INT Kind) override;
     // The party, clan and alliance tabs can be chosen only while their switch is on.

@@ -313,6 +313,8 @@ public:
     virtual INT ExecuteChatLine(const TCHAR* Text, INT Source) = 0;
     // A numbered chat command given by number alone (no arguments).
     virtual INT ExecuteChatCommandNumber(INT Type) = 0;
+    // Someone whispered to the player: the newest whisper partner.
+    virtual void AddWhisperName(const TCHAR* Name) = 0;
     // One line in Color (0xAARRGGBB) of ChatType; Kind is the system line's kind (type 5).
     virtual void AddChatMessage(const TCHAR* Text, DWORD Color, INT ChatType, INT Kind) = 0;
     virtual void EnablePartyChat(INT bOn) = 0;
