@@ -25,6 +25,12 @@ constexpr int HostGreetingSystemMsg = 34;
 constexpr DWORD HostGreetingSystemColor = 0xFFB0D8FF;
 constexpr int HostGreetingStackCells = 10;
 
+// The player as the server names him in the chat it echoes, and the answer to a whisper.
+constexpr int HostChatPlayerID = 500;
+const TCHAR* const HostChatPlayerName = TEXT("Traveller");
+constexpr int HostChatWhisperPartnerID = 600;
+constexpr int HostChatTypeTell = 2;
+
 }  // namespace
 
 void FHostGameServer::OnRequest(const FNetRequest& Request) {
@@ -35,7 +41,27 @@ void FHostGameServer::OnRequest(const FNetRequest& Request) {
         // The console window has no log-on events to answer with: the request is only
         // acknowledged in the log.
         GLog->Logf(TEXT("Server: log-on of \"%s\" acknowledged; no answer yet"), *Request.GetString(0));
+    } else if (Request.Name == TEXT("NetSendChat")) {
+        AnswerChat(Request.GetInt(0), Request.GetString(1), Request.GetString(2));
     }
+}
+
+void FHostGameServer::AnswerChat(int ChatType, const FString& Text, const FString& Target) {
+    // Every channel echoes the line to its sender, under the player's name; a whisper is
+    // answered by its partner instead.
+    const bool bWhisper = ChatType == HostChatTypeTell && Target.Len() > 0;
+    const int SenderID = bWhisper ? HostChatWhisperPartnerID : HostChatPlayerID;
+    const FString Sender = bWhisper ? Target : FString(HostChatPlayerName);
+    const FString Line = bWhisper ? FString(TEXT("Got it: ")) + Text : Text;
+    Answer([ChatType, SenderID, Sender, Line](UQ5ConsoleWnd* Console) {
+        Q5ParamStack Stack(HostGreetingStackCells);
+        Stack.PushBack(SenderID);
+        Stack.PushBack(ChatType);
+        Stack.PushBack(Sender);
+        Stack.PushBack(Line);
+        Console->ReceiveChatEvent(&Stack);
+    });
+    GLog->Logf(TEXT("Server: chat type %d from \"%s\" answered"), ChatType, *Sender);
 }
 
 void FHostGameServer::Pump(UQ5ConsoleWnd* Console) {

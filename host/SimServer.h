@@ -24,6 +24,10 @@ public:
     // several channels, a whisper and a system message (delivered at the next frame).
     void EnterGame();
 
+    // A chat line the player sent: echoed in its channel under the player's name, or a
+    // whisper answered by its partner (delivered at the next frame).
+    void AnswerChat(int ChatType, const FString& Text, const FString& Target);
+
     int RequestsSeen() const { return Seen; }
     // Queues a game event for the next frame (the seam the answers use).
     void Answer(std::function<void(UQ5ConsoleWnd*)> Event) { Pending.push_back(std::move(Event)); }
