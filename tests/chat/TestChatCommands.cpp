@@ -431,3 +431,23 @@ TEST_F(FChatCommandTest, DialogsAndReplayRecording) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FChatCommandTest, ClientCommandsReachTheUIStateAndTheDebugWindow) {
+    SetBuilderLevel(1);
+    EXPECT_EQ(Chat->ExecuteCommand(TEXT("///SetState LoginState"), CHATSRC_EditBox), CHATLINE_Ran);
+    EXPECT_EQ(ToUtf8(Console->GetUIState()), "LOGINSTATE");  // the manager keeps names in capitals
+    // The same from a page link changes nothing.
+    EXPECT_EQ(Chat->ExecuteCommand(TEXT("///SetState GamingState"), CHATSRC_HtmlLink), CHATLINE_SourceRefused);
+    EXPECT_EQ(ToUtf8(Console->GetUIState()), "LOGINSTATE");  // the manager keeps names in capitals
+    ZCWnd* Debug = Root()->GetWnd(CWND_XMLDebug);
+    if (Debug) {
+        Debug->HideWindow();
+        EXPECT_EQ(Chat->ExecuteCommand(TEXT("///uidebug"), CHATSRC_Macro), CHATLINE_Ran);
+        EXPECT_TRUE(Debug->GetWindowStyle() & ZWS_SHOW);
+    }
+    EXPECT_EQ(EngineCalls(), "");
+}
+
+}  // namespace
