@@ -451,3 +451,57 @@ TEST_F(FChatCommandTest, ClientCommandsReachTheUIStateAndTheDebugWindow) {
 }
 
 }  // namespace
+
+namespace {
+
+// Numbers the console passes alone (its action words): each one's request.
+TEST_F(FChatCommandTest, CommandNumbersWithoutArguments) {
+    struct FCase {
+        INT Number;
+        INT Target;
+        const char* Sent;
+        const char* Shown;
+    } const Cases[] = {
+        {3, 0, "NetChatCommand3()", ""},
+        {4, 0, "NetSwitch66(0)", ""},
+        {5, 0, "NetSwitch66(1)", ""},
+        {6, 0, "NetSwitch65(0)", ""},
+        {7, 0, "NetSwitch65(1)", ""},
+        {9, 700, "NetAttack(700, 1, 2, 3, 0)", ""},
+        {9, 0, "", ""},
+        {11, 700, "NetTrade(700)", ""},
+        {17, 0, "NetWithdrawParty()", ""},
+        {19, 0, "NetPrivateStoreManage()", ""},
+        {23, 0, "NetSocialAction(4)", ""},
+        {30, 700, "NetAllyInfo(700)", ""},
+        {30, 701, "", ""},
+        {35, 0, "NetChatCommand35()", ""},
+        {37, 0, "NetChatCommand37()", ""},
+        {39, 0, "NetPrivateStoreBuyManage()", ""},
+        {40, 0, "", ""},
+        {43, 0, "NetChatCommandWithKind(2)", ""},
+        {45, 0, "", "needs-argument"},
+        {46, 0, "NetSocialAction(5)", ""},
+        {51, 0, "NetSocialAction(10)", ""},
+        {53, 0, "NetChatCommand53()", ""},
+        {56, 0, "NetSocialAction(13)", ""},
+        {59, 0, "NetActionUse(37, 0, 0)", ""},
+        {78, 0, "NetChatCommandWithKind(3)", ""},
+        {79, 0, "NetChatCommandWithKind(4)", ""},
+        {91, 0, "NetUploadAllyCrest(0, <bytes 0>)", ""},
+        {94, 700, "NetExAskJoinMPCC(Ann)", ""},
+        {95, 700, "NetExOustFromMPCC(Ann)", ""},
+        {101, 0, "NetActionUse(51, 0, 0)", ""},
+        {102, 0, "NetUserCommand(102)", ""},
+    };
+    for (const FCase& C : Cases) {
+        SCOPED_TRACE(C.Number);
+        Select(C.Target);
+        Forget();
+        Chat->ExecuteCommandNumber(C.Number);
+        EXPECT_EQ(Sent(), C.Sent);
+        EXPECT_EQ(Shown(), C.Shown);
+    }
+}
+
+}  // namespace
