@@ -60,6 +60,12 @@ const FHostCharacterRow GHostCharacters[] = {
     {TEXT("Quenna"), 2, 40, 16100000, 900, 1400, 600, 610, 0, 2 * 86400 + 5 * 3600 + 12 * 60, 0},
 };
 
+// The player as the server names him in the chat it echoes, and the answer to a whisper.
+constexpr int HostChatPlayerID = 500;
+const TCHAR* const HostChatPlayerName = TEXT("Traveller");
+constexpr int HostChatWhisperPartnerID = 600;
+constexpr int HostChatTypeTell = 2;
+
 }  // namespace
 
 void FHostGameServer::OnRequest(const FNetRequest& Request) {
@@ -78,6 +84,8 @@ void FHostGameServer::OnRequest(const FNetRequest& Request) {
         AnswerCharacterList();
     } else if (Request.Name == TEXT("NetGameStart")) {
         AnswerGameStart();
+    } else if (Request.Name == TEXT("NetSendChat")) {
+        AnswerChat(Request.GetInt(0), Request.GetString(1), Request.GetString(2));
     }
 }
 
@@ -130,6 +138,24 @@ void FHostGameServer::AnswerGameStart() {
         Console->ExecutionConsole(TEXT("SetState GamingState"));
     });
     EnterGame();
+}
+
+void FHostGameServer::AnswerChat(int ChatType, const FString& Text, const FString& Target) {
+    // Every channel echoes the line to its sender, under the player's name; a whisper is
+    // answered by its partner instead.
+    const bool bWhisper = ChatType == HostChatTypeTell && Target.Len() > 0;
+    const int SenderID = bWhisper ? HostChatWhisperPartnerID : HostChatPlayerID;
+    const FString Sender = bWhisper ? Target : FString(HostChatPlayerName);
+    const FString Line = bWhisper ? FString(TEXT("Got it: ")) + Text : Text;
+    Answer([ChatType, SenderID, Sender, Line](UQ5ConsoleWnd* Console) {
+        Q5ParamStack Stack(HostGreetingStackCells);
+        Stack.PushBack(SenderID);
+        Stack.PushBack(ChatType);
+        Stack.PushBack(Sender);
+        Stack.PushBack(Line);
+        Console->ReceiveChatEvent(&Stack);
+    });
+    GLog->Logf(TEXT("Server: chat type %d from \"%s\" answered"), ChatType, *Sender);
 }
 
 void FHostGameServer::Pump(UQ5ConsoleWnd* Console) {

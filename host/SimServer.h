@@ -33,6 +33,9 @@ public:
     void AnswerServerMeasure(const FNetRequest& Request);
     void AnswerCharacterList();
     void AnswerGameStart();
+    // A chat line the player sent: echoed in its channel under the player's name, or a
+    // whisper answered by its partner (delivered at the next frame).
+    void AnswerChat(int ChatType, const FString& Text, const FString& Target);
 
     int RequestsSeen() const { return Seen; }
     // Queues a game event for the next frame (the seam the answers use).

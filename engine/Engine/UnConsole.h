@@ -160,6 +160,9 @@ public:
     // NPC speech: a stack of speaker object id, chat type, NPC id as the server sends it, text.
     // 1 when the line was shown.
     virtual INT NpcSay(Q5ParamStack* Stack) { return 0; }
+    // A player's chat line: a stack of sender object id, chat type, sender name, text. 1 when
+    // the line was shown.
+    virtual INT ReceiveChatEvent(Q5ParamStack* Stack) { return 0; }
     // Numbered system message Index of the game data, in Color (0xAARRGGBB).
     virtual void AddSystemMessage(INT Index, DWORD Color) {}
     // ---- UI states, camera modes and mode events (the engine and the network layer call

@@ -85,6 +85,25 @@ INT ZCChatListBox::OnDestroy() {
     unguard;
 }
 
+namespace {
+// The list's member of each filter flag, in EChatFilterFlag order.
+INT ZCChatListBox::* const ChatListFlagMembers[CHATFLAG_Count] = {
+    &ZCChatListBox::m_bSystem, &ZCChatListBox::m_bDamage, &ZCChatListBox::m_bChat,   &ZCChatListBox::m_bNormal,
+    &ZCChatListBox::m_bShout,  &ZCChatListBox::m_bPledge, &ZCChatListBox::m_bParty,  &ZCChatListBox::m_bMarket,
+    &ZCChatListBox::m_bTell,   &ZCChatListBox::m_bAlly,   &ZCChatListBox::m_bUseItems, &ZCChatListBox::m_bHero,
+};
+}  // namespace
+
+ZCChatFilterFlags ZCChatListBox::GetFilterFlags() const {
+    ZCChatFilterFlags Flags;
+    for (INT i = 0; i < CHATFLAG_Count; i++) Flags.Set(i, this->*ChatListFlagMembers[i]);
+    return Flags;
+}
+
+void ZCChatListBox::SetFilterFlags(const ZCChatFilterFlags& Flags) {
+    for (INT i = 0; i < CHATFLAG_Count; i++) this->*ChatListFlagMembers[i] = Flags.Get(i);
+}
+
 INT ZCChatListBox::FilterString(INT ChatType, INT Kind) {
     switch (ChatType) {
     case CHATTYPE_Normal: return m_bNormal && m_bChat;

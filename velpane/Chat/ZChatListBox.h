@@ -24,6 +24,7 @@
 // 89 OnPaint and adds 117 FilterString; ZCChatSystemMsgWnd replaces 37, 38, 72 ShowWindow, 89.
 #pragma once
 
+#include "ZChatFilterFlags.h"
 #include "ZListBox.h"
 
 class UTexture;
@@ -90,6 +91,9 @@ public:
     INT GetRowPitch() override { return m_nRowSpacing + CHATLIST_GAP_TO_PITCH; }
     // Whether this list is a tab dragged off its chat window's tab row.
     UBOOL IsSplitOff();
+    // The twelve channel flags as the chat filter keeps them (EChatFilterFlag order).
+    ZCChatFilterFlags GetFilterFlags() const;
+    void SetFilterFlags(const ZCChatFilterFlags& Flags);
 
     // The channel flags, in the order the filter keeps them.
     INT m_bSystem = 0;    // system lines at all

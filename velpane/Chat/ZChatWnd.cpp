@@ -27,21 +27,6 @@ const FChatTabRow GChatTabRows[CHATTAB_Count] = {
     {559, CHATLIST_Ally, 279, TEXT('$')},
 };
 
-// The chat filter's defaults by tab (entire, market, party, clan, alliance), one row per
-// flag of ZCChatListBox.
-struct FChatDefaultFlagRow {
-    INT ZCChatListBox::*Flag;
-    INT ByTab[CHATTAB_Count];
-};
-const FChatDefaultFlagRow GChatDefaultFlags[] = {
-    {&ZCChatListBox::m_bSystem, {1, 1, 1, 1, 1}},   {&ZCChatListBox::m_bDamage, {1, 1, 1, 1, 1}},
-    {&ZCChatListBox::m_bChat, {1, 1, 1, 1, 1}},     {&ZCChatListBox::m_bNormal, {1, 0, 0, 0, 0}},
-    {&ZCChatListBox::m_bShout, {1, 1, 1, 1, 1}},    {&ZCChatListBox::m_bPledge, {1, 0, 0, 1, 0}},
-    {&ZCChatListBox::m_bParty, {1, 0, 1, 0, 0}},    {&ZCChatListBox::m_bMarket, {0, 1, 0, 0, 0}},
-    {&ZCChatListBox::m_bTell, {1, 1, 1, 1, 1}},     {&ZCChatListBox::m_bAlly, {0, 0, 0, 0, 1}},
-    {&ZCChatListBox::m_bUseItems, {0, 0, 0, 0, 0}}, {&ZCChatListBox::m_bHero, {0, 0, 0, 0, 0}},
-};
-
 // The characters a line may start with in old-chat mode to name its channel, in both widths.
 const TCHAR GChatOldChatPrefixes[] = {TEXT('#'), 0xFF03, TEXT('@'), 0xFF20, TEXT('+'), 0xFF0B, TEXT('$'), 0xFF04};
 
@@ -118,12 +103,22 @@ const FChatTabRow* GetChatTabRow(INT Tab) { return (Tab >= 0 && Tab < CHATTAB_Co
 
 void SetChatListDefaultFlags(ZCChatListBox* List, INT Tab) {
     if (!List || Tab < 0 || Tab >= CHATTAB_Count) return;
-    for (const FChatDefaultFlagRow& Row : GChatDefaultFlags) List->*Row.Flag = Row.ByTab[Tab];
+    ZCChatFilterFlags Flags;
+    for (INT i = 0; i < CHATFLAG_Count; i++) Flags.Set(i, ChatFilterDefaults[Tab][i]);
+    List->SetFilterFlags(Flags);
 }
 
 // ---- Creation --------------------------------------------------------------------------------
 
-ZCChatWnd::ZCChatWnd() = default;
+ZCChatWnd::ZCChatWnd()
+    : m_Capture([this](const FString& Text) {
+          // Capture notices go to the tab the player is looking at.
+          if (ZCChatListBox* List = GetTabList(m_nChatType))
+              List->AddWrappedString(*Text, TEXTCAPTURE_NoticeColor, TEXTCAPTURE_NoticeUserData,
+                                     TEXTCAPTURE_NoticeIndent);
+      }) {
+    m_ChatMark.ClearData();
+}
 
 ZCChatWnd::~ZCChatWnd() { ConditionalDestroy(); }
 
@@ -171,6 +166,14 @@ INT ZCChatWnd::OnCreate() {
     ZCTabControl* Tabs = new ZCTabControl(ZTCS_SPLIT);
     Tabs->SetControlID(CHATWND_TAB_ID);
     Tabs->SetPosition(ChatWndTabRowX, H - CHATWND_BOTTOM_PANEL_H, ChatWndTabRowW, CHATWND_TAB_H);
+    // The filter window: hidden above the window until the option button opens it.
+    ZCChatFilterWnd* Filter = new ZCChatFilterWnd(this);
+    Filter->SetPosition(0, CHATWND_FILTER_Y, CHATWND_FILTER_W, CHATWND_FILTER_H);
+    if ((m_pFilterWnd = AdoptChild(Filter, 0))) {
+        m_pFilterWnd->HideWindow();
+        m_bFilterClosed = 1;
+    }
+
     if ((m_pTabCtrl = AdoptChild(Tabs, ZWS_CLICKALL | ZWS_SHOW)))
         for (INT Tab = 0; Tab < CHATTAB_Count; Tab++)
             m_pTabCtrl->AddTabControl(GChatTabRows[Tab].Title, GetTabList(Tab), CHATWND_TAB_W, CHATWND_TAB_H,
@@ -196,6 +199,12 @@ INT ZCChatWnd::OnCreate() {
         Button->SetPosition(ChatWndButtonX, H - B.Up, ChatWndButtonSide, ChatWndButtonSide);
         if ((*B.Slot = AdoptChild(Button, ZWS_POSTPAINT | ZWS_SHOW))) Button->SetTooltipText(B.Tooltip);
     }
+    // chatfilter.ini, over the defaults above.
+    if (m_pFilterWnd) {
+        m_pFilterWnd->Init();
+        ApplyFilterFlags();
+    }
+    m_nFloodTimer = ZSetTimer(CHATWND_FLOOD_TIMER_ID, CHATWND_FLOOD_TIMER_MS);
     return 1;
     unguard;
 }
@@ -210,6 +219,10 @@ INT ZCChatWnd::OnDestroy() {
     m_pOptionBtn = m_pMessengerBtn = nullptr;
     m_pFilterWnd = nullptr;
     m_pResizeFrame = nullptr;
+    m_ChatMark.ClearData();
+    if (m_nFloodTimer) ZKillTimer(CHATWND_FLOOD_TIMER_ID);
+    m_nFloodTimer = 0;
+    m_WhisperInfo.Clear();
     return ZCWnd::OnDestroy();
     unguard;
 }
@@ -232,6 +245,19 @@ INT ZCChatWnd::WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
     }
     default: return 0;
     }
+    unguard;
+}
+
+INT ZCChatWnd::OnTimer(INT ID) {
+    if (ID != CHATWND_FLOOD_TIMER_ID) return ZCWnd::OnTimer(ID);
+    m_ChatMark.ReduceMark();
+    return 1;
+}
+
+INT ZCChatWnd::OnTick() {
+    guard(ZCChatWnd::OnTick);
+    m_Capture.ProcessEvent();
+    return ZCWnd::OnTick();
     unguard;
 }
 
@@ -270,6 +296,7 @@ void ZCChatWnd::Clear() {
     for (ZCChatListBox* List : m_pLists)
         if (List) List->Clear();
     if (m_pSystemMsgWnd) m_pSystemMsgWnd->Clear();
+    m_WhisperInfo.Clear();
     unguard;
 }
 
@@ -294,6 +321,11 @@ void ZCChatWnd::AddChatMessage(const TCHAR* Text, DWORD Color, INT ChatType, INT
     default: break;
     }
     if (bSysMsg && m_pSystemMsgWnd) m_pSystemMsgWnd->AddWrappedString(Text, Color, -1, ChatWndRowIndent);
+    // The capture keeps what the current tab shows.
+    m_Capture.CaptureString(Text, ChatType, Kind, [this](INT Type, INT LineKind) {
+        ZCChatListBox* List = GetTabList(m_nChatType);
+        return List ? List->FilterString(Type, LineKind) : 0;
+    });
     unguard;
 }
 
@@ -344,7 +376,31 @@ void ZCChatWnd::ApplyOldChatPrefix(INT Tab) {
 }
 
 void ZCChatWnd::LoadFilterWnd() {
-    // The filter window loads its boxes from GetTabList(m_nChatType) when one exists.
+    if (!m_pFilterWnd) return;
+    if (ZCChatListBox* List = GetTabList(m_nChatType)) m_pFilterWnd->SetValue(List->GetFilterFlags());
+}
+
+ZCChatFilterFlags* ZCChatWnd::GetTabFilterFlags(INT Tab) {
+    ZCChatListBox* List = GetTabList(Tab);
+    if (!List) return nullptr;
+    // Lent to the filter window, which reads or writes them; the list takes them back when
+    // the filter is done (ApplyFilterFlags).
+    m_FilterFlags[Tab] = List->GetFilterFlags();
+    m_FilterLent[Tab] = 1;
+    return &m_FilterFlags[Tab];
+}
+
+void ZCChatWnd::ApplyFilterFlags() {
+    for (INT Tab = 0; Tab < CHATTAB_Count; Tab++) {
+        if (!m_FilterLent[Tab]) continue;
+        m_FilterLent[Tab] = 0;
+        if (ZCChatListBox* List = GetTabList(Tab)) List->SetFilterFlags(m_FilterFlags[Tab]);
+    }
+}
+
+void ZCChatWnd::SetShowFilterWnd(INT bClosed) {
+    m_bFilterClosed = bClosed;
+    ApplyFilterFlags();
 }
 
 void ZCChatWnd::SetNextChatType(INT Forward) {
@@ -395,10 +451,32 @@ void ZCChatWnd::SetStringInEditBox(const TCHAR* Text) {
 
 INT ZCChatWnd::OnChatEditBox(INT Code) {
     guard(ZCChatWnd::OnChatEditBox);
-    // Enter hands a line to the typed-line interpreter, which this window does not have: the
-    // line stays in the box rather than being lost. The whisper-name keys (quote, Up, Down)
-    // have no history to work on. Every code is taken.
-    (void)Code;
+    enum { EDIT_Enter = 1, EDIT_QuoteTyped = 3, EDIT_Up = 4, EDIT_Down = 5 };
+    switch (Code) {
+    case EDIT_QuoteTyped: m_WhisperInfo.AttachWhisperName(nullptr, m_pEditBox); break;
+    case EDIT_Up: m_WhisperInfo.ChangeWhisperName(1, m_pEditBox); break;
+    case EDIT_Down: m_WhisperInfo.ChangeWhisperName(0, m_pEditBox); break;
+    case EDIT_Enter: {
+        m_WhisperInfo.OnEnter();
+        if (!m_pEditBox) break;
+        const TCHAR* Typed = m_pEditBox->GetString();
+        if (!Typed || !*Typed) break;
+        // A copy: running the line may change the box.
+        const FString Line(Typed);
+        ExecuteCommand(*Line, CHATSRC_EditBox);
+        m_pEditBox->Clear();
+        if (GIsOldChat) {
+            const FChatTabRow* Row = GetChatTabRow(m_nChatType);
+            if (Row && Row->Prefix) {
+                const TCHAR Prefix[2] = {Row->Prefix, 0};
+                m_pEditBox->SetString(Prefix, 0);
+            }
+        }
+        if (GIsEnterChatting) m_pEditBox->KillFocus();
+        break;
+    }
+    default: break;
+    }
     return 1;
     unguard;
 }
@@ -406,7 +484,12 @@ INT ZCChatWnd::OnChatEditBox(INT Code) {
 INT ZCChatWnd::OnExpandBtnClick() {
     guard(ZCChatWnd::OnExpandBtnClick);
     if (m_bFilterClosed) {
-        if (m_pFilterWnd) m_pFilterWnd->ShowWindow();
+        // The file may have changed since: read it again.
+        if (m_pFilterWnd) {
+            m_pFilterWnd->Init();
+            ApplyFilterFlags();
+            m_pFilterWnd->ShowWindow();
+        }
         m_bFilterClosed = 0;
         if (GConsoleServices) GConsoleServices->PlayConsoleSoundByIndex(ChatWndSoundOpen);
     } else {

@@ -8,14 +8,22 @@
 // Sibling files: ZChatWndPaint.cpp (painting: bands, input-mode indicator, split-tab marks),
 // ZChatWndLayout.cpp (the 15-pixel-row resizing and the list placement).
 //
-// Slots overridden: 3 destructor, 25 WindowProc, 29 SetFocus, 37 OnCreate,
-// 38 OnDestroy, 72 ShowWindow, 73 HideWindow, 76 MoveWindow, 85 Clear, 89 OnPaint,
+// Typed lines: ZChatWndCommands.cpp (plain chat, builder and client commands) and
+// ZChatWndNumbered.cpp (the numbered chat commands).
+//
+// Slots overridden: 3 destructor, 25 WindowProc, 29 SetFocus, 36 OnTimer, 37 OnCreate,
+// 38 OnDestroy, 40 OnTick, 72 ShowWindow, 73 HideWindow, 76 MoveWindow, 85 Clear, 89 OnPaint,
 // 103 OnResizeWnd. Slots added: 108 OnTabMsg, 109 OnTabClick, 110 OnTabMerge,
 // 111 OnChatEditBox, 112 OnExpandBtnClick.
 #pragma once
 
+#include "ZChatCapture.h"
 #include "ZChatFilterFlags.h"
+#include "ZChatFilterWnd.h"
+#include "ZChatMark.h"
+#include "ZChatWhisperInfo.h"
 #include "ZConsole.h"
+#include "ZConsoleCmdParser.h"
 #include "ZWnd.h"
 
 class UTexture;
@@ -35,7 +43,9 @@ enum {
     CHATWND_TAB_ID = (INT)0xF0F01409,
     CHATWND_OPTION_ID = (INT)0xF0F01410,
     CHATWND_MESSENGER_ID = (INT)0xF0F01411,
+    CHATWND_FLOOD_TIMER_ID = (INT)0xF017,  // the once-a-second flood-mark decay
 };
+enum { CHATWND_FLOOD_TIMER_MS = 1000 };
 
 // The tabs (EChatTab, in the tab row's order) are those of ZChatFilterFlags.h.
 
@@ -76,10 +86,35 @@ struct FChatTabRow {
 };
 const FChatTabRow* GetChatTabRow(INT Tab);  // null outside 0-4
 
-// The chat filter's defaults for a tab's list (the table of chatfilter.ini's defaults).
+// The chat filter's defaults for a tab's list (the table of chatfilter.ini's defaults,
+// ChatFilterDefaults).
 void SetChatListDefaultFlags(ZCChatListBox* List, INT Tab);
 
-class ZCChatWnd : public ZCWnd, public ZConsoleChatWindow {
+// What became of a typed line.
+enum EChatLineResult {
+    CHATLINE_Nothing,        // nothing sent or run (empty text, tell without message, no rights)
+    CHATLINE_Sent,           // sent to the server as chat
+    CHATLINE_FloodRefused,   // refused by flood control (message 966)
+    CHATLINE_SourceRefused,  // that kind of line may not come from that source (a chat line says so)
+    CHATLINE_EngineRefused,  // a client command the engine may not be given (a chat line says so)
+    CHATLINE_TooLong,        // an argument longer than its buffer (a chat line says so)
+    CHATLINE_Ran,            // a command ran
+};
+
+// Buffer sizes of the interpreter, in UTF-16 units: a completed line and a tell target
+// (longer ones are cut on a character boundary), and a numbered command's joined argument
+// (a longer one is refused).
+enum {
+    CHATCMD_LINE_UNITS = 1023,
+    CHATCMD_JOINED_ARG_UNITS = 100,
+    CHATCMD_NICKNAME_BYTES = 16,
+};
+
+// The engine console commands a client command may hand on (compared ignoring case, blanks
+// at either end ignored). Anything else is refused with a chat line.
+INT IsChatEngineCommandAllowed(const TCHAR* Command);
+
+class ZCChatWnd : public ZCWnd, public ZConsoleChatWindow, public ZCChatFilterHost {
     DECLARE_CLASS(ZCChatWnd, ZCWnd, 0, Velpane)
 public:
     ZCChatWnd();
@@ -88,13 +123,18 @@ public:
     INT WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) override;  // 25
     // The edit box takes the focus; the window itself does not hold it.
     void SetFocus() override;                                         // 29
+    // The flood-decay timer takes one decay step.
+    INT OnTimer(INT ID) override;                                     // 36
     INT OnCreate() override;                                          // 37
     INT OnDestroy() override;                                         // 38
+    // Once a frame: the text capture's start and stop requests.
+    INT OnTick() override;                                            // 40
     void ShowWindow() override;                                       // 72
     void HideWindow() override;                                       // 73
     // The window and all its children move together.
     void MoveWindow(INT DX, INT DY, FLOAT Time) override;             // 76
-    // Empties the edit box, the five lists and the system-message window.
+    // Empties the edit box, the five lists and the system-message window, and forgets the
+    // whisper partners.
     void Clear() override;                                            // 85
     INT OnPaint(ZCGDevice* Device) override;                          // 89
     // A resize-grip notification of Amount pixels (see ZChatWndLayout.cpp). Returns 1.
@@ -111,6 +151,11 @@ public:
     virtual INT OnExpandBtnClick();                                   // 112
 
     // ---- ZConsoleChatWindow ----
+    INT ExecuteChatLine(const TCHAR* Text, INT Source) override {
+        return ExecuteCommand(Text, (EChatLineSource)Source);
+    }
+    INT ExecuteChatCommandNumber(INT Type) override { return ExecuteCommandNumber(Type); }
+    void AddWhisperName(const TCHAR* Name) override { m_WhisperInfo.AddWhisperName(Name); }
     // Routes one line to the lists and the system-message window (table in ZChatWnd.cpp).
     void AddChatMessage(const TCHAR* Text, DWORD Color, INT ChatType, INT Kind) override;
     // The party, clan and alliance tabs can be chosen only while their switch is on.
@@ -126,7 +171,7 @@ public:
     // The next tab (4 wraps to 0) or, for a zero Forward, the previous one (0 wraps to 4),
     // brought to the front as if clicked.
     void SetNextChatType(INT Forward);
-    INT GetChatType() const { return m_nChatType; }
+    INT GetChatType() override { return m_nChatType; }
     // Places a tab's list again after a resize or a re-dock (ZChatWndLayout.cpp).
     void ResizeChatListBox(INT Tab);
     // Sets the height by resizing from the current one.
@@ -134,7 +179,8 @@ public:
 
     // ---- Members ----
     void SetStringInEditBox(const TCHAR* Text);
-    void SetShowFilterWnd(INT bClosed) { m_bFilterClosed = bClosed; }
+    // The filter window closed (OK or Cancel): the flags it stored reach the lists.
+    void SetShowFilterWnd(INT bClosed) override;
     INT IsFilterClosed() const { return m_bFilterClosed; }
     ZCEditBox* GetEditBox() const { return m_pEditBox; }
     ZCChatListBox* GetList(INT List) const { return (List >= 0 && List < CHATLIST_Count) ? m_pLists[List] : nullptr; }
@@ -150,11 +196,37 @@ public:
     ZCButton* GetOptionButton() const { return m_pOptionBtn; }
     ZCButton* GetMessengerButton() const { return m_pMessengerBtn; }
     ZCResizeFrame* GetResizeFrame() const { return m_pResizeFrame; }
-    // The chat filter window; none is made by this window today.
-    ZCWnd* GetFilterWnd() const { return m_pFilterWnd; }
+    // The chat filter window, a hidden child above the window.
+    ZCChatFilterWnd* GetFilterWnd() const { return m_pFilterWnd; }
     INT GetResizeRemainder() const { return m_nResizeRemainder; }
     // The input-mode indicator texture of an indicator kind (null: nothing drawn).
     UTexture* GetIMETexture(INT Kind) const;
+
+    // ---- ZCChatFilterHost ----
+    ZCChatFilterFlags* GetTabFilterFlags(INT Tab) override;
+    INT GetChatWndTop() override { return (INT)m_Rect.Y; }
+    UBOOL IsChatSystemMsgWndShown() override { return IsSystemMsgWndShown(); }
+
+    // ---- Typed lines (ZChatWndCommands.cpp) ----
+    // Carries out one typed line: plain chat goes to the server, builder, client and
+    // numbered commands run; Source decides which of them may (EChatLineSource).
+    EChatLineResult ExecuteCommand(const TCHAR* Text, EChatLineSource Source);
+    // A page's command link: numbered commands only (anything else refused).
+    EChatLineResult ExecuteLinkCommand(const TCHAR* Text) { return ExecuteCommand(Text, CHATSRC_HtmlLink); }
+    // 1 when a command link with this text would run (a numbered command).
+    UBOOL IsLinkCommand(const TCHAR* Text);
+    // A numbered command given by number alone (the console's action words): it runs with no
+    // arguments.
+    EChatLineResult ExecuteCommandNumber(INT Type);
+    // The line with its predefined variables replaced by names; the line itself when none
+    // was; cut to CHATCMD_LINE_UNITS.
+    FString CompleteSentenceWithoutPDV(const TCHAR* Text);
+
+    // ---- The parts it holds ----
+    ZCChatMark& GetChatMark() { return m_ChatMark; }
+    ZConsoleCmdParser& GetCmdParser() { return m_CmdParser; }
+    ZCChatWhisperInfo& GetWhisperInfo() { return m_WhisperInfo; }
+    ZCChatCapture& GetCapture() { return m_Capture; }
 
     // Textures, in the order of the window record.
     UTexture* m_pBackTop = nullptr;      // Chatting_Back2
@@ -173,18 +245,38 @@ private:
     void LoadFilterWnd();
     UBOOL GetGameOption(const TCHAR* Key) const;
     void MoveBottomControls(INT DY);
+    // The filter window's flags of the tabs handed to the lists.
+    void ApplyFilterFlags();
+
+    // Typed lines (ZChatWndCommands.cpp, ZChatWndNumbered.cpp).
+    EChatLineResult ExecuteBuilderUnrealCommand(INT Kind, const TCHAR* Text, EChatLineSource Source);
+    EChatLineResult ExecuteClientCommand(const TCHAR* Text);
+    EChatLineResult ExecutePlainChat(const TCHAR* Text);
+    // The flood check of one line: 1 when it may be sent; else message 966 was shown.
+    UBOOL PassFloodCheck(const FString& Text);
+    EChatLineResult RunNumberedCommand(INT Type);
+    void ShowChatNotice(const TCHAR* Text);
 
     ZCEditBox* m_pEditBox = nullptr;
-    FString m_LastTellTarget;
     ZCChatListBox* m_pLists[CHATLIST_Count] = {};
     ZCChatSystemMsgWnd* m_pSystemMsgWnd = nullptr;
     ZCTabControl* m_pTabCtrl = nullptr;
     ZCButton* m_pOptionBtn = nullptr;
     ZCButton* m_pMessengerBtn = nullptr;
-    ZCWnd* m_pFilterWnd = nullptr;
+    ZCChatFilterWnd* m_pFilterWnd = nullptr;
+    // The tabs' flags as the filter window reads and writes them; a tab's list takes them
+    // when the filter is done with them (m_FilterLent marks the tabs handed out).
+    ZCChatFilterFlags m_FilterFlags[CHATTAB_Count];
+    INT m_FilterLent[CHATTAB_Count] = {};
     INT m_bFilterClosed = 0;
     ZCResizeFrame* m_pResizeFrame = nullptr;
     INT m_nResizeRemainder = 0;
     INT m_nPendingResize = 0;  // the rows' pixels a resize in progress moves a split list by
     INT m_nChatType = CHATTAB_Entire;
+    INT m_nFloodTimer = 0;
+
+    ZCChatMark m_ChatMark;
+    ZConsoleCmdParser m_CmdParser;
+    ZCChatWhisperInfo m_WhisperInfo;
+    ZCChatCapture m_Capture;
 };

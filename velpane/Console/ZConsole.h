@@ -293,9 +293,28 @@ public:
 // What the in-game root window and the console window ask of the chat window (row
 // CWND_Chat): every chat line the root routes to it, and the switches of the party, clan and
 // alliance tabs. The chat window implements it; the root reaches it only through this.
+// Where a typed line comes from. Client commands ("///") reach the engine's console and the
+// interface itself, so only the player's own hands may give them: the chat box and macros.
+// A page link from the server may run numbered commands only; text the engine relays may be
+// chat, builder commands (checked against the builder level like every builder command) and
+// numbered commands.
+enum EChatLineSource {
+    CHATSRC_EditBox,   // typed into the chat box
+    CHATSRC_Macro,     // a macro's chat command
+    CHATSRC_HtmlLink,  // a command link of a page (server content)
+    CHATSRC_Engine,    // relayed by the engine or the console
+};
+
 class ZConsoleChatWindow {
 public:
     virtual ~ZConsoleChatWindow() = default;
+    // The typed-line interpreter: one line from Source (EChatLineSource); the result is the
+    // chat window's EChatLineResult.
+    virtual INT ExecuteChatLine(const TCHAR* Text, INT Source) = 0;
+    // A numbered chat command given by number alone (no arguments).
+    virtual INT ExecuteChatCommandNumber(INT Type) = 0;
+    // Someone whispered to the player: the newest whisper partner.
+    virtual void AddWhisperName(const TCHAR* Name) = 0;
     // One line in Color (0xAARRGGBB) of ChatType; Kind is the system line's kind (type 5).
     virtual void AddChatMessage(const TCHAR* Text, DWORD Color, INT ChatType, INT Kind) = 0;
     virtual void EnablePartyChat(INT bOn) = 0;

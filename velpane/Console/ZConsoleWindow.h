@@ -402,6 +402,10 @@ public:
     // in ZConsoleChat.cpp); a whisper adds the name to the whisper history. 0 and nothing
     // shown for an empty text, else 1.
     INT NpcSay(Q5ParamStack* Stack) override;
+    // A player's chat line (ZConsoleChatEvents.cpp): banned words replaced, the colour and
+    // type by chat type, then the in-game root window's routing; a whisper's sender becomes
+    // the chat window's newest whisper partner.
+    INT ReceiveChatEvent(Q5ParamStack* Stack) override;
     // The player's chat line: in console-only mode only echoed as a normal line; otherwise
     // (type, text, target) on a stack of 10 to NetSendChat. Returns 0.
     INT SendChatMsgToServer(INT ChatType, const TCHAR* Text, const TCHAR* TargetName) override;
