@@ -182,7 +182,9 @@ TEST_F(FInGameRootTest, CreationOrderIsTheFrontToBackOrderOfTheOrdinaryWindows) 
     for (ZCWndChildNode* N = Root()->GetChildHead(); N; N = N->Next) Order.push_back(ZCWnd::HandleWnd(N->Handle));
     // The general dialog stays in front, the logos behind; the rest in the order they were made.
     const std::vector<ZCWnd*> Expected = {
-        Root()->GetWnd(CWND_GaraDialog1),  Root()->GetWnd(CWND_WarningDialog), Root()->GetWnd(CWND_GaraDialog2),
+        Root()->GetWnd(CWND_GaraDialog1),  Root()->GetWnd(CWND_WarningDialog),
+        Root()->GetWnd(CWND_NPCHtmlViewer), Root()->GetWnd(CWND_ItemHtmlViewer), Root()->GetWnd(CWND_HelpHtmlViewer),
+        Root()->GetWnd(CWND_GaraDialog2),  Root()->GetWnd(CWND_TutorialViewer),
         Root()->GetWnd(CWND_TutorialButton), Root()->GetWnd(CWND_QuestButton), Root()->GetWnd(CWND_MailButton),
         Root()->GetWnd(CWND_Chat),         Root()->GetWnd(CWND_XMLDebug),     Root()->GetWnd(CWND_CountryLogo), Root()->GetWnd(CWND_CountryMiniLogo),
     };
@@ -236,7 +238,7 @@ TEST_F(FInGameRootTest, ModesThatMakeLess) {
         {"normal start-up", 0, 0, 0, 9, 100, 1},
         {"XML-only: no game window, clock or texture", 1, 0, 0, 0, 0, 0},
         {"console-only: no restart menu (nor its skip)", 0, 1, 0, 9, 99, 1},
-        {"HTML test switch: the viewer's row counts", 0, 0, 1, 9, 101, 1},
+        {"HTML test switch: the test viewer's row is made too", 0, 0, 1, 10, 100, 1},
     };
     for (const Case& C : Cases) {
         GIsOnlyXMLUI = C.OnlyXML;
@@ -396,12 +398,14 @@ TEST_F(FInGameRootTest, WindowsAreFiledUnderTheirStates) {
         std::vector<ZCWnd*> Expected;
     };
     const Case Cases[] = {
-        {TEXT("LoginState"), {W(CWND_CountryLogo), W(CWND_CountryMiniLogo), W(CWND_GaraDialog1), W(CWND_WarningDialog)}},
+        {TEXT("LoginState"),
+         {W(CWND_CountryLogo), W(CWND_CountryMiniLogo), W(CWND_GaraDialog1), W(CWND_WarningDialog), W(CWND_HelpHtmlViewer)}},
         {TEXT("EulaMsgState"), {W(CWND_CountryLogo), W(CWND_CountryMiniLogo)}},
         {TEXT("CharacterSelectState"), {W(CWND_GaraDialog1), W(CWND_WarningDialog)}},
         {TEXT("LoadingState"), {W(CWND_GaraDialog1), W(CWND_WarningDialog)}},
         {TEXT("GamingState"),
-         {W(CWND_GaraDialog1), W(CWND_WarningDialog), W(CWND_Chat), W(CWND_TutorialButton), W(CWND_QuestButton), W(CWND_MailButton),
+         {W(CWND_GaraDialog1), W(CWND_WarningDialog), W(CWND_Chat), W(CWND_NPCHtmlViewer), W(CWND_ItemHtmlViewer),
+          W(CWND_HelpHtmlViewer), W(CWND_TutorialViewer), W(CWND_TutorialButton), W(CWND_QuestButton), W(CWND_MailButton),
           W(CWND_GaraDialog2)}},
         {TEXT("WarnMsgState"), {}},
         {TEXT("OlympiadObserverState"), {}},
