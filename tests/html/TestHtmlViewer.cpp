@@ -296,8 +296,6 @@ TEST_F(HtmlViewerTest, LinkResultsAndTheHostsCloseRequest) {
         {HTML_ID_SERVER_LINK, TEXT(""), 2, {}, 1, "an empty link sends nothing"},
         {HTML_ID_BUTTON, TEXT(""), 0, {""}, 1, "a button sends even an empty action"},
         {HTML_ID_BUTTON, TEXT("bypass -h buy"), 2, {"bypass -h buy"}, 0, "a button closes too"},
-        {HTML_ID_EDIT, TEXT("bypass search"), 1, {"bypass search"}, 1, "an edit's action"},
-        {HTML_ID_MULTIEDIT, TEXT(""), 1, {""}, 1, "a multi-line edit sends any text"},
         {HTML_ID_COMBOBOX, TEXT("bypass x"), 1, {}, 1, "a combo box only scrolls"},
     };
     for (const FCase& C : Cases) {
@@ -315,6 +313,33 @@ TEST_F(HtmlViewerTest, LinkResultsAndTheHostsCloseRequest) {
     SendResult() = 2;
     Lone->WindowProc(WM_Q5_CONTROLNOTIFY, (WPARAM)(INT)HTML_ID_SERVER_LINK, (LPARAM)TEXT("bypass -h x"));
     EXPECT_FALSE(Lone->IsShowWindow());
+}
+
+TEST_F(HtmlViewerTest, AnEditsNotificationIsReadAsTextOnlyWhenItIsAnEditsAction) {
+    ZCHtmlViewer* V = Viewer();
+    ASSERT_NE(V, nullptr);
+    V->LoadHtmlFormString(TEXT("<HTML><EDIT VAR=q ACTION=\"bypass search\"><MULTIEDIT VAR=t WIDTH=90 HEIGHT=40></HTML>"));
+    ZCHtmlEdit* Edit = ControlOf<ZCHtmlEdit>(V, 0);
+    ASSERT_NE(Edit, nullptr);
+    struct FCase {
+        INT Id;
+        LPARAM Value;
+        std::vector<std::string> Sent;
+        const char* Why;
+    } Cases[] = {
+        {HTML_ID_EDIT, (LPARAM)Edit->GetAction(), {"bypass search"}, "the edit's action"},
+        {HTML_ID_EDIT, 1, {}, "the edit box's own Enter code"},
+        {HTML_ID_EDIT, HtmlMakeScrollRequest(20), {}, "an edit in view asks for no scrolling"},
+        {HTML_ID_EDIT, (LPARAM)TEXT("bypass forged"), {}, "a text that is no edit's action"},
+        {HTML_ID_MULTIEDIT, 1, {}, "a multi-line edit's own code"},
+        {HTML_ID_MULTIEDIT, HtmlMakeScrollRequest(5), {}, "a multi-line edit in view"},
+    };
+    for (const FCase& C : Cases) {
+        Sent().clear();
+        V->WindowProc(WM_Q5_CONTROLNOTIFY, (WPARAM)C.Id, C.Value);
+        EXPECT_EQ(Sent(), C.Sent) << C.Why;
+        EXPECT_EQ(V->GetScrollY(), 0) << C.Why;
+    }
 }
 
 TEST_F(HtmlViewerTest, AnEditAboveTheTopScrollsItIntoView) {

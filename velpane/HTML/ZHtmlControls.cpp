@@ -16,7 +16,8 @@ LPARAM HtmlMakeScrollRequest(INT RelativeY) {
 }
 
 UBOOL HtmlIsScrollRequest(LPARAM Value) {
-    return ((INT)Value & 0xFFFF) == HTML_EDIT_SCROLL_REQUEST && (INT)Value < 0;
+    // A 32-bit value, as the edits make it: never an address.
+    return (LPARAM)(INT)Value == Value && ((INT)Value & 0xFFFF) == HTML_EDIT_SCROLL_REQUEST && (INT)Value < 0;
 }
 
 INT HtmlScrollRequestY(LPARAM Value) { return (INT)(SWORD)(((DWORD)(INT)Value >> 16) & 0xFFFF); }

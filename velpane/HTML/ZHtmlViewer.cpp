@@ -299,14 +299,25 @@ void ZCHtmlViewer::ApplyScrollRequest(LPARAM Value) {
     SyncSliderToOffset();
 }
 
+// The notification of an edit is a number (a scroll request, or the edit box's own
+// notification codes, such as its Enter without action) or the action text of one of the page's
+// edits. Only the latter is read as text: the text is the edit's own copy, so its address
+// names it.
+const TCHAR* ZCHtmlViewer::FindEditAction(LPARAM Value) const {
+    if (!Value) return nullptr;
+    for (INT i = 0; i < m_Controls.Num(); i++)
+        if (const ZCHtmlEdit* Edit = dynamic_cast<const ZCHtmlEdit*>(m_Controls[i]))
+            if (Edit->GetAction() && (LPARAM)Edit->GetAction() == Value) return Edit->GetAction();
+    return nullptr;
+}
+
 void ZCHtmlViewer::OnEditLink(LPARAM Value) {
     guard(ZCHtmlViewer::OnEditLink);
     if (HtmlIsScrollRequest(Value)) {
         ApplyScrollRequest(Value);
         return;
     }
-    if (((INT)Value & 0xFFFF) == HTML_EDIT_SCROLL_REQUEST) return;  // the edit is in view already
-    const TCHAR* Text = (const TCHAR*)Value;
+    const TCHAR* Text = FindEditAction(Value);
     if (!Text || !*Text) return;
     FHtmlBuildState::CopyBounded(m_LinkTarget, Text);
     SendLink(m_LinkTarget);
@@ -319,8 +330,8 @@ void ZCHtmlViewer::OnMultiEditLink(LPARAM Value) {
         ApplyScrollRequest(Value);
         return;
     }
-    if (((INT)Value & 0xFFFF) == HTML_EDIT_SCROLL_REQUEST) return;
-    const TCHAR* Text = (const TCHAR*)Value;
+    // A multi-line edit has no action: its other notifications are the edit's own codes.
+    const TCHAR* Text = FindEditAction(Value);
     if (!Text) return;
     FHtmlBuildState::CopyBounded(m_LinkTarget, Text);
     SendLink(m_LinkTarget);

@@ -152,6 +152,9 @@ protected:
     // A scroll request of an edit: the slider moves to the request's y less the offset.
     void ApplyScrollRequest(LPARAM Value);
     void DropPage();
+    // The action text of the page's edit whose action Value points at; null for any other
+    // value (scroll requests and the edit boxes' own notification codes).
+    const TCHAR* FindEditAction(LPARAM Value) const;
 
     std::unique_ptr<ZCHtmlFrame> m_pPage;
     UBOOL m_bLoaded = 0;
