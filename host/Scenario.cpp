@@ -211,6 +211,10 @@ bool ParseScenario(const std::string& InText, std::vector<FScenarioEvent>& Out, 
             E.Kind = FScenarioEvent::UiState;
             if (Args.size() != 1) return Fail("uistate wants one state name, such as GamingState");
             E.Text = Args[0];
+        } else if (Command == "HTMLPAGE") {
+            E.Kind = FScenarioEvent::HtmlPage;
+            if (Args.size() != 1) return Fail("htmlpage wants one page file name, such as npc_ferry.htm");
+            E.Text = Args[0];
         } else if (Command == "QUIT") {
             E.Kind = FScenarioEvent::Quit;
             if (!Args.empty()) return Fail("quit takes nothing");

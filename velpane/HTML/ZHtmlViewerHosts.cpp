@@ -16,6 +16,18 @@ VELPANE_CONSOLE_WINDOW(ZCNPCHtmlViewer)
 VELPANE_CONSOLE_WINDOW(ZCTutorialViewerWnd)
 VELPANE_CONSOLE_WINDOW(ZCTestHtmlViewer)
 
+// The host's way to show one of our pages (its scenario command "htmlpage"): the NPC viewer of
+// the in-game root opens the page of the pages folder and shows itself. 1 when it did.
+extern "C" DLL_EXPORT INT VelpaneShowNPCPage(const TCHAR* FileName) {
+    ZCConsole* Root = GConsoleWnd ? GConsoleWnd->GetInGameConsole() : nullptr;
+    ZCNPCHtmlViewer* Wnd = Root ? dynamic_cast<ZCNPCHtmlViewer*>(Root->GetWnd(CWND_NPCHtmlViewer)) : nullptr;
+    FString Path;
+    if (!Wnd || !Wnd->GetViewer() || !HtmlResolvePagePath(FileName, HTML_PAGES_FOLDER, Path)) return 0;
+    if (!Wnd->GetViewer()->LoadHtml(*Path)) return 0;
+    Wnd->ShowWindow();
+    return 1;
+}
+
 // ==== Board viewer ========================================================================
 
 INT ZCBBSHtmlViewer::OnCreate() {
