@@ -455,4 +455,39 @@ TEST_F(HtmlViewerTest, TheNPCWindowHidesOnTheCloseRequestAndKeepsItsPage) {
     EXPECT_TRUE(V->IsLoaded());
 }
 
+TEST_F(HtmlViewerTest, TheEngineClassesAreRegisteredByName) {
+    struct FCase {
+        const TCHAR* Name;
+        UClass* Class;
+    } Cases[] = {
+        {TEXT("Velpane.CHtmlViewer"), ZCHtmlViewer::StaticClass()},
+        {TEXT("Velpane.CTutorialHtmlViewer"), ZCTutorialHtmlViewer::StaticClass()},
+        {TEXT("Velpane.CBBSHtmlViewer"), ZCBBSHtmlViewer::StaticClass()},
+        {TEXT("Velpane.CNPCHtmlViewer"), ZCNPCHtmlViewer::StaticClass()},
+        {TEXT("Velpane.CTestHtmlViewer"), ZCTestHtmlViewer::StaticClass()},
+        {TEXT("Velpane.CHtmlButton"), ZCHtmlButton::StaticClass()},
+        {TEXT("Velpane.CHtmlEdit"), ZCHtmlEdit::StaticClass()},
+        {TEXT("Velpane.CJHtmlEdit"), ZCJHtmlEdit::StaticClass()},
+        {TEXT("Velpane.CHtmlMultiEdit"), ZCHtmlMultiEdit::StaticClass()},
+        {TEXT("Velpane.CHtmlComboBox"), ZCHtmlComboBox::StaticClass()},
+        {TEXT("Velpane.CHtmlPushButton"), ZCHtmlPushButton::StaticClass()},
+        {TEXT("Velpane.CHtmlSliderBar"), ZCHtmlSliderBar::StaticClass()},
+    };
+    for (const FCase& C : Cases) {
+        UClass* Found = UObject::StaticLoadClass(UObject::StaticClass(), nullptr, C.Name, nullptr, LOAD_NoWarn);
+        EXPECT_EQ(Found, C.Class) << appToUTF8(FString(C.Name));
+    }
+    // The layout rows find their makers by class name.
+    for (const TCHAR* Row : {TEXT("ZCNPCHtmlViewer"), TEXT("ZCTutorialViewerWnd"), TEXT("ZCTestHtmlViewer")})
+        EXPECT_NE(FindConsoleWndMaker(Row), nullptr) << appToUTF8(FString(Row));
+}
+
+TEST_F(HtmlViewerTest, ALoadedPageTakesTheKeyboardFocus) {
+    ZCHtmlViewer* V = Viewer();
+    ASSERT_NE(V, nullptr);
+    EXPECT_FALSE(V->HasFocus());
+    V->LoadHtmlFormString(TEXT("<HTML>x</HTML>"));
+    EXPECT_TRUE(V->HasFocus());
+}
+
 }  // namespace
