@@ -455,6 +455,48 @@ TEST_F(HtmlViewerTest, TheNPCWindowHidesOnTheCloseRequestAndKeepsItsPage) {
     EXPECT_TRUE(V->IsLoaded());
 }
 
+TEST_F(HtmlViewerTest, PaintingTheBackgroundAndTheTextAnimation) {
+    struct FCase {
+        UBOOL bTall;
+        INT RegionWidth;  // of the background's texture region
+        const char* Why;
+    } Cases[] = {
+        {0, ViewerW, "the page fits: the whole width"},
+        {1, ViewerW - HTML_VIEWER_SCROLLBAR, "the scroll bar shows: the region leaves it out"},
+    };
+    for (const FCase& C : Cases) {
+        ZCHtmlViewer* V = Viewer();
+        ASSERT_NE(V, nullptr);
+        V->LoadHtmlFormString(C.bTall ? TEXT("<HTML IMGSRC=Default.WhiteTexture TEXTANI=1>x<TABLE HEIGHT=900><TR><TD>t</TD></TR></TABLE></HTML>")
+                                      : TEXT("<HTML IMGSRC=Default.WhiteTexture TEXTANI=1>x</HTML>"));
+        PaintTree();  // the first paint sets the scroll range, and with it the bar
+        Viewport->SetRecordCalls(1);
+        Viewport->Calls.Empty();
+        PaintTree();
+        Viewport->SetRecordCalls(0);
+        std::vector<std::string> Order;
+        INT Region = -1;
+        for (const FCanvasCall& Call : Viewport->Calls) {
+            const std::string Name = appToUTF8(Call.Name);
+            if (Name == "DrawTexture" && Call.Args[8].AsObject() == V->GetBackground() && Region < 0) {
+                Region = (INT)Call.Args[6].AsFloat();
+                Order.push_back("background");
+            }
+            if (Name == "StartTextAnim" || Name == "EndTextAnim") Order.push_back(Name);
+            if (Name == "DrawRangedText" && appToUTF8(Call.Args[3].AsString()) == "x") Order.push_back("page");
+        }
+        EXPECT_EQ(Region, C.RegionWidth) << C.Why;
+        EXPECT_EQ(Order, (std::vector<std::string>{"background", "StartTextAnim", "page", "EndTextAnim"})) << C.Why;
+        V->HideWindow();  // the next case paints alone
+    }
+    // A press on the page stops the animation.
+    ZCHtmlViewer* V = Viewer();
+    V->LoadHtmlFormString(TEXT("<HTML TEXTANI=1>x</HTML>"));
+    V->OnLButtonDown(0, PackPoint(ViewerX + 5, ViewerY + 5));
+    EXPECT_FALSE(V->IsTextAnim());
+    EXPECT_FALSE(Viewport->IsTextAnimOn());
+}
+
 TEST_F(HtmlViewerTest, TheEngineClassesAreRegisteredByName) {
     struct FCase {
         const TCHAR* Name;
