@@ -308,6 +308,22 @@ TEST_F(HtmlViewerTest, LinkResultsAndTheHostsCloseRequest) {
         EXPECT_EQ(Sent(), C.Sent) << C.Why;
         EXPECT_EQ(Host->IsShowWindow() != 0, C.bHostShown != 0) << C.Why;
     }
+    // A link text longer than the link buffer is not sent cut short: it is not sent.
+    {
+        ZCHtmlViewer* V = Viewer();
+        V->LoadHtmlFormString(TEXT("<HTML>x</HTML>"));
+        Sent().clear();
+        SendResult() = 1;
+        FString Long = TEXT("bypass ");
+        while (Long.Len() < HTML_LINK_BUFFER) Long += TEXT("w");
+        V->WindowProc(WM_Q5_CONTROLNOTIFY, (WPARAM)(INT)HTML_ID_SERVER_LINK, (LPARAM)*Long);
+        V->WindowProc(WM_Q5_CONTROLNOTIFY, (WPARAM)(INT)HTML_ID_BUTTON, (LPARAM)*Long);
+        EXPECT_TRUE(Sent().empty());
+        EXPECT_EQ(CountLogLines("link text of 256 characters refused"), 2);
+        const FString Fits = Long.Left(HTML_LINK_BUFFER - 1);
+        V->WindowProc(WM_Q5_CONTROLNOTIFY, (WPARAM)(INT)HTML_ID_BUTTON, (LPARAM)*Fits);
+        EXPECT_EQ(Sent(), std::vector<std::string>{appToUTF8(Fits)});
+    }
     // Without a host the viewer hides itself.
     ZCHtmlViewer* Lone = Viewer();
     SendResult() = 2;

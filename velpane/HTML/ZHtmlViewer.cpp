@@ -253,7 +253,7 @@ INT ZCHtmlViewer::WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
 
 void ZCHtmlViewer::OnLocalLink(const TCHAR* Text) {
     guard(ZCHtmlViewer::OnLocalLink);
-    FHtmlBuildState::CopyBounded(m_LinkTarget, Text ? Text : TEXT(""));
+    if (!TakeLinkText(Text)) return;
     if (!m_LinkTarget[0]) return;
     // The page comes from the server: it may open our own pages and nothing else.
     FString Path;
@@ -263,6 +263,18 @@ void ZCHtmlViewer::OnLocalLink(const TCHAR* Text) {
     }
     LoadHtml(*Path);
     unguard;
+}
+
+UBOOL ZCHtmlViewer::TakeLinkText(const TCHAR* Text) {
+    m_LinkTarget[0] = 0;
+    const INT Len = Text ? appStrlen(Text) : 0;
+    // A cut command would be another command: a text that does not fit is not sent at all.
+    if (Len >= HTML_LINK_BUFFER) {
+        if (GLog) GLog->Logf(TEXT("HTML viewer: a link text of %d characters refused"), Len);
+        return 0;
+    }
+    FHtmlBuildState::CopyBounded(m_LinkTarget, Text ? Text : TEXT(""));
+    return 1;
 }
 
 void ZCHtmlViewer::RequestClose() {
@@ -280,7 +292,7 @@ INT ZCHtmlViewer::SendLink(const TCHAR* Text) {
 
 void ZCHtmlViewer::OnActionLink(const TCHAR* Text) {
     guard(ZCHtmlViewer::OnActionLink);
-    FHtmlBuildState::CopyBounded(m_LinkTarget, Text ? Text : TEXT(""));
+    if (!TakeLinkText(Text)) return;
     if (!m_LinkTarget[0]) return;
     SendLink(m_LinkTarget);
     if (GConsoleServices) GConsoleServices->PlayConsoleSoundByIndex(HTML_SOUND_CLICK);
@@ -289,7 +301,7 @@ void ZCHtmlViewer::OnActionLink(const TCHAR* Text) {
 
 void ZCHtmlViewer::OnButtonLink(const TCHAR* Text) {
     guard(ZCHtmlViewer::OnButtonLink);
-    FHtmlBuildState::CopyBounded(m_LinkTarget, Text ? Text : TEXT(""));
+    if (!TakeLinkText(Text)) return;
     SendLink(m_LinkTarget);
     unguard;
 }
@@ -319,7 +331,7 @@ void ZCHtmlViewer::OnEditLink(LPARAM Value) {
     }
     const TCHAR* Text = FindEditAction(Value);
     if (!Text || !*Text) return;
-    FHtmlBuildState::CopyBounded(m_LinkTarget, Text);
+    if (!TakeLinkText(Text)) return;
     SendLink(m_LinkTarget);
     unguard;
 }
@@ -333,7 +345,7 @@ void ZCHtmlViewer::OnMultiEditLink(LPARAM Value) {
     // A multi-line edit has no action: its other notifications are the edit's own codes.
     const TCHAR* Text = FindEditAction(Value);
     if (!Text) return;
-    FHtmlBuildState::CopyBounded(m_LinkTarget, Text);
+    if (!TakeLinkText(Text)) return;
     SendLink(m_LinkTarget);
     unguard;
 }

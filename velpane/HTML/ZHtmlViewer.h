@@ -143,6 +143,9 @@ public:
 protected:
     // Sends Text through the link sender; result 2 closes the host (or hides the viewer).
     INT SendLink(const TCHAR* Text);
+    // Copies a link text into the link-target buffer; 0 (logged, buffer emptied) for a text
+    // that does not fit, which is then not sent.
+    UBOOL TakeLinkText(const TCHAR* Text);
     void RequestClose();
     // Registers a page control, appends it and shows it when its top is inside the viewer.
     ZControl* AdoptPageControl(ZControl* Control, INT Id, const FHtmlControlSpec& Spec);

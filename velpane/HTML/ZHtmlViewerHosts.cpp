@@ -77,7 +77,7 @@ void ZCBBSHtmlViewer::SendBoardLink(const TCHAR* Text, UBOOL bSound) {
 
 void ZCBBSHtmlViewer::OnActionLink(const TCHAR* Text) {
     guard(ZCBBSHtmlViewer::OnActionLink);
-    FHtmlBuildState::CopyBounded(m_LinkTarget, Text ? Text : TEXT(""));
+    if (!TakeLinkText(Text)) return;
     if (!m_LinkTarget[0]) return;
     SendBoardLink(m_LinkTarget, 1);
     unguard;
@@ -85,7 +85,7 @@ void ZCBBSHtmlViewer::OnActionLink(const TCHAR* Text) {
 
 void ZCBBSHtmlViewer::OnButtonLink(const TCHAR* Text) {
     guard(ZCBBSHtmlViewer::OnButtonLink);
-    FHtmlBuildState::CopyBounded(m_LinkTarget, Text ? Text : TEXT(""));
+    if (!TakeLinkText(Text)) return;
     SendBoardLink(m_LinkTarget, 0);
     unguard;
 }
