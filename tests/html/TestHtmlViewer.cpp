@@ -478,7 +478,7 @@ TEST_F(HtmlViewerTest, PaintingTheBackgroundAndTheTextAnimation) {
         const char* Why;
     } Cases[] = {
         {0, ViewerW, "the page fits: the whole width"},
-        {1, ViewerW - HTML_VIEWER_SCROLLBAR, "the scroll bar shows: the region leaves it out"},
+        {1, (INT)ViewerW - (INT)HTML_VIEWER_SCROLLBAR, "the scroll bar shows: the region leaves it out"},
     };
     for (const FCase& C : Cases) {
         ZCHtmlViewer* V = Viewer();
