@@ -286,6 +286,17 @@ void FHostApp::EnterUIState(const std::string& Name) {
     FScriptCall(Api, TEXT("SetUIState")).Str(appFromUTF8(Name)).Invoke();
 }
 
+// The module's entry for showing one of its pages in the NPC page viewer (VelpaneShowNPCPage).
+void FHostApp::ShowHtmlPage(const std::string& FileName) {
+    typedef int (*FShowPage)(const TCHAR*);
+    FShowPage Show = ModuleHandle ? (FShowPage)dlsym(ModuleHandle, "VelpaneShowNPCPage") : nullptr;
+    if (!Show) {
+        GLog->Logf(TEXT("Host: the module shows no pages: %s not opened"), *appFromUTF8(FileName));
+        return;
+    }
+    if (!Show(*appFromUTF8(FileName))) GLog->Logf(TEXT("Host: page %s not shown"), *appFromUTF8(FileName));
+}
+
 void FHostApp::RunScenarioEvents(double Now, bool bAfterFrame) {
     while (NextEvent < Scenario.size() && Scenario[NextEvent].Time <= Now + 1e-9) {
         const FScenarioEvent& E = Scenario[NextEvent];
@@ -328,6 +339,7 @@ void FHostApp::RunScenarioEvents(double Now, bool bAfterFrame) {
                 if (E.Text == "GamingState") Server.EnterGame();
                 break;
             case FScenarioEvent::ServerList: Server.AnswerServerList(); break;
+            case FScenarioEvent::HtmlPage: ShowHtmlPage(E.Text); break;
             case FScenarioEvent::Screenshot: WriteScreenshot(ResolveFromLaunchDir(E.Text)); break;
             case FScenarioEvent::Quit: bQuit = true; break;
         }

@@ -57,6 +57,7 @@ private:
     void RunScenarioEvents(double Now, bool bAfterFrame);
     // The scenario's "uistate": the module's UI state changes as a UI script would ask.
     void EnterUIState(const std::string& Name);
+    void ShowHtmlPage(const std::string& FileName);
     void DrawNoConsoleNotice();
     std::string ResolveFromLaunchDir(const std::string& Path) const;
 

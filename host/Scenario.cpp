@@ -214,6 +214,10 @@ bool ParseScenario(const std::string& InText, std::vector<FScenarioEvent>& Out, 
         } else if (Command == "SERVERLIST") {
             E.Kind = FScenarioEvent::ServerList;
             if (!Args.empty()) return Fail("serverlist takes nothing");
+        } else if (Command == "HTMLPAGE") {
+            E.Kind = FScenarioEvent::HtmlPage;
+            if (Args.size() != 1) return Fail("htmlpage wants one page file name, such as npc_ferry.htm");
+            E.Text = Args[0];
         } else if (Command == "QUIT") {
             E.Kind = FScenarioEvent::Quit;
             if (!Args.empty()) return Fail("quit takes nothing");

@@ -26,6 +26,7 @@ struct FScenarioEvent {
         Pick,         // the user picks entry X (from 1) of the candidate list
         UiState,      // the interface enters UI state Text (as a UI script would ask)
         ServerList,   // the simulated server sends its server list (as after a log-on)
+        HtmlPage,     // the NPC page viewer shows page Text of the pages folder
         Screenshot,
         Quit,
     };

@@ -668,6 +668,26 @@ int main(int argc, char** argv) {
             Ok &= Write(Root, Names, "Q5UI_VD3.Etc.inputbox" + std::to_string(Piece) + (Off ? "_disable" : ""), Cap, Done);
         }
     }
+    // The page multi-line edit's nine-piece frame (4-pixel borders; pieces 1 to 9 left to
+    // right, top to bottom): corners and edges carry the border, the centre is the field; the
+    // "_disable" set (no focus) is dimmer.
+    for (int Off = 0; Off < 2; Off++) {
+        const FRGBA Back0 = Off ? FRGBA{14, 14, 18, 210} : FRGBA{8, 8, 12, 235};
+        const FRGBA Back1 = Off ? FRGBA{24, 24, 28, 210} : FRGBA{20, 20, 26, 235};
+        const FRGBA Edge = Off ? FRGBA{84, 80, 72, 255} : FRGBA{184, 166, 120, 255};
+        const FRGBA Shade = Off ? FRGBA{40, 38, 34, 255} : FRGBA{76, 66, 48, 255};
+        for (int Piece = 1; Piece <= 9; Piece++) {
+            const int Col = (Piece - 1) % 3, Row = (Piece - 1) / 3;
+            FToolImage Part(4, 4);
+            Gradient(Part, Back0, Back1);
+            if (Row == 0) Fill(Part, 0, 0, 4, 1, Edge);
+            if (Row == 2) Fill(Part, 0, 3, 4, 1, Shade);
+            if (Col == 0) Fill(Part, 0, 0, 1, 4, Edge);
+            if (Col == 2) Fill(Part, 3, 0, 1, 4, Shade);
+            Ok &= Write(Root, Names, "q5ui_vd3.multiedit.M_inputbox0" + std::to_string(Piece) + (Off ? "_disable" : ""),
+                        Part, Done);
+        }
+    }
     // The combo box: box and row pieces of 8 x 17 (left cap, middle, right cap; "_disable"
     // dimmer), the row highlight (tiled) with its right end, and the 15 x 15 drop-down arrow
     // (normal and pressed).

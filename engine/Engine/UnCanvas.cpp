@@ -960,3 +960,15 @@ void UCanvas::DrawTextAnimations() {
                  0, -1);
     }
 }
+
+// ---- Page text animation ----------------------------------------------------------------
+
+void UCanvas::SetTextAnim(INT bOn, FLOAT Speed) {
+    bTextAnim = bOn ? 1 : 0;
+    TextAnimSpeed = Speed;
+    Record(TEXT("SetTextAnim"), 0, bOn, Speed);
+}
+
+void UCanvas::StartTextAnim() { Record(TEXT("StartTextAnim"), 0); }
+
+void UCanvas::EndTextAnim() { Record(TEXT("EndTextAnim"), 0); }

@@ -260,6 +260,14 @@ public:
     void TickTextAnimations(FLOAT DeltaSeconds);
     void DrawTextAnimations();
     INT NumTextAnimations() const { return FadingTexts.Num(); }
+    // The page text animation of the HTML viewer (a reveal of the page's text at a speed):
+    // switched on or off with its speed, and bracketing one page's drawing. The stand-in
+    // keeps the switch and records the calls; it draws the page text as it is.
+    void SetTextAnim(INT bOn, FLOAT Speed);
+    void StartTextAnim();
+    void EndTextAnim();
+    INT IsTextAnimOn() const { return bTextAnim; }
+    FLOAT GetTextAnimSpeed() const { return TextAnimSpeed; }
 
     // ---- The viewport canvas -------------------------------------------------------------
     // The canvas text measuring and font loading use outside the paint pass: the one the
@@ -319,6 +327,8 @@ private:
 
     ECanvasMode Mode = CANVAS_Pixels;
     UBOOL bRecordCalls = 0;
+    INT bTextAnim = 0;
+    FLOAT TextAnimSpeed = 0.f;
     // Scratch kept from call to call, so drawing and measuring allocate nothing once warm.
     TArray<INT> ColumnScratch;
     TArray<FTexelRun> RunScratch;

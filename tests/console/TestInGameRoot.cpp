@@ -4,6 +4,7 @@
 // states ask of it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -180,13 +181,25 @@ TEST_F(FInGameRootTest, CreationOrderIsTheFrontToBackOrderOfTheOrdinaryWindows) 
     RebuildRoot(1024, 768);
     std::vector<ZCWnd*> Order;
     for (ZCWndChildNode* N = Root()->GetChildHead(); N; N = N->Next) Order.push_back(ZCWnd::HandleWnd(N->Handle));
-    // The general dialog stays in front, the logos behind; the rest in the order they were made.
-    const std::vector<ZCWnd*> Expected = {
-        Root()->GetWnd(CWND_GaraDialog1),  Root()->GetWnd(CWND_WarningDialog), Root()->GetWnd(CWND_LoginServer),
-        Root()->GetWnd(CWND_Lobby),        Root()->GetWnd(CWND_GaraDialog2),
-        Root()->GetWnd(CWND_TutorialButton), Root()->GetWnd(CWND_QuestButton), Root()->GetWnd(CWND_MailButton),
-        Root()->GetWnd(CWND_Chat),         Root()->GetWnd(CWND_XMLDebug),     Root()->GetWnd(CWND_CountryLogo), Root()->GetWnd(CWND_CountryMiniLogo),
-    };
+    // The general dialog stays in front, the logos behind; the rest in the order they were
+    // made, which is the layout table's (the windows this build makes move as areas come).
+    std::vector<ZCWnd*> Expected = {Root()->GetWnd(CWND_GaraDialog1)};
+    for (INT i = 0; i < GetConsoleWndRowCount(); i++) {
+        const INT Id = GetConsoleWndRows()[i].Id;
+        if (Id != CWND_GaraDialog1 && Root()->GetWnd(Id)) Expected.push_back(Root()->GetWnd(Id));
+    }
+    Expected.push_back(Root()->GetWnd(CWND_CountryLogo));
+    Expected.push_back(Root()->GetWnd(CWND_CountryMiniLogo));
+    // The windows the module has had from the start keep their places among them.
+    const std::vector<INT> Known = {CWND_WarningDialog, CWND_GaraDialog2, CWND_TutorialButton, CWND_QuestButton,
+                                    CWND_MailButton, CWND_Chat, CWND_XMLDebug};
+    INT Last = -1;
+    for (INT Id : Known) {
+        const auto It = std::find(Order.begin(), Order.end(), Root()->GetWnd(Id));
+        ASSERT_NE(It, Order.end()) << Id;
+        EXPECT_GT(It - Order.begin(), Last) << Id;
+        Last = (INT)(It - Order.begin());
+    }
     EXPECT_EQ(Order, Expected);
 }
 
@@ -237,7 +250,7 @@ TEST_F(FInGameRootTest, ModesThatMakeLess) {
         {"normal start-up", 0, 0, 0, 9, 100, 1},
         {"XML-only: no game window, clock or texture", 1, 0, 0, 0, 0, 0},
         {"console-only: no restart menu (nor its skip)", 0, 1, 0, 9, 99, 1},
-        {"HTML test switch: the viewer's row counts", 0, 0, 1, 9, 101, 1},
+        {"HTML test switch: the test viewer's row is made too", 0, 0, 1, 10, 100, 1},
     };
     for (const Case& C : Cases) {
         GIsOnlyXMLUI = C.OnlyXML;
@@ -397,12 +410,14 @@ TEST_F(FInGameRootTest, WindowsAreFiledUnderTheirStates) {
         std::vector<ZCWnd*> Expected;
     };
     const Case Cases[] = {
-        {TEXT("LoginState"), {W(CWND_CountryLogo), W(CWND_CountryMiniLogo), W(CWND_GaraDialog1), W(CWND_WarningDialog)}},
+        {TEXT("LoginState"),
+         {W(CWND_CountryLogo), W(CWND_CountryMiniLogo), W(CWND_GaraDialog1), W(CWND_WarningDialog), W(CWND_HelpHtmlViewer)}},
         {TEXT("EulaMsgState"), {W(CWND_CountryLogo), W(CWND_CountryMiniLogo)}},
         {TEXT("CharacterSelectState"), {W(CWND_Lobby), W(CWND_GaraDialog1), W(CWND_WarningDialog)}},
         {TEXT("LoadingState"), {W(CWND_GaraDialog1), W(CWND_WarningDialog)}},
         {TEXT("GamingState"),
-         {W(CWND_GaraDialog1), W(CWND_WarningDialog), W(CWND_Chat), W(CWND_TutorialButton), W(CWND_QuestButton), W(CWND_MailButton),
+         {W(CWND_GaraDialog1), W(CWND_WarningDialog), W(CWND_Chat), W(CWND_NPCHtmlViewer), W(CWND_ItemHtmlViewer),
+          W(CWND_HelpHtmlViewer), W(CWND_TutorialViewer), W(CWND_TutorialButton), W(CWND_QuestButton), W(CWND_MailButton),
           W(CWND_GaraDialog2)}},
         {TEXT("WarnMsgState"), {}},
         {TEXT("OlympiadObserverState"), {}},

@@ -43,6 +43,7 @@ enum EHtmlAttr {
     HA_ComboBox_List = 1, HA_ComboBox_Sel = 2, HA_ComboBox_Var = 3, HA_ComboBox_Width = 4,
     HA_Edit_Action = 1, HA_Edit_Height = 2, HA_Edit_Length = 3, HA_Edit_Type = 4, HA_Edit_Var = 5, HA_Edit_Width = 6,
     HA_Font_Color = 1,
+    HA_Html_ImgSrc = 2, HA_Html_TextAni = 5,
     HA_Img_Height = 1, HA_Img_Src = 2, HA_Img_Tooltip = 3, HA_Img_Width = 4,
     HA_MultiEdit_Height = 1, HA_MultiEdit_Var = 2, HA_MultiEdit_Width = 3,
     HA_Table_BgColor = 3, HA_Table_Border = 4, HA_Table_CellPadding = 8, HA_Table_CellSpacing = 9,

@@ -183,6 +183,7 @@ void ZCHtmlTagInfo::LoadHtml(const FHtmlElementList& List, INT& Cursor) {
     case HEK_ComboBox:
         HtmlObjectTakeText(Target, E, HA_ComboBox_List);
         Selection = E.GetAttributeInt(HA_ComboBox_Sel, 0);
+        HtmlObjectTakeText(SelectionText, E, HA_ComboBox_Sel);
         HtmlObjectTakeText(Caption, E, HA_ComboBox_Var);
         HtmlObjectSetSize(this, E.GetAttributeInt(HA_ComboBox_Width, 30), 21);
         break;
@@ -274,6 +275,7 @@ void ZCHtmlTagInfo::AlignPosition(INT W, INT H) {
             C.EditType = EditType;
             C.MaxLength = MaxLength;
             C.Selection = Selection;
+            C.SelectionText = SelectionText;
         }
         Viewer->AddControl(C);
         break;

@@ -78,6 +78,7 @@ struct FHtmlControlSpec {
     FString Caption;  // a button's caption
     FString ForeTexture, BackTexture;
     INT EditType = 0, MaxLength = 0, Selection = 0;
+    FString SelectionText;  // a combo box's "SEL" as written (its elements are texts)
 };
 
 // What layout asks of the viewer that owns the tree. The viewer outlives its tree.
@@ -201,6 +202,7 @@ public:
     FString Caption;
     FString ForeTexture, BackTexture;
     INT Selection = 0;
+    FString SelectionText;
     INT MaxLength = 0;
     INT EditType = 0;
     INT WrapWidth = 0;

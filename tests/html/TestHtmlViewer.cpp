@@ -1,0 +1,551 @@
+// The viewer window: loading from a file and from a string (a missing file keeps the page),
+// background, text animation and title, the page controls at their places and shown by the
+// scroll range, following the scroll, the form-value checks of the ordinary and the board
+// viewer, local links and the test window held inside their folders, link results closing
+// the host, the board viewer's pending request, and the tutorial window's fit.
+#include "HtmlViewerTestSupport.h"
+
+#include "VirtualKeys.h"
+
+namespace {
+
+// A UTF-16 page file with its byte-order mark.
+std::vector<BYTE> HtmlViewerTestPageBytes(const char16_t* Text) {
+    std::vector<BYTE> Out = {0xFF, 0xFE};
+    for (const char16_t* P = Text; *P; ++P) {
+        Out.push_back((BYTE)(*P & 0xFF));
+        Out.push_back((BYTE)(*P >> 8));
+    }
+    return Out;
+}
+
+class HtmlViewerTest : public FHtmlViewerTest {
+protected:
+    void WritePage(const std::string& Rel, const char16_t* Text) { WriteGameBytes(Rel, HtmlViewerTestPageBytes(Text)); }
+    // The texts the page draws, in order.
+    std::vector<std::string> PageTexts(ZCHtmlViewer* V) {
+        std::vector<std::string> Out;
+        (void)V;
+        Viewport->SetRecordCalls(1);
+        Viewport->Calls.Empty();
+        PaintTree();
+        for (const FCanvasCall& C : Viewport->Calls)
+            if (C.Name.ExactEquals(FString(TEXT("DrawRangedText")))) Out.push_back(appToUTF8(C.Args[3].AsString()));
+        Viewport->SetRecordCalls(0);
+        return Out;
+    }
+};
+
+TEST_F(HtmlViewerTest, LoadingFromAStringAndFromAFile) {
+    ZCHtmlViewer* V = Viewer();
+    ASSERT_NE(V, nullptr);
+    EXPECT_EQ(V->LoadHtmlFormString(nullptr), 0);
+    EXPECT_FALSE(V->IsLoaded());
+
+    EXPECT_EQ(V->LoadHtmlFormString(TEXT("<HTML>from a string</HTML>")), 1);
+    EXPECT_TRUE(V->IsLoaded());
+    ASSERT_NE(V->GetPage(), nullptr);
+    EXPECT_EQ(PageTexts(V), std::vector<std::string>{"from a string"});
+
+    WritePage("Q5text/first.htm", u"<HTML>from a file</HTML>");
+    EXPECT_EQ(V->LoadHtml(TEXT("..\\Q5text\\first.htm")), 1);
+    EXPECT_EQ(PageTexts(V), std::vector<std::string>{"from a file"});
+
+    // A missing file changes nothing: the page and its controls stay.
+    ZCHtmlFrame* Before = V->GetPage();
+    EXPECT_EQ(V->LoadHtml(TEXT("..\\Q5text\\missing.htm")), 0);
+    EXPECT_EQ(V->GetPage(), Before);
+    EXPECT_TRUE(V->IsLoaded());
+    EXPECT_EQ(PageTexts(V), std::vector<std::string>{"from a file"});
+
+    // A page without an HTML element shows nothing but still replaces the old one.
+    EXPECT_EQ(V->LoadHtmlFormString(TEXT("no markup at all")), 1);
+    EXPECT_EQ(V->GetPage(), nullptr);
+    EXPECT_TRUE(PageTexts(V).empty());
+}
+
+TEST_F(HtmlViewerTest, APageThatStartsWithAStrayEndTagStillShows) {
+    ZCHtmlViewer* V = Viewer();
+    ASSERT_NE(V, nullptr);
+    V->LoadHtmlFormString(TEXT("</TD><HTML>after the stray tag</HTML>"));
+    EXPECT_EQ(PageTexts(V), std::vector<std::string>{"after the stray tag"});
+}
+
+TEST_F(HtmlViewerTest, BackgroundTextAnimationAndTitle) {
+    struct FCase {
+        const char16_t* Page;
+        const char* Background;  // texture name, or "" for none
+        UBOOL bAnim;
+        const char* Why;
+    } Cases[] = {
+        {u"<HTML>x</HTML>", "", 0, "no IMGSRC: no background"},
+        {u"<HTML IMGSRC=\"Default.WhiteTexture\">x</HTML>", "WhiteTexture", 0, "a named texture"},
+        {u"<HTML IMGSRC=\"No.Such.Texture\">x</HTML>", "BlackTexture", 0, "a missing texture gives the black one"},
+        {u"<HTML TEXTANI=1>x</HTML>", "", 1, "TEXTANI 1 starts the text animation"},
+        {u"<HTML TEXTANI=2>x</HTML>", "", 0, "only exactly 1"},
+        {u"<TITLE>t</TITLE><HTML TEXTANI=1>x</HTML>", "", 0, "after the title nothing is read"},
+    };
+    for (const FCase& C : Cases) {
+        ZCHtmlViewer* V = Viewer();
+        ASSERT_NE(V, nullptr);
+        Viewport->SetTextAnim(0, 0.f);
+        V->LoadHtmlFormString(C.Page);
+        const std::string Name = V->GetBackground() ? appToUTF8(V->GetBackground()->GetName()) : "";
+        EXPECT_EQ(Name, C.Background) << C.Why;
+        EXPECT_EQ(V->IsTextAnim(), C.bAnim) << C.Why;
+        EXPECT_EQ(Viewport->IsTextAnimOn(), C.bAnim) << C.Why;
+    }
+}
+
+TEST_F(HtmlViewerTest, TheTitleGoesToTheHostOnly) {
+    ZCNPCHtmlViewer* Host = NewWnd<ZCNPCHtmlViewer>();
+    ASSERT_NE(AddTopWindow(Host, ZWS_SHOW, 10, 10, 310, 401), nullptr);
+    ASSERT_NE(Host->GetViewer(), nullptr);
+    EXPECT_EQ(Host->GetViewer()->GetHost(), Host);
+    Host->GetViewer()->LoadHtmlFormString(TEXT("<TITLE>Ferry</TITLE><HTML>x</HTML>"));
+    ASSERT_NE(Host->GetFrameCtrl(), nullptr);
+    EXPECT_EQ(appToUTF8(Host->GetFrameCtrl()->GetTitleText()), "Ferry");
+
+    // A viewer without a host ignores the title.
+    ZCHtmlViewer* Lone = Viewer();
+    ASSERT_NE(Lone, nullptr);
+    Lone->LoadHtmlFormString(TEXT("<TITLE>Ignored</TITLE><HTML>x</HTML>"));
+    EXPECT_NE(Lone->GetPage(), nullptr);
+}
+
+TEST_F(HtmlViewerTest, PageControlsArePlacedAndShownByTheScrollRange) {
+    ZCHtmlViewer* V = Viewer();
+    ASSERT_NE(V, nullptr);
+    // A button near the top, an edit well below the viewer's height, a combo box and a
+    // multi-line edit.
+    V->LoadHtmlFormString(TEXT("<HTML><BUTTON VALUE=Go ACTION=go WIDTH=40 HEIGHT=20><BR>")
+                              TEXT("<TABLE HEIGHT=400><TR><TD>tall</TD></TR></TABLE>")
+                              TEXT("<EDIT VAR=name WIDTH=80><COMBOBOX VAR=pick LIST=\"a;b\"><MULTIEDIT VAR=text WIDTH=90 HEIGHT=40></HTML>"));
+    ASSERT_EQ(V->GetControls().Num(), 4);
+    ZCHtmlButton* Button = ControlOf<ZCHtmlButton>(V, 0);
+    ZCHtmlEdit* Edit = ControlOf<ZCHtmlEdit>(V, 1);
+    ASSERT_NE(Button, nullptr);
+    ASSERT_NE(Edit, nullptr);
+    EXPECT_NE(ControlOf<ZCHtmlComboBox>(V, 2), nullptr);
+    EXPECT_NE(ControlOf<ZCHtmlMultiEdit>(V, 3), nullptr);
+    EXPECT_EQ(Button->GetControlID(), HTML_ID_BUTTON);
+    EXPECT_EQ(Edit->GetControlID(), HTML_ID_EDIT);
+    EXPECT_EQ(ControlOf<ZControl>(V, 2)->GetControlID(), HTML_ID_COMBOBOX);
+    EXPECT_EQ(ControlOf<ZControl>(V, 3)->GetControlID(), HTML_ID_MULTIEDIT);
+    EXPECT_EQ(appToUTF8(Button->GetTitleText()), "Go");
+
+    // The button sits at the page's top-left; the edit below the table, out of view.
+    EXPECT_EQ((INT)Button->GetWindowRect().X, ViewerX);
+    EXPECT_EQ((INT)Button->GetWindowRect().Y, ViewerY);
+    EXPECT_TRUE(Button->IsShowWindow());
+    const INT EditTop = (INT)Edit->GetClientRect().Y;
+    EXPECT_GT(EditTop, ViewerH);
+    EXPECT_FALSE(Edit->IsShowWindow());
+
+    // Scrolling moves every control by the change and shows those that overlap the client.
+    V->SetScrollRange(V->GetPage()->GetContentBottom());
+    V->OnSliderBarMove(EditTop - 50);
+    EXPECT_EQ((INT)Edit->GetClientRect().Y, EditTop + V->GetScrollY());
+    EXPECT_TRUE(Edit->IsShowWindow());
+    EXPECT_FALSE(Button->IsShowWindow());
+    EXPECT_EQ((INT)Button->GetClientRect().Y, V->GetScrollY());
+
+    // Back to the top through the buttons of the bar.
+    while (V->GetScrollY() < 0) V->OnUpBtnClick();
+    EXPECT_TRUE(Button->IsShowWindow());
+    EXPECT_FALSE(Edit->IsShowWindow());
+    EXPECT_EQ((INT)Edit->GetClientRect().Y, EditTop);
+
+    // Releasing drops the controls and scrolls to the top.
+    V->ReleaseHtml();
+    EXPECT_EQ(V->GetControls().Num(), 0);
+    EXPECT_FALSE(V->IsLoaded());
+    EXPECT_EQ(V->GetScrollY(), 0);
+}
+
+TEST_F(HtmlViewerTest, ButtonCaptionsFromSystemStringsOrLiterally) {
+    struct FCase {
+        const char16_t* Value;
+        const char* Title;
+    } Cases[] = {
+        {u"&$5;", "Five"},
+        {u"Plain", "Plain"},
+        {u"&$5", "&$5"},
+        {u"&$;", "&$;"},
+    };
+    for (const FCase& C : Cases) {
+        ZCHtmlViewer* V = Viewer();
+        ASSERT_NE(V, nullptr);
+        V->LoadHtmlFormString(*(FString(TEXT("<HTML><BUTTON VALUE=\"")) + C.Value + TEXT("\" ACTION=a></HTML>")));
+        ZCHtmlButton* B = ControlOf<ZCHtmlButton>(V, 0);
+        ASSERT_NE(B, nullptr);
+        EXPECT_EQ(appToUTF8(B->GetTitleText() ? B->GetTitleText() : TEXT("")), C.Title) << appToUTF8(FString(C.Value));
+    }
+}
+
+TEST_F(HtmlViewerTest, FormValuesAreCheckedBeforeTheyGoIntoACommand) {
+    struct FCase {
+        UBOOL bBoard;
+        const char* Control;  // "edit", "multi" or "combo"
+        const char16_t* Text;
+        const char* Value;    // "<null>" when refused
+        const char* Message;
+        const char* Why;
+    } Cases[] = {
+        {0, "edit", u"sixteen-bytes-ok", "sixteen-bytes-ok", "", "16 bytes"},
+        {0, "edit", u"seventeen-bytes-x", "<null>", "bad value", "17 bytes"},
+        {0, "edit", u"a&b", "<null>", "bad value", "an ampersand"},
+        {0, "edit", u"   ", "<null>", "blank value", "all blanks"},
+        {0, "edit", u"", "<null>", "", "no text: no value, no message"},
+        {0, "multi", u"x", "<null>", "blank value", "one byte is too short for a text"},
+        {0, "multi", u"xy", "xy", "", "two bytes"},
+        {0, "multi", u"  \n ", "<null>", "blank value", "blank lines"},
+        {0, "combo", u"", "b", "", "the selected element"},
+        {1, "multi", u"x", "x", "", "the board takes one byte"},
+        {1, "edit", u"seventeen-bytes-x", "seventeen-bytes-x", "", "the board takes long one-line values"},
+        {1, "edit", u"a&b", "a&b", "", "the board allows ampersands"},
+        {1, "edit", u"", "<null>", "bad board value", "no text in a board edit"},
+        {1, "multi", u"", "<null>", "blank value", "no text in a board text"},
+        {1, "edit", u"  ", "<null>", "blank value", "board blanks"},
+    };
+    for (const FCase& C : Cases) {
+        ZCHtmlViewer* V = C.bBoard ? (ZCHtmlViewer*)Viewer<ZCBBSHtmlViewer>() : Viewer<ZCHtmlViewer>();
+        ASSERT_NE(V, nullptr);
+        V->LoadHtmlFormString(TEXT("<HTML><EDIT VAR=edit><MULTIEDIT VAR=multi WIDTH=100 HEIGHT=60>")
+                                  TEXT("<COMBOBOX VAR=combo LIST=\"a;b\" SEL=b></HTML>"));
+        ASSERT_EQ(V->GetControls().Num(), 3);
+        if (std::string(C.Control) == "edit") ControlOf<ZCHtmlEdit>(V, 0)->SetString(C.Text, 0);
+        if (std::string(C.Control) == "multi") ControlOf<ZCHtmlMultiEdit>(V, 1)->SetString(C.Text);
+        Messages();
+        const TCHAR* Value = V->GetFormValue(*appFromUTF8(C.Control));
+        EXPECT_EQ(Value ? appToUTF8(FString(Value)) : std::string("<null>"), C.Value) << C.Why;
+        EXPECT_EQ(Messages(), C.Message) << C.Why;
+    }
+    ZCHtmlViewer* V = Viewer();
+    V->LoadHtmlFormString(TEXT("<HTML><EDIT VAR=Edit></HTML>"));
+    ControlOf<ZCHtmlEdit>(V, 0)->SetString(TEXT("x"), 0);
+    EXPECT_EQ(V->GetFormValue(TEXT("edit")), nullptr) << "names match exactly";
+    EXPECT_EQ(V->GetFormValue(TEXT("nothing")), nullptr);
+    EXPECT_EQ(Messages(), "");
+}
+
+TEST_F(HtmlViewerTest, PagePathsStayInsideTheirFolder) {
+    struct FCase {
+        const char16_t* Target;
+        const char16_t* Folder;
+        const char* Path;  // "" when refused
+        const char* Why;
+    } Cases[] = {
+        {u"help.htm", HTML_PAGES_FOLDER, "..\\Q5text\\help.htm", "a plain name"},
+        {u"..\\Q5text\\help.htm", HTML_PAGES_FOLDER, "..\\Q5text\\help.htm", "the folder written out"},
+        {u"../Q5text/help.htm", HTML_PAGES_FOLDER, "..\\Q5text\\help.htm", "forward slashes"},
+        {u"..\\System\\User.ini", HTML_PAGES_FOLDER, "", "another folder"},
+        {u"..\\Q5text\\..\\System\\User.ini", HTML_PAGES_FOLDER, "", "out again after the folder"},
+        {u"..", HTML_PAGES_FOLDER, "", "the parent"},
+        {u"C:\\Windows\\win.ini", HTML_PAGES_FOLDER, "", "a drive"},
+        {u"/etc/passwd", HTML_PAGES_FOLDER, "", "an absolute path"},
+        {u"\\\\server\\share\\x.htm", HTML_PAGES_FOLDER, "", "a network path"},
+        {u"sub\\x.htm", HTML_PAGES_FOLDER, "", "a subfolder"},
+        {u"", HTML_PAGES_FOLDER, "", "nothing"},
+        {u"page.htm", HTML_TEST_FOLDER, "..\\test_html\\page.htm", "the test folder"},
+        {u"..\\Q5text\\help.htm", HTML_TEST_FOLDER, "", "the test window stays in its folder"},
+    };
+    for (const FCase& C : Cases) {
+        FString Out = TEXT("stale");
+        const UBOOL bOk = HtmlResolvePagePath(C.Target, C.Folder, Out);
+        EXPECT_EQ(bOk, *C.Path != 0) << C.Why;
+        EXPECT_EQ(appToUTF8(Out), C.Path) << C.Why;
+    }
+    FString Long;
+    for (INT i = 0; i < HTML_PAGE_NAME_MAX; i++) Long += TEXT("a");
+    FString Out;
+    EXPECT_FALSE(HtmlResolvePagePath(*Long, HTML_PAGES_FOLDER, Out)) << "a name that long is refused";
+    EXPECT_FALSE(HtmlResolvePagePath(nullptr, HTML_PAGES_FOLDER, Out));
+}
+
+TEST_F(HtmlViewerTest, LocalLinksOpenOnlyOurOwnPages) {
+    WritePage("Q5text/next.htm", u"<HTML>next page</HTML>");
+    WritePage("System/secret.htm", u"<HTML>not a page to show</HTML>");
+    ZCHtmlViewer* V = Viewer();
+    ASSERT_NE(V, nullptr);
+    V->LoadHtmlFormString(TEXT("<HTML>start</HTML>"));
+
+    V->WindowProc(WM_Q5_CONTROLNOTIFY, (WPARAM)(INT)HTML_ID_LOCAL_LINK, (LPARAM)TEXT("..\\System\\secret.htm"));
+    EXPECT_EQ(PageTexts(V), std::vector<std::string>{"start"});
+    EXPECT_EQ(CountLogLines("local link refused"), 1);
+
+    V->WindowProc(WM_Q5_CONTROLNOTIFY, (WPARAM)(INT)HTML_ID_LOCAL_LINK, (LPARAM)TEXT(""));
+    EXPECT_EQ(PageTexts(V), std::vector<std::string>{"start"});
+
+    V->WindowProc(WM_Q5_CONTROLNOTIFY, (WPARAM)(INT)HTML_ID_LOCAL_LINK, (LPARAM)TEXT("next.htm"));
+    EXPECT_EQ(PageTexts(V), std::vector<std::string>{"next page"});
+    EXPECT_TRUE(Sent().empty()) << "a local link sends nothing";
+}
+
+TEST_F(HtmlViewerTest, LinkResultsAndTheHostsCloseRequest) {
+    struct FCase {
+        INT Id;
+        const TCHAR* Text;
+        INT Result;
+        std::vector<std::string> Sent;
+        UBOOL bHostShown;
+        const char* Why;
+    } Cases[] = {
+        {HTML_ID_SERVER_LINK, TEXT("bypass talk"), 1, {"bypass talk"}, 1, "sent: the window stays"},
+        {HTML_ID_SERVER_LINK, TEXT("bypass -h talk"), 2, {"bypass -h talk"}, 0, "sent with -h: the host closes"},
+        {HTML_ID_SERVER_LINK, TEXT(""), 2, {}, 1, "an empty link sends nothing"},
+        {HTML_ID_BUTTON, TEXT(""), 0, {""}, 1, "a button sends even an empty action"},
+        {HTML_ID_BUTTON, TEXT("bypass -h buy"), 2, {"bypass -h buy"}, 0, "a button closes too"},
+        {HTML_ID_COMBOBOX, TEXT("bypass x"), 1, {}, 1, "a combo box only scrolls"},
+    };
+    for (const FCase& C : Cases) {
+        ZCNPCHtmlViewer* Host = NewWnd<ZCNPCHtmlViewer>();
+        ASSERT_NE(AddTopWindow(Host, ZWS_SHOW, 10, 10, 310, 401), nullptr);
+        Host->GetViewer()->LoadHtmlFormString(TEXT("<HTML>x</HTML>"));
+        Sent().clear();
+        SendResult() = C.Result;
+        Host->GetViewer()->WindowProc(WM_Q5_CONTROLNOTIFY, (WPARAM)C.Id, (LPARAM)C.Text);
+        EXPECT_EQ(Sent(), C.Sent) << C.Why;
+        EXPECT_EQ(Host->IsShowWindow() != 0, C.bHostShown != 0) << C.Why;
+    }
+    // A link text longer than the link buffer is not sent cut short: it is not sent.
+    {
+        ZCHtmlViewer* V = Viewer();
+        V->LoadHtmlFormString(TEXT("<HTML>x</HTML>"));
+        Sent().clear();
+        SendResult() = 1;
+        FString Long = TEXT("bypass ");
+        while (Long.Len() < HTML_LINK_BUFFER) Long += TEXT("w");
+        V->WindowProc(WM_Q5_CONTROLNOTIFY, (WPARAM)(INT)HTML_ID_SERVER_LINK, (LPARAM)*Long);
+        V->WindowProc(WM_Q5_CONTROLNOTIFY, (WPARAM)(INT)HTML_ID_BUTTON, (LPARAM)*Long);
+        EXPECT_TRUE(Sent().empty());
+        EXPECT_EQ(CountLogLines("link text of 256 characters refused"), 2);
+        const FString Fits = Long.Left(HTML_LINK_BUFFER - 1);
+        V->WindowProc(WM_Q5_CONTROLNOTIFY, (WPARAM)(INT)HTML_ID_BUTTON, (LPARAM)*Fits);
+        EXPECT_EQ(Sent(), std::vector<std::string>{appToUTF8(Fits)});
+    }
+    // Without a host the viewer hides itself.
+    ZCHtmlViewer* Lone = Viewer();
+    SendResult() = 2;
+    Lone->WindowProc(WM_Q5_CONTROLNOTIFY, (WPARAM)(INT)HTML_ID_SERVER_LINK, (LPARAM)TEXT("bypass -h x"));
+    EXPECT_FALSE(Lone->IsShowWindow());
+}
+
+TEST_F(HtmlViewerTest, AnEditsNotificationIsReadAsTextOnlyWhenItIsAnEditsAction) {
+    ZCHtmlViewer* V = Viewer();
+    ASSERT_NE(V, nullptr);
+    V->LoadHtmlFormString(TEXT("<HTML><EDIT VAR=q ACTION=\"bypass search\"><MULTIEDIT VAR=t WIDTH=90 HEIGHT=40></HTML>"));
+    ZCHtmlEdit* Edit = ControlOf<ZCHtmlEdit>(V, 0);
+    ASSERT_NE(Edit, nullptr);
+    struct FCase {
+        INT Id;
+        LPARAM Value;
+        std::vector<std::string> Sent;
+        const char* Why;
+    } Cases[] = {
+        {HTML_ID_EDIT, (LPARAM)Edit->GetAction(), {"bypass search"}, "the edit's action"},
+        {HTML_ID_EDIT, 1, {}, "the edit box's own Enter code"},
+        {HTML_ID_EDIT, HtmlMakeScrollRequest(20), {}, "an edit in view asks for no scrolling"},
+        {HTML_ID_EDIT, (LPARAM)TEXT("bypass forged"), {}, "a text that is no edit's action"},
+        {HTML_ID_MULTIEDIT, 1, {}, "a multi-line edit's own code"},
+        {HTML_ID_MULTIEDIT, HtmlMakeScrollRequest(5), {}, "a multi-line edit in view"},
+    };
+    for (const FCase& C : Cases) {
+        Sent().clear();
+        V->WindowProc(WM_Q5_CONTROLNOTIFY, (WPARAM)C.Id, C.Value);
+        EXPECT_EQ(Sent(), C.Sent) << C.Why;
+        EXPECT_EQ(V->GetScrollY(), 0) << C.Why;
+    }
+}
+
+TEST_F(HtmlViewerTest, AnEditAboveTheTopScrollsItIntoView) {
+    ZCHtmlViewer* V = Viewer();
+    ASSERT_NE(V, nullptr);
+    V->LoadHtmlFormString(TEXT("<HTML><EDIT VAR=top WIDTH=80><TABLE HEIGHT=600><TR><TD>tall</TD></TR></TABLE>end</HTML>"));
+    ZCHtmlEdit* Edit = ControlOf<ZCHtmlEdit>(V, 0);
+    ASSERT_NE(Edit, nullptr);
+    V->SetScrollRange(V->GetPage()->GetContentBottom());
+    V->OnSliderBarMove(100);
+    ASSERT_LT(V->GetScrollY(), 0);
+    const INT Top = (INT)Edit->GetClientRect().Y;
+    ASSERT_LT(Top, 0);
+
+    const LPARAM Request = HtmlMakeScrollRequest(Top);
+    EXPECT_LT((INT)Request, 0) << "an edit above the top sends a negative value";
+    EXPECT_EQ((INT)Request & 0xFFFF, HTML_EDIT_SCROLL_REQUEST);
+    Edit->OnLButtonDown(0, PackPoint((INT)Edit->GetWindowRect().X + 2, ViewerY + 2));
+    EXPECT_EQ(V->GetScrollY(), 0) << "the page scrolls so the edit shows";
+    EXPECT_EQ((INT)Edit->GetClientRect().Y, 0);
+    EXPECT_TRUE(Edit->IsShowWindow());
+    EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(HtmlViewerTest, TheBoardBlocksLinksWhileARequestIsPending) {
+    ZCBBSHtmlViewer* V = Viewer<ZCBBSHtmlViewer>();
+    ASSERT_NE(V, nullptr);
+    V->LoadHtmlFormString(TEXT("<HTML>board</HTML>"));
+    const WPARAM Link = (WPARAM)(INT)HTML_ID_SERVER_LINK;
+    V->WindowProc(WM_Q5_CONTROLNOTIFY, Link, (LPARAM)TEXT("bypass _bbshome"));
+    EXPECT_TRUE(V->IsPending());
+    V->WindowProc(WM_Q5_CONTROLNOTIFY, Link, (LPARAM)TEXT("bypass _bbsloc"));
+    V->WindowProc(WM_Q5_CONTROLNOTIFY, (WPARAM)(INT)HTML_ID_BUTTON, (LPARAM)TEXT("bypass _bbsclan"));
+    EXPECT_EQ(Sent(), std::vector<std::string>{"bypass _bbshome"}) << "the second click waits for the reply";
+
+    // The timer gives the request up.
+    V->OnTimer(HTML_BOARD_PENDING_TIMER);
+    EXPECT_FALSE(V->IsPending());
+    V->WindowProc(WM_Q5_CONTROLNOTIFY, Link, (LPARAM)TEXT("bypass _bbsloc"));
+    EXPECT_EQ(Sent().size(), 2u);
+
+    // A link that sent nothing leaves the board free.
+    V->SetPending(0);
+    SendResult() = 0;
+    V->WindowProc(WM_Q5_CONTROLNOTIFY, Link, (LPARAM)TEXT("bypass nothing"));
+    EXPECT_FALSE(V->IsPending());
+
+    // The close control hides the board.
+    V->WindowProc(WM_Q5_CONTROLNOTIFY, (WPARAM)(INT)HTML_ID_BOARD_CLOSE, 0);
+    EXPECT_FALSE(V->IsShowWindow());
+}
+
+TEST_F(HtmlViewerTest, TheTutorialWindowFitsItsPage) {
+    struct FCase {
+        INT PageHeight;
+        INT WindowHeight;
+    } Cases[] = {{0, 264}, {100, 264}, {256, 264}, {300, 308}, {672, 680}, {900, 680}};
+    ZCTutorialViewerWnd* W = NewWnd<ZCTutorialViewerWnd>();
+    ASSERT_NE(AddTopWindow(W, ZWS_SHOW, 10, 10, 200, 100), nullptr);
+    ASSERT_NE(W->GetViewer(), nullptr);
+    EXPECT_TRUE(W->GetViewer()->IsTutorialPage());
+    for (const FCase& C : Cases) {
+        W->FitToPage(C.PageHeight);
+        EXPECT_EQ((INT)W->GetWindowRect().Width, 310) << C.PageHeight;
+        EXPECT_EQ((INT)W->GetWindowRect().Height, C.WindowHeight) << C.PageHeight;
+        EXPECT_EQ((INT)W->GetViewer()->GetWindowRect().Width, 295) << C.PageHeight;
+        EXPECT_EQ((INT)W->GetViewer()->GetWindowRect().Height, C.WindowHeight - 41) << C.PageHeight;
+    }
+    // Loading a page text fits the window to it.
+    W->LoadHtml(TEXT("<HTML>short</HTML>"));
+    EXPECT_EQ((INT)W->GetWindowRect().Height, 264);
+    W->LoadHtml(nullptr);
+    EXPECT_NE(W->GetViewer()->GetPage(), nullptr) << "nothing loaded for no text";
+}
+
+TEST_F(HtmlViewerTest, TheTestWindowOpensPagesOfItsFolderOnly) {
+    WritePage("test_html/probe.htm", u"<HTML>probe</HTML>");
+    WritePage("Q5text/help.htm", u"<HTML>help</HTML>");
+    ZCTestHtmlViewer* W = NewWnd<ZCTestHtmlViewer>();
+    ASSERT_NE(AddTopWindow(W, ZWS_SHOW, 10, 10, 310, 401), nullptr);
+    ASSERT_NE(W->GetNameBox(), nullptr);
+    ASSERT_NE(W->GetOpenButton(), nullptr);
+    EXPECT_EQ((INT)W->GetNameBox()->GetClientRect().Y, 401 - 20);
+    EXPECT_EQ((INT)W->GetOpenButton()->GetClientRect().X, 192);
+
+    W->GetNameBox()->SetString(TEXT("..\\Q5text\\help.htm"), 0);
+    W->WindowProc(WM_Q5_CONTROLNOTIFY, (WPARAM)(INT)HTML_ID_TEST_OPEN, 0);
+    EXPECT_EQ(W->GetViewer()->GetPage(), nullptr);
+    EXPECT_EQ(CountLogLines("page name refused"), 1);
+
+    W->GetNameBox()->Clear();
+    W->GetNameBox()->SetString(TEXT("probe.htm"), 0);
+    W->WindowProc(WM_Q5_CONTROLNOTIFY, (WPARAM)(INT)HTML_ID_TEST_OPEN, 0);
+    EXPECT_NE(W->GetViewer()->GetPage(), nullptr);
+    EXPECT_EQ(W->OpenTestPage(TEXT("")), 0);
+}
+
+TEST_F(HtmlViewerTest, TheNPCWindowHidesOnTheCloseRequestAndKeepsItsPage) {
+    ZCNPCHtmlViewer* Host = NewWnd<ZCNPCHtmlViewer>();
+    ASSERT_NE(AddTopWindow(Host, ZWS_SHOW, 10, 10, 310, 401), nullptr);
+    ZCHtmlViewer* V = Host->GetViewer();
+    ASSERT_NE(V, nullptr);
+    EXPECT_EQ((INT)V->GetClientRect().X, 7);
+    EXPECT_EQ((INT)V->GetClientRect().Y, 30);
+    EXPECT_EQ((INT)V->GetWindowRect().Width, 310 - 14);
+    EXPECT_EQ((INT)V->GetWindowRect().Height, 401 - 37);
+    Host->LoadHtml(nullptr);
+    Host->LoadHtml(TEXT(""));
+    EXPECT_FALSE(V->IsLoaded());
+    V->LoadHtmlFormString(TEXT("<HTML>kept</HTML>"));
+    Host->WindowProc(HTML_MSG_CLOSE_REQUEST, 0, 0);
+    EXPECT_FALSE(Host->IsShowWindow());
+    EXPECT_TRUE(V->IsLoaded());
+}
+
+TEST_F(HtmlViewerTest, PaintingTheBackgroundAndTheTextAnimation) {
+    struct FCase {
+        UBOOL bTall;
+        INT RegionWidth;  // of the background's texture region
+        const char* Why;
+    } Cases[] = {
+        {0, ViewerW, "the page fits: the whole width"},
+        {1, (INT)ViewerW - (INT)HTML_VIEWER_SCROLLBAR, "the scroll bar shows: the region leaves it out"},
+    };
+    for (const FCase& C : Cases) {
+        ZCHtmlViewer* V = Viewer();
+        ASSERT_NE(V, nullptr);
+        V->LoadHtmlFormString(C.bTall ? TEXT("<HTML IMGSRC=Default.WhiteTexture TEXTANI=1>x<TABLE HEIGHT=900><TR><TD>t</TD></TR></TABLE></HTML>")
+                                      : TEXT("<HTML IMGSRC=Default.WhiteTexture TEXTANI=1>x</HTML>"));
+        PaintTree();  // the first paint sets the scroll range, and with it the bar
+        Viewport->SetRecordCalls(1);
+        Viewport->Calls.Empty();
+        PaintTree();
+        Viewport->SetRecordCalls(0);
+        std::vector<std::string> Order;
+        INT Region = -1;
+        for (const FCanvasCall& Call : Viewport->Calls) {
+            const std::string Name = appToUTF8(Call.Name);
+            if (Name == "DrawTexture" && Call.Args[8].AsObject() == V->GetBackground() && Region < 0) {
+                Region = (INT)Call.Args[6].AsFloat();
+                Order.push_back("background");
+            }
+            if (Name == "StartTextAnim" || Name == "EndTextAnim") Order.push_back(Name);
+            if (Name == "DrawRangedText" && appToUTF8(Call.Args[3].AsString()) == "x") Order.push_back("page");
+        }
+        EXPECT_EQ(Region, C.RegionWidth) << C.Why;
+        EXPECT_EQ(Order, (std::vector<std::string>{"background", "StartTextAnim", "page", "EndTextAnim"})) << C.Why;
+        V->HideWindow();  // the next case paints alone
+    }
+    // A press on the page stops the animation.
+    ZCHtmlViewer* V = Viewer();
+    V->LoadHtmlFormString(TEXT("<HTML TEXTANI=1>x</HTML>"));
+    V->OnLButtonDown(0, PackPoint(ViewerX + 5, ViewerY + 5));
+    EXPECT_FALSE(V->IsTextAnim());
+    EXPECT_FALSE(Viewport->IsTextAnimOn());
+}
+
+TEST_F(HtmlViewerTest, TheEngineClassesAreRegisteredByName) {
+    struct FCase {
+        const TCHAR* Name;
+        UClass* Class;
+    } Cases[] = {
+        {TEXT("Velpane.CHtmlViewer"), ZCHtmlViewer::StaticClass()},
+        {TEXT("Velpane.CTutorialHtmlViewer"), ZCTutorialHtmlViewer::StaticClass()},
+        {TEXT("Velpane.CBBSHtmlViewer"), ZCBBSHtmlViewer::StaticClass()},
+        {TEXT("Velpane.CNPCHtmlViewer"), ZCNPCHtmlViewer::StaticClass()},
+        {TEXT("Velpane.CTestHtmlViewer"), ZCTestHtmlViewer::StaticClass()},
+        {TEXT("Velpane.CHtmlButton"), ZCHtmlButton::StaticClass()},
+        {TEXT("Velpane.CHtmlEdit"), ZCHtmlEdit::StaticClass()},
+        {TEXT("Velpane.CJHtmlEdit"), ZCJHtmlEdit::StaticClass()},
+        {TEXT("Velpane.CHtmlMultiEdit"), ZCHtmlMultiEdit::StaticClass()},
+        {TEXT("Velpane.CHtmlComboBox"), ZCHtmlComboBox::StaticClass()},
+        {TEXT("Velpane.CHtmlPushButton"), ZCHtmlPushButton::StaticClass()},
+        {TEXT("Velpane.CHtmlSliderBar"), ZCHtmlSliderBar::StaticClass()},
+    };
+    for (const FCase& C : Cases) {
+        UClass* Found = UObject::StaticLoadClass(UObject::StaticClass(), nullptr, C.Name, nullptr, LOAD_NoWarn);
+        EXPECT_EQ(Found, C.Class) << appToUTF8(FString(C.Name));
+    }
+    // The layout rows find their makers by class name.
+    for (const TCHAR* Row : {TEXT("ZCNPCHtmlViewer"), TEXT("ZCTutorialViewerWnd"), TEXT("ZCTestHtmlViewer")})
+        EXPECT_NE(FindConsoleWndMaker(Row), nullptr) << appToUTF8(FString(Row));
+}
+
+TEST_F(HtmlViewerTest, ALoadedPageTakesTheKeyboardFocus) {
+    ZCHtmlViewer* V = Viewer();
+    ASSERT_NE(V, nullptr);
+    EXPECT_FALSE(V->HasFocus());
+    V->LoadHtmlFormString(TEXT("<HTML>x</HTML>"));
+    EXPECT_TRUE(V->HasFocus());
+}
+
+}  // namespace
