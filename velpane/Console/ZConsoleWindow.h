@@ -600,6 +600,17 @@ public:
     // A builder (GM) command typed as text: pushed on a stack and sent by
     // RequestBuilderCommand.
     INT SendBypassBuildCmd(FString Text);
+
+    // ---- Page link commands (ZConsoleHtmlLink.cpp) ----
+    // The action text of a page's link or button, sent as a server command; the one way
+    // viewers, the community board and the clan window send theirs. Source is the page (a
+    // ZConsolePageSource gives "$name" values and says whether it is a tutorial page).
+    // Results: HTMLLINK_NotSent, HTMLLINK_Sent, HTMLLINK_SentAndClose (table and refusals in
+    // ZConsoleHtmlLink.cpp).
+    enum EHtmlLinkResult { HTMLLINK_NotSent = 0, HTMLLINK_Sent = 1, HTMLLINK_SentAndClose = 2 };
+    // The joined command holds at most this many characters; a longer one is refused whole.
+    enum { HTMLLINK_COMMAND_CHARS = 1023, HTMLLINK_TOKEN_UNITS = 256, HTMLLINK_STACK_CELLS = 10 };
+    INT SendHtmlLink(const TCHAR* Text, ZCWnd* Source);
     // The pending tutorial events, one bit each (the mask is an engine console event).
     // AckTutorialEvent takes one bit (a value
     // with exactly one bit set): a pending one is sent once and cleared; anything else
