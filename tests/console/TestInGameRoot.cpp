@@ -182,7 +182,8 @@ TEST_F(FInGameRootTest, CreationOrderIsTheFrontToBackOrderOfTheOrdinaryWindows) 
     for (ZCWndChildNode* N = Root()->GetChildHead(); N; N = N->Next) Order.push_back(ZCWnd::HandleWnd(N->Handle));
     // The general dialog stays in front, the logos behind; the rest in the order they were made.
     const std::vector<ZCWnd*> Expected = {
-        Root()->GetWnd(CWND_GaraDialog1),  Root()->GetWnd(CWND_WarningDialog), Root()->GetWnd(CWND_GaraDialog2),
+        Root()->GetWnd(CWND_GaraDialog1),  Root()->GetWnd(CWND_WarningDialog), Root()->GetWnd(CWND_Board),
+        Root()->GetWnd(CWND_GaraDialog2),
         Root()->GetWnd(CWND_TutorialButton), Root()->GetWnd(CWND_QuestButton), Root()->GetWnd(CWND_MailButton),
         Root()->GetWnd(CWND_Chat),         Root()->GetWnd(CWND_XMLDebug),     Root()->GetWnd(CWND_CountryLogo), Root()->GetWnd(CWND_CountryMiniLogo),
     };
@@ -401,7 +402,7 @@ TEST_F(FInGameRootTest, WindowsAreFiledUnderTheirStates) {
         {TEXT("CharacterSelectState"), {W(CWND_GaraDialog1), W(CWND_WarningDialog)}},
         {TEXT("LoadingState"), {W(CWND_GaraDialog1), W(CWND_WarningDialog)}},
         {TEXT("GamingState"),
-         {W(CWND_GaraDialog1), W(CWND_WarningDialog), W(CWND_Chat), W(CWND_TutorialButton), W(CWND_QuestButton), W(CWND_MailButton),
+         {W(CWND_GaraDialog1), W(CWND_WarningDialog), W(CWND_Chat), W(CWND_Board), W(CWND_TutorialButton), W(CWND_QuestButton), W(CWND_MailButton),
           W(CWND_GaraDialog2)}},
         {TEXT("WarnMsgState"), {}},
         {TEXT("OlympiadObserverState"), {}},

@@ -290,6 +290,21 @@ public:
     virtual void DeleteItem() = 0;
 };
 
+// What the console window, the in-game root and the scripts ask of the community board
+// (row CWND_Board). The board window implements it; the console reaches it only through this.
+class ZConsoleBoardWindow {
+public:
+    enum { BOARD_LINK_COUNT = 8, BOARD_LINK_UNITS = 128 };
+    virtual ~ZConsoleBoardWindow() = default;
+    // Sends the board command of a page kind (0 home ... 6 friends); 1 when sent.
+    virtual INT OpenBBS(INT Kind) = 0;
+    // The links the server sent with a page (each cut to BOARD_LINK_UNITS - 1 characters);
+    // the answer has come, so nothing is pending any more.
+    virtual void SetBoardLinks(const TCHAR* const (&Links)[BOARD_LINK_COUNT]) = 0;
+    // A board page text (ready HTML or one numbered part) for the board viewer.
+    virtual void ShowBoardHtml(const TCHAR* Page) = 0;
+};
+
 // What the in-game root window and the console window ask of the chat window (row
 // CWND_Chat): every chat line the root routes to it, and the switches of the party, clan and
 // alliance tabs. The chat window implements it; the root reaches it only through this.

@@ -2,6 +2,7 @@
 // table, HtmlLinkClasses.inc.
 #include "VelpaneScriptPackage.h"
 
+#include "ZBoardWnd.h"
 #include "ZDynamicLinker.h"
 
 #include "HtmlLinkClasses.inc"
