@@ -225,4 +225,13 @@ TEST_F(FRootBoardTest, BoardEventShowsThePageAndEndsTheRequests) {
     EXPECT_FALSE(Board->IsShowWindow());
 }
 
+// The mail notice button asks the board for the mail list.
+TEST_F(FRootBoardTest, MailButtonOpensTheMailList) {
+    ZCConsole::RunEffectAction(2, 0);  // the mail notice's action
+    EXPECT_EQ(Net->CountRequests(TEXT("NetBypassToServer")), 1);
+    ASSERT_EQ(Net->Requests.Num(), 1);
+    EXPECT_EQ(ToUtf8(Net->Requests[0].Describe()), "NetBypassToServer(\"_maillist_0_1_0_\")");
+    EXPECT_TRUE(Board->IsPending());
+}
+
 }  // namespace
