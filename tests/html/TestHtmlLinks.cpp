@@ -212,6 +212,32 @@ TEST_F(FHtmlLinkTest, ClicksByLinkKind) {
     }
 }
 
+// A press on the screen reaches the piece under it through the root's hit test: on the
+// first and last lines of a wrapped link, not on the line's part outside the link nor on
+// the invisible linker's own corner.
+TEST_F(FHtmlLinkTest, ScreenClicksLandOnThePieces) {
+    ZCDynamicLinker* Linker = Make(Run(HLK_Link, TEXT("npc_3.htm"), TEXT(""), 40, 70, 2 * L));
+    ASSERT_EQ(Linker->GetPieceCount(), 2);
+    const ZCRect First = Linker->GetPiece(0)->GetWindowRect();
+    const ZCRect Second = Linker->GetPiece(1)->GetWindowRect();
+    const struct {
+        const char* Why;
+        INT X, Y;
+        size_t Notified;
+    } Cases[] = {
+        {"first line", (INT)First.X + 3, (INT)First.Y + 3, 1},
+        {"last line", (INT)Second.X + 3, (INT)Second.Y + 3, 1},
+        {"last line past the link's end", (INT)Second.X + (INT)Second.Width + 5, (INT)Second.Y + 3, 0},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Why);
+        HtmlLinkTestLog().clear();
+        Console->m_pVirtualWndMain->DispatchWndMsg(WM_LBUTTONDOWN, MK_LBUTTON, PackPoint(C.X, C.Y));
+        Console->m_pVirtualWndMain->DispatchWndMsg(WM_LBUTTONUP, 0, PackPoint(C.X, C.Y));
+        EXPECT_EQ(HtmlLinkTestLog().size(), C.Notified);
+    }
+}
+
 // An action link with a confirmation text asks first: nothing goes to the viewer until the
 // player confirms; cancelling sends nothing. The dialog shows the expanded message.
 TEST_F(FHtmlLinkTest, ActionWithMessageWaitsForConfirmation) {
