@@ -139,6 +139,7 @@ const FFwdCase GFwdCases[] = {
     {"RequestBoardBypass", [](FFwdCall& F) { return F.C->RequestBoardBypass(F.StackArg); }, "NetBoardBypass(7, \"s\", 2.5)"},
     {"RequestLinkHtml", [](FFwdCall& F) { return F.C->RequestLinkHtml(F.StackArg); }, "NetLinkHtml(7, \"s\", 2.5)"},
     {"RequestTutorialLink", [](FFwdCall& F) { return F.C->RequestTutorialLink(F.StackArg); }, "NetTutorialLink(7, \"s\", 2.5)"},
+    {"RequestTutorialBypass", [](FFwdCall& F) { return F.C->RequestTutorialBypass(F.StackArg); }, "NetTutorialBypass(7, \"s\", 2.5)"},
     {"RequestBoardWrite", [](FFwdCall& F) { return F.C->RequestBoardWrite(F.StackArg); }, "NetBoardWrite(7, \"s\", 2.5)"},
     {"RequestShowBoard", [](FFwdCall& F) { return F.C->RequestShowBoard(F.StackArg); }, "NetShowBoard(7, \"s\", 2.5)"},
     {"RequestBuilderCommand", [](FFwdCall& F) { return F.C->RequestBuilderCommand(F.StackArg); }, "NetBuilderCommand(7, \"s\", 2.5)"},
@@ -232,7 +233,7 @@ TEST_F(FConsoleForwarderTest, EveryForwarderIsListedOnce) {
     std::set<std::string> Ops;
     for (const FFwdCase& Case : GFwdCases) EXPECT_TRUE(Ops.insert(Case.Op).second) << Case.Op;
     EXPECT_EQ(Ops.size(), std::size(GFwdCases));
-    EXPECT_EQ(std::size(GFwdCases), 153u);
+    EXPECT_EQ(std::size(GFwdCases), 154u);
 }
 
 TEST_F(FConsoleForwarderTest, WithoutAHandlerNothingIsSentAndTheResultIsZero) {
@@ -253,7 +254,7 @@ TEST_F(FConsoleForwarderTest, NullStacksAndTextsAreNeverHandedOn) {
         EXPECT_EQ(Case.Call(Call), bTakesStack ? 0 : 1) << Case.Op;
         EXPECT_EQ(Net->Requests.Num(), bTakesStack ? 0 : 1) << Case.Op;
     }
-    EXPECT_EQ(StackForwarders, 67);
+    EXPECT_EQ(StackForwarders, 68);
     EXPECT_EQ(Console->RequestShortCutDel(nullptr), 0);
     Net->ClearRequests();
     // A null text is sent as an empty one.

@@ -320,7 +320,6 @@ TEST_F(FConsoleRootChatTest, TogglesOfAbsentWindowsDoNothing) {
         {"Messenger", [](ZCConsole* R) { R->ToggleMessengerWnd(); }},
         {"Chat", [](ZCConsole* R) { R->ToggleChatWnd(); }},
         {"Help", [](ZCConsole* R) { R->ToggleHelpWnd(1); }},
-        {"Board", [](ZCConsole* R) { R->ToggleBoardWnd(); }},
         {"Option", [](ZCConsole* R) { R->ShowOptionWnd(); }},
         {"MacroList", [](ZCConsole* R) { R->ToggleMacroListWnd(); }},
         {"MacroInfo", [](ZCConsole* R) { R->ToggleMacroInfoWnd(); }},
@@ -336,7 +335,6 @@ TEST_F(FConsoleRootChatTest, TogglesOfAbsentWindowsDoNothing) {
         {"Buttons", [](ZCConsole* R) { R->RearrangeConsoleButtons(); }},
     };
     ASSERT_EQ(Root()->GetWnd(CWND_Inventory), nullptr);
-    ASSERT_EQ(Root()->GetWnd(CWND_Board), nullptr);
     const ZCRect QuestButton = Root()->GetWnd(CWND_QuestButton) ? Root()->GetWnd(CWND_QuestButton)->GetWindowRect()
                                                                  : ZCRect();
     for (const auto& C : Cases) {

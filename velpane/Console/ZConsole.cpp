@@ -174,6 +174,12 @@ void ZCConsole::ForgetWnd(UObject* Wnd) {
         if ((UObject*)*Page == Wnd) *Page = nullptr;
 }
 
+INT ZCConsole::FileRowWnd(INT Id, ZCWnd* Wnd) {
+    if (Id < 0 || Id >= CWND_Count || m_Wnds[Id] || !Wnd || Wnd->GetParentWnd() != this) return 0;
+    m_Wnds[Id] = Wnd;
+    return 1;
+}
+
 // ---- Slots ------------------------------------------------------------------------------------
 
 INT ZCConsole::OnDestroy() {

@@ -290,6 +290,91 @@ public:
     virtual void DeleteItem() = 0;
 };
 
+// What the console window, the in-game root and the scripts ask of the community board
+// (row CWND_Board). The board window implements it; the console reaches it only through this.
+class ZConsoleBoardWindow {
+public:
+    enum { BOARD_LINK_COUNT = 8, BOARD_LINK_UNITS = 128 };
+    virtual ~ZConsoleBoardWindow() = default;
+    // Sends the board command of a page kind (0 home ... 6 friends); 1 when sent.
+    virtual INT OpenBBS(INT Kind) = 0;
+    // The links the server sent with a page (each cut to BOARD_LINK_UNITS - 1 characters);
+    // the answer has come, so nothing is pending any more.
+    virtual void SetBoardLinks(const TCHAR* const (&Links)[BOARD_LINK_COUNT]) = 0;
+    // A board page text (ready HTML or one numbered part) for the board viewer.
+    virtual void ShowBoardHtml(const TCHAR* Page) = 0;
+};
+
+// ---- Relays to the game windows of the areas above ------------------------------------------
+// The console's events hand their values on to one window each; the window implements its
+// interface and is found by its row. A missing window drops the values.
+
+// The restart menu (row CWND_RestartMenu): the five restart points offered after death.
+class ZConsoleRestartMenu {
+public:
+    enum { RESTART_POINT_COUNT = 5 };
+    virtual ~ZConsoleRestartMenu() = default;
+    virtual void SetRestartPointInfo(const INT (&Points)[RESTART_POINT_COUNT]) = 0;
+};
+
+// The storage window (row CWND_Store) and the private sell and buy store windows (rows
+// CWND_PrivateShop, CWND_PrivateBuy): the one value each takes of the shop values.
+class ZConsoleShopValueWindow {
+public:
+    virtual ~ZConsoleShopValueWindow() = default;
+    virtual void SetShopWindowValue(INT Value) = 0;
+};
+
+// The recipe book (row CWND_RecipeBook): its two shop values.
+class ZConsoleRecipeBook {
+public:
+    virtual ~ZConsoleRecipeBook() = default;
+    virtual void SetRecipeBookValues(INT First, INT Second) = 0;
+};
+
+// A castle's siege record, in stack order: three integers, the second name, the first name,
+// an integer, the third name, two integers.
+struct FSiegeCastleRecord {
+    INT Head[3] = {};
+    FString Name1, Name2, Name3;
+    INT Middle = 0;
+    INT Tail[2] = {};
+};
+// A siege participant, in stack order: an integer, two strings, three integers (an attacker
+// row has only two, the third stays 0), an integer, two strings.
+struct FSiegeParticipantRow {
+    INT Head = 0;
+    FString Text[2];
+    INT Values[3] = {};
+    INT Middle = 0;
+    FString Tail[2];
+};
+
+// The castle-siege information window (row CWND_SiegeInfo) and its pages.
+class ZConsoleSiegeInfo {
+public:
+    virtual ~ZConsoleSiegeInfo() = default;
+    // Clears itself, then takes the record.
+    virtual void SetCastleInfo(const FSiegeCastleRecord& Record) = 0;
+    virtual void AddAttacker(const FSiegeParticipantRow& Row) = 0;
+    virtual void AddDefender(const FSiegeParticipantRow& Row) = 0;
+    virtual void SetSiegeDate(INT Date) = 0;
+    // The list is complete: the page refreshes its buttons.
+    virtual void EndAttackerList() = 0;
+    virtual void EndDefenderList() = 0;
+};
+
+// The summon status window (row CWND_SummonedStatus): its list and its summon-time gauge.
+class ZConsoleSummonStatus {
+public:
+    virtual ~ZConsoleSummonStatus() = default;
+    virtual UBOOL IsSummonTimerRunning() = 0;
+    virtual void SetSummonTimerRunning(UBOOL bRunning) = 0;
+    virtual void ClearSummonList() = 0;
+    virtual void SetSummonGauge(INT Value) = 0;
+    virtual void ResetSummonGauge() = 0;
+};
+
 // What the in-game root window and the console window ask of the chat window (row
 // CWND_Chat): every chat line the root routes to it, and the switches of the party, clan and
 // alliance tabs. The chat window implements it; the root reaches it only through this.
@@ -360,6 +445,10 @@ public:
     ZCWnd* GetWnd(INT Id) const { return (Id >= 0 && Id < CWND_Count) ? m_Wnds[Id] : nullptr; }
     // Forgets a window that is being destroyed (the console window's OnDestroyWnd).
     void ForgetWnd(UObject* Wnd);
+    // Files Wnd, a child of this window made elsewhere, under a row this build left empty
+    // (the root forgets it again when it is destroyed). 0 when the row is taken or Wnd is
+    // no child of this window.
+    INT FileRowWnd(INT Id, ZCWnd* Wnd);
     // The rows OnCreate skipped because their class is not part of the module.
     const TArray<INT>& GetSkippedRows() const { return m_SkippedRows; }
     INT GetSecondCount() const { return m_SecondCount; }

@@ -3,16 +3,18 @@
 // ZConsoleWindow.cpp; the language reset: ZConsoleWindowBridge.cpp; the log-on road:
 // ZConsoleLogon.cpp.
 //
-// The interface holds none of the windows these events address (notice buttons, tutorial
-// viewer, board, zone title, minimap, calculator, viewers, item and skill windows): each
+// The community board is reached through ZConsoleBoardWindow. The interface holds none of
+// the other windows these events address (notice buttons, tutorial
+// viewer, zone title, minimap, calculator, viewers, item and skill windows): each
 // event checks what it is given and changes what the console itself holds.
 #include "UnParamStack.h"
+#include "ZConsole.h"
 #include "ZConsoleWindow.h"
 
 namespace {
 
 // A board page's stack: eight link texts, then the page.
-constexpr INT DISPLAY_BoardLinkCount = 8;
+constexpr INT DISPLAY_BoardLinkCount = ZConsoleBoardWindow::BOARD_LINK_COUNT;
 
 }  // namespace
 
@@ -32,8 +34,14 @@ void ZConsoleWnd::HideTutorialViewer() {}
 
 INT ZConsoleWnd::ShowBoardPage(INT bShow, Q5ParamStack* Stack) {
     guard(ZConsoleWnd::ShowBoardPage);
-    // Flag 0 only hides the board (there is none to hide).
-    if (!bShow) return 1;
+    ZCConsole* Root = GetInGameConsole();
+    ZCWnd* BoardWnd = Root ? Root->GetWnd(CWND_Board) : nullptr;
+    ZConsoleBoardWindow* Board = dynamic_cast<ZConsoleBoardWindow*>(BoardWnd);
+    // Flag 0 only hides the board.
+    if (!bShow) {
+        if (BoardWnd) BoardWnd->HideWindow();
+        return 1;
+    }
     // The page comes after the eight links: a shorter stack has no page, and an empty page
     // shows nothing.
     if (!Stack || Stack->Num() < DISPLAY_BoardLinkCount + 1) return 0;
@@ -43,8 +51,16 @@ INT ZConsoleWnd::ShowBoardPage(INT bShow, Q5ParamStack* Stack) {
     for (FString& Link : Links) Link = Copy.TopString();
     const FString Page = Copy.TopString();
     if (Copy.IsError() || Page.IsEmpty()) return 0;
-    // No community board takes the page and its links.
-    return 0;
+    if (!Board) return 0;
+    Board->ShowBoardHtml(*Page);
+    const TCHAR* const LinkTexts[DISPLAY_BoardLinkCount] = {*Links[0], *Links[1], *Links[2], *Links[3],
+                                                            *Links[4], *Links[5], *Links[6], *Links[7]};
+    Board->SetBoardLinks(LinkTexts);
+    // The root's own board request has its answer.
+    Root->BoardPageArrived();
+    BoardWnd->ShowWindow();
+    BoardWnd->SetFocus();
+    return 1;
     unguard;
 }
 

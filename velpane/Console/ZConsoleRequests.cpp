@@ -25,10 +25,12 @@ INT ZConsoleWnd::RequestDestroyItem(const ZCItemRequestInfo& I) {
 }
 
 INT ZConsoleWnd::RequestDropItem(const ZCItemRequestInfo& I, FLOAT X, FLOAT Y, FLOAT Z) {
+    guard(ZConsoleWnd::RequestDropItem);
     UQ5NetworkHandler* Net = GetNetworkHandler();
     if (!Net) return 0;
     return Net->NetDropItem(I.ItemType, I.ServerID, I.ClassID, I.Count, I.Value1, I.Value2, I.BodyPart, I.ItemValue17,
                             I.Equipped, I.Enchant, I.ItemValue12, I.Value3, X, Y, Z);
+    unguard;
 }
 
 // ---- Crest and emblem uploads ---------------------------------------------------------------

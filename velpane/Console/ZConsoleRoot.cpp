@@ -30,6 +30,8 @@ INT ConsoleRootMainWndTitle(INT Tab) {
 }
 
 constexpr INT ConsoleRootQuestTab = 4;
+// The board page kind of the mail list.
+constexpr INT ConsoleRootMailBoardKind = 5;
 
 }  // namespace
 
@@ -91,8 +93,10 @@ void ZCConsole::RunEffectAction(INT EffectType, INT Data) {
         if (Root) Root->ShowMainWnd(ConsoleRootQuestTab, 1);
         break;
     case EFFECT_Mail:
-        // The board page opens in the community board, a window of the HTML viewer's kind:
-        // without one the click only hides the button.
+        // The mail list opens in the community board: its page comes with the server's
+        // answer. Without a board the click only hides the button.
+        if (ZConsoleBoardWindow* Board = Root ? dynamic_cast<ZConsoleBoardWindow*>(Root->GetWnd(CWND_Board)) : nullptr)
+            Board->OpenBBS(ConsoleRootMailBoardKind);
         break;
     default: break;
     }

@@ -607,6 +607,36 @@ public:
     // A builder (GM) command typed as text: pushed on a stack and sent by
     // RequestBuilderCommand.
     INT SendBypassBuildCmd(FString Text);
+
+    // ---- Page link commands (ZConsoleHtmlLink.cpp) ----
+    // The action text of a page's link or button, sent as a server command; the one way
+    // viewers, the community board and the clan window send theirs. Source is the page (a
+    // ZConsolePageSource gives "$name" values and says whether it is a tutorial page).
+    // Results: HTMLLINK_NotSent, HTMLLINK_Sent, HTMLLINK_SentAndClose (table and refusals in
+    // ZConsoleHtmlLink.cpp).
+    enum EHtmlLinkResult { HTMLLINK_NotSent = 0, HTMLLINK_Sent = 1, HTMLLINK_SentAndClose = 2 };
+    // The joined command holds at most this many characters; a longer one is refused whole.
+    enum { HTMLLINK_COMMAND_CHARS = 1023, HTMLLINK_TOKEN_UNITS = 256, HTMLLINK_STACK_CELLS = 10 };
+    INT SendHtmlLink(const TCHAR* Text, ZCWnd* Source);
+
+    // ---- Relays to one game window each (ZConsoleRelays.cpp) ----
+    // Each reads its values from a copy of the stack: a short or mistyped stack relays
+    // nothing (logged). The windows are found by their rows (interfaces in ZConsole.h).
+    // Raises UI event 3, cancels the target, ends the second general dialog as if its time
+    // had run out, and gives five non-all-zero restart points to the restart menu.
+    void ReceiveRestartPoint(Q5ParamStack* Stack);
+    // Seven values: 2 storage, 4 private sell store, 5 private buy store, 6 and 7 the recipe
+    // book; 1 and 3 are read and dropped.
+    void SetShopWindowValues(Q5ParamStack* Stack);
+    void ReceiveSiegeCastleInfo(Q5ParamStack* Stack);
+    void AddSiegeAttacker(Q5ParamStack* Stack);
+    void AddSiegeDefender(Q5ParamStack* Stack);
+    void SetSiegeDate(INT Date);
+    void EndSiegeAttackerList();
+    void EndSiegeDefenderList();
+    // A running summon timer takes Current on its gauge; otherwise the window's list is
+    // emptied, the timer marked running and the gauge given Total and reset.
+    void SetSummonTime(INT Current, INT Total);
     // The pending tutorial events, one bit each (the mask is an engine console event).
     // AckTutorialEvent takes one bit (a value
     // with exactly one bit set): a pending one is sent once and cleared; anything else
