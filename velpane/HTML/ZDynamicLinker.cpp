@@ -27,9 +27,10 @@ INT HtmlLinkRunInChatWnd(const TCHAR* Line, ZCWnd* Source) {
     ZCConsole* Root = GConsoleServices ? dynamic_cast<ZCConsole*>(GConsoleServices->GetInGameRootWnd()) : nullptr;
     ZCChatWnd* Chat = Root ? dynamic_cast<ZCChatWnd*>(Root->GetWnd(CWND_Chat)) : nullptr;
     if (!Chat) return 0;
-    // The chat window's typed-line interpreter takes the line here.
-    GLog->Logf(TEXT("HTML: command link \"%s\" has no typed-line interpreter to run it"), Line);
-    return 0;
+    // The interpreter checks the line again for its source: a page may run numbered
+    // commands only.
+    const EChatLineResult Result = Chat->ExecuteLinkCommand(Line);
+    return Result == CHATLINE_Ran || Result == CHATLINE_Sent ? 1 : 0;
 }
 
 FHtmlChatLineRunner GHtmlChatLineRunner = &HtmlLinkRunInChatWnd;

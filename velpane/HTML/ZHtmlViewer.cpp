@@ -34,9 +34,9 @@ UBOOL HtmlResolvePagePath(const TCHAR* Target, const TCHAR* Folder, FString& Out
 }
 
 // The in-game root's link handler: "Link" and "Write" page commands.
+// BYPASS links go to the server (or the tutorial), every other link to the in-game root.
 static INT HtmlViewerRootLinkSender(const TCHAR* Text, ZCHtmlViewer* Source) {
-    ZCConsole* Root = GConsoleWnd ? GConsoleWnd->GetInGameConsole() : nullptr;
-    return Root && Root->ExecuteLinkCommand(Text, Source) ? 1 : 0;
+    return GConsoleWnd ? GConsoleWnd->SendHtmlLink(Text, Source) : 0;
 }
 
 static FHtmlLinkSender GHtmlViewerLinkSender = &HtmlViewerRootLinkSender;
