@@ -180,12 +180,13 @@ TEST_F(FInGameRootTest, CreationOrderIsTheFrontToBackOrderOfTheOrdinaryWindows) 
     RebuildRoot(1024, 768);
     std::vector<ZCWnd*> Order;
     for (ZCWndChildNode* N = Root()->GetChildHead(); N; N = N->Next) Order.push_back(ZCWnd::HandleWnd(N->Handle));
-    // The general dialog stays in front, the logos behind; the rest in the order they were made.
-    const std::vector<ZCWnd*> Expected = {
-        Root()->GetWnd(CWND_GaraDialog1),  Root()->GetWnd(CWND_WarningDialog), Root()->GetWnd(CWND_GaraDialog2),
-        Root()->GetWnd(CWND_TutorialButton), Root()->GetWnd(CWND_QuestButton), Root()->GetWnd(CWND_MailButton),
-        Root()->GetWnd(CWND_Chat),         Root()->GetWnd(CWND_XMLDebug),     Root()->GetWnd(CWND_CountryLogo), Root()->GetWnd(CWND_CountryMiniLogo),
-    };
+    // The general dialog stays in front, the logos behind; the rest in the order they were made
+    // (a row whose class this build does not register made nothing and is left out).
+    std::vector<ZCWnd*> Expected;
+    for (INT Id : {CWND_GaraDialog1, CWND_Auth, CWND_LoginFunction, CWND_Warning, CWND_WarningDialog, CWND_Eula,
+                   CWND_Announce, CWND_Message, CWND_GaraDialog2, CWND_TutorialButton, CWND_QuestButton, CWND_MailButton,
+                   CWND_Chat, CWND_XMLDebug, CWND_CountryLogo, CWND_CountryMiniLogo})
+        if (ZCWnd* W = Root()->GetWnd(Id)) Expected.push_back(W);
     EXPECT_EQ(Order, Expected);
 }
 
@@ -216,7 +217,10 @@ TEST_F(FInGameRootTest, OneLogLineListsTheSkippedRows) {
     // 108 rows; 7 made; the HTML test viewer is not made by mode, so it is not listed.
     const std::string Count = "ZCConsole: " + std::to_string(100 - RegisteredRowCount()) + " of 108 game windows not made";
     EXPECT_NE(Line.find(Count), std::string::npos) << Line;
-    EXPECT_NE(Line.find("1 ZCAuthWnd, 2 ZCLoginFunctionWnd, 3 ZCWarningWnd, 5 ZCEulaWnd"), std::string::npos) << Line;
+    EXPECT_NE(Line.find("7 ZCLoginServerWnd"), std::string::npos) << Line;
+    // The log-on screen's own windows are made.
+    for (const char* Made : {"ZCAuthWnd", "ZCLoginFunctionWnd", "ZCWarningWnd,", "ZCEulaWnd", "ZCAnnounceWnd", "ZCMessageWnd"})
+        EXPECT_EQ(Line.find(Made), std::string::npos) << Made;
     EXPECT_NE(Line.find("107 ZCRestartMenuWnd"), std::string::npos) << Line;
     EXPECT_EQ(Line.find("ZCTestHtmlViewer"), std::string::npos) << Line;
     EXPECT_EQ(Line.find("ZCGaraDialogBox"), std::string::npos) << Line;
@@ -396,14 +400,16 @@ TEST_F(FInGameRootTest, WindowsAreFiledUnderTheirStates) {
         std::vector<ZCWnd*> Expected;
     };
     const Case Cases[] = {
-        {TEXT("LoginState"), {W(CWND_CountryLogo), W(CWND_CountryMiniLogo), W(CWND_GaraDialog1), W(CWND_WarningDialog)}},
-        {TEXT("EulaMsgState"), {W(CWND_CountryLogo), W(CWND_CountryMiniLogo)}},
-        {TEXT("CharacterSelectState"), {W(CWND_GaraDialog1), W(CWND_WarningDialog)}},
+        {TEXT("LoginState"),
+         {W(CWND_CountryLogo), W(CWND_CountryMiniLogo), W(CWND_LoginFunction), W(CWND_Auth), W(CWND_Message),
+          W(CWND_GaraDialog1), W(CWND_WarningDialog)}},
+        {TEXT("EulaMsgState"), {W(CWND_CountryLogo), W(CWND_CountryMiniLogo), W(CWND_Eula), W(CWND_Message)}},
+        {TEXT("CharacterSelectState"), {W(CWND_Message), W(CWND_GaraDialog1), W(CWND_WarningDialog)}},
         {TEXT("LoadingState"), {W(CWND_GaraDialog1), W(CWND_WarningDialog)}},
         {TEXT("GamingState"),
          {W(CWND_GaraDialog1), W(CWND_WarningDialog), W(CWND_Chat), W(CWND_TutorialButton), W(CWND_QuestButton), W(CWND_MailButton),
           W(CWND_GaraDialog2)}},
-        {TEXT("WarnMsgState"), {}},
+        {TEXT("WarnMsgState"), {W(CWND_Warning)}},
         {TEXT("OlympiadObserverState"), {}},
     };
     for (const Case& C : Cases) EXPECT_EQ(Members(C.State), C.Expected) << ToUtf8(C.State);

@@ -8,10 +8,11 @@
 // server answers) -> "LoadingState" -> game. Restart: RestartBegin, BrowseToLobby. Leaving:
 // ReturnToLoginState.
 //
-// The interface has no log-on, server-list, lobby, character-creation, restart-menu,
-// warning, observer or replay-logo window: the events change the console and UI states,
-// raise their UI events and talk to the network handler; what they would hand to those
-// windows is dropped. Nothing here logs the log-on arguments (the handler masks them).
+// The log-on screen's windows (log-on box, notice pages, message line) are reached through
+// ZConsoleLogonWnds.h; the account log-on's answers are ZConsoleLogonEvents.cpp. Events whose
+// window is not part of the module change the console and UI states, raise their UI events
+// and talk to the network handler; what they would hand to that window is dropped. Nothing
+// here logs the log-on arguments (the handler masks them).
 #include "Engine.h"
 #include "GameData.h"
 #include "ReplayManager.h"
@@ -22,6 +23,8 @@
 #include "UnURL.h"
 #include "User.h"
 #include "XMLUIManager.h"
+#include "ZConsole.h"
+#include "ZConsoleLogonWnds.h"
 #include "ZConsoleWindow.h"
 
 namespace {
@@ -213,6 +216,17 @@ void ZConsoleWnd::ShowLoginMessage(const TCHAR* Text) {
     guard(ZConsoleWnd::ShowLoginMessage);
     m_LoginMessage = Text ? Text : TEXT("");
     if (GLog && m_LoginMessage.Len()) GLog->Logf(TEXT("Log-on message: %s"), *m_LoginMessage);
+    ZCConsole* Root = GetInGameConsole();
+    ZCWnd* LineWnd = Root ? Root->GetWnd(CWND_Message) : nullptr;
+    ZConsoleMessageLine* Line = dynamic_cast<ZConsoleMessageLine*>(LineWnd);
+    if (!Line) return;
+    // Emptied first: an empty text lets the line fall back to its message number.
+    LineWnd->Clear();
+    if (m_LoginMessage.Len()) Line->SetMessageText(*m_LoginMessage);
+    if (!LineWnd->IsShowWindow()) {
+        LineWnd->ShowWindow();
+        LineWnd->SetFocus();
+    }
     unguard;
 }
 
@@ -225,6 +239,7 @@ void ZConsoleWnd::ShowWarnMsgState() {
     guard(ZConsoleWnd::ShowWarnMsgState);
     if (GQ5GameData.WarningText.IsEmpty()) return;
     SetUIState(TEXT("WarnMsgState"));
+    if (ZConsoleNoticePage* Warning = GetNoticePage(CWND_Warning)) Warning->SetNoticeText(*GQ5GameData.WarningText);
     unguard;
 }
 
