@@ -253,10 +253,12 @@ void ZConsoleWnd::ReturnToLoginState() {
         Net->NetCloseConnection();
         Net->NetResetConnection();
     }
-    ShowLoginMessage(GLogonReturnNotice);
     MoveCameraByState(0, LOGON_CAMERA_LogOn);
     SetState(Q5CONSOLE_LogOn);
     SetUIState(TEXT("LoginState"));
+    // After the state switch, which clears the windows it shows: written before, the notice
+    // would be gone before anyone saw it.
+    ShowLoginMessage(GLogonReturnNotice);
     unguard;
 }
 
