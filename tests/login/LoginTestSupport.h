@@ -120,7 +120,7 @@ protected:
             if (L.InStr(Needle) != INDEX_NONE) N++;
         return N;
     }
-    // The texts a window draws, "x,y:text", through a recording canvas.
+    // The texts a window draws, "x,y:text" with x and y in the window, through a recording canvas.
     std::vector<std::string> DrawnTexts(ZCWnd* Wnd) {
         UCanvas* Canvas = Engine->Client->GetViewport(0)->Canvas;
         ZCGDevice Device;
@@ -132,7 +132,9 @@ protected:
         for (INT i = 0; i < Canvas->Calls.Num(); i++) {
             const FCanvasCall& C = Canvas->Calls(i);
             if (!C.Name.ExactEquals(FString(TEXT("DrawText")))) continue;
-            Out.push_back(std::to_string(C.Args(0).I) + "," + std::to_string(C.Args(1).I) + ":" + ToUtf8(C.Args(3).S));
+            const ZCRect At = Wnd->GetWindowRect();
+            Out.push_back(std::to_string(C.Args(0).I - At.X) + "," + std::to_string(C.Args(1).I - At.Y) + ":" +
+                          ToUtf8(C.Args(3).S));
         }
         Canvas->SetRecordCalls(0);
         Device.ReleaseCanvas();

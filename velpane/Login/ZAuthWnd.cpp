@@ -272,6 +272,7 @@ INT ZCAuthWnd::OnPaint(ZCGDevice* Device) {
     if (!Device) return 0;
     const ZCRect Rect = GetClientRect();
     const INT W = (INT)Rect.Width, H = (INT)Rect.Height;
+    Device->SetOrigin(m_Rect.X, m_Rect.Y);
     if (m_pBackTexture) Device->DrawTexture(0, 0, W, H, 0, 0, W, H, m_pBackTexture, 255);
     if (m_CardKeyMode) {
         TCHAR Prompt[AuthPromptUnits] = {};

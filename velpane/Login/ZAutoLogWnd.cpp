@@ -89,7 +89,8 @@ INT ZCAutoLogWnd::OnPaint(ZCGDevice* Device) {
     if (Device) {
         const ZCRect Rect = GetClientRect();
         const INT W = (INT)Rect.Width, H = (INT)Rect.Height;
-        Device->SetClip(0, 0, W, H);
+        Device->SetOrigin(m_Rect.X, m_Rect.Y);
+        Device->SetClip(m_Rect.X, m_Rect.Y, W, H);
         if (m_pBackTexture) Device->DrawTexture(0, 0, W, H, 0, 0, W, H, m_pBackTexture, 255);
         if (m_Step >= 0 && m_Step < STEP_CannotConnect) {
             for (INT Line = 0; Line <= m_Step; Line++)

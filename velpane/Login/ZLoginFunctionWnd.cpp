@@ -59,6 +59,7 @@ INT ZCLoginFunctionWnd::WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
 INT ZCLoginFunctionWnd::OnPaint(ZCGDevice* Device) {
     if (!Device || !m_pBackTexture) return 0;
     const ZCRect Rect = GetClientRect();
+    Device->SetOrigin(m_Rect.X, m_Rect.Y);
     Device->DrawTexture(0, 0, (INT)Rect.Width, (INT)Rect.Height, 0, 0, BACK_W, BACK_H, m_pBackTexture, 255);
     return 1;
 }

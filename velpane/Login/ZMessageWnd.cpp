@@ -42,7 +42,8 @@ INT ZCMessageWnd::OnPaint(ZCGDevice* Device) {
     if (!Device) return 0;
     const ZCRect Rect = GetClientRect();
     const INT W = (INT)Rect.Width, H = (INT)Rect.Height;
-    Device->SetClip(0, 0, W, H);
+    Device->SetOrigin(m_Rect.X, m_Rect.Y);
+    Device->SetClip(m_Rect.X, m_Rect.Y, W, H);
     if (m_pBackTexture) Device->DrawTexture(0, 0, W, H, 0, 0, W, H, m_pBackTexture, 255);
     const FString Text = GetShownText();
     if (Text.Len()) {

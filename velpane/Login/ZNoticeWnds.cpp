@@ -59,7 +59,8 @@ INT ZCNoticeInfoWnd::OnPaint(ZCGDevice* Device) {
     if (!Device) return 0;
     const ZCRect Rect = GetClientRect();
     const INT W = (INT)Rect.Width, H = (INT)Rect.Height;
-    Device->SetClip(0, 0, W, H);
+    Device->SetOrigin(m_Rect.X, m_Rect.Y);
+    Device->SetClip(m_Rect.X, m_Rect.Y, W, H);
     // Every other row of 15 pixels gets a stripe.
     if (m_pStripeTexture)
         for (INT i = 0; i < H / STRIPE_H; i++)
@@ -103,6 +104,7 @@ INT ZCNoticePageBase::OnPaint(ZCGDevice* Device) {
     if (!Device || !m_pBackTexture) return 0;
     const ZCRect Rect = GetClientRect();
     const INT W = (INT)Rect.Width, H = (INT)Rect.Height;
+    Device->SetOrigin(m_Rect.X, m_Rect.Y);
     Device->DrawTexture(0, 0, W, H, 0, 0, W, H, m_pBackTexture, 255);
     return 1;
 }
