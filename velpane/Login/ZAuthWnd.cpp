@@ -10,6 +10,7 @@
 #include "ZEditBox.h"
 #include "ZGDevice.h"
 #include "ZIMEManager.h"
+#include "ZTooltip.h"
 
 VELPANE_CONSOLE_WINDOW(ZCAuthWnd)
 
@@ -69,6 +70,9 @@ INT ZCAuthWnd::OnCreate() {
     Help->SetWindowSize((FLOAT)AuthHelpSize, (FLOAT)AuthHelpSize);
     m_pHelpBtn = AdoptChild(Help, ZWS_SHOW | ZWS_POSTPAINT);
     if (m_pHelpBtn && m_pOTPEdit) m_pHelpBtn->SetAnchor(AT_TopLeft, AT_TopRight, m_pOTPEdit, AuthHelpOffsetX, AuthHelpOffsetY);
+    // The icon's tooltip is a system message, not a system string: its text is set as text.
+    if (m_pHelpBtn && m_pHelpBtn->GetTooltip() && m_pHelpBtn->GetTooltipStyle() == TOOLTIP_DEFAULT)
+        if (const TCHAR* Tip = AuthSystemMsg(MSG_OTPHelpTooltip)) m_pHelpBtn->GetTooltip()->Info.SetTextTooltipInfo(Tip, TOOLTIP_DEFAULT);
 
     const INT ButtonY = m_bUseOTP ? AuthButtonYWithOTP : AuthButtonY;
     ZCButton* Login = AuthMakeButton(TEXT("Q5UI_VD3.BUTTON.bigbutton"), TEXT("Q5UI_VD3.BUTTON.bigbutton_down"), LOGIN_BUTTON_ID);
