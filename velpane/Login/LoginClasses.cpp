@@ -4,6 +4,7 @@
 #include "ZAuthWnd.h"
 #include "ZAutoLogWnd.h"
 #include "ZLoginFunctionWnd.h"
+#include "ZLoginWnd.h"
 #include "ZMessageWnd.h"
 #include "ZNoticeWnds.h"
 
