@@ -518,7 +518,8 @@ public:
     void ShowLoginMessage(const TCHAR* Text);
     void ShowCenterMessage(const TCHAR* Text) { ShowLoginMessage(Text); }
     void ShowLoginSystemMessage(INT Index);  // system message N in the message line
-    // UI state "WarnMsgState" when the game data has a warning text.
+    // UI state "WarnMsgState" with the game data's warning text on the warning page, when
+    // there is a warning text; else nothing.
     void ShowWarnMsgState();
     void ShowObserverWnd();
     void HideObserverWnd();
