@@ -340,6 +340,12 @@ void FHostApp::RunScenarioEvents(double Now, bool bAfterFrame) {
                 break;
             case FScenarioEvent::ServerList: Server.AnswerServerList(); break;
             case FScenarioEvent::HtmlPage: ShowHtmlPage(E.Text); break;
+            case FScenarioEvent::Server:
+                if (E.Text == "refuse") Server.RefuseNextLogOn(E.X);
+                else if (E.Text == "block") Server.BlockNextLogOn(E.X);
+                else if (E.Text == "drop") Server.DropNextAnswer();
+                else if (E.Text == "close") Server.CloseConnection();
+                break;
             case FScenarioEvent::Screenshot: WriteScreenshot(ResolveFromLaunchDir(E.Text)); break;
             case FScenarioEvent::Quit: bQuit = true; break;
         }
@@ -431,6 +437,8 @@ int FHostApp::Run() {
     LoadFonts();
     CreateConsole();
     StartIME();
+    // The game opens at its log-on screen; the demo's panels stand in for it when asked for.
+    if (Console && !Options.bDemo) EnterUIState("LoginState");
     if (Options.bDemo) {
         std::string DemoError;
         if (!StartDemo(DemoError)) {

@@ -218,6 +218,24 @@ bool ParseScenario(const std::string& InText, std::vector<FScenarioEvent>& Out, 
             E.Kind = FScenarioEvent::HtmlPage;
             if (Args.size() != 1) return Fail("htmlpage wants one page file name, such as npc_ferry.htm");
             E.Text = Args[0];
+        } else if (Command == "SERVER") {
+            // server refuse <reason> | server block <flags> | server drop | server close
+            E.Kind = FScenarioEvent::Server;
+            if (Args.empty()) return Fail("server wants refuse <reason>, block <flags>, drop or close");
+            std::string What = Args[0];
+            for (char& C : What) C = (char)tolower((unsigned char)C);
+            E.Text = What;
+            if (What == "refuse" || What == "block") {
+                if (Args.size() != 2) return Fail("server " + What + " wants one number");
+                char* End = nullptr;
+                const long V = strtol(Args[1].c_str(), &End, 0);
+                if (!End || *End || V < 0 || V > 0x7fffffff) return Fail("server " + What + ": \"" + Args[1] + "\" is no number");
+                E.X = (int)V;
+            } else if (What == "drop" || What == "close") {
+                if (Args.size() != 1) return Fail("server " + What + " takes nothing more");
+            } else {
+                return Fail("server: unknown answer \"" + Args[0] + "\"");
+            }
         } else if (Command == "QUIT") {
             E.Kind = FScenarioEvent::Quit;
             if (!Args.empty()) return Fail("quit takes nothing");

@@ -4,6 +4,8 @@
 #include "UnParamStack.h"
 #include "User.h"
 
+#include <cstdlib>
+
 namespace {
 
 // The greeting: NPC speech (speaker object id, chat type, NPC id as the server sends it, the
@@ -25,6 +27,14 @@ const FHostGreetingLine GHostGreeting[] = {
 constexpr int HostGreetingSystemMsg = 34;
 constexpr DWORD HostGreetingSystemColor = 0xFFB0D8FF;
 constexpr int HostGreetingStackCells = 10;
+
+// The account file, from the working folder (System/).
+const TCHAR* const HostAccountFile = TEXT("..\\SimServer\\Accounts.tsv");
+constexpr int HostHashRounds = 4096;
+// Refusal reason for an unknown account or a wrong password.
+constexpr DWORD HostRefuseWrongPassword = 1;
+// Notice flags: the warning follows the licence.
+constexpr int HostNoticeFlags = 1;
 
 // The game servers: id, the two connection values, age limit, kind, users, maximum, status
 // (0 down, 1 up), flags (2 hourglass, 8 test server listed last), prefix, and the time the
@@ -68,25 +78,137 @@ constexpr int HostChatTypeTell = 2;
 
 }  // namespace
 
+// ---- Accounts -----------------------------------------------------------------------------
+
+namespace {
+// The pieces of Text between the separators (empty pieces kept).
+std::vector<FString> HostSplit(const FString& Text, const TCHAR* Separator) {
+    std::vector<FString> Out;
+    FString Rest = Text;
+    for (INT At = Rest.InStr(Separator); At != INDEX_NONE; At = Rest.InStr(Separator)) {
+        Out.push_back(Rest.Left(At));
+        Rest = Rest.Mid(At + 1);
+    }
+    Out.push_back(Rest);
+    return Out;
+}
+}  // namespace
+
+FString HostPasswordHash(const TCHAR* Salt, const TCHAR* Password) {
+    constexpr QWORD Offset = 1469598103934665603ULL, Prime = 1099511628211ULL;
+    auto Mix = [](QWORD H, const TCHAR* Text) {
+        for (const TCHAR* P = Text; P && *P; ++P) {
+            H = (H ^ (QWORD)(*P & 0xFF)) * Prime;
+            H = (H ^ (QWORD)((*P >> 8) & 0xFF)) * Prime;
+        }
+        return H;
+    };
+    QWORD H = Mix(Mix(Offset, Salt), Password);
+    for (int Round = 0; Round < HostHashRounds; Round++) {
+        for (int Byte = 0; Byte < 8; Byte++) H = (H ^ ((H >> (Byte * 8)) & 0xFF)) * Prime;
+        H = Mix(H, Salt);
+    }
+    return FString::Printf(TEXT("%08x%08x"), (DWORD)(H >> 32), (DWORD)H);
+}
+
+void FHostGameServer::LoadAccounts() {
+    bAccountsLoaded = true;
+    Accounts.clear();
+    FString Text;
+    if (!appLoadFileToString(Text, HostAccountFile)) {
+        GLog->Logf(TEXT("Server: no account file %s: every log-on is refused"), HostAccountFile);
+        return;
+    }
+    const std::vector<FString> Lines = HostSplit(Text.Substitute(TEXT("\r"), TEXT("")), TEXT("\n"));
+    for (size_t i = 1; i < Lines.size(); i++) {  // the first line names the columns
+        const std::vector<FString> Cells = HostSplit(Lines[i], TEXT("\t"));
+        if (Cells.size() < 3) continue;
+        FHostAccount Account;
+        Account.Name = Cells[0];
+        Account.Salt = Cells[1];
+        Account.Hash = Cells[2];
+        if (Cells.size() > 3) Account.BlockFlags = (INT)strtol(appToUTF8(Cells[3]).c_str(), nullptr, 0);
+        if (Cells.size() > 4 && Cells[4].Len())
+            for (const FString& Character : HostSplit(Cells[4], TEXT(","))) Account.Characters.push_back(Character);
+        Accounts.push_back(Account);
+    }
+    GLog->Logf(TEXT("Server: %d accounts"), (INT)Accounts.size());
+}
+
+// ---- Requests -----------------------------------------------------------------------------
+
+void FHostGameServer::Answer(std::function<void(UQ5ConsoleWnd*)> Event) {
+    if (bDropNext) {
+        bDropNext = false;
+        GLog->Log(TEXT("Server: the answer is dropped"));
+        return;
+    }
+    Pending.push_back(std::move(Event));
+}
+
 void FHostGameServer::OnRequest(const FNetRequest& Request) {
     Seen++;
     // The log line masks secrets: the server keeps what it needs from Request itself.
     GLog->Logf(TEXT("Server: received %s"), *Request.Describe());
     if (Request.Name == TEXT("NetAuthLogin")) {
-        // The console window has no log-on events to answer with: the request is only
-        // acknowledged in the log.
-        GLog->Logf(TEXT("Server: log-on of \"%s\" acknowledged; no answer yet"), *Request.GetString(0));
+        AnswerLogOn(Request);
     } else if (Request.Name == TEXT("NetRequestServerList")) {
         AnswerServerList();
     } else if (Request.Name == TEXT("NetServerMeasure")) {
         AnswerServerMeasure(Request);
-    } else if (Request.Name == TEXT("NetServerLoginStack")) {
+    } else if (Request.Name == TEXT("NetServerLogin") || Request.Name == TEXT("NetServerLoginStack")) {
         AnswerCharacterList();
     } else if (Request.Name == TEXT("NetGameStart")) {
         AnswerGameStart();
     } else if (Request.Name == TEXT("NetSendChat")) {
         AnswerChat(Request.GetInt(0), Request.GetString(1), Request.GetString(2));
     }
+}
+
+void FHostGameServer::AnswerLogOn(const FNetRequest& Request) {
+    if (!bAccountsLoaded) LoadAccounts();
+    LoggedOn = -1;
+    if (NextRefusal) {
+        const int Reason = NextRefusal;
+        NextRefusal = 0;
+        GLog->Logf(TEXT("Server: log-on refused (reason %d)"), Reason);
+        Answer([Reason](UQ5ConsoleWnd* Console) { Console->RefuseLogOn((DWORD)Reason); });
+        return;
+    }
+    const FString Name = Request.GetString(0);
+    int Found = -1;
+    for (size_t i = 0; i < Accounts.size(); i++)
+        if (Accounts[i].Name == Name) Found = (int)i;
+    // The password is hashed straight from the request; no copy of it is kept.
+    const TCHAR* Password = Request.Args.Num() > 1 ? *Request.Args(1).String : TEXT("");
+    if (Found < 0 || HostPasswordHash(*Accounts[Found].Salt, Password) != Accounts[Found].Hash) {
+        GLog->Logf(TEXT("Server: log-on of \"%s\" refused: unknown account or wrong password"), *Name);
+        Answer([](UQ5ConsoleWnd* Console) { Console->RefuseLogOn(HostRefuseWrongPassword); });
+        return;
+    }
+    const int Block = NextBlock ? NextBlock : Accounts[Found].BlockFlags;
+    NextBlock = 0;
+    if (Block) {
+        GLog->Logf(TEXT("Server: account \"%s\" is blocked (flags 0x%x)"), *Name, Block);
+        Answer([Block](UQ5ConsoleWnd* Console) { Console->BlockedAccount(Block); });
+        return;
+    }
+    LoggedOn = Found;
+    GLog->Logf(TEXT("Server: \"%s\" logged on"), *Name);
+    DWORD* Mask = ServerMask;
+    Answer([Mask](UQ5ConsoleWnd* Console) {
+        Q5ParamStack Stack(HostGreetingStackCells);
+        Stack.PushBack(HostNoticeFlags);
+        Stack.PushBack((void*)Mask);
+        Console->ReceiveNotice(&Stack);
+    });
+}
+
+void FHostGameServer::CloseConnection() {
+    GLog->Log(TEXT("Server: the connection is closed"));
+    LoggedOn = -1;
+    Pending.clear();
+    Pending.push_back([](UQ5ConsoleWnd* Console) { Console->ReceiveServerClose(); });
 }
 
 void FHostGameServer::AnswerServerList() {
@@ -113,11 +235,19 @@ void FHostGameServer::AnswerServerMeasure(const FNetRequest& Request) {
 }
 
 void FHostGameServer::AnswerCharacterList() {
-    Answer([](UQ5ConsoleWnd* Console) {
+    // The logged-on account's characters by name, each with the stats of a sample row; without
+    // a log-on (a scenario that starts at the server list) the sample rows as they are.
+    std::vector<FString> Names;
+    if (LoggedOn >= 0 && LoggedOn < (int)Accounts.size()) Names = Accounts[LoggedOn].Characters;
+    constexpr int Samples = (int)(sizeof(GHostCharacters) / sizeof(GHostCharacters[0]));
+    const int Count = Names.empty() && LoggedOn < 0 ? Samples : (int)Names.size();
+    Answer([Names, Count](UQ5ConsoleWnd* Console) {
+        // The list is cleared and the lobby entered first; the characters follow.
         Console->ReceiveCharacterInfo(0);
-        for (const FHostCharacterRow& Row : GHostCharacters) {
+        for (int i = 0; i < Count; i++) {
+            const FHostCharacterRow& Row = GHostCharacters[i % Samples];
             User U;
-            U.Name = Row.Name;
+            U.Name = i < (int)Names.size() ? Names[i] : FString(Row.Name);
             U.ClassID = Row.ClassID;
             U.ClassName = TEXT("Engine.Pawn");
             U.Level = Row.Level;
@@ -126,17 +256,14 @@ void FHostGameServer::AnswerCharacterList() {
             U.MP = Row.MP, U.MaxMP = Row.MaxMP;
             U.CriminalRate = Row.CriminalRate;
             U.DeleteCountdown = Row.DeleteCountdown;
-            U.bLastUsed = Row.bLastUsed;
+            U.bLastUsed = i == 0 ? 1 : 0;
             Console->AddCharacterInfo(U);
         }
     });
 }
 
 void FHostGameServer::AnswerGameStart() {
-    Answer([](UQ5ConsoleWnd* Console) {
-        Console->SetState(Q5CONSOLE_InGame);
-        Console->ExecutionConsole(TEXT("SetState GamingState"));
-    });
+    Answer([](UQ5ConsoleWnd* Console) { Console->AcceptGameStart(0); });
     EnterGame();
 }
 

@@ -3,18 +3,47 @@
 // delivered on the engine's main thread at the next frame (Pump), as the engine's network
 // layer does when a packet arrives.
 //
-// It answers the road from the server list into the game (the server list, server
-// measurements, the server log-on with the account's characters, the game start); other
-// requests are logged, and each gets its answer here (Answer...) as the console window's
-// game events come to exist.
+// It plays the log-on road into the game and echoes chat; other requests are logged, and
+// each gets its answer here (Answer...) as the console window's game events come to exist.
+// The log-on road:
+//   NetAuthLogin        the account file (..\SimServer\Accounts.tsv) decides: unknown account
+//                       or wrong password -> RefuseLogOn(1); blocked -> BlockedAccount(flags);
+//                       else ReceiveNotice (flags: the warning follows the licence; every
+//                       server in the mask)
+//   NetRequestServerList  ReceiveServerList (server 2 named as the last used), one
+//                       AddServerList per server, EndServerList
+//   NetServerMeasure    ReceiveServerTime with that server's time
+//   NetServerLogin(Stack)  ReceiveCharacterInfo, then one AddCharacterInfo per character of
+//                       the account (the sample characters when no account logged on)
+//   NetGameStart        AcceptGameStart, then the world's greeting (EnterGame)
+// Scenario commands change the next answer: refuse it with a reason, block the account with
+// flags, drop it, or close the connection.
+//
+// The account file keeps no password: each row has a salt and a salted hash (see
+// HostPasswordHash in SimServer.cpp); the server hashes what it receives and compares.
 #pragma once
 
 #include <deque>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "UnNetwork.h"
 
 class UQ5ConsoleWnd;
+
+// One row of the account file: account, salt, hash (16 hex digits), block flags, characters.
+struct FHostAccount {
+    FString Name;
+    FString Salt;
+    FString Hash;
+    INT BlockFlags = 0;
+    std::vector<FString> Characters;
+};
+
+// The salted hash the account file keeps: 64-bit FNV-1a over salt and password, then 4096
+// rounds over the previous value and the salt; 16 lower-case hex digits.
+FString HostPasswordHash(const TCHAR* Salt, const TCHAR* Password);
 
 class FHostGameServer : public FQ5NetServer {
 public:
@@ -36,12 +65,30 @@ public:
     // A chat line the player sent: echoed in its channel under the player's name, or a
     // whisper answered by its partner (delivered at the next frame).
     void AnswerChat(int ChatType, const FString& Text, const FString& Target);
+    // Scenario commands: how the next log-on is answered, or the connection closing now.
+    void RefuseNextLogOn(int Reason) { NextRefusal = Reason; }
+    void BlockNextLogOn(int Flags) { NextBlock = Flags; }
+    void DropNextAnswer() { bDropNext = true; }
+    void CloseConnection();
 
     int RequestsSeen() const { return Seen; }
     // Queues a game event for the next frame (the seam the answers use).
-    void Answer(std::function<void(UQ5ConsoleWnd*)> Event) { Pending.push_back(std::move(Event)); }
+    void Answer(std::function<void(UQ5ConsoleWnd*)> Event);
+
+    // The account file (read at the first log-on); an unreadable file leaves no accounts.
+    void LoadAccounts();
+    const std::vector<FHostAccount>& GetAccounts() const { return Accounts; }
 
 private:
+    void AnswerLogOn(const FNetRequest& Request);
+
     std::deque<std::function<void(UQ5ConsoleWnd*)>> Pending;
+    std::vector<FHostAccount> Accounts;
+    bool bAccountsLoaded = false;
+    int LoggedOn = -1;  // index of the account that logged on
+    int NextRefusal = 0;
+    int NextBlock = 0;
+    bool bDropNext = false;
+    DWORD ServerMask[4] = {0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF};
     int Seen = 0;
 };

@@ -235,9 +235,28 @@ UBOOL FQ5GameData::Load(const TCHAR* Folder) {
     bOk = LoadOptionalTable(Dir, TEXT("Recipes.tsv"), &FQ5GameData::ParseRecipes) && bOk;
     bOk = LoadOptionalTable(Dir, TEXT("Actions.tsv"), &FQ5GameData::ParseActions) && bOk;
     bOk = LoadOptionalTable(Dir, TEXT("Commands.tsv"), &FQ5GameData::ParseCommands) && bOk;
+    // The notices of the log-on road, plain texts; a missing file leaves its notice out.
+    LoadNoticeText(Dir, TEXT("Licence.txt"), LicenceText);
+    LoadNoticeText(Dir, TEXT("LicenceTest.txt"), LicenceText2);
+    LoadNoticeText(Dir, TEXT("Warning.txt"), WarningText);
     GLog->Logf(TEXT("GameData: %d system strings, %d system messages, %d items, %d skill levels"), NumSystemStrings(),
                NumSystemMsgs(), (INT)Items.size(), (INT)Skills.size());
     return bOk;
+}
+
+void FQ5GameData::LoadNoticeText(const FString& Folder, const TCHAR* FileName, FString& Out) {
+    Out.Empty();
+    const FString Path = Folder + TEXT("\\") + FileName;
+    if (!GFileManager->FileExists(*Path)) return;
+    TArray<BYTE> Bytes;
+    FString Problem;
+    if (!appReadContentFile(Bytes, *Path, Problem)) {
+        Report(FString::Printf(TEXT("GameData: %s %s; the notice is left out"), *Path, *Problem));
+        return;
+    }
+    Out = appDecodeText(Bytes.GetData(), (size_t)Bytes.Num());
+    // Line ends as the text box draws them.
+    Out = Out.Substitute(TEXT("\r\n"), TEXT("\n"));
 }
 
 // ---- Items, skills, item sets, zones, NPCs, words ----

@@ -308,9 +308,12 @@ public:
     INT ParseCommands(const FString& Text, const TCHAR* SourceName);
 
     // The warning text shown by the warning state (empty: none) and the licence texts.
+    // The notices of the log-on road (Load reads GameData/Warning.txt, Licence.txt and, for
+    // test servers, LicenceTest.txt; empty when the file is missing).
     FString WarningText;
     FString LicenceText;
     FString LicenceText2;
+    void LoadNoticeText(const FString& Folder, const TCHAR* FileName, FString& Out);
 
     // Every report made since the last Load or Clear (also sent to GWarn). Skipped rows are
     // listed up to ten per table; a last line counts the others.

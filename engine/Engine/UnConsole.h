@@ -117,6 +117,21 @@ public:
     virtual void BrowseToLobby() {}
     virtual void ReceiveServerClose() {}
     virtual void SetLoadingTex(const TCHAR* TextureName) {}
+    // The account log-on's answers: a card-key question (index handed back unchanged with
+    // the answer, number shown to the player), a refusal with its reason, the notice that
+    // leads to the licence (stack: notice flags, pointer to the 16-byte server mask), and the
+    // two kinds of blocked account (a text of the server's, or block flags).
+    virtual void CardKeyLoginStart(INT CardKeyIndex, INT Number) {}
+    virtual void RefuseLogOn(DWORD Reason) {}
+    virtual void ReceiveNotice(Q5ParamStack* Stack) {}
+    virtual void BlockedAccountWithMsg(const TCHAR* Text) {}
+    virtual void BlockedAccount(INT Flags) {}
+    // The lobby's answers: game start (the value is not read), a new-character screen and a
+    // created character (flag non-zero: accepted). The two lobby answers return 0 for an
+    // accepted flag.
+    virtual void AcceptGameStart(INT Unused) {}
+    virtual INT AcceptNewCharacter(INT Flag) { return 0; }
+    virtual INT AcceptCharacterCreate(INT Flag) { return 0; }
 
     // ---- Further log-on, lobby and display events ----
     virtual void SetSelectedCreatureID(INT CreatureID) {}

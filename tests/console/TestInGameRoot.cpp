@@ -230,7 +230,10 @@ TEST_F(FInGameRootTest, OneLogLineListsTheSkippedRows) {
     // 108 rows; 7 made; the HTML test viewer is not made by mode, so it is not listed.
     const std::string Count = "ZCConsole: " + std::to_string(100 - RegisteredRowCount()) + " of 108 game windows not made";
     EXPECT_NE(Line.find(Count), std::string::npos) << Line;
-    EXPECT_NE(Line.find("1 ZCAuthWnd, 2 ZCLoginFunctionWnd, 3 ZCWarningWnd, 5 ZCEulaWnd"), std::string::npos) << Line;
+    // The log-on road's own windows are made.
+    for (const char* Made : {"ZCAuthWnd", "ZCLoginFunctionWnd", "ZCWarningWnd,", "ZCEulaWnd", "ZCAnnounceWnd", "ZCMessageWnd",
+                             "ZCLoginServerWnd", "ZCLobbyWnd"})
+        EXPECT_EQ(Line.find(Made), std::string::npos) << Made;
     EXPECT_NE(Line.find("107 ZCRestartMenuWnd"), std::string::npos) << Line;
     EXPECT_EQ(Line.find("ZCTestHtmlViewer"), std::string::npos) << Line;
     EXPECT_EQ(Line.find("ZCGaraDialogBox"), std::string::npos) << Line;
@@ -411,16 +414,17 @@ TEST_F(FInGameRootTest, WindowsAreFiledUnderTheirStates) {
     };
     const Case Cases[] = {
         {TEXT("LoginState"),
-         {W(CWND_CountryLogo), W(CWND_CountryMiniLogo), W(CWND_GaraDialog1), W(CWND_WarningDialog), W(CWND_HelpHtmlViewer)}},
-        {TEXT("EulaMsgState"), {W(CWND_CountryLogo), W(CWND_CountryMiniLogo)}},
-        {TEXT("CharacterSelectState"), {W(CWND_Lobby), W(CWND_GaraDialog1), W(CWND_WarningDialog)}},
+         {W(CWND_CountryLogo), W(CWND_CountryMiniLogo), W(CWND_LoginFunction), W(CWND_Auth), W(CWND_Message),
+          W(CWND_GaraDialog1), W(CWND_WarningDialog), W(CWND_HelpHtmlViewer)}},
+        {TEXT("EulaMsgState"), {W(CWND_CountryLogo), W(CWND_CountryMiniLogo), W(CWND_Eula), W(CWND_Message)}},
+        {TEXT("CharacterSelectState"), {W(CWND_Lobby), W(CWND_Message), W(CWND_GaraDialog1), W(CWND_WarningDialog)}},
         {TEXT("LoadingState"), {W(CWND_GaraDialog1), W(CWND_WarningDialog)}},
         {TEXT("GamingState"),
          {W(CWND_GaraDialog1), W(CWND_WarningDialog), W(CWND_Chat), W(CWND_NPCHtmlViewer), W(CWND_ItemHtmlViewer),
           W(CWND_HelpHtmlViewer), W(CWND_Board), W(CWND_TutorialViewer), W(CWND_TutorialButton), W(CWND_QuestButton),
           W(CWND_MailButton),
           W(CWND_GaraDialog2)}},
-        {TEXT("WarnMsgState"), {}},
+        {TEXT("WarnMsgState"), {W(CWND_Warning)}},
         {TEXT("OlympiadObserverState"), {}},
     };
     for (const Case& C : Cases) EXPECT_EQ(Members(C.State), C.Expected) << ToUtf8(C.State);

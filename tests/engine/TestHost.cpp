@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <sstream>
+#include <vector>
 #include <string>
 
 #include "TestSupport.h"
@@ -285,6 +287,63 @@ TEST_F(HostSmoke, ConsoleWindowOfTheModuleIsDriven) {
     EXPECT_EQ(Pixels[i + 2], 255);  // red
     EXPECT_EQ(Pixels[i + 1], 0);
     EXPECT_EQ(Pixels[i + 0], 0);
+}
+
+// The log-on road against the simulated server, as a person plays it: the account and
+// password typed into the log-on box, the licence, Agree, the warning, OK, the server list.
+// Each case changes the server's answer with a scenario command or types other values.
+TEST_F(HostSmoke, LogOnRoadReachesTheServerListOrStopsWhereTheServerSays) {
+    const std::string Road = (fs::path(Host).parent_path() / ".." / "demo" / "logon.scenario").lexically_normal().string();
+    std::ifstream In(Road);
+    ASSERT_TRUE(In) << Road;
+    std::stringstream Text;
+    Text << In.rdbuf();
+    struct FCase {
+        const char* Name;
+        std::string Before;                 // scenario lines put in front of the road
+        std::string Replace, By;            // a change to the road's lines
+        std::vector<const char*> InOrder;   // log lines in this order
+        std::vector<const char*> Absent;
+    };
+    const FCase Cases[] = {
+        {"accepted", "", "", "",
+         {"Server: received NetAuthLogin(\"tester\", \"****\", 0)", "Server: \"tester\" logged on",
+          "Server: received NetRequestServerList()"},
+         {"velpane\""}},
+        {"wrong password", "", "0.5 text velpane", "0.5 text guess",
+         {"Server: log-on of \"tester\" refused: unknown account or wrong password"},
+         {"NetRequestServerList", "logged on"}},
+        {"refused by the server", "0.0 server refuse 5\n", "", "",
+         {"Server: log-on refused (reason 5)"}, {"NetRequestServerList"}},
+        {"blocked", "0.0 server block 16\n", "", "", {"Server: account \"tester\" is blocked (flags 0x10)"},
+         {"NetRequestServerList"}},
+        {"answer lost", "0.0 server drop\n", "", "", {"Server: the answer is dropped"}, {"NetRequestServerList"}},
+    };
+    for (const FCase& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        std::string Scenario = Text.str();
+        if (!C.Replace.empty()) {
+            const size_t At = Scenario.find(C.Replace);
+            ASSERT_NE(At, std::string::npos) << C.Replace;
+            Scenario.replace(At, C.Replace.size(), C.By);
+        }
+        // Screenshots go to the test's folder.
+        for (size_t At = Scenario.find("screenshot "); At != std::string::npos; At = Scenario.find("screenshot ", At + 1))
+            Scenario.insert(At + 11, GameDir() + "/");
+        WriteGameFile("logon.txt", C.Before + Scenario);
+        FRun R = RunHost("--content '" + Content + "' --frames 120 --scenario '" + GamePath("logon.txt") + "'");
+        ASSERT_EQ(R.ExitCode, 0) << R.Output;
+        size_t From = 0;
+        for (const char* Line : C.InOrder) {
+            const size_t Found = R.Output.find(Line, From);
+            EXPECT_NE(Found, std::string::npos) << "missing or out of order: " << Line << "\n" << R.Output;
+            if (Found != std::string::npos) From = Found;
+        }
+        for (const char* Line : C.Absent) EXPECT_EQ(R.Output.find(Line), std::string::npos) << Line;
+    }
+    // The screens of the accepted road.
+    for (const char* Shot : {"logon-01-login.png", "logon-02-licence.png", "logon-04-serverlist.png"})
+        CheckPicture(GamePath(Shot), 1024, 768);
 }
 
 }  // namespace

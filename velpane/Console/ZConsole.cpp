@@ -5,6 +5,7 @@
 
 #include "Imm32.h"
 #include "UnConfig.h"
+#include "ZConsoleLogonWnds.h"
 #include "ZConsoleWindow.h"
 #include "ZGDevice.h"
 #include "ZGaraDialogBox.h"
@@ -19,6 +20,8 @@ const TCHAR* const ConsoleLogoKey = TEXT("%s_LogoTexture");
 const TCHAR* const ConsoleMiniLogoKey = TEXT("%s_MiniLogoTexture");
 const TCHAR* const ConsoleLogoDefault = TEXT("Q5Font.start_logo-k");
 const TCHAR* const ConsoleMiniLogoDefault = TEXT("Q5Font.start_minilogo-k");
+// The message line's text when the log-on screen first shows (a system message).
+constexpr INT ConsoleFirstMessage = 94;
 
 }  // namespace
 
@@ -125,7 +128,8 @@ void ZCConsole::CreateRow(const FConsoleWndRow& Row, FLOAT W, FLOAT H) {
 
     switch (Row.Special) {
     case CROW_MessageLine:
-        // The one window registered shown; its class sets system message 94 as its text.
+        // The one window registered shown, with system message 94 as its first line.
+        if (ZConsoleMessageLine* Line = dynamic_cast<ZConsoleMessageLine*>(Wnd)) Line->SetMessage(ConsoleFirstMessage);
         Wnd->ShowWindow();
         break;
     case CROW_GaraButtons1:

@@ -8,11 +8,12 @@
 // server answers) -> "LoadingState" -> game. Restart: RestartBegin, BrowseToLobby. Leaving:
 // ReturnToLoginState.
 //
-// Server-list and lobby events go on to the windows of the in-game root's rows (through
-// ZConsoleLobbyTargets.h). The interface has no character-creation, restart-menu, warning,
-// observer or replay-logo window: those events change the console and UI states, raise their
-// UI events and talk to the network handler; what they would hand to those windows is
-// dropped. Nothing here logs the log-on arguments (the handler masks them).
+// The log-on screen's windows (log-on box, notice pages, message line) are reached through
+// ZConsoleLogonWnds.h, and the server-list and lobby windows of the in-game root's rows through
+// ZConsoleLobbyTargets.h; the account log-on's answers are ZConsoleLogonEvents.cpp. Events
+// whose window is not part of the module change the console and UI states, raise their UI
+// events and talk to the network handler; what they would hand to that window is dropped.
+// Nothing here logs the log-on arguments (the handler masks them).
 #include "Engine.h"
 #include "GameData.h"
 #include "ReplayManager.h"
@@ -25,6 +26,7 @@
 #include "XMLUIManager.h"
 #include "ZConsole.h"
 #include "ZConsoleLobbyTargets.h"
+#include "ZConsoleLogonWnds.h"
 #include "ZConsoleWindow.h"
 
 namespace {
@@ -233,6 +235,17 @@ void ZConsoleWnd::ShowLoginMessage(const TCHAR* Text) {
     guard(ZConsoleWnd::ShowLoginMessage);
     m_LoginMessage = Text ? Text : TEXT("");
     if (GLog && m_LoginMessage.Len()) GLog->Logf(TEXT("Log-on message: %s"), *m_LoginMessage);
+    ZCConsole* Root = GetInGameConsole();
+    ZCWnd* LineWnd = Root ? Root->GetWnd(CWND_Message) : nullptr;
+    ZConsoleMessageLine* Line = dynamic_cast<ZConsoleMessageLine*>(LineWnd);
+    if (!Line) return;
+    // Emptied first: an empty text lets the line fall back to its message number.
+    LineWnd->Clear();
+    if (m_LoginMessage.Len()) Line->SetMessageText(*m_LoginMessage);
+    if (!LineWnd->IsShowWindow()) {
+        LineWnd->ShowWindow();
+        LineWnd->SetFocus();
+    }
     unguard;
 }
 
@@ -245,6 +258,7 @@ void ZConsoleWnd::ShowWarnMsgState() {
     guard(ZConsoleWnd::ShowWarnMsgState);
     if (GQ5GameData.WarningText.IsEmpty()) return;
     SetUIState(TEXT("WarnMsgState"));
+    if (ZConsoleNoticePage* Warning = GetNoticePage(CWND_Warning)) Warning->SetNoticeText(*GQ5GameData.WarningText);
     unguard;
 }
 
@@ -258,10 +272,12 @@ void ZConsoleWnd::ReturnToLoginState() {
         Net->NetCloseConnection();
         Net->NetResetConnection();
     }
-    ShowLoginMessage(GLogonReturnNotice);
     MoveCameraByState(0, LOGON_CAMERA_LogOn);
     SetState(Q5CONSOLE_LogOn);
     SetUIState(TEXT("LoginState"));
+    // After the state switch, which clears the windows it shows: written before, the notice
+    // would be gone before anyone saw it.
+    ShowLoginMessage(GLogonReturnNotice);
     unguard;
 }
 

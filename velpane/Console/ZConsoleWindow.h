@@ -30,6 +30,10 @@ class ZCFrameCtrl;
 class ZCItem;
 class ZCGaraDialogBox;
 class ZCWarningDialogBox;
+class ZConsoleMessageLine;
+class ZConsoleAuthBox;
+class ZConsoleNoticePage;
+class FNetSecret;
 class Q5ParamStack;
 class UQ5NetworkHandler;
 class APawn;
@@ -514,11 +518,14 @@ public:
     INT GetServerAgeLimit() const { return m_ServerAgeLimit; }
     UBOOL IsLimitContentForYoungUsers() const { return m_ServerAgeLimit == 0; }
     User* GetLobbySelectedCharacterInfo() const { return m_pLobbySelectedCharacterInfo; }
-    // The log-on message line. The interface has no message-line window: the line's text is
-    // kept in m_LoginMessage (an empty text clears it) and a non-empty one is logged.
+    // The centred message line (ShowCenterMessage): the line window is emptied, takes a
+    // non-empty text and is shown and focused when hidden. The text is also kept in
+    // m_LoginMessage (an empty text clears it) and a non-empty one is logged.
     void ShowLoginMessage(const TCHAR* Text);
+    void ShowCenterMessage(const TCHAR* Text) { ShowLoginMessage(Text); }
     void ShowLoginSystemMessage(INT Index);  // system message N in the message line
-    // UI state "WarnMsgState" when the game data has a warning text.
+    // UI state "WarnMsgState" with the game data's warning text on the warning page, when
+    // there is a warning text; else nothing.
     void ShowWarnMsgState();
     void ShowObserverWnd();
     void HideObserverWnd();
@@ -529,6 +536,37 @@ public:
     void EnterCharacterSelectState() override;
     // "SetState <name>": UI state <name>, 1; any other command: 0.
     INT ExecutionConsole(const TCHAR* Command) override;
+
+    // Console events of the account log-on (ZConsoleLogonEvents.cpp).
+    void CardKeyLoginStart(INT CardKeyIndex, INT Number) override;
+    // The reason's messages joined by blanks; back to the log-on screen unless reason 31.
+    void RefuseLogOn(DWORD Reason) override;
+    void ReceiveNotice(Q5ParamStack* Stack) override;
+    void AcceptGameStart(INT Unused) override;
+    INT AcceptNewCharacter(INT Flag) override;
+    INT AcceptCharacterCreate(INT Flag) override;
+    void BlockedAccountWithMsg(const TCHAR* Text) override;
+    void BlockedAccount(INT Flags) override;
+    // The composed refusal and block texts (empty when the reason or flags have none).
+    static FString MakeRefuseLogOnText(DWORD Reason);
+    static FString MakeBlockedAccountText(const TCHAR* Text);
+    static INT GetBlockedAccountMessage(INT Flags);  // -1: none
+    // What the network handler read back of the last log-on; the module keeps none of it.
+    // Each is the caller's own copy, wiped when the caller lets it go.
+    FNetSecret GetUserAccount() const;
+    FNetSecret GetUserPassword() const;
+    INT GetUserOneTimePassword() const;
+    // The log-on screen's windows on the in-game root (null without them).
+    ZConsoleMessageLine* GetMessageLine() const;
+    ZConsoleAuthBox* GetAuthBox() const;
+    ZConsoleNoticePage* GetNoticePage(INT ConsoleWndID) const;
+    // The server mask of the notice: 128 bits, one per server id; the server list reads it.
+    enum { SERVER_MASK_WORDS = 4 };
+    DWORD m_ServerMask[SERVER_MASK_WORDS] = {0, 0, 0, 0};
+    void SetServerMask(const DWORD* Mask);  // null clears it
+    // GM server change: the target server id, and one step back.
+    void SetGMChangeServerID(INT ServerID) { m_GMChangeServerID = ServerID; }
+    void PrevGMChangeServerState();
 
     // Console events of the log-on road.
     void SetSelectedCreatureID(INT CreatureID) override;  // UI event 43
