@@ -174,6 +174,31 @@ public:
     virtual void OnCharInfo(INT Value) {}
     virtual void OnExShowAdventurerGuideBook(Q5ParamStack* Stack) {}
 
+    // ---- Questions, chat lines and small world events (the network layer calls them) ----
+    // Invitations and requests the player answers in a question dialog. Stacks carry names
+    // as string cells and ids as integers, in the order each operation reads them.
+    virtual void AskDialog7Event(Q5ParamStack* Stack) {}
+    virtual void AskJoinPartyEvent(Q5ParamStack* Stack) {}
+    virtual void ReceiveAskJoinPledge(Q5ParamStack* Stack) {}
+    virtual void AskStartPledgeWarEvent(Q5ParamStack* Stack) {}
+    virtual void AskStopPledgeWarEvent(Q5ParamStack* Stack) {}
+    virtual void AskJoinAllyEvent(Q5ParamStack* Stack) {}
+    virtual void AskDialog52Event(const TCHAR* Text, const TCHAR* Name) {}
+    virtual void AskDialog53Event(const TCHAR* Text, const TCHAR* Name) {}
+    virtual void AskDialog59Event(Q5ParamStack* Stack) {}
+    virtual void OnExAskJoinMPCC(Q5ParamStack* Stack) {}
+    virtual void OnExAskJoinPartyRoom(Q5ParamStack* Stack) {}
+    virtual void AskQuitEvent() {}
+    virtual void ShowMenuNoticeEvent(const TCHAR* Text) {}
+    // A player's chat line: sender object id, chat type, sender name, text. 1 when shown.
+    virtual INT ReceiveChatEvent(Q5ParamStack* Stack) { return 0; }
+    virtual void SelectTargetByKind(INT Kind) {}
+    // The player's own clan privileges changed: a stack holding the new value.
+    virtual void PledgePowerEvent(Q5ParamStack* Stack) {}
+    virtual void ShowPetWndEvent(INT Kind) {}
+    virtual void HidePetWndsEvent() {}
+    virtual void HidePetWndsEvent2() {}
+
     // ---- Window layout (the engine calls them) ----
     // After a change of screen size.
     virtual void RearrangePosition() {}

@@ -270,6 +270,7 @@ void ZCChatWnd::Clear() {
     for (ZCChatListBox* List : m_pLists)
         if (List) List->Clear();
     if (m_pSystemMsgWnd) m_pSystemMsgWnd->Clear();
+    m_WhisperInfo.Clear();
     unguard;
 }
 

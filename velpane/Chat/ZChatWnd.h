@@ -15,6 +15,7 @@
 #pragma once
 
 #include "ZChatFilterFlags.h"
+#include "ZChatWhisperInfo.h"
 #include "ZConsole.h"
 #include "ZWnd.h"
 
@@ -121,6 +122,8 @@ public:
     // the filter window above whichever is on top.
     void ShowSystemMsgWnd(UBOOL bShow) override;
     UBOOL IsSystemMsgWndShown() override;
+    void AddWhisperName(const TCHAR* Name) override { m_WhisperInfo.AddWhisperName(Name); }
+    const ZCChatWhisperInfo& GetWhisperInfo() const { return m_WhisperInfo; }
 
     // ---- Tabs ----
     // The next tab (4 wraps to 0) or, for a zero Forward, the previous one (0 wraps to 4),
@@ -187,4 +190,5 @@ private:
     INT m_nResizeRemainder = 0;
     INT m_nPendingResize = 0;  // the rows' pixels a resize in progress moves a split list by
     INT m_nChatType = CHATTAB_Entire;
+    ZCChatWhisperInfo m_WhisperInfo;  // the players who whispered to us, newest last
 };

@@ -304,6 +304,9 @@ public:
     // The system-message window above the chat window (option Game SystemMsgWnd).
     virtual void ShowSystemMsgWnd(UBOOL bShow) = 0;
     virtual UBOOL IsSystemMsgWndShown() = 0;
+    // A player who whispered to us enters the whisper-name history (the tell prefix then
+    // offers the name).
+    virtual void AddWhisperName(const TCHAR* Name) {}
 };
 
 class ZCConsole : public ZCWnd, public ZInGameRootHooks {

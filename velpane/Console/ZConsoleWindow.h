@@ -958,6 +958,50 @@ public:
     ZCWnd* GetLayoutChatWnd() const;
     ZCWnd* GetLayoutTargetStatusWnd() const;
 
+    // ---- Questions, world events and services ----
+    // Questions from game events (ZConsoleQuestions.cpp). Each asks in the second general
+    // dialog when it can; an unknown inviter (no character record for the id) or a missing
+    // name sends the refusal at once instead (the party-room and command-channel invitations
+    // expect none and do nothing). Names travel as string cells; an empty one is missing.
+    void AskDialog7Event(Q5ParamStack* Stack) override;         // inviter id
+    // Inviter name, looting kind 0-4 (an unknown kind asks with the text of kind 0).
+    void AskJoinPartyEvent(Q5ParamStack* Stack) override;
+    // Inviter id, clan name, unit type, and the unit name only when the unit type is not 0.
+    void ReceiveAskJoinPledge(Q5ParamStack* Stack) override;
+    void AskStartPledgeWarEvent(Q5ParamStack* Stack) override;  // first name, second name
+    void AskStopPledgeWarEvent(Q5ParamStack* Stack) override;   // first name, second name
+    // Inviter id, first name, a value not used, second name.
+    void AskJoinAllyEvent(Q5ParamStack* Stack) override;
+    void AskDialog52Event(const TCHAR* Text, const TCHAR* Name) override;
+    void AskDialog53Event(const TCHAR* Text, const TCHAR* Name) override;  // no time bar
+    void AskDialog59Event(Q5ParamStack* Stack) override;        // name; always asked
+    void OnExAskJoinMPCC(Q5ParamStack* Stack) override;         // name
+    void OnExAskJoinPartyRoom(Q5ParamStack* Stack) override;    // name
+    // UI event 16, the chat window, menu bar, radar, observer and zone-title windows hidden,
+    // then the quit question (dialog 28) in the first dialog, answered by the system menu.
+    void AskQuitEvent() override;
+    // Dialog 80 with the text as it stands, answered by the system menu.
+    void ShowMenuNoticeEvent(const TCHAR* Text) override;
+    // One question in the second dialog: system message SystemMsg with up to three
+    // parameters (null: none), an optional reserved name, the default time bar or none.
+    void AskQuestion(INT DialogID, INT SystemMsg, const TCHAR* Param1, const TCHAR* Param2, const TCHAR* Param3,
+                     const TCHAR* ReservedName, INT bTimeBar);
+    // The name in the character record of the id; null when the client has none.
+    const TCHAR* GetQuestionNameOfID(INT ObjectID);
+    // The system message of the party question by looting kind, and of the clan question
+    // by unit type (0 the clan; 100, 200; -1; any other).
+    static INT GetJoinPartyMessage(INT LootingKind);
+    static INT GetJoinPledgeMessage(INT UnitType);
+
+    // World events (ZConsoleWorldEvents.cpp). A player's chat line (stack: sender id, chat
+    // type, sender name, text): banned words replaced, then the line in the colour of its
+    // type (table in ZConsoleWorldEvents.cpp; type 10 speaks as system string 328, type 18
+    // without a name); a whisper adds the sender to the whisper history. 0 for an empty text.
+    INT ReceiveChatEvent(Q5ParamStack* Stack) override;
+    static DWORD GetPlayerChatColor(INT ChatType, INT* OutFiledType);
+    // The console's whisper history and the chat window's (when the game has one).
+    void AddWhisperHistory(const TCHAR* Name);
+
 private:
     INT RegisterCrestFile(Q5ParamStack* Stack, INT Width, INT Height, INT MaxBytes, INT Kind);
     // One scan of the timer list (Tick).
