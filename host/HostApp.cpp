@@ -327,6 +327,9 @@ void FHostApp::RunScenarioEvents(double Now, bool bAfterFrame) {
                 EnterUIState(E.Text);
                 if (E.Text == "GamingState") Server.EnterGame();
                 break;
+            case FScenarioEvent::Server:
+                if (!Server.PlayScene(E.Text)) GLog->Logf(TEXT("Scenario: the server has no scene \"%s\""), *appFromUTF8(E.Text));
+                break;
             case FScenarioEvent::Screenshot: WriteScreenshot(ResolveFromLaunchDir(E.Text)); break;
             case FScenarioEvent::Quit: bQuit = true; break;
         }

@@ -211,6 +211,10 @@ bool ParseScenario(const std::string& InText, std::vector<FScenarioEvent>& Out, 
             E.Kind = FScenarioEvent::UiState;
             if (Args.size() != 1) return Fail("uistate wants one state name, such as GamingState");
             E.Text = Args[0];
+        } else if (Command == "SERVER") {
+            E.Kind = FScenarioEvent::Server;
+            if (Args.size() != 1) return Fail("server wants one scene name, such as party-invite");
+            E.Text = Args[0];
         } else if (Command == "QUIT") {
             E.Kind = FScenarioEvent::Quit;
             if (!Args.empty()) return Fail("quit takes nothing");

@@ -25,6 +25,7 @@ struct FScenarioEvent {
         Candidates,   // the input method's candidate list (Entries; none closes it)
         Pick,         // the user picks entry X (from 1) of the candidate list
         UiState,      // the interface enters UI state Text (as a UI script would ask)
+        Server,       // the simulated game server plays scene Text
         Screenshot,
         Quit,
     };

@@ -9,6 +9,7 @@
 
 #include <deque>
 #include <functional>
+#include <string>
 
 #include "UnNetwork.h"
 
@@ -23,6 +24,13 @@ public:
     // The game has started: the world greets the player with a few lines of speech in
     // several channels, a whisper and a system message (delivered at the next frame).
     void EnterGame();
+
+    // A scene the scenario asks for ("server NAME"): false for an unknown name.
+    //   party-invite  another player (Rowan) invites the player to a party and whispers, and
+    //                 a passer-by says a line in the normal channel; the answer the player
+    //                 gives in the question dialog comes back as NetAnswerJoinParty, which the
+    //                 server logs and, when accepted, greets in the party channel.
+    bool PlayScene(const std::string& Name);
 
     int RequestsSeen() const { return Seen; }
     // Queues a game event for the next frame (the seam the answers use).
