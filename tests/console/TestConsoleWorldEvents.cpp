@@ -1,12 +1,16 @@
 // Game events around the player's character: other players' chat lines by chat type (colour,
 // filed type, speaker) and the whisper history.
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "GameData.h"
 #include "TestConsoleSupport.h"
 #include "UnNetwork.h"
 #include "UnParamStack.h"
+#include "UnActor.h"
 #include "User.h"
+#include "ZOptionManager.h"
 
 namespace {
 
@@ -20,7 +24,12 @@ protected:
         Engine->NetworkHandler = Net;
     }
     void TearDown() override {
-        if (Engine) Engine->NetworkHandler = nullptr;
+        if (Engine) {
+            Engine->NetworkHandler = nullptr;
+            if (Engine->Client)
+                if (UViewport* V = Engine->Client->GetViewport(0)) V->Actor = nullptr;
+        }
+        for (UObject* O : Objects) O->ConditionalDestroy();
         if (Net) Net->ConditionalDestroy();
         Net = nullptr;
         GQ5GameData.Clear();
@@ -52,7 +61,32 @@ protected:
         for (const FString& N : Console->m_WhisperNames) Out += (Out.empty() ? "" : ",") + ToUtf8(N);
         return Out;
     }
+    // The player's pawn (object 500) under the viewport's controller, with its record.
+    User* EnterPlayer() {
+        APlayerController* Controller = ConstructObject<APlayerController>();
+        APawn* Pawn = ConstructObject<APawn>();
+        Objects.push_back(Controller);
+        Objects.push_back(Pawn);
+        Pawn->ObjectID = 500;
+        Controller->Pawn = Pawn;
+        Engine->Client->GetViewport(0)->Actor = Controller;
+        User Player;
+        Player.ID = 500;
+        Player.Name = TEXT("Hero");
+        return Net->AddUser(Player);
+    }
+    // The UI sounds played since the last call, as "PlaySound(name)".
+    std::vector<std::string> TakeUISounds() {
+        std::vector<std::string> Out;
+        for (const FString& C : Engine->Client->Calls) Out.push_back(ToUtf8(C));
+        Engine->Client->Calls.Empty();
+        return Out;
+    }
+    static std::string SoundCall(INT Index) {
+        return "PlaySound(" + ToUtf8(ZConsoleWnd::GetConsoleSoundName(Index)) + ")";
+    }
     UQ5NetworkHandler* Net = nullptr;
+    std::vector<UObject*> Objects;
 };
 
 struct FWorldChatCase {
@@ -92,4 +126,80 @@ TEST_F(FConsoleWorldEventsTest, AnEmptyLineShowsNothingAndAddsNoWhisperer) {
     EXPECT_EQ(Chat(1, 2, TEXT("Ash"), TEXT("")), 0);
     EXPECT_EQ(LastLine(), "none");
     EXPECT_EQ(Whispers(), "");
+}
+
+// Registering a shortcut: the stack goes to the server with the registration sound, unless
+// the hot bar is locked, which sends nothing and stays silent.
+TEST_F(FConsoleWorldEventsTest, ShortcutRegistrationFollowsTheHotBarLock) {
+    const struct {
+        const char* Case;
+        INT Lock;  // -1: option not set
+        const char* Requests;
+        bool bSound;
+    } Cases[] = {
+        {"option not set", -1, "NetShortCutReg(5, 2)", true},
+        {"unlocked", 0, "NetShortCutReg(5, 2)", true},
+        {"locked", 1, "", false},
+    };
+    for (const auto& C : Cases) {
+        if (C.Lock >= 0) Console->m_pOptionManager->SetOptionBool(TEXT("Game"), TEXT("IsLockShortcutWnd"), C.Lock);
+        Net->ClearRequests();
+        TakeUISounds();
+        Q5ParamStack Stack;
+        Stack.PushBack(5);
+        Stack.PushBack(2);
+        Console->RequestShortCutReg(&Stack);
+        EXPECT_EQ(Requests(), C.Requests) << C.Case;
+        const std::vector<std::string> Expected = C.bSound ? std::vector<std::string>{SoundCall(3)} : std::vector<std::string>{};
+        EXPECT_EQ(TakeUISounds(), Expected) << C.Case;
+    }
+}
+
+// The privilege event stores the value on the player's record and tells the scripts the
+// record's standing: the word, then each of the seven bytes as a value of its own (a byte
+// of 200 stays 200, not -56).
+TEST_F(FConsoleWorldEventsTest, ClanPrivilegesReachThePlayersRecordAndTheScripts) {
+    UUIScript* Script = MakeTestScript(TEXT("RecordScript"), "S");
+    Console->RegisterUIEvent(19, Script);
+    Q5ParamStack Event;
+    Event.PushBack(0x1F);
+    EventLog().clear();
+    Console->PledgePowerEvent(&Event);  // no player yet: nothing
+    EXPECT_TRUE(EventLog().empty());
+
+    User* Player = EnterPlayer();
+    Player->PledgeStandingWord = 6;
+    const BYTE Bytes[7] = {1, 2, 3, 4, 5, 200, 7};
+    for (INT i = 0; i < 7; i++) Player->PledgeStandingBytes[i] = Bytes[i];
+    Event.Restart();
+    Console->PledgePowerEvent(&Event);
+    EXPECT_EQ(Player->PledgePower, 0x1F);
+    ASSERT_EQ(EventLog().size(), 1u);
+    EXPECT_EQ(EventLog()[0], "S:OnEvent(19,stack,6,1)");
+
+    Q5ParamStack Params;
+    ZConsoleWnd::MakePledgePowerParams(*Player, Params);
+    std::string Values;
+    for (INT i = 0; i < Params.Num(); i++) Values += (i ? "," : "") + std::to_string(Params.Top());
+    EXPECT_EQ(Values, "6,1,2,3,4,5,200,7");
+}
+
+// The pet and summon windows' events play the open and close sounds whether or not the
+// game has those windows yet.
+TEST_F(FConsoleWorldEventsTest, PetWindowEventsPlayTheirSounds) {
+    const struct {
+        const char* Case;
+        std::function<void(ZConsoleWnd*)> Event;
+        INT Sound;
+    } Cases[] = {
+        {"summon", [](ZConsoleWnd* C) { C->ShowPetWndEvent(1); }, 5},
+        {"pet", [](ZConsoleWnd* C) { C->ShowPetWndEvent(0); }, 5},
+        {"hide", [](ZConsoleWnd* C) { C->HidePetWndsEvent(); }, 6},
+        {"hide again", [](ZConsoleWnd* C) { C->HidePetWndsEvent2(); }, 6},
+    };
+    for (const auto& C : Cases) {
+        TakeUISounds();
+        C.Event(Console);
+        EXPECT_EQ(TakeUISounds(), std::vector<std::string>{SoundCall(C.Sound)}) << C.Case;
+    }
 }

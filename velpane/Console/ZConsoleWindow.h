@@ -1001,6 +1001,26 @@ public:
     static DWORD GetPlayerChatColor(INT ChatType, INT* OutFiledType);
     // The console's whisper history and the chat window's (when the game has one).
     void AddWhisperHistory(const TCHAR* Name);
+    // Unless option Game IsLockShortcutWnd is on: the stack to NetShortCutReg, then UI
+    // sound 3. 0 and silent while locked.
+    INT RequestShortCutReg(Q5ParamStack* Stack);
+    // Stack: the new privileges. With the player's record: stored, then UI event 19 with the
+    // record's clan standing (MakePledgePowerParams). Nothing without the record.
+    void PledgePowerEvent(Q5ParamStack* Stack) override;
+    // The standing word, then its seven byte values each widened to a value.
+    static void MakePledgePowerParams(const User& Player, Q5ParamStack& Out);
+    // Kind 1 shows the summon window, any other kind the pet window: sound 5, then focus.
+    void ShowPetWndEvent(INT Kind) override;
+    // The pet, summon, pet status and summon status windows hidden (the second event in
+    // another order, to the same effect), then sound 6.
+    void HidePetWndsEvent() override;
+    void HidePetWndsEvent2() override;
+    void HidePetWnds(const INT (&Order)[4]);
+    // The tick's target-window follow-up: in "GamingState" (not in XML-only mode) the target
+    // window shows and takes the focus while there is a target (a character record, an
+    // object id or a static object), and hides when there is none.
+    void IsSelectedTarget();
+    UBOOL HasCurrentTarget();
 
 private:
     INT RegisterCrestFile(Q5ParamStack* Stack, INT Width, INT Height, INT MaxBytes, INT Kind);

@@ -7,7 +7,10 @@
 #include "GameData.h"
 #include "UnParamStack.h"
 #include "User.h"
+#include "EngineGlobals.h"
+#include "UnNetwork.h"
 #include "ZConsole.h"
+#include "ZOptionManager.h"
 
 namespace {
 
@@ -72,5 +75,102 @@ INT ZConsoleWnd::ReceiveChatEvent(Q5ParamStack* Stack) {
     RouteChatMessage(SenderID, Name, *Text, Color, Filed);
     if (ChatType == CHAT_Whisper) AddWhisperHistory(*Sender);
     return 1;
+    unguard;
+}
+
+// ---- Hot bar and clan privileges -----------------------------------------------------------
+
+namespace {
+enum { WorldSoundShortcutReg = 3, WorldSoundWindowOpen = 5, WorldSoundWindowClose = 6 };
+constexpr INT WorldPledgePowerUIEvent = 19;
+constexpr INT WorldParamCells = 10;
+}  // namespace
+
+INT ZConsoleWnd::RequestShortCutReg(Q5ParamStack* Stack) {
+    guard(ZConsoleWnd::RequestShortCutReg);
+    UQ5NetworkHandler* Net = GetNetworkHandler();
+    if (!Net || !Stack) return 0;
+    // A locked hot bar takes no new shortcuts: nothing is asked and nothing is heard.
+    UBOOL bLocked = 0;
+    if (m_pOptionManager && m_pOptionManager->GetOptionBool(TEXT("Game"), TEXT("IsLockShortcutWnd"), bLocked) &&
+        bLocked)
+        return 0;
+    const INT Result = Net->NetShortCutReg(Stack);
+    PlayConsoleSoundByIndex(WorldSoundShortcutReg);
+    return Result;
+    unguard;
+}
+
+void ZConsoleWnd::MakePledgePowerParams(const User& Player, Q5ParamStack& Out) {
+    Out.PushBack(Player.PledgeStandingWord);
+    for (BYTE Value : Player.PledgeStandingBytes) Out.PushBack((INT)Value);
+}
+
+void ZConsoleWnd::PledgePowerEvent(Q5ParamStack* Stack) {
+    guard(ZConsoleWnd::PledgePowerEvent);
+    if (!Stack) return;
+    const INT Power = Stack->Top();
+    User* Player = GetPlayerInfo();
+    if (!Player) return;
+    Player->SetPledgePower(Power);
+    Q5ParamStack Params(WorldParamCells);
+    MakePledgePowerParams(*Player, Params);
+    ExecuteUIEventWithStack(WorldPledgePowerUIEvent, &Params);
+    unguard;
+}
+
+// ---- Pet, summon and target windows ------------------------------------------------------
+
+void ZConsoleWnd::ShowPetWndEvent(INT Kind) {
+    guard(ZConsoleWnd::ShowPetWndEvent);
+    ZCConsole* Root = GetInGameConsole();
+    ZCWnd* Wnd = Root ? Root->GetWnd(Kind == 1 ? CWND_Summoned : CWND_Pet) : nullptr;
+    if (Wnd) Wnd->ShowWindow();
+    PlayConsoleSoundByIndex(WorldSoundWindowOpen);
+    if (Wnd) Wnd->SetFocus();
+    unguard;
+}
+
+void ZConsoleWnd::HidePetWnds(const INT (&Order)[4]) {
+    guard(ZConsoleWnd::HidePetWnds);
+    if (ZCConsole* Root = GetInGameConsole())
+        for (INT Id : Order)
+            if (ZCWnd* Wnd = Root->GetWnd(Id)) Wnd->HideWindow();
+    // The summon status window's progress bar stops and resets with its flag when that
+    // window's class is part of the module (it is not yet).
+    PlayConsoleSoundByIndex(WorldSoundWindowClose);
+    unguard;
+}
+
+void ZConsoleWnd::HidePetWndsEvent() {
+    const INT Order[4] = {CWND_Pet, CWND_Summoned, CWND_PetStatus, CWND_SummonedStatus};
+    HidePetWnds(Order);
+}
+
+void ZConsoleWnd::HidePetWndsEvent2() {
+    const INT Order[4] = {CWND_PetStatus, CWND_SummonedStatus, CWND_Pet, CWND_Summoned};
+    HidePetWnds(Order);
+}
+
+UBOOL ZConsoleWnd::HasCurrentTarget() {
+    if (GetSelectedActor()) return 1;
+    if (GetSelectedCreatureID()) return 1;
+    return m_SelectedActorID && GetStaticObjectByID(m_SelectedActorID) ? 1 : 0;
+}
+
+void ZConsoleWnd::IsSelectedTarget() {
+    guard(ZConsoleWnd::IsSelectedTarget);
+    if (GIsOnlyXMLUI || !IsInUIState(TEXT("GamingState"))) return;
+    ZCConsole* Root = GetInGameConsole();
+    ZCWnd* Wnd = Root ? Root->GetWnd(CWND_TargetStatus) : nullptr;
+    if (!Wnd) return;
+    if (HasCurrentTarget()) {
+        if (!Wnd->IsShowWindow()) {
+            Wnd->ShowWindow();
+            Wnd->SetFocus();
+        }
+    } else if (Wnd->IsShowWindow()) {
+        Wnd->HideWindow();
+    }
     unguard;
 }
