@@ -198,6 +198,12 @@ public:
     virtual void ShowPetWndEvent(INT Kind) {}
     virtual void HidePetWndsEvent() {}
     virtual void HidePetWndsEvent2() {}
+    // The joypad's extra modes (only the low byte of the flag counts), and two events that
+    // only reach the scripts.
+    virtual void SetJoyPadEx1On(INT bOn) {}
+    virtual void SetJoyPadEx2On(INT bOn) {}
+    virtual void ExecuteUIEvent22(Q5ParamStack* Stack) {}
+    virtual void ExecuteUIEvent5(INT Value1, INT Value2, INT Value3, double Value4) {}
 
     // ---- Window layout (the engine calls them) ----
     // After a change of screen size.

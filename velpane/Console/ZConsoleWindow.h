@@ -1022,6 +1022,36 @@ public:
     void IsSelectedTarget();
     UBOOL HasCurrentTarget();
 
+    // Services (ZConsoleServiceEvents.cpp). The seven-signs texts: seal 1-3, side 1-2, event
+    // state 1-5 (system strings) and seal status 1-3 (system messages); any other value gives
+    // entry 27.
+    static const TCHAR* GetSSQSealName(INT Seal);
+    static const TCHAR* GetSSQSideName(INT Side);
+    static const TCHAR* GetSSQEventStateName(INT State);
+    static const TCHAR* GetSSQSealStatusText(INT Status);
+    // The seven-signs status page's fields from the server's sixteen values (the page lists
+    // them in another order than the server sends them; missing values count as 0).
+    enum { SSQ_STATUS_FIELDS = 16 };
+    static void GetSSQStatusFields(Q5ParamStack* Stack, INT (&Fields)[SSQ_STATUS_FIELDS]);
+    // System message MsgNum as a confirmation dialog (dialog mode, no time bar).
+    void ConfirmDlg(INT MsgNum);
+    // Requests handed on as they come (0 without a network handler).
+    INT RequestObserverEnd(Q5ParamStack* Stack);
+    INT RequestPledgePower(INT ObjectID, INT Mode, INT Block);  // (id, mode, block) on a stack
+    INT RequestSSQStatus(INT Page);                              // the page 1-4 on a stack
+    INT RequestPetitionFeedback(Q5ParamStack* Stack);
+    INT SendFriendMessage(const TCHAR* Name, const TCHAR* Text);
+    // Every message of the outside messenger is reported to the game server, received (1)
+    // or sent (0); the engine interface asks for it.
+    INT ReportMessengerMessage(const TCHAR* Account, const TCHAR* Text, INT bReceived);
+    // UI event 55/56 (57/58 for the second mode) with an empty text, by the low byte of the
+    // flag.
+    void SetJoyPadEx1On(INT bOn) override;
+    void SetJoyPadEx2On(INT bOn) override;
+    void ExecuteUIEvent22(Q5ParamStack* Stack) override;  // UI event 22 with the stack
+    // With the XML UI: UI event 5 with the three values and the fourth as a 32-bit float.
+    void ExecuteUIEvent5(INT Value1, INT Value2, INT Value3, double Value4) override;
+
 private:
     INT RegisterCrestFile(Q5ParamStack* Stack, INT Width, INT Height, INT MaxBytes, INT Kind);
     // One scan of the timer list (Tick).
