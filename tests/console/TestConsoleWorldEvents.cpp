@@ -203,3 +203,85 @@ TEST_F(FConsoleWorldEventsTest, PetWindowEventsPlayTheirSounds) {
         EXPECT_EQ(TakeUISounds(), std::vector<std::string>{SoundCall(C.Sound)}) << C.Case;
     }
 }
+
+namespace {
+
+// One macro-list packet: total, first flag, the macro's id, change kind and hot-bar macro id.
+struct FMacroPacket {
+    INT Total;
+    INT bFirst;
+    INT ID;
+    INT Kind;
+    INT UpdateID;
+};
+struct FMacroListCase {
+    const char* Case;
+    std::vector<FMacroPacket> Packets;
+    const char* Entries;  // the list's macro ids afterwards
+    INT Updates;          // hot-bar updates asked for
+    INT LastUpdateKind;   // the change kind of the last one
+    INT bFirstAfter;      // the next packet starts a new list
+};
+
+std::string WorldMacroIds(const ZConsoleWnd* C) {
+    std::string Out;
+    for (const ZMacroData& M : C->m_MacroEntries) Out += (Out.empty() ? "" : ",") + std::to_string(M.ID);
+    return Out;
+}
+
+std::vector<FMacroPacket> WorldMacroList(INT Total, INT Count, INT FirstID) {
+    std::vector<FMacroPacket> Out;
+    for (INT i = 0; i < Count; i++) Out.push_back({Total, i == 0 ? 1 : 0, FirstID + i, 1, FirstID + i});
+    return Out;
+}
+
+}  // namespace
+
+TEST_F(FConsoleWorldEventsTest, TheMacroListIsRebuiltPacketByPacket) {
+    std::string TwentyFour;
+    for (INT i = 0; i < 24; i++) TwentyFour += (i ? "," : "") + std::to_string(1000 + i);
+    const FMacroListCase Cases[] = {
+        {"three packets", WorldMacroList(3, 3, 11), "11,12,13", 1, 1, 1},
+        {"an empty list updates at once", {{0, 0, 0, 2, 77}}, "", 1, 2, 1},
+        {"two of three so far", WorldMacroList(3, 2, 11), "11,12", 0, 0, 0},
+        // The change kind is a signed byte.
+        {"kind 0xFF is -1", {{1, 1, 5, 0xFF, 5}}, "5", 1, -1, 1},
+        // A list never holds more than 24: the server's count is a byte.
+        {"thirty of thirty", WorldMacroList(30, 30, 1000), TwentyFour.c_str(), 1, 1, 1},
+        // The count byte's low bits only: 0x103 is 3.
+        {"total 0x103", WorldMacroList(0x103, 3, 21), "21,22,23", 1, 1, 1},
+        // A first packet claiming 0 macros still closes its list.
+        {"first flag with total 0", {{0, 1, 8, 1, 8}}, "8", 1, 1, 1},
+    };
+    for (const FMacroListCase& C : Cases) {
+        Console->m_MacroEntries.Empty();
+        Console->m_bMacroFirstPacket = 1;
+        Console->m_ShortcutMacroUpdates = 0;
+        Console->m_ShortcutMacroUpdateKind = 0;
+        for (const FMacroPacket& P : C.Packets) {
+            ZMacroData M;
+            M.ID = P.ID;
+            M.Name = TEXT("m");
+            Console->ReceiveMacroListEvent(P.Total, P.bFirst, M, P.Kind, P.UpdateID);
+        }
+        EXPECT_EQ(WorldMacroIds(Console), C.Entries) << C.Case;
+        EXPECT_EQ(Console->m_ShortcutMacroUpdates, C.Updates) << C.Case;
+        EXPECT_EQ(Console->m_ShortcutMacroUpdateKind, C.LastUpdateKind) << C.Case;
+        EXPECT_EQ(Console->m_bMacroFirstPacket, C.bFirstAfter) << C.Case;
+    }
+}
+
+// The next list replaces the last one, and a macro's lines are kept to twelve.
+TEST_F(FConsoleWorldEventsTest, ANewListReplacesTheOldOneAndLinesStopAtTwelve) {
+    for (const FMacroPacket& P : WorldMacroList(2, 2, 1)) {
+        ZMacroData M;
+        M.ID = P.ID;
+        Console->ReceiveMacroListEvent(P.Total, P.bFirst, M, P.Kind, P.UpdateID);
+    }
+    ZMacroData Long;
+    Long.ID = 9;
+    for (INT i = 0; i < 15; i++) Long.Lines.AddItem(FString(TEXT("/say hi")));
+    Console->ReceiveMacroListEvent(1, 1, Long, 1, 9);
+    EXPECT_EQ(WorldMacroIds(Console), "9");
+    EXPECT_EQ(Console->m_MacroEntries(0).Lines.Num(), 12);
+}

@@ -309,6 +309,17 @@ public:
     virtual void AddWhisperName(const TCHAR* Name) {}
 };
 
+// What the console window asks of the macro list window (row CWND_MacroList) while the
+// server's macro list arrives: forget every macro, then take the received ones in order. The
+// macro list window implements it.
+struct ZMacroData;
+class ZConsoleMacroListWindow {
+public:
+    virtual ~ZConsoleMacroListWindow() = default;
+    virtual void ClearMacros() = 0;
+    virtual void AddMacro(const ZMacroData& Macro) = 0;
+};
+
 class ZCConsole : public ZCWnd, public ZInGameRootHooks {
     DECLARE_CLASS(ZCConsole, ZCWnd, 0, Velpane)
 public:

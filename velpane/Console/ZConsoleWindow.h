@@ -1004,6 +1004,23 @@ public:
     // Unless option Game IsLockShortcutWnd is on: the stack to NetShortCutReg, then UI
     // sound 3. 0 and silent while locked.
     INT RequestShortCutReg(Q5ParamStack* Stack);
+    // The server's macro list, one macro an event: Total (low byte) macros in all, the first
+    // flag (low byte), the macro, and the hot bar's update (macro id, change kind: low byte
+    // with its sign). The first packet of a list empties the list; a list of nothing (total 0,
+    // first flag 0) updates the hot bar at once; the packet that completes the count updates
+    // the hot bar and makes the next packet start a new list. The list keeps at most
+    // MACRO_LIST_ENTRIES macros: any further macro of the same list is dropped.
+    enum { MACRO_LIST_ENTRIES = 24 };
+    void ReceiveMacroListEvent(INT Total, INT bFirst, const ZMacroData& Macro, INT ChangeKind, INT MacroID);
+    TArray<ZMacroData> m_MacroEntries;  // the macro list window's entries, in arrival order
+    INT m_MacroReceivedCount = 0;
+    INT m_bMacroFirstPacket = 1;
+    // The hot bar's macro slots follow the list: the latest update asked for (macro id and
+    // change kind) and how many were asked, for the hot-bar window to refresh from.
+    void UpdateShortCutMacro(INT MacroID, INT ChangeKind);
+    INT m_ShortcutMacroUpdateID = 0;
+    INT m_ShortcutMacroUpdateKind = 0;
+    INT m_ShortcutMacroUpdates = 0;
     // Stack: the new privileges. With the player's record: stored, then UI event 19 with the
     // record's clan standing (MakePledgePowerParams). Nothing without the record.
     void PledgePowerEvent(Q5ParamStack* Stack) override;

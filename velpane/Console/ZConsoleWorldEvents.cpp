@@ -174,3 +174,53 @@ void ZConsoleWnd::IsSelectedTarget() {
     }
     unguard;
 }
+
+// ---- The macro list ----------------------------------------------------------------------
+
+namespace {
+ZConsoleMacroListWindow* WorldMacroListOf(ZConsoleWnd* Console) {
+    ZCConsole* Root = Console->GetInGameConsole();
+    return Root ? dynamic_cast<ZConsoleMacroListWindow*>(Root->GetWnd(CWND_MacroList)) : nullptr;
+}
+}  // namespace
+
+void ZConsoleWnd::UpdateShortCutMacro(INT MacroID, INT ChangeKind) {
+    m_ShortcutMacroUpdateID = MacroID;
+    m_ShortcutMacroUpdateKind = ChangeKind;
+    m_ShortcutMacroUpdates++;
+}
+
+void ZConsoleWnd::ReceiveMacroListEvent(INT Total, INT bFirst, const ZMacroData& Macro, INT ChangeKind, INT MacroID) {
+    guard(ZConsoleWnd::ReceiveMacroListEvent);
+    Total &= 0xFF;
+    bFirst &= 0xFF;
+    const INT Kind = (SBYTE)(ChangeKind & 0xFF);
+    ZConsoleMacroListWindow* List = WorldMacroListOf(this);
+    if (m_bMacroFirstPacket) {
+        m_MacroReceivedCount = 0;
+        m_MacroEntries.Empty();
+        if (List) List->ClearMacros();
+        if (!Total && !bFirst) {
+            // The player has no macros: the list stays empty and the hot bar learns it now.
+            UpdateShortCutMacro(MacroID, Kind);
+            return;
+        }
+        m_bMacroFirstPacket = 0;
+    }
+    // The server counts macros in a byte; the list has room for MACRO_LIST_ENTRIES, and a
+    // macro beyond them is dropped rather than written past the list's end.
+    if (m_MacroEntries.Num() < MACRO_LIST_ENTRIES) {
+        ZMacroData& Entry = m_MacroEntries(m_MacroEntries.AddItem(Macro));
+        if (Entry.Lines.Num() > ZMacroData::MaxLines)
+            Entry.Lines.Remove(ZMacroData::MaxLines, Entry.Lines.Num() - ZMacroData::MaxLines);
+        if (List) List->AddMacro(Entry);
+    }
+    m_MacroReceivedCount++;
+    // A list whose count is already reached (a first packet claiming a total of 0) ends
+    // here too, so the next packet always starts a new list.
+    if (m_MacroReceivedCount >= Total) {
+        m_bMacroFirstPacket = 1;
+        UpdateShortCutMacro(MacroID, Kind);
+    }
+    unguard;
+}
