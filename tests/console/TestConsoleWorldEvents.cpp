@@ -10,6 +10,8 @@
 #include "UnParamStack.h"
 #include "UnActor.h"
 #include "User.h"
+#include "ZConsole.h"
+#include "ZItem.h"
 #include "ZOptionManager.h"
 
 namespace {
@@ -284,4 +286,63 @@ TEST_F(FConsoleWorldEventsTest, ANewListReplacesTheOldOneAndLinesStopAtTwelve) {
     Console->ReceiveMacroListEvent(1, 1, Long, 1, 9);
     EXPECT_EQ(WorldMacroIds(Console), "9");
     EXPECT_EQ(Console->m_MacroEntries(0).Lines.Num(), 12);
+}
+
+namespace {
+// A paper doll that wears one item class.
+class FWorldTestPaperDoll : public ZConsolePaperDoll {
+public:
+    INT Worn = 0;
+    UBOOL IsWearingItemClass(INT ClassID) override { return ClassID == Worn; }
+};
+}  // namespace
+
+// Equipping from the hot bar: weapons and armour by the game data, for weapon, armour and
+// accessory records only, never what the paper doll already wears.
+TEST_F(FConsoleWorldEventsTest, EquippingFromTheHotBar) {
+    GQ5GameData.ParseItems(TEXT("id\tname\tadditional name\tkind\tdata type\tconsume type\tdescription\n")
+                               TEXT("20\tSword\t\t0\t0\t0\td\n")
+                               TEXT("21\tMail\t\t1\t0\t0\td\n")
+                               TEXT("22\tPotion\t\t2\t0\t0\td\n"),
+                           TEXT("world events test"));
+    const struct {
+        const char* Case;
+        INT ItemType;
+        INT ClassID;
+        INT Worn;  // what the paper doll wears (0: nothing)
+        bool bPaperDoll;
+        bool bEquip;
+    } Cases[] = {
+        {"weapon", 0, 20, 0, true, true},
+        {"armour", 1, 21, 0, true, true},
+        {"accessory record of an armour class", 2, 21, 0, true, true},
+        {"already worn", 0, 20, 20, true, false},
+        {"another class worn", 0, 20, 21, true, true},
+        {"etc item by its data", 0, 22, 0, true, false},
+        {"unknown class", 0, 99, 0, true, false},
+        {"quest record", 3, 20, 0, true, false},
+        {"negative record type", -1, 20, 0, true, false},
+        {"no inventory window", 0, 20, 0, false, true},
+    };
+    for (const auto& C : Cases) {
+        ZItemInfo Shortcut;
+        Shortcut.ItemType = C.ItemType;
+        Shortcut.ClassID = C.ClassID;
+        FWorldTestPaperDoll Doll;
+        Doll.Worn = C.Worn;
+        EXPECT_EQ(ZConsoleWnd::ShouldEquip(&Shortcut, C.bPaperDoll ? &Doll : nullptr) != 0, C.bEquip) << C.Case;
+    }
+    EXPECT_FALSE(ZConsoleWnd::ShouldEquip(nullptr, nullptr));
+
+    // Through the hot bar: slot 3 holds the sword (server id 801); an empty slot sends nothing.
+    ZItemInfo Sword;
+    Sword.ItemType = 0;
+    Sword.ClassID = 20;
+    Sword.ServerID = 801;
+    Console->m_ShortcutItemMap.Set(3, Sword);
+    Net->ClearRequests();
+    EXPECT_EQ(Console->Equip(4), 0);
+    EXPECT_EQ(Requests(), "");
+    EXPECT_EQ(Console->Equip(3), 1);
+    EXPECT_EQ(Requests(), "NetUseItem(801, 0)");
 }

@@ -312,6 +312,15 @@ public:
 // What the console window asks of the macro list window (row CWND_MacroList) while the
 // server's macro list arrives: forget every macro, then take the received ones in order. The
 // macro list window implements it.
+// What the console window asks of the inventory window (row CWND_Inventory) before it
+// equips from the hot bar: whether the paper doll already wears an item of that class. The
+// inventory window implements it.
+class ZConsolePaperDoll {
+public:
+    virtual ~ZConsolePaperDoll() = default;
+    virtual UBOOL IsWearingItemClass(INT ClassID) = 0;
+};
+
 struct ZMacroData;
 class ZConsoleMacroListWindow {
 public:

@@ -1004,6 +1004,12 @@ public:
     // Unless option Game IsLockShortcutWnd is on: the stack to NetShortCutReg, then UI
     // sound 3. 0 and silent while locked.
     INT RequestShortCutReg(Q5ParamStack* Stack);
+    // Equips the hot-bar slot's item: only weapon, armour and accessory records (item type
+    // 0-2) whose game data says weapon or armour, and not when the paper doll already wears
+    // an item of that class (without an inventory window the request goes and the server
+    // decides). The use-item request equips it. 1 when the request went.
+    INT Equip(INT Slot);
+    static UBOOL ShouldEquip(const ZItemInfo* Shortcut, class ZConsolePaperDoll* PaperDoll);
     // The server's macro list, one macro an event: Total (low byte) macros in all, the first
     // flag (low byte), the macro, and the hot bar's update (macro id, change kind: low byte
     // with its sign). The first packet of a list empties the list; a list of nothing (total 0,

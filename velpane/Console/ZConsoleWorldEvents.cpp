@@ -224,3 +224,25 @@ void ZConsoleWnd::ReceiveMacroListEvent(INT Total, INT bFirst, const ZMacroData&
     }
     unguard;
 }
+
+// ---- Equipping from the hot bar ----------------------------------------------------------
+
+UBOOL ZConsoleWnd::ShouldEquip(const ZItemInfo* Shortcut, ZConsolePaperDoll* PaperDoll) {
+    if (!Shortcut) return 0;
+    // Weapons, armour and accessories only (item types 0-2).
+    if (Shortcut->ItemType < 0 || Shortcut->ItemType > 2) return 0;
+    if (PaperDoll && PaperDoll->IsWearingItemClass(Shortcut->ClassID)) return 0;
+    const FQ5ItemData* Data = GQ5GameData.GetItemData(Shortcut->ClassID);
+    return Data && (Data->Kind == 0 || Data->Kind == 1);
+}
+
+INT ZConsoleWnd::Equip(INT Slot) {
+    guard(ZConsoleWnd::Equip);
+    const ZItemInfo* Shortcut = GetShortcutItem(Slot);
+    ZCConsole* Root = GetInGameConsole();
+    ZConsolePaperDoll* PaperDoll = Root ? dynamic_cast<ZConsolePaperDoll*>(Root->GetWnd(CWND_Inventory)) : nullptr;
+    if (!ShouldEquip(Shortcut, PaperDoll)) return 0;
+    RequestUseItem(Shortcut->ServerID);
+    return 1;
+    unguard;
+}
