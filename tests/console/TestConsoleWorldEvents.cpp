@@ -346,3 +346,75 @@ TEST_F(FConsoleWorldEventsTest, EquippingFromTheHotBar) {
     EXPECT_EQ(Console->Equip(3), 1);
     EXPECT_EQ(Requests(), "NetUseItem(801, 0)");
 }
+
+namespace {
+struct FCursorCase {
+    const char* Case;
+    std::function<void(ZConsoleWnd::FCursorProbe&, User& Player, User& Hovered)> Set;
+    INT Expected;  // -1: the cursor is left as it is
+};
+}  // namespace
+
+// The order of the cursor tests: the root's own cursor, the ground, then the character under
+// the mouse. With colour cursors off a character never changes the cursor.
+TEST_F(FConsoleWorldEventsTest, TheCursorKindFollowsWhatIsUnderTheMouse) {
+    using P = ZConsoleWnd::FCursorProbe;
+    const FCursorCase Cases[] = {
+        {"nothing", [](P&, User&, User&) {}, 0},
+        {"nothing in PK mode", [](P& p, User&, User&) { p.bPKMode = 1; }, 1},
+        {"root's own cursor", [](P& p, User&, User&) { p.bRootCursor = 1; p.bPickup = 1; p.bPKMode = 1; }, 0},
+        {"ground item", [](P& p, User&, User&) { p.bPickup = 1; p.bPKMode = 1; }, 3},
+        {"ignored pawn over an item", [](P& p, User&, User&) { p.bPawn = 1; p.PawnFlags = 0x40; p.bPickup = 1; }, 3},
+        {"pawn without a record", [](P& p, User&, User&) { p.bPawn = 1; p.Hovered = nullptr; p.bPKMode = 1; }, 0},
+        {"character", [](P& p, User&, User&) { p.bPawn = 1; }, 0},
+        {"character in PK mode", [](P& p, User&, User&) { p.bPawn = 1; p.bPKMode = 1; }, 1},
+        {"player's attack word", [](P& p, User& Me, User&) { p.bPawn = 1; Me.AttackCursorWord = 1; }, 1},
+        {"hovered attack word", [](P& p, User&, User& H) { p.bPawn = 1; H.AttackCursorWord = 2; }, 1},
+        {"attack word 0 or less", [](P& p, User& Me, User&) { p.bPawn = 1; Me.AttackCursorWord = -3; }, 0},
+        {"target at war", [](P& p, User&, User&) { p.bPawn = 1; p.bHoveredIsTarget = 1; p.bPledgeRelation = 1; }, 1},
+        {"target at war, we surrendered",
+         [](P& p, User&, User&) { p.bPawn = 1; p.bHoveredIsTarget = 1; p.bPledgeRelation = 1; p.bPlayerSurrendered = 1; }, 0},
+        {"target at war, they surrendered, PK on",
+         [](P& p, User&, User&) {
+             p.bPawn = 1; p.bHoveredIsTarget = 1; p.bPledgeRelation = 1; p.bTargetSurrendered = 1; p.bPKMode = 1;
+         }, 0},
+        {"target attackable", [](P& p, User&, User&) { p.bPawn = 1; p.bHoveredIsTarget = 1; p.bPawnAttack = 1; }, 1},
+        {"target in PK mode", [](P& p, User&, User&) { p.bPawn = 1; p.bHoveredIsTarget = 1; p.bPKMode = 1; }, 1},
+        {"target to talk to", [](P& p, User&, User&) { p.bPawn = 1; p.bHoveredIsTarget = 1; p.bPawnTalk = 1; }, 2},
+        {"target selling", [](P& p, User&, User& H) { p.bPawn = 1; p.bHoveredIsTarget = 1; H.PrivateStoreState = 1; }, 2},
+        {"target buying", [](P& p, User&, User& H) { p.bPawn = 1; p.bHoveredIsTarget = 1; H.PrivateStoreState = 3; }, 2},
+        {"target crafting", [](P& p, User&, User& H) { p.bPawn = 1; p.bHoveredIsTarget = 1; H.PrivateStoreState = 5; }, 2},
+        {"target store 8", [](P& p, User&, User& H) { p.bPawn = 1; p.bHoveredIsTarget = 1; H.PrivateStoreState = 8; }, 2},
+        {"target managing a store", [](P& p, User&, User& H) { p.bPawn = 1; p.bHoveredIsTarget = 1; H.PrivateStoreState = 2; }, 0},
+        {"talkable but not the target", [](P& p, User&, User&) { p.bPawn = 1; p.bPawnTalk = 1; }, 0},
+    };
+    for (const FCursorCase& C : Cases) {
+        for (INT Colour = 1; Colour >= 0; Colour--) {
+            User Player, Hovered;
+            P Probe;
+            Probe.Player = &Player;
+            Probe.Hovered = &Hovered;
+            Probe.bColorCursor = Colour;
+            C.Set(Probe, Player, Hovered);
+            // Without colour cursors nothing is set; the ground item's label is drawn anyway.
+            EXPECT_EQ(ZConsoleWnd::ChooseCursorKind(Probe), Colour ? C.Expected : -1) << C.Case << " colour " << Colour;
+        }
+    }
+}
+
+TEST_F(FConsoleWorldEventsTest, GroundItemLabelsCountStackableItemsWithSeparators) {
+    GQ5GameData.ParseItems(TEXT("id\tname\tadditional name\tkind\tdata type\tconsume type\tdescription\n")
+                               TEXT("57\tGold Coin\t\t2\t0\t3\td\n")
+                               TEXT("20\tSword\t\t0\t0\t0\td\n"),
+                           TEXT("world events test"));
+    const struct {
+        INT ClassID;
+        UBOOL bStackable;
+        INT Count;
+        const char* Expected;
+    } Cases[] = {
+        {57, 1, 1234567, "Gold Coin(1,234,567)"}, {57, 1, 12, "Gold Coin(12)"}, {20, 0, 5, "Sword"},
+        {99, 1, 5, ""},
+    };
+    for (const auto& C : Cases) EXPECT_EQ(ToUtf8(ZConsoleWnd::MakeGroundItemLabel(C.ClassID, C.bStackable, C.Count)), C.Expected);
+}

@@ -1010,6 +1010,31 @@ public:
     // decides). The use-item request equips it. 1 when the request went.
     INT Equip(INT Slot);
     static UBOOL ShouldEquip(const ZItemInfo* Shortcut, class ZConsolePaperDoll* PaperDoll);
+    // The per-frame cursor shape: 0 normal, 1 attack, 2 talk or trade, 3 pick up. What the
+    // frame found under the mouse, and the answers of the tests made on it:
+    enum ECursorKind { CURSOR_Normal = 0, CURSOR_Attack = 1, CURSOR_Talk = 2, CURSOR_PickUp = 3 };
+    enum { CURSOR_PAWN_IGNORED = 0x40 };  // a pawn flag: the pawn counts as not there
+    struct FCursorProbe {
+        UBOOL bRootCursor = 0;         // the root window manager holds a cursor of its own
+        UBOOL bPawn = 0;               // a pawn is under the mouse
+        DWORD PawnFlags = 0;
+        UBOOL bPickup = 0;             // an item lying on the ground is under the mouse
+        UBOOL bPKMode = 0;
+        UBOOL bColorCursor = 0;        // GQ5UseColorCursor
+        const User* Player = nullptr;  // the player's record
+        const User* Hovered = nullptr; // the hovered pawn's character record
+        UBOOL bHoveredIsTarget = 0;
+        UBOOL bPledgeRelation = 0;     // the clan-relation test on the two clans
+        UBOOL bPlayerSurrendered = 0;  // the surrender test on the player's (clan, war) pair
+        UBOOL bTargetSurrendered = 0;  // and on the target's
+        UBOOL bPawnAttack = 0;         // the pawn's attack test
+        UBOOL bPawnTalk = 0;           // the pawn's talk test
+    };
+    // The kind to show, or -1 when the cursor is to be left as it is (colour cursors off).
+    static INT ChooseCursorKind(const FCursorProbe& Probe);
+    // The label of an item on the ground: its name, and "name(1,234)" for a stackable item;
+    // "" for an item without a name.
+    static FString MakeGroundItemLabel(INT ClassID, UBOOL bStackable, INT Count);
     // The server's macro list, one macro an event: Total (low byte) macros in all, the first
     // flag (low byte), the macro, and the hot bar's update (macro id, change kind: low byte
     // with its sign). The first packet of a list empties the list; a list of nothing (total 0,

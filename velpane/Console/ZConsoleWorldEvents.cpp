@@ -11,6 +11,7 @@
 #include "UnNetwork.h"
 #include "ZConsole.h"
 #include "ZOptionManager.h"
+#include "ZWndUtil.h"
 
 namespace {
 
@@ -245,4 +246,33 @@ INT ZConsoleWnd::Equip(INT Slot) {
     RequestUseItem(Shortcut->ServerID);
     return 1;
     unguard;
+}
+
+// ---- The cursor over the world -----------------------------------------------------------
+
+INT ZConsoleWnd::ChooseCursorKind(const FCursorProbe& P) {
+    if (P.bRootCursor) return P.bColorCursor ? CURSOR_Normal : -1;
+    if (!P.bPawn || (P.PawnFlags & CURSOR_PAWN_IGNORED)) {
+        INT Kind = CURSOR_Normal;
+        if (P.bPickup) Kind = CURSOR_PickUp;
+        else if (P.bPKMode) Kind = CURSOR_Attack;
+        return P.bColorCursor ? Kind : -1;
+    }
+    if (!P.Hovered) return P.bColorCursor ? CURSOR_Normal : -1;
+    // Over a character the cursor changes only with colour cursors.
+    if (!P.bColorCursor) return -1;
+    if ((P.Player && P.Player->AttackCursorWord > 0) || P.Hovered->AttackCursorWord > 0) return CURSOR_Attack;
+    if (!P.bHoveredIsTarget) return P.bPKMode ? CURSOR_Attack : CURSOR_Normal;
+    if (P.bPledgeRelation) return !P.bPlayerSurrendered && !P.bTargetSurrendered ? CURSOR_Attack : CURSOR_Normal;
+    if (P.bPKMode || P.bPawnAttack) return CURSOR_Attack;
+    const INT Store = P.Hovered->GetPrivateStoreState();
+    if (P.bPawnTalk || Store == 1 || Store == 3 || Store == 5 || Store == 8) return CURSOR_Talk;
+    return CURSOR_Normal;
+}
+
+FString ZConsoleWnd::MakeGroundItemLabel(INT ClassID, UBOOL bStackable, INT Count) {
+    const FQ5ItemData* Data = GQ5GameData.GetItemData(ClassID);
+    if (!Data || !Data->Name.Len()) return FString();
+    if (!bStackable) return Data->Name;
+    return FString::Printf(TEXT("%s(%s)"), *Data->Name, *ZWndUtil::MakeStackableNumStr(Count));
 }
