@@ -345,6 +345,8 @@ void FHostApp::RunScenarioEvents(double Now, bool bAfterFrame) {
                 else if (E.Text == "block") Server.BlockNextLogOn(E.X);
                 else if (E.Text == "drop") Server.DropNextAnswer();
                 else if (E.Text == "close") Server.CloseConnection();
+                else if (!Server.PlayScene(E.Text))
+                    GLog->Logf(TEXT("Scenario: the server has no scene \"%s\""), *appFromUTF8(E.Text));
                 break;
             case FScenarioEvent::Screenshot: WriteScreenshot(ResolveFromLaunchDir(E.Text)); break;
             case FScenarioEvent::Quit: bQuit = true; break;

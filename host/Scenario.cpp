@@ -219,9 +219,10 @@ bool ParseScenario(const std::string& InText, std::vector<FScenarioEvent>& Out, 
             if (Args.size() != 1) return Fail("htmlpage wants one page file name, such as npc_ferry.htm");
             E.Text = Args[0];
         } else if (Command == "SERVER") {
-            // server refuse <reason> | server block <flags> | server drop | server close
+            // server refuse <reason> | server block <flags> | server drop | server close, or
+            // server <scene> (such as party-invite)
             E.Kind = FScenarioEvent::Server;
-            if (Args.empty()) return Fail("server wants refuse <reason>, block <flags>, drop or close");
+            if (Args.empty()) return Fail("server wants refuse <reason>, block <flags>, drop, close or a scene name");
             std::string What = Args[0];
             for (char& C : What) C = (char)tolower((unsigned char)C);
             E.Text = What;
@@ -234,7 +235,9 @@ bool ParseScenario(const std::string& InText, std::vector<FScenarioEvent>& Out, 
             } else if (What == "drop" || What == "close") {
                 if (Args.size() != 1) return Fail("server " + What + " takes nothing more");
             } else {
-                return Fail("server: unknown answer \"" + Args[0] + "\"");
+                // A scene of the server, by name (the server reports an unknown one).
+                if (Args.size() != 1) return Fail("server wants one scene name, such as party-invite");
+                E.Text = Args[0];
             }
         } else if (Command == "QUIT") {
             E.Kind = FScenarioEvent::Quit;

@@ -27,7 +27,8 @@ struct FScenarioEvent {
         UiState,      // the interface enters UI state Text (as a UI script would ask)
         ServerList,   // the simulated server sends its server list (as after a log-on)
         HtmlPage,     // the NPC page viewer shows page Text of the pages folder
-        Server,       // the simulated server's next answer: Text "refuse", "block", "drop" or "close", X its value
+        Server,       // the simulated server's next answer (Text "refuse", "block", "drop" or "close", X its
+                      // value) or a scene it plays (Text its name)
         Screenshot,
         Quit,
     };

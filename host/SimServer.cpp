@@ -76,6 +76,33 @@ const TCHAR* const HostChatPlayerName = TEXT("Traveller");
 constexpr int HostChatWhisperPartnerID = 600;
 constexpr int HostChatTypeTell = 2;
 
+// The party scene: the inviter, the looting kind of the party, and the players' chat lines
+// (sender object id, chat type, sender name, text).
+const TCHAR* const HostPartyInviter = TEXT("Rowan");
+constexpr int HostPartyLootingKind = 0;
+struct FHostPlayerLine {
+    int SenderID;
+    int ChatType;
+    const TCHAR* Sender;
+    const TCHAR* Text;
+};
+const FHostPlayerLine GHostPartyLines[] = {
+    {611, 2, TEXT("Rowan"), TEXT("We hunt at the old mill. Coming along?")},
+    {612, 0, TEXT("Mira"), TEXT("Good hunting, all.")},
+};
+const FHostPlayerLine HostPartyWelcome = {611, 3, TEXT("Rowan"), TEXT("Welcome aboard!")};
+
+void HostQueuePlayerLine(FHostGameServer& Server, const FHostPlayerLine& Line) {
+    Server.Answer([Line](UQ5ConsoleWnd* Console) {
+        Q5ParamStack Stack(HostGreetingStackCells);
+        Stack.PushBack(Line.SenderID);
+        Stack.PushBack(Line.ChatType);
+        Stack.PushBack(Line.Sender);
+        Stack.PushBack(Line.Text);
+        Console->ReceiveChatEvent(&Stack);
+    });
+}
+
 }  // namespace
 
 // ---- Accounts -----------------------------------------------------------------------------
@@ -162,6 +189,10 @@ void FHostGameServer::OnRequest(const FNetRequest& Request) {
         AnswerGameStart();
     } else if (Request.Name == TEXT("NetSendChat")) {
         AnswerChat(Request.GetInt(0), Request.GetString(1), Request.GetString(2));
+    } else if (Request.Name == TEXT("NetAnswerJoinParty")) {
+        const bool bAccepted = Request.GetInt(0) == 1;
+        GLog->Logf(TEXT("Server: the party invitation was %s"), bAccepted ? TEXT("accepted") : TEXT("refused"));
+        if (bAccepted) HostQueuePlayerLine(*this, HostPartyWelcome);
     }
 }
 
@@ -283,6 +314,19 @@ void FHostGameServer::AnswerChat(int ChatType, const FString& Text, const FStrin
         Console->ReceiveChatEvent(&Stack);
     });
     GLog->Logf(TEXT("Server: chat type %d from \"%s\" answered"), ChatType, *Sender);
+}
+
+bool FHostGameServer::PlayScene(const std::string& Name) {
+    if (Name != "party-invite") return false;
+    Answer([](UQ5ConsoleWnd* Console) {
+        Q5ParamStack Stack(HostGreetingStackCells);
+        Stack.PushBack(HostPartyInviter);
+        Stack.PushBack(HostPartyLootingKind);
+        Console->AskJoinPartyEvent(&Stack);
+    });
+    for (const FHostPlayerLine& Line : GHostPartyLines) HostQueuePlayerLine(*this, Line);
+    GLog->Logf(TEXT("Server: %s invites the player to a party"), HostPartyInviter);
+    return true;
 }
 
 void FHostGameServer::Pump(UQ5ConsoleWnd* Console) {

@@ -70,6 +70,12 @@ public:
     void BlockNextLogOn(int Flags) { NextBlock = Flags; }
     void DropNextAnswer() { bDropNext = true; }
     void CloseConnection();
+    // A scene the scenario asks for ("server NAME"): false for an unknown name.
+    //   party-invite  another player (Rowan) invites the player to a party and whispers, and
+    //                 a passer-by says a line in the normal channel; the answer the player
+    //                 gives in the question dialog comes back as NetAnswerJoinParty, which the
+    //                 server logs and, when accepted, greets in the party channel.
+    bool PlayScene(const std::string& Name);
 
     int RequestsSeen() const { return Seen; }
     // Queues a game event for the next frame (the seam the answers use).

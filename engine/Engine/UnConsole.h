@@ -195,6 +195,35 @@ public:
     virtual void OnCharInfo(INT Value) {}
     virtual void OnExShowAdventurerGuideBook(Q5ParamStack* Stack) {}
 
+    // ---- Questions, chat lines and small world events (the network layer calls them) ----
+    // Invitations and requests the player answers in a question dialog. Stacks carry names
+    // as string cells and ids as integers, in the order each operation reads them.
+    virtual void AskDialog7Event(Q5ParamStack* Stack) {}
+    virtual void AskJoinPartyEvent(Q5ParamStack* Stack) {}
+    virtual void ReceiveAskJoinPledge(Q5ParamStack* Stack) {}
+    virtual void AskStartPledgeWarEvent(Q5ParamStack* Stack) {}
+    virtual void AskStopPledgeWarEvent(Q5ParamStack* Stack) {}
+    virtual void AskJoinAllyEvent(Q5ParamStack* Stack) {}
+    virtual void AskDialog52Event(const TCHAR* Text, const TCHAR* Name) {}
+    virtual void AskDialog53Event(const TCHAR* Text, const TCHAR* Name) {}
+    virtual void AskDialog59Event(Q5ParamStack* Stack) {}
+    virtual void OnExAskJoinMPCC(Q5ParamStack* Stack) {}
+    virtual void OnExAskJoinPartyRoom(Q5ParamStack* Stack) {}
+    virtual void AskQuitEvent() {}
+    virtual void ShowMenuNoticeEvent(const TCHAR* Text) {}
+    virtual void SelectTargetByKind(INT Kind) {}
+    // The player's own clan privileges changed: a stack holding the new value.
+    virtual void PledgePowerEvent(Q5ParamStack* Stack) {}
+    virtual void ShowPetWndEvent(INT Kind) {}
+    virtual void HidePetWndsEvent() {}
+    virtual void HidePetWndsEvent2() {}
+    // The joypad's extra modes (only the low byte of the flag counts), and two events that
+    // only reach the scripts.
+    virtual void SetJoyPadEx1On(INT bOn) {}
+    virtual void SetJoyPadEx2On(INT bOn) {}
+    virtual void ExecuteUIEvent22(Q5ParamStack* Stack) {}
+    virtual void ExecuteUIEvent5(INT Value1, INT Value2, INT Value3, double Value4) {}
+
     // ---- Window layout (the engine calls them) ----
     // After a change of screen size.
     virtual void RearrangePosition() {}

@@ -51,6 +51,13 @@ public:
     INT PledgeID = 0;              // clan id, 0 without a clan
     INT AllyID = 0;
     INT PledgePower = 0;           // clan privileges
+    // The clan standing the privilege event reports to the scripts with the privileges: a
+    // word and seven byte-sized values (engine words 500 and 564-570).
+    INT PledgeStandingWord = 0;
+    BYTE PledgeStandingBytes[7] = {0, 0, 0, 0, 0, 0, 0};
+    // Above 0 on either the player's record or the hovered character's: the cursor shows
+    // attack over that character (engine word 600).
+    INT AttackCursorWord = 0;
     INT SurrenderWarID = 0;
     INT CriminalRate = 0;
     INT BuilderLevel = 0;          // game-master level, 0 for players

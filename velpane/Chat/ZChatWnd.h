@@ -166,6 +166,7 @@ public:
     // the filter window above whichever is on top.
     void ShowSystemMsgWnd(UBOOL bShow) override;
     UBOOL IsSystemMsgWndShown() override;
+    const ZCChatWhisperInfo& GetWhisperInfo() const { return m_WhisperInfo; }
 
     // ---- Tabs ----
     // The next tab (4 wraps to 0) or, for a zero Forward, the previous one (0 wraps to 4),

@@ -410,6 +410,26 @@ public:
     virtual UBOOL IsSystemMsgWndShown() = 0;
 };
 
+// What the console window asks of the macro list window (row CWND_MacroList) while the
+// server's macro list arrives: forget every macro, then take the received ones in order. The
+// macro list window implements it.
+// What the console window asks of the inventory window (row CWND_Inventory) before it
+// equips from the hot bar: whether the paper doll already wears an item of that class. The
+// inventory window implements it.
+class ZConsolePaperDoll {
+public:
+    virtual ~ZConsolePaperDoll() = default;
+    virtual UBOOL IsWearingItemClass(INT ClassID) = 0;
+};
+
+struct ZMacroData;
+class ZConsoleMacroListWindow {
+public:
+    virtual ~ZConsoleMacroListWindow() = default;
+    virtual void ClearMacros() = 0;
+    virtual void AddMacro(const ZMacroData& Macro) = 0;
+};
+
 class ZCConsole : public ZCWnd, public ZInGameRootHooks {
     DECLARE_CLASS(ZCConsole, ZCWnd, 0, Velpane)
 public:

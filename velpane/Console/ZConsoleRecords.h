@@ -109,3 +109,15 @@ struct ZPledgeMemberInfo {
     INT Value4 = -1;
     INT Value5 = 0;
 };
+
+// One macro as the server sends it in the macro list: id, icon number, name, description,
+// acronym and its command lines (at most MaxLines).
+struct ZMacroData {
+    enum { MaxLines = 12 };
+    INT ID = 0;
+    INT IconNum = 0;
+    FString Name;
+    FString Description;
+    FString Acronym;
+    TArray<FString> Lines;
+};

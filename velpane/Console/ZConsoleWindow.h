@@ -406,10 +406,6 @@ public:
     // in ZConsoleChat.cpp); a whisper adds the name to the whisper history. 0 and nothing
     // shown for an empty text, else 1.
     INT NpcSay(Q5ParamStack* Stack) override;
-    // A player's chat line (ZConsoleChatEvents.cpp): banned words replaced, the colour and
-    // type by chat type, then the in-game root window's routing; a whisper's sender becomes
-    // the chat window's newest whisper partner.
-    INT ReceiveChatEvent(Q5ParamStack* Stack) override;
     // The player's chat line: in console-only mode only echoed as a normal line; otherwise
     // (type, text, target) on a stack of 10 to NetSendChat. Returns 0.
     INT SendChatMsgToServer(INT ChatType, const TCHAR* Text, const TCHAR* TargetName) override;
@@ -1035,6 +1031,148 @@ public:
     // The chat window and the target status window of the in-game root (null when none).
     ZCWnd* GetLayoutChatWnd() const;
     ZCWnd* GetLayoutTargetStatusWnd() const;
+
+    // ---- Questions, world events and services ----
+    // Questions from game events (ZConsoleQuestions.cpp). Each asks in the second general
+    // dialog when it can; an unknown inviter (no character record for the id) or a missing
+    // name sends the refusal at once instead (the party-room and command-channel invitations
+    // expect none and do nothing). Names travel as string cells; an empty one is missing.
+    void AskDialog7Event(Q5ParamStack* Stack) override;         // inviter id
+    // Inviter name, looting kind 0-4 (an unknown kind asks with the text of kind 0).
+    void AskJoinPartyEvent(Q5ParamStack* Stack) override;
+    // Inviter id, clan name, unit type, and the unit name only when the unit type is not 0.
+    void ReceiveAskJoinPledge(Q5ParamStack* Stack) override;
+    void AskStartPledgeWarEvent(Q5ParamStack* Stack) override;  // first name, second name
+    void AskStopPledgeWarEvent(Q5ParamStack* Stack) override;   // first name, second name
+    // Inviter id, first name, a value not used, second name.
+    void AskJoinAllyEvent(Q5ParamStack* Stack) override;
+    void AskDialog52Event(const TCHAR* Text, const TCHAR* Name) override;
+    void AskDialog53Event(const TCHAR* Text, const TCHAR* Name) override;  // no time bar
+    void AskDialog59Event(Q5ParamStack* Stack) override;        // name; always asked
+    void OnExAskJoinMPCC(Q5ParamStack* Stack) override;         // name
+    void OnExAskJoinPartyRoom(Q5ParamStack* Stack) override;    // name
+    // UI event 16, the chat window, menu bar, radar, observer and zone-title windows hidden,
+    // then the quit question (dialog 28) in the first dialog, answered by the system menu.
+    void AskQuitEvent() override;
+    // Dialog 80 with the text as it stands, answered by the system menu.
+    void ShowMenuNoticeEvent(const TCHAR* Text) override;
+    // One question in the second dialog: system message SystemMsg with up to three
+    // parameters (null: none), an optional reserved name, the default time bar or none.
+    void AskQuestion(INT DialogID, INT SystemMsg, const TCHAR* Param1, const TCHAR* Param2, const TCHAR* Param3,
+                     const TCHAR* ReservedName, INT bTimeBar);
+    // The name in the character record of the id; null when the client has none.
+    const TCHAR* GetQuestionNameOfID(INT ObjectID);
+    // The system message of the party question by looting kind, and of the clan question
+    // by unit type (0 the clan; 100, 200; -1; any other).
+    static INT GetJoinPartyMessage(INT LootingKind);
+    static INT GetJoinPledgeMessage(INT UnitType);
+
+    // World events (ZConsoleWorldEvents.cpp). A player's chat line (stack: sender id, chat
+    // type, sender name, text): banned words replaced, then the line in the colour of its
+    // type (table in ZConsoleWorldEvents.cpp; type 10 speaks as system string 328, type 18
+    // without a name); a whisper adds the sender to the whisper history. 0 for an empty text.
+    INT ReceiveChatEvent(Q5ParamStack* Stack) override;
+    static DWORD GetPlayerChatColor(INT ChatType, INT* OutFiledType);
+    // The console's whisper history and the chat window's (when the game has one).
+    void AddWhisperHistory(const TCHAR* Name);
+    // Unless option Game IsLockShortcutWnd is on: the stack to NetShortCutReg, then UI
+    // sound 3. 0 and silent while locked.
+    INT RequestShortCutReg(Q5ParamStack* Stack);
+    // Equips the hot-bar slot's item: only weapon, armour and accessory records (item type
+    // 0-2) whose game data says weapon or armour, and not when the paper doll already wears
+    // an item of that class (without an inventory window the request goes and the server
+    // decides). The use-item request equips it. 1 when the request went.
+    INT Equip(INT Slot);
+    static UBOOL ShouldEquip(const ZItemInfo* Shortcut, class ZConsolePaperDoll* PaperDoll);
+    // The per-frame cursor shape: 0 normal, 1 attack, 2 talk or trade, 3 pick up. What the
+    // frame found under the mouse, and the answers of the tests made on it:
+    enum ECursorKind { CURSOR_Normal = 0, CURSOR_Attack = 1, CURSOR_Talk = 2, CURSOR_PickUp = 3 };
+    enum { CURSOR_PAWN_IGNORED = 0x40 };  // a pawn flag: the pawn counts as not there
+    struct FCursorProbe {
+        UBOOL bRootCursor = 0;         // the root window manager holds a cursor of its own
+        UBOOL bPawn = 0;               // a pawn is under the mouse
+        DWORD PawnFlags = 0;
+        UBOOL bPickup = 0;             // an item lying on the ground is under the mouse
+        UBOOL bPKMode = 0;
+        UBOOL bColorCursor = 0;        // GQ5UseColorCursor
+        const User* Player = nullptr;  // the player's record
+        const User* Hovered = nullptr; // the hovered pawn's character record
+        UBOOL bHoveredIsTarget = 0;
+        UBOOL bPledgeRelation = 0;     // the clan-relation test on the two clans
+        UBOOL bPlayerSurrendered = 0;  // the surrender test on the player's (clan, war) pair
+        UBOOL bTargetSurrendered = 0;  // and on the target's
+        UBOOL bPawnAttack = 0;         // the pawn's attack test
+        UBOOL bPawnTalk = 0;           // the pawn's talk test
+    };
+    // The kind to show, or -1 when the cursor is to be left as it is (colour cursors off).
+    static INT ChooseCursorKind(const FCursorProbe& Probe);
+    // The label of an item on the ground: its name, and "name(1,234)" for a stackable item;
+    // "" for an item without a name.
+    static FString MakeGroundItemLabel(INT ClassID, UBOOL bStackable, INT Count);
+    // The server's macro list, one macro an event: Total (low byte) macros in all, the first
+    // flag (low byte), the macro, and the hot bar's update (macro id, change kind: low byte
+    // with its sign). The first packet of a list empties the list; a list of nothing (total 0,
+    // first flag 0) updates the hot bar at once; the packet that completes the count updates
+    // the hot bar and makes the next packet start a new list. The list keeps at most
+    // MACRO_LIST_ENTRIES macros: any further macro of the same list is dropped.
+    enum { MACRO_LIST_ENTRIES = 24 };
+    void ReceiveMacroListEvent(INT Total, INT bFirst, const ZMacroData& Macro, INT ChangeKind, INT MacroID);
+    TArray<ZMacroData> m_MacroEntries;  // the macro list window's entries, in arrival order
+    INT m_MacroReceivedCount = 0;
+    INT m_bMacroFirstPacket = 1;
+    // The hot bar's macro slots follow the list: the latest update asked for (macro id and
+    // change kind) and how many were asked, for the hot-bar window to refresh from.
+    void UpdateShortCutMacro(INT MacroID, INT ChangeKind);
+    INT m_ShortcutMacroUpdateID = 0;
+    INT m_ShortcutMacroUpdateKind = 0;
+    INT m_ShortcutMacroUpdates = 0;
+    // Stack: the new privileges. With the player's record: stored, then UI event 19 with the
+    // record's clan standing (MakePledgePowerParams). Nothing without the record.
+    void PledgePowerEvent(Q5ParamStack* Stack) override;
+    // The standing word, then its seven byte values each widened to a value.
+    static void MakePledgePowerParams(const User& Player, Q5ParamStack& Out);
+    // Kind 1 shows the summon window, any other kind the pet window: sound 5, then focus.
+    void ShowPetWndEvent(INT Kind) override;
+    // The pet, summon, pet status and summon status windows hidden (the second event in
+    // another order, to the same effect), then sound 6.
+    void HidePetWndsEvent() override;
+    void HidePetWndsEvent2() override;
+    void HidePetWnds(const INT (&Order)[4]);
+    // The tick's target-window follow-up: in "GamingState" (not in XML-only mode) the target
+    // window shows and takes the focus while there is a target (a character record, an
+    // object id or a static object), and hides when there is none.
+    void IsSelectedTarget();
+    UBOOL HasCurrentTarget();
+
+    // Services (ZConsoleServiceEvents.cpp). The seven-signs texts: seal 1-3, side 1-2, event
+    // state 1-5 (system strings) and seal status 1-3 (system messages); any other value gives
+    // entry 27.
+    static const TCHAR* GetSSQSealName(INT Seal);
+    static const TCHAR* GetSSQSideName(INT Side);
+    static const TCHAR* GetSSQEventStateName(INT State);
+    static const TCHAR* GetSSQSealStatusText(INT Status);
+    // The seven-signs status page's fields from the server's sixteen values (the page lists
+    // them in another order than the server sends them; missing values count as 0).
+    enum { SSQ_STATUS_FIELDS = 16 };
+    static void GetSSQStatusFields(Q5ParamStack* Stack, INT (&Fields)[SSQ_STATUS_FIELDS]);
+    // System message MsgNum as a confirmation dialog (dialog mode, no time bar).
+    void ConfirmDlg(INT MsgNum);
+    // Requests handed on as they come (0 without a network handler).
+    INT RequestObserverEnd(Q5ParamStack* Stack);
+    INT RequestPledgePower(INT ObjectID, INT Mode, INT Block);  // (id, mode, block) on a stack
+    INT RequestSSQStatus(INT Page);                              // the page 1-4 on a stack
+    INT RequestPetitionFeedback(Q5ParamStack* Stack);
+    INT SendFriendMessage(const TCHAR* Name, const TCHAR* Text);
+    // Every message of the outside messenger is reported to the game server, received (1)
+    // or sent (0); the engine interface asks for it.
+    INT ReportMessengerMessage(const TCHAR* Account, const TCHAR* Text, INT bReceived);
+    // UI event 55/56 (57/58 for the second mode) with an empty text, by the low byte of the
+    // flag.
+    void SetJoyPadEx1On(INT bOn) override;
+    void SetJoyPadEx2On(INT bOn) override;
+    void ExecuteUIEvent22(Q5ParamStack* Stack) override;  // UI event 22 with the stack
+    // With the XML UI: UI event 5 with the three values and the fourth as a 32-bit float.
+    void ExecuteUIEvent5(INT Value1, INT Value2, INT Value3, double Value4) override;
 
 private:
     INT RegisterCrestFile(Q5ParamStack* Stack, INT Width, INT Height, INT MaxBytes, INT Kind);

@@ -101,14 +101,19 @@ INT ZConsoleServices::GetItemConsumeType(INT ClassID) {
     return D && D->Kind == 2 ? D->ConsumeType : 0;
 }
 
+// The game data writes "NAME_None" for an item without an additional name: it is no name,
+// and no caller may show it.
+static UBOOL ItemDataIsAdditionalName(const FQ5ItemData* D) {
+    return D && D->AdditionalName.Len() > 0 && D->AdditionalName != TEXT("NAME_None");
+}
+
 const TCHAR* ZConsoleServices::GetItemAdditionalName(INT ClassID) {
     const FQ5ItemData* D = GQ5GameData.GetItemData(ClassID);
-    return D ? *D->AdditionalName : nullptr;
+    return ItemDataIsAdditionalName(D) ? *D->AdditionalName : nullptr;
 }
 
 UBOOL ZConsoleServices::HasItemAdditionalName(INT ClassID) {
-    const FQ5ItemData* D = ClassID ? GQ5GameData.GetItemData(ClassID) : nullptr;
-    return D && D->AdditionalName.Len() > 0;
+    return ClassID && ItemDataIsAdditionalName(GQ5GameData.GetItemData(ClassID));
 }
 
 const TCHAR* ZConsoleServices::GetMSName(INT SkillID, INT Level) {
