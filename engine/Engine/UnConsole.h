@@ -159,6 +159,15 @@ public:
     virtual INT NpcSay(Q5ParamStack* Stack) { return 0; }
     // Numbered system message Index of the game data, in Color (0xAARRGGBB).
     virtual void AddSystemMessage(INT Index, DWORD Color) {}
+    // ---- Party events (the network layer calls them) ----
+    // A party member joins (14 values) or changes (10 values); see the console window for
+    // the stack layouts.
+    virtual void PartyAddMemberPacket(Q5ParamStack* Stack) {}
+    virtual void PartyUpdateMemberPacket(Q5ParamStack* Stack) {}
+    // A member leaves (creature id, the party window's member key); the party breaks up.
+    virtual void PartyDeleteMemberPacket(Q5ParamStack* Stack) {}
+    virtual void PartyDeleteAllPacket(INT Unused) {}
+
     // ---- UI states, camera modes and mode events (the engine and the network layer call
     // them) ----
     // The engine enters and leaves its special and GM camera modes.

@@ -48,6 +48,8 @@ class UViewport;
 class FQ5ReplayManager;
 class ZCWndHandle;
 class ZCConsole;
+class ZCDataManager;
+class ZCPartyMemberInfo;
 
 // One UI timer of the console's timer list (ZSetTimer / ZKillTimer).
 struct ZTimerInfo {
@@ -957,6 +959,34 @@ public:
     // The chat window and the target status window of the in-game root (null when none).
     ZCWnd* GetLayoutChatWnd() const;
     ZCWnd* GetLayoutTargetStatusWnd() const;
+
+    // ---- Party, relays and targeting ----
+    // Party data (ZConsoleParty.cpp). The data manager is made last at start-up and deleted
+    // by Finalize; replays run without one, and every operation below then skips its part.
+    ZCDataManager* m_pDataManager = nullptr;
+    // A member joins: stack of 14 values (layout in ZConsoleParty.cpp). The record goes to the
+    // data manager (refused there when the id is listed or eight members are), the stack is
+    // rewound for the party window, and the chat window's party tab is switched on.
+    void PartyAddMemberPacket(Q5ParamStack* Stack) override;
+    // A member changed: stack of 10 values. An unknown member is offered to the data manager
+    // (a listed one is left as it is); the stack is rewound for the party window.
+    void PartyUpdateMemberPacket(Q5ParamStack* Stack) override;
+    // Stack (creature id, the party window's member key): the member leaves the data manager.
+    void PartyDeleteMemberPacket(Q5ParamStack* Stack) override;
+    // The party broke up: every member leaves the data manager, party chat is switched off.
+    void PartyDeleteAllPacket(INT Unused) override;
+    // The member record of the add event's stack: name, creature id, the three gauge pairs,
+    // level and class id (0 for a value the stack lacks). The stack's read position moves.
+    static void ReadPartyAddStack(Q5ParamStack* Stack, ZCPartyMemberInfo& Out);
+    // 1 when the id is one of the party members (0 for id 0 and without a data manager).
+    INT IsPartyMember(INT CreatureID) const;
+    // 1 when a buff on the player has the skill class id.
+    INT IsBuffActive(INT SkillClassID) const;
+    // The guide arrow's target, kept by the data manager ((0, 0, 0) without one). Setting the
+    // quest target's position sets the arrow's too.
+    void Get3DArrowTargetPos(INT& X, INT& Y, INT& Z) const;
+    void Set3DArrowTargetPos(INT X, INT Y, INT Z);
+    void SetQuestTargetPos(INT X, INT Y, INT Z) { Set3DArrowTargetPos(X, Y, Z); }
 
 private:
     INT RegisterCrestFile(Q5ParamStack* Stack, INT Width, INT Height, INT MaxBytes, INT Kind);
