@@ -84,7 +84,8 @@ const FReqNatArgs ReqNatNone = [](FScriptCall&) {};
 
 const FReqNatCase GReqNatScriptCases[] = {
     {"RequestSkillList", ReqNatNone, "NetSkillList()"},
-    {"RequestRaidRecord", ReqNatNone, "NetRaidRecord()"},
+    // Through the console window, with the raid-record item's server id (none carried: 0).
+    {"RequestRaidRecord", ReqNatNone, "NetRaidRecord(0)"},
     {"UseSkill", [](FScriptCall& C) { C.Int(1201); }, "NetUseSkill(1201, 0, 0)"},
     {"RequestInviteParty", [](FScriptCall& C) { C.Str(TEXT("Bora")); }, "NetInviteParty(\"Bora\", 2)"},
     {"ProcessPartyMatchChatMessage", [](FScriptCall& C) { C.Str(TEXT("hi all")); }, "NetSendChat(14, \"hi all\", \"\")"},

@@ -988,6 +988,26 @@ public:
     void Set3DArrowTargetPos(INT X, INT Y, INT Z);
     void SetQuestTargetPos(INT X, INT Y, INT Z) { Set3DArrowTargetPos(X, Y, Z); }
 
+    // UI-event relays (rows of ZConsoleRelays.inl; ZConsoleRelays.cpp).
+#define CONSOLE_RELAY(Op, EventId) INT Op(Q5ParamStack* Stack) override;
+#define CONSOLE_RELAY_EMPTY(Op, EventId) INT Op() override;
+#include "ZConsoleRelays.inl"
+#undef CONSOLE_RELAY_EMPTY
+#undef CONSOLE_RELAY
+    // Automatic use of a shot item switched (stack: item class id, on/off): the on/off value.
+    INT OnExAutoSoulShot(Q5ParamStack* Stack) override;
+    // In console-only mode: "Network not found" and UI event 10 with a stack holding one 0
+    // (only with the XML UI). Otherwise a stack with the server id of the raid-record item
+    // (class RAID_RECORD_ITEM_CLASS; 0 when the player has none) goes to the handler.
+    void RequestRaidRecord() override;
+    enum { RAID_RECORD_ITEM_CLASS = 8153 };
+    // The rank words of ranks 0-8 (system strings); "" for any other rank.
+    static FString GetUserRankText(INT Rank);
+    // 1 for the item classes the hot-bar may use automatically (table in ZConsoleRelays.cpp).
+    static INT IsAutoUseItem(INT ItemClassID);
+    // Options are the option manager's: nothing is loaded here. Always 0.
+    BYTE LoadOption() const { return 0; }
+
 private:
     INT RegisterCrestFile(Q5ParamStack* Stack, INT Width, INT Height, INT MaxBytes, INT Kind);
     // One scan of the timer list (Tick).

@@ -89,7 +89,7 @@ IMPLEMENT_NATIVE(UUIScript, RequestRaidRecord)
 void UUIScript::execRequestRaidRecord(FFrame& Stack, RESULT_DECL) {
     guard(UUIScript::execRequestRaidRecord);
     P_FINISH;
-    if (UQ5NetworkHandler* Net = ReqNatNet()) Net->NetRaidRecord();
+    if (GConsoleServices) GConsoleServices->RequestRaidRecord();
     unguard;
 }
 
