@@ -61,7 +61,9 @@ NET_OP(NetSkillList, (Q5ParamStack* Stack), (Stack), 0x0)
 NET_OP(NetActionUse, (Q5ParamStack* Stack), (Stack), 0x0)
 NET_OP(NetSocialAction, (INT SocialAction), (SocialAction), 0x0)
 NET_OP(NetAttack, (INT ObjectID, FLOAT X, FLOAT Y, FLOAT Z, INT ForcedKeyState), (ObjectID, X, Y, Z, ForcedKeyState), 0x0)
-NET_OP(NetSelfTarget, (INT ObjectID, FLOAT X, FLOAT Y, FLOAT Z, INT ShiftState), (ObjectID, X, Y, Z, ShiftState), 0x0)
+// The target request of every targeting operation (the player's own character included);
+// ShiftState is 1 while Shift is held.
+NET_OP(NetTarget, (INT ObjectID, FLOAT X, FLOAT Y, FLOAT Z, INT ShiftState), (ObjectID, X, Y, Z, ShiftState), 0x0)
 NET_OP(NetMoveToLocation, (INT ObjectID, INT Mode, FLOAT X, FLOAT Y, FLOAT Z), (ObjectID, Mode, X, Y, Z), 0x0)
 NET_OP(NetLocation, (INT ObjectID, INT Mode, INT X, INT Y, INT Z), (ObjectID, Mode, X, Y, Z), 0x0)
 NET_OP(NetPlayerTargetAction, (INT ObjectID), (ObjectID), 0x0)

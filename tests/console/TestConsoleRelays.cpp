@@ -35,6 +35,8 @@ protected:
         GIsOnlyQ5Console = 0;
         if (Engine) {
             Engine->NetworkHandler = nullptr;
+            Engine->bPendingTarget = 0;
+            Engine->LandMark = nullptr;
             if (Engine->Client)
                 if (UViewport* V = Engine->Client->GetViewport(0)) V->Actor = nullptr;
         }
@@ -251,4 +253,136 @@ TEST_F(FConsoleRelaysTest, ZoneNamesRankWordsAndAutoUseItems) {
                  {6647, 1}, {6648, 0}};
     for (const auto& I : Items) EXPECT_EQ(ZConsoleWnd::IsAutoUseItem(I.ClassID), I.Expected) << I.ClassID;
     EXPECT_EQ(Console->LoadOption(), 0);
+}
+
+// ---- Targeting -------------------------------------------------------------------------------
+
+TEST_F(FConsoleRelaysTest, TargetRequestsCarryThePawnsPlaceAndTheShiftState) {
+    const struct {
+        const char* Case;
+        bool bPawn;
+        bool bShift;
+        std::function<void(ZConsoleWnd*)> Call;
+        const char* Expected;
+    } Cases[] = {
+        {"self", true, false, [](ZConsoleWnd* C) { C->RequestSelfTarget(); }, "NetTarget(500, 1, 2, 3, 0)"},
+        {"self with Shift", true, true, [](ZConsoleWnd* C) { C->RequestSelfTarget(); }, "NetTarget(500, 1, 2, 3, 1)"},
+        {"self without a pawn", false, false, [](ZConsoleWnd* C) { C->RequestSelfTarget(); }, ""},
+        {"by id", true, false, [](ZConsoleWnd* C) { C->RequestTargetByID(700); }, "NetTarget(700, 1, 2, 3, 0)"},
+        {"by id without a pawn", false, false, [](ZConsoleWnd* C) { EXPECT_EQ(C->RequestTargetByID(700), 0); }, ""},
+        {"at a place", false, true, [](ZConsoleWnd* C) { C->RequestTargetAt(700, 7.f, 8.f, 9.f); }, "NetTarget(700, 7, 8, 9, 1)"},
+        {"nearest", true, false, [](ZConsoleWnd* C) { C->TargetNearest(300, 2); }, "NetFindNearestObject(300, 2) NetTarget(701, 1, 2, 3, 0)"},
+        {"next", true, true, [](ZConsoleWnd* C) { C->TargetNext(400, 1); }, "NetFindNextObject(400, 1) NetTarget(702, 1, 2, 3, 1)"},
+    };
+    Net->NearestObjectID = 701;
+    Net->NextObjectID = 702;
+    NewObject<APawn>()->ObjectID = 702;  // the next object is shown by a pawn
+    for (const auto& C : Cases) {
+        if (C.bPawn) StartGame();
+        else Engine->Client->GetViewport(0)->Actor = nullptr;
+        PlatformSetKeyState(VK_SHIFT, C.bShift);
+        Net->ClearRequests();
+        C.Call(Console);
+        EXPECT_EQ(Sent(), C.Expected) << C.Case;
+        Engine->bPendingTarget = 0;
+    }
+}
+
+TEST_F(FConsoleRelaysTest, NearestAndNextSendNothingWithoutAnObject) {
+    StartGame();
+    Net->NearestObjectID = 0;
+    Net->NextObjectID = 703;  // found, but no pawn shows it
+    Console->TargetNearest(300, 0);
+    Console->TargetNext(300, 0);
+    EXPECT_EQ(Sent(), "NetFindNearestObject(300, 0) NetFindNextObject(300, 0)");
+    EXPECT_EQ(Engine->bPendingTarget, 0);
+}
+
+TEST_F(FConsoleRelaysTest, AssistTargetsWhatTheMemberTargets) {
+    StartGame();
+    APawn* MemberPawn = NewObject<APawn>();
+    MemberPawn->ObjectID = 600;
+    AddUser(600, MemberPawn);
+    AddUser(601);  // a member without a pawn
+    AddUser(700);  // a character
+    FQ5WorldObject Door;
+    Door.ID = 800;
+    Net->AddStaticObject(Door);
+    const struct {
+        const char* Case;
+        INT Member;
+        INT MemberTarget;
+        const char* Expected;
+    } Cases[] = {
+        {"a character", 600, 700, "NetTarget(700, 1, 2, 3, 0)"},
+        {"a world object", 600, 800, "NetTarget(800, 1, 2, 3, 0)"},
+        {"an unknown object", 600, 900, ""},
+        {"the member targets nothing", 600, 0, ""},
+        {"the member has no pawn", 601, 700, ""},
+        {"no such member", 602, 700, ""},
+    };
+    for (const auto& C : Cases) {
+        MemberPawn->TargetID = C.MemberTarget;
+        Net->ClearRequests();
+        Console->AssistPartyMember(C.Member);
+        EXPECT_EQ(Sent(), C.Expected) << C.Case;
+    }
+}
+
+TEST_F(FConsoleRelaysTest, AttackChoosesBetweenAttackAndTargetRequests) {
+    StartGame();
+    FLandMark Mark;
+    const struct {
+        const char* Case;
+        bool bPending;
+        INT PKMode;
+        bool bShift;
+        INT Force, ShiftDefault;
+        const char* Expected;
+        INT LandMarkDeletions;
+    } Cases[] = {
+        {"plain click targets", false, 0, false, 0, 0, "NetTarget(700, 4, 5, 6, 0)", 1},
+        {"forced attacks", false, 0, false, 1, 0, "NetAttack(700, 4, 5, 6, 0)", 1},
+        {"PK mode forces even when the caller does not", false, 1, false, 0, 0, "NetAttack(700, 4, 5, 6, 0)", 1},
+        {"Shift wins over the default", false, 0, true, 1, 0, "NetAttack(700, 4, 5, 6, 1)", 1},
+        {"the default without Shift", false, 0, false, 1, 5, "NetAttack(700, 4, 5, 6, 5)", 1},
+        {"a target request sends the low byte", false, 0, false, 0, 0x1FF, "NetTarget(700, 4, 5, 6, 255)", 1},
+        {"a pending target blocks", true, 1, true, 1, 0, "", 0},
+    };
+    for (const auto& C : Cases) {
+        Mark = FLandMark();
+        Engine->LandMark = &Mark;
+        Engine->bPendingTarget = C.bPending;
+        if (C.PKMode) Console->EnablePKMode();
+        else Console->DisablePKMode();
+        PlatformSetKeyState(VK_SHIFT, C.bShift);
+        Net->ClearRequests();
+        Console->RequestAttack(700, 4.f, 5.f, 6.f, C.Force, C.ShiftDefault);
+        EXPECT_EQ(Sent(), C.Expected) << C.Case;
+        EXPECT_EQ(Mark.Deletions.Num(), C.LandMarkDeletions) << C.Case;
+        if (C.LandMarkDeletions) {
+            EXPECT_EQ(Mark.Deletions(0), 0) << C.Case;
+        }
+    }
+    Console->DisablePKMode();
+    PlatformSetKeyState(VK_SHIFT, 0);
+    // Without a landmark the attack goes just the same.
+    Engine->LandMark = nullptr;
+    Engine->bPendingTarget = 0;
+    Net->ClearRequests();
+    Console->RequestAttack(700, 4.f, 5.f, 6.f, 1, 0);
+    EXPECT_EQ(Sent(), "NetAttack(700, 4, 5, 6, 0)");
+}
+
+TEST_F(FConsoleRelaysTest, AfterTargetNextAttacksWaitForTheEngine) {
+    StartGame();
+    Net->NextObjectID = 702;
+    NewObject<APawn>()->ObjectID = 702;
+    Console->TargetNext(400, 0);
+    Net->ClearRequests();
+    Console->RequestAttack(702, 1.f, 2.f, 3.f, 1, 0);
+    EXPECT_EQ(Sent(), "");
+    Engine->bPendingTarget = 0;  // the server answered
+    Console->RequestAttack(702, 1.f, 2.f, 3.f, 1, 0);
+    EXPECT_EQ(Sent(), "NetAttack(702, 1, 2, 3, 0)");
 }

@@ -1008,6 +1008,28 @@ public:
     // Options are the option manager's: nothing is loaded here. Always 0.
     BYTE LoadOption() const { return 0; }
 
+    // Targeting requests (ZConsoleTargeting.cpp). Every target and attack request carries the
+    // Shift state: 1 while Shift is held.
+    UBOOL IsShiftHeld();
+    // The player's own character at the pawn's place; nothing without a pawn.
+    void RequestSelfTarget() override;
+    // The object, with the pawn's place; 0 and nothing sent without a pawn, else the result.
+    INT RequestTargetByID(INT ObjectID);
+    // The nearest, or the next, object within Range (sent as a float) of the kind Mode asks
+    // for, when the handler finds one; TargetNext only targets an object shown by a pawn and
+    // marks the target pending in the engine first.
+    void TargetNearest(INT Range, INT Mode);
+    void TargetNext(INT Range, INT Mode);
+    // Targets what the party member has targeted: a character by its record, any other object
+    // by the handler's world records. Nothing when the member, its pawn, its target or the
+    // object is unknown.
+    void AssistPartyMember(INT MemberID);
+    void RequestTargetAt(INT ObjectID, FLOAT X, FLOAT Y, FLOAT Z);
+    // Nothing while a target is pending in the engine. The force flag is the PK mode when
+    // that is on; Shift held overrides the caller's default. Forced: an attack request, else a
+    // target request. A placed ground landmark is then taken away.
+    void RequestAttack(INT ObjectID, FLOAT X, FLOAT Y, FLOAT Z, INT bForce, INT ShiftDefault);
+
 private:
     INT RegisterCrestFile(Q5ParamStack* Stack, INT Width, INT Height, INT MaxBytes, INT Kind);
     // One scan of the timer list (Tick).

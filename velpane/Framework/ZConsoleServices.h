@@ -223,8 +223,10 @@ public:
     virtual void AddSystemMessage(INT Index, DWORD Color) {}
     // The player's chat line of a chat type to the server (echoed only, without a network).
     virtual INT SendChatMsgToServer(INT ChatType, const TCHAR* Text, const TCHAR* TargetName) { return 0; }
-    // The raid record, with the raid-record item's server id (in console-only mode a
-    // "Network not found" answer to the scripts instead).
+    // Two requests with logic of their own: targeting the player's own character (nothing
+    // without a pawn), and the raid record (the raid-record item's server id; in console-only
+    // mode a "Network not found" answer to the scripts instead).
+    virtual void RequestSelfTarget() {}
     virtual void RequestRaidRecord() {}
 
     // ---- Item and skill words and values for tooltips (game data; ZConsoleItemData.cpp) ----

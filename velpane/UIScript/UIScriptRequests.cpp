@@ -93,6 +93,14 @@ void UUIScript::execRequestRaidRecord(FFrame& Stack, RESULT_DECL) {
     unguard;
 }
 
+IMPLEMENT_NATIVE(UUIScript, RequestSelfTarget)
+void UUIScript::execRequestSelfTarget(FFrame& Stack, RESULT_DECL) {
+    guard(UUIScript::execRequestSelfTarget);
+    P_FINISH;
+    if (GConsoleServices) GConsoleServices->RequestSelfTarget();
+    unguard;
+}
+
 IMPLEMENT_NATIVE(UUIScript, UseSkill, SP::Int(TEXT("SkillID")))
 void UUIScript::execUseSkill(FFrame& Stack, RESULT_DECL) {
     guard(UUIScript::execUseSkill);
