@@ -286,4 +286,7 @@ TEST_F(FConsolePartyTest, BuffsAndTheGuideArrow) {
     Console->SetQuestTargetPos(4, 5, 6);
     Console->Get3DArrowTargetPos(X, Y, Z);
     EXPECT_EQ((std::vector<INT>{X, Y, Z}), (std::vector<INT>{4, 5, 6}));
+    Console->SetQuestTarget(TEXT("Gate"), 7, 8, 9, 3);
+    Console->Get3DArrowTargetPos(X, Y, Z);
+    EXPECT_EQ((std::vector<INT>{X, Y, Z}), (std::vector<INT>{7, 8, 9}));
 }

@@ -37,10 +37,14 @@ enum EPartyAddPos {
     PARTYADD_Level = 11,
     PARTYADD_ClassID = 12,
 };
-// ... and of the update event's.
+// ... of the update event's ...
 enum EPartyUpdatePos {
     PARTYUPD_CreatureID = 1,
     PARTYUPD_Name = 2,
+};
+// ... and of the leave event's (the second value is the party window's member key).
+enum EPartyDeletePos {
+    PARTYDEL_CreatureID = 1,
 };
 
 // The integer at a 1-based position; 0 when the stack has no integer there. Checking the
@@ -105,7 +109,7 @@ void ZConsoleWnd::PartyUpdateMemberPacket(Q5ParamStack* Stack) {
 void ZConsoleWnd::PartyDeleteMemberPacket(Q5ParamStack* Stack) {
     guard(ZConsoleWnd::PartyDeleteMemberPacket);
     if (!Stack) return;
-    const INT CreatureID = PartyStackInt(Stack, 1);
+    const INT CreatureID = PartyStackInt(Stack, PARTYDEL_CreatureID);
     if (m_pDataManager) m_pDataManager->DeletePartyMember(CreatureID);
     Stack->Restart();
     unguard;

@@ -987,6 +987,11 @@ public:
     void Get3DArrowTargetPos(INT& X, INT& Y, INT& Z) const;
     void Set3DArrowTargetPos(INT X, INT Y, INT Z);
     void SetQuestTargetPos(INT X, INT Y, INT Z) { Set3DArrowTargetPos(X, Y, Z); }
+    // A new quest target (name, place, value): the guide arrow points at its place.
+    void SetQuestTarget(const FString& Name, INT X, INT Y, INT Z, INT Value) {
+        (void)Name, (void)Value;
+        Set3DArrowTargetPos(X, Y, Z);
+    }
 
     // UI-event relays (rows of ZConsoleRelays.inl; ZConsoleRelays.cpp).
 #define CONSOLE_RELAY(Op, EventId) INT Op(Q5ParamStack* Stack) override;
