@@ -109,6 +109,21 @@ public:
     INT PlaySound(const TCHAR* SoundName);
 };
 
+// ---- Ground landmark -----------------------------------------------------------------------
+
+// The marker the engine puts on the ground where the player clicked to move. The interface
+// only takes it away (an attack order replaces the walk): DeleteLandMark is recorded with its
+// flag and leaves the marker unplaced.
+class FLandMark {
+public:
+    UBOOL bPlaced = 1;
+    TArray<INT> Deletions;  // the flag of every DeleteLandMark, in order
+    void DeleteLandMark(INT Flag) {
+        bPlaced = 0;
+        Deletions.AddItem(Flag);
+    }
+};
+
 // ---- Render device ----------------------------------------------------------------------
 
 struct FDisplayMode {
@@ -196,6 +211,11 @@ public:
     // The actor under the cursor as the engine's last hit test found it (null: nothing).
     // There is no 3D scene: the host and tests place it. Not owned.
     AActor* HitActor = nullptr;
+    // Set by the interface when it asked for the next target; while set the interface sends
+    // no attack (the engine clears it once the server answered).
+    UBOOL bPendingTarget = 0;
+    // The player's ground landmark, when one is placed (null: none). Not owned.
+    FLandMark* LandMark = nullptr;
 
     // Makes a client with one viewport of the size, a render device, an audio subsystem
     // when bAudio, and a network handler unless bNetwork is 0.

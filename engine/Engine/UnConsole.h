@@ -180,6 +180,29 @@ public:
     virtual INT ReceiveChatEvent(Q5ParamStack* Stack) { return 0; }
     // Numbered system message Index of the game data, in Color (0xAARRGGBB).
     virtual void AddSystemMessage(INT Index, DWORD Color) {}
+    // ---- Party, party-matching and relayed events (the network layer calls them) ----
+    // A party member joins (14 values) or changes (10 values); see the console window for
+    // the stack layouts.
+    virtual void PartyAddMemberPacket(Q5ParamStack* Stack) {}
+    virtual void PartyUpdateMemberPacket(Q5ParamStack* Stack) {}
+    // A member leaves (creature id, the party window's member key); the party breaks up.
+    virtual void PartyDeleteMemberPacket(Q5ParamStack* Stack) {}
+    virtual void PartyDeleteAllPacket(INT Unused) {}
+    // Events whose stack goes on to the scripts as it came.
+    virtual INT OnExSetCompassZoneCode(Q5ParamStack* Stack) { return 0; }
+    virtual INT OnExGetBossRecord(Q5ParamStack* Stack) { return 0; }
+    virtual INT OnExShowScreenMessage(Q5ParamStack* Stack) { return 0; }
+    virtual INT PartyMatchEvent44() { return 0; }
+    virtual INT PartyMatchEvent45(Q5ParamStack* Stack) { return 0; }
+    virtual INT PartyMatchEvent46(Q5ParamStack* Stack) { return 0; }
+    virtual INT OnListPartyWating(Q5ParamStack* Stack) { return 0; }
+    virtual INT PartyMatchEvent48(Q5ParamStack* Stack) { return 0; }
+    virtual INT PartyMatchEvent49(Q5ParamStack* Stack) { return 0; }
+    virtual INT OnExListPartyMatchingWaitingRoomStart(Q5ParamStack* Stack) { return 0; }
+    virtual INT OnExListPartyMatchingWaitingRoom(Q5ParamStack* Stack) { return 0; }
+    // Automatic use of a shot item switched (item class id, on/off); the state now in force.
+    virtual INT OnExAutoSoulShot(Q5ParamStack* Stack) { return 0; }
+
     // ---- UI states, camera modes and mode events (the engine and the network layer call
     // them) ----
     // The engine enters and leaves its special and GM camera modes.

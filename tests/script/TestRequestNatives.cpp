@@ -9,6 +9,8 @@
 #include "GameData.h"
 #include "KeyState.h"
 #include "TestConsoleSupport.h"
+#include "UnActor.h"
+#include "UnClient.h"
 #include "UIScriptRequests.h"
 #include "UnActor.h"
 #include "UnClient.h"
@@ -88,7 +90,10 @@ const FReqNatArgs ReqNatNone = [](FScriptCall&) {};
 
 const FReqNatCase GReqNatScriptCases[] = {
     {"RequestSkillList", ReqNatNone, "NetSkillList()"},
-    {"RequestRaidRecord", ReqNatNone, "NetRaidRecord()"},
+    // Through the console window, with the raid-record item's server id (none carried: 0).
+    {"RequestRaidRecord", ReqNatNone, "NetRaidRecord(0)"},
+    // No player pawn in this fixture: nothing to target.
+    {"RequestSelfTarget", ReqNatNone, ""},
     {"UseSkill", [](FScriptCall& C) { C.Int(1201); }, "NetUseSkill(1201, 0, 0)"},
     {"RequestInviteParty", [](FScriptCall& C) { C.Str(TEXT("Bora")); }, "NetInviteParty(\"Bora\", 2)"},
     {"ProcessPartyMatchChatMessage", [](FScriptCall& C) { C.Str(TEXT("hi all")); }, "NetSendChat(14, \"hi all\", \"\")"},
@@ -187,6 +192,23 @@ TEST_F(FRequestNativesTest, UseSkillSendsPKModeAndTheShiftKey) {
     PlatformSetKeyState(VK_SHIFT, 1);
     ASSERT_TRUE(FScriptCall(Script, TEXT("UseSkill")).Int(56).Invoke());
     EXPECT_EQ(Sent(), "NetUseSkill(56, 0, 1)");
+}
+
+// The script's self-target goes through the console window: the player's own character at
+// the pawn's place, with the Shift state.
+TEST_F(FRequestNativesTest, RequestSelfTargetTargetsThePlayersOwnCharacter) {
+    APlayerController* Controller = ConstructObject<APlayerController>();
+    APawn* Pawn = ConstructObject<APawn>();
+    Pawn->ObjectID = 500;
+    Pawn->Location = FVector(1.f, 2.f, 3.f);
+    Controller->Pawn = Pawn;
+    Engine->Client->GetViewport(0)->Actor = Controller;
+    PlatformSetKeyState(VK_SHIFT, 1);
+    ASSERT_TRUE(FScriptCall(Script, TEXT("RequestSelfTarget")).Invoke());
+    EXPECT_EQ(Sent(), "NetTarget(500, 1, 2, 3, 1)");
+    Engine->Client->GetViewport(0)->Actor = nullptr;
+    Controller->ConditionalDestroy();
+    Pawn->ConditionalDestroy();
 }
 
 // ---- Party rooms ---------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 
 #include "ZConsole.h"
 #include "ZConsoleWindow.h"
+#include "ZDataManager.h"
 #include "ZGaraDialogBox.h"
 #include "ZMainWnd.h"
 

@@ -92,6 +92,31 @@ CONSOLE_FORWARD_STACK(RequestExOustFromMPCC, NetExOustFromMPCC)
 // The coupon travels as an engine string, by value.
 CONSOLE_FORWARD(RequestPCCafeCouponUse, NetPCCafeCouponUse, (FString Coupon), (Coupon))
 
+// ---- Manor, hero, olympiad, party matching, cursed weapons, automatic use ----
+// A request naming a player (chat command 85, action 50 on a player target).
+CONSOLE_FORWARD_STACK(RequestNamedPlayerAction, NetNamedPlayerAction)
+CONSOLE_FORWARD(RequestManorList, NetManorList, (), ())
+CONSOLE_FORWARD_STACK(RequestProcureCropList, NetProcureCropList)
+CONSOLE_FORWARD_STACK(RequestSetSeed, NetSetSeed)
+CONSOLE_FORWARD_STACK(RequestSetCrop, NetSetCrop)
+// The hero's words travel as an engine string, by value.
+CONSOLE_FORWARD(RequestWriteHeroWords, NetWriteHeroWords, (FString Words), (*Words))
+CONSOLE_FORWARD(RequestOlympiadObserverEnd, NetOlympiadObserverEnd, (), ())
+CONSOLE_FORWARD(RequestOlympiadMatchList, NetOlympiadMatchList, (), ())
+CONSOLE_FORWARD_STACK(RequestPartyRoomList, NetPartyRoomList)
+CONSOLE_FORWARD_STACK(RequestManagePartyRoom, NetManagePartyRoom)
+CONSOLE_FORWARD_STACK(RequestJoinPartyRoom, NetJoinPartyRoom)
+CONSOLE_FORWARD_STACK(RequestBanFromPartyRoom, NetBanFromPartyRoom)
+CONSOLE_FORWARD_STACK(RequestDismissPartyRoom, NetDismissPartyRoom)
+CONSOLE_FORWARD_STACK(RequestWithdrawPartyRoom, NetWithdrawPartyRoom)
+CONSOLE_FORWARD_STACK(RequestAskJoinPartyRoom, NetAskJoinPartyRoom)
+CONSOLE_FORWARD_STACK(RequestPartyMatchWaitList, NetPartyMatchWaitList)
+CONSOLE_FORWARD_STACK(RequestExitPartyMatchingWaitingRoom, NetExitPartyMatchingWaitingRoom)
+CONSOLE_FORWARD(RequestCursedWeaponList, NetCursedWeaponList, (), ())
+CONSOLE_FORWARD(RequestCursedWeaponLocation, NetCursedWeaponLocation, (), ())
+// Stack: item class id, on/off.
+CONSOLE_FORWARD_STACK(RequestAutoUseItem, NetAutoUseItem)
+
 // ---- HTML, board, petitions and game-master tools ----
 CONSOLE_FORWARD_STACK(RequestBypassToServer, NetBypassToServer)
 CONSOLE_FORWARD_STACK(RequestBoardBypass, NetBoardBypass)

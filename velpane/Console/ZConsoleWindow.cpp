@@ -2,6 +2,7 @@
 // paint, the window-message entry, and the services the window framework asks of the
 // console window.
 #include "ZConsoleWindow.h"
+#include "ZDataManager.h"
 #include "ZConsole.h"
 
 #include <chrono>
@@ -158,6 +159,8 @@ INT ZConsoleWnd::Initialize(HWND MainWnd) {
 
     CreateManagers();
     if (!InitializeXMLUI() && GLog) GLog->Log(TEXT("ERROR - Initializing XMLUI failed!!"));
+    // The party data comes last, so nothing made before it can count on it.
+    if (!m_pDataManager) m_pDataManager = new ZCDataManager();
     // The saved window layout applies once the windows it names exist.
     if (!GIsOnlyQ5Console) ReArrangeSavedWnd();
 
@@ -258,6 +261,8 @@ void ZConsoleWnd::Finalize() {
         m_pUIDataManager->RemoveFromRoot();
         m_pUIDataManager = nullptr;
     }
+    delete m_pDataManager;
+    m_pDataManager = nullptr;
     delete m_pShortcutManager;
     m_pShortcutManager = nullptr;
     delete m_pOptionManager;

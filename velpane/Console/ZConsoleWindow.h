@@ -52,6 +52,8 @@ class UViewport;
 class FQ5ReplayManager;
 class ZCWndHandle;
 class ZCConsole;
+class ZCDataManager;
+class ZCPartyMemberInfo;
 
 // One UI timer of the console's timer list (ZSetTimer / ZKillTimer).
 struct ZTimerInfo {
@@ -1173,6 +1175,80 @@ public:
     void ExecuteUIEvent22(Q5ParamStack* Stack) override;  // UI event 22 with the stack
     // With the XML UI: UI event 5 with the three values and the fourth as a 32-bit float.
     void ExecuteUIEvent5(INT Value1, INT Value2, INT Value3, double Value4) override;
+    // ---- Party, relays and targeting ----
+    // Party data (ZConsoleParty.cpp). The data manager is made last at start-up and deleted
+    // by Finalize; replays run without one, and every operation below then skips its part.
+    ZCDataManager* m_pDataManager = nullptr;
+    // A member joins: stack of 14 values (layout in ZConsoleParty.cpp). The record goes to the
+    // data manager (refused there when the id is listed or eight members are), the stack is
+    // rewound for the party window, and the chat window's party tab is switched on.
+    void PartyAddMemberPacket(Q5ParamStack* Stack) override;
+    // A member changed: stack of 10 values. An unknown member is offered to the data manager
+    // (a listed one is left as it is); the stack is rewound for the party window.
+    void PartyUpdateMemberPacket(Q5ParamStack* Stack) override;
+    // Stack (creature id, the party window's member key): the member leaves the data manager.
+    void PartyDeleteMemberPacket(Q5ParamStack* Stack) override;
+    // The party broke up: every member leaves the data manager, party chat is switched off.
+    void PartyDeleteAllPacket(INT Unused) override;
+    // The member record of the add event's stack: name, creature id, the three gauge pairs,
+    // level and class id (0 for a value the stack lacks). The stack's read position moves.
+    static void ReadPartyAddStack(Q5ParamStack* Stack, ZCPartyMemberInfo& Out);
+    // 1 when the id is one of the party members (0 for id 0 and without a data manager).
+    INT IsPartyMember(INT CreatureID) const;
+    // 1 when a buff on the player has the skill class id.
+    INT IsBuffActive(INT SkillClassID) const;
+    // The guide arrow's target, kept by the data manager ((0, 0, 0) without one). Setting the
+    // quest target's position sets the arrow's too.
+    void Get3DArrowTargetPos(INT& X, INT& Y, INT& Z) const;
+    void Set3DArrowTargetPos(INT X, INT Y, INT Z);
+    void SetQuestTargetPos(INT X, INT Y, INT Z) { Set3DArrowTargetPos(X, Y, Z); }
+    // A new quest target (name, place, value): the guide arrow points at its place.
+    void SetQuestTarget(const FString& Name, INT X, INT Y, INT Z, INT Value) {
+        (void)Name, (void)Value;
+        Set3DArrowTargetPos(X, Y, Z);
+    }
+
+    // UI-event relays (rows of ZConsoleRelays.inl; ZConsoleUIEventRelays.cpp).
+#define CONSOLE_RELAY(Op, EventId) INT Op(Q5ParamStack* Stack) override;
+#define CONSOLE_RELAY_EMPTY(Op, EventId) INT Op() override;
+#include "ZConsoleRelays.inl"
+#undef CONSOLE_RELAY_EMPTY
+#undef CONSOLE_RELAY
+    // Automatic use of a shot item switched (stack: item class id, on/off): the on/off value.
+    INT OnExAutoSoulShot(Q5ParamStack* Stack) override;
+    // In console-only mode: "Network not found" and UI event 10 with a stack holding one 0
+    // (only with the XML UI). Otherwise a stack with the server id of the raid-record item
+    // (class RAID_RECORD_ITEM_CLASS; 0 when the player has none) goes to the handler.
+    void RequestRaidRecord() override;
+    enum { RAID_RECORD_ITEM_CLASS = 8153 };
+    // The rank words of ranks 0-8 (system strings); "" for any other rank.
+    static FString GetUserRankText(INT Rank);
+    // 1 for the item classes the hot-bar may use automatically (table in ZConsoleUIEventRelays.cpp).
+    static INT IsAutoUseItem(INT ItemClassID);
+    // Options are the option manager's: nothing is loaded here. Always 0.
+    BYTE LoadOption() const { return 0; }
+
+    // Targeting requests (ZConsoleTargeting.cpp). Every target and attack request carries the
+    // Shift state: 1 while Shift is held.
+    UBOOL IsShiftHeld();
+    // The player's own character at the pawn's place; nothing without a pawn.
+    void RequestSelfTarget() override;
+    // The object, with the pawn's place; 0 and nothing sent without a pawn, else the result.
+    INT RequestTargetByID(INT ObjectID);
+    // The nearest, or the next, object within Range (sent as a float) of the kind Mode asks
+    // for, when the handler finds one; TargetNext only targets an object shown by a pawn and
+    // marks the target pending in the engine first.
+    void TargetNearest(INT Range, INT Mode);
+    void TargetNext(INT Range, INT Mode);
+    // Targets what the party member has targeted: a character by its record, any other object
+    // by the handler's world records. Nothing when the member, its pawn, its target or the
+    // object is unknown.
+    void AssistPartyMember(INT MemberID);
+    void RequestTargetAt(INT ObjectID, FLOAT X, FLOAT Y, FLOAT Z);
+    // Nothing while a target is pending in the engine. The force flag is the PK mode when
+    // that is on; Shift held overrides the caller's default. Forced: an attack request, else a
+    // target request. A placed ground landmark is then taken away.
+    void RequestAttack(INT ObjectID, FLOAT X, FLOAT Y, FLOAT Z, INT bForce, INT ShiftDefault);
 
 private:
     INT RegisterCrestFile(Q5ParamStack* Stack, INT Width, INT Height, INT MaxBytes, INT Kind);

@@ -184,6 +184,7 @@ public:
     void execRequestAuthCardKeyLogin(FFrame& Stack, RESULT_DECL);
     void execRequestExit(FFrame& Stack, RESULT_DECL);
     void execRequestRaidRecord(FFrame& Stack, RESULT_DECL);
+    void execRequestSelfTarget(FFrame& Stack, RESULT_DECL);
     void execUseSkill(FFrame& Stack, RESULT_DECL);
     void execRequestInviteParty(FFrame& Stack, RESULT_DECL);
     void execProcessPartyMatchChatMessage(FFrame& Stack, RESULT_DECL);

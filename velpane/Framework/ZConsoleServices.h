@@ -223,6 +223,11 @@ public:
     virtual void AddSystemMessage(INT Index, DWORD Color) {}
     // The player's chat line of a chat type to the server (echoed only, without a network).
     virtual INT SendChatMsgToServer(INT ChatType, const TCHAR* Text, const TCHAR* TargetName) { return 0; }
+    // Two requests with logic of their own: targeting the player's own character (nothing
+    // without a pawn), and the raid record (the raid-record item's server id; in console-only
+    // mode a "Network not found" answer to the scripts instead).
+    virtual void RequestSelfTarget() {}
+    virtual void RequestRaidRecord() {}
 
     // ---- Item and skill words and values for tooltips (game data; ZConsoleItemData.cpp) ----
     // The crystal-grade icon word of grade 1-5 (drawn between backquotes); null below 1.

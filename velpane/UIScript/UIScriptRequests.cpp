@@ -92,7 +92,15 @@ IMPLEMENT_NATIVE(UUIScript, RequestRaidRecord)
 void UUIScript::execRequestRaidRecord(FFrame& Stack, RESULT_DECL) {
     guard(UUIScript::execRequestRaidRecord);
     P_FINISH;
-    if (UQ5NetworkHandler* Net = ReqNatNet()) Net->NetRaidRecord();
+    if (GConsoleServices) GConsoleServices->RequestRaidRecord();
+    unguard;
+}
+
+IMPLEMENT_NATIVE(UUIScript, RequestSelfTarget)
+void UUIScript::execRequestSelfTarget(FFrame& Stack, RESULT_DECL) {
+    guard(UUIScript::execRequestSelfTarget);
+    P_FINISH;
+    if (GConsoleServices) GConsoleServices->RequestSelfTarget();
     unguard;
 }
 
