@@ -152,12 +152,19 @@ TEST_F(FConsoleActionsTest, EveryActionByTargetAndKeys) {
         {40, AT_Npc, 0, 0, 0, 0, 0, "", "That is not a player.", 1},
         {40, AT_Player, 0, 0, 0, 0, 0, "NetPlayerTargetAction(700)", "", 0},
         {50, AT_Npc, 0, 0, 0, 0, 0, "", "Only on players.", 1},
+        {50, AT_Player, 0, 0, 0, 0, 0, "NetNamedPlayerAction(\"Pat\")", "", 0},
         {56, AT_Player, 0, 0, 0, 0, 0, "NetExAskJoinMPCC(\"Pat\")", "", 0},
         {56, AT_Npc, 0, 0, 0, 0, 0, "", "Only players join a channel.", 1},
-        // Attack and targeting: nothing without a selection.
+        // Attack: nothing without a selection; the selected character from the player's
+        // place, forced (an attack) with PK, else a target request.
         {2, AT_None, 0, 0, 0, 0, 0, "", "", 1},
-        {4, AT_None, 0, 0, 0, 0, 0, "", "", 1},
-        {5, AT_None, 0, 0, 0, 0, 0, "", "", 1},
+        {2, AT_Player, 0, 0, 0, 0, 0, "NetTarget(700, 1, 2, 3, 0)", "", 0},
+        {2, AT_Npc, 1, 0, 0, 0, 0, "NetAttack(701, 1, 2, 3, 0)", "", 0},
+        // Next target after the current one (-1 without one), nearest target: range 200.
+        {4, AT_None, 0, 0, 0, 0, 0, "NetFindNextObject(200, -1)", "", 0},
+        {4, AT_Player, 0, 0, 0, 0, 0, "NetFindNextObject(200, 700)", "", 0},
+        {5, AT_None, 0, 0, 0, 0, 0, "NetFindNearestObject(200, -1) NetTarget(900, 1, 2, 3, 0)", "", 0},
+        // Assisting waits for the assist operation.
         {6, AT_None, 0, 0, 0, 0, 0, "", "", 1},
     };
     Net->NearestObjectID = 900;

@@ -16,6 +16,7 @@ namespace {
 
 // Ranges and keys of the client-handled actions.
 constexpr INT ConsoleActionsPickUpRange = 200;
+constexpr INT ConsoleActionsTargetRange = 200;  // next and nearest target
 constexpr INT ConsoleActionsKeyShift = 0x10;
 // The line a player-only action writes when the target is not a player (UI word "Action" 1),
 // and its colour.
@@ -81,12 +82,28 @@ INT ZConsoleWnd::DoAction(INT ActionID, INT PK, INT Shift) {
     auto NameStack = [](Q5ParamStack& Stack, const User* U) { Stack.PushBack(FString(U->GetName())); };
 
     switch (ActionID) {
-    case CA_Attack:
-    case CA_NextTarget:
+    case CA_Attack: {
+        // The selected character's id, else the selected actor's; from the player's place.
+        if (!GetPlayerInfo()) return 1;
+        APawn* Actor = GetSelectedActorPointer();
+        const INT TargetID = Target ? Target->ID : Actor ? Actor->ObjectID : 0;
+        if (!TargetID) return 1;
+        FLOAT X, Y, Z;
+        GetPlayerPawnPosition(X, Y, Z);
+        RequestAttack(TargetID, X, Y, Z, PK, Shift);
+        return 0;
+    }
+    case CA_NextTarget: {
+        APawn* Actor = GetSelectedActorPointer();
+        TargetNext(ConsoleActionsTargetRange, Target ? Target->ID : Actor ? Actor->ObjectID : -1);
+        return 0;
+    }
     case CA_NearestTarget:
+        TargetNearest(ConsoleActionsTargetRange, -1);
+        return 0;
     case CA_Assist:
-        // Attack and the targeting actions go through the console's attack and target
-        // requests, which the interface does not have yet: nothing is sent.
+        // Assisting (the target's target) goes through the console's assist operation, which
+        // the interface does not have yet: nothing is sent.
         return 1;
     case CA_Trade: {
         APawn* Actor = GetSelectedActorPointer();
@@ -159,10 +176,15 @@ INT ZConsoleWnd::DoAction(INT ActionID, INT PK, INT Shift) {
         return 0;
     }
     case CA_NamedPlayer:
-        // The named-player request is not part of the interface yet; the note for a target
-        // that is not a player is.
-        if (!ConsoleActionsIsPlayer(Target)) NotAPlayerNote();
-        return 1;
+        if (!ConsoleActionsIsPlayer(Target)) {
+            NotAPlayerNote();
+            return 1;
+        } else {
+            Q5ParamStack Stack(10);
+            NameStack(Stack, Target);
+            RequestNamedPlayerAction(&Stack);
+            return 0;
+        }
     case CA_ReplayRecord:
         if (FQ5ReplayManager* Replay = GetReplayManager()) Replay->OnSaveStartStop();
         return 1;
