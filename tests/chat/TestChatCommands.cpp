@@ -31,7 +31,8 @@ protected:
                                              "21\tgreet\n27\tshortcut\n28\tforceshortcut\n29\tstandshortcut\n"
                                              "31\tallycrest\n36\tcmd36\n44\tfriendinvite\n52\tusercmd52\n57\tsit\n"
                                              "84\tfindstore\n98\tnickname\n103\trecordstart\n104\trecordstop\n"
-                                             "109\tbeyond\n");
+                                             "109\tbeyond\n8\tattack\n10\tstandattack\n12\ttarget\n13\tnexttarget\n"
+                                             "14\tnearest\n85\tnamedaction\n");
         CmdLoad(&FQ5GameData::ParseSystemMsgs, "id\ttext\tsound\tvoice\tkind\tcolor\n"
                                                "80\tnick-too-long\tNone\tNone\t0\tFFFFFFFF\n"
                                                "185\tinvite-whom\tNone\tNone\t0\tFFFFFFFF\n"
@@ -42,7 +43,8 @@ protected:
                                                "965\tmay-chat\tNone\tNone\t0\tFFB09B79\n"
                                                "966\tnot-sent\tNone\tNone\t0\tFFB09B79\n"
                                                "1078\tpaused\tNone\tNone\t0\tFFB09B79\n"
-                                               "1256\tneeds-argument\tNone\tNone\t0\tFFB09B79\n");
+                                               "1256\tneeds-argument\tNone\tNone\t0\tFFB09B79\n"
+                                               "1400\tact-on-whom\tNone\tNone\t0\tFFFFFFFF\n");
         CmdLoad(&FQ5GameData::ParseBannedWords, "kind\ttext\nword\tdarn\nreplacement\t***\n");
         // The player (500) at (1, 2, 3); a player (700) and an NPC (701) to select.
         Controller = CmdNewObject<APlayerController>();
@@ -389,6 +391,17 @@ TEST_F(FChatCommandTest, NumberedCommandsByArgumentsAndTarget) {
         {"command 109", "/beyond", 0, CHATLINE_Ran, "NetUserCommand(109)", ""},
         {"unknown word", "/nosuchword", 0, CHATLINE_Nothing, "", ""},
         {"petition cancel", "/cancelpetition", 0, CHATLINE_Ran, "NetPetitionCancel()", ""},
+        // Attacking and targeting go through the console's targeting requests.
+        {"attack with nothing selected", "/attack", 0, CHATLINE_Nothing, "", ""},
+        {"attack the selected NPC (not forced: a target request)", "/attack", 701, CHATLINE_Ran, "NetTarget(701, 1, 2, 3, 0)", ""},
+        {"attack holding Shift", "/standattack", 701, CHATLINE_Ran, "NetTarget(701, 1, 2, 3, 1)", ""},
+        {"target by name without a pawn", "/target Ann", 0, CHATLINE_Nothing, "", ""},
+        {"target by name without a name", "/target", 0, CHATLINE_Nothing, "", "needs-argument"},
+        {"next target without a targeted pawn", "/nexttarget", 701, CHATLINE_Ran, "NetFindNextObject(200, -1)", ""},
+        {"nearest target", "/nearest", 0, CHATLINE_Ran, "NetFindNearestObject(200, -1)", ""},
+        {"named action on a name", "/namedaction Bob", 0, CHATLINE_Ran, "NetNamedPlayerAction(Bob)", ""},
+        {"named action on the selected player", "/namedaction", 700, CHATLINE_Ran, "NetNamedPlayerAction(Ann)", ""},
+        {"named action on nobody", "/namedaction", 701, CHATLINE_Nothing, "", "act-on-whom"},
     };
     for (const FCase& C : Cases) {
         SCOPED_TRACE(C.Name);

@@ -46,6 +46,7 @@ enum {
 constexpr DWORD ChatNumMissingArgColor = 0xFFB09B79;
 constexpr DWORD ChatNumMessageColor = 0xFFFFFFFF;  // the game data's colour wins
 const TCHAR* const ChatNumTooLongLine = TEXT("That argument is too long.");
+constexpr INT ChatNumTargetRange = 200;  // next and nearest target
 
 // Numbers of the table that go to the server as user commands.
 const INT ChatNumUserCommands[] = {52, 61, 62, 72, 73, 74, 76, 77, 81, 82, 83, 88, 89, 90, 92, 93, 96, 99, 100, 102};
@@ -209,13 +210,53 @@ EChatLineResult ZCChatWnd::RunNumberedCommand(INT Type) {
         Console->RequestTrade(Target->ID);
         return CHATLINE_Ran;
     }
-    case 12:
+    case 8:
+    case 10: {
+        // Attack the selected target from the player's place; 10 holds Shift.
+        User* Target = Console->GetSelectedActor();
+        FLOAT X = 0.f, Y = 0.f, Z = 0.f;
+        if (!Target || !Console->GetPlayerInfo() || !Console->GetPlayerPawnLocation(X, Y, Z)) return CHATLINE_Nothing;
+        Console->RequestAttack(Target->ID, X, Y, Z, 0, Type == 10 ? 1 : 0);
+        return CHATLINE_Ran;
+    }
+    case 12: {
+        const INT Got = RequiredArg(Arg);
+        if (Got != CHATNUM_ARG_Ok) return ArgFailure(Got);
+        // Only a character shown by a pawn can be targeted.
+        User* Named = Console->GetUserByName(*Arg);
+        if (!Named || !Named->Pawn) return CHATLINE_Nothing;
+        Console->RequestTargetByID(Named->ID);
+        return CHATLINE_Ran;
+    }
+    case 13: {
+        APawn* Current = Console->GetSelectedActorPointer();
+        Console->TargetNext(ChatNumTargetRange, Current ? Current->ObjectID : -1);
+        return CHATLINE_Ran;
+    }
+    case 14:
+        Console->TargetNearest(ChatNumTargetRange, -1);
+        return CHATLINE_Ran;
+    case 85: {
+        Arg = FirstArg();
+        if (Arg.IsEmpty()) {
+            User* Target = ChatNumPlayerTarget(Console);
+            if (!Target) {
+                SystemMessage(CHATNUM_MSG_NamedPlayerWhom);
+                return CHATLINE_Nothing;
+            }
+            Arg = Target->GetName();
+        }
+        Q5ParamStack Stack(ChatNumStackCells);
+        Stack.PushBack(Arg);
+        Console->RequestNamedPlayerAction(&Stack);
+        return CHATLINE_Ran;
+    }
     case 24:
     case 25:
     case 26:
     {
-        // Targeting by name and skills by name wait for their console operations; the
-        // argument is still checked so the player hears of a missing or over-long one.
+        // Skills by name wait for the game data's command table of skills; the argument is
+        // still checked so the player hears of a missing or over-long one.
         const INT Got = RequiredArg(Arg);
         return ArgFailure(Got);
     }
@@ -402,13 +443,8 @@ EChatLineResult ZCChatWnd::RunNumberedCommand(INT Type) {
         return CHATLINE_Ran;
     }
     case 1:
-    case 8:
-    case 10:
-    case 13:
-    case 14:
     case 15:
     case 80:
-    case 85:
         // These wait for console operations and windows not in the interface yet.
         return CHATLINE_Nothing;
     default: break;
