@@ -509,6 +509,12 @@ INT FQ5GameData::GetCommandType(const TCHAR* Token) const {
     return It != CommandWords.end() ? It->second : COMMAND_Unknown;
 }
 
+INT FQ5GameData::GetCommandTypeFromAction(const TCHAR* Word) const {
+    if (!Word || !*Word) return COMMAND_Unknown;
+    auto It = CommandWords.find(FString(Word).Caps());
+    return It != CommandWords.end() ? It->second : COMMAND_Unknown;
+}
+
 INT FQ5GameData::ParseNpcNames(const FString& Text, const TCHAR* SourceName) {
     return ParseIdNames(Text, SourceName, NpcNames);
 }

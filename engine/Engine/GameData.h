@@ -305,6 +305,9 @@ public:
     // The command number of a slash line's first token ('/' or the full-width U+FF0F in front,
     // three, two or one of them); COMMAND_Unknown for a null token or an unknown word.
     INT GetCommandType(const TCHAR* Token) const;
+    // The command number of a bare command word (an action's word, no slash in front);
+    // COMMAND_Unknown for a null or unknown word.
+    INT GetCommandTypeFromAction(const TCHAR* Word) const;
     INT ParseCommands(const FString& Text, const TCHAR* SourceName);
 
     // The warning text shown by the warning state (empty: none) and the licence texts.

@@ -518,3 +518,36 @@ TEST_F(FChatCommandTest, CommandNumbersWithoutArguments) {
 }
 
 }  // namespace
+
+// A script's chat natives reach the chat window: its command runs as relayed text (chat and
+// numbered commands, never an engine command), an action word runs its command, and the
+// input line takes a text.
+TEST_F(FChatCommandTest, ScriptNativesReachTheChatWindow) {
+    ASSERT_NE(UObject::LoadPackage(nullptr, TEXT("Velpane")), nullptr);
+    UUIScript* Script = MakeTestScript(TEXT("RecordScript"), "S");
+    ASSERT_NE(Script, nullptr);
+    SetBuilderLevel(1);
+    struct FCase {
+        const char* Native;
+        const char* Text;
+        const char* Sent;
+        const char* Shown;
+    } const Cases[] = {
+        {"ExecuteCommand", "/invite Bob", "NetInviteParty(Bob, 0)", ""},
+        {"ExecuteCommand", "hello there", "NetSendChat(0, hello there, )", ""},
+        {"ExecuteCommand", "///stat fps", "", "That command can only be typed in the chat box."},
+        {"ExecuteCommandFromAction", "partyrooms", "NetPartyRoomList(1, -1, 1)", ""},
+        {"ExecuteCommandFromAction", "nosuchword", "", ""},
+    };
+    for (const FCase& C : Cases) {
+        SCOPED_TRACE(std::string(C.Native) + " " + C.Text);
+        Forget();
+        ASSERT_TRUE(FScriptCall(Script, *Wide(C.Native)).Str(*Wide(C.Text)).Invoke());
+        EXPECT_EQ(Sent(), C.Sent);
+        EXPECT_EQ(Shown(), C.Shown);
+        EXPECT_EQ(Engine->Client->GetViewport(0)->Calls.Num(), 0);
+    }
+    ASSERT_TRUE(FScriptCall(Script, TEXT("SetChatMessage")).Str(TEXT("/invite ")).Invoke());
+    ASSERT_NE(Chat->GetEditBox(), nullptr);
+    EXPECT_STREQ(ToUtf8(Chat->GetEditBox()->GetString()).c_str(), "/invite ");
+}

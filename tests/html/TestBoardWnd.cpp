@@ -4,8 +4,10 @@
 #include "GameData.h"
 #include "TestConsoleSupport.h"
 #include "UnNetwork.h"
+#include "UnScript.h"
 #include "WinMessages.h"
 #include "ZBoardWnd.h"
+#include "ZHtmlViewer.h"
 #include "ZIcon.h"
 #include "ZTabControl.h"
 
@@ -223,6 +225,47 @@ TEST_F(FRootBoardTest, BoardEventShowsThePageAndEndsTheRequests) {
     EXPECT_EQ(ToUtf8(Board->GetBoardLink(7)), "bypass _bbswrite");
     EXPECT_EQ(Console->ShowBoardPage(0, nullptr), 1);
     EXPECT_FALSE(Board->IsShowWindow());
+}
+
+// A script opens the board on a page kind: the request, the board shown, that tab in front;
+// a kind without a tab asks for nothing and moves no tab.
+TEST_F(FRootBoardTest, ScriptOpensTheBoardOnAPageKind) {
+    ASSERT_NE(UObject::LoadPackage(nullptr, TEXT("Velpane")), nullptr);
+    UUIScript* Script = MakeTestScript(TEXT("RecordScript"), "S");
+    ASSERT_NE(Script, nullptr);
+    // The tabs take their titles from the game data: the root is made again with them.
+    GQ5GameData.ParseSystemStrings(TEXT("id\ttext\n377\tt0\n379\tt1\n381\tt2\n382\tt3\n403\tt4\n904\tt6\n905\tt5\n"),
+                                   TEXT("board test"));
+    Console->DestroyInGameRootWnd();
+    ASSERT_TRUE(Console->CreateInGameRootWnd());
+    Root = Console->GetInGameConsole();
+    Board = dynamic_cast<ZCBoardWnd*>(Root->GetWnd(CWND_Board));
+    ASSERT_NE(Board, nullptr);
+    ASSERT_EQ(Board->GetTabControl()->GetTabCount(), BOARDREQ_Count);
+    Board->HideWindow();
+    Net->ClearRequests();
+    ASSERT_TRUE(FScriptCall(Script, TEXT("OpenBBS")).Int(BOARDREQ_Memo).Invoke());
+    ASSERT_EQ(Net->Requests.Num(), 1);
+    EXPECT_EQ(ToUtf8(Net->Requests[0].Describe()), "NetBypassToServer(\"_bbsmemo\")");
+    EXPECT_TRUE(Board->IsShowWindow());
+    ASSERT_NE(Board->GetTabControl(), nullptr);
+    EXPECT_EQ(Board->GetTabControl()->GetTopIndex(), BOARDREQ_Memo);
+
+    Net->ClearRequests();
+    ASSERT_TRUE(FScriptCall(Script, TEXT("OpenBBS")).Int(9).Invoke());
+    EXPECT_EQ(Net->Requests.Num(), 0);
+    EXPECT_EQ(Board->GetTabControl()->GetTopIndex(), BOARDREQ_Memo);
+
+    // The server's answer: a ready page shows in the board's viewer and ends the request.
+    Board->OpenBBS(BOARDREQ_Home);
+    EXPECT_TRUE(Board->IsPending());
+    Q5ParamStack Stack = PageStack(TEXT(""), TEXT("<html><body>Notices</body></html>"));
+    EXPECT_EQ(Console->ShowBoardPage(1, &Stack), 1);
+    ZCHtmlViewer* Viewer = dynamic_cast<ZCHtmlViewer*>(Board->GetViewer());
+    ASSERT_NE(Viewer, nullptr);
+    EXPECT_NE(Viewer->GetPage(), nullptr);
+    EXPECT_FALSE(Board->IsPending());
+    GQ5GameData.Clear();
 }
 
 // The mail notice button asks the board for the mail list.

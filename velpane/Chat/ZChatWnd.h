@@ -179,7 +179,7 @@ public:
     void InitWndSize(INT Height);
 
     // ---- Members ----
-    void SetStringInEditBox(const TCHAR* Text);
+    void SetStringInEditBox(const TCHAR* Text) override;
     // The filter window closed (OK or Cancel): the flags it stored reach the lists.
     void SetShowFilterWnd(INT bClosed) override;
     INT IsFilterClosed() const { return m_bFilterClosed; }

@@ -298,6 +298,8 @@ public:
     virtual ~ZConsoleBoardWindow() = default;
     // Sends the board command of a page kind (0 home ... 6 friends); 1 when sent.
     virtual INT OpenBBS(INT Kind) = 0;
+    // Shows the board with the page kind's tab in front (without telling the tab's owner).
+    virtual void ShowBoardTab(INT Kind) = 0;
     // The links the server sent with a page (each cut to BOARD_LINK_UNITS - 1 characters);
     // the answer has come, so nothing is pending any more.
     virtual void SetBoardLinks(const TCHAR* const (&Links)[BOARD_LINK_COUNT]) = 0;
@@ -398,6 +400,8 @@ public:
     virtual INT ExecuteChatLine(const TCHAR* Text, INT Source) = 0;
     // A numbered chat command given by number alone (no arguments).
     virtual INT ExecuteChatCommandNumber(INT Type) = 0;
+    // The input line's text, as the player would have typed it.
+    virtual void SetStringInEditBox(const TCHAR* Text) = 0;
     // Someone whispered to the player: the newest whisper partner.
     virtual void AddWhisperName(const TCHAR* Name) = 0;
     // One line in Color (0xAARRGGBB) of ChatType; Kind is the system line's kind (type 5).

@@ -205,3 +205,32 @@ INT ZConsoleWnd::SendChatMsgToServer(INT ChatType, const TCHAR* Text, const TCHA
     return 0;
     unguard;
 }
+
+// ---- The chat window for the scripts -----------------------------------------------------
+
+INT ZConsoleWnd::ExecuteChatCommand(const FString& Text) {
+    ZCConsole* Root = GetInGameConsole();
+    ZConsoleChatWindow* Chat = Root ? Root->GetChatWindow() : nullptr;
+    // A script's text may carry what the server sent: it runs as relayed text, so it can
+    // chat or run numbered commands but never reach the engine's console.
+    return Chat ? Chat->ExecuteChatLine(*Text, CHATSRC_Engine) : 0;
+}
+
+INT ZConsoleWnd::ExecuteChatCommandFromAction(const FString& Word) {
+    ZCConsole* Root = GetInGameConsole();
+    ZConsoleChatWindow* Chat = Root ? Root->GetChatWindow() : nullptr;
+    return Chat ? Chat->ExecuteChatCommandNumber(GQ5GameData.GetCommandTypeFromAction(*Word)) : 0;
+}
+
+void ZConsoleWnd::SetChatInputText(const FString& Text) {
+    ZCConsole* Root = GetInGameConsole();
+    if (ZConsoleChatWindow* Chat = Root ? Root->GetChatWindow() : nullptr) Chat->SetStringInEditBox(*Text);
+}
+
+void ZConsoleWnd::OpenBoard(INT Kind) {
+    ZCConsole* Root = GetInGameConsole();
+    ZConsoleBoardWindow* Board = Root ? dynamic_cast<ZConsoleBoardWindow*>(Root->GetWnd(CWND_Board)) : nullptr;
+    if (!Board) return;
+    Board->OpenBBS(Kind);
+    Board->ShowBoardTab(Kind);
+}

@@ -961,6 +961,12 @@ public:
     // 1 when the page is 0-9 and became current (UI event 60 "ShortcutPage=<page>"), else 0
     // and nothing changes.
     INT SetShortcutPage(INT Page) override;
+    // The in-game root's chat window runs a script's line as relayed text, the command of an
+    // action word, or takes the input line's text (ZConsoleChat.cpp).
+    INT ExecuteChatCommand(const FString& Text) override;
+    INT ExecuteChatCommandFromAction(const FString& Word) override;
+    void SetChatInputText(const FString& Text) override;
+    void OpenBoard(INT Kind) override;
     // The shortcut record registered for the slot (AddShortCutItem), null when none.
     const ZItemInfo* GetShortcutItem(INT Slot) const { return m_ShortcutItemMap.Find(Slot); }
     // The slot's shortcut used; 0 for an empty slot.

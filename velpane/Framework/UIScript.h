@@ -136,6 +136,8 @@ public:
     void execSetTabQuestWnd(FFrame& Stack, RESULT_DECL);
     void execSetChatMessage(FFrame& Stack, RESULT_DECL);
     void execExecuteCommand(FFrame& Stack, RESULT_DECL);
+    void execExecuteCommandFromAction(FFrame& Stack, RESULT_DECL);
+    void execOpenBBS(FFrame& Stack, RESULT_DECL);
     // The in-game windows' default layout; an action id run as the player chose it.
     void execSetDefaultPosition(FFrame& Stack, RESULT_DECL);
     void execDoAction(FFrame& Stack, RESULT_DECL);

@@ -310,6 +310,15 @@ public:
     // The hot bar's current page: 0-9 become current and raise UI event 60 with
     // "ShortcutPage=<page>"; any other page changes nothing (0).
     virtual INT SetShortcutPage(INT /*Page*/) { return 0; }
+    // The chat window, when the game has one: a line run as the interpreter runs relayed
+    // text (chat, builder and numbered commands; no client commands), the chat command of an
+    // action word, and the text of the input line. 0 / nothing without a chat window.
+    virtual INT ExecuteChatCommand(const FString& /*Text*/) { return 0; }
+    virtual INT ExecuteChatCommandFromAction(const FString& /*Word*/) { return 0; }
+    virtual void SetChatInputText(const FString& /*Text*/) {}
+    // The community board asks for a page kind (0 home ... 6 friends) and shows itself with
+    // that tab in front; nothing without a board.
+    virtual void OpenBoard(INT /*Kind*/) {}
 
 protected:
     ZConsoleServices() = default;

@@ -101,7 +101,7 @@ INT ZCBoardWnd::WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
     case BOARDWND_BUTTON_ID: return OnLinkButton();
     case BOARDWND_TAB_ID:
         // A tab the player picks while the board is an icon asks for nothing.
-        if (!IsMinimizedWindow()) OpenBBS((INT)LParam);
+        if (!IsMinimizedWindow() && !m_bQuietTabs) OpenBBS((INT)LParam);
         return 1;
     default: return 0;
     }
@@ -121,6 +121,17 @@ INT ZCBoardWnd::OpenBBS(INT Kind) {
     const FBoardTabRow* Row = GetBoardTabRow(Kind);
     if (!Row) return 0;
     return SendBoardCommand(Row->Command);
+    unguard;
+}
+
+void ZCBoardWnd::ShowBoardTab(INT Kind) {
+    guard(ZCBoardWnd::ShowBoardTab);
+    // Showing the tab row puts its last tab in front again and tells us; that would ask for
+    // the old tab's page after the one just asked for, and its answer would replace the page.
+    m_bQuietTabs = 1;
+    ShowWindow();
+    if (m_pTabCtrl && GetBoardTabRow(Kind)) m_pTabCtrl->SetTopOrder(Kind, 0);
+    m_bQuietTabs = 0;
     unguard;
 }
 

@@ -67,6 +67,7 @@ public:
     // The command of the kind through the console's page link commands, the viewer as the
     // page; a sent command (result 1) is pending. Other kinds send nothing.
     INT OpenBBS(INT Kind) override;
+    void ShowBoardTab(INT Kind) override;
     void SetBoardLinks(const TCHAR* const (&Links)[BOARD_LINK_COUNT]) override;
     // A non-null text goes to the viewer.
     void ShowBoardHtml(const TCHAR* Page) override;
@@ -92,6 +93,7 @@ private:
     UTexture* m_pBackTexture2 = nullptr;
     ZCButton* m_pButton = nullptr;
     ZCTabControl* m_pTabCtrl = nullptr;
+    UBOOL m_bQuietTabs = 0;  // while ShowBoardTab shows the board: tab notices ask for nothing
     TCHAR m_Links[BOARD_LINK_COUNT][BOARD_LINK_UNITS] = {};
     UBOOL m_bPending = 0;
 };

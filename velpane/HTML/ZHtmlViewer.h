@@ -19,7 +19,9 @@
 
 #include <memory>
 
+#include "HtmlBoardPage.h"
 #include "HtmlObject.h"
+#include "ZBoardWnd.h"
 #include "ZConsole.h"
 #include "ZScrollWnd.h"
 #include "ZWndRef.h"
@@ -181,10 +183,15 @@ public:
 
 // The community board's viewer: while a board request is unanswered (at most 10 seconds)
 // further server links are ignored.
-class ZCBBSHtmlViewer : public ZCHtmlViewer {
+class ZCBBSHtmlViewer : public ZCHtmlViewer, public IBoardPageViewer {
     DECLARE_CLASS(ZCBBSHtmlViewer, ZCHtmlViewer, 0, Velpane)
 public:
     ZCBBSHtmlViewer() = default;
+
+    // A board page text from the server: ready HTML is shown at once; numbered parts are
+    // gathered until their page is whole. A shown page ends the pending request; an edit page
+    // puts the writer, title and content into its form controls.
+    void ShowBoardPage(const TCHAR* Text) override;
 
     INT WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) override;
     INT OnCreate() override;
@@ -203,6 +210,7 @@ public:
 
 private:
     void SendBoardLink(const TCHAR* Text, UBOOL bSound);
+    FBoardPageAssembler m_BoardPage;
     UBOOL m_bPending = 0;
     INT m_TimerID = 0;
 };

@@ -15,6 +15,8 @@
 VELPANE_CONSOLE_WINDOW(ZCNPCHtmlViewer)
 VELPANE_CONSOLE_WINDOW(ZCTutorialViewerWnd)
 VELPANE_CONSOLE_WINDOW(ZCTestHtmlViewer)
+// The board window makes its viewer by this name.
+VELPANE_CONSOLE_WINDOW(ZCBBSHtmlViewer)
 
 // The host's way to show one of our pages (its scenario command "htmlpage"): the NPC viewer of
 // the in-game root opens the page of the pages folder and shows itself. 1 when it did.
@@ -29,6 +31,30 @@ extern "C" DLL_EXPORT INT VelpaneShowNPCPage(const TCHAR* FileName) {
 }
 
 // ==== Board viewer ========================================================================
+
+void ZCBBSHtmlViewer::ShowBoardPage(const TCHAR* Text) {
+    guard(ZCBBSHtmlViewer::ShowBoardPage);
+    FBoardPage Page;
+    if (!m_BoardPage.Take(Text, Page)) return;
+    SetPending(0);
+    LoadHtmlFormString(*Page.Html);
+    if (Page.Kind != BOARDPAGE_Edit) return;
+    // The values go into the controls as plain text, never through the page's markup.
+    INT EditIndex = 0;
+    for (ZControl* Control : GetControls()) {
+        if (ZCHtmlEdit* Edit = Cast<ZCHtmlEdit>(Control)) {
+            const INT Field = Page.EditValueFor(EditIndex++);
+            const FString* Value = Field == BOARDFIELD_Writer ? &Page.Writer : Field == BOARDFIELD_Title ? &Page.Title : nullptr;
+            if (Value) {
+                Edit->Clear();
+                Edit->SetString(**Value, 1);
+            }
+        } else if (ZCHtmlMultiEdit* Multi = Cast<ZCHtmlMultiEdit>(Control)) {
+            if (Page.bHasContent) Multi->SetString(*Page.Content);
+        }
+    }
+    unguard;
+}
 
 INT ZCBBSHtmlViewer::OnCreate() {
     guard(ZCBBSHtmlViewer::OnCreate);

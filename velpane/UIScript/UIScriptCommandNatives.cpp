@@ -45,8 +45,8 @@ void UUIScript::execSetChatMessage(FFrame& Stack, RESULT_DECL) {
     P_GET_STR(Text);
     P_FINISH;
     const FString Bounded = ZBoundText(Text, UIScriptCmdChatUnits);
-    // The chat window's input line takes the text once the chat window is built; the
-    // scripts hear of it now.
+    // The chat window's input line takes the text, and the scripts hear of it.
+    if (GConsoleServices) GConsoleServices->SetChatInputText(Bounded);
     Q5ParamStack Params(10);
     Params.PushBack(Bounded);
     if (GConsoleServices) GConsoleServices->ExecuteUIEventWithStack(UIScriptCmdChatEventID, &Params);
@@ -59,9 +59,28 @@ void UUIScript::execExecuteCommand(FFrame& Stack, RESULT_DECL) {
     P_FINISH;
     // The reload runs at the XML UI's next tick, never inside this call: the caller's own
     // window is among those rebuilt.
-    // Any other text is a typed chat line, which needs the chat window; without one nothing
-    // happens.
-    if (Command.Caps().ExactEquals(TEXT("///RELOADUI")) && GConsoleServices) GConsoleServices->RequestReloadUI();
+    // Any other text is a chat line for the chat window; without one nothing happens.
+    if (!GConsoleServices) return;
+    if (Command.Caps().ExactEquals(TEXT("///RELOADUI"))) GConsoleServices->RequestReloadUI();
+    else GConsoleServices->ExecuteChatCommand(Command);
+    unguard;
+}
+
+// The community board: the page kind's request, then the board with that tab in front.
+void UUIScript::execOpenBBS(FFrame& Stack, RESULT_DECL) {
+    guard(UUIScript::execOpenBBS);
+    P_GET_INT(Kind);
+    P_FINISH;
+    if (GConsoleServices) GConsoleServices->OpenBoard(Kind);
+    unguard;
+}
+
+// The chat command the game data gives the action's word, as the chat window runs it.
+void UUIScript::execExecuteCommandFromAction(FFrame& Stack, RESULT_DECL) {
+    guard(UUIScript::execExecuteCommandFromAction);
+    P_GET_STR(Action);
+    P_FINISH;
+    if (GConsoleServices) GConsoleServices->ExecuteChatCommandFromAction(Action);
     unguard;
 }
 
@@ -107,6 +126,8 @@ IMPLEMENT_NATIVE(UUIScript, SetTabActionWnd, SP::Int(TEXT("X"), CPF_OptionalParm
 IMPLEMENT_NATIVE(UUIScript, SetTabQuestWnd, SP::Int(TEXT("X"), CPF_OptionalParm), SP::Int(TEXT("Y"), CPF_OptionalParm))
 IMPLEMENT_NATIVE(UUIScript, SetChatMessage, SP::Str(TEXT("Text")))
 IMPLEMENT_NATIVE(UUIScript, ExecuteCommand, SP::Str(TEXT("Command")))
+IMPLEMENT_NATIVE(UUIScript, ExecuteCommandFromAction, SP::Str(TEXT("Action")))
+IMPLEMENT_NATIVE(UUIScript, OpenBBS, SP::Int(TEXT("Kind")))
 IMPLEMENT_NATIVE(UUIScript, SetDefaultPosition)
 IMPLEMENT_NATIVE(UUIScript, DoAction, SP::Int(TEXT("ActionID")))
 IMPLEMENT_NATIVE(UUIScript, GetScript, SP::Str(TEXT("WindowName")), SP::Object(SP::Return, CPF_ReturnParm))
