@@ -275,6 +275,7 @@ TEST_F(FRootBoardTest, MailButtonOpensTheMailList) {
     ASSERT_EQ(Net->Requests.Num(), 1);
     EXPECT_EQ(ToUtf8(Net->Requests[0].Describe()), "NetBypassToServer(\"_maillist_0_1_0_\")");
     EXPECT_TRUE(Board->IsPending());
+    EXPECT_TRUE(Board->IsShowWindow());
 }
 
 }  // namespace

@@ -93,10 +93,12 @@ void ZCConsole::RunEffectAction(INT EffectType, INT Data) {
         if (Root) Root->ShowMainWnd(ConsoleRootQuestTab, 1);
         break;
     case EFFECT_Mail:
-        // The mail list opens in the community board: its page comes with the server's
-        // answer. Without a board the click only hides the button.
-        if (ZConsoleBoardWindow* Board = Root ? dynamic_cast<ZConsoleBoardWindow*>(Root->GetWnd(CWND_Board)) : nullptr)
+        // The mail list opens in the community board, shown on its mail tab: its page comes
+        // with the server's answer. Without a board the click only hides the button.
+        if (ZConsoleBoardWindow* Board = Root ? dynamic_cast<ZConsoleBoardWindow*>(Root->GetWnd(CWND_Board)) : nullptr) {
             Board->OpenBBS(ConsoleRootMailBoardKind);
+            Board->ShowBoardTab(ConsoleRootMailBoardKind);
+        }
         break;
     default: break;
     }
