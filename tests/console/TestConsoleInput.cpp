@@ -198,7 +198,7 @@ TEST_F(FConsoleInputTest, EachKeyReachesTheWindowsOrItsBindingAsTheTableSays) {
         SCOPED_TRACE(C.Why);
         ZCInputTestWnd* Target = nullptr;
         if (C.Focus != FOCUS_None)
-            Target = AddWnd(TEXT("Target"), C.Focus == FOCUS_Plain ? 0 : 1, C.Focus == FOCUS_HiddenEdit ? 0 : ZWS_SHOW);
+            Target = AddWnd(TEXT("Target"), C.Focus == FOCUS_Plain ? 0 : 1, C.Focus == FOCUS_HiddenEdit ? 0u : (DWORD)ZWS_SHOW);
         if (Target) Target->SetFocus();
         ZCHNTestWnd* Modal = nullptr;
         if (C.bModal) {

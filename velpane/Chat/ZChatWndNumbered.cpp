@@ -28,7 +28,6 @@ namespace {
 constexpr INT ChatNumStackCells = 10;
 constexpr DWORD ChatNumUserCommandLimit = 0x10000000;
 constexpr INT ChatNumRange = 200;  // targeting and pick-up radius
-constexpr INT ChatNumPartyRoomEvent = 53;
 constexpr INT ChatNumShortcutPages = 10, ChatNumShortcutSlots = 12;
 
 // System messages.
@@ -301,17 +300,9 @@ EChatLineResult ZCChatWnd::RunNumberedCommand(INT Type) {
         return CHATLINE_Ran;
     }
     case 19: Console->RequestPrivateStoreManage(); return CHATLINE_Ran;
-    case 20: {
-        if (Net) {
-            Q5ParamStack Stack(ChatNumStackCells);
-            Stack.PushBack(1);
-            Stack.PushBack(-1);
-            Stack.PushBack(1);
-            Net->NetPartyRoomList(&Stack);
-        }
-        Console->ExecuteUIEvent(ChatNumPartyRoomEvent);
+    case 20:
+        Console->OpenPartyRooms();
         return CHATLINE_Ran;
-    }
     case 30: {
         User* Target = ChatNumPlayerTarget(Console);
         if (!Target) {

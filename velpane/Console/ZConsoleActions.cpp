@@ -28,7 +28,7 @@ constexpr INT ConsoleActionsMsgNotPlayer = 144;
 constexpr INT ConsoleActionsMsgChannelNotPlayer = 50;
 constexpr INT ConsoleActionsDialogID = 88;
 constexpr INT ConsoleActionsDialogMsg = 1722;
-constexpr INT ConsoleActionsPartyRoomEvent = 53;
+constexpr INT ConsoleActionsPartyRoomEvent = 53;  // the party-matching window
 
 // Action ids.
 enum EConsoleAction {
@@ -79,7 +79,18 @@ INT ZConsoleWnd::DoAction(INT ActionID, INT PK, INT Shift) {
         Line.ChatType = CHAT_Normal;
         FileChatLine(Line);
     };
-    auto NameStack = [](Q5ParamStack& Stack, const User* U) { Stack.PushBack(FString(U->GetName())); };
+    // A request with the target player's name, or the note when the target is no player.
+    auto ForPlayer = [&](INT (ZConsoleWnd::*Request)(Q5ParamStack*), UBOOL bLooting) -> INT {
+        if (!ConsoleActionsIsPlayer(Target)) {
+            NotAPlayerNote();
+            return 1;
+        }
+        Q5ParamStack Stack(10);
+        Stack.PushBack(FString(Target->GetName()));
+        if (bLooting) Stack.PushBack(GQ5PartyLooting);
+        (this->*Request)(&Stack);
+        return 0;
+    };
 
     switch (ActionID) {
     case CA_Attack: {
@@ -112,49 +123,19 @@ INT ZConsoleWnd::DoAction(INT ActionID, INT PK, INT Shift) {
         return 0;
     }
     case CA_PartyInvite:
-        if (!ConsoleActionsIsPlayer(Target)) {
-            NotAPlayerNote();
-            return 1;
-        } else {
-            Q5ParamStack Stack(10);
-            NameStack(Stack, Target);
-            Stack.PushBack(GQ5PartyLooting);
-            RequestInviteParty(&Stack);
-            return 0;
-        }
+        return ForPlayer(&ZConsoleWnd::RequestInviteParty, 1);
     case CA_LeaveParty: {
         Q5ParamStack Stack(10);
         RequestWithdrawParty(&Stack);
         return 0;
     }
     case CA_ExpelFromParty:
-        if (!ConsoleActionsIsPlayer(Target)) {
-            NotAPlayerNote();
-            return 1;
-        } else {
-            Q5ParamStack Stack(10);
-            NameStack(Stack, Target);
-            RequestOustPartyMember(&Stack);
-            return 0;
-        }
+        return ForPlayer(&ZConsoleWnd::RequestOustPartyMember, 0);
     case CA_SellStore:
         RequestPrivateStoreManage();
         return 0;
-    case CA_PartyRooms: {
-        // The party-room list (all rooms, any level, page 1), then the party-matching window.
-        UQ5NetworkHandler* Net = GetNetworkHandler();
-        INT Result = 1;
-        if (Net) {
-            Result = 0;
-            Q5ParamStack Stack(10);
-            Stack.PushBack(1);
-            Stack.PushBack(-1);
-            Stack.PushBack(1);
-            Net->NetPartyRoomList(&Stack);
-        }
-        ExecuteUIEvent(ConsoleActionsPartyRoomEvent);
-        return Result;
-    }
+    case CA_PartyRooms:
+        return OpenPartyRooms() ? 0 : 1;
     case CA_PickUp:
         RequestPickUpNearestItem(ConsoleActionsPickUpRange, -1);
         return 0;
@@ -176,15 +157,7 @@ INT ZConsoleWnd::DoAction(INT ActionID, INT PK, INT Shift) {
         return 0;
     }
     case CA_NamedPlayer:
-        if (!ConsoleActionsIsPlayer(Target)) {
-            NotAPlayerNote();
-            return 1;
-        } else {
-            Q5ParamStack Stack(10);
-            NameStack(Stack, Target);
-            RequestNamedPlayerAction(&Stack);
-            return 0;
-        }
+        return ForPlayer(&ZConsoleWnd::RequestNamedPlayerAction, 0);
     case CA_ReplayRecord:
         if (FQ5ReplayManager* Replay = GetReplayManager()) Replay->OnSaveStartStop();
         return 1;
@@ -194,7 +167,7 @@ INT ZConsoleWnd::DoAction(INT ActionID, INT PK, INT Shift) {
             return 1;
         } else {
             Q5ParamStack Stack(10);
-            NameStack(Stack, Target);
+            Stack.PushBack(FString(Target->GetName()));
             RequestExAskJoinMPCC(&Stack);
             return 0;
         }
@@ -224,5 +197,18 @@ INT ZConsoleWnd::DoAction(INT ActionID, INT PK, INT Shift) {
     Stack.PushBack(Shift);
     RequestActionUse(&Stack);
     return 0;
+    unguard;
+}
+
+INT ZConsoleWnd::OpenPartyRooms() {
+    guard(ZConsoleWnd::OpenPartyRooms);
+    Q5ParamStack Stack(10);
+    Stack.PushBack(1);
+    Stack.PushBack(-1);
+    Stack.PushBack(1);
+    const UBOOL bSent = GetNetworkHandler() != nullptr;
+    RequestPartyRoomList(&Stack);
+    ExecuteUIEvent(ConsoleActionsPartyRoomEvent);
+    return bSent;
     unguard;
 }

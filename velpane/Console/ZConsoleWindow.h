@@ -910,6 +910,9 @@ public:
     // Actions (ZConsoleActions.cpp): the ids the client carries out itself, every other id
     // as an action-use request (id, PK flag, Shift flag). 0 after a request.
     INT DoAction(INT ActionID, INT PK, INT Shift) override;
+    // The party-room list (all rooms, any level, page 1), then UI event 53 opens the
+    // party-matching window. 1 when the request went (action 11, chat command 20).
+    INT OpenPartyRooms();
 
     // Item checks (ZConsoleItemChecks.cpp). Whether Count may be entered for an item of
     // the class: consume type 2 takes 0 to 1,000,000, type 3 0 to 2,000,000,000; a refused

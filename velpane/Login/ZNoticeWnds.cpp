@@ -29,7 +29,7 @@ UBOOL NoticeWarningFollows(INT Flags) { return (Flags & NOTICE_FLAG_WarningFollo
 
 // The single OK button sits in the middle: half the width minus half the button, rounded.
 INT NoticeOKButtonX(const ZCWnd* Page) {
-    return (INT)std::lround(Page->GetClientRect().Width / 2.f - ZCNoticePageBase::BUTTON_W / 2.f);
+    return (INT)std::lround(Page->GetClientRect().Width / 2.f - (FLOAT)ZCNoticePageBase::BUTTON_W / 2.f);
 }
 
 }  // namespace
