@@ -92,9 +92,7 @@ protected:
         Engine->Client->TargetedActor = Actor;
     }
     std::string Sent() const {
-        std::string Out;
-        for (const FNetRequest& R : Net->Requests) Out += (Out.empty() ? "" : " ") + ToUtf8(R.Describe());
-        return Out;
+        return DescribeRequests(Net);
     }
     std::string Shown() const {
         std::string Out;

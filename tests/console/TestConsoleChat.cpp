@@ -35,9 +35,7 @@ protected:
         return Console->NpcSay(&Stack);
     }
     std::string Requests() const {
-        std::string Out;
-        for (const FNetRequest& R : Net->Requests) Out += (Out.empty() ? "" : " ") + ToUtf8(R.Describe());
-        return Out;
+        return DescribeRequests(Net);
     }
     // The last chat line as "speaker id|line|colour|type".
     std::string LastLine() const {

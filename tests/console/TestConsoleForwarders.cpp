@@ -209,9 +209,7 @@ protected:
     }
     // The recorded requests, described and joined by blanks.
     std::string Sent() const {
-        std::string Out;
-        for (const FNetRequest& R : Net->Requests) Out += (Out.empty() ? "" : " ") + ToUtf8(R.Describe());
-        return Out;
+        return DescribeRequests(Net);
     }
     UQ5NetworkHandler* Net = nullptr;
     FFwdCall Call;

@@ -59,9 +59,7 @@ protected:
         FConsoleTest::TearDown();
     }
     std::string Requests() const {
-        std::string Out;
-        for (const FNetRequest& R : Net->Requests) Out += (Out.empty() ? "" : " ") + ToUtf8(R.Describe());
-        return Out;
+        return DescribeRequests(Net);
     }
     // The shown general dialog as "first|second dialog id|text|reserved name|time bar", or
     // "none" when neither is shown.

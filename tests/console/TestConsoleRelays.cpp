@@ -87,9 +87,7 @@ protected:
         return W;
     }
     std::string Requests() const {
-        std::string Out;
-        for (const FNetRequest& R : Net->Requests) Out += (Out.empty() ? "" : " ") + ToUtf8(R.Describe());
-        return Out;
+        return DescribeRequests(Net);
     }
     UQ5NetworkHandler* Net = nullptr;
 };

@@ -63,15 +63,10 @@ protected:
         return ToUtf8(L.Line) + "|" + std::to_string(L.ChatType);
     }
     std::string Requests() const {
-        std::string Out;
-        for (const FNetRequest& R : Net->Requests) Out += (Out.empty() ? "" : " ") + ToUtf8(R.Describe());
-        return Out;
+        return DescribeRequests(Net);
     }
     INT CountLog(const char* Part) const {
-        INT N = 0;
-        for (const FString& Line : appLogHistory())
-            if (ToUtf8(Line).find(Part) != std::string::npos) N++;
-        return N;
+        return CountLogLinesHolding(Part);
     }
     UQ5NetworkHandler* Net = nullptr;
     int PawnStandIn = 0;

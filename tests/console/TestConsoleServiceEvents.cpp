@@ -45,9 +45,7 @@ protected:
         FConsoleTest::TearDown();
     }
     std::string Requests() const {
-        std::string Out;
-        for (const FNetRequest& R : Net->Requests) Out += (Out.empty() ? "" : " ") + ToUtf8(R.Describe());
-        return Out;
+        return DescribeRequests(Net);
     }
     static std::string Text(const TCHAR* T) { return T ? ToUtf8(FString(T)) : "null"; }
     UQ5NetworkHandler* Net = nullptr;

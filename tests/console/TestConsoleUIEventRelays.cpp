@@ -53,9 +53,7 @@ protected:
     }
     // The recorded requests, described and joined by blanks.
     std::string Sent() const {
-        std::string Out;
-        for (const FNetRequest& R : Net->Requests) Out += (Out.empty() ? "" : " ") + ToUtf8(R.Describe());
-        return Out;
+        return DescribeRequests(Net);
     }
     // The player (500) standing at (1, 2, 3).
     APawn* StartGame() {

@@ -46,9 +46,7 @@ protected:
         return Console->ReceiveChatEvent(&Stack);
     }
     std::string Requests() const {
-        std::string Out;
-        for (const FNetRequest& R : Net->Requests) Out += (Out.empty() ? "" : " ") + ToUtf8(R.Describe());
-        return Out;
+        return DescribeRequests(Net);
     }
     // The last chat line as "sender id|line|colour|type".
     std::string LastLine() const {

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "UnNetwork.h"
 #include "UnParamStack.h"
 #include "UnParamStackObject.h"
 #include "UnScript.h"
@@ -239,4 +240,18 @@ void FConsoleTest::DestroyTopWnd(ZCHNTestWnd* Wnd) {
     ZCVirtualWndMain* Root = Wnd->GetRoot();
     if (Handle && Root && Root->IsLiveHandle(Handle)) Root->UnRegisterVelpane(Handle);
     delete Wnd;
+}
+
+std::string DescribeRequests(const UQ5NetworkHandler* Net) {
+    std::string Out;
+    if (!Net) return Out;
+    for (const FNetRequest& R : Net->Requests) Out += (Out.empty() ? "" : " ") + ToUtf8(R.Describe());
+    return Out;
+}
+
+INT CountLogLinesHolding(const char* Part) {
+    INT N = 0;
+    for (const FString& Line : appLogHistory())
+        if (ToUtf8(Line).find(Part) != std::string::npos) N++;
+    return N;
 }

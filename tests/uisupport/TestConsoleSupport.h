@@ -48,6 +48,12 @@ public:
     std::function<void(ZCHNTestWnd*, INT)> OnTimerHook;
 };
 
+// The requests the recording network handler holds, described in order and joined by one
+// blank ("" without a handler).
+std::string DescribeRequests(const UQ5NetworkHandler* Net);
+// How many lines of the log history hold Part.
+INT CountLogLinesHolding(const char* Part);
+
 // Makes a script object of "HNTestScripts.<ClassName>" with the given log tag.
 UUIScript* MakeTestScript(const TCHAR* ClassName, const std::string& Tag);
 // The log tag of a script made by MakeTestScript.
