@@ -26,7 +26,7 @@ const FHostGreetingLine GHostGreeting[] = {
 };
 constexpr int HostGreetingSystemMsg = 34;
 constexpr DWORD HostGreetingSystemColor = 0xFFB0D8FF;
-constexpr int HostGreetingStackCells = 10;
+constexpr int HostGreetingStackCells = HostAnswerStackCells;
 
 // The account file, from the working folder (System/).
 const TCHAR* const HostAccountFile = TEXT("..\\SimServer\\Accounts.tsv");
@@ -75,33 +75,6 @@ constexpr int HostChatPlayerID = 500;
 const TCHAR* const HostChatPlayerName = TEXT("Traveller");
 constexpr int HostChatWhisperPartnerID = 600;
 constexpr int HostChatTypeTell = 2;
-
-// The party scene: the inviter, the looting kind of the party, and the players' chat lines
-// (sender object id, chat type, sender name, text).
-const TCHAR* const HostPartyInviter = TEXT("Rowan");
-constexpr int HostPartyLootingKind = 0;
-struct FHostPlayerLine {
-    int SenderID;
-    int ChatType;
-    const TCHAR* Sender;
-    const TCHAR* Text;
-};
-const FHostPlayerLine GHostPartyLines[] = {
-    {611, 2, TEXT("Rowan"), TEXT("We hunt at the old mill. Coming along?")},
-    {612, 0, TEXT("Mira"), TEXT("Good hunting, all.")},
-};
-const FHostPlayerLine HostPartyWelcome = {611, 3, TEXT("Rowan"), TEXT("Welcome aboard!")};
-
-void HostQueuePlayerLine(FHostGameServer& Server, const FHostPlayerLine& Line) {
-    Server.Answer([Line](UQ5ConsoleWnd* Console) {
-        Q5ParamStack Stack(HostGreetingStackCells);
-        Stack.PushBack(Line.SenderID);
-        Stack.PushBack(Line.ChatType);
-        Stack.PushBack(Line.Sender);
-        Stack.PushBack(Line.Text);
-        Console->ReceiveChatEvent(&Stack);
-    });
-}
 
 }  // namespace
 
@@ -164,6 +137,31 @@ void FHostGameServer::LoadAccounts() {
 
 // ---- Requests -----------------------------------------------------------------------------
 
+namespace {
+const FHostAnswerRow* GHostFirstAnswer = nullptr;
+const FHostSceneRow* GHostFirstScene = nullptr;
+}  // namespace
+
+FHostAnswerRow::FHostAnswerRow(const TCHAR* InRequest, FHostRequestAnswer InAnswer)
+    : Request(InRequest), Answer(InAnswer), Next(GHostFirstAnswer) {
+    GHostFirstAnswer = this;
+}
+
+FHostSceneRow::FHostSceneRow(const char* InName, FHostScenePlay InPlay) : Name(InName), Play(InPlay), Next(GHostFirstScene) {
+    GHostFirstScene = this;
+}
+
+void HostQueuePlayerLine(FHostGameServer& Server, const FHostPlayerLine& Line) {
+    Server.Answer([Line](UQ5ConsoleWnd* Console) {
+        Q5ParamStack Stack(HostAnswerStackCells);
+        Stack.PushBack(Line.SenderID);
+        Stack.PushBack(Line.ChatType);
+        Stack.PushBack(Line.Sender);
+        Stack.PushBack(Line.Text);
+        Console->ReceiveChatEvent(&Stack);
+    });
+}
+
 void FHostGameServer::Answer(std::function<void(UQ5ConsoleWnd*)> Event) {
     if (bDropNext) {
         bDropNext = false;
@@ -189,10 +187,9 @@ void FHostGameServer::OnRequest(const FNetRequest& Request) {
         AnswerGameStart();
     } else if (Request.Name == TEXT("NetSendChat")) {
         AnswerChat(Request.GetInt(0), Request.GetString(1), Request.GetString(2));
-    } else if (Request.Name == TEXT("NetAnswerJoinParty")) {
-        const bool bAccepted = Request.GetInt(0) == 1;
-        GLog->Logf(TEXT("Server: the party invitation was %s"), bAccepted ? TEXT("accepted") : TEXT("refused"));
-        if (bAccepted) HostQueuePlayerLine(*this, HostPartyWelcome);
+    } else {
+        for (const FHostAnswerRow* Row = GHostFirstAnswer; Row; Row = Row->Next)
+            if (Request.Name == Row->Request) Row->Answer(*this, Request);
     }
 }
 
@@ -317,16 +314,12 @@ void FHostGameServer::AnswerChat(int ChatType, const FString& Text, const FStrin
 }
 
 bool FHostGameServer::PlayScene(const std::string& Name) {
-    if (Name != "party-invite") return false;
-    Answer([](UQ5ConsoleWnd* Console) {
-        Q5ParamStack Stack(HostGreetingStackCells);
-        Stack.PushBack(HostPartyInviter);
-        Stack.PushBack(HostPartyLootingKind);
-        Console->AskJoinPartyEvent(&Stack);
-    });
-    for (const FHostPlayerLine& Line : GHostPartyLines) HostQueuePlayerLine(*this, Line);
-    GLog->Logf(TEXT("Server: %s invites the player to a party"), HostPartyInviter);
-    return true;
+    for (const FHostSceneRow* Row = GHostFirstScene; Row; Row = Row->Next)
+        if (Name == Row->Name) {
+            Row->Play(*this);
+            return true;
+        }
+    return false;
 }
 
 void FHostGameServer::Pump(UQ5ConsoleWnd* Console) {

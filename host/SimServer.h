@@ -4,7 +4,8 @@
 // layer does when a packet arrives.
 //
 // It plays the log-on road into the game and echoes chat; other requests are logged, and
-// each gets its answer here (Answer...) as the console window's game events come to exist.
+// each gets its answer as the console window's game events come to exist, in the files of
+// the server's game areas (HOST_SERVER_ANSWER and HOST_SERVER_SCENE below).
 // The log-on road:
 //   NetAuthLogin        the account file (..\SimServer\Accounts.tsv) decides: unknown account
 //                       or wrong password -> RefuseLogOn(1); blocked -> BlockedAccount(flags);
@@ -45,6 +46,46 @@ struct FHostAccount {
 // rounds over the previous value and the salt; 16 lower-case hex digits.
 FString HostPasswordHash(const TCHAR* Salt, const TCHAR* Password);
 
+class FHostGameServer;
+
+// The server's game areas (party, clan, petitions, ...) live in files of their own
+// (SimServer<Area>.cpp) and register there what they answer: a request by its name, and the
+// scenes a scenario plays with "server NAME". The core file keeps the log-on road and chat.
+using FHostRequestAnswer = void (*)(FHostGameServer& Server, const FNetRequest& Request);
+using FHostScenePlay = void (*)(FHostGameServer& Server);
+struct FHostAnswerRow {
+    FHostAnswerRow(const TCHAR* InRequest, FHostRequestAnswer InAnswer);
+    const TCHAR* Request;
+    FHostRequestAnswer Answer;
+    const FHostAnswerRow* Next;
+};
+struct FHostSceneRow {
+    FHostSceneRow(const char* InName, FHostScenePlay InPlay);
+    const char* Name;
+    FHostScenePlay Play;
+    const FHostSceneRow* Next;
+};
+#define HOST_SERVER_JOIN2(A, B) A##B
+#define HOST_SERVER_JOIN(A, B) HOST_SERVER_JOIN2(A, B)
+// HOST_SERVER_ANSWER(TEXT("NetRequestX"), Function) at namespace scope in an area's file.
+#define HOST_SERVER_ANSWER(RequestName, Function) \
+    static const FHostAnswerRow HOST_SERVER_JOIN(GHostAnswerRow, __COUNTER__)(RequestName, Function)
+// HOST_SERVER_SCENE("scene-name", Function) at namespace scope in an area's file.
+#define HOST_SERVER_SCENE(SceneName, Function) \
+    static const FHostSceneRow HOST_SERVER_JOIN(GHostSceneRow, __COUNTER__)(SceneName, Function)
+
+// One chat line of another player (sender object id, chat type, sender name, text), as the
+// server delivers it with ReceiveChatEvent at the next frame.
+struct FHostPlayerLine {
+    int SenderID;
+    int ChatType;
+    const TCHAR* Sender;
+    const TCHAR* Text;
+};
+void HostQueuePlayerLine(FHostGameServer& Server, const FHostPlayerLine& Line);
+// Cells of the parameter stacks the server's answers are built in.
+constexpr int HostAnswerStackCells = 10;
+
 class FHostGameServer : public FQ5NetServer {
 public:
     void OnRequest(const FNetRequest& Request) override;
@@ -70,11 +111,8 @@ public:
     void BlockNextLogOn(int Flags) { NextBlock = Flags; }
     void DropNextAnswer() { bDropNext = true; }
     void CloseConnection();
-    // A scene the scenario asks for ("server NAME"): false for an unknown name.
-    //   party-invite  another player (Rowan) invites the player to a party and whispers, and
-    //                 a passer-by says a line in the normal channel; the answer the player
-    //                 gives in the question dialog comes back as NetAnswerJoinParty, which the
-    //                 server logs and, when accepted, greets in the party channel.
+    // A scene the scenario asks for ("server NAME"), from the registered scenes (see
+    // HOST_SERVER_SCENE below): false for an unknown name.
     bool PlayScene(const std::string& Name);
 
     int RequestsSeen() const { return Seen; }
