@@ -337,8 +337,16 @@ void BM_HudPaintPixels(benchmark::State& State) {
     SetWindowCounters(State, H);
 }
 
+// HUD_PROFILE=N runs N frames in a function of their own before the timed loop, for an
+// instruction count of whole frames only:
+//   HUD_PROFILE=10 valgrind --tool=callgrind --toggle-collect='*HudProfileFrames*'
+//   bench_hud --benchmark_filter=BM_HudFrame/100 --benchmark_min_time=0.001
+__attribute__((noinline)) void HudProfileFrames(FHud& H, int N) {
+    for (int i = 0; i < N; i++) H.Frame();
+}
 void BM_HudFrame(benchmark::State& State) {
     FHud& H = Hud((INT)State.range(0));
+    if (const char* Frames = getenv("HUD_PROFILE")) HudProfileFrames(H, atoi(Frames));
     UCanvas* C = World().Null;
     C->ClearCalls();
     GAllocCount = 0;

@@ -87,17 +87,17 @@ INT ZConsoleWnd::HandleKeyboardInput(INT Key, LPARAM LParam) {
     (void)LParam;
     if (Key == VK_SHIFT || Key == VK_CONTROL || Key == VK_MENU) return 0;
     INT Sub1 = 0, Sub2 = 0;
-    const FString State = GetUIState();
+    // FString compares without case.
+    const FString& State = m_UIGameStateManager.GetCurrentStateName();
     if (ConsoleInputHeld(VK_MENU)) {
         Sub1 = VK_MENU;
     } else if (ZWndUtil::IsTypingKey(Key)) {
-        const FString Upper = State.Caps();
         ZCWnd* Focused = ZCWnd::GetFocusedWnd();
-        if (Upper == TEXT("GAMINGSTATE") || Upper == TEXT("OLYMPIADOBSERVERSTATE")) {
+        if (State == TEXT("GAMINGSTATE") || State == TEXT("OLYMPIADOBSERVERSTATE")) {
             if (ConsoleInputIsShownTextWnd(Focused)) return 0;
             // Typing starts a chat line: the chat edit box would take the focus and the key.
             if (!GIsEnterChatting) return 0;
-        } else if (Upper == TEXT("LOGINSTATE")) {
+        } else if (State == TEXT("LOGINSTATE")) {
             if (ConsoleInputIsShownTextWnd(Focused)) return 0;
             // The log-on box's first edit box would take the focus here; the log-on box is
             // not part of this interface, so the bindings are looked up at once.

@@ -177,9 +177,9 @@ public:
     // Shows a window the way entering a state does (recursive; see UIGameState.cpp).
     void ShowUI(ZCWnd* Wnd);
 
-    FString GetNextStateName() const { return m_NextName; }
-    FString GetCurrentStateName() const { return m_CurrentName; }
-    FString GetPrevStateName() const { return m_PrevName; }
+    const FString& GetNextStateName() const { return m_NextName; }
+    const FString& GetCurrentStateName() const { return m_CurrentName; }
+    const FString& GetPrevStateName() const { return m_PrevName; }
     UIGameState* GetCurrentState() const { return m_pCurrentState; }
     const TArray<UIGameState*>& GetStates() const { return m_States; }
 

@@ -31,10 +31,11 @@ void ZCMessageWnd::SetMessageText(const TCHAR* Text) {
     m_MessageNumber = MESSAGE_NONE;
 }
 
-FString ZCMessageWnd::GetShownText() const {
+const FString& ZCMessageWnd::ShownText() const {
+    static const FString None;
     if (m_Text.Len() || m_MessageNumber == MESSAGE_NONE) return m_Text;
     const FQ5SystemMsg* Msg = GQ5GameData.GetSystemMsg(m_MessageNumber);
-    return Msg ? Msg->Text : FString();
+    return Msg ? Msg->Text : None;
 }
 
 INT ZCMessageWnd::OnPaint(ZCGDevice* Device) {
@@ -45,7 +46,7 @@ INT ZCMessageWnd::OnPaint(ZCGDevice* Device) {
     Device->SetOrigin(m_Rect.X, m_Rect.Y);
     Device->SetClip(m_Rect.X, m_Rect.Y, W, H);
     if (m_pBackTexture) Device->DrawTexture(0, 0, W, H, 0, 0, W, H, m_pBackTexture, 255);
-    const FString Text = GetShownText();
+    const FString& Text = ShownText();
     if (Text.Len()) {
         FTextSize Size;
         ZCGDevice::GetTextSize(&Size, *Text);

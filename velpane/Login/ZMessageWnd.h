@@ -32,10 +32,12 @@ public:
     void SetMessageText(const TCHAR* Text) override;
 
     // What the strip shows now: the literal text, else the message's text ("" for none).
-    FString GetShownText() const;
+    FString GetShownText() const { return ShownText(); }
     INT GetMessageNumber() const { return m_MessageNumber; }
 
     UTexture* m_pBackTexture = nullptr;
     FString m_Text;
+    // GetShownText without a copy, for the paint that runs every frame.
+    const FString& ShownText() const;
     INT m_MessageNumber = MESSAGE_NONE;
 };
