@@ -9,6 +9,7 @@
 #include "WinMessages.h"
 #include "ZButton.h"
 #include "ZEditBox.h"
+#include "ZLobbyWnd.h"
 #include "ZPawnCreateWnd.h"
 #include "ZPawnSetupWnd.h"
 #include "ZSelectCtrl.h"
@@ -451,6 +452,24 @@ TEST_F(FPawnCreateTest, TheInfoPanelDescribesTheChosenClass) {
     EXPECT_EQ(ToUtf8(Screen->GetInfoWnd()->GetInfoText()), "");
     Step(PAWNPICK_Class, ">");
     EXPECT_EQ(ToUtf8(Screen->GetInfoWnd()->GetInfoText()), "dwarf");
+}
+
+// After a new character the server sends the whole list again: the lobby holds it once.
+TEST_F(FPawnCreateTest, AFreshCharacterListReplacesTheLobbysRows) {
+    ZCLobbyWnd* Lobby = dynamic_cast<ZCLobbyWnd*>(Root()->GetWnd(CWND_Lobby));
+    ASSERT_NE(Lobby, nullptr);
+    auto SendList = [&](std::vector<const char*> Names) {
+        Console->ReceiveCharacterInfo(1);
+        for (const char* Name : Names) {
+            User U;
+            U.Name = appFromUTF8(std::string(Name));
+            Console->AddCharacterInfo(U);
+        }
+    };
+    SendList({"Aria", "Borin"});
+    SendList({"Aria", "Borin", "Ysolde"});
+    ASSERT_EQ(Lobby->GetCount(), 3);
+    EXPECT_EQ(ToUtf8(FString(Lobby->GetPawnSelect()->GetCharacterName(2))), "Ysolde");
 }
 
 // The name box takes the focus when the creation state shows the screen, not when the root
