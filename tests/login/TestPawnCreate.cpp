@@ -485,3 +485,38 @@ TEST_F(FPawnCreateTest, TheNameBoxTakesTheFocusOnlyWithTheCreationState) {
     Console->SetUIState(TEXT("CharacterCreateState"));
     EXPECT_TRUE(Name->HasFocus());
 }
+
+// The appearance handlers want the hair style first, and the face the hair colour too. The
+// pickers always hold one once a gender is chosen, so the handlers are driven with the index
+// -1 that no picker sends, to leave the earlier choice empty.
+TEST_F(FPawnCreateTest, AppearanceChoicesWantTheEarlierOnes) {
+    struct FCase {
+        const char* Why;
+        INT (ZCPawnSetupWnd::*Empty)(INT);  // the choice left empty
+        INT (ZCPawnSetupWnd::*Handler)(INT);
+        const char* Message;
+        INT HairColorIndex;  // the hair-colour picker afterwards
+    };
+    const FCase Cases[] = {
+        {"hair colour without hair style", &ZCPawnSetupWnd::OnHairStyleSelect, &ZCPawnSetupWnd::OnHairColorSelect,
+         "msg 91", 0},
+        {"face without hair style: the later pickers reset", &ZCPawnSetupWnd::OnHairStyleSelect,
+         &ZCPawnSetupWnd::OnFaceSelect, "msg 91", -1},
+        {"face without hair colour", &ZCPawnSetupWnd::OnHairColorSelect, &ZCPawnSetupWnd::OnFaceSelect, "msg 366", 0},
+    };
+    for (const FCase& C : Cases) {
+        SCOPED_TRACE(C.Why);
+        Setup->Clear();
+        Choose(0, 0, 0);
+        (Setup->*C.Empty)(-1);
+        Picker(PAWNPICK_HairColor)->m_CurrentIndex = 0;
+        Console->m_LoginMessage.Empty();
+        TakeCalls("");
+        (Setup->*C.Handler)(0);
+        EXPECT_EQ(Message(), C.Message);
+        EXPECT_EQ(Picker(PAWNPICK_HairColor)->m_CurrentIndex, C.HairColorIndex);
+        // Only the reset of the four spawned characters (appearance and turn); nothing applied.
+        EXPECT_EQ(FLobbyAreaTest::TakeCalls().size(), 8u);
+        EXPECT_EQ(ViewButtons(), "LR+-");  // the gender stays chosen
+    }
+}
