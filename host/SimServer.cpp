@@ -232,6 +232,16 @@ void FHostGameServer::AnswerLogOn(const FNetRequest& Request) {
     });
 }
 
+const std::vector<FString>* FHostGameServer::GetLoggedOnCharacters() const {
+    return LoggedOn >= 0 && LoggedOn < (int)Accounts.size() ? &Accounts[LoggedOn].Characters : nullptr;
+}
+
+bool FHostGameServer::AddAccountCharacter(const FString& Name) {
+    if (LoggedOn < 0 || LoggedOn >= (int)Accounts.size()) return false;
+    Accounts[LoggedOn].Characters.push_back(Name);
+    return true;
+}
+
 void FHostGameServer::CloseConnection() {
     GLog->Log(TEXT("Server: the connection is closed"));
     LoggedOn = -1;

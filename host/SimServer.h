@@ -122,6 +122,10 @@ public:
     // The account file (read at the first log-on); an unreadable file leaves no accounts.
     void LoadAccounts();
     const std::vector<FHostAccount>& GetAccounts() const { return Accounts; }
+    // The logged-on account's characters (null without a log-on); AddAccountCharacter puts a
+    // new one at the end of that list, for the next character list (false without a log-on).
+    const std::vector<FString>* GetLoggedOnCharacters() const;
+    bool AddAccountCharacter(const FString& Name);
 
 private:
     void AnswerLogOn(const FNetRequest& Request);

@@ -239,6 +239,34 @@ FToolImage ScrollArrowButton(int W, int H, bool bUp, bool bPressed) {
     return I;
 }
 
+// The lobby's view buttons: a round bronze button with a light glyph, a triangle pointing left
+// or right (turn) or a plus or minus sign (close-up on and off); "_click" is the pressed look.
+FToolImage LobbyViewButton(int W, int H, const std::string& Leaf) {
+    FToolImage I(W, H);
+    const bool bPressed = Leaf.find("_click") != std::string::npos;
+    const FRGBA Face = bPressed ? FRGBA{150, 132, 96, 255} : FRGBA{96, 84, 62, 255};
+    const FRGBA Rim{200, 180, 132, 255}, Glyph = bPressed ? FRGBA{255, 246, 214, 255} : FRGBA{232, 216, 172, 255};
+    const float CX = (W - 1) / 2.f, CY = (H - 1) / 2.f, R = std::min(W, H) / 2.f - 1.f;
+    for (int Y = 0; Y < H; Y++)
+        for (int X = 0; X < W; X++) {
+            const float D = std::hypot(X - CX, Y - CY);
+            if (D <= R - 2.f) Fill(I, X, Y, 1, 1, Face);
+            else if (D <= R) Fill(I, X, Y, 1, 1, Rim);
+        }
+    const int MX = W / 2, MY = H / 2, Size = std::min(W, H) / 4;
+    if (Leaf.compare(0, 4, "left") == 0 || Leaf.compare(0, 5, "right") == 0) {
+        const bool bLeft = Leaf[0] == 'l';
+        for (int C = 0; C < Size; C++) {
+            const int X = bLeft ? MX - Size / 2 + C : MX + Size / 2 - C;
+            Fill(I, X, MY - C, 1, 2 * C + 1, Glyph);
+        }
+    } else {
+        Fill(I, MX - Size, MY - 1, 2 * Size + 1, 3, Glyph);
+        if (Leaf.compare(0, 6, "zoomin") == 0) Fill(I, MX - 1, MY - Size, 3, 2 * Size + 1, Glyph);
+    }
+    return I;
+}
+
 FToolImage SliderThumbPiece(int W, int H, int Part) {  // 0 top cap, 1 middle, 2 bottom cap
     FToolImage I(W, H);
     const FRGBA Edge{28, 24, 18, 255};
@@ -524,6 +552,9 @@ FToolImage ByName(const std::string& Name, int W, int H) {
         if (Leaf.compare(0, 9, "scrollbar") == 0 && (Has(Leaf, "upbtn") || Has(Leaf, "uponbtn") || Has(Leaf, "downbtn") || Has(Leaf, "downonbtn")))
             return ScrollArrowButton(W > 0 ? W : 15, H > 0 ? H : 15, Has(Leaf, "up"), Has(Leaf, "onbtn"));
     }
+    if (Has(L, ".lobbywnd.") && (Leaf.compare(0, 4, "left") == 0 || Leaf.compare(0, 5, "right") == 0 ||
+                                  Leaf.compare(0, 4, "zoom") == 0))
+        return LobbyViewButton(W > 0 ? W : 44, H > 0 ? H : 44, Leaf);
     if (Leaf == "textselect" || Leaf == "textselect2")
         return ListSelection(W > 0 ? W : (Leaf == "textselect" ? 16 : 32), H > 0 ? H : 13, Leaf == "textselect2");
     if (L.compare(0, 10, "icon.item.") == 0) return ItemIcon(W > 0 ? W : 32, H > 0 ? H : 32, Leaf);

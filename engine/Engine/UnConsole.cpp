@@ -23,7 +23,11 @@ void UQ5ConsoleWnd::MoveCameraByState(INT A, INT CameraState) {
 
 void UQ5ConsoleWnd::SpawnDefaultCharacter(INT Index) {
     appRecordEngineCall(Calls, TEXT("SpawnDefaultCharacter(%d)"), Index);
-    if (Index >= 0 && Index < DEFAULT_CHARACTER_COUNT) DefaultCharacters[Index].DefaultCharacterSpawned = 1;
+    if (Index < 0 || Index >= DEFAULT_CHARACTER_COUNT) return;
+    User& Character = DefaultCharacters[Index];
+    Character.DefaultCharacterSpawned = 1;
+    // The scene names its pawns so that what is applied to them can be told apart.
+    if (Character.Name.IsEmpty()) Character.Name = FString::Printf(TEXT("default %d"), Index);
 }
 
 void UQ5ConsoleWnd::ShowAllDefaultCharacter() { appRecordEngineCall(Calls, TEXT("ShowAllDefaultCharacter()")); }
@@ -50,6 +54,9 @@ void UQ5ConsoleWnd::SetCurrentMakingRace(INT Race) {
 
 void UQ5ConsoleWnd::ExecLobbyEvent(const TCHAR* EventName, INT Flag) {
     appRecordEngineCall(Calls, TEXT("ExecLobbyEvent(%s, %d)"), EventName ? EventName : TEXT(""), Flag);
+    LastLobbyEvent = EventName ? EventName : TEXT("");
+    LastLobbyEventFlag = Flag;
+    if (GLog) GLog->Logf(TEXT("Lobby scene: event %s (%d)"), *LastLobbyEvent, Flag);
 }
 
 void UQ5ConsoleWnd::SelectedCharacterNum(INT Index) {
@@ -104,3 +111,11 @@ void UQ5ConsoleWnd::Tick(FLOAT DeltaTime) {
 }
 
 INT UQ5ConsoleWnd::AddCharacterInfo(User Info) { return 0; }
+
+void User::SetPawnResource() {
+    // The engine rebuilds the pawn's meshes from the record's appearance; the stand-in has no
+    // meshes and records what would be applied.
+    if (GQ5Console)
+        appRecordEngineCall(GQ5Console->Calls, TEXT("SetPawnResource(%s, %d, %d, %d)"), *Name, HairStyle, HairColor,
+                            Face);
+}

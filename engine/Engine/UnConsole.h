@@ -53,7 +53,11 @@ public:
     void DefaultCharacterTurn(INT Index, FLOAT Rate);
     void DefaultCharacterStop(INT Index);
     void SetCurrentMakingRace(INT Race);
+    // A named event of the lobby scene (camera and animation); the base logs it and keeps the
+    // last one, which is all a host without a 3D scene can show of it.
     void ExecLobbyEvent(const TCHAR* EventName, INT Flag);
+    FString LastLobbyEvent;
+    INT LastLobbyEventFlag = 0;
     void SelectedCharacterNum(INT Index);
     void PlayIntroMusic();
     // The lobby's character records (slots 0-7) that the scene shows and names: Insert keeps

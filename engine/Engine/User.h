@@ -102,6 +102,8 @@ public:
     UBOOL IsNonPlayer() const { return (Flags & UF_NonPlayer) != 0; }
     void SetPledgePower(INT Power) { PledgePower = Power; }
     void SetPawnResource(void* InPawn) { Pawn = InPawn; }
+    // Applies the record's appearance (hair style, hair colour, face) to the pawn it shows.
+    void SetPawnResource();
 };
 
 // A party member's position, as the network layer keeps it per member id.

@@ -25,6 +25,7 @@
 #include "User.h"
 #include "XMLUIManager.h"
 #include "ZConsole.h"
+#include "ZConsoleCreateTarget.h"
 #include "ZConsoleLobbyTargets.h"
 #include "ZConsoleLogonWnds.h"
 #include "ZConsoleWindow.h"
@@ -57,7 +58,7 @@ enum {
 enum { LOGON_GMSTEP_BackInLobby = 3, LOGON_GMSTEP_ServerListDone = 5 };
 
 // Character-creation failures: the reason's message, and what happens to the creation
-// window's set-up panel (which the interface does not have).
+// screen's setup panel (OnCharacterCreateFail).
 struct FLogonCreateFail {
     INT Reason;
     INT Message;
@@ -312,6 +313,11 @@ void ZConsoleWnd::OnCharacterCreateFail(INT Reason) {
     guard(ZConsoleWnd::OnCharacterCreateFail);
     for (const FLogonCreateFail& Row : GLogonCreateFails)
         if (Row.Reason == Reason) ShowLoginSystemMessage(Row.Message);
+    // Too many characters: the whole choice starts over; a refused name: only the name goes.
+    if (ZCPawnCreateTarget* Screen = GetPawnCreateTarget()) {
+        if (Reason == 1) Screen->ClearSetup();
+        if (Reason >= 2 && Reason <= 5) Screen->ClearNameAndFocus();
+    }
     SetState(Q5CONSOLE_CharacterCreate);
     unguard;
 }
@@ -367,7 +373,9 @@ void ZConsoleWnd::ReceiveServerTime(INT Key, INT Value) {
 
 void ZConsoleWnd::SetServerListValue(INT ServerID, INT Value) { (void)ServerID, (void)Value; }
 
-void ZConsoleWnd::AddRecommandedData(const INT (&Values)[RECOMMENDED_DATA_VALUES]) { (void)Values; }
+void ZConsoleWnd::AddRecommandedData(const INT (&Values)[RECOMMENDED_DATA_VALUES]) {
+    if (ZCPawnCreateTarget* Screen = GetPawnCreateTarget()) Screen->SetRecommandedData(Values);
+}
 
 // Version check (stack: accepted flag in the low byte of the first value, then a value that
 // is stored in every case). [URL] Q5VersionCheck of the main configuration, missing = True:

@@ -9,6 +9,7 @@
 #include "EngineGlobals.h"
 #include "XMLUIManager.h"
 #include "ZConsole.h"
+#include "ZConsoleLobbyTargets.h"
 #include "ZConsoleWindow.h"
 
 namespace {
@@ -46,7 +47,11 @@ void ZConsoleWnd::ReceiveCharacterInfo(INT Flag) {
     // A list that arrives during play (a late answer) must not pull the player out of it.
     if (IsInUIState(StatesGaming)) return;
     EnterCharacterSelectState();
-    // The character rows follow one by one through AddCharacterInfo.
+    // The list arrives whole every time (after a log-on, a new character, ...): the rows held
+    // go first, or the lobby would list them twice. The rows follow one by one through
+    // AddCharacterInfo.
+    if (ZCConsole* Root = GetInGameConsole())
+        if (ZCLobbyTarget* Lobby = dynamic_cast<ZCLobbyTarget*>(Root->GetWnd(CWND_Lobby))) Lobby->ClearCharacterList();
     if (Flag == 0) PlayVoiceSound(*MakeCharStartVoiceName());
     SetGMChangeServerState(StatesGMStepCharacterList);
     unguard;

@@ -51,6 +51,7 @@ class UTexture;
 class UViewport;
 class FQ5ReplayManager;
 class ZCWndHandle;
+class ZCPawnCreateTarget;
 class ZCConsole;
 class ZCDataManager;
 class ZCPartyMemberInfo;
@@ -1258,6 +1259,19 @@ public:
     // that is on; Shift held overrides the caller's default. Forced: an attack request, else a
     // target request. A placed ground landmark is then taken away.
     void RequestAttack(INT ObjectID, FLOAT X, FLOAT Y, FLOAT Z, INT bForce, INT ShiftDefault);
+
+    // Character creation (ZConsoleCharacterCreate.cpp).
+    // The creation screen's record: the name in values 1-12 (two UTF-16 units a value, the
+    // first in the low half, zero-terminated), race, class id, gender, six recommended values,
+    // hair style, hair colour and face. The network handler takes the name as text and the
+    // twelve values after it (the rest of its values are 0); the result is
+    // RequestCharacterCreate's.
+    enum { CHARACTER_CREATE_RECORD_VALUES = 24, CHARACTER_CREATE_NAME_VALUES = 12 };
+    INT RequestCharacterCreate(const INT (&Record)[CHARACTER_CREATE_RECORD_VALUES]);
+    // The name held in a record's first twelve values (at most 24 units; no terminator needed).
+    static FString CharacterCreateRecordName(const INT (&Record)[CHARACTER_CREATE_RECORD_VALUES]);
+    // The creation screen of the in-game root (null without the root or the row).
+    ZCPawnCreateTarget* GetPawnCreateTarget() const;
 
 private:
     INT RegisterCrestFile(Q5ParamStack* Stack, INT Width, INT Height, INT MaxBytes, INT Kind);
