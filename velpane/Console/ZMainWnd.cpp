@@ -60,6 +60,29 @@ ZCWnd* ZCMainWnd::PageOf(INT Index) const {
     }
 }
 
+ZCWnd** ZCMainWnd::PageSlot(INT Index) {
+    switch (Index) {
+    case MAINTAB_Status: return &m_pDetailStatusWnd;
+    case MAINTAB_Skill: return &m_pMagicSkillWnd;
+    case MAINTAB_Action: return &m_pActionWnd;
+    case MAINTAB_Pledge: return &m_pPledgeWnd;
+    case MAINTAB_Quest: return &m_pQuestWnd;
+    default: return nullptr;
+    }
+}
+
+namespace {
+ZCMainWnd::FPageMaker GMainWndPageMakers[MAINWND_TAB_COUNT] = {};
+}  // namespace
+
+ZCMainWnd::FPageMakerRow::FPageMakerRow(INT Tab, FPageMaker Make) {
+    if (Tab >= 0 && Tab < MAINWND_TAB_COUNT) GMainWndPageMakers[Tab] = Make;
+}
+
+ZCMainWnd::FPageMaker ZCMainWnd::GetPageMaker(INT Tab) {
+    return (Tab >= 0 && Tab < MAINWND_TAB_COUNT) ? GMainWndPageMakers[Tab] : nullptr;
+}
+
 INT ZCMainWnd::OnCreate() {
     guard(ZCMainWnd::OnCreate);
     ZCWnd::OnCreate();
@@ -73,7 +96,11 @@ INT ZCMainWnd::OnCreate() {
     m_pTabBackTexture = LoadTexture(TEXT("Q5UI_VD3.TabButton.MainWndTabBack"), 1);
 
     // The pages (status, skills, actions, clan at (0, 66) 256 x 335, shown; the quest journal
-    // there too with post-paint, hidden at once) come with their areas: none is made yet.
+    // there too with post-paint, hidden at once) come with their areas: those whose area
+    // registered a maker are made here.
+    for (INT i = 0; i < MAINWND_TAB_COUNT; i++)
+        if (FPageMaker Make = GMainWndPageMakers[i])
+            if (ZCWnd* Page = Make()) *PageSlot(i) = AdoptChild(Page, ZWS_SHOW);
 
     ZCTabControl* Tabs = new ZCTabControl();
     Tabs->SetControlID(MAINWND_TAB_ID);
