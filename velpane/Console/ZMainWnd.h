@@ -68,6 +68,7 @@ public:
     // The tab whose page is current: found by its page while the pages exist, else the tab
     // control's front index.
     INT GetCurrentTab() const;
+    ZCWnd* PageOfTab(INT Index) const { return PageOf(Index); }
 
     // The pages that the areas above this one make: a page's source file registers its
     // maker for its tab with a static FPageMakerRow; OnCreate makes the page, adopts it
