@@ -14,7 +14,7 @@ namespace {
 
 // A bitmap file as a paint program writes it: 14-byte file header, 40-byte information
 // header, Colours palette entries, rows bottom-up (row r filled with r + 1).
-std::vector<BYTE> CrestTestBitmap(INT Width, INT Height, INT Bits, INT Colours = 256) {
+std::vector<BYTE> ClanCrestBitmap(INT Width, INT Height, INT Bits, INT Colours = 256) {
     const INT RowBytes = (Width * Bits / 8 + 3) & ~3;
     const INT Offset = 54 + Colours * 4;
     std::vector<BYTE> B((size_t)(Offset + RowBytes * Height), 0);
@@ -37,16 +37,16 @@ std::vector<BYTE> CrestTestBitmap(INT Width, INT Height, INT Bits, INT Colours =
     return B;
 }
 
-std::vector<BYTE> With(std::vector<BYTE> B, INT At, INT Value) {
+std::vector<BYTE> ClanCrestWith(std::vector<BYTE> B, INT At, INT Value) {
     for (INT i = 0; i < 4; i++) B[(size_t)At + i] = (BYTE)(Value >> (8 * i));
     return B;
 }
-std::vector<BYTE> Cut(std::vector<BYTE> B, size_t Less) {
+std::vector<BYTE> ClanCrestCut(std::vector<BYTE> B, size_t Less) {
     B.resize(B.size() - Less);
     return B;
 }
 
-struct FCrestBitmapCase {
+struct FClanCrestBitmapCase {
     const char* Why;
     INT Kind;
     std::vector<BYTE> File;
@@ -69,30 +69,30 @@ protected:
 
 TEST_F(FCrestUploadTest, OnlyWholePalettisedBitmapsOfTheKindsSizeAreTaken) {
     using K = ZConsoleWnd;
-    const std::vector<BYTE> Crest = CrestTestBitmap(16, 12, 8);
-    const FCrestBitmapCase Cases[] = {
+    const std::vector<BYTE> Crest = ClanCrestBitmap(16, 12, 8);
+    const FClanCrestBitmapCase Cases[] = {
         {"clan crest, 16 x 12: rebuilt 16 x 16", K::CRESTKIND_Pledge, Crest, 1334},
-        {"alliance crest, 8 x 12: rebuilt 8 x 16", K::CRESTKIND_Ally, CrestTestBitmap(8, 12, 8), 1206},
-        {"emblem, 64 x 64: as it is", K::CRESTKIND_Emblem, CrestTestBitmap(64, 64, 8), 1078 + 4096},
-        {"crest of the alliance's size", K::CRESTKIND_Pledge, CrestTestBitmap(8, 12, 8), 0},
-        {"size field says 3073", K::CRESTKIND_Pledge, With(Crest, 2, 3073), 0},
-        {"24 bits", K::CRESTKIND_Pledge, CrestTestBitmap(16, 12, 24), 0},
-        {"4 bits, a 16-colour palette", K::CRESTKIND_Pledge, CrestTestBitmap(16, 12, 4, 16), 0},
-        {"8 bits with a 16-colour palette", K::CRESTKIND_Pledge, CrestTestBitmap(16, 12, 8, 16), 0},
-        {"last pixel missing", K::CRESTKIND_Pledge, Cut(Crest, 1), 0},
-        {"headers only", K::CRESTKIND_Pledge, Cut(Crest, Crest.size() - 54), 0},
-        {"pixels said to start inside the palette", K::CRESTKIND_Pledge, With(Crest, 10, 54 + 64), 0},
-        {"compressed", K::CRESTKIND_Pledge, With(Crest, 30, 1), 0},
-        {"top-down rows", K::CRESTKIND_Pledge, With(Crest, 22, -12), 0},
-        {"no BM", K::CRESTKIND_Pledge, With(Crest, 0, 0), 0},
-        {"emblem of 24 bits", K::CRESTKIND_Emblem, CrestTestBitmap(64, 64, 24), 0},
+        {"alliance crest, 8 x 12: rebuilt 8 x 16", K::CRESTKIND_Ally, ClanCrestBitmap(8, 12, 8), 1206},
+        {"emblem, 64 x 64: as it is", K::CRESTKIND_Emblem, ClanCrestBitmap(64, 64, 8), 1078 + 4096},
+        {"crest of the alliance's size", K::CRESTKIND_Pledge, ClanCrestBitmap(8, 12, 8), 0},
+        {"size field says 3073", K::CRESTKIND_Pledge, ClanCrestWith(Crest, 2, 3073), 0},
+        {"24 bits", K::CRESTKIND_Pledge, ClanCrestBitmap(16, 12, 24), 0},
+        {"4 bits, a 16-colour palette", K::CRESTKIND_Pledge, ClanCrestBitmap(16, 12, 4, 16), 0},
+        {"8 bits with a 16-colour palette", K::CRESTKIND_Pledge, ClanCrestBitmap(16, 12, 8, 16), 0},
+        {"last pixel missing", K::CRESTKIND_Pledge, ClanCrestCut(Crest, 1), 0},
+        {"headers only", K::CRESTKIND_Pledge, ClanCrestCut(Crest, Crest.size() - 54), 0},
+        {"pixels said to start inside the palette", K::CRESTKIND_Pledge, ClanCrestWith(Crest, 10, 54 + 64), 0},
+        {"compressed", K::CRESTKIND_Pledge, ClanCrestWith(Crest, 30, 1), 0},
+        {"top-down rows", K::CRESTKIND_Pledge, ClanCrestWith(Crest, 22, -12), 0},
+        {"no BM", K::CRESTKIND_Pledge, ClanCrestWith(Crest, 0, 0), 0},
+        {"emblem of 24 bits", K::CRESTKIND_Emblem, ClanCrestBitmap(64, 64, 24), 0},
         {"emblem with bytes after the rows", K::CRESTKIND_Emblem, [] {
-             std::vector<BYTE> B = CrestTestBitmap(64, 64, 8);
+             std::vector<BYTE> B = ClanCrestBitmap(64, 64, 8);
              B.resize(B.size() + 1);
              return B;
          }(), 0},
     };
-    for (const FCrestBitmapCase& C : Cases) {
+    for (const FClanCrestBitmapCase& C : Cases) {
         SCOPED_TRACE(C.Why);
         const TArray<BYTE> Out = ZConsoleWnd::MakeCrestUploadBitmap(C.File.data(), (INT)C.File.size(), C.Kind);
         EXPECT_EQ(Out.Num(), C.UploadBytes);
@@ -100,7 +100,7 @@ TEST_F(FCrestUploadTest, OnlyWholePalettisedBitmapsOfTheKindsSizeAreTaken) {
 }
 
 TEST_F(FCrestUploadTest, ARebuiltCrestKeepsHeaderPaletteAndRowsAndFillsTheTopWithIndex255) {
-    const std::vector<BYTE> Src = CrestTestBitmap(16, 12, 8);
+    const std::vector<BYTE> Src = ClanCrestBitmap(16, 12, 8);
     const TArray<BYTE> Out = ZConsoleWnd::MakeCrestUploadBitmap(Src.data(), (INT)Src.size(), ZConsoleWnd::CRESTKIND_Pledge);
     ASSERT_EQ(Out.Num(), 1334);
     auto Get32 = [&](INT At) { return (INT)(Out[At] | Out[At + 1] << 8 | Out[At + 2] << 16 | (DWORD)Out[At + 3] << 24); };
@@ -118,7 +118,7 @@ TEST_F(FCrestUploadTest, ARebuiltCrestKeepsHeaderPaletteAndRowsAndFillsTheTopWit
 }
 
 TEST_F(FCrestUploadTest, AnUploadSendsTheTextureAndLeavesOnlyTheBitmapInTheCrestFolder) {
-    WriteGameBytes("System/wardens.bmp", CrestTestBitmap(16, 12, 8));
+    WriteGameBytes("System/wardens.bmp", ClanCrestBitmap(16, 12, 8));
     UCanvas* Canvas = Engine->Client->GetViewport(0)->Canvas;
     Canvas->SetRecordCalls(1);
     Canvas->ClearCalls();
@@ -146,7 +146,7 @@ TEST_F(FCrestUploadTest, AnUploadSendsTheTextureAndLeavesOnlyTheBitmapInTheCrest
     EXPECT_EQ(Net->CountRequests(TEXT("NetUploadPledgeCrest")), 1);
 }
 
-struct FUploadRefusalCase {
+struct FClanUploadRefusalCase {
     const char* Why;
     INT Kind;
     const char* File;  // written to System/ unless empty
@@ -155,16 +155,16 @@ struct FUploadRefusalCase {
 };
 
 TEST_F(FCrestUploadTest, RefusedUploadsSayWhyAndSendNothing) {
-    const FUploadRefusalCase Cases[] = {
+    const FClanUploadRefusalCase Cases[] = {
         {"no such file", ZConsoleWnd::CRESTKIND_Pledge, "", {}, "no file"},
         {"crest too big a file", ZConsoleWnd::CRESTKIND_Pledge, "big.bmp", std::vector<BYTE>(4000, 0), "crest refused"},
-        {"crest of 24 bits", ZConsoleWnd::CRESTKIND_Pledge, "deep.bmp", CrestTestBitmap(16, 12, 24), "crest refused"},
-        {"alliance crest of the clan crest's size", ZConsoleWnd::CRESTKIND_Ally, "wide.bmp", CrestTestBitmap(16, 12, 8),
+        {"crest of 24 bits", ZConsoleWnd::CRESTKIND_Pledge, "deep.bmp", ClanCrestBitmap(16, 12, 24), "crest refused"},
+        {"alliance crest of the clan crest's size", ZConsoleWnd::CRESTKIND_Ally, "wide.bmp", ClanCrestBitmap(16, 12, 8),
          "ally crest refused"},
-        {"emblem of 24 bits", ZConsoleWnd::CRESTKIND_Emblem, "deep64.bmp", CrestTestBitmap(64, 64, 24),
+        {"emblem of 24 bits", ZConsoleWnd::CRESTKIND_Emblem, "deep64.bmp", ClanCrestBitmap(64, 64, 24),
          "emblem refused"},
     };
-    for (const FUploadRefusalCase& C : Cases) {
+    for (const FClanUploadRefusalCase& C : Cases) {
         SCOPED_TRACE(C.Why);
         const std::string Name = C.File[0] ? C.File : "missing.bmp";
         if (C.File[0]) WriteGameBytes(std::string("System/") + C.File, C.Bytes);
@@ -178,7 +178,7 @@ TEST_F(FCrestUploadTest, RefusedUploadsSayWhyAndSendNothing) {
 }
 
 TEST_F(FCrestUploadTest, ACrestFolderThatCannotBeMadeIsReported) {
-    WriteGameBytes("System/wardens.bmp", CrestTestBitmap(16, 12, 8));
+    WriteGameBytes("System/wardens.bmp", ClanCrestBitmap(16, 12, 8));
     WriteGameFile("crest", "a file where the folder should be");
     EXPECT_EQ(Upload(ZConsoleWnd::CRESTKIND_Pledge, TEXT("wardens.bmp")), 0);
     EXPECT_EQ(Requests(), "");

@@ -54,18 +54,18 @@ protected:
 };
 
 // Each privilege alone, as the word the block's first four bytes make.
-struct FPowerBitCase {
+struct FClanPowerBitCase {
     INT Box;
     DWORD Word;
 };
-const FPowerBitCase GPowerBits[] = {
+const FClanPowerBitCase GClanPowerBits[] = {
     {EMPBOX_P1, 0x2},     {EMPBOX_P2, 0x4},      {EMPBOX_P3, 0x8},     {EMPBOX_P4, 0x80},
     {EMPBOX_P5, 0x20},    {EMPBOX_P6, 0x400},    {EMPBOX_P7, 0x4000},  {EMPBOX_P8, 0x2000},
     {EMPBOX_P9, 0x8000},  {EMPBOX_P10, 0x400000}, {EMPBOX_P11, 0x80000},
 };
 
 TEST_F(FEmpowerWndTest, EachPrivilegeSetsItsOwnBitOfTheBlock) {
-    for (const FPowerBitCase& C : GPowerBits) {
+    for (const FClanPowerBitCase& C : GClanPowerBits) {
         SCOPED_TRACE(C.Box);
         Open(77, TEXT("Ash"), ZCEmpowerWnd::MODE_Member);
         Answer(77, 0);
@@ -78,7 +78,7 @@ TEST_F(FEmpowerWndTest, EachPrivilegeSetsItsOwnBitOfTheBlock) {
     }
 }
 
-struct FApplyCase {
+struct FClanApplyCase {
     const char* Why;
     INT Mode;
     INT TargetID;
@@ -87,7 +87,7 @@ struct FApplyCase {
     const char* Sent;    // SentWord()
     bool bStaysShown;
 };
-const FApplyCase GApplyCases[] = {
+const FClanApplyCase GClanApplyCases[] = {
     {"own privileges: apply only closes", ZCEmpowerWnd::MODE_Own, 500, true, ZCEmpowerWnd::APPLY_ID, "none", false},
     {"member, answered, nothing checked: 32 zero bytes", ZCEmpowerWnd::MODE_Member, 77, true, ZCEmpowerWnd::APPLY_ID,
      "77/3/0", false},
@@ -100,7 +100,7 @@ const FApplyCase GApplyCases[] = {
 };
 
 TEST_F(FEmpowerWndTest, ApplySendsOnlyAnAnsweredMembersBoxesAndCancelNeverSends) {
-    for (const FApplyCase& C : GApplyCases) {
+    for (const FClanApplyCase& C : GClanApplyCases) {
         SCOPED_TRACE(C.Why);
         Open(C.TargetID, TEXT("Ash"), C.Mode);
         if (C.bAnswered) Answer(C.TargetID, 0);

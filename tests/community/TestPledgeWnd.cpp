@@ -8,6 +8,7 @@
 #include "ClanTestSupport.h"
 #include "UnParamStack.h"
 #include "WinMessages.h"
+#include "ZBoardWnd.h"
 #include "ZButton.h"
 #include "ZGDevice.h"
 #include "ZGaraDialogBox.h"
@@ -34,14 +35,14 @@ protected:
     void SelectRow(INT I) { Wnd->GetMemberList()->SetSelectedIndex(I, 0); }
 };
 
-struct FButtonMatrixCase {
+struct FClanButtonMatrixCase {
     const char* Why;
     DWORD Flags;
     INT PledgeID;
     const char* Enabled;  // invite, give title, remove title, expel, own rights, member rights,
                           // war, truce, leave, crest, drop crest, penalty, emblem, drop emblem, board
 };
-const FButtonMatrixCase GButtonMatrix[] = {
+const FClanButtonMatrixCase GClanButtonMatrix[] = {
     {"master: everything but leave", UF_PledgeMaster, 7, "111111110111111"},
     {"member: leave, own rights, penalty, board", 0, 7, "000010001001001"},
     {"no clan: nothing", 0, 0, "000000000000000"},
@@ -58,7 +59,7 @@ TEST_F(FPledgeWndTest, ButtonsFollowThePlayersStandingAtEveryShow) {
     Wnd->ShowWindow();
     EXPECT_EQ(EnabledButtons(), "111111111111111");
     User* Player = EnterPlayer();
-    for (const FButtonMatrixCase& C : GButtonMatrix) {
+    for (const FClanButtonMatrixCase& C : GClanButtonMatrix) {
         SCOPED_TRACE(C.Why);
         Player->Flags = C.Flags;
         Player->PledgeID = C.PledgeID;
@@ -111,7 +112,7 @@ TEST_F(FPledgeWndTest, LevelsSortAsNumbersAndOnlineMembersFirst) {
 
 // ---- Buttons --------------------------------------------------------------------------------
 
-struct FHandlerCase {
+struct FClanHandlerCase {
     const char* Why;
     INT Button;
     std::function<void()> Setup;
@@ -121,7 +122,7 @@ struct FHandlerCase {
 };
 
 TEST_F(FPledgeWndTest, EachButtonAsksTheServerOrOpensItsDialog) {
-    const FHandlerCase Cases[] = {
+    const FClanHandlerCase Cases[] = {
         {"invite without a target", PLEDGEBTN_Invite, nullptr, "", "no target to invite", -1},
         {"invite an NPC", PLEDGEBTN_Invite, [this] { TargetCharacter(42, TEXT("Guard"), 1); }, "",
          "no target to invite", -1},
@@ -163,7 +164,7 @@ TEST_F(FPledgeWndTest, EachButtonAsksTheServerOrOpensItsDialog) {
     };
     MakePledgeWnd();
     EnterPlayer()->PledgeID = 7;
-    for (const FHandlerCase& C : Cases) {
+    for (const FClanHandlerCase& C : Cases) {
         SCOPED_TRACE(C.Why);
         Console->GetPlayerInfo()->Flags = 0;
         Console->m_SelectedActorID = 0;
@@ -213,6 +214,18 @@ TEST_F(FPledgeWndTest, PrivilegeButtonsOpenThePrivilegeWindowOnTheirMember) {
     EXPECT_EQ(Empower()->GetViewMode(), (INT)ZCEmpowerWnd::MODE_Member);
     EXPECT_EQ(Empower()->GetTargetID(), 88);
     EXPECT_TEXT_EQ(*Empower()->GetTargetName(), TEXT("Ash"));
+}
+
+TEST_F(FPledgeWndTest, TheBoardButtonAsksForTheClanBoardAndShowsTheBoard) {
+    MakePledgeWnd();
+    ZCBoardWnd* Board = Cast<ZCBoardWnd>(Console->GetInGameConsole()->GetWnd(CWND_Board));
+    ASSERT_NE(Board, nullptr);
+    Net->Requests.Empty();
+    EXPECT_EQ(Click(PLEDGEBTN_Board), 1);
+    EXPECT_EQ(Requests(), "NetBypassToServer(\"_bbsclan\")");
+    EXPECT_TRUE(Board->IsShowWindow());
+    // Showing the board asked for no other page.
+    EXPECT_EQ(Net->Requests.Num(), 1);
 }
 
 // ---- The game master's feed -----------------------------------------------------------------
@@ -290,14 +303,14 @@ TEST_F(FPledgeWndTest, SetPledgeInfoKeepsNamesItIsNotGivenAndNeverTheExtraName) 
 
 // ---- Header ---------------------------------------------------------------------------------
 
-struct FHeaderCase {
+struct FClanHeaderCase {
     const char* Why;
     const TCHAR* Name;
     const TCHAR* Master;
     INT State, Flag, HoldA, HoldB;
     const char* Texts;  // every text drawn, "x,y:text" joined by "; " ({W}: after holding B's name)
 };
-const FHeaderCase GHeaderCases[] = {
+const FClanHeaderCase GClanHeaderCases[] = {
     {"no clan: the placeholder and the labels", TEXT(""), TEXT(""), 0, 0, 0, 0,
      "19,10:No clan; 19,26:Leader; 192,26:Lv.; 19,42:Holds"},
     {"no master: name, level, labels only", TEXT("Wardens"), TEXT(""), 3, 1, 1, 1,
@@ -319,7 +332,7 @@ TEST_F(FPledgeWndTest, TheHeaderShowsWhatTheClanRecordHolds) {
     FTextSize HallSize;
     ZCGDevice::GetTextSize(&HallSize, TEXT("Hollow Hall"));
     const INT W = 61 + HallSize.Width;
-    for (const FHeaderCase& C : GHeaderCases) {
+    for (const FClanHeaderCase& C : GClanHeaderCases) {
         SCOPED_TRACE(C.Why);
         Wnd->DeletePledgeInfo();
         ZPledgeInfo Info;
