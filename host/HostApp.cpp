@@ -297,6 +297,13 @@ void FHostApp::ShowHtmlPage(const std::string& FileName) {
     if (!Show(*appFromUTF8(FileName))) GLog->Logf(TEXT("Host: page %s not shown"), *appFromUTF8(FileName));
 }
 
+// The module's entry for showing the hand-built main character window (VelpaneShowMainWndTab).
+void FHostApp::ShowMainWndTab(int Tab) {
+    typedef int (*FShowTab)(int);
+    FShowTab Show = ModuleHandle ? (FShowTab)dlsym(ModuleHandle, "VelpaneShowMainWndTab") : nullptr;
+    if (!Show || !Show(Tab)) GLog->Logf(TEXT("Host: the main window's tab %d not shown"), Tab);
+}
+
 void FHostApp::RunScenarioEvents(double Now, bool bAfterFrame) {
     while (NextEvent < Scenario.size() && Scenario[NextEvent].Time <= Now + 1e-9) {
         const FScenarioEvent& E = Scenario[NextEvent];
@@ -340,6 +347,7 @@ void FHostApp::RunScenarioEvents(double Now, bool bAfterFrame) {
                 break;
             case FScenarioEvent::ServerList: Server.AnswerServerList(); break;
             case FScenarioEvent::HtmlPage: ShowHtmlPage(E.Text); break;
+            case FScenarioEvent::MainWnd: ShowMainWndTab(E.X); break;
             case FScenarioEvent::Server:
                 if (E.Text == "refuse") Server.RefuseNextLogOn(E.X);
                 else if (E.Text == "block") Server.BlockNextLogOn(E.X);

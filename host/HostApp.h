@@ -58,6 +58,7 @@ private:
     // The scenario's "uistate": the module's UI state changes as a UI script would ask.
     void EnterUIState(const std::string& Name);
     void ShowHtmlPage(const std::string& FileName);
+    void ShowMainWndTab(int Tab);
     void DrawNoConsoleNotice();
     std::string ResolveFromLaunchDir(const std::string& Path) const;
 

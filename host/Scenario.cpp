@@ -218,6 +218,10 @@ bool ParseScenario(const std::string& InText, std::vector<FScenarioEvent>& Out, 
             E.Kind = FScenarioEvent::HtmlPage;
             if (Args.size() != 1) return Fail("htmlpage wants one page file name, such as npc_ferry.htm");
             E.Text = Args[0];
+        } else if (Command == "MAINWND") {
+            E.Kind = FScenarioEvent::MainWnd;
+            if (Args.size() != 1 || !ParseNumber(Args[0], E.X) || E.X < 0 || E.X > 4)
+                return Fail("mainwnd wants a tab number from 0 to 4 (3: the clan page)");
         } else if (Command == "SERVER") {
             // server refuse <reason> | server block <flags> | server drop | server close, or
             // server <scene> (such as party-invite)

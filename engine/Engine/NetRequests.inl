@@ -220,3 +220,6 @@ NET_OP(NetPassThrough21, (), (), 0x0)
 NET_OP(NetPassThrough22, (), (), 0x0)
 NET_OP(NetPassThrough23, (), (), 0x0)
 NET_OP(NetPassThrough24, (), (), 0x0)
+// Clan windows: the clan-privilege request with its 32-byte block (none for the questions of
+// modes 1 and 2).
+NET_OP(NetRequestPledgePower, (INT ObjectID, INT Mode, const BYTE* Block), (ObjectID, Mode, FNetBytes{Block, Block ? 32 : 0}), 0x0)

@@ -269,6 +269,16 @@ public:
     INT IsTextAnimOn() const { return bTextAnim; }
     FLOAT GetTextAnimSpeed() const { return TextAnimSpeed; }
 
+    // ---- Texture conversion ----------------------------------------------------------------
+    // Converts an uncompressed bitmap file (8-bit palettised, or 24/32-bit, rows bottom-up)
+    // to a DXT1 texture file (DDS header and 4 x 4 colour blocks, no mipmaps). Width and
+    // height must be multiples of 4. OutSize gets the texture file's size; 0 and OutSize 0
+    // when the bitmap cannot be read or the texture file cannot be written. The two flags
+    // and the value belong to the engine's converter; the stand-in records them with the
+    // call (they do not change its output).
+    virtual INT MakeBMPToDXT1(const TCHAR* BmpPath, const TCHAR* DdsPath, INT& OutSize, INT Flag1, INT Value,
+                              INT Flag2);
+
     // ---- The viewport canvas -------------------------------------------------------------
     // The canvas text measuring and font loading use outside the paint pass: the one the
     // engine set, else the first canvas made (cleared when it goes).

@@ -28,6 +28,7 @@ enum EQ5ConsoleState {
 class UCanvas;
 class UEngine;
 class Q5ParamStack;
+struct FQ5PledgeInfo;
 
 class ENGINE_API UQ5ConsoleWnd : public USubsystem {
     DECLARE_CLASS(UQ5ConsoleWnd, USubsystem, 0, Engine)
@@ -250,6 +251,18 @@ public:
     virtual void SetJoyPadEx2On(INT bOn) {}
     virtual void ExecuteUIEvent22(Q5ParamStack* Stack) {}
     virtual void ExecuteUIEvent5(INT Value1, INT Value2, INT Value3, double Value4) {}
+
+    // ---- Clan windows (the network layer calls them) ----
+    // A clan's record for the game master's clan view.
+    virtual void GMViewReceivePledgeInfo(FQ5PledgeInfo* Info) {}
+    // A member list follows: the clan view's list is emptied.
+    virtual void ReceivePledgeMemberList() {}
+    // One member: name, level, class id, two values, online id (the member's object id
+    // while logged on).
+    virtual void AddPledgeMember(Q5ParamStack* Stack) {}
+    // The server's answer to a privilege question (modes 1 and 2): the member's object id
+    // and the 32-byte privilege block (Size bytes at Block).
+    virtual void ReceivePledgePower(INT ObjectID, const BYTE* Block, INT Size) {}
 
     // ---- Window layout (the engine calls them) ----
     // After a change of screen size.

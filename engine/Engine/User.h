@@ -114,11 +114,22 @@ struct ENGINE_API PartyInfo {
 
 // The engine's clan record.
 struct ENGINE_API FQ5PledgeInfo {
-    INT PledgeID = 0;
-    FString Name;
-    FString MasterName;
-    INT Level = 0;
-    INT CrestID = 0;     // 16x12 clan crest
+    INT PledgeID = 0;    // byte 0
+    FString Name;        // byte 4
+    FString MasterName;  // byte 52
+    INT Level = 0;       // byte 100, the first of the five clan values
+    // The other four clan values (bytes 104-116): whether the clan holds a castle (A) and a
+    // clan hall (B), and two values the interface only carries.
+    INT HoldingFlagA = 0;
+    INT HoldingFlagB = 0;
+    INT Value4 = 0;
+    INT Value5 = 0;
+    INT State = 0;       // byte 120; 3 selects the first status text of the clan window
+    INT Word = 0;        // byte 124, carried
+    INT CrestID = 0;     // 16x12 clan crest (byte 128)
+    INT HoldingIDA = 0;  // byte 208, castle-table id of holding A
+    INT HoldingIDB = 0;  // byte 212, castle-table id of holding B
+    INT Flag = 0;        // byte 216, chooses between the second and third status text
     INT EmblemID = 0;    // 64x64 clan emblem
     INT AllyID = 0;
     FString AllyName;

@@ -119,10 +119,10 @@ TEST_F(FConsoleRulesTest, RecordsStartWithTheirInitialValues) {
     EXPECT_EQ(Recipe.ProductValue, 0);
 
     ZPledgeMemberInfo Member;
-    EXPECT_EQ(Member.Value1, 0);
-    EXPECT_EQ(Member.Value2, -1);
+    EXPECT_EQ(Member.Level, 0);
+    EXPECT_EQ(Member.ClassID, -1);
     EXPECT_EQ(Member.Value4, -1);
-    EXPECT_EQ(Member.Value5, 0);
+    EXPECT_EQ(Member.OnlineID, 0);
 }
 
 TEST_F(FConsoleRulesTest, AcquireInfoDeletesTheObjectsItOwns) {

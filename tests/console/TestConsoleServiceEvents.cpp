@@ -114,7 +114,7 @@ TEST_F(FConsoleServiceEventsTest, RequestsAreHandedOnAsTheyCome) {
         const char* Requests;
     } Cases[] = {
         {"observer end", [](ZConsoleWnd* C) { Q5ParamStack S; C->RequestObserverEnd(&S); }, "NetObserverEnd()"},
-        {"clan privileges", [](ZConsoleWnd* C) { C->RequestPledgePower(9, 2, 4); }, "NetPledgePower(9, 2, 4)"},
+        {"clan privileges", [](ZConsoleWnd* C) { C->RequestPledgePower(9, 2, nullptr); }, "NetRequestPledgePower(9, 2, <bytes 0>)"},
         {"seven-signs page", [](ZConsoleWnd* C) { C->RequestSSQStatus(3); }, "NetSSQStatus(3)"},
         {"petition feedback",
          [](ZConsoleWnd* C) {
@@ -144,7 +144,7 @@ TEST_F(FConsoleServiceEventsTest, RequestsAreHandedOnAsTheyCome) {
     }
     // Without a network handler nothing is sent and nothing breaks.
     Engine->NetworkHandler = nullptr;
-    EXPECT_EQ(Console->RequestPledgePower(9, 2, 4), 0);
+    EXPECT_EQ(Console->RequestPledgePower(9, 2, nullptr), 0);
     EXPECT_EQ(Console->RequestSSQStatus(1), 0);
 }
 

@@ -420,7 +420,7 @@ TEST_F(FInGameRootTest, WindowsAreFiledUnderTheirStates) {
         {TEXT("CharacterSelectState"), {W(CWND_Lobby), W(CWND_Message), W(CWND_GaraDialog1), W(CWND_WarningDialog)}},
         {TEXT("LoadingState"), {W(CWND_GaraDialog1), W(CWND_WarningDialog)}},
         {TEXT("GamingState"),
-         {W(CWND_GaraDialog1), W(CWND_WarningDialog), W(CWND_Chat), W(CWND_NPCHtmlViewer), W(CWND_ItemHtmlViewer),
+         {W(CWND_GaraDialog1), W(CWND_WarningDialog), W(CWND_Empower), W(CWND_Chat), W(CWND_NPCHtmlViewer), W(CWND_ItemHtmlViewer),
           W(CWND_HelpHtmlViewer), W(CWND_Board), W(CWND_TutorialViewer), W(CWND_TutorialButton), W(CWND_QuestButton),
           W(CWND_MailButton),
           W(CWND_GaraDialog2)}},

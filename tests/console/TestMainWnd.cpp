@@ -93,8 +93,15 @@ TEST_F(FMainWndTest, BuildsTheTitleBarAndFiveTabsOnTheTabControl) {
         EXPECT_EQ(RelRect(Wnd, Tab(i)), std::to_string(12 + i * 45) + ",25 44x41");
     }
     EXPECT_NE(Wnd->GetTabBackTexture(), nullptr);
-    // The pages' areas are not in the module: no tab has a page.
-    for (INT i = 0; i < MAINWND_TAB_COUNT; i++) EXPECT_EQ(Tabs->GetTabWindow(i), nullptr);
+    // A tab has a page only where the page's area registered a maker: the clan page sits
+    // below the tabs, 256 x 335.
+    for (INT i = 0; i < MAINWND_TAB_COUNT; i++) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(Tabs->GetTabWindow(i) != nullptr, ZCMainWnd::GetPageMaker(i) != nullptr);
+    }
+    ASSERT_NE(Wnd->m_pPledgeWnd, nullptr);
+    EXPECT_EQ(Tabs->GetTabWindow(MAINTAB_Pledge), Wnd->m_pPledgeWnd);
+    EXPECT_EQ(RelRect(Wnd, Wnd->m_pPledgeWnd), "0,66 256x335");
 }
 
 TEST_F(FMainWndTest, ATabNotificationTitlesTheWindowAndOtherControlsAreIgnored) {

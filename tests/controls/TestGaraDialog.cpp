@@ -464,6 +464,7 @@ TEST_F(GaraDialogTest, CrestFileIsReadOnlyFromAPlainBitmapName) {
     // only the name check stands between the dialog and the upload.
     std::vector<BYTE> Bmp(54 + 1024 + 16 * 12, 0);
     Bmp[0] = 'B', Bmp[1] = 'M';
+    Bmp[10] = 1078 & 0xFF, Bmp[11] = 1078 >> 8, Bmp[14] = 40;  // pixels after the palette; info header
     Bmp[18] = 16, Bmp[22] = 12, Bmp[28] = 8;
     const std::string Outside = GamePath("elsewhere/crest.bmp");  // absolute, out of the working folder
     for (const char* Rel : {"System/crest.bmp", "crest.bmp", "elsewhere/crest.bmp", "System/C:crest.bmp",
@@ -494,7 +495,8 @@ TEST_F(GaraDialogTest, CrestFileIsReadOnlyFromAPlainBitmapName) {
     First()->OnOKBtnClick();
     ASSERT_EQ(Net->Requests.Num(), 1);
     EXPECT_EQ(ToUtf8(Net->Requests[0].Name), "NetUploadPledgeCrest");
-    EXPECT_EQ(Net->Requests[0].GetInt(0), (INT)Bmp.size());
+    // What goes up is the crest as a DXT1 texture: a 128-byte header and sixteen 4 x 4 blocks.
+    EXPECT_EQ(Net->Requests[0].GetInt(0), 128 + 16 * 8);
 }
 
 TEST_F(GaraDialogTest, CrestBitmapsAreCheckedBeforeTheyAreSent) {
@@ -503,6 +505,7 @@ TEST_F(GaraDialogTest, CrestBitmapsAreCheckedBeforeTheyAreSent) {
         std::vector<BYTE> Bmp(Size, 0);
         if (Size >= 2) Bmp[0] = 'B', Bmp[1] = 'M';
         if (Size >= 30) {
+            Bmp[10] = 1078 & 0xFF, Bmp[11] = 1078 >> 8, Bmp[14] = 40;
             Bmp[18] = (BYTE)Width, Bmp[22] = (BYTE)Height, Bmp[28] = (BYTE)Bits;
         }
         return Bmp;

@@ -103,11 +103,11 @@ struct ZRecipeItemInfo {
 // One clan member: name first, then five values.
 struct ZPledgeMemberInfo {
     FString Name;
-    INT Value1 = 0;
-    INT Value2 = -1;
-    INT Value3 = -1;
-    INT Value4 = -1;
-    INT Value5 = 0;
+    INT Level = 0;
+    INT ClassID = -1;   // -1: no class (no icon)
+    INT Value3 = -1;    // carried, not shown
+    INT Value4 = -1;    // carried, not shown
+    INT OnlineID = 0;   // the member's object id while logged on; 0 or less while logged off
 };
 
 // One macro as the server sends it in the macro list: id, icon number, name, description,

@@ -78,15 +78,11 @@ INT ZConsoleWnd::RequestObserverEnd(Q5ParamStack* Stack) {
     return Net ? Net->NetObserverEnd() : 0;
 }
 
-INT ZConsoleWnd::RequestPledgePower(INT ObjectID, INT Mode, INT Block) {
+INT ZConsoleWnd::RequestPledgePower(INT ObjectID, INT Mode, const BYTE* Block) {
     guard(ZConsoleWnd::RequestPledgePower);
     UQ5NetworkHandler* Net = m_Engine ? GetNetworkHandler() : nullptr;
     if (!Net) return 0;
-    Q5ParamStack Stack(ServiceParamCells);
-    Stack.PushBack(ObjectID);
-    Stack.PushBack(Mode);
-    Stack.PushBack(Block);
-    return Net->NetPledgePower(&Stack);
+    return Net->NetRequestPledgePower(ObjectID, Mode, Block);
     unguard;
 }
 

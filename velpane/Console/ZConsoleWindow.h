@@ -364,18 +364,19 @@ public:
     INT RequestDropItem(const ZCItemRequestInfo& Item, FLOAT X, FLOAT Y, FLOAT Z);
     // The answer of dialog 32 has no receiver yet: it sends nothing.
     void AnswerDialog32(INT Answer, INT Value1, INT Value2) { (void)Answer, (void)Value1, (void)Value2; }
-    // Stack (bitmap file name, 0): reads the bitmap and uploads it as the 16 x 12 clan crest,
-    // the 8 x 12 alliance crest or the 64 x 64 clan emblem (8 bits per pixel at most). The
+    // Stack (bitmap file name, conversion value): uploads the 16 x 12 clan crest, the 8 x 12
+    // alliance crest or the 64 x 64 clan emblem (ZConsoleCrestUpload.cpp). The file must be
+    // a whole 8-bit palettised bitmap of that size; it is brought to the server's size,
+    // converted to a DXT1 texture in the crest folder and the texture's bytes are sent. The
     // name must be a plain ".bmp" file name of the working folder: no folders, no drive,
-    // nothing outside it. A refused or malformed file sends nothing and returns 0.
+    // nothing outside it. A missing file shows system message 528, a refused one the
+    // upload's own message, a crest folder or work file that cannot be made one more; each
+    // sends nothing and returns 0.
     INT RegisterPledgeCrest(Q5ParamStack* Stack);
     INT RegisterAllyCrest(Q5ParamStack* Stack);
     INT RegisterPledgeEmblem(Q5ParamStack* Stack);
-    // The checks of those uploads: the typed name, and the file's bytes (at most MaxBytes,
-    // a "BM" file header and an information header, Width x Height either way up, 1 to 8
-    // bits per pixel). A file larger than MaxBytes is refused before it is read.
+    // The check of the typed name.
     static UBOOL IsPlainCrestFileName(const FString& Name);
-    static UBOOL IsCrestBitmap(const BYTE* Data, INT Size, INT Width, INT Height, INT MaxBytes);
 
     // ---- Chat in and out (ZConsoleChat.cpp) ----
     // Chat types the console's chat operations name (the chat window files lines by them).
@@ -1171,7 +1172,7 @@ public:
     void ConfirmDlg(INT MsgNum);
     // Requests handed on as they come (0 without a network handler).
     INT RequestObserverEnd(Q5ParamStack* Stack);
-    INT RequestPledgePower(INT ObjectID, INT Mode, INT Block);  // (id, mode, block) on a stack
+    INT RequestPledgePower(INT ObjectID, INT Mode, const BYTE* Block);  // block: 32 bytes, or null
     INT RequestSSQStatus(INT Page);                              // the page 1-4 on a stack
     INT RequestPetitionFeedback(Q5ParamStack* Stack);
     INT SendFriendMessage(const TCHAR* Name, const TCHAR* Text);
@@ -1272,9 +1273,29 @@ public:
     static FString CharacterCreateRecordName(const INT (&Record)[CHARACTER_CREATE_RECORD_VALUES]);
     // The creation screen of the in-game root (null without the root or the row).
     ZCPawnCreateTarget* GetPawnCreateTarget() const;
+    // ---- Clan windows (ZConsoleClanEvents.cpp) ----
+    // The game master's clan view (held by the GM action window) takes the clan record, an
+    // emptied member list, and one member at a time; nothing without that view.
+    void GMViewReceivePledgeInfo(FQ5PledgeInfo* Info) override;
+    void ReceivePledgeMemberList() override;
+    void AddPledgeMember(Q5ParamStack* Stack) override;
+    // The privilege window takes the answer when it shows that member; a block of any other
+    // size than 32 bytes is refused.
+    void ReceivePledgePower(INT ObjectID, const BYTE* Block, INT Size) override;
+    // The clan window's record from the engine's (a cleared record with the engine's fields).
+    static ZPledgeInfo MakePledgeInfo(const FQ5PledgeInfo& Engine);
+    // A member from the event's stack: name (copied when not null), level, class id, two
+    // values, online id; fields the stack lacks keep their initial values.
+    static ZPledgeMemberInfo ReadPledgeMember(Q5ParamStack* Stack);
+    // The upload form of a crest bitmap (the whole file as read): a 16 x 12 clan crest or
+    // an 8 x 12 alliance crest becomes 16 x 16 or 8 x 16, its top four rows index 255; an
+    // emblem stays as it is. Empty when the file is not a whole 8-bit palettised bitmap of
+    // the kind's size. Kind: CRESTKIND_*.
+    enum { CRESTKIND_Pledge, CRESTKIND_Ally, CRESTKIND_Emblem };
+    static TArray<BYTE> MakeCrestUploadBitmap(const BYTE* Data, INT Size, INT Kind);
 
 private:
-    INT RegisterCrestFile(Q5ParamStack* Stack, INT Width, INT Height, INT MaxBytes, INT Kind);
+    INT RegisterCrestFile(Q5ParamStack* Stack, INT Kind);
     // One scan of the timer list (Tick).
     void TickTimers(FLOAT DeltaTime);
     // OnTimer on the window's script, then WM_TIMER to the window.

@@ -1,6 +1,10 @@
 // The main character window: its layout, the tab clicks that retitle it, showing it (back
 // where its icon was) and minimising it to the icon of its current page.
 #include "ZMainWnd.h"
+#include "EngineGlobals.h"
+#include "VirtualMain.h"
+#include "ZConsoleWindow.h"
+#include "ZWndRef.h"
 
 #include "WinMessages.h"
 #include "ZFrameCtrl.h"
@@ -60,6 +64,29 @@ ZCWnd* ZCMainWnd::PageOf(INT Index) const {
     }
 }
 
+ZCWnd** ZCMainWnd::PageSlot(INT Index) {
+    switch (Index) {
+    case MAINTAB_Status: return &m_pDetailStatusWnd;
+    case MAINTAB_Skill: return &m_pMagicSkillWnd;
+    case MAINTAB_Action: return &m_pActionWnd;
+    case MAINTAB_Pledge: return &m_pPledgeWnd;
+    case MAINTAB_Quest: return &m_pQuestWnd;
+    default: return nullptr;
+    }
+}
+
+namespace {
+ZCMainWnd::FPageMaker GMainWndPageMakers[MAINWND_TAB_COUNT] = {};
+}  // namespace
+
+ZCMainWnd::FPageMakerRow::FPageMakerRow(INT Tab, FPageMaker Make) {
+    if (Tab >= 0 && Tab < MAINWND_TAB_COUNT) GMainWndPageMakers[Tab] = Make;
+}
+
+ZCMainWnd::FPageMaker ZCMainWnd::GetPageMaker(INT Tab) {
+    return (Tab >= 0 && Tab < MAINWND_TAB_COUNT) ? GMainWndPageMakers[Tab] : nullptr;
+}
+
 INT ZCMainWnd::OnCreate() {
     guard(ZCMainWnd::OnCreate);
     ZCWnd::OnCreate();
@@ -73,7 +100,11 @@ INT ZCMainWnd::OnCreate() {
     m_pTabBackTexture = LoadTexture(TEXT("Q5UI_VD3.TabButton.MainWndTabBack"), 1);
 
     // The pages (status, skills, actions, clan at (0, 66) 256 x 335, shown; the quest journal
-    // there too with post-paint, hidden at once) come with their areas: none is made yet.
+    // there too with post-paint, hidden at once) come with their areas: those whose area
+    // registered a maker are made here.
+    for (INT i = 0; i < MAINWND_TAB_COUNT; i++)
+        if (FPageMaker Make = GMainWndPageMakers[i])
+            if (ZCWnd* Page = Make()) *PageSlot(i) = AdoptChild(Page, ZWS_SHOW);
 
     ZCTabControl* Tabs = new ZCTabControl();
     Tabs->SetControlID(MAINWND_TAB_ID);
@@ -193,6 +224,41 @@ INT ZCMainWnd::OnPaint(ZCGDevice* Device) {
                             m_pTabBackTexture, 255);
     Device->SetOrigin(0, 0);
     Device->ReleaseClip();
+    return 1;
+    unguard;
+}
+
+// ---- The host's way in ------------------------------------------------------------------------
+
+namespace {
+// The main character window that VelpaneShowMainWndTab made (the module makes none of its
+// own); the reference answers null once the window is gone.
+ZCWndRef GHostMainWnd;
+constexpr INT HostMainWndW = 256, HostMainWndH = 401;
+}  // namespace
+
+// The host's way to show the hand-built main character window (its scenario command
+// "mainwnd"): made at first use, shown with the tab in front.
+// 1 when shown; 0 without a console or for a tab outside 0-4.
+extern "C" DLL_EXPORT INT VelpaneShowMainWndTab(INT Tab) {
+    guard(VelpaneShowMainWndTab);
+    if (!GConsoleWnd || !GConsoleWnd->m_pVirtualWndMain || !GetMainWndTab(Tab)) return 0;
+    ZCMainWnd* Wnd = Cast<ZCMainWnd>(GHostMainWnd.Get());
+    if (!Wnd) {
+        ZCMainWnd* New = new ZCMainWnd();
+        New->SetWindowName(TEXT("HandMainWnd"));
+        const INT Y = GTOVScreenY / 2 - 252;
+        // At the right page's place, so the left pages it opens (the clan privileges) stay
+        // in sight beside it.
+        const INT X = GTOVScreenX - 302;
+        New->m_Rect = ZCRect(X < 0 ? 0 : X, Y < 0 ? 0 : Y, (FLOAT)HostMainWndW, (FLOAT)HostMainWndH);
+        Wnd = GConsoleWnd->m_pVirtualWndMain->AdoptTopWindow(New, ZWS_SHOW | ZWS_MINIMIZABLE);
+        if (!Wnd) return 0;
+        GHostMainWnd = ZCWndRef::To(Wnd);
+    }
+    Wnd->ShowWindow();
+    if (ZCTabControl* Tabs = Wnd->GetTabControl()) Tabs->SetTopOrder(Tab, 1);
+    if (ZCWnd* Page = Wnd->PageOfTab(Tab)) Page->ShowWindow();
     return 1;
     unguard;
 }

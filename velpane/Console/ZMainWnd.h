@@ -68,6 +68,16 @@ public:
     // The tab whose page is current: found by its page while the pages exist, else the tab
     // control's front index.
     INT GetCurrentTab() const;
+    ZCWnd* PageOfTab(INT Index) const { return PageOf(Index); }
+
+    // The pages that the areas above this one make: a page's source file registers its
+    // maker for its tab with a static FPageMakerRow; OnCreate makes the page, adopts it
+    // shown at the place the maker gave it and keeps it as the tab's page.
+    typedef ZCWnd* (*FPageMaker)();
+    struct FPageMakerRow {
+        FPageMakerRow(INT Tab, FPageMaker Make);
+    };
+    static FPageMaker GetPageMaker(INT Tab);  // null outside 0-4 or without a maker
 
     // Members, in the order of the window record.
     ZCWnd* m_pDetailStatusWnd = nullptr;
@@ -81,4 +91,5 @@ public:
 private:
     // The page of a tab (null while its class is not in the module).
     ZCWnd* PageOf(INT Index) const;
+    ZCWnd** PageSlot(INT Index);
 };

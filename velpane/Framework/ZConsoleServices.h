@@ -51,11 +51,22 @@ enum EIMEIndicatorType {
     IMEIND_Thai = 13,
 };
 
-// A clan record, as far as the interface reads it (the clan windows fill the list).
+// A clan record, as far as the interface reads it (the clan windows fill the list). A new
+// record is cleared: zeros and empty names.
 struct ZPledgeInfo {
+    enum { VALUE_COUNT = 5 };
     INT PledgeID = 0;
     INT CrestID = 0;  // non-zero when the clan has a crest
     FString Name;
+    // What the clan window shows of the clan beside its name.
+    FString MasterName;                 // the status and holdings lines need it
+    INT Values[VALUE_COUNT] = {};       // [0] level, [1] holding flag A, [2] holding flag B, [3] [4] carried
+    FString ExtraName;                  // the game master's view draws it when set
+    INT State = 0;                      // 3 selects the first status text
+    INT Word = 0;                       // carried
+    INT HoldingIDA = 0;                 // castle-table id of holding A
+    INT HoldingIDB = 0;                 // castle-table id of holding B
+    INT Flag = 0;                       // chooses between the second and third status text
 };
 
 // Drag-and-drop and move-all states (SetDragDropState, SetMoveAllItemState).
