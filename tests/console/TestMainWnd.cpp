@@ -93,8 +93,17 @@ TEST_F(FMainWndTest, BuildsTheTitleBarAndFiveTabsOnTheTabControl) {
         EXPECT_EQ(RelRect(Wnd, Tab(i)), std::to_string(12 + i * 45) + ",25 44x41");
     }
     EXPECT_NE(Wnd->GetTabBackTexture(), nullptr);
-    // The pages' areas are not in the module: no tab has a page.
-    for (INT i = 0; i < MAINWND_TAB_COUNT; i++) EXPECT_EQ(Tabs->GetTabWindow(i), nullptr);
+    // Of the pages' areas only the action page's is in the module: it is made by the maker
+    // registered as the script's page 2, under the tabs; the other tabs have no page.
+    for (INT i = 0; i < MAINWND_TAB_COUNT; i++) {
+        SCOPED_TRACE(i);
+        if (i == MAINTAB_Action) {
+            ASSERT_NE(Tabs->GetTabWindow(i), nullptr);
+            EXPECT_EQ(RelRect(Wnd, Tabs->GetTabWindow(i)), "0,66 256x335");
+        } else {
+            EXPECT_EQ(Tabs->GetTabWindow(i), nullptr);
+        }
+    }
 }
 
 TEST_F(FMainWndTest, ATabNotificationTitlesTheWindowAndOtherControlsAreIgnored) {

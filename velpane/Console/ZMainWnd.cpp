@@ -3,6 +3,7 @@
 #include "ZMainWnd.h"
 
 #include "WinMessages.h"
+#include "ZConsoleWindow.h"
 #include "ZFrameCtrl.h"
 #include "ZGDevice.h"
 #include "ZIcon.h"
@@ -73,7 +74,13 @@ INT ZCMainWnd::OnCreate() {
     m_pTabBackTexture = LoadTexture(TEXT("Q5UI_VD3.TabButton.MainWndTabBack"), 1);
 
     // The pages (status, skills, actions, clan at (0, 66) 256 x 335, shown; the quest journal
-    // there too with post-paint, hidden at once) come with their areas: none is made yet.
+    // there too with post-paint, hidden at once) come with their areas. The action page's
+    // area registers its maker as the script's page 2.
+    if (ZConsoleWnd::FTabPageMaker MakeActionPage = ZConsoleWnd::TabPageMaker(MAINTAB_Action))
+        if (ZCWnd* Page = MakeActionPage()) {
+            Page->SetPosition(0, MainWndPageY, MainWndWidth, MainWndPageH);
+            m_pActionWnd = AdoptChildObject(Page, ZWS_SHOW);
+        }
 
     ZCTabControl* Tabs = new ZCTabControl();
     Tabs->SetControlID(MAINWND_TAB_ID);
