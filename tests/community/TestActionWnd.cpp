@@ -1,6 +1,6 @@
 // The action window: which actions each grid offers, the hit test, what a press and a release
 // do, and what a drop on a hot-bar slot or a macro line produces.
-#include "ActionWndTestSupport.h"
+#include "CommunityTestSupport.h"
 #include "UnParamStack.h"
 #include "ZChatListBox.h"
 #include "ZChatWnd.h"

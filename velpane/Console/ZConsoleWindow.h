@@ -1259,6 +1259,16 @@ public:
     // target request. A placed ground landmark is then taken away.
     void RequestAttack(INT ObjectID, FLOAT X, FLOAT Y, FLOAT Z, INT bForce, INT ShiftDefault);
 
+    // ---- Command channel window events (ZConsoleCommandChannelEvents.cpp) ----
+    // Each reaches the in-game root's command channel window; nothing without one.
+    // Open: shown, the channel open. Close: hidden, cleared, the channel closed.
+    void OnExOpenMPCC() override;
+    void OnExCloseMPCC() override;
+    // The information page emptied, then given the channel's information.
+    void OnExMultiPartyCommandChannelInfo(Q5ParamStack* Stack) override;
+    void OnExMPCCPartyMember(Q5ParamStack* Stack) override;
+    void OnExSetMpccRouting(Q5ParamStack* Stack) override;
+
 private:
     INT RegisterCrestFile(Q5ParamStack* Stack, INT Width, INT Height, INT MaxBytes, INT Kind);
     // One scan of the timer list (Tick).

@@ -1,6 +1,7 @@
-// The action window's fixture: a console with its in-game root (the chat window takes the
-// refused-drop line), a recording network handler, the player's pawn and record, and an
-// action list given as rows "id type npc-ids word" (name "A<id>", icon a missing texture).
+// The community windows' fixture: a console with its in-game root (the chat window, the
+// command channel window), a recording network handler, the player's pawn and record, the UI
+// font for chat lines, and an action list given as rows "id type npc-ids word" (name "A<id>",
+// icon a missing texture).
 #pragma once
 
 #include <cstring>
