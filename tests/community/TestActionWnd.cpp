@@ -1,6 +1,7 @@
 // The action window: which actions each grid offers, the hit test, what a press and a release
 // do, and what a drop on a hot-bar slot or a macro line produces.
 #include "CommunityTestSupport.h"
+#include "EngineGlobals.h"
 #include "UnParamStack.h"
 #include "ZChatListBox.h"
 #include "ZChatWnd.h"
@@ -255,4 +256,24 @@ TEST_F(FActionWndTest, TheActionPageRefillsItsGridsEachTimeItShows) {
     LoadActions({});
     Page->ResetItemLanguage();
     EXPECT_EQ(Counts(), "000");
+}
+
+TEST_F(FActionWndTest, ALanguageChangeRefillsTheScriptMadeActionPageWithTheXMLInterface) {
+    LoadActions({{1, 1, 1, "", ""}});
+    ZCHNTestWnd* Top = NewTopWnd(TEXT("Holder"), 0, 0, 400, 400, ZWS_SHOW);
+    ZCActionWnd* Page = dynamic_cast<ZCActionWnd*>(Top->AdoptChildObject(ZConsoleWnd::TabPageMaker(2)(), 0));
+    ASSERT_NE(Page, nullptr);
+    Console->GetInGameConsole()->m_pTabActionWnd = Page;
+    const INT SavedXML = GIsUseXMLUI;
+    for (const INT bXML : {0, 1}) {
+        SCOPED_TRACE(bXML);
+        Page->ShowWindow();
+        ASSERT_EQ(Page->GetListWnd()->GetGrid(0)->GetItemNum(), 1);
+        LoadActions({});
+        GIsUseXMLUI = bXML;
+        Console->ResetConsoleLanguage();
+        EXPECT_EQ(Page->GetListWnd()->GetGrid(0)->GetItemNum(), bXML ? 0 : 1);
+        LoadActions({{1, 1, 1, "", ""}});
+    }
+    GIsUseXMLUI = SavedXML;
 }

@@ -30,6 +30,7 @@
 // 85, 89.
 #pragma once
 
+#include "ZConsoleItemLanguage.h"
 #include "ZItem.h"
 #include "ZWnd.h"
 
@@ -188,7 +189,7 @@ public:
     ZCActionItemWnd* m_pGrids[ACTIONLIST_GRIDS] = {nullptr, nullptr, nullptr};
 };
 
-class ZCActionWnd : public ZCWnd {
+class ZCActionWnd : public ZCWnd, public ZConsoleItemLanguage {
     DECLARE_CLASS(ZCActionWnd, ZCWnd, 0, Velpane)
 public:
     enum { ACTIONWND_WIDTH = 256, ACTIONWND_HEIGHT = 335 };
@@ -202,8 +203,8 @@ public:
     void Clear() override;                // 85
     INT OnPaint(ZCGDevice* Device) override;  // 89
 
-    // Names and icons again after a language change.
-    void ResetItemLanguage();
+    // Names and icons again after a language change (the console asks the script-made page).
+    void ResetItemLanguage() override;
     ZCActionItemListWnd* GetListWnd() const { return m_pListWnd; }
 
     UTexture* m_pBackTexture = nullptr;
