@@ -258,12 +258,19 @@ TEST_F(FActionWndTest, TheActionPageRefillsItsGridsEachTimeItShows) {
     EXPECT_EQ(Counts(), "000");
 }
 
-TEST_F(FActionWndTest, ALanguageChangeRefillsTheScriptMadeActionPageWithTheXMLInterface) {
+TEST_F(FActionWndTest, TheScriptPlacesTheActionPageAndALanguageChangeRefillsItWithTheXMLInterface) {
     LoadActions({{1, 1, 1, "", ""}});
-    ZCHNTestWnd* Top = NewTopWnd(TEXT("Holder"), 0, 0, 400, 400, ZWS_SHOW);
-    ZCActionWnd* Page = dynamic_cast<ZCActionWnd*>(Top->AdoptChildObject(ZConsoleWnd::TabPageMaker(2)(), 0));
-    ASSERT_NE(Page, nullptr);
-    Console->GetInGameConsole()->m_pTabActionWnd = Page;
+    ZCHNTestWnd* Main = NewTopWnd(TEXT("MainWnd"), 100, 50, 400, 400, ZWS_SHOW);
+    ZCHNTestWnd* Holder = NewChildWnd(Main, TEXT("WndHolder2"), 10, 20, 300, 350, ZWS_SHOW);
+    Console->m_pXMLUIManager->AddWindow(TEXT("MainWnd"), Main);
+    Console->SetTabPageWnd(2, 4, 6);
+    ZCActionWnd* Page = dynamic_cast<ZCActionWnd*>(Console->GetInGameConsole()->m_pTabActionWnd);
+    ASSERT_NE(Page, nullptr) << "SetTabActionWnd's page is the action window";
+    EXPECT_EQ(Page->GetParentWnd(), Holder);
+    EXPECT_EQ(Page->GetWindowRect().X - Holder->GetWindowRect().X, 4);
+    EXPECT_EQ(Page->GetWindowRect().Y - Holder->GetWindowRect().Y, 6);
+    EXPECT_EQ(Page->GetWindowRect().Width, 256.f);
+    EXPECT_EQ(Page->GetWindowRect().Height, 335.f);
     const INT SavedXML = GIsUseXMLUI;
     for (const INT bXML : {0, 1}) {
         SCOPED_TRACE(bXML);
