@@ -217,3 +217,16 @@ TEST_F(FCommandChannelTest, TheWindowShowsOnChannelChatAndFollowsTheChannelsEven
     Wnd->SetChOpenStatus(0x100);
     EXPECT_EQ(Wnd->IsChOpened(), 0);
 }
+
+TEST_F(FCommandChannelTest, TheMemberListStopsAtAThousandPartiesAndDropsTheRest) {
+    // A party beyond the list's 1000 rows is not shown; its row is given back, not kept
+    // (the sanitizer build sees a leak otherwise).
+    for (INT i = 0; i < 1002; i++) {
+        Q5ParamStack S(10);
+        S.PushBack(*FString::Printf(TEXT("Party %d"), i));
+        S.PushBack(i);
+        Console->OnExMPCCPartyMember(&S);
+    }
+    ASSERT_EQ(Info->GetMemberList()->GetRecordCount(), 1000);
+    EXPECT_EQ(ToUtf8(Info->GetMemberList()->m_Records(999)->GetData(0)->GetText()), "Party 999");
+}
