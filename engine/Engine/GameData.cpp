@@ -853,16 +853,38 @@ INT FQ5GameData::ParseActions(const FString& Text, const TCHAR* SourceName) {
     ForEachRow(Text, [&](INT LineNo, const TArray<FString>& Cols) {
         INT N[3] = {};
         FString Why;
-        if (!CheckRow(Cols, 5, {0, 1, 2}, N, Why)) GAMEDATA_REJECT(LineNo, Why);
+        // Rows of 5 columns, or 9 with the action window's type, NPC ids, description and word.
+        const UBOOL bWide = Cols.Num() == 9;
+        if (!CheckRow(Cols, bWide ? 9 : 5, {0, 1, 2}, N, Why)) GAMEDATA_REJECT(LineNo, Why);
         if (N[0] != 0 && N[0] != 1) GAMEDATA_REJECT(LineNo, FString::Printf(TEXT("in-use flag %d is not 0 or 1"), N[0]));
+        INT Type = 0;
+        TArray<INT> NpcIDs;
+        if (bWide) {
+            if (!ParseNumber(Cols[5], Type) || Type < 0 || Type > 5)
+                GAMEDATA_REJECT(LineNo, FString::Printf(TEXT("type \"%s\" is not 0 to 5"), *Cols[5]));
+            if (!GameDataParseIdList(Cols[6], NpcIDs))
+                GAMEDATA_REJECT(LineNo, FString::Printf(TEXT("NPC-id list \"%s\" is not a list of numbers"), *Cols[6]));
+        }
         FQ5ActionData& A = Actions(Actions.AddZeroed());
         A.bInUse = N[0];
         A.ActionID = N[1];
         A.SocialAction = N[2];
         A.Name = Unescape(Cols[3]);
         A.IconName = Unescape(Cols[4]);
+        if (bWide) {
+            A.Type = Type;
+            A.NpcIDs = NpcIDs;
+            A.Description = Unescape(Cols[7]);
+            A.CommandWord = Unescape(Cols[8]).Trim();
+        }
     });
     return FinishRows(Cap, SourceName);
+}
+
+const TCHAR* FQ5GameData::GetCmdStringByActionID(INT ActionID) const {
+    for (INT i = 0; i < Actions.Num(); i++)
+        if (Actions[i].bInUse && Actions[i].ActionID == ActionID) return *Actions[i].CommandWord;
+    return TEXT("");
 }
 
 #undef GAMEDATA_REJECT

@@ -27,7 +27,9 @@
 //                      hold, in row order, and the one text that replaces them
 //   Recipes.tsv        recipe index, product item id, recipe value
 //   Actions.tsv        in use (0/1), action id, social-action number, name, icon (in row
-//                      order: the row's position is its place in the action list)
+//                      order: the row's position is its place in the action list); rows
+//                      may add four more columns: type (the action window's grid, 1-5),
+//                      NPC-id list, description, command word
 // Items.tsv rows may add three more columns: icon texture name, product value for kind 0,
 // product value for kind 1.
 //   Commands.tsv       command number, command word (typed after '/'; words compare ignoring
@@ -92,6 +94,11 @@ struct ENGINE_API FQ5ActionData {
     INT SocialAction = 0;  // the gesture number a social action sends (0: none)
     FString Name;
     FString IconName;
+    // The action window's columns (a five-column row leaves them empty).
+    INT Type = 0;              // which grid shows it: 1 basic, 2 second, 3 third, 4 pet, 5 summon
+    TArray<INT> NpcIDs;        // pet/summon NPC class ids minus 1000000; -2 first: all; -1 first: conditional
+    FString Description;
+    FString CommandWord;       // the chat command word (typed after '/'), "" none
 };
 
 // One skill level's game data (Skills.tsv). Value27 / Value28: a non-zero Value27 makes
@@ -293,6 +300,8 @@ public:
     const FQ5ActionData* GetActionEntry(INT Index) const { return Actions.IsValidIndex(Index) ? &Actions[Index] : nullptr; }
     INT ParseRecipes(const FString& Text, const TCHAR* SourceName);
     INT ParseActions(const FString& Text, const TCHAR* SourceName);
+    // The chat command word of the first in-use action with this id; "" when none.
+    const TCHAR* GetCmdStringByActionID(INT ActionID) const;
     // ---- Chat command words ----
     // The kinds of a typed slash line's first token that no row gives: "//word" is a builder
     // command, "///word" a client command; a word the table does not know is

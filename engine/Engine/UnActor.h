@@ -43,6 +43,8 @@ public:
     APawn() = default;
     INT ObjectID = 0;  // the world object id of the character it shows (its User record)
     INT TargetID = 0;  // the object the character has targeted; 0 for none
+    // The engine's state word that offers the conditional actions (non-zero: offered).
+    INT ActionState = 0;
     // A character of the lobby scene, and its index among the account's characters.
     UBOOL bLobbyCharacter = 0;
     INT LobbyCharacterIndex = -1;

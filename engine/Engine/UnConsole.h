@@ -269,6 +269,17 @@ public:
     virtual void RearrangePosition() {}
     // Every window back to its default place.
     virtual void DefaultPosition() {}
+
+    // ---- The command channel (the network layer calls them) ----
+    // The player's party joined a channel / the channel closed for the player.
+    virtual void OnExOpenMPCC() {}
+    virtual void OnExCloseMPCC() {}
+    // The channel's information (name, routing type, first count, second count), then one
+    // member-party event (party name, number) per party.
+    virtual void OnExMultiPartyCommandChannelInfo(Q5ParamStack* Stack) {}
+    virtual void OnExMPCCPartyMember(Q5ParamStack* Stack) {}
+    // The routing type changed (type).
+    virtual void OnExSetMpccRouting(Q5ParamStack* Stack) {}
 };
 
 // The engine's console window (the module's instance once the engine made it).

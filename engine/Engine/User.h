@@ -148,6 +148,10 @@ struct ENGINE_API FQ5PetInfo {
     INT Fed = 0, MaxFed = 0;
     INT Weight = 0, MaxWeight = 0;
     INT IsSummon = 0;
+    // What the action window reads: the kind (word 0: 1 summon, 2 pet) and the flag word
+    // (word 45) that, with a pet id of 0 or more, offers the conditional actions.
+    INT Kind = 0;
+    INT ActionFlag = 0;
 };
 
 // A static object or an item lying in the world.

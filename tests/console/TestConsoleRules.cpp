@@ -232,6 +232,10 @@ TEST_F(FConsoleRulesTest, MalformedRecipeActionAndItemRowsAreSkipped) {
         {&FQ5GameData::ParseRecipes, "h\n-1\t20\t5\nx\t1\t1\n2\t1\n", 3},
         {&FQ5GameData::ParseActions, "h\n2\t1\t0\tA\tI\n1\ty\t0\tA\tI\n1\t1\t0\tA\n", 3},
         {&FQ5GameData::ParseActions, "h\n1\t1\t0\tA\tI\n1\t1\t0\tB\tI\n", 0},  // ids may repeat
+        // The action window's columns: a type from 0 to 5, an NPC-id list of numbers; six,
+        // seven or eight columns are no row.
+        {&FQ5GameData::ParseActions, "h\n1\t1\t0\tA\tI\t6\t\tD\tw\n1\t2\t0\tA\tI\t1\t1,x\tD\tw\n1\t3\t0\tA\tI\t1\n", 3},
+        {&FQ5GameData::ParseActions, "h\n1\t1\t0\tA\tI\t4\t-2, 77\tD\t sit \n", 0},
         {&FQ5GameData::ParseItems, "h\n1\tA\t\t0\t0\t0\t\ticon\tq\t1\n2\tB\t\t0\t0\t0\t\ticon\n", 2},
         {&FQ5GameData::ParseItems, "h\n1\tA\t\t0\t0\t0\t\ticon\t1\t2\n2\tB\t\t0\t0\t0\t\n", 0},
     };
@@ -242,6 +246,24 @@ TEST_F(FConsoleRulesTest, MalformedRecipeActionAndItemRowsAreSkipped) {
     EXPECT_EQ(RulesText(*GQ5GameData.GetItemData(1)->IconName), "icon");
     EXPECT_EQ(GQ5GameData.GetItemData(1)->ProductValue1, 2);
     EXPECT_EQ(GQ5GameData.GetItemData(2)->ProductValue0, 0);
+}
+
+TEST_F(FConsoleRulesTest, AWideActionRowGivesTheGridTypeNpcIdsAndCommandWord) {
+    GQ5GameData.Clear();
+    const char* Text = "h\n0\t7\t0\tOld\tI\t1\t\t\told\n1\t7\t0\tPet\tI\t4\t-2, 77\tA pet.\t sit \n1\t8\t0\tB\tI\n";
+    ASSERT_EQ(GQ5GameData.ParseActions(appFromUTF8(Text, std::strlen(Text)), TEXT("t")), 0);
+    const FQ5ActionData* Pet = GQ5GameData.GetActionEntry(1);
+    EXPECT_EQ(Pet->Type, 4);
+    ASSERT_EQ(Pet->NpcIDs.Num(), 2);
+    EXPECT_EQ(Pet->NpcIDs(0), -2);
+    EXPECT_EQ(Pet->NpcIDs(1), 77);
+    EXPECT_EQ(RulesText(*Pet->Description), "A pet.");
+    // The word of the first row in use with the id, trimmed; none for a short row or an
+    // unknown id.
+    EXPECT_EQ(RulesText(GQ5GameData.GetCmdStringByActionID(7)), "sit");
+    EXPECT_EQ(RulesText(GQ5GameData.GetCmdStringByActionID(8)), "");
+    EXPECT_EQ(RulesText(GQ5GameData.GetCmdStringByActionID(9)), "");
+    EXPECT_EQ(GQ5GameData.GetActionEntry(2)->Type, 0);
 }
 
 TEST_F(FConsoleRulesTest, TheSampleRecipesActionsAndStylesLoad) {

@@ -423,7 +423,7 @@ TEST_F(FInGameRootTest, WindowsAreFiledUnderTheirStates) {
          {W(CWND_GaraDialog1), W(CWND_WarningDialog), W(CWND_Empower), W(CWND_Chat), W(CWND_NPCHtmlViewer), W(CWND_ItemHtmlViewer),
           W(CWND_HelpHtmlViewer), W(CWND_Board), W(CWND_TutorialViewer), W(CWND_TutorialButton), W(CWND_QuestButton),
           W(CWND_MailButton),
-          W(CWND_GaraDialog2)}},
+          W(CWND_GaraDialog2), W(CWND_CommandChannel)}},
         {TEXT("WarnMsgState"), {W(CWND_Warning)}},
         {TEXT("OlympiadObserverState"), {}},
     };

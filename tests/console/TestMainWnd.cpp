@@ -102,6 +102,9 @@ TEST_F(FMainWndTest, BuildsTheTitleBarAndFiveTabsOnTheTabControl) {
     ASSERT_NE(Wnd->m_pPledgeWnd, nullptr);
     EXPECT_EQ(Tabs->GetTabWindow(MAINTAB_Pledge), Wnd->m_pPledgeWnd);
     EXPECT_EQ(RelRect(Wnd, Wnd->m_pPledgeWnd), "0,66 256x335");
+    ASSERT_NE(Wnd->m_pActionWnd, nullptr);
+    EXPECT_EQ(Tabs->GetTabWindow(MAINTAB_Action), Wnd->m_pActionWnd);
+    EXPECT_EQ(RelRect(Wnd, Wnd->m_pActionWnd), "0,66 256x335");
 }
 
 TEST_F(FMainWndTest, ATabNotificationTitlesTheWindowAndOtherControlsAreIgnored) {

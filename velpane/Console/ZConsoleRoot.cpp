@@ -5,6 +5,7 @@
 
 #include "UnNetwork.h"
 #include "ZButton.h"
+#include "ZConsoleCommandChannel.h"
 #include "ZDialogBox.h"
 #include "ZGaraDialogBox.h"
 #include "ZConsoleWindow.h"
@@ -42,6 +43,9 @@ void ZCConsole::OnGamingStateShown() {
     // The party, restart menu, command channel and PC-cafe event windows decide by their own
     // state whether they show; the pet status window shows.
     if (ZCWnd* PetStatus = GetWnd(CWND_PetStatus)) PetStatus->ShowWindow();
+    ZCWnd* Channel = GetWnd(CWND_CommandChannel);
+    if (ZConsoleCommandChannel* Open = dynamic_cast<ZConsoleCommandChannel*>(Channel))
+        if (Open->IsChOpened()) Channel->ShowWindow();
     unguard;
 }
 

@@ -6,12 +6,15 @@
 // removing a record or replacing a text never leaves a pawn with freed memory.
 #include "ZConsole.h"
 
+#include "ZConsoleCommandChannel.h"
+
 #include "GameData.h"
 #include "UnActor.h"
 #include "UnNetwork.h"
 #include "UnParamStack.h"
 #include "User.h"
 #include "XMLUIManager.h"
+#include "ZConsoleCommandChannel.h"
 #include "ZConsoleWindow.h"
 
 namespace {
@@ -83,8 +86,13 @@ void ZCConsole::AddChatMessage(INT SpeakerID, const TCHAR* Speaker, const TCHAR*
         }
         break;
     case CRROUTE_CommandChannel:
-        // The command channel window shows and takes the line (its own operation).
-        if (ZCWnd* Channel = GetWnd(CWND_CommandChannel)) Channel->ShowWindow();
+        // The command channel window shows (also while the channel is closed) and takes the
+        // line.
+        if (ZCWnd* Channel = GetWnd(CWND_CommandChannel)) {
+            Channel->ShowWindow();
+            if (ZConsoleCommandChannel* Lines = dynamic_cast<ZConsoleCommandChannel*>(Channel))
+                Lines->AddChatMessage(*Line, Color);
+        }
         break;
     default: {
         ZConsoleWnd::FConsoleChatLine Filed;

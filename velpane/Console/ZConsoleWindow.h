@@ -1293,6 +1293,15 @@ public:
     // the kind's size. Kind: CRESTKIND_*.
     enum { CRESTKIND_Pledge, CRESTKIND_Ally, CRESTKIND_Emblem };
     static TArray<BYTE> MakeCrestUploadBitmap(const BYTE* Data, INT Size, INT Kind);
+    // ---- Command channel window events (ZConsoleCommandChannelEvents.cpp) ----
+    // Each reaches the in-game root's command channel window; nothing without one.
+    // Open: shown, the channel open. Close: hidden, cleared, the channel closed.
+    void OnExOpenMPCC() override;
+    void OnExCloseMPCC() override;
+    // The information page emptied, then given the channel's information.
+    void OnExMultiPartyCommandChannelInfo(Q5ParamStack* Stack) override;
+    void OnExMPCCPartyMember(Q5ParamStack* Stack) override;
+    void OnExSetMpccRouting(Q5ParamStack* Stack) override;
 
 private:
     INT RegisterCrestFile(Q5ParamStack* Stack, INT Kind);

@@ -7,6 +7,7 @@
 #include "VirtualMain.h"
 #include "XMLUIManager.h"
 #include "ZConsole.h"
+#include "ZConsoleItemLanguage.h"
 #include "ZConsoleWindow.h"
 #include "ZParam.h"
 
@@ -77,10 +78,14 @@ void ZConsoleWnd::ResetConsoleLanguage() {
     // The order matters to whoever keeps game-data texts: first the item windows (inventory,
     // NPC shop, storage, trade) reload theirs, then the scripts hear UI event 76, then every
     // window gets the language change (0x510), and last, with the XML UI on, the skill and
-    // action windows reload their texts. The interface has none of the item, skill or action
-    // windows: the scripts and the windows are told.
+    // action windows reload their texts. The interface has none of the item or skill
+    // windows: the scripts, the windows and the script-made action page are told.
     ExecuteUIEvent(UIEVENT_LanguageChanged, FString());
     NotifyLanguageChanged();
+    ZCConsole* Root = GetInGameConsole();
+    if (GIsUseXMLUI && Root)
+        if (ZConsoleItemLanguage* Page = dynamic_cast<ZConsoleItemLanguage*>(Root->m_pTabActionWnd))
+            Page->ResetItemLanguage();
     unguard;
 }
 

@@ -101,7 +101,8 @@ INT ZCMainWnd::OnCreate() {
 
     // The pages (status, skills, actions, clan at (0, 66) 256 x 335, shown; the quest journal
     // there too with post-paint, hidden at once) come with their areas: those whose area
-    // registered a maker are made here.
+    // registered a maker are made here (the action page's area also gives its maker to the
+    // script's page 2).
     for (INT i = 0; i < MAINWND_TAB_COUNT; i++)
         if (FPageMaker Make = GMainWndPageMakers[i])
             if (ZCWnd* Page = Make()) *PageSlot(i) = AdoptChild(Page, ZWS_SHOW);

@@ -62,6 +62,7 @@ public:
     INT GetLimitedCharNum() const { return m_nLimitCharNum; }
     void SetDefaultString(const TCHAR* Text);
     void SetHighLight(INT bOn) { m_bHighLight = bOn ? 1 : 0; }
+    INT IsHighLight() const { return m_bHighLight; }
     // A box that stops being a Password box wipes nothing; one that becomes one keeps its
     // text (wiped from then on).
     void SetEditType(INT Type);
