@@ -375,6 +375,8 @@ public:
     virtual void ClearSummonList() = 0;
     virtual void SetSummonGauge(INT Value) = 0;
     virtual void ResetSummonGauge() = 0;
+    // The gauge stops running (the summon went away).
+    virtual void StopSummonGauge() = 0;
 };
 
 // What the in-game root window and the console window ask of the chat window (row

@@ -1157,7 +1157,8 @@ public:
     // Kind 1 shows the summon window, any other kind the pet window: sound 5, then focus.
     void ShowPetWndEvent(INT Kind) override;
     // The pet, summon, pet status and summon status windows hidden (the second event in
-    // another order, to the same effect), then sound 6.
+    // another order, to the same effect), the summon timer ended (its gauge stopped and
+    // emptied, not running), then sound 6.
     void HidePetWndsEvent() override;
     void HidePetWndsEvent2() override;
     void HidePetWnds(const INT (&Order)[4]);

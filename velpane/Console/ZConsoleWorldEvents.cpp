@@ -139,11 +139,17 @@ void ZConsoleWnd::ShowPetWndEvent(INT Kind) {
 
 void ZConsoleWnd::HidePetWnds(const INT (&Order)[4]) {
     guard(ZConsoleWnd::HidePetWnds);
-    if (ZCConsole* Root = GetInGameConsole())
+    if (ZCConsole* Root = GetInGameConsole()) {
         for (INT Id : Order)
             if (ZCWnd* Wnd = Root->GetWnd(Id)) Wnd->HideWindow();
-    // The summon status window's progress bar stops and resets with its flag when that
-    // window's class is part of the module (it is not yet).
+        // The summon's time gauge stops and empties, and its timer counts as not running, so
+        // the next summon time starts a new one.
+        if (ZConsoleSummonStatus* Status = dynamic_cast<ZConsoleSummonStatus*>(Root->GetWnd(CWND_SummonedStatus))) {
+            Status->StopSummonGauge();
+            Status->ResetSummonGauge();
+            Status->SetSummonTimerRunning(0);
+        }
+    }
     PlayConsoleSoundByIndex(WorldSoundWindowClose);
     unguard;
 }
