@@ -34,6 +34,12 @@ public:
     ULevel* XLevel = nullptr;  // the level the actor was spawned in
     FVector Location;
     FRotator Rotation;
+    FLOAT CollisionHeight = 0.f;  // the height of the actor's collision cylinder
+};
+
+// Bits of APawn::PawnFlags.
+enum EPawnFlags : DWORD {
+    PAWNF_CursorIgnored = 0x40,  // the cursor passes over the pawn as if it were not there
 };
 
 // Engine class "Pawn" (package Engine): the body that shows a character in the world.
@@ -45,6 +51,14 @@ public:
     INT TargetID = 0;  // the object the character has targeted; 0 for none
     // The engine's state word that offers the conditional actions (non-zero: offered).
     INT ActionState = 0;
+    // The engine's state bits; the interface reads one, PAWNF_CursorIgnored.
+    DWORD PawnFlags = 0;
+    // The engine's own tests on the character the pawn shows, as the cursor asks them:
+    // whether the player may attack it, and whether the player may talk or trade with it.
+    UBOOL bAttackable = 0;
+    UBOOL bTalkable = 0;
+    UBOOL IsAttackable() const { return bAttackable; }
+    UBOOL IsTalkable() const { return bTalkable; }
     // A character of the lobby scene, and its index among the account's characters.
     UBOOL bLobbyCharacter = 0;
     INT LobbyCharacterIndex = -1;

@@ -208,8 +208,10 @@ public:
     UQ5ConsoleWnd* Console = nullptr;             // not owned
     TArray<FString> Calls;
     UBOOL bBrowseSucceeds = 0;  // there are no maps: browsing fails unless a test says
-    // The actor under the cursor as the engine's last hit test found it (null: nothing).
-    // There is no 3D scene: the host and tests place it. Not owned.
+    // The actor under the cursor as the engine's last hit test found it (null: nothing): a
+    // pawn or an item lying on the ground. The interface reads it on every frame for the
+    // cursor's shape and on a click in the lobby. There is no 3D scene: the host and tests
+    // place it. Not owned.
     AActor* HitActor = nullptr;
     // Set by the interface when it asked for the next target; while set the interface sends
     // no attack (the engine clears it once the server answered).

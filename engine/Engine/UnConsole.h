@@ -193,6 +193,8 @@ public:
     // A member leaves (creature id, the party window's member key); the party breaks up.
     virtual void PartyDeleteMemberPacket(Q5ParamStack* Stack) {}
     virtual void PartyDeleteAllPacket(INT Unused) {}
+    // The server's level difference between the player and the newly selected target.
+    virtual void ReceiveTargetLevelDiff(INT LevelDiff) {}
     // Events whose stack goes on to the scripts as it came.
     virtual INT OnExSetCompassZoneCode(Q5ParamStack* Stack) { return 0; }
     virtual INT OnExGetBossRecord(Q5ParamStack* Stack) { return 0; }
@@ -239,6 +241,7 @@ public:
     virtual void OnExAskJoinPartyRoom(Q5ParamStack* Stack) {}
     virtual void AskQuitEvent() {}
     virtual void ShowMenuNoticeEvent(const TCHAR* Text) {}
+    // A targeting key: 4 the next target, 5 the nearest, 6 the target's target.
     virtual void SelectTargetByKind(INT Kind) {}
     // The player's own clan privileges changed: a stack holding the new value.
     virtual void PledgePowerEvent(Q5ParamStack* Stack) {}

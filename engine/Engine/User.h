@@ -159,6 +159,7 @@ struct ENGINE_API FQ5WorldObject {
     INT ID = 0;
     INT ClassID = 0;     // static-object class or item class id
     INT Count = 1;       // items: stack size
+    UBOOL bStackable = 0;  // items: one record holds a stack (its count is shown)
     FString Name;
     FLOAT X = 0.f, Y = 0.f, Z = 0.f;
 };

@@ -31,7 +31,7 @@ protected:
                                              "21\tgreet\n27\tshortcut\n28\tforceshortcut\n29\tstandshortcut\n"
                                              "31\tallycrest\n36\tcmd36\n44\tfriendinvite\n52\tusercmd52\n57\tsit\n"
                                              "84\tfindstore\n98\tnickname\n103\trecordstart\n104\trecordstop\n"
-                                             "109\tbeyond\n8\tattack\n10\tstandattack\n12\ttarget\n13\tnexttarget\n"
+                                             "109\tbeyond\n8\tattack\n10\tstandattack\n12\ttarget\n13\tnexttarget\n15\tassist\n"
                                              "14\tnearest\n85\tnamedaction\n");
         CmdLoad(&FQ5GameData::ParseSystemMsgs, "id\ttext\tsound\tvoice\tkind\tcolor\n"
                                                "80\tnick-too-long\tNone\tNone\t0\tFFFFFFFF\n"
@@ -56,6 +56,11 @@ protected:
         SetBuilderLevel(0);
         CmdAddUser(700, TEXT("Ann"), 0);
         CmdAddUser(701, TEXT("Wolf"), UF_NonPlayer);
+        // The NPC's pawn has targeted Ann.
+        APawn* WolfPawn = CmdNewObject<APawn>();
+        WolfPawn->ObjectID = 701;
+        WolfPawn->TargetID = 700;
+        Net->NetGetUserByID(701)->Pawn = WolfPawn;
         Replay.bRecording = 0;
         Engine->ReplayManager = &Replay;
         SavedOnlyConsole = GIsOnlyQ5Console;
@@ -399,6 +404,8 @@ TEST_F(FChatCommandTest, NumberedCommandsByArgumentsAndTarget) {
         {"target by name without a name", "/target", 0, CHATLINE_Nothing, "", "needs-argument"},
         {"next target without a targeted pawn", "/nexttarget", 701, CHATLINE_Ran, "NetFindNextObject(200, -1)", ""},
         {"nearest target", "/nearest", 0, CHATLINE_Ran, "NetFindNearestObject(200, -1)", ""},
+        {"assist with nothing selected", "/assist", 0, CHATLINE_Ran, "", ""},
+        {"assist the selected NPC, which targets Ann", "/assist", 701, CHATLINE_Ran, "NetTarget(700, 1, 2, 3, 0)", ""},
         {"named action on a name", "/namedaction Bob", 0, CHATLINE_Ran, "NetNamedPlayerAction(Bob)", ""},
         {"named action on the selected player", "/namedaction", 700, CHATLINE_Ran, "NetNamedPlayerAction(Ann)", ""},
         {"named action on nobody", "/namedaction", 701, CHATLINE_Nothing, "", "act-on-whom"},

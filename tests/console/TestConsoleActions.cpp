@@ -89,6 +89,9 @@ protected:
             Actor = NewObject<APawn>();
             Actor->ObjectID = Kind == AT_Npc ? 701 : Kind == AT_Player ? 700 : 702;
         }
+        // The player target's character has targeted the NPC.
+        if (User* Record = Net->NetGetUserByID(700)) Record->Pawn = Kind == AT_Player ? Actor : nullptr;
+        if (Kind == AT_Player) Actor->TargetID = 701;
         Engine->Client->TargetedActor = Actor;
     }
     std::string Sent() const {
@@ -162,8 +165,10 @@ TEST_F(FConsoleActionsTest, EveryActionByTargetAndKeys) {
         {4, AT_None, 0, 0, 0, 0, 0, "NetFindNextObject(200, -1)", "", 0},
         {4, AT_Player, 0, 0, 0, 0, 0, "NetFindNextObject(200, 700)", "", 0},
         {5, AT_None, 0, 0, 0, 0, 0, "NetFindNearestObject(200, -1) NetTarget(900, 1, 2, 3, 0)", "", 0},
-        // Assisting waits for the assist operation.
-        {6, AT_None, 0, 0, 0, 0, 0, "", "", 1},
+        // Assisting: the target's own target, nothing without one.
+        {6, AT_None, 0, 0, 0, 0, 0, "", "", 0},
+        {6, AT_Npc, 0, 0, 0, 0, 0, "", "", 0},
+        {6, AT_Player, 0, 0, 0, 0, 1, "NetTarget(701, 1, 2, 3, 1)", "", 0},
     };
     Net->NearestObjectID = 900;
     for (const auto& C : Cases) {

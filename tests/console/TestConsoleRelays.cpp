@@ -58,6 +58,7 @@ public:
     void ClearSummonList() override { Log("clear"); }
     void SetSummonGauge(INT V) override { Log("gauge(" + std::to_string(V) + ")"); }
     void ResetSummonGauge() override { Log("reset"); }
+    void StopSummonGauge() override { Log("stop"); }
     UBOOL bRunning = 0;
 };
 
@@ -198,6 +199,24 @@ TEST_F(FConsoleRelayTest, SummonTimerStartsOnceThenMovesTheGauge) {
     Console->SetSummonTime(10, 60);
     EXPECT_EQ(RelayLog(),
               (std::vector<std::string>{"summon:clear", "summon:running(1)", "summon:gauge(60)", "summon:reset", "summon:gauge(10)"}));
+}
+
+// Both ways of hiding the pet windows stop the summon timer and empty its gauge, so the next
+// summon time starts the timer afresh with its full scale.
+TEST_F(FConsoleRelayTest, HidingThePetWindowsEndsTheSummonTimer) {
+    ZCRelayTestWnd* Summon = FileRelayWnd(CWND_SummonedStatus, "summon");
+    ASSERT_TRUE(Summon);
+    for (void (ZConsoleWnd::*Hide)() : {&ZConsoleWnd::HidePetWndsEvent, &ZConsoleWnd::HidePetWndsEvent2}) {
+        Summon->ShowWindow();
+        Console->SetSummonTime(5, 60);
+        RelayLog().clear();
+        (Console->*Hide)();
+        EXPECT_FALSE(Summon->IsShowWindow());
+        EXPECT_EQ(RelayLog(), (std::vector<std::string>{"summon:stop", "summon:reset", "summon:running(0)"}));
+        RelayLog().clear();
+        Console->SetSummonTime(7, 90);
+        EXPECT_EQ(RelayLog(), (std::vector<std::string>{"summon:clear", "summon:running(1)", "summon:gauge(90)", "summon:reset"}));
+    }
 }
 
 // Without the windows (this build makes none of them) every relay does nothing, safely.

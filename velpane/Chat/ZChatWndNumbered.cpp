@@ -235,6 +235,9 @@ EChatLineResult ZCChatWnd::RunNumberedCommand(INT Type) {
     case 14:
         Console->TargetNearest(ChatNumTargetRange, -1);
         return CHATLINE_Ran;
+    case 15:
+        Console->AssistTarget();
+        return CHATLINE_Ran;
     case 85: {
         Arg = FirstArg();
         if (Arg.IsEmpty()) {
@@ -434,7 +437,6 @@ EChatLineResult ZCChatWnd::RunNumberedCommand(INT Type) {
         return CHATLINE_Ran;
     }
     case 1:
-    case 15:
     case 80:
         // These wait for console operations and windows not in the interface yet.
         return CHATLINE_Nothing;

@@ -375,6 +375,8 @@ public:
     virtual void ClearSummonList() = 0;
     virtual void SetSummonGauge(INT Value) = 0;
     virtual void ResetSummonGauge() = 0;
+    // The gauge stops running (the summon went away).
+    virtual void StopSummonGauge() = 0;
 };
 
 // What the in-game root window and the console window ask of the chat window (row
@@ -432,6 +434,23 @@ public:
     virtual ~ZConsoleMacroListWindow() = default;
     virtual void ClearMacros() = 0;
     virtual void AddMacro(const ZMacroData& Macro) = 0;
+};
+
+// The target status window (row CWND_TargetStatus): the level difference between the player
+// and the new target, as the server sent it; the window colours the target's name by it. The
+// target status window implements it.
+class ZConsoleTargetStatus {
+public:
+    virtual ~ZConsoleTargetStatus() = default;
+    virtual void SetLevelDiff(INT LevelDiff) = 0;
+};
+
+// The game master's panel (row CWND_GM): its name box, which takes the name of a player the
+// game master selects. The panel implements it.
+class ZConsoleGMPanel {
+public:
+    virtual ~ZConsoleGMPanel() = default;
+    virtual void SetNameBoxText(const TCHAR* Name) = 0;
 };
 
 class ZCConsole : public ZCWnd, public ZInGameRootHooks {

@@ -113,9 +113,8 @@ INT ZConsoleWnd::DoAction(INT ActionID, INT PK, INT Shift) {
         TargetNearest(ConsoleActionsTargetRange, -1);
         return 0;
     case CA_Assist:
-        // Assisting (the target's target) goes through the console's assist operation, which
-        // the interface does not have yet: nothing is sent.
-        return 1;
+        AssistTarget();
+        return 0;
     case CA_Trade: {
         APawn* Actor = GetSelectedActorPointer();
         if (!Actor) return 1;

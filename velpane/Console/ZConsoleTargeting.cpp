@@ -1,8 +1,9 @@
 // The console window's targeting requests: target the player's own character, an object by
-// id or at a place, the nearest or next object, a party member's target, and attack. Each
-// ends in the network handler's target request (NetTarget) or attack request (NetAttack) with
-// the object id, a place and the Shift state. Callers: shortcut commands, the status windows
-// and the scripts.
+// id or at a place, the nearest or next object, a party member's or the target's own target,
+// and attack. Each ends in the network handler's target request (NetTarget) or attack request
+// (NetAttack) with the object id, a place and the Shift state. Callers: shortcut commands,
+// actions, numbered chat commands, the status windows, the scripts and the engine's targeting
+// keys (SelectTargetByKind). Also here: the level difference the server sends for a new target.
 //
 // RequestAttack, case by case:
 //
@@ -16,7 +17,9 @@
 #include "UnActor.h"
 #include "UnClient.h"
 #include "UnNetwork.h"
+#include "User.h"
 #include "VirtualKeys.h"
+#include "ZConsole.h"
 #include "ZConsoleWindow.h"
 
 namespace {
@@ -94,19 +97,44 @@ void ZConsoleWnd::TargetNext(INT Range, INT Mode) {
     unguard;
 }
 
-void ZConsoleWnd::AssistPartyMember(INT MemberID) {
-    guard(ZConsoleWnd::AssistPartyMember);
+INT ZConsoleWnd::TargetWhatPawnTargets(APawn* Pawn) {
     UQ5NetworkHandler* Net = GetNetworkHandler();
-    User* Member = GetUserByID(MemberID);
-    APawn* MemberPawn = Member ? TargetingLivePawnAt(Member->Pawn) : nullptr;
-    if (!Net || !MemberPawn || !MemberPawn->TargetID) return;
+    if (!Net || !Pawn || !Pawn->TargetID) return 0;
     INT TargetID = 0;
-    if (User* Character = GetUserByID(MemberPawn->TargetID)) TargetID = Character->ID;
-    else if (FQ5WorldObject* Object = Net->NetGetObjectByID(MemberPawn->TargetID)) TargetID = Object->ID;
-    if (!TargetID) return;
+    if (User* Character = GetUserByID(Pawn->TargetID)) TargetID = Character->ID;
+    else if (FQ5WorldObject* Object = Net->NetGetObjectByID(Pawn->TargetID)) TargetID = Object->ID;
+    if (!TargetID) return 0;
     FLOAT X, Y, Z;
     GetPlayerPawnPosition(X, Y, Z);
-    Net->NetTarget(TargetID, X, Y, Z, IsShiftHeld());
+    return Net->NetTarget(TargetID, X, Y, Z, IsShiftHeld());
+}
+
+void ZConsoleWnd::AssistPartyMember(INT MemberID) {
+    guard(ZConsoleWnd::AssistPartyMember);
+    User* Member = GetUserByID(MemberID);
+    TargetWhatPawnTargets(Member ? TargetingLivePawnAt(Member->Pawn) : nullptr);
+    unguard;
+}
+
+INT ZConsoleWnd::AssistTarget() {
+    guard(ZConsoleWnd::AssistTarget);
+    User* Target = GetSelectedActor();
+    return TargetWhatPawnTargets(Target ? TargetingLivePawnAt(Target->Pawn) : nullptr);
+    unguard;
+}
+
+void ZConsoleWnd::SelectTargetByKind(INT Kind) {
+    guard(ZConsoleWnd::SelectTargetByKind);
+    switch (Kind) {
+    case TARGETKIND_Next: {
+        const INT Current = GetSelectedCreatureID();
+        TargetNext(TARGET_KEY_RANGE, Current ? Current : -1);
+        break;
+    }
+    case TARGETKIND_Nearest: TargetNearest(TARGET_KEY_RANGE, -1); break;
+    case TARGETKIND_Assist: AssistTarget(); break;
+    default: break;
+    }
     unguard;
 }
 
@@ -126,5 +154,22 @@ void ZConsoleWnd::RequestAttack(INT ObjectID, FLOAT X, FLOAT Y, FLOAT Z, INT bFo
     else Net->NetTarget(ObjectID, X, Y, Z, Shift & 0xFF);
     // The attack replaces any walk the player ordered: its marker goes.
     if (m_Engine && m_Engine->LandMark) m_Engine->LandMark->DeleteLandMark(0);
+    unguard;
+}
+
+// ---- The new target's level difference ----------------------------------------------------
+
+void ZConsoleWnd::ReceiveTargetLevelDiff(INT LevelDiff) {
+    guard(ZConsoleWnd::ReceiveTargetLevelDiff);
+    ZCConsole* Root = GetInGameConsole();
+    if (!Root) return;
+    if (ZConsoleTargetStatus* Status = dynamic_cast<ZConsoleTargetStatus*>(Root->GetWnd(CWND_TargetStatus)))
+        Status->SetLevelDiff(LevelDiff);
+    // A game master who selects a player has the name ready in the panel.
+    User* Target = GetSelectedActor();
+    if (!Target || Target->IsNonPlayer()) return;
+    ZCWnd* Panel = Root->GetWnd(CWND_GM);
+    if (!Panel || !Panel->IsShowWindow()) return;
+    if (ZConsoleGMPanel* GM = dynamic_cast<ZConsoleGMPanel*>(Panel)) GM->SetNameBoxText(Target->GetName());
     unguard;
 }

@@ -378,6 +378,8 @@ void ZConsoleWnd::FireTimer(INT Id, ZCObject* Wnd) {
 
 LRESULT ZConsoleWnd::ConsolePostRender(UCanvas* Canvas) {
     guard(ZConsoleWnd::ConsolePostRender);
+    // The cursor follows the world under it once a game's windows exist.
+    if (m_pConsole) UpdateCursor();
     if (!m_pVirtualWndMain || !m_bInitialized || !Canvas) return (LRESULT)Canvas;
     m_pVirtualWndMain->SetGDevice(Canvas);
     const LRESULT Result = m_pVirtualWndMain->DispatchWndMsg(WM_PAINT, 0, 0);

@@ -1119,6 +1119,18 @@ public:
     };
     // The kind to show, or -1 when the cursor is to be left as it is (colour cursors off).
     static INT ChooseCursorKind(const FCursorProbe& Probe);
+    // After each frame's rendering, while the mouse is inside the main viewport: the cursor
+    // takes the kind of what the engine's hit test found under it (UEngine::HitActor), and
+    // an item lying there gets its label. Over the interface's windows the kind is normal and
+    // no label is drawn. Every such frame sets the cursor again (a lock, as while an icon is
+    // dragged, keeps it); with colour cursors off it is never set.
+    void UpdateCursor();
+    // The probe of one frame: what lies under the mouse and the tests made on it.
+    void ProbeCursor(FCursorProbe& Probe, AQ5Pickup*& OutPickup);
+    // The ground item's label at its place, raised by half its height, through the engine's
+    // canvas; nothing for an item without a record or a name.
+    void DrawGroundItemLabel(AQ5Pickup* Pickup);
+    enum : DWORD { GROUND_ITEM_LABEL_COLOR = 0xFFDCDCDC };
     // The label of an item on the ground: its name, and "name(1,234)" for a stackable item;
     // "" for an item without a name.
     static FString MakeGroundItemLabel(INT ClassID, UBOOL bStackable, INT Count);
@@ -1147,7 +1159,8 @@ public:
     // Kind 1 shows the summon window, any other kind the pet window: sound 5, then focus.
     void ShowPetWndEvent(INT Kind) override;
     // The pet, summon, pet status and summon status windows hidden (the second event in
-    // another order, to the same effect), then sound 6.
+    // another order, to the same effect), the summon timer ended (its gauge stopped and
+    // emptied, not running), then sound 6.
     void HidePetWndsEvent() override;
     void HidePetWndsEvent2() override;
     void HidePetWnds(const INT (&Order)[4]);
@@ -1260,6 +1273,21 @@ public:
     // that is on; Shift held overrides the caller's default. Forced: an attack request, else a
     // target request. A placed ground landmark is then taken away.
     void RequestAttack(INT ObjectID, FLOAT X, FLOAT Y, FLOAT Z, INT bForce, INT ShiftDefault);
+    // A targeting key: TARGETKIND_Next targets the next object after the current target (-1
+    // without one), TARGETKIND_Nearest the nearest one, both within TARGET_KEY_RANGE;
+    // TARGETKIND_Assist assists (AssistTarget). Any other kind does nothing.
+    enum ETargetKind { TARGETKIND_Next = 4, TARGETKIND_Nearest = 5, TARGETKIND_Assist = 6 };
+    enum { TARGET_KEY_RANGE = 200 };
+    void SelectTargetByKind(INT Kind) override;
+    // Targets what the current target has targeted, with the player's place: a character by
+    // its record, any other object by the handler's world records. The target request's
+    // result; 0 and nothing sent when there is no target, it targets nothing, or the object is
+    // unknown.
+    INT AssistTarget();
+    // The server's level difference to the new target goes to the target status window. When
+    // the target is a player and the game master's panel is shown, the panel's name box takes
+    // the target's name.
+    void ReceiveTargetLevelDiff(INT LevelDiff) override;
 
     // Character creation (ZConsoleCharacterCreate.cpp).
     // The creation screen's record: the name in values 1-12 (two UTF-16 units a value, the
@@ -1305,6 +1333,10 @@ public:
 
 private:
     INT RegisterCrestFile(Q5ParamStack* Stack, INT Kind);
+    // The target request for what the pawn's character has targeted (AssistPartyMember,
+    // AssistTarget); 0 and nothing sent when that is nothing known.
+    INT TargetWhatPawnTargets(APawn* Pawn);
+    INT RegisterCrestFile(Q5ParamStack* Stack, INT Width, INT Height, INT MaxBytes, INT Kind);
     // One scan of the timer list (Tick).
     void TickTimers(FLOAT DeltaTime);
     // OnTimer on the window's script, then WM_TIMER to the window.

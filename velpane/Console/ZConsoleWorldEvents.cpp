@@ -7,8 +7,13 @@
 #include "GameData.h"
 #include "UnParamStack.h"
 #include "User.h"
+#include "Engine.h"
 #include "EngineGlobals.h"
+#include "UnActor.h"
+#include "UnCanvas.h"
+#include "UnClient.h"
 #include "UnNetwork.h"
+#include "VirtualMain.h"
 #include "ZConsole.h"
 #include "ZOptionManager.h"
 #include "ZWndUtil.h"
@@ -134,11 +139,17 @@ void ZConsoleWnd::ShowPetWndEvent(INT Kind) {
 
 void ZConsoleWnd::HidePetWnds(const INT (&Order)[4]) {
     guard(ZConsoleWnd::HidePetWnds);
-    if (ZCConsole* Root = GetInGameConsole())
+    if (ZCConsole* Root = GetInGameConsole()) {
         for (INT Id : Order)
             if (ZCWnd* Wnd = Root->GetWnd(Id)) Wnd->HideWindow();
-    // The summon status window's progress bar stops and resets with its flag when that
-    // window's class is part of the module (it is not yet).
+        // The summon's time gauge stops and empties, and its timer counts as not running, so
+        // the next summon time starts a new one.
+        if (ZConsoleSummonStatus* Status = dynamic_cast<ZConsoleSummonStatus*>(Root->GetWnd(CWND_SummonedStatus))) {
+            Status->StopSummonGauge();
+            Status->ResetSummonGauge();
+            Status->SetSummonTimerRunning(0);
+        }
+    }
     PlayConsoleSoundByIndex(WorldSoundWindowClose);
     unguard;
 }
@@ -275,4 +286,70 @@ FString ZConsoleWnd::MakeGroundItemLabel(INT ClassID, UBOOL bStackable, INT Coun
     if (!Data || !Data->Name.Len()) return FString();
     if (!bStackable) return Data->Name;
     return FString::Printf(TEXT("%s(%s)"), *Data->Name, *ZWndUtil::MakeStackableNumStr(Count));
+}
+
+// One frame: where the mouse is, what lies under it, then the kind and, for an item on the
+// ground, its label. ChooseCursorKind holds the order of the tests.
+void ZConsoleWnd::UpdateCursor() {
+    guard(ZConsoleWnd::UpdateCursor);
+    UViewport* Viewport = GetMainViewport();
+    if (!Viewport) return;
+    if (Viewport->MouseX < 0.f || Viewport->MouseY < 0.f || Viewport->MouseX >= (FLOAT)Viewport->SizeX ||
+        Viewport->MouseY >= (FLOAT)Viewport->SizeY)
+        return;
+    FCursorProbe Probe;
+    AQ5Pickup* Pickup = nullptr;
+    ProbeCursor(Probe, Pickup);
+    // The label shows whatever the cursor does, with colour cursors off as well.
+    if (Pickup) DrawGroundItemLabel(Pickup);
+    const INT Kind = ChooseCursorKind(Probe);
+    if (Kind >= 0) SetQ5Cursor(Kind, nullptr, nullptr);
+    unguard;
+}
+
+void ZConsoleWnd::ProbeCursor(FCursorProbe& P, AQ5Pickup*& OutPickup) {
+    OutPickup = nullptr;
+    P.bColorCursor = GQ5UseColorCursor ? 1 : 0;
+    // Over the interface's own windows the world under them does not count.
+    if (m_pVirtualWndMain && m_pVirtualWndMain->IsCursorOverInterface()) {
+        P.bRootCursor = 1;
+        return;
+    }
+    P.bPKMode = IsPKMode() ? 1 : 0;
+    UObject* Hit = m_Engine ? (UObject*)m_Engine->HitActor : nullptr;
+    APawn* Pawn = Cast<APawn>(Hit);
+    if (Pawn) {
+        P.bPawn = 1;
+        P.PawnFlags = Pawn->PawnFlags;
+    }
+    if (!Pawn || (Pawn->PawnFlags & CURSOR_PAWN_IGNORED)) {
+        OutPickup = Cast<AQ5Pickup>(Hit);
+        P.bPickup = OutPickup ? 1 : 0;
+        return;
+    }
+    User* Hovered = GetUserByID(Pawn->ObjectID);
+    User* Player = GetPlayerInfo();
+    P.Hovered = Hovered;
+    P.Player = Player;
+    if (!Hovered) return;
+    P.bPawnAttack = Pawn->IsAttackable();
+    P.bPawnTalk = Pawn->IsTalkable();
+    const INT TargetID = GetSelectedCreatureID();
+    P.bHoveredIsTarget = TargetID && Hovered->ID == TargetID;
+    UQ5NetworkHandler* Net = GetNetworkHandler();
+    if (!P.bHoveredIsTarget || !Net || !Player) return;
+    P.bPledgeRelation = Net->NetIsPledgeWar(Player->GetPledgeID(), Hovered->GetPledgeID());
+    if (!P.bPledgeRelation) return;
+    P.bPlayerSurrendered = Net->NetIsSurrendered(Player->GetPledgeID(), Player->GetSurrenderWarID());
+    P.bTargetSurrendered = Net->NetIsSurrendered(Hovered->GetPledgeID(), Hovered->GetSurrenderWarID());
+}
+
+void ZConsoleWnd::DrawGroundItemLabel(AQ5Pickup* Pickup) {
+    FQ5WorldObject* Item = Pickup ? GetGroundItemByID(Pickup->ObjectID) : nullptr;
+    UCanvas* Canvas = GetCanvasPointer();
+    if (!Item || !Canvas) return;
+    const FString Label = MakeGroundItemLabel(Item->ClassID, Item->bStackable, Item->Count);
+    if (!Label.Len()) return;
+    const FVector& At = Pickup->Location;
+    Canvas->Draw3DCoordText(At.X, At.Y, At.Z + Pickup->CollisionHeight / 2.f, GROUND_ITEM_LABEL_COLOR, *Label, 0, 2, 0, 0, 0);
 }
