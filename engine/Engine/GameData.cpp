@@ -131,6 +131,7 @@ void FQ5GameData::Clear() {
     HuntingZones.clear();
     Raids.clear();
     GameTips.Empty();
+    Credits.clear();
     Recipes.clear();
     Actions.Empty();
     NpcNames.clear();
@@ -232,6 +233,7 @@ UBOOL FQ5GameData::Load(const TCHAR* Folder) {
     bOk = LoadOptionalTable(Dir, TEXT("QuestDetails.tsv"), &FQ5GameData::ParseQuestDetails) && bOk;
     bOk = LoadOptionalTable(Dir, TEXT("Raids.tsv"), &FQ5GameData::ParseRaids) && bOk;
     bOk = LoadOptionalTable(Dir, TEXT("GameTips.tsv"), &FQ5GameData::ParseGameTips) && bOk;
+    bOk = LoadOptionalTable(Dir, TEXT("Credits.tsv"), &FQ5GameData::ParseCredits) && bOk;
     bOk = LoadOptionalTable(Dir, TEXT("Recipes.tsv"), &FQ5GameData::ParseRecipes) && bOk;
     bOk = LoadOptionalTable(Dir, TEXT("Actions.tsv"), &FQ5GameData::ParseActions) && bOk;
     bOk = LoadOptionalTable(Dir, TEXT("Commands.tsv"), &FQ5GameData::ParseCommands) && bOk;
@@ -793,6 +795,31 @@ INT FQ5GameData::ParseRaids(const FString& Text, const TCHAR* SourceName) {
         R.Description = Unescape(Cols[5]);
     });
     return FinishRows(Cap, SourceName);
+}
+
+INT FQ5GameData::ParseCredits(const FString& Text, const TCHAR* SourceName) {
+    FWarningCap Cap;
+    ForEachRow(Text, [&](INT LineNo, const TArray<FString>& Cols) {
+        INT N[3] = {};
+        FString Why;
+        if (!CheckRow(Cols, 5, {0, 3, 4}, N, Why)) GAMEDATA_REJECT(LineNo, Why);
+        if (Credits.count(N[0])) GAMEDATA_REJECT(LineNo, FString::Printf(TEXT("duplicate credit page %d"), N[0]));
+        if (N[1] < 0) GAMEDATA_REJECT(LineNo, FString::Printf(TEXT("page time %d is negative"), N[1]));
+        FQ5CreditData& C = Credits[N[0]];
+        C.Index = N[0];
+        C.File = Unescape(Cols[1]);
+        C.Background = Unescape(Cols[2]);
+        C.Seconds = N[1];
+        C.Position = N[2];
+    });
+    return FinishRows(Cap, SourceName);
+}
+
+const FQ5CreditData* FQ5GameData::GetCreditData(INT N) const {
+    if (N < 0 || N >= (INT)Credits.size()) return nullptr;
+    auto It = Credits.begin();
+    std::advance(It, N);
+    return &It->second;
 }
 
 INT FQ5GameData::ParseGameTips(const FString& Text, const TCHAR* SourceName) {

@@ -191,6 +191,17 @@ struct ENGINE_API FQ5GameTipData {
     FString Text;
 };
 
+// One page of the staff credits (Credits.tsv): the page file in the pages folder, the
+// background texture ("" keeps the one shown), the seconds it stays, and where on the screen
+// it stands (1-9: left/centre/right by top/middle/bottom, in rows).
+struct ENGINE_API FQ5CreditData {
+    INT Index = 0;
+    FString File;
+    FString Background;
+    INT Seconds = 0;
+    INT Position = 0;
+};
+
 // One castle record (Castles.tsv).
 struct ENGINE_API FQ5CastleData {
     INT CastleID = 0;
@@ -287,6 +298,12 @@ public:
     INT ParseRaids(const FString& Text, const TCHAR* SourceName);
     INT ParseGameTips(const FString& Text, const TCHAR* SourceName);
 
+    // ---- Credits ----
+    // The credit pages in index order: the n-th (from 0), null past the last.
+    const FQ5CreditData* GetCreditData(INT N) const;
+    INT GetCreditDataCount() const { return (INT)Credits.size(); }
+    INT ParseCredits(const FString& Text, const TCHAR* SourceName);
+
     // ---- Banned words ----
     // The words in row order, and what replaces each occurrence ("" when no row gave it).
     const TArray<FString>& GetBannedWords() const { return BannedWords; }
@@ -359,6 +376,7 @@ private:
     std::map<INT, FQ5HuntingZoneData> HuntingZones;
     std::map<INT, FQ5RaidData> Raids;
     TArray<FQ5GameTipData> GameTips;
+    std::map<INT, FQ5CreditData> Credits;  // by index
     std::map<INT, FQ5RecipeData> Recipes;
     TArray<FQ5ActionData> Actions;  // in row order
     std::map<INT, FString> NpcNames;

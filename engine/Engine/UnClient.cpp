@@ -223,6 +223,23 @@ void UAudioSubsystem::StopSounds(INT A, INT B) { appRecordEngineCall(Calls, TEXT
 
 void UAudioSubsystem::StopMusic(FLOAT FadeOutTime, INT Flag) {
     appRecordEngineCall(Calls, TEXT("StopMusic(%.2f, %d)"), FadeOutTime, Flag);
+    PlayingMusic = 0;
+    PlayingMusicName.Empty();
+}
+
+INT UAudioSubsystem::PlayMusic(const TCHAR* MusicName, FLOAT FadeInTime, FLOAT Scale) {
+    appRecordEngineCall(Calls, TEXT("PlayMusic(%s, %.2f, %.2f)"), MusicName ? MusicName : TEXT(""), FadeInTime, Scale);
+    if (!MusicName || !*MusicName) return 0;
+    PlayingMusic = ++LastMusicHandle;
+    PlayingMusicName = MusicName;
+    return PlayingMusic;
+}
+
+void UAudioSubsystem::StopMusicHandle(INT Handle, FLOAT FadeOutTime) {
+    appRecordEngineCall(Calls, TEXT("StopMusicHandle(%d, %.2f)"), Handle, FadeOutTime);
+    if (Handle == 0 || Handle != PlayingMusic) return;
+    PlayingMusic = 0;
+    PlayingMusicName.Empty();
 }
 
 void UAudioSubsystem::StopVoice(FLOAT FadeOutTime, INT Channel) {

@@ -190,6 +190,21 @@ public:
     virtual void StopVoice(FLOAT FadeOutTime, INT Channel);
     // 1 for a non-empty name other than "None".
     virtual INT PlaySound(const TCHAR* SoundName);
+
+    // Music by name. The stand-in plays nothing: it records the calls and keeps the last
+    // music as playing until it is stopped. PlayMusic answers the music's handle (from 1),
+    // 0 for an empty name; the two values (fade-in and volume scale in the engine's terms)
+    // are passed on as given. StopMusic above stops whatever music plays.
+    virtual INT PlayMusic(const TCHAR* MusicName, FLOAT FadeInTime, FLOAT Scale);
+    // Stops the music of one handle after a fade-out; another handle or 0 changes nothing.
+    virtual void StopMusicHandle(INT Handle, FLOAT FadeOutTime);
+    virtual UBOOL IsMusicPlaying() const { return PlayingMusic != 0; }
+    FLOAT GetMusicVolume() const { return MusicVolume; }
+    INT PlayingMusic = 0;  // the playing music's handle, 0 for none
+    FString PlayingMusicName;
+
+private:
+    INT LastMusicHandle = 0;
 };
 
 // ---- Engine -----------------------------------------------------------------------------

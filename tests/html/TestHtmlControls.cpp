@@ -94,6 +94,58 @@ TEST_F(HtmlControlsTest, EnterInAnEdit) {
     }
 }
 
+// A page edit follows the caret one character per paint where the plain edit box jumps at
+// once, and draws no selection; both keep the caret inside the box in the end.
+TEST_F(HtmlControlsTest, APageEditFollowsTheCaretAndDrawsNoSelection) {
+    ZCHtmlViewer* V = Viewer();
+    ASSERT_NE(V, nullptr);
+    V->LoadHtmlFormString(TEXT("<HTML><EDIT VAR=q WIDTH=60></HTML>"));
+    ZCHtmlEdit* Page = ControlOf<ZCHtmlEdit>(V, 0);
+    ASSERT_NE(Page, nullptr);
+    ZCEditBox* Plain = new ZCEditBox(EBT_Default, nullptr, 1, 0, 0, 0);
+    ASSERT_NE(AddTopWindow(Plain, ZWS_SHOW, ViewerX, ViewerY + ViewerH + 10, (INT)Page->GetWindowRect().Width, 17), nullptr);
+    const struct {
+        ZCEditBox* Box;
+        bool bStepwise;
+        const char* Why;
+    } Cases[] = {{Page, true, "page edit"}, {Plain, false, "plain edit box"}};
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Why);
+        C.Box->SetFocus();
+        C.Box->SetString(TEXT("abcdefghijklmnopqrstuvwxyz"), 0);
+        C.Box->OnKeyDown(VK_END, 0);
+        const INT Start = C.Box->GetScrollOffset();
+        ZCGDevice Device;
+        Device.SetCanvas(Viewport);
+        C.Box->OnPaint(&Device);
+        const INT AfterOne = C.Box->GetScrollOffset();
+        for (INT i = 0; i < 40; i++) C.Box->OnPaint(&Device);
+        const INT Settled = C.Box->GetScrollOffset();
+        EXPECT_GT(Settled, Start) << "the text is wider than the box";
+        if (C.bStepwise) {
+            EXPECT_EQ(AfterOne, Start + 1);
+        } else {
+            EXPECT_EQ(AfterOne, Settled);
+        }
+        EXPECT_LT(C.Box->GetCaretX(), (INT)C.Box->GetWindowRect().Width + 7);
+        // A selection of three characters: the plain box draws it, the page edit does not.
+        Viewport->SetRecordCalls(1);
+        Viewport->ClearCalls();
+        C.Box->OnPaint(&Device);
+        const INT Without = Viewport->Calls.Num();
+        Send(WM_KEYDOWN, VK_SHIFT, 0);
+        for (INT i = 0; i < 3; i++) Send(WM_KEYDOWN, VK_LEFT, 0);
+        Send(WM_KEYUP, VK_SHIFT, 0);
+        Viewport->ClearCalls();
+        C.Box->OnPaint(&Device);
+        const INT With = Viewport->Calls.Num();
+        Viewport->SetRecordCalls(0);
+        Device.ReleaseCanvas();
+        EXPECT_NE(C.Box->GetSelectionCount(), 0);
+        EXPECT_EQ(With > Without, !C.bStepwise);
+    }
+}
+
 TEST_F(HtmlControlsTest, AnEditsActionIsItsOwnCopy) {
     ZCHtmlViewer* V = Viewer();
     ASSERT_NE(V, nullptr);

@@ -6,6 +6,7 @@
 #include "HtmlViewerTestSupport.h"
 
 #include "VirtualKeys.h"
+#include "ZDynamicLinker.h"
 
 namespace {
 
@@ -280,6 +281,35 @@ TEST_F(HtmlViewerTest, LocalLinksOpenOnlyOurOwnPages) {
     V->WindowProc(WM_Q5_CONTROLNOTIFY, (WPARAM)(INT)HTML_ID_LOCAL_LINK, (LPARAM)TEXT("next.htm"));
     EXPECT_EQ(PageTexts(V), std::vector<std::string>{"next page"});
     EXPECT_TRUE(Sent().empty()) << "a local link sends nothing";
+}
+
+// The page's links are windows of the viewer: a click on a link's text reaches the link's
+// command or page through the window framework; a link laid out below the client area is
+// hidden until scrolled to, and the links go with the page.
+TEST_F(HtmlViewerTest, APagesLinksTakeClicks) {
+    WritePage("Q5text/next.htm", u"<HTML>next page</HTML>");
+    ZCHtmlViewer* V = Viewer();
+    ASSERT_NE(V, nullptr);
+    V->LoadHtmlFormString(TEXT("<HTML><A ACTION=\"bypass talk\">Talk</A><BR><A LINK=next.htm>Next</A><BR>")
+                              TEXT("<TABLE HEIGHT=400><TR><TD>tall</TD></TR></TABLE><A ACTION=\"bypass far\">Far</A></HTML>"));
+    std::vector<ZCDynamicLinker*> Links;
+    for (ZControl* C : V->GetControls())
+        if (ZCDynamicLinker* L = dynamic_cast<ZCDynamicLinker*>(C)) Links.push_back(L);
+    ASSERT_EQ(Links.size(), 3u);
+    EXPECT_TRUE(Links[0]->IsShowWindow());
+    EXPECT_FALSE(Links[2]->IsShowWindow()) << "below the client area";
+    const auto ClickOn = [&](ZCDynamicLinker* L) {
+        ASSERT_GT(L->GetPieceCount(), 0);
+        const ZCRect R = L->GetPiece(0)->GetWindowRect();
+        Send(WM_LBUTTONDOWN, MK_LBUTTON, PackPoint((INT)R.X + 3, (INT)R.Y + 3));
+        Send(WM_LBUTTONUP, 0, PackPoint((INT)R.X + 3, (INT)R.Y + 3));
+    };
+    ClickOn(Links[0]);
+    EXPECT_EQ(Sent(), std::vector<std::string>{"bypass talk"});
+    ClickOn(Links[1]);
+    EXPECT_EQ(PageTexts(V), std::vector<std::string>{"next page"});
+    EXPECT_EQ(Sent().size(), 1u) << "a local link sends nothing";
+    EXPECT_EQ(V->GetControls().Num(), 0) << "the old page's links went with it";
 }
 
 TEST_F(HtmlViewerTest, LinkResultsAndTheHostsCloseRequest) {

@@ -280,6 +280,29 @@ public:
     virtual UBOOL IsTutorialPage() const { return 0; }
 };
 
+// What the in-game root asks of its page windows (the NPC dialogue and help viewers): load a
+// page file of the game's pages folder. The NPC page window implements it.
+class ZConsolePageWindow {
+public:
+    virtual ~ZConsolePageWindow() = default;
+    virtual void LoadPageFile(const TCHAR* FileName) = 0;
+};
+
+// What the console window, the log-on screen and the credits page viewer ask of the credits
+// window (row CWND_Credit). The credits window implements it.
+class ZConsoleCreditWindow {
+public:
+    virtual ~ZConsoleCreditWindow() = default;
+    // The first page, its font and the music stopped (the credits button of the log-on screen).
+    virtual void Start() = 0;
+    // The frame: the page's time and the credit music (while the window is shown).
+    virtual void Tick(FLOAT DeltaTime) = 0;
+    // A click on the page: the next page, or the log-on screen after the last.
+    virtual void NextPage() = 0;
+    // Escape pressed in the page viewer: back to the log-on screen.
+    virtual void OnViewerEscape() = 0;
+};
+
 // What a hot-bar slot window offers the root window when one of its icons is dropped on the
 // bare screen: whether the dragged item is its shortcut, and deleting it. The hot-bar slot
 // windows implement it.

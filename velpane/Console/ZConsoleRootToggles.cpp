@@ -38,6 +38,10 @@ void ConsoleRootToggle(ZConsoleWnd* Owner, ZCWnd* Wnd, INT OpenSound, INT CloseS
     }
 }
 
+// The help viewer's pages, in the game's pages folder.
+const TCHAR* const ConsoleRootHelpPage = TEXT("..\\Q5text\\help.htm");
+const TCHAR* const ConsoleRootMacroHelpPage = TEXT("..\\Q5text\\help_macro.htm");
+
 // What CloseAllWindow hides, in order.
 const INT ConsoleRootCloseAllOrder[] = {
     CWND_Inventory, CWND_Shop,          CWND_ShopPreview,  CWND_VIPShop,     CWND_Store,
@@ -97,9 +101,14 @@ void ZCConsole::ToggleChatWnd() {
 
 void ZCConsole::ToggleHelpWnd(INT bMacroHelp) {
     guard(ZCConsole::ToggleHelpWnd);
-    (void)bMacroHelp;  // picks "..\Q5text\help_macro.htm" or "..\Q5text\help.htm" for the viewer
-    // Loading the page is the viewer's own operation; the toggle shows or hides it.
-    ConsoleRootToggle(m_pOwner, GetWnd(CWND_HelpHtmlViewer), ROOTSND_None, ROOTSND_None);
+    ZCWnd* Help = GetWnd(CWND_HelpHtmlViewer);
+    if (!Help) return;
+    // Opening loads the page afresh (the macro windows ask for their own help page), so a
+    // page the player scrolled or followed links in starts over.
+    if (!Help->IsShowWindow())
+        if (ZConsolePageWindow* Pages = dynamic_cast<ZConsolePageWindow*>(Help))
+            Pages->LoadPageFile(bMacroHelp ? ConsoleRootMacroHelpPage : ConsoleRootHelpPage);
+    ConsoleRootToggle(m_pOwner, Help, ROOTSND_None, ROOTSND_None);
     unguard;
 }
 

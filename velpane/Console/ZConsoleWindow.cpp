@@ -335,6 +335,11 @@ void ZConsoleWnd::Tick(FLOAT DeltaTime) {
     m_fDeltaTime = DeltaTime;
     if (m_pDraggingTitleCtrl) m_pDraggingTitleCtrl->UpdateDrag();
     TickTimers(DeltaTime);
+    // The credits run their pages and music from the frame while they are shown.
+    if (ZCConsole* Root = GetInGameConsole())
+        if (ZCWnd* Credits = Root->GetWnd(CWND_Credit))
+            if (Credits->IsShowWindow())
+                if (ZConsoleCreditWindow* Window = dynamic_cast<ZConsoleCreditWindow*>(Credits)) Window->Tick(DeltaTime);
     TickFrameServices(DeltaTime);
     if (m_pXMLUIManager) m_pXMLUIManager->Tick(DeltaTime);
     unguard;

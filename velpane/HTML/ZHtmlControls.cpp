@@ -99,6 +99,7 @@ INT ZCHtmlButton::OnLButtonUp(WPARAM WParam, LPARAM LParam) {
 
 ZCHtmlEdit::ZCHtmlEdit(INT ExtraWidth, INT EditType) : ZCEditBox(EBT_Default, nullptr, 1, 0, 0, 0) {
     m_nEditType = EditType;
+    m_bPageEditPaint = 1;
     if (ExtraWidth > 0) m_nExtraWidth = ExtraWidth;
 }
 

@@ -85,7 +85,7 @@ private:
 class ZCHtmlEdit : public ZCEditBox {
     DECLARE_CLASS(ZCHtmlEdit, ZCEditBox, 0, Velpane)
 public:
-    ZCHtmlEdit() = default;
+    ZCHtmlEdit() { m_bPageEditPaint = 1; }
     // ExtraWidth above 0 lets typing go on while the text is narrower than the box plus it.
     ZCHtmlEdit(INT ExtraWidth, INT EditType);
 

@@ -9,7 +9,9 @@
 #include "HtmlParser.h"
 #include "Imm32.h"
 #include "UnCanvas.h"
+#include "VirtualKeys.h"
 #include "ZConsoleWindow.h"
+#include "ZDynamicLinker.h"
 #include "ZGDevice.h"
 #include "ZHtmlControls.h"
 
@@ -161,7 +163,24 @@ void ZCHtmlViewer::ReleaseHtml() {
 
 // ==== [CONTROLS] ==========================================================================
 
-void ZCHtmlViewer::AddLink(const FHtmlLinkPiece& Piece) { m_LinkPieces.AddItem(Piece); }
+// A link's window: its pieces take the clicks and hand the target to this viewer. It is a
+// page control like the form controls: placed the same way, shown only inside the client
+// area, moved by the scroll and released with the page.
+void ZCHtmlViewer::AddLink(const FHtmlLinkPiece& Piece) {
+    guard(ZCHtmlViewer::AddLink);
+    m_LinkPieces.AddItem(Piece);
+    FHtmlLinkPiece At = Piece;
+    At.Y += m_nScrollY;
+    ZCDynamicLinker* Linker = ZCDynamicLinker::AddToViewer(this, At);
+    if (!Linker) return;
+    m_Controls.AddItem(Linker);
+    const INT Top = (INT)Linker->GetClientRect().Y;
+    if (Top >= 0 && Top <= (INT)m_Rect.Height && IsShowWindow())
+        Linker->ShowWindow();
+    else
+        Linker->HideWindow();
+    unguard;
+}
 
 void ZCHtmlViewer::AddControl(const FHtmlControlSpec& Spec) {
     switch (Spec.Kind) {
@@ -538,11 +557,20 @@ INT ZCHtmlViewer::OnLButtonDown(WPARAM WParam, LPARAM LParam) {
     guard(ZCHtmlViewer::OnLButtonDown);
     (void)WParam;
     (void)LParam;
-    // A press only stops the text animation (the credits turn their page on it).
+    // A press only stops the text animation; in the credits it also turns the page.
     m_bTextAnim = 0;
     if (UCanvas* Canvas = UCanvas::GetViewportCanvas()) Canvas->SetTextAnim(0, 0.02f);
+    if (ZConsoleCreditWindow* Credits = dynamic_cast<ZConsoleCreditWindow*>(GetParentWnd())) Credits->NextPage();
     return 1;
     unguard;
 }
 
-INT ZCHtmlViewer::OnKeyDown(WPARAM Key, LPARAM LParam) { return ZCScrollWnd::OnKeyDown(Key, LParam); }
+INT ZCHtmlViewer::OnKeyDown(WPARAM Key, LPARAM LParam) {
+    guard(ZCHtmlViewer::OnKeyDown);
+    // Escape in the credits leaves them for the log-on screen.
+    if (Key == VK_ESCAPE)
+        if (ZConsoleCreditWindow* Credits = dynamic_cast<ZConsoleCreditWindow*>(GetParentWnd()))
+            Credits->OnViewerEscape();
+    return ZCScrollWnd::OnKeyDown(Key, LParam);
+    unguard;
+}

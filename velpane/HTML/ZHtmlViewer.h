@@ -216,10 +216,13 @@ private:
 };
 
 // A framed window holding one viewer: NPC dialogues and help pages.
-class ZCNPCHtmlViewer : public ZCWnd {
+class ZCNPCHtmlViewer : public ZCWnd, public ZConsolePageWindow {
     DECLARE_CLASS(ZCNPCHtmlViewer, ZCWnd, 0, Velpane)
 public:
     ZCNPCHtmlViewer() = default;
+
+    // ---- ZConsolePageWindow ----
+    void LoadPageFile(const TCHAR* FileName) override { ZCNPCHtmlViewer::LoadHtml(FileName); }
 
     INT WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) override;
     INT OnCreate() override;

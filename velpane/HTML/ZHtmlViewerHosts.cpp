@@ -30,6 +30,19 @@ extern "C" DLL_EXPORT INT VelpaneShowNPCPage(const TCHAR* FileName) {
     return 1;
 }
 
+// The network layer's way to open an NPC dialogue the game server sent: the page text goes
+// into the NPC viewer of the in-game root, which is shown and focused. 0 without an in-game
+// root (the page is dropped, as out of the game) or for an empty text.
+extern "C" DLL_EXPORT INT VelpaneShowNPCPageText(const TCHAR* Html) {
+    ZCConsole* Root = GConsoleWnd ? GConsoleWnd->GetInGameConsole() : nullptr;
+    ZCNPCHtmlViewer* Wnd = Root ? dynamic_cast<ZCNPCHtmlViewer*>(Root->GetWnd(CWND_NPCHtmlViewer)) : nullptr;
+    if (!Wnd || !Wnd->GetViewer() || !Html || !*Html) return 0;
+    if (!Wnd->GetViewer()->LoadHtmlFormString(Html)) return 0;
+    Wnd->ShowWindow();
+    Wnd->SetFocus();
+    return 1;
+}
+
 // ==== Board viewer ========================================================================
 
 void ZCBBSHtmlViewer::ShowBoardPage(const TCHAR* Text) {

@@ -3,6 +3,7 @@
 
 #include "ZAuthWnd.h"
 #include "ZAutoLogWnd.h"
+#include "ZCreditWnd.h"
 #include "ZLoginFunctionWnd.h"
 #include "ZLoginWnd.h"
 #include "ZMessageWnd.h"

@@ -80,7 +80,7 @@ INT ZCLoginFunctionWnd::OnOptionBtnClick() {
 }
 
 // Only where the in-game root has a credits window: the credits state, the intro music
-// stops, the credits window takes the focus.
+// stops, the credits start on their first page and take the focus.
 INT ZCLoginFunctionWnd::OnCreditBtnClick() {
     guard(ZCLoginFunctionWnd::OnCreditBtnClick);
     ZConsoleWnd* Console = GConsoleWnd;
@@ -89,6 +89,7 @@ INT ZCLoginFunctionWnd::OnCreditBtnClick() {
     if (!Credits) return 1;
     Console->SetUIState(TEXT("CreditState"));
     Console->StopIntroMusic();
+    if (ZConsoleCreditWindow* Window = dynamic_cast<ZConsoleCreditWindow*>(Credits)) Window->Start();
     Credits->SetFocus();
     return 1;
     unguard;

@@ -239,6 +239,9 @@ protected:
     INT m_nCompositionCursor = 0;
     INT m_nReadingCursor = -1;
     FString m_DefaultString;
+    // Page edits (the HTML viewer's) paint without the selection and the number colours, and
+    // follow the caret one character (in Thai one display cell) per paint.
+    INT m_bPageEditPaint = 0;
 
 private:
     // Editing helpers shared by the key, mouse and IME paths.

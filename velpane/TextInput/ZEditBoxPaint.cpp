@@ -1,5 +1,6 @@
 // ZCEditBox painting: frame, scrolled text, password masking, number colour, default string,
-// caret, selection and the composition display.
+// caret, selection and the composition display. Page edits (m_bPageEditPaint) leave out the
+// selection and the number colour and scroll towards the caret one cell per paint.
 //
 // Positions are relative to the box's top-left corner (the device origin); text is one line
 // in the default font at y = 2.
@@ -25,6 +26,19 @@ constexpr DWORD InputErrorColor = 0xFFFF0000;
 // Count '*' characters (Count may be large: the text is built once per paint).
 FString Stars(INT Count) { return FString(Count > 0 ? Count : 0, (TCHAR)'*'); }
 
+// Characters of the display cell that starts at Text[At]: one, or in Thai the base with the
+// marks and SARA AM that join it.
+INT EditBoxPaintCellLength(const FString& Text, INT At, UBOOL bThai) {
+    INT End = At + 1;
+    if (bThai)
+        while (End < Text.Len()) {
+            const INT Class = appThaiCharClass(Text[End]);
+            if (Class != 3 && Class != 4 && Class != 8 && Class != 9) break;
+            End++;
+        }
+    return End - At;
+}
+
 }  // namespace
 
 INT ZCEditBox::OnPaint(ZCGDevice* Device) {
@@ -36,7 +50,7 @@ INT ZCEditBox::OnPaint(ZCGDevice* Device) {
     Device->SetClip(m_Rect.X, m_Rect.Y, m_Rect.Width, m_Rect.Height);
 
     DWORD Color = TextColor;
-    if (IsNumber()) {
+    if (IsNumber() && !m_bPageEditPaint) {
         FString Joined = m_LeftString + m_RightString;
         Color = ZCWnd::GetNumberStrColor(*Joined);
     }
@@ -99,7 +113,10 @@ INT ZCEditBox::OnPaint(ZCGDevice* Device) {
         if (m_nSelectCount == 0 && !IsPassword()) {
             // Keep the caret inside the box.
             FTextSize Size;
-            if (m_nCaretX >= W) {
+            if (m_nCaretX >= W && m_bPageEditPaint) {
+                if (m_nScrollOffset < m_LeftString.Len())
+                    m_nScrollOffset += EditBoxPaintCellLength(m_LeftString, m_nScrollOffset, IsThai());
+            } else if (m_nCaretX >= W) {
                 const INT D = m_nCaretX - W;
                 INT Sum = 0, i = m_nScrollOffset;
                 while (i < m_LeftString.Len() && Sum < D) {
@@ -121,7 +138,7 @@ INT ZCEditBox::OnPaint(ZCGDevice* Device) {
         }
         if (m_bShowCaret && HasFocus() && m_bCaretPhase)
             Device->DrawTextW(IsPassword() ? m_nCaretX : m_nCaretX - 1, 2, TextColor, TEXT("|"));
-        if (m_pSelectTexture) {
+        if (m_pSelectTexture && !m_bPageEditPaint) {
             if (m_nSelectCount < 0) {
                 Device->DrawTextureRect(m_nCaretX - m_nSelectWidth + 2, 2, m_nSelectWidth, 12,
                                         (UMaterial*)m_pSelectTexture, 0, 128);

@@ -1,0 +1,114 @@
+// The in-game root's page windows: the help toggle loads its page (the macro windows' own or
+// the general one) each time it opens and never while it closes, and the network layer's
+// entry shows an NPC dialogue's text in the NPC viewer.
+#include "TestConsoleSupport.h"
+#include "ZConsole.h"
+#include "ZConsoleWindow.h"
+#include "ZHtmlViewer.h"
+
+#include <string>
+#include <vector>
+
+extern "C" INT VelpaneShowNPCPageText(const TCHAR* Html);
+
+namespace {
+
+// A UTF-16 page file with its byte-order mark whose combo box "page" holds Name: the form
+// value tells which page a viewer holds.
+std::vector<BYTE> HtmlPageWndBytes(const std::string& Name) {
+    const std::string Text = "<html><combobox var=page list=" + Name + " sel=" + Name + "></html>";
+    std::vector<BYTE> Out = {0xFF, 0xFE};
+    for (char C : Text) {
+        Out.push_back((BYTE)C);
+        Out.push_back(0);
+    }
+    return Out;
+}
+
+class HtmlPageWindowsTest : public FConsoleTest {
+protected:
+    void SetUp() override {
+        bKeepInGameRoot = 1;
+        FConsoleTest::SetUp();
+    }
+    ZCConsole* Root() const { return Console->GetInGameConsole(); }
+    ZCNPCHtmlViewer* Window(INT Row) const {
+        return Root() ? dynamic_cast<ZCNPCHtmlViewer*>(Root()->GetWnd(Row)) : nullptr;
+    }
+    // The page a window's viewer holds ("" for none).
+    std::string PageOf(INT Row) const {
+        ZCNPCHtmlViewer* W = Window(Row);
+        const TCHAR* V = W && W->GetViewer() ? W->GetViewer()->GetFormValue(TEXT("page")) : nullptr;
+        return V ? ToUtf8(V) : "";
+    }
+    void WritePage(const std::string& File, const std::string& Name) {
+        WriteGameBytes("Q5text/" + File, HtmlPageWndBytes(Name));
+    }
+};
+
+// Opening loads the page of its kind; closing loads nothing; every opening reloads, so a
+// page changed on disk or followed elsewhere starts over.
+TEST_F(HtmlPageWindowsTest, TheHelpToggleLoadsItsPageWhenItOpens) {
+    ASSERT_NE(Window(CWND_HelpHtmlViewer), nullptr);
+    WritePage("help.htm", "general");
+    WritePage("help_macro.htm", "macros");
+    const struct {
+        INT bMacroHelp;
+        const char* Rewrite;  // help.htm is rewritten to this page before the toggle, if set
+        bool bShownAfter;
+        const char* Page;
+        const char* Why;
+    } Cases[] = {
+        {0, nullptr, true, "general", "opened from the menu: the general page"},
+        {0, "changed", false, "general", "closing loads nothing"},
+        {0, nullptr, true, "changed", "opening again reloads"},
+        {1, nullptr, false, "changed", "closing, whatever the flag"},
+        {1, nullptr, true, "macros", "opened from the macro windows: their page"},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Why);
+        if (C.Rewrite) WritePage("help.htm", C.Rewrite);
+        Root()->ToggleHelpWnd(C.bMacroHelp);
+        EXPECT_EQ(Window(CWND_HelpHtmlViewer)->IsShowWindow() != 0, C.bShownAfter);
+        EXPECT_EQ(PageOf(CWND_HelpHtmlViewer), C.Page);
+    }
+    // The NPC dialogue viewer is another window: it was never touched.
+    EXPECT_EQ(PageOf(CWND_NPCHtmlViewer), "");
+}
+
+// A missing help page leaves the viewer as it was and still opens it.
+TEST_F(HtmlPageWindowsTest, AMissingHelpPageOpensTheViewerEmpty) {
+    ASSERT_NE(Window(CWND_HelpHtmlViewer), nullptr);
+    Root()->ToggleHelpWnd(1);
+    EXPECT_TRUE(Window(CWND_HelpHtmlViewer)->IsShowWindow());
+    EXPECT_EQ(PageOf(CWND_HelpHtmlViewer), "");
+}
+
+// The server's NPC dialogue: a page text opens in the NPC viewer, shown; nothing for no text
+// or without the in-game root.
+TEST_F(HtmlPageWindowsTest, AnNpcDialogueTextOpensInTheNpcViewer) {
+    ASSERT_NE(Window(CWND_NPCHtmlViewer), nullptr);
+    const struct {
+        const TCHAR* Html;
+        INT Result;
+        bool bShown;
+        const char* Page;
+        const char* Why;
+    } Cases[] = {
+        {nullptr, 0, false, "", "no text"},
+        {TEXT(""), 0, false, "", "an empty text"},
+        {TEXT("<html><combobox var=page list=ferry sel=ferry></html>"), 1, true, "ferry", "a dialogue"},
+        {TEXT("<html><combobox var=page list=rumours sel=rumours></html>"), 1, true, "rumours", "the next one replaces it"},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Why);
+        EXPECT_EQ(VelpaneShowNPCPageText(C.Html), C.Result);
+        EXPECT_EQ(Window(CWND_NPCHtmlViewer)->IsShowWindow() != 0, C.bShown);
+        EXPECT_EQ(PageOf(CWND_NPCHtmlViewer), C.Page);
+    }
+    EXPECT_EQ(PageOf(CWND_HelpHtmlViewer), "");
+    Console->DestroyInGameRootWnd();
+    EXPECT_EQ(VelpaneShowNPCPageText(TEXT("<html>out of the game</html>")), 0);
+}
+
+}  // namespace
