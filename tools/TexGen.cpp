@@ -502,11 +502,40 @@ FToolImage ItemIcon(int W, int H, const std::string& L) {
     return I;
 }
 
+// The server list's mark for a server that queues its log-ons: an hourglass with bronze caps,
+// pale glass and sand running from the upper bulb into the lower one, on a clear ground.
+FToolImage Sandglass(int W, int H) {
+    FToolImage I(W, H);
+    const FRGBA Cap{200, 164, 96, 255}, Glass{200, 214, 230, 150}, Sand{236, 190, 90, 255};
+    const int CapH = std::max(1, H / 8);
+    Fill(I, 0, 0, W, CapH, Cap);
+    Fill(I, 0, H - CapH, W, CapH, Cap);
+    const int Top = CapH, Bottom = H - CapH, Middle = H / 2;
+    const double Half = (W - 2) / 2.0, CX = (W - 1) / 2.0;
+    for (int Y = Top; Y < Bottom; Y++) {
+        // The bulbs narrow linearly to a one-pixel neck at the middle row.
+        const double T = std::fabs((Y + 0.5) - Middle) / std::max(1.0, (double)(Middle - Top));
+        const double Reach = std::max(0.5, Half * std::min(1.0, T));
+        for (int X = 0; X < W; X++) {
+            if (std::fabs(X - CX) > Reach) continue;
+            // Sand: the lower part of the upper bulb, the bottom of the lower bulb, and the
+            // thread through the neck.
+            const bool bUpperSand = Y < Middle && Y >= Top + (Middle - Top) / 2;
+            const bool bLowerSand = Y >= Middle && Y >= Bottom - (Bottom - Middle) / 3;
+            const bool bThread = Y >= Middle - 1 && Y < Bottom && std::fabs(X - CX) < 0.6;
+            const FRGBA C = bUpperSand || bLowerSand || bThread ? Sand : Glass;
+            I.Set(X, Y, (uint8_t)C.R, (uint8_t)C.G, (uint8_t)C.B, (uint8_t)C.A);
+        }
+    }
+    return I;
+}
+
 // Draws a texture for a name that has no drawing of its own.
 FToolImage ByName(const std::string& Name, int W, int H) {
     const std::string L = Lower(Name);
     const std::string Leaf = L.substr(L.rfind('.') + 1);
     const uint32_t Seed = Hash(Name);
+    if (L == "symbol.sandglass") return Sandglass(W > 0 ? W : 10, H > 0 ? H : 12);
     if (Has(L, ".listctrl.tab") && Leaf.size() >= 4 && Leaf[3] >= '1' && Leaf[3] <= '3')
         return ListHeaderPiece(W > 0 ? W : 8, H > 0 ? H : 19, Leaf[3] - '1', Has(Leaf, "down"), Has(Leaf, "over"));
     if (Has(L, ".chatwnd.chatting_back") && Leaf != "chatting_back5")
