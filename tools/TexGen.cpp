@@ -288,9 +288,10 @@ FToolImage TooltipPiece(int Piece) {
 // A piece of a title bar that the frame control tiles: Part 0 starts the bar, 1 is the
 // stretch in the middle (no edges across it, so tiling shows no seams), 2 ends it. A piece
 // taller than wide belongs to a vertical bar.
-FToolImage TitlePiece(int W, int H, int Part) {
+// Orient: 1 a bar that runs down, 0 one that runs across, -1 the longer side decides.
+FToolImage TitlePiece(int W, int H, int Part, int Orient = -1) {
     FToolImage I(W, H);
-    const bool Vertical = H > W;
+    const bool Vertical = Orient < 0 ? H > W : Orient == 1;
     const int Len = Vertical ? H : W, Across = Vertical ? W : H;
     const FRGBA Top = {112, 94, 62, 255}, Bottom = {58, 46, 30, 255};
     const FRGBA Light = {196, 176, 124, 255}, Dark = {28, 22, 14, 255};
@@ -578,8 +579,15 @@ FToolImage ByName(const std::string& Name, int W, int H) {
     if (Has(L, ".candidatewnd.")) return CandidatePiece(Leaf, W, H);
     if (Leaf == "framebackleft" || Leaf == "framebackmid" || Leaf == "framebackright")
         return TitlePiece(W > 0 ? W : 16, H > 0 ? H : 20, Leaf == "framebackleft" ? 0 : Leaf == "framebackmid" ? 1 : 2);
-    if (Leaf.compare(0, 8, "smallbar") == 0 && !Leaf.empty() && Leaf.back() >= '1' && Leaf.back() <= '3')
-        return TitlePiece(W > 0 ? W : 12, H > 0 ? H : 8, Leaf.back() - '1');
+    // The small title bars are pieces of a bar shorter than it is thick: "smallbar_hN" (8 x
+    // 12) of one across the top, drawn right to left from 1 to 3; "smallbarN" (12 x 8) of
+    // one down the side, top to bottom.
+    if (Leaf.compare(0, 8, "smallbar") == 0 && !Leaf.empty() && Leaf.back() >= '1' && Leaf.back() <= '3') {
+        const bool bAcross = Leaf.compare(0, 10, "smallbar_h") == 0;
+        const int Piece = Leaf.back() - '1';
+        return TitlePiece(W > 0 ? W : (bAcross ? 8 : 12), H > 0 ? H : (bAcross ? 12 : 8), bAcross ? 2 - Piece : Piece,
+                          bAcross ? 0 : 1);
+    }
     const bool bButton = Has(Leaf, "btn") || Has(Leaf, "button") || Has(L, ".button.");
     if (bButton) {
         EButtonState S = BS_Normal;
