@@ -447,8 +447,9 @@ int FHostApp::Run() {
     LoadFonts();
     CreateConsole();
     StartIME();
-    // The game opens at its log-on screen; the demo's panels stand in for it when asked for.
-    if (Console && !Options.bDemo) EnterUIState("LoginState");
+    // The game opens at its log-on screen. The demo's panels stand in for it when asked for,
+    // beside the sample content's element-kind windows, which show in a state of their own.
+    if (Console) EnterUIState(Options.bDemo ? "SampleState" : "LoginState");
     if (Options.bDemo) {
         std::string DemoError;
         if (!StartDemo(DemoError)) {

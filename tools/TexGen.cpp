@@ -316,9 +316,10 @@ FToolImage TooltipPiece(int Piece) {
 // A piece of a title bar that the frame control tiles: Part 0 starts the bar, 1 is the
 // stretch in the middle (no edges across it, so tiling shows no seams), 2 ends it. A piece
 // taller than wide belongs to a vertical bar.
-FToolImage TitlePiece(int W, int H, int Part) {
+// Orient: 1 a bar that runs down, 0 one that runs across, -1 the longer side decides.
+FToolImage TitlePiece(int W, int H, int Part, int Orient = -1) {
     FToolImage I(W, H);
-    const bool Vertical = H > W;
+    const bool Vertical = Orient < 0 ? H > W : Orient == 1;
     const int Len = Vertical ? H : W, Across = Vertical ? W : H;
     const FRGBA Top = {112, 94, 62, 255}, Bottom = {58, 46, 30, 255};
     const FRGBA Light = {196, 176, 124, 255}, Dark = {28, 22, 14, 255};
@@ -530,11 +531,40 @@ FToolImage ItemIcon(int W, int H, const std::string& L) {
     return I;
 }
 
+// The server list's mark for a server that queues its log-ons: an hourglass with bronze caps,
+// pale glass and sand running from the upper bulb into the lower one, on a clear ground.
+FToolImage Sandglass(int W, int H) {
+    FToolImage I(W, H);
+    const FRGBA Cap{200, 164, 96, 255}, Glass{200, 214, 230, 150}, Sand{236, 190, 90, 255};
+    const int CapH = std::max(1, H / 8);
+    Fill(I, 0, 0, W, CapH, Cap);
+    Fill(I, 0, H - CapH, W, CapH, Cap);
+    const int Top = CapH, Bottom = H - CapH, Middle = H / 2;
+    const double Half = (W - 2) / 2.0, CX = (W - 1) / 2.0;
+    for (int Y = Top; Y < Bottom; Y++) {
+        // The bulbs narrow linearly to a one-pixel neck at the middle row.
+        const double T = std::fabs((Y + 0.5) - Middle) / std::max(1.0, (double)(Middle - Top));
+        const double Reach = std::max(0.5, Half * std::min(1.0, T));
+        for (int X = 0; X < W; X++) {
+            if (std::fabs(X - CX) > Reach) continue;
+            // Sand: the lower part of the upper bulb, the bottom of the lower bulb, and the
+            // thread through the neck.
+            const bool bUpperSand = Y < Middle && Y >= Top + (Middle - Top) / 2;
+            const bool bLowerSand = Y >= Middle && Y >= Bottom - (Bottom - Middle) / 3;
+            const bool bThread = Y >= Middle - 1 && Y < Bottom && std::fabs(X - CX) < 0.6;
+            const FRGBA C = bUpperSand || bLowerSand || bThread ? Sand : Glass;
+            I.Set(X, Y, (uint8_t)C.R, (uint8_t)C.G, (uint8_t)C.B, (uint8_t)C.A);
+        }
+    }
+    return I;
+}
+
 // Draws a texture for a name that has no drawing of its own.
 FToolImage ByName(const std::string& Name, int W, int H) {
     const std::string L = Lower(Name);
     const std::string Leaf = L.substr(L.rfind('.') + 1);
     const uint32_t Seed = Hash(Name);
+    if (L == "symbol.sandglass") return Sandglass(W > 0 ? W : 10, H > 0 ? H : 12);
     if (Has(L, ".listctrl.tab") && Leaf.size() >= 4 && Leaf[3] >= '1' && Leaf[3] <= '3')
         return ListHeaderPiece(W > 0 ? W : 8, H > 0 ? H : 19, Leaf[3] - '1', Has(Leaf, "down"), Has(Leaf, "over"));
     if (Has(L, ".chatwnd.chatting_back") && Leaf != "chatting_back5")
@@ -580,8 +610,15 @@ FToolImage ByName(const std::string& Name, int W, int H) {
     if (Has(L, ".candidatewnd.")) return CandidatePiece(Leaf, W, H);
     if (Leaf == "framebackleft" || Leaf == "framebackmid" || Leaf == "framebackright")
         return TitlePiece(W > 0 ? W : 16, H > 0 ? H : 20, Leaf == "framebackleft" ? 0 : Leaf == "framebackmid" ? 1 : 2);
-    if (Leaf.compare(0, 8, "smallbar") == 0 && !Leaf.empty() && Leaf.back() >= '1' && Leaf.back() <= '3')
-        return TitlePiece(W > 0 ? W : 12, H > 0 ? H : 8, Leaf.back() - '1');
+    // The small title bars are pieces of a bar shorter than it is thick: "smallbar_hN" (8 x
+    // 12) of one across the top, drawn right to left from 1 to 3; "smallbarN" (12 x 8) of
+    // one down the side, top to bottom.
+    if (Leaf.compare(0, 8, "smallbar") == 0 && !Leaf.empty() && Leaf.back() >= '1' && Leaf.back() <= '3') {
+        const bool bAcross = Leaf.compare(0, 10, "smallbar_h") == 0;
+        const int Piece = Leaf.back() - '1';
+        return TitlePiece(W > 0 ? W : (bAcross ? 8 : 12), H > 0 ? H : (bAcross ? 12 : 8), bAcross ? 2 - Piece : Piece,
+                          bAcross ? 0 : 1);
+    }
     const bool bButton = Has(Leaf, "btn") || Has(Leaf, "button") || Has(L, ".button.");
     if (bButton) {
         EButtonState S = BS_Normal;

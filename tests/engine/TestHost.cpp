@@ -309,7 +309,8 @@ TEST_F(HostSmoke, LogOnRoadReachesTheServerListOrStopsWhereTheServerSays) {
         {"accepted", "", "", "",
          {"Server: received NetAuthLogin(\"tester\", \"****\", 0)", "Server: \"tester\" logged on",
           "Server: received NetRequestServerList()"},
-         {"velpane\""}},
+         // The list marks the queueing server with the content's hourglass.
+         {"velpane\"", "Texture symbol.sandglass not found"}},
         {"wrong password", "", "0.5 text velpane", "0.5 text guess",
          {"Server: log-on of \"tester\" refused: unknown account or wrong password"},
          {"NetRequestServerList", "logged on"}},

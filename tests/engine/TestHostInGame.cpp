@@ -1,7 +1,8 @@
 // velpane-host entering the game's UI states, played by host/demo/ingame.scenario: the
 // console window's in-game root window makes the game windows whose classes the module has,
 // lists the rows it skipped in one log line, and the state changes show and hide its members
-// (the country logos belong to the log-on state, not to the game).
+// (the country logos belong to the log-on state, not to the game), and the sample content's
+// windows stay in their own states.
 #include "HostRunSupport.h"
 
 namespace {
@@ -11,6 +12,13 @@ protected:
     void SetUp() override {
         FHostRunTest::SetUp();
         SetUpHost("ingame.scenario");
+    }
+    // Whether every row of the area is one colour: the bare sky or ground, no window.
+    static bool HostInGameIsBare(const FHostPicture& P, FHostArea R) {
+        for (INT Y = R.Y; Y < R.Y + R.H; Y++)
+            for (INT X = R.X + 1; X < R.X + R.W; X++)
+                if (P.At(X, Y) != P.At(R.X, Y)) return false;
+        return true;
     }
     static INT Count(const std::string& Text, const std::string& Part) {
         INT N = 0;
@@ -34,6 +42,27 @@ TEST_F(HostInGame, TheGameStatesShowTheRootWindowsMembers) {
     const FHostPicture Login = Load("ingame-01-login.png"), Gaming = Load("ingame-02-gaming.png");
     ASSERT_EQ(Login.Width, Gaming.Width);
     EXPECT_GT(Changed(Login, Gaming, FHostArea{100, 8, 32, 24}), 0.5);
+
+    // The sample content's windows show only in their states: the element-kind samples
+    // (down the left edge and the right column) in a state of their own, the server panels
+    // (bottom right, left of the log-on side buttons) in the game. Where no window is, a row
+    // of the picture is one colour of the sky or the ground.
+    const FHostArea SamplesLeft{8, 130, 200, 300}, SamplesRight{864, 130, 140, 230}, ServerPanels{568, 610, 290, 120};
+    struct Case {
+        const char* Where;
+        const FHostPicture* Picture;
+        FHostArea Area;
+        bool bBare;
+    };
+    const Case Cases[] = {
+        {"log-on screen, left samples", &Login, SamplesLeft, true},
+        {"log-on screen, right samples", &Login, SamplesRight, true},
+        {"log-on screen, server panels", &Login, ServerPanels, true},
+        {"game, left samples", &Gaming, SamplesLeft, true},
+        {"game, right samples", &Gaming, SamplesRight, true},
+        {"game, server panels", &Gaming, ServerPanels, false},
+    };
+    for (const Case& C : Cases) EXPECT_EQ(HostInGameIsBare(*C.Picture, C.Area), C.bBare) << C.Where;
 }
 
 namespace {

@@ -55,6 +55,34 @@ TEST_F(FWndModelTest, SetHeadWindowClimbsToTheTopLevelWindow) {
     EXPECT_EQ(Order(P), "M2 M1");
 }
 
+// What coming forward (a focus, a click) does among always-front siblings. Before, only the
+// first always-front window could ever lead: a later one, and a modal one, stayed behind it.
+TEST_F(FWndModelTest, AlwaysFrontAndModalChildrenLeadWhenTheyComeForward) {
+    struct Case {
+        const char* Why;
+        DWORD MovedStyle;
+        const char* Expected;
+    } Cases[] = {
+        {"an ordinary child stops behind the always-front ones", ZWS_SHOW, "F1 F2 M A B"},
+        {"an always-front child goes in front of the other always-front ones", ZWS_SHOW | ZWS_ALWAYSFRONT,
+         "M F1 F2 A B"},
+        {"a modal child goes in front of every sibling", ZWS_SHOW | ZWS_MODAL, "M F1 F2 A B"},
+    };
+    for (const Case& K : Cases) {
+        ZCHWTestWnd* P = Top("P");
+        Child(P, "A");
+        Child(P, "B");
+        ZCHWTestWnd* M = Child(P, "M", K.MovedStyle);
+        Child(P, "F2", ZWS_SHOW | ZWS_ALWAYSFRONT);
+        Child(P, "F1", ZWS_SHOW | ZWS_ALWAYSFRONT);
+        // Each always-front child is added at the head, so the later ones start in front.
+        ASSERT_EQ(Order(P).substr(0, 5), "F1 F2") << K.Why;
+        M->SetFocus();
+        EXPECT_EQ(Order(P), K.Expected) << K.Why;
+        Destroy(P);
+    }
+}
+
 TEST_F(FWndModelTest, IsChildHeadSkipsHiddenSiblingsInFront) {
     struct Case {
         DWORD FrontStyle;

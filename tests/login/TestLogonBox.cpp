@@ -3,6 +3,7 @@
 #include "LoginTestSupport.h"
 #include "ZButton.h"
 #include "ZEditBox.h"
+#include "ZHtmlViewer.h"
 
 TEST_F(FLoginTest, TypingAccountAndPasswordSendsTheLogOnAndWipesTheSecrets) {
     ASSERT_TRUE(Auth->GetAccountEdit()->HasFocus());
@@ -175,5 +176,39 @@ TEST_F(FLoginTest, LabelsEndAtTheSameEdge) {
         FTextSize Size;
         ZCGDevice::GetTextSize(&Size, *FString(Label == "Account" ? TEXT("Account") : Label == "Password" ? TEXT("Password") : TEXT("One-time")));
         EXPECT_EQ(X + Size.Width, ZCAuthWnd::LABEL_RIGHT_X) << Drawn;
+    }
+}
+
+// The help icon opens the one-time password's page from the pages folder in the help viewer,
+// shown and centred on the screen; without the page the viewer still opens, empty.
+TEST_F(FLoginTest, TheHelpIconOpensTheOneTimePasswordPageCentred) {
+    struct FCase {
+        const char* Why;
+        const char* PageFile;  // written into the test's game folder, or none
+        UBOOL bLoaded;
+    };
+    const FCase Cases[] = {
+        {"the page in the pages folder", "Q5text/help_OTP.html", 1},
+        {"no page", nullptr, 0},
+        {"a page of that name elsewhere is not read", "System/help_OTP.html", 0},
+    };
+    for (const FCase& C : Cases) {
+        SCOPED_TRACE(C.Why);
+        std::error_code Ec;
+        std::filesystem::remove(GamePath("Q5text/help_OTP.html"), Ec);
+        if (C.PageFile) WriteGameFile(C.PageFile, "<html><body>Six digits.</body></html>");
+        RebuildRoot(LANG_Korean);
+        ZCNPCHtmlViewer* Help = dynamic_cast<ZCNPCHtmlViewer*>(Root()->GetWnd(CWND_HelpHtmlViewer));
+        ASSERT_NE(Help, nullptr);
+        ASSERT_NE(Help->GetViewer(), nullptr);
+        EXPECT_FALSE(Help->IsShowWindow());
+        Notify(Auth, ZCAuthWnd::OTP_HELP_ID);
+        EXPECT_TRUE(Help->IsShowWindow());
+        EXPECT_EQ(Help->GetViewer()->IsLoaded(), C.bLoaded);
+        const ZCRect R = Help->GetWindowRect();
+        EXPECT_EQ((INT)(R.X + R.Width / 2), GTOVScreenX / 2);
+        EXPECT_EQ((INT)(R.Y + R.Height / 2), GTOVScreenY / 2);
+        // Centred once, then free to move.
+        EXPECT_FALSE(Help->IsAnchored());
     }
 }

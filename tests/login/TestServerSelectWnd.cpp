@@ -8,6 +8,7 @@
 #include "UnConfig.h"
 #include "UnParamStack.h"
 #include "UnTime.h"
+#include "ZHtmlViewer.h"
 #include "ZServerSelectWnd.h"
 
 namespace {
@@ -368,4 +369,43 @@ TEST_F(FServerSelectTest, HeaderSortKeepsEmptyCellsAndFlagEightLast) {
     EXPECT_EQ(Order(), "3,5,7,9");
     List->SortByColumn(SERVERCOL_Number);
     EXPECT_EQ(Order(), "7,5,3,9");
+}
+
+// The help page under the list opens when the window is made: our own page from the pages
+// folder, in a viewer inside the window's 7-pixel border; not in the Thai page mode.
+TEST_F(FServerSelectTest, TheInformationWindowShowsTheServerHelpPage) {
+    struct FCase {
+        const char* Why;
+        const char* PageFile;  // written into the test's game folder, or none
+        INT ThaiHtmlMode;
+        UBOOL bLoaded;
+    };
+    const FCase Cases[] = {
+        {"the page in the pages folder", "Q5text/server_help.htm", 0, 1},
+        {"the Thai page mode opens none", "Q5text/server_help.htm", 1, 0},
+        {"no page", nullptr, 0, 0},
+    };
+    const INT SavedThai = GQ5ThaiHtmlMode;
+    for (const FCase& C : Cases) {
+        SCOPED_TRACE(C.Why);
+        std::error_code Ec;
+        std::filesystem::remove(GamePath("Q5text/server_help.htm"), Ec);
+        if (C.PageFile) WriteGameFile(C.PageFile, "<html><body>Pick a server.</body></html>");
+        GQ5ThaiHtmlMode = C.ThaiHtmlMode;
+        Console->DestroyInGameRootWnd();
+        ASSERT_EQ(Console->CreateInGameRootWnd(), 1);
+        Holder = dynamic_cast<ZCLoginServerWnd*>(Root()->GetWnd(CWND_LoginServer));
+        ASSERT_NE(Holder, nullptr);
+        ZCServerInfoWnd* Info = Holder->GetInfoWnd();
+        ASSERT_NE(Info, nullptr);
+        ZCHtmlViewer* Viewer = Info->GetViewer();
+        ASSERT_NE(Viewer, nullptr);
+        EXPECT_EQ(Viewer->IsLoaded(), C.bLoaded);
+        const ZCRect Outer = Info->GetWindowRect(), Inner = Viewer->GetWindowRect();
+        EXPECT_EQ(Inner.X - Outer.X, 7);
+        EXPECT_EQ(Inner.Y - Outer.Y, 7);
+        EXPECT_EQ(Inner.Width, Outer.Width - 14);
+        EXPECT_EQ(Inner.Height, Outer.Height - 14);
+    }
+    GQ5ThaiHtmlMode = SavedThai;
 }

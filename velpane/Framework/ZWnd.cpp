@@ -364,7 +364,15 @@ void ZCWnd::SetHeadWindow(ZCWndHandle* Child) {
             NoteWndLayoutChange();
             UnlinkNode(m_pChildHead, m_pChildTail, Node);
             ZCWnd* HeadWnd = m_pChildHead ? HandleWnd(m_pChildHead->Handle) : nullptr;
-            if (HeadWnd && (HeadWnd->GetWindowStyle() & ZWS_ALWAYSFRONT)) {
+            // An ordinary child comes forward only as far as the always-front siblings. One
+            // that is always in front itself becomes the head, as it does when it is added:
+            // otherwise the first always-front window would stay in front of every later one
+            // for good, and a general dialog could never rise above an always-on-top panel.
+            // A modal child becomes the head as well: it takes every input, so no sibling may
+            // cover it.
+            ZCWnd* MovedWnd = HandleWnd(Node->Handle);
+            const UBOOL bLeadsItsLayer = MovedWnd && (MovedWnd->GetWindowStyle() & (ZWS_ALWAYSFRONT | ZWS_MODAL));
+            if (!bLeadsItsLayer && HeadWnd && (HeadWnd->GetWindowStyle() & ZWS_ALWAYSFRONT)) {
                 ZCWndChildNode* Before = m_pChildHead;
                 while (Before) {
                     ZCWnd* W = HandleWnd(Before->Handle);

@@ -9,6 +9,7 @@
 #include "ZConsoleWindow.h"
 #include "ZEditBox.h"
 #include "ZGDevice.h"
+#include "ZHtmlViewer.h"
 #include "ZIMEManager.h"
 #include "ZTooltip.h"
 
@@ -26,6 +27,8 @@ constexpr FAuthEditPlace AuthOTPPlace{84, 64, 128, 17};
 constexpr INT AuthButtonY = 72, AuthButtonYWithOTP = 92;
 constexpr INT AuthLoginX = 31, AuthExitX = 131, AuthButtonW = 96, AuthButtonH = 23;
 constexpr INT AuthHelpSize = 16, AuthHelpOffsetX = 5, AuthHelpOffsetY = 2;
+// The one-time password's help page, one of our own pages.
+const TCHAR* const AuthOTPHelpPage = TEXT("..\\Q5text\\help_OTP.html");
 // The labels' rows, ending at x 78.
 constexpr INT AuthLabelY[3] = {23, 45, 67};
 // The prompt's buffer, terminator included.
@@ -262,6 +265,10 @@ INT ZCAuthWnd::OnOneTimePasswordHelpBtnClick() {
     ZCConsole* Root = Console ? Console->GetInGameConsole() : nullptr;
     ZCWnd* Viewer = Root ? Root->GetWnd(CWND_HelpHtmlViewer) : nullptr;
     if (!Viewer) return 1;
+    // Read only from the pages folder, as every page the viewer opens.
+    FString Page;
+    if (ZCNPCHtmlViewer* Pages = Cast<ZCNPCHtmlViewer>(Viewer))
+        if (HtmlResolvePagePath(AuthOTPHelpPage, HTML_PAGES_FOLDER, Page)) Pages->LoadHtml(*Page);
     Viewer->ShowWindow();
     Viewer->SetFocus();
     // Centred once, then free to move.

@@ -15,6 +15,7 @@
 #include "ZConsole.h"
 #include "ZConsoleWindow.h"
 #include "ZGDevice.h"
+#include "ZHtmlViewer.h"
 
 VELPANE_CONSOLE_WINDOW(ZCLoginServerWnd)
 
@@ -54,6 +55,9 @@ constexpr INT SrvFullUsers = 3700;
 
 const TCHAR* const SrvBackTexture = TEXT("Q5UI_VD3.Serverselectwnd.Serverselect_back");
 const TCHAR* const SrvInfoBackTexture = TEXT("Q5UI_VD3.Serverselectwnd.Serverinfo_back");
+// The help page under the list (one of our own pages) and the viewer's inset in its window.
+const TCHAR* const SrvInfoPage = TEXT("..\\q5text\\server_help.htm");
+constexpr INT SrvInfoInset = 7;
 const TCHAR* const SrvBtnNormal = TEXT("Q5UI_VD3.Button.Btn1_normal");
 const TCHAR* const SrvBtnPushed = TEXT("Q5UI_VD3.Button.Btn1_normalOn");
 const TCHAR* const SrvHourglass = TEXT("symbol.sandglass");
@@ -548,8 +552,21 @@ INT ZCServerInfoWnd::OnCreate() {
     guard(ZCServerInfoWnd::OnCreate);
     ZCWnd::OnCreate();
     m_pBackTexture = LoadTexture(SrvInfoBackTexture, 1);
+    ZCHtmlViewer* Viewer = new ZCHtmlViewer();
+    Viewer->SetPosition(SrvInfoInset, SrvInfoInset, (INT)m_Rect.Width - 2 * SrvInfoInset,
+                        (INT)m_Rect.Height - 2 * SrvInfoInset);
+    m_pViewer = AdoptChild(Viewer, ZWS_SHOW);
+    // The Thai page layout comes from elsewhere: the page is not opened in that mode.
+    FString Page;
+    if (m_pViewer && !GQ5ThaiHtmlMode && HtmlResolvePagePath(SrvInfoPage, HTML_PAGES_FOLDER, Page))
+        m_pViewer->LoadHtml(*Page);
     return 1;
     unguard;
+}
+
+INT ZCServerInfoWnd::OnDestroy() {
+    m_pViewer = nullptr;
+    return ZCWnd::OnDestroy();
 }
 
 INT ZCServerInfoWnd::OnPaint(ZCGDevice* Device) {

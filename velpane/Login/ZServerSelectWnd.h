@@ -18,6 +18,7 @@
 #include "ZWnd.h"
 
 class ZCButton;
+class ZCHtmlViewer;
 class ZCServerSelectWnd;
 class UTexture;
 
@@ -132,16 +133,20 @@ private:
     BYTE m_ServerMask[MASK_BYTES] = {};
 };
 
-// The help page under the list.
+// The help page under the list: a page viewer inside the window's border.
 class ZCServerInfoWnd : public ZCWnd {
     DECLARE_CLASS(ZCServerInfoWnd, ZCWnd, 0, Velpane)
 public:
     ZCServerInfoWnd() = default;
     INT OnCreate() override;                // 37
+    INT OnDestroy() override;               // 38
     INT OnPaint(ZCGDevice* Device) override;  // 89
+
+    ZCHtmlViewer* GetViewer() const { return m_pViewer; }
 
 private:
     UTexture* m_pBackTexture = nullptr;
+    ZCHtmlViewer* m_pViewer = nullptr;  // a child; the window tree deletes it
 };
 
 class ZCLoginServerWnd : public ZCWnd, public ZCServerListTarget {
