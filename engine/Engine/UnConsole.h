@@ -247,6 +247,13 @@ public:
     virtual void ExecuteUIEvent22(Q5ParamStack* Stack) {}
     virtual void ExecuteUIEvent5(INT Value1, INT Value2, INT Value3, double Value4) {}
 
+    // ---- Petition and snoop events (the network layer calls them) ----
+    // The petition being handled is over: the player may now give feedback.
+    virtual void EndPetitionEvent() {}
+    // A chat line of a character a game master watches: a stack of character id, character
+    // name, one value not used, chat type, speaker name, text. 1 when the line was filed.
+    virtual INT ReceiveSnoopMessage(Q5ParamStack* Stack) { return 0; }
+
     // ---- Window layout (the engine calls them) ----
     // After a change of screen size.
     virtual void RearrangePosition() {}
