@@ -805,6 +805,18 @@ int main(int argc, char** argv) {
                                               "Q5UI.Control.CheckBox_Unable", "Q5UI.Control.CheckBox_Checked_unable"};
         Ok &= Write(Root, Names, Names4[Look], Box, Done);
     }
+    // The radio button: a 12 x 12 ring, with a dot when chosen (RadioButton2) and empty when
+    // not (RadioButton1).
+    for (int Chosen = 0; Chosen < 2; Chosen++) {
+        FToolImage Radio(12, 12);
+        for (int Y = 0; Y < 12; Y++)
+            for (int X = 0; X < 12; X++) {
+                const float DX = X - 5.5f, DY = Y - 5.5f, D = std::sqrt(DX * DX + DY * DY);
+                if (D <= 5.8f) Fill(Radio, X, Y, 1, 1, D >= 4.6f ? FRGBA{170, 154, 116, 255} : FRGBA{24, 26, 34, 255});
+                if (Chosen && D <= 2.6f) Fill(Radio, X, Y, 1, 1, {240, 220, 150, 255});
+            }
+        Ok &= Write(Root, Names, Chosen ? "Q5UI_VD3.RadioCtrl.RadioButton2" : "Q5UI_VD3.RadioCtrl.RadioButton1", Radio, Done);
+    }
     if (argc >= 3) {
         std::ifstream In(argv[2]);
         if (!In) {

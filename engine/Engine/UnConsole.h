@@ -267,6 +267,13 @@ public:
     // and the 32-byte privilege block (Size bytes at Block).
     virtual void ReceivePledgePower(INT ObjectID, const BYTE* Block, INT Size) {}
 
+    // ---- Petition and snoop events (the network layer calls them) ----
+    // The petition being handled is over: the player may now give feedback.
+    virtual void EndPetitionEvent() {}
+    // A chat line of a character a game master watches: a stack of character id, character
+    // name, one value not used, chat type, speaker name, text. 1 when the line was filed.
+    virtual INT ReceiveSnoopMessage(Q5ParamStack* Stack) { return 0; }
+
     // ---- Window layout (the engine calls them) ----
     // After a change of screen size.
     virtual void RearrangePosition() {}

@@ -7,6 +7,7 @@
 #include "WinMessages.h"
 #include "ZButton.h"
 #include "ZChatListBox.h"
+#include "ZConsole.h"
 #include "ZConsoleServices.h"
 #include "ZConsoleWindow.h"
 #include "ZEditBox.h"
@@ -85,6 +86,7 @@ INT ChatWndSysMsgRoute(INT ChatType, INT Kind) {
 }
 
 constexpr INT ChatWndRowIndent = 12;  // continuation rows of a wrapped line
+constexpr DWORD ChatWndPetitionColor = 0xFF80FFFF;  // petition system lines
 constexpr INT ChatWndEditX = 39, ChatWndEditUp = 22, ChatWndEditW = 303, ChatWndEditH = 16;
 constexpr INT ChatWndEditExtraWidth = 264;
 constexpr INT ChatWndButtonX = 5, ChatWndButtonSide = 15;
@@ -321,6 +323,10 @@ void ZCChatWnd::AddChatMessage(const TCHAR* Text, DWORD Color, INT ChatType, INT
     default: break;
     }
     if (bSysMsg && m_pSystemMsgWnd) m_pSystemMsgWnd->AddWrappedString(Text, Color, -1, ChatWndRowIndent);
+    // A petition system line belongs to the petition windows, in their own colour.
+    if (ChatType == CHATTYPE_System && Kind == CHATSYS_Petition)
+        if (ZCConsole* Root = GConsoleWnd ? GConsoleWnd->GetInGameConsole() : nullptr)
+            Root->RoutePetitionLine(Text, ChatWndPetitionColor, CHATTYPE_System);
     // The capture keeps what the current tab shows.
     m_Capture.CaptureString(Text, ChatType, Kind, [this](INT Type, INT LineKind) {
         ZCChatListBox* List = GetTabList(m_nChatType);

@@ -436,7 +436,15 @@ EChatLineResult ZCChatWnd::RunNumberedCommand(INT Type) {
         else if (!Replay->bRecording) Replay->OnSaveStartStop();
         return CHATLINE_Ran;
     }
-    case 1:
+    case 1: {
+        // The petition form, with the rest of the line as the request's text.
+        ZCConsole* Root = Console->GetInGameConsole();
+        ZConsolePetitionForm* Form = Root ? Root->GetPetitionForm() : nullptr;
+        if (!Form) return CHATLINE_Nothing;
+        const FString Rest = m_CmdParser.GetRemainStr();
+        Form->OpenPetitionForm(*Rest);
+        return CHATLINE_Ran;
+    }
     case 80:
         // These wait for console operations and windows not in the interface yet.
         return CHATLINE_Nothing;

@@ -476,6 +476,40 @@ public:
     virtual void SetNameBoxText(const TCHAR* Name) = 0;
 };
 
+// ---- Petition windows ----------------------------------------------------------------------
+// The player's petition conversation (row CWND_Petition) and the game master's (row
+// CWND_GMPetition) take the petition lines the root routes to them; the player's window
+// also takes the server's end-of-petition event, which lets the player give feedback once.
+class ZConsolePetitionChat {
+public:
+    virtual ~ZConsolePetitionChat() = default;
+    // One conversation line in Color (0xAARRGGBB) of ChatType; Kind is not used.
+    virtual void AddChatMessage(const TCHAR* Text, DWORD Color, INT ChatType, INT Kind) = 0;
+};
+class ZConsolePetitionWindow : public ZConsolePetitionChat {
+public:
+    // The petition is over: the feedback button becomes usable.
+    virtual void EnableFeedBack() = 0;
+};
+// The petition request form (row CWND_PetitionBegin), as the petition chat command opens it:
+// cleared, Text (when there is one) typed into it, shown and focused.
+class ZConsolePetitionForm {
+public:
+    virtual ~ZConsolePetitionForm() = default;
+    virtual void OpenPetitionForm(const TCHAR* Text) = 0;
+};
+// The game master's snoop windows (row CWND_GMSnoopManager): lines the server reports for
+// watched characters.
+class ZConsoleSnoopManager {
+public:
+    virtual ~ZConsoleSnoopManager() = default;
+    // The index of the window bound to the character, binding a free one when none is;
+    // with every window bound, a notice and 0.
+    virtual INT AssignSnoopWnd(INT CharacterID, const TCHAR* CharacterName) = 0;
+    // The line for every window bound to the character, each shown.
+    virtual void AddSnoopMessage(INT CharacterID, const TCHAR* Text, DWORD Color, INT ChatType) = 0;
+};
+
 class ZCConsole : public ZCWnd, public ZInGameRootHooks {
     DECLARE_CLASS(ZCConsole, ZCWnd, 0, Velpane)
 public:
@@ -595,6 +629,15 @@ public:
     UTexture* m_pMoveAllItemTex = nullptr;    // drag icon of a whole stack
     UTexture* m_pBlackTexture = nullptr;
     UTexture* m_pChatTexture = nullptr;
+
+    // ---- Petition windows (ZConsolePetitionEvents.cpp) ----
+    // A petition line: to the game master's petition window first; when that one is shown
+    // nothing more. Otherwise the player's petition window pops up (or its icon blinks while
+    // it is minimised) and takes the line.
+    void RoutePetitionLine(const TCHAR* Line, DWORD Color, INT ChatType);
+    ZConsolePetitionWindow* GetPetitionWindow() const { return dynamic_cast<ZConsolePetitionWindow*>(GetWnd(CWND_Petition)); }
+    ZConsolePetitionForm* GetPetitionForm() const { return dynamic_cast<ZConsolePetitionForm*>(GetWnd(CWND_PetitionBegin)); }
+    ZConsoleSnoopManager* GetSnoopManager() const { return dynamic_cast<ZConsoleSnoopManager*>(GetWnd(CWND_GMSnoopManager)); }
 
 private:
     void CreateRow(const FConsoleWndRow& Row, FLOAT W, FLOAT H);

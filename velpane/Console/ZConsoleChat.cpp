@@ -170,6 +170,11 @@ INT ZConsoleWnd::ReceiveSnoopMessage(Q5ParamStack* Stack) {
     // No text at all: nothing happens.
     if (Stack->GetKind(Stack->GetReadIndex()) != PK_String) return 0;
     const FString Text = Stack->TopString();
+    // The character gets its window even when this line is dropped below: the game master
+    // sees from the title whom the server reports.
+    ZCConsole* Root = GetInGameConsole();
+    ZConsoleSnoopManager* Snoop = Root ? Root->GetSnoopManager() : nullptr;
+    if (Snoop) Snoop->AssignSnoopWnd(ObjectID, *SnoopedName);
     const DWORD Color = GetSnoopColor(ChatType);
     if (!Color) return 0;
     FConsoleSnoopLine Line;
@@ -178,6 +183,7 @@ INT ZConsoleWnd::ReceiveSnoopMessage(Q5ParamStack* Stack) {
     Line.Line = MakeChatLine(*Speaker, *Text, CHAT_Normal);
     Line.Color = Color;
     ConsoleChatKeep(m_SnoopLines, Line);
+    if (Snoop) Snoop->AddSnoopMessage(ObjectID, *Line.Line, Color, ChatType);
     return 1;
     unguard;
 }

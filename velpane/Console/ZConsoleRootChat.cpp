@@ -71,8 +71,9 @@ void ZCConsole::AddChatMessage(INT SpeakerID, const TCHAR* Speaker, const TCHAR*
     const FString Line = ZConsoleWnd::MakeChatLine(Speaker, Text, ChatType);
     switch (ConsoleRootChatRouteOf(ChatType)) {
     case CRROUTE_Petition:
-        // The petition chat windows take the line and pop up (or blink their icon); they
-        // are not part of the module, so the line has nowhere to go. Never a balloon.
+        // The petition chat windows take the line and pop up (or blink their icon). Never a
+        // balloon.
+        RoutePetitionLine(*Line, Color, ChatType);
         return;
     case CRROUTE_Scripts:
         if (m_pOwner->m_pXMLUIManager) {

@@ -420,8 +420,9 @@ public:
     void EnableAllyChat(INT bOn);
     // A snooped line (stack: object id, snooped name, an unread value, chat type, speaker,
     // text): "speaker: text" in the colour of its type for the snoop window of the object;
-    // lines of types without a colour and lines without text are dropped. 1 when filed.
-    INT ReceiveSnoopMessage(Q5ParamStack* Stack);
+    // lines of types without a colour and lines without text are dropped. 1 when filed. A
+    // line with text binds a snoop window to the object first, even when it is dropped.
+    INT ReceiveSnoopMessage(Q5ParamStack* Stack) override;
     // The in-game chat routing's entry: builds the line (MakeChatLine) and files it.
     void RouteChatMessage(INT SpeakerID, const TCHAR* Speaker, const TCHAR* Text, DWORD Color, INT ChatType);
     // "speaker: text", or the text alone for CHAT_NoSpeaker, cut to CHAT_LINE_UNITS - 1
@@ -1330,6 +1331,10 @@ public:
     void OnExMultiPartyCommandChannelInfo(Q5ParamStack* Stack) override;
     void OnExMPCCPartyMember(Q5ParamStack* Stack) override;
     void OnExSetMpccRouting(Q5ParamStack* Stack) override;
+
+    // ---- Petition windows (ZConsolePetitionEvents.cpp) ----
+    // The end-of-petition event: the player's petition window enables its feedback button.
+    void EndPetitionEvent() override;
 
 private:
     INT RegisterCrestFile(Q5ParamStack* Stack, INT Kind);
