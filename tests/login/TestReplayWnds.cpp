@@ -306,6 +306,24 @@ TEST_F(FBenchMarkTest, TheStateEventActsOnlyInReplayMode) {
     EXPECT_EQ(UIState(), "LOGINSTATE");
 }
 
+TEST_F(FBenchMarkTest, PlaybackShowsTheChatOfAReplayThatCarriesIt) {
+    ZCWnd* Chat = Root()->GetWnd(CWND_Chat);
+    ASSERT_NE(Chat, nullptr);
+    struct {
+        INT State;
+        UBOOL bChat;
+        bool bShown;
+    } Cases[] = {{2, 1, true}, {2, 0, false}, {1, 1, false}, {5, 1, false}};
+    for (const auto& C : Cases) {
+        Console->SetUIState(TEXT("LoginState"));
+        Chat->HideWindow();
+        Replay.State = C.State;
+        Replay.bUseChatData = C.bChat;
+        Console->UpdateReplayUIState();
+        EXPECT_EQ(Chat->IsShowWindow() != 0, C.bShown) << "state " << C.State << " chat " << C.bChat;
+    }
+}
+
 TEST_F(FBenchMarkTest, TheScoreIsDrawnInTwoPartsSplitAtItsSeparator) {
     GMachineOS = TEXT("OS");
     GMachineCPU = TEXT("CPU");
