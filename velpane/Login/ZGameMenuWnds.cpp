@@ -331,7 +331,7 @@ INT ZCSystemMenuWnd::OnDialogResult(INT DialogID) {
     ZConsoleWnd* Console = GameMenuConsole();
     switch (DialogID) {
     case DIALOG_Restart: {
-        // The messenger would be signed out here; only its window is there to hide.
+        // The messenger window hides; signing out is the messenger's own operation.
         if (ZCConsole* Root = GameMenuRoot())
             if (ZCWnd* Messenger = Root->GetWnd(CWND_Messenger)) Messenger->HideWindow();
         if (Console) {
