@@ -122,6 +122,7 @@ void FHostApp::ReadSettings() {
     if (GConfig->GetBool(S, TEXT("IsStickyWindow"), B)) GIsStickyWindow = B;
     if (GConfig->GetString(S, TEXT("CountryName"), Str)) GCountryName = Str;
     if (GConfig->GetString(S, TEXT("FontClassName"), Str) && !Str.IsEmpty()) GFontClassName = Str;
+    if (Options.bReplay) GQ5ReplayMode = GQ5ReplayStandAlone = 1;
     GScreenWidth = GTOVScreenX = Options.Width;
     GScreenHeight = GTOVScreenY = Options.Height;
 }
@@ -200,6 +201,8 @@ void FHostApp::CreateConsole() {
     Engine->Console = Console;
     if (!Console->Init(Engine)) GLog->Log(TEXT("Host: the console window's Init failed"));
     else GLog->Log(TEXT("Host: console window started"));
+    // A replay run follows the replay manager's states in the interface.
+    if (GQ5ReplayMode && Engine->ReplayManager) Engine->ReplayManager->StateListener = Console;
 }
 
 void FHostApp::StartIME() {
@@ -447,9 +450,10 @@ int FHostApp::Run() {
     LoadFonts();
     CreateConsole();
     StartIME();
-    // The game opens at its log-on screen. The demo's panels stand in for it when asked for,
-    // beside the sample content's element-kind windows, which show in a state of their own.
-    if (Console) EnterUIState(Options.bDemo ? "SampleState" : "LoginState");
+    // The game opens at its log-on screen (a replay run at its replay list). The demo's panels
+    // stand in for it when asked for, beside the sample content's element-kind windows, which
+    // show in a state of their own.
+    if (Console) EnterUIState(Options.bDemo ? "SampleState" : Options.bReplay ? "ReplaySelectState" : "LoginState");
     if (Options.bDemo) {
         std::string DemoError;
         if (!StartDemo(DemoError)) {
@@ -497,6 +501,7 @@ void FHostApp::Shutdown() {
         // However the run ends (its scenario, its frames, the window closed, a stop signal),
         // it ends as leaving the game does, so the window layout is written and the next run
         // starts with it: the interface writes it only when the game is left.
+        if (Engine && Engine->ReplayManager) Engine->ReplayManager->StateListener = nullptr;
         Console->ExitGame();
         // The main window goes: the console window hears it, then the engine destroys it.
         Console->DispatchWndMsg(WM_DESTROY, 0, 0);

@@ -58,6 +58,7 @@ const char* HostUsage() {
            "                     from the 2-set keyboard (Right Alt or the Hangul key toggles);\n"
            "                     japanese, taiwan, chinese or thai: runs in that language (instead of\n"
            "                     System/Q5.ini's LanguageType) with its input method\n"
+           "  --replay           start as a stand-alone replay player: the list of System/../REPLAY/*.Q5R\n"
            "  --verbose          log every window message (the values of keyboard, character and\n"
            "                     input-method messages are never logged: they carry passwords)\n"
            "  --help             this text\n";
@@ -81,6 +82,8 @@ bool ParseHostOptions(int Argc, const char* const* Argv, FHostOptions& Out, std:
             Out.bHeadless = true;
         } else if (!strcmp(A, "--keep-work")) {
             Out.bKeepWork = true;
+        } else if (!strcmp(A, "--replay")) {
+            Out.bReplay = true;
         } else if (!strcmp(A, "--verbose")) {
             Out.bVerbose = true;
         } else if (!strcmp(A, "--demo")) {

@@ -22,6 +22,7 @@ struct FHostOptions {
     // --ime japanese|taiwan|chinese|thai: the language type (GLanguageType 2, 3, 4, 5) the run
     // uses instead of System/Q5.ini's, with the matching input method; -1 keeps the ini's.
     int LanguageType = -1;
+    bool bReplay = false;       // run as a stand-alone replay player (replay list first)
     bool bHelp = false;
 };
 

@@ -701,6 +701,7 @@ int main(int argc, char** argv) {
     Ok &= Write(Root, Names, "Q5UI_VD3.LoginWnd.logon_back", LogonBack(), Done);
     Ok &= Write(Root, Names, "Q5Font.start_logo-k", Emblem(256, 256), Done);
     Ok &= Write(Root, Names, "Q5Font.start_minilogo-k", Emblem(232, 120), Done);
+    Ok &= Write(Root, Names, "Q5Font.replay_logo-k", Emblem(256, 64), Done);
     const char* States[] = {"", "_Over", "_Down", "_Disable"};
     for (int s = 0; s < 4; s++) {
         Ok &= Write(Root, Names, std::string("Q5UI_VD3.Button.Btn1_Normal") + States[s], Button(76, 23, (EButtonState)s), Done);

@@ -10,6 +10,7 @@
 #include "UnScript.h"
 #include "UnMem.h"
 #include "UnTime.h"
+#include "UnRandom.h"
 #include "UnParse.h"
 #include "UnFile.h"
 #include "UnConfig.h"

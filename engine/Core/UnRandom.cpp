@@ -1,5 +1,7 @@
 #include "UnRandom.h"
 
+#include "UnOutputDevice.h"
+
 #include <chrono>
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -7,15 +9,18 @@
 #endif
 
 namespace {
-// The C library's classic linear congruence: small, and the same on every platform.
-DWORD GRandState = 1;
+// The multiplier and increment of the classic C library generator: cheap and repeatable.
+DWORD GRandomState = 1;
 }  // namespace
 
-void appRandInit(DWORD Seed) { GRandState = Seed; }
+void appRandInit(INT Seed) {
+    if (GLog) GLog->Logf(NAME_Log, TEXT("appRandInit(%i)"), Seed);
+    GRandomState = (DWORD)Seed;
+}
 
 INT appRand() {
-    GRandState = GRandState * 1103515245u + 12345u;
-    return (INT)((GRandState >> 16) & 0x7FFF);
+    GRandomState = GRandomState * 214013u + 2531011u;
+    return (INT)((GRandomState >> 16) & 0x7FFF);
 }
 
 QWORD appCycles64() {

@@ -1,12 +1,14 @@
-// The engine's random numbers: one generator for the whole process, seeded once by whoever
-// needs varied values (appRandInit), and the processor's cycle counter that seeds it.
+// The engine's random numbers: one generator for the whole process, seeded by appRandInit.
+// The same seed gives the same sequence, which is what a benchmark run relies on to replay
+// alike; the processor's cycle counter seeds it where varied values are wanted.
 #pragma once
 
 #include "CoreTypes.h"
 
-// Seeds the generator; the same seed gives the same sequence (tests rely on it).
-CORE_API void appRandInit(DWORD Seed);
-// The next value, 0 to 32767.
+// Seeds the generator and logs "appRandInit(<seed>)", so the moment of seeding can be seen
+// beside the other engine calls of a run.
+CORE_API void appRandInit(INT Seed);
+// A number from 0 to 0x7FFF.
 CORE_API INT appRand();
 // The processor's time-stamp counter (any running counter where there is none).
 CORE_API QWORD appCycles64();

@@ -144,6 +144,9 @@ public:
     enum { RECOMMENDED_DATA_VALUES = 20 };
     virtual void AddRecommandedData(const INT (&Values)[RECOMMENDED_DATA_VALUES]) {}
     virtual void EndRecommandedData() {}
+    // The restart points the server offers after the player's character died: a stack of
+    // five values, 0 for a point not offered.
+    virtual void ReceiveRestartPoint(Q5ParamStack* Stack) {}
     virtual void HideRestartMenu() {}
     virtual void ShowRestartMenu() {}
     virtual void ShowReplayLogo() {}

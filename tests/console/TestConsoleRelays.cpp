@@ -84,6 +84,8 @@ protected:
         ZCRelayTestWnd* W = Root->AdoptChild(new ZCRelayTestWnd(), 0);
         if (!W) return nullptr;
         W->Tag = Tag;
+        // A row whose window the module makes hands it over to the relay window.
+        Root->ForgetWnd(Root->GetWnd(Row));
         EXPECT_EQ(Root->FileRowWnd(Row, W), 1) << Tag;
         return W;
     }

@@ -330,6 +330,8 @@ TEST_F(FConsoleRootChatTest, TogglesOfAbsentWindowsDoNothing) {
         {"Buttons", [](ZCConsole* R) { R->RearrangeConsoleButtons(); }},
     };
     ASSERT_EQ(Root()->GetWnd(CWND_Inventory), nullptr);
+    // The system menu is made; forgotten by the root, its row stands for an absent window.
+    Root()->ForgetWnd(Root()->GetWnd(CWND_SystemMenu));
     const ZCRect QuestButton = Root()->GetWnd(CWND_QuestButton) ? Root()->GetWnd(CWND_QuestButton)->GetWindowRect()
                                                                  : ZCRect();
     for (const auto& C : Cases) {

@@ -208,8 +208,10 @@ TEST_F(FConsoleTextServicesTest, SystemMenuRequestAndScriptMessageBox) {
     EXPECT_TRUE(First()->IsShowWindow());
     EXPECT_EQ(First()->GetDialogID(), 28);
     EXPECT_EQ(ToUtf8(First()->GetMessage()), "Restart?");
-    // The system menu window is not part of the module: the request has no owner.
-    EXPECT_EQ(First()->GetOwnerHandle(), nullptr);
+    // The answer goes to the system menu.
+    ZCWnd* Menu = Console->GetInGameConsole() ? Console->GetInGameConsole()->GetWnd(CWND_SystemMenu) : nullptr;
+    ASSERT_NE(Menu, nullptr);
+    EXPECT_EQ(First()->GetOwnerHandle(), Menu->GetHandle());
 
     Console->ShowScriptMessageBox(TEXT("50% off $s1"));
     EXPECT_EQ(First()->GetDialogID(), 31);

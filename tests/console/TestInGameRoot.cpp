@@ -234,9 +234,9 @@ TEST_F(FInGameRootTest, OneLogLineListsTheSkippedRows) {
     EXPECT_NE(Line.find(Count), std::string::npos) << Line;
     // The log-on road's own windows are made.
     for (const char* Made : {"ZCAuthWnd", "ZCLoginFunctionWnd", "ZCWarningWnd,", "ZCEulaWnd", "ZCAnnounceWnd", "ZCMessageWnd",
-                             "ZCLoginServerWnd", "ZCLobbyWnd"})
+                             "ZCLoginServerWnd", "ZCLobbyWnd", "ZCRestartMenuWnd", "ZCSystemMenuWnd", "ZCReplayListWnd"})
         EXPECT_EQ(Line.find(Made), std::string::npos) << Made;
-    EXPECT_NE(Line.find("107 ZCRestartMenuWnd"), std::string::npos) << Line;
+    EXPECT_NE(Line.find("106 ZCPCCafeEventWnd"), std::string::npos) << Line;
     EXPECT_EQ(Line.find("ZCTestHtmlViewer"), std::string::npos) << Line;
     EXPECT_EQ(Line.find("ZCGaraDialogBox"), std::string::npos) << Line;
     EXPECT_EQ(Root()->GetSkippedRows().Num(), 100 - RegisteredRowCount());
@@ -475,9 +475,9 @@ TEST_F(FInGameRootTest, WindowsAreFiledUnderTheirStates) {
         {TEXT("GamingState"),
          {W(CWND_GaraDialog1), W(CWND_WarningDialog), W(CWND_Petition), W(CWND_PetitionFeedBack), W(CWND_Empower),
           W(CWND_Chat), W(CWND_NPCHtmlViewer), W(CWND_ItemHtmlViewer), W(CWND_HelpHtmlViewer), W(CWND_GMPetition),
-          W(CWND_PetitionBegin), W(CWND_Board), W(CWND_TutorialViewer), W(CWND_TutorialButton), W(CWND_QuestButton),
-          W(CWND_MailButton),
-          W(CWND_GaraDialog2), W(CWND_GMSnoopManager), W(CWND_CommandChannel)}},
+          W(CWND_PetitionBegin), W(CWND_Menu), W(CWND_SystemMenu), W(CWND_Board), W(CWND_TutorialViewer),
+          W(CWND_TutorialButton), W(CWND_QuestButton), W(CWND_MailButton),
+          W(CWND_GaraDialog2), W(CWND_GMSnoopManager), W(CWND_CommandChannel), W(CWND_RestartMenu)}},
         {TEXT("WarnMsgState"), {W(CWND_Warning)}},
         {TEXT("OlympiadObserverState"), {}},
     };

@@ -58,7 +58,7 @@ TEST_F(FLoginWndTest, EachOperationShowsItsChildren) {
     Screen->ShowWindow();
     EXPECT_EQ(Shown(), "AF");
     Screen->ShowReplayList();
-    EXPECT_EQ(Shown(), "");
+    EXPECT_EQ(Shown(), "R");
     Screen->ShowLogOnBox();
     EXPECT_EQ(Shown(), "AF");
 }

@@ -340,6 +340,8 @@ public:
     enum { RESTART_POINT_COUNT = 5 };
     virtual ~ZConsoleRestartMenu() = default;
     virtual void SetRestartPointInfo(const INT (&Points)[RESTART_POINT_COUNT]) = 0;
+    // The values no longer stand (the console hid the menu).
+    virtual void InvalidateRestartPoints() {}
 };
 
 // The storage window (row CWND_Store) and the private sell and buy store windows (rows

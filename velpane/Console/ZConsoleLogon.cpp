@@ -436,11 +436,7 @@ void ZConsoleWnd::BrowseToLobby() {
     unguard;
 }
 
-// There is no restart menu or replay logo to show or hide.
-void ZConsoleWnd::HideRestartMenu() {}
-void ZConsoleWnd::ShowRestartMenu() {}
-void ZConsoleWnd::ShowReplayLogo() {}
-void ZConsoleWnd::HideReplayLogo() {}
+// The restart menu and replay logo events are in ZConsoleMenus.cpp.
 
 void ZConsoleWnd::UpdateBenchMarkState() {
     guard(ZConsoleWnd::UpdateBenchMarkState);
@@ -450,8 +446,10 @@ void ZConsoleWnd::UpdateBenchMarkState() {
         case 1: SetUIState(TEXT("BenchMarkMenuState")); break;
         case 5: SetUIState(TEXT("BenchMarkResultState")); break;
         default:
-            // A replay that carries chat would show the chat window as well.
             SetUIState(TEXT("BenchMarkPlayState"));
+            // A replay that carries chat shows it as it was played.
+            if (Replay->UseChatData())
+                if (ZCConsole* Root = GetInGameConsole()) Root->ShowChatWnd();
             break;
     }
     unguard;

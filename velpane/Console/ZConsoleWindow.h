@@ -663,7 +663,7 @@ public:
     // nothing (logged). The windows are found by their rows (interfaces in ZConsole.h).
     // Raises UI event 3, cancels the target, ends the second general dialog as if its time
     // had run out, and gives five non-all-zero restart points to the restart menu.
-    void ReceiveRestartPoint(Q5ParamStack* Stack);
+    void ReceiveRestartPoint(Q5ParamStack* Stack) override;
     // Seven values: 2 storage, 4 private sell store, 5 private buy store, 6 and 7 the recipe
     // book; 1 and 3 are read and dropped.
     void SetShopWindowValues(Q5ParamStack* Stack);
@@ -1335,6 +1335,12 @@ public:
     // ---- Petition windows (ZConsolePetitionEvents.cpp) ----
     // The end-of-petition event: the player's petition window enables its feedback button.
     void EndPetitionEvent() override;
+
+    // ---- In-game menus and replay (ZConsoleMenus.cpp) ----
+    // The log-out request to the network handler; a running replay recording then stops.
+    INT RequestLogout();
+    // The replay-state event by the name the replay windows know it by.
+    void UpdateReplayUIState() { UpdateBenchMarkState(); }
 
 private:
     INT RegisterCrestFile(Q5ParamStack* Stack, INT Kind);

@@ -38,7 +38,7 @@ INT ZCCreditWnd::OnCreate() {
         m_pViewer->ShowWindow();
         m_pViewer->ShowScrollBar(0);
     }
-    appRandInit((DWORD)appCycles64());
+    appRandInit((INT)appCycles64());
     LoadMusicNames();
     m_nPageCount = GQ5GameData.GetCreditDataCount();
     return 1;
