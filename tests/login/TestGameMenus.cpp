@@ -202,13 +202,9 @@ TEST_F(FGameMenusTest, TheMenuDrawsItsLabelsBesideTheIcons) {
     EXPECT_EQ(Drawn[2], "51,117:Help");
 }
 
-TEST_F(FGameMenusTest, PetitionIconTogglesTheRequestFormWhenThereIsOne) {
+TEST_F(FGameMenusTest, PetitionIconTogglesTheRequestForm) {
     ZCWnd* Form = Root()->GetWnd(CWND_PetitionBegin);
-    if (!Form) {
-        // Without the form the icon does nothing and still answers handled.
-        EXPECT_EQ(Notify(System, ZCSystemMenuWnd::PETITION_ID), 1);
-        return;
-    }
+    ASSERT_NE(Form, nullptr);
     Form->HideWindow();
     Notify(System, ZCSystemMenuWnd::PETITION_ID);
     EXPECT_TRUE(Form->IsShowWindow());
