@@ -13,6 +13,16 @@ protected:
     }
 };
 
+// host/demo/credits-escape.scenario: Escape in the credits, with the sample key bindings
+// loaded (a binding takes its key before the focused window).
+class HostCreditsEscape : public FHostRunTest {
+protected:
+    void SetUp() override {
+        FHostRunTest::SetUp();
+        SetUpHost("credits-escape.scenario");
+    }
+};
+
 }  // namespace
 
 TEST_F(HostCredits, TheCreditsShowTheirPagesAndReturnToTheLogOnScreen) {
@@ -36,4 +46,19 @@ TEST_F(HostCredits, TheCreditsShowTheirPagesAndReturnToTheLogOnScreen) {
     EXPECT_GT(Changed(First, Second, TopLeft), 0.02);
     // Past the last page the log-on screen is back: nothing like the credits' pictures.
     EXPECT_GT(Changed(First, LogOn, FHostArea{0, 0, 1024, 768}), 0.5);
+}
+
+TEST_F(HostCreditsEscape, EscapeLeavesTheCreditsForTheLogOnScreen) {
+    const FHostRun R = RunHost("--frames 120 --scenario '" + Scenario + "'");
+    ASSERT_EQ(R.ExitCode, 0) << R.Output;
+    const FHostPicture Before = Load("credits-escape-01-logon.png"), Credits = Load("credits-escape-02-credits.png"),
+                       After = Load("credits-escape-03-logon.png");
+    ASSERT_EQ(Before.Height, 768);
+    ASSERT_EQ(Credits.Height, 768);
+    ASSERT_EQ(After.Height, 768);
+    const FHostArea Screen{0, 0, 1024, 768};
+    // The credits were on the screen, and Escape brought the log-on screen back as it was.
+    EXPECT_GT(Changed(Before, Credits, Screen), 0.5);
+    EXPECT_GT(Changed(Credits, After, Screen), 0.5);
+    EXPECT_LT(Changed(Before, After, Screen), 0.02);
 }

@@ -354,5 +354,17 @@ TEST_F(FXMLSectionTest, TheSampleSectionsValidateAndBind) {
     EXPECT_EQ(BuildUI(), 1) << FindLog("ERROR");
     EXPECT_EQ(Bound('R', VK_CONTROL, VK_SHIFT), "ReloadUI");
     EXPECT_EQ(Bound(VK_TAB, 0, 0, TEXT("GamingState")), "ShowServerPanel");
+    // A binding runs before the focused window sees the key: Escape belongs to the game
+    // only, so the credits, the notices and the lobby still get it.
+    const struct {
+        const TCHAR* State;
+        const char* Command;
+    } EscapeRows[] = {
+        {TEXT("GamingState"), "CloseAllWindow"}, {TEXT(""), ""}, {TEXT("CreditState"), ""},
+        {TEXT("LoginState"), ""}, {TEXT("CharacterSelectState"), ""},
+    };
+    for (const auto& Row : EscapeRows) {
+        EXPECT_EQ(Bound(VK_ESCAPE, 0, 0, Row.State), Row.Command) << ToUtf8(Row.State);
+    }
     EXPECT_EQ(SectPosition(Manager()->FindControl(TEXT("ServerHelpWnd"), nullptr)), "5 anchored=1 offset=0,0 size=320x240");
 }
