@@ -619,7 +619,9 @@ FToolImage ByName(const std::string& Name, int W, int H) {
         return TitlePiece(W > 0 ? W : (bAcross ? 8 : 12), H > 0 ? H : (bAcross ? 12 : 8), bAcross ? 2 - Piece : Piece,
                           bAcross ? 0 : 1);
     }
-    const bool bButton = Has(Leaf, "btn") || Has(Leaf, "button") || Has(L, ".button.");
+    // A name ending in "back" is the panel behind a button ("lobby_startbtnback"), not a button.
+    const bool bPanel = Leaf.size() >= 4 && Leaf.compare(Leaf.size() - 4, 4, "back") == 0;
+    const bool bButton = !bPanel && (Has(Leaf, "btn") || Has(Leaf, "button") || Has(L, ".button."));
     if (bButton) {
         EButtonState S = BS_Normal;
         if (Has(Leaf, "disable")) S = BS_Disabled;
