@@ -13,7 +13,9 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
+#include <unordered_map>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -197,20 +199,72 @@ bool PathExists(const std::string& P) {
     return lstat(P.c_str(), &St) == 0;
 }
 
+// A folder's entry names, kept between look-ups: a missing file is looked for again and
+// again (optional textures are asked for by every window made), and reading the folder each
+// time costs more than the rest of the look-up. A kept listing is used only while the folder
+// is the same one with the same change time, and only if it was read well after that time:
+// a change in the same tick of the file system's clock as the reading would leave the time
+// as it was.
+struct FFolderListing {
+    dev_t Dev = 0;
+    ino_t Ino = 0;
+    timespec Changed{};
+    bool bSettled = false;
+    std::vector<std::string> Names;
+};
+std::unordered_map<std::string, FFolderListing>& FolderListings() {
+    static std::unordered_map<std::string, FFolderListing> Listings;
+    return Listings;
+}
+constexpr size_t FolderListingsMax = 256;
+constexpr long FolderSettleNs = 100'000'000;  // longer than any file system clock's tick
+
+bool SameTime(const timespec& A, const timespec& B) { return A.tv_sec == B.tv_sec && A.tv_nsec == B.tv_nsec; }
+
+// The entry names of Dir (read again when it changed); null for no readable folder.
+const std::vector<std::string>* ListFolder(const std::string& Dir) {
+    const std::string Path = Dir.empty() ? "." : Dir;
+    struct stat St;
+    if (stat(Path.c_str(), &St) != 0 || !S_ISDIR(St.st_mode)) return nullptr;
+    auto& Listings = FolderListings();
+    auto It = Listings.find(Path);
+    if (It != Listings.end() && It->second.bSettled && It->second.Dev == St.st_dev && It->second.Ino == St.st_ino &&
+        SameTime(It->second.Changed, St.st_mtim))
+        return &It->second.Names;
+    DIR* D = opendir(Path.c_str());
+    if (!D) return nullptr;
+    if (It == Listings.end()) {
+        if (Listings.size() >= FolderListingsMax) Listings.clear();
+        It = Listings.emplace(Path, FFolderListing()).first;
+    }
+    FFolderListing& L = It->second;
+    L.Names.clear();
+    while (dirent* E = readdir(D)) L.Names.emplace_back(E->d_name);
+    closedir(D);
+    L.Dev = St.st_dev;
+    L.Ino = St.st_ino;
+    L.Changed = St.st_mtim;
+    timespec Now{};
+    clock_gettime(CLOCK_REALTIME, &Now);
+    const long long SinceChange =
+        (long long)(Now.tv_sec - St.st_mtim.tv_sec) * 1'000'000'000LL + (Now.tv_nsec - St.st_mtim.tv_nsec);
+    L.bSettled = SinceChange > FolderSettleNs;
+    return &L.Names;
+}
+
 // Entries of Dir whose name equals Name ignoring case; the first in sorted order wins so
 // the choice never depends on the file system's listing order.
 bool FindEntryNoCase(const std::string& Dir, const std::string& Name, std::string& Found) {
-    DIR* D = opendir(Dir.empty() ? "." : Dir.c_str());
-    if (!D) return false;
+    const std::vector<std::string>* Names = ListFolder(Dir);
+    if (!Names) return false;
     FString Want = Utf16(Name);
     bool Any = false;
-    while (dirent* E = readdir(D)) {
-        if (appStricmp(*Utf16(E->d_name), *Want) == 0 && (!Any || std::strcmp(E->d_name, Found.c_str()) < 0)) {
-            Found.assign(E->d_name);
+    for (const std::string& Entry : *Names) {
+        if (appStricmp(*Utf16(Entry), *Want) == 0 && (!Any || std::strcmp(Entry.c_str(), Found.c_str()) < 0)) {
+            Found.assign(Entry);
             Any = true;
         }
     }
-    closedir(D);
     return Any;
 }
 

@@ -4,6 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
 #include "TestSupport.h"
 #include "UnFile.h"
 
@@ -117,6 +121,25 @@ TEST_F(FileManagerTest, ResolvesBackslashesAndCaseAgainstExistingEntries) {
     FString Text;
     EXPECT_TRUE(appLoadFileToString(Text, TEXT("..\\INTERFACE\\Sub\\WINDOW.xml")));
     EXPECT_EQ(appToUTF8(Text), "<x/>");
+}
+
+// Folder listings are kept between look-ups; an entry made later, at once or after the
+// listing has settled, is still found in another case.
+TEST_F(FileManagerTest, ACaseLookUpFindsEntriesMadeAfterAnEarlierMiss) {
+    WriteGameFile("Interface/Old.txt", "o");
+    EXPECT_EQ(GFileManager->FileSize(TEXT("..\\interface\\NEW1.TXT")), -1);
+    WriteGameFile("Interface/new1.txt", "ab");  // in the same moment as the miss
+    EXPECT_EQ(GFileManager->FileSize(TEXT("..\\interface\\NEW1.TXT")), 2);
+
+    // Long enough for the listing to be kept as it is.
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    EXPECT_EQ(GFileManager->FileSize(TEXT("..\\interface\\NEW2.TXT")), -1);
+    EXPECT_EQ(GFileManager->FileSize(TEXT("..\\interface\\NEW2.TXT")), -1);
+    WriteGameFile("Interface/new2.txt", "abc");
+    EXPECT_EQ(GFileManager->FileSize(TEXT("..\\interface\\NEW2.TXT")), 3);
+    // A removed entry is gone from the listing too.
+    std::filesystem::remove(std::filesystem::path(GameDir()) / "Interface" / "new2.txt");
+    EXPECT_EQ(GFileManager->FileSize(TEXT("..\\interface\\NEW2.TXT")), -1);
 }
 
 TEST_F(FileManagerTest, ReaderReportsShortFiles) {
