@@ -182,18 +182,17 @@ TEST_F(FInGameRootTest, CreationOrderIsTheFrontToBackOrderOfTheOrdinaryWindows) 
     RebuildRoot(1024, 768);
     std::vector<ZCWnd*> Order;
     for (ZCWndChildNode* N = Root()->GetChildHead(); N; N = N->Next) Order.push_back(ZCWnd::HandleWnd(N->Handle));
-    // The general dialogs stay in front (each always-front window is added at the head, so
-    // the second, made later, leads), the logos behind; the rest in the order they were made,
-    // which is the layout table's (the windows this build makes move as areas come).
-    std::vector<ZCWnd*> Expected = {Root()->GetWnd(CWND_GaraDialog2), Root()->GetWnd(CWND_GaraDialog1)};
+    // The general dialog stays in front, the logos behind; the rest in the order they were
+    // made, which is the layout table's (the windows this build makes move as areas come).
+    std::vector<ZCWnd*> Expected = {Root()->GetWnd(CWND_GaraDialog1)};
     for (INT i = 0; i < GetConsoleWndRowCount(); i++) {
         const INT Id = GetConsoleWndRows()[i].Id;
-        if (Id != CWND_GaraDialog1 && Id != CWND_GaraDialog2 && Root()->GetWnd(Id)) Expected.push_back(Root()->GetWnd(Id));
+        if (Id != CWND_GaraDialog1 && Root()->GetWnd(Id)) Expected.push_back(Root()->GetWnd(Id));
     }
     Expected.push_back(Root()->GetWnd(CWND_CountryLogo));
     Expected.push_back(Root()->GetWnd(CWND_CountryMiniLogo));
     // The windows the module has had from the start keep their places among them.
-    const std::vector<INT> Known = {CWND_GaraDialog2, CWND_WarningDialog, CWND_TutorialButton, CWND_QuestButton,
+    const std::vector<INT> Known = {CWND_WarningDialog, CWND_GaraDialog2, CWND_TutorialButton, CWND_QuestButton,
                                     CWND_MailButton, CWND_Chat, CWND_XMLDebug};
     INT Last = -1;
     for (INT Id : Known) {
@@ -349,10 +348,10 @@ TEST_F(FInGameRootTest, ConsoleDialogsAreTheRootsOwn) {
     EXPECT_EQ(Manager->GetTopWindows().Num(), TopBefore);
 }
 
-// A question, a notice and a warning are drawn over an always-on-top window of the root (an
-// XML window with alwaysOnTop) that had come to the front before: the root draws its children
-// from the back, so the dialog must be the head. Before, the question dialog (not always in
-// front) and the modal warning stopped behind every always-front sibling.
+// A notice and a warning are drawn over an always-on-top window of the root (an XML window
+// with alwaysOnTop) that had come to the front before: the root draws its children from the
+// back, so the dialog must be the head. Before, the notice dialog (always in front itself)
+// and the modal warning stopped behind every always-front sibling.
 TEST_F(FInGameRootTest, DialogsAreDrawnOverAlwaysOnTopWindows) {
     RebuildRoot(1024, 768);
     struct Case {
@@ -360,16 +359,6 @@ TEST_F(FInGameRootTest, DialogsAreDrawnOverAlwaysOnTopWindows) {
         void (*Show)(ZConsoleWnd* Console);
         ZCWnd* (*Dialog)(ZConsoleWnd* Console);
     } Cases[] = {
-        {"the question dialog",
-         [](ZConsoleWnd* C) {
-             ZCDialogBoxInfo Info;
-             Info.DialogID = 10;
-             Info.UseFirstDialog = 0;
-             Info.UseTimeBar = 1;
-             Info.SetMessage(TEXT("Join the party?"));
-             C->ShowDialogBox(Info);
-         },
-         [](ZConsoleWnd* C) -> ZCWnd* { return C->m_pGaraDialogBox2; }},
         {"the notice dialog", [](ZConsoleWnd* C) { C->ShowScriptMessageBox(TEXT("A notice")); },
          [](ZConsoleWnd* C) -> ZCWnd* { return C->m_pGaraDialogBox1; }},
         {"the modal warning", [](ZConsoleWnd* C) { C->ShowWarningMessage(TEXT("A warning"), 0); },

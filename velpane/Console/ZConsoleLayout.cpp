@@ -189,9 +189,7 @@ std::vector<FConsoleWndRow> BuildConsoleRows() {
         LeftPage(CWND_HelpHtmlViewer, TEXT("ZCNPCHtmlViewer"), 0x1001, 310, 311).Title(145).Special(CROW_HelpBackTexture),
         Row(CWND_GaraDialog1, TEXT("ZCGaraDialogBox"), &ConsoleLayoutMakeGaraDialog, 0x800020)
             .Special(CROW_GaraButtons1).Saved().Size(256, 108).Anchor(AT_CenterCenter),
-        // The question dialog is always in front like the first one: an invitation with a
-        // time bar under an always-on-top window would run out unseen and be refused.
-        Row(CWND_GaraDialog2, TEXT("ZCGaraDialogBox"), &ConsoleLayoutMakeGaraDialog, 0x800020)
+        Row(CWND_GaraDialog2, TEXT("ZCGaraDialogBox"), &ConsoleLayoutMakeGaraDialog, 0x20)
             .Special(CROW_GaraButtons2).Saved().Anchor(AT_BottomLeft, 347, 0),
         LeftPage(CWND_MacroList, TEXT("ZCMacroListWnd"), 0x3020).Title(711),
         Placed(CWND_MacroInfo, TEXT("ZCMacroInfoWnd"), 0x1, K(20), Half(-172), 256, 161, SPX_Left, SPY_Middle).Saved().Title(657),
