@@ -18,15 +18,13 @@ namespace {
 
 enum EActionsTarget { AT_None, AT_Player, AT_Npc, AT_PawnOnly };
 
-class FConsoleActionsTest : public FConsoleTest {
+class FConsoleActionsTest : public FConsoleGameTest {
 protected:
     void SetUp() override {
         FConsoleTest::SetUp();
         GQ5GameData.Clear();
         PlatformResetKeyState();
-        Net = ConstructObject<UQ5NetworkHandler>();
-        Net->bLogRequests = 0;
-        Engine->NetworkHandler = Net;
+        StartNetwork();
         Load(&FQ5GameData::ParseSystemMsgs, "id\ttext\tsound\tvoice\tkind\tcolour\n"
                                             "50\tOnly players join a channel.\tNone\tNone\t0\tFFFFFFFF\n"
                                             "144\tThat is not a player.\tNone\tNone\t0\tFFFFFFFF\n"
@@ -39,12 +37,7 @@ protected:
             Actions += "1\t" + std::to_string(i) + "\t" + (i == 12 ? "7" : "0") + "\tA\tI\n";
         Load(&FQ5GameData::ParseActions, Actions.c_str());
         // A game: the player (500) at (1, 2, 3); a player (700) and an NPC (701) nearby.
-        Controller = NewObject<APlayerController>();
-        Pawn = NewObject<APawn>();
-        Pawn->ObjectID = 500;
-        Pawn->Location = FVector(1.f, 2.f, 3.f);
-        Controller->Pawn = Pawn;
-        Engine->Client->GetViewport(0)->Actor = Controller;
+        StartPlayer();
         AddUser(500, TEXT("Hero"), 0);
         AddUser(700, TEXT("Pat"), 0);
         AddUser(701, TEXT("Wolf"), UF_NonPlayer);
@@ -53,34 +46,12 @@ protected:
     }
     void TearDown() override {
         PlatformResetKeyState();
-        if (Engine) {
-            Engine->NetworkHandler = nullptr;
-            Engine->ReplayManager = nullptr;
-            if (Engine->Client) {
-                Engine->Client->TargetedActor = nullptr;
-                if (UViewport* V = Engine->Client->GetViewport(0)) V->Actor = nullptr;
-            }
-        }
-        if (Net) Net->ConditionalDestroy();
-        Net = nullptr;
-        for (UObject* O : Objects) O->ConditionalDestroy();
+        if (Engine) Engine->ReplayManager = nullptr;
         GQ5GameData.Clear();
-        FConsoleTest::TearDown();
-    }
-    template <class T> T* NewObject() {
-        T* O = ConstructObject<T>();
-        Objects.push_back(O);
-        return O;
+        FConsoleGameTest::TearDown();
     }
     void Load(INT (FQ5GameData::*Parser)(const FString&, const TCHAR*), const char* Text) {
         ASSERT_EQ((GQ5GameData.*Parser)(appFromUTF8(Text, std::strlen(Text)), TEXT("test")), 0) << Text;
-    }
-    void AddUser(INT ID, const TCHAR* Name, DWORD Flags) {
-        User U;
-        U.ID = ID;
-        U.Name = Name;
-        U.Flags = Flags;
-        Net->AddUser(U);
     }
     void Target(EActionsTarget Kind) {
         Console->m_SelectedActorID = Kind == AT_Player ? 700 : Kind == AT_Npc ? 701 : 0;
@@ -104,11 +75,7 @@ protected:
         return Out;
     }
 
-    UQ5NetworkHandler* Net = nullptr;
-    APlayerController* Controller = nullptr;
-    APawn* Pawn = nullptr;
     FQ5ReplayManager Replay;
-    std::vector<UObject*> Objects;
 };
 
 TEST_F(FConsoleActionsTest, EveryActionByTargetAndKeys) {

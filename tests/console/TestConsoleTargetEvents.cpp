@@ -28,56 +28,28 @@ public:
     std::string NameBox;
 };
 
-class FConsoleTargetEventsTest : public FConsoleTest {
+class FConsoleTargetEventsTest : public FConsoleGameTest {
 public:
     using FConsoleTest::Console;
     using FConsoleTest::Engine;
+    using FConsoleGameTest::Net;
     void SetUp() override {
         bKeepInGameRoot = 1;
         FConsoleTest::SetUp();
         PlatformResetKeyState();
         GQ5GameData.Clear();
-        Net = ConstructObject<UQ5NetworkHandler>();
-        Net->bLogRequests = 0;
-        Engine->NetworkHandler = Net;
+        StartNetwork();
         // The player (500) at (1, 2, 3); a player (700) and an NPC (701) around.
-        APlayerController* Controller = NewObject<APlayerController>();
-        APawn* Pawn = NewObject<APawn>();
-        Pawn->ObjectID = 500;
-        Pawn->Location = FVector(1.f, 2.f, 3.f);
-        Controller->Pawn = Pawn;
-        Engine->Client->GetViewport(0)->Actor = Controller;
+        StartPlayer();
         AddUser(500, TEXT("Hero"), 0);
         AddUser(700, TEXT("Pat"), 0);
         AddUser(701, TEXT("Wolf"), UF_NonPlayer);
     }
     void TearDown() override {
         PlatformResetKeyState();
-        if (Engine) {
-            Engine->HitActor = nullptr;
-            Engine->NetworkHandler = nullptr;
-            if (Engine->Client) {
-                Engine->Client->TargetedActor = nullptr;
-                if (UViewport* V = Engine->Client->GetViewport(0)) V->Actor = nullptr;
-            }
-        }
-        if (Net) Net->ConditionalDestroy();
-        Net = nullptr;
-        for (UObject* O : Objects) O->ConditionalDestroy();
+        if (Engine) Engine->HitActor = nullptr;
         GQ5GameData.Clear();
-        FConsoleTest::TearDown();
-    }
-    template <class T> T* NewObject() {
-        T* O = ConstructObject<T>();
-        Objects.push_back(O);
-        return O;
-    }
-    User* AddUser(INT ID, const TCHAR* Name, DWORD Flags) {
-        User U;
-        U.ID = ID;
-        U.Name = Name;
-        U.Flags = Flags;
-        return Net->AddUser(U);
+        FConsoleGameTest::TearDown();
     }
     // The character's pawn, which has targeted TargetID.
     APawn* GivePawn(INT ID, INT TargetID) {
@@ -106,8 +78,6 @@ public:
     }
     INT CursorIndex() const { return Console->m_pVirtualWndMain->GetCurrentCursorIndex(); }
 
-    UQ5NetworkHandler* Net = nullptr;
-    std::vector<UObject*> Objects;
 };
 
 }  // namespace

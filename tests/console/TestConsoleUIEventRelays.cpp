@@ -19,13 +19,11 @@
 
 namespace {
 
-class FConsoleRelaysTest : public FConsoleTest {
+class FConsoleRelaysTest : public FConsoleGameTest {
 protected:
     void SetUp() override {
         FConsoleTest::SetUp();
-        Net = ConstructObject<UQ5NetworkHandler>();
-        Net->bLogRequests = 0;
-        Engine->NetworkHandler = Net;
+        StartNetwork();
         Stack.PushBack(7);
         Stack.PushBack(TEXT("s"));
         Stack.PushBack(2.5f);
@@ -34,41 +32,20 @@ protected:
         PlatformResetKeyState();
         GIsOnlyQ5Console = 0;
         if (Engine) {
-            Engine->NetworkHandler = nullptr;
             Engine->bPendingTarget = 0;
             Engine->LandMark = nullptr;
-            if (Engine->Client)
-                if (UViewport* V = Engine->Client->GetViewport(0)) V->Actor = nullptr;
         }
-        if (Net) Net->ConditionalDestroy();
-        Net = nullptr;
-        for (UObject* O : Objects) O->ConditionalDestroy();
         GQ5GameData.Clear();
-        FConsoleTest::TearDown();
-    }
-    template <class T> T* NewObject() {
-        T* O = ConstructObject<T>();
-        Objects.push_back(O);
-        return O;
+        FConsoleGameTest::TearDown();
     }
     // The recorded requests, described and joined by blanks.
     std::string Sent() const {
         return DescribeRequests(Net);
     }
-    // The player (500) standing at (1, 2, 3).
-    APawn* StartGame() {
-        APlayerController* Controller = NewObject<APlayerController>();
-        APawn* Pawn = NewObject<APawn>();
-        Pawn->ObjectID = 500;
-        Pawn->Location = FVector(1.f, 2.f, 3.f);
-        Controller->Pawn = Pawn;
-        Engine->Client->GetViewport(0)->Actor = Controller;
-        return Pawn;
-    }
-    void AddUser(INT ID, void* Pawn = nullptr) {
+    void AddUser(INT ID, void* UserPawn = nullptr) {
         User U;
         U.ID = ID;
-        U.Pawn = Pawn;
+        U.Pawn = UserPawn;
         Net->AddUser(U);
     }
     static INT CountLogLines(const char* Part) {
@@ -77,9 +54,7 @@ protected:
             if (ToUtf8(Line).find(Part) != std::string::npos) N++;
         return N;
     }
-    UQ5NetworkHandler* Net = nullptr;
     Q5ParamStack Stack{10};
-    std::vector<UObject*> Objects;
 };
 
 }  // namespace
@@ -276,7 +251,7 @@ TEST_F(FConsoleRelaysTest, TargetRequestsCarryThePawnsPlaceAndTheShiftState) {
     Net->NextObjectID = 702;
     NewObject<APawn>()->ObjectID = 702;  // the next object is shown by a pawn
     for (const auto& C : Cases) {
-        if (C.bPawn) StartGame();
+        if (C.bPawn) StartPlayer();
         else Engine->Client->GetViewport(0)->Actor = nullptr;
         PlatformSetKeyState(VK_SHIFT, C.bShift);
         Net->ClearRequests();
@@ -287,7 +262,7 @@ TEST_F(FConsoleRelaysTest, TargetRequestsCarryThePawnsPlaceAndTheShiftState) {
 }
 
 TEST_F(FConsoleRelaysTest, NearestAndNextSendNothingWithoutAnObject) {
-    StartGame();
+    StartPlayer();
     Net->NearestObjectID = 0;
     Net->NextObjectID = 703;  // found, but no pawn shows it
     Console->TargetNearest(300, 0);
@@ -297,7 +272,7 @@ TEST_F(FConsoleRelaysTest, NearestAndNextSendNothingWithoutAnObject) {
 }
 
 TEST_F(FConsoleRelaysTest, AssistTargetsWhatTheMemberTargets) {
-    StartGame();
+    StartPlayer();
     APawn* MemberPawn = NewObject<APawn>();
     MemberPawn->ObjectID = 600;
     AddUser(600, MemberPawn);
@@ -328,7 +303,7 @@ TEST_F(FConsoleRelaysTest, AssistTargetsWhatTheMemberTargets) {
 }
 
 TEST_F(FConsoleRelaysTest, AttackChoosesBetweenAttackAndTargetRequests) {
-    StartGame();
+    StartPlayer();
     FLandMark Mark;
     const struct {
         const char* Case;
@@ -373,7 +348,7 @@ TEST_F(FConsoleRelaysTest, AttackChoosesBetweenAttackAndTargetRequests) {
 }
 
 TEST_F(FConsoleRelaysTest, AfterTargetNextAttacksWaitForTheEngine) {
-    StartGame();
+    StartPlayer();
     Net->NextObjectID = 702;
     NewObject<APawn>()->ObjectID = 702;
     Console->TargetNext(400, 0);

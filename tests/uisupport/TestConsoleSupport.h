@@ -15,6 +15,10 @@
 #include "TestSupport.h"
 #include "Engine.h"
 #include "UIEvents.h"
+#include "UnActor.h"
+#include "UnClient.h"
+#include "UnNetwork.h"
+#include "User.h"
 #include "UIScript.h"
 #include "VirtualMain.h"
 #include "XMLUIManager.h"
@@ -84,4 +88,57 @@ protected:
     UEngine* Engine = nullptr;
     ZConsoleWnd* Console = nullptr;
     std::vector<ZCHNTestWnd*> TopWindows;
+};
+
+// A console test with a small game: a network handler that records the requests, and the
+// player (StartPlayer) with a pawn and controller. Objects made with NewObject are destroyed
+// at TearDown, after the engine lets go of the handler, the target and the player.
+class FConsoleGameTest : public FConsoleTest {
+protected:
+    void StartNetwork() {
+        Net = ConstructObject<UQ5NetworkHandler>();
+        Net->bLogRequests = 0;
+        Engine->NetworkHandler = Net;
+    }
+    // The player (500) standing at (1, 2, 3).
+    APawn* StartPlayer() {
+        Controller = NewObject<APlayerController>();
+        Pawn = NewObject<APawn>();
+        Pawn->ObjectID = 500;
+        Pawn->Location = FVector(1.f, 2.f, 3.f);
+        Controller->Pawn = Pawn;
+        Engine->Client->GetViewport(0)->Actor = Controller;
+        return Pawn;
+    }
+    User* AddUser(INT ID, const TCHAR* Name, DWORD Flags) {
+        User U;
+        U.ID = ID;
+        U.Name = Name;
+        U.Flags = Flags;
+        return Net->AddUser(U);
+    }
+    template <class T> T* NewObject() {
+        T* O = ConstructObject<T>();
+        Objects.push_back(O);
+        return O;
+    }
+    void TearDown() override {
+        if (Engine) {
+            Engine->NetworkHandler = nullptr;
+            if (Engine->Client) {
+                Engine->Client->TargetedActor = nullptr;
+                if (UViewport* V = Engine->Client->GetViewport(0)) V->Actor = nullptr;
+            }
+        }
+        if (Net) Net->ConditionalDestroy();
+        Net = nullptr;
+        for (UObject* O : Objects) O->ConditionalDestroy();
+        Objects.clear();
+        FConsoleTest::TearDown();
+    }
+
+    UQ5NetworkHandler* Net = nullptr;
+    APlayerController* Controller = nullptr;
+    APawn* Pawn = nullptr;
+    std::vector<UObject*> Objects;
 };
