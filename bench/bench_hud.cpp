@@ -4,8 +4,9 @@
 //
 // The screen: N top-level frame windows (N = 10, 100, 200) of 260 x 230 with a 20-pixel title
 // bar, overlapping over the screen, each holding ten controls: three texts, four buttons, a
-// check box, an edit box and a list box with ten rows. Every frame window and control is in
-// the XML UI manager's window map, as windows built from definitions are.
+// check box, an edit box and a list box with ten rows. Every frame window is in the XML UI
+// manager's window map and its controls are not, as the XML loader makes them: the map's
+// tick reaches a control through its frame window, once.
 //
 // What is measured, each at the three sizes:
 //   HudInputMix         one frame's input: 25 mouse moves, 5 clicks, 10 keys into the edit
@@ -95,7 +96,6 @@ template <class T> T* AddChild(ZCWnd* Parent, T* Child, const FString& Name, DWO
         return nullptr;
     }
     Child->SetHandle(Handle);
-    World().Console->m_pXMLUIManager->AddWindow(Name, Child);
     return Child;
 }
 

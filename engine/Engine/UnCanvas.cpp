@@ -58,11 +58,17 @@ struct UCanvas::FLayoutCache {
         INT BoxWidth = 0, FirstLineOffset = 0, Flags = 0, LineHeight = 0;
         INT TextAt = 0, TextLen = 0, LinesAt = 0, LineCount = 0;
     };
+    enum : size_t { NoSlot = ~(size_t)0 };
     std::vector<FSlot> Slots;
     std::vector<TCHAR> Texts;
     std::vector<FTextLine> Lines;
     size_t Used = 0;
     DWORD Generation = 0;
+    // The slot of the last text laid out, and whether that text was laid out as given (no
+    // Thai cells made of it). A text is measured and then drawn, so the next call usually
+    // asks for the same one: comparing it with this slot's text saves preparing and hashing.
+    size_t LastSlot = NoSlot;
+    UBOOL bLastAsGiven = 0;
 
     FLayoutCache() : Slots(SlotCount), Generation(UQ5Font::GlyphGeneration()) {}
     void Clear() {
@@ -70,6 +76,23 @@ struct UCanvas::FLayoutCache {
         Texts.clear();
         Lines.clear();
         Used = 0;
+        LastSlot = NoSlot;
+    }
+    // The last slot when Text (cut at MaxChars when that is above 0) is its text as given and
+    // the layout's key is the same; null otherwise. Text is read up to its end and no further.
+    const FSlot* MatchLast(const TCHAR* Text, INT MaxChars, UQ5Font* Font, INT BoxWidth, INT FirstLineOffset,
+                           INT Flags) const {
+        if (LastSlot == NoSlot || !bLastAsGiven || Generation != UQ5Font::GlyphGeneration()) return nullptr;
+        const FSlot& S = Slots[LastSlot];
+        if (S.Font != Font || S.BoxWidth != BoxWidth || S.FirstLineOffset != FirstLineOffset || S.Flags != Flags)
+            return nullptr;
+        const INT N = S.TextLen;
+        if (MaxChars > 0 && N > MaxChars) return nullptr;
+        // The kept text has no terminator inside it, so a shorter Text differs at its end.
+        const TCHAR* Kept = Texts.data() + S.TextAt;
+        for (INT i = 0; i < N; i++)
+            if (Text[i] != Kept[i]) return nullptr;
+        return (MaxChars > 0 && N == MaxChars) || Text[N] == 0 ? &S : nullptr;
     }
     static size_t HashOf(std::u16string_view Text, UQ5Font* Font, INT BoxWidth, INT FirstLineOffset, INT Flags) {
         size_t H = std::hash<std::u16string_view>()(Text);
@@ -91,6 +114,8 @@ struct UCanvas::FLayoutCache {
         }
     }
 };
+
+UCanvas::FLayoutCache* UCanvas::GLayoutCache = nullptr;
 
 // ---- Recorded arguments -----------------------------------------------------------------
 
@@ -124,8 +149,6 @@ UCanvas::UCanvas() {
 
 UCanvas::~UCanvas() {
     ReleaseOwnedFonts();
-    delete LayoutCache;
-    LayoutCache = nullptr;
     std::vector<UCanvas*>& Live = LiveCanvases();
     Live.erase(std::remove(Live.begin(), Live.end(), this), Live.end());
     if (GViewportCanvas == this) {
@@ -136,8 +159,6 @@ UCanvas::~UCanvas() {
 
 void UCanvas::Destroy() {
     ReleaseOwnedFonts();
-    delete LayoutCache;
-    LayoutCache = nullptr;
     if (GViewportCanvas == this) {
         GViewportCanvas = nullptr;
         GViewportCanvasExplicit = 0;
@@ -487,9 +508,15 @@ inline UBOOL IsOverlayMark(TCHAR C) {
 
 INT UCanvas::LayoutText(const TCHAR* S, INT Len, UQ5Font* Font, INT BoxWidth, UBOOL bWrap, INT FirstLineOffset,
                         UBOOL bEmoticons, TArray<FTextLine>& OutLines) {
+    if (FLayoutCache* LayoutCache = GLayoutCache) {
+        // Until the caller says otherwise (PrepareAndLayout), the text laid out here is taken
+        // as a prepared one, not as a caller's text.
+        LayoutCache->LastSlot = FLayoutCache::NoSlot;
+        LayoutCache->bLastAsGiven = 0;
+    }
     if (!Font || Len <= 0) return LayoutTextUncached(S, Len, Font, BoxWidth, bWrap, FirstLineOffset, bEmoticons, OutLines);
-    if (!LayoutCache) LayoutCache = new FLayoutCache;
-    FLayoutCache& Cache = *LayoutCache;
+    if (!GLayoutCache) GLayoutCache = new FLayoutCache;
+    FLayoutCache& Cache = *GLayoutCache;
     if (Cache.Generation != UQ5Font::GlyphGeneration()) {
         Cache.Clear();
         Cache.Generation = UQ5Font::GlyphGeneration();
@@ -503,6 +530,7 @@ INT UCanvas::LayoutText(const TCHAR* S, INT Len, UQ5Font* Font, INT BoxWidth, UB
             OutLines.Empty();
             const FTextLine* L = Cache.Lines.data() + Found.LinesAt;
             for (INT i = 0; i < Found.LineCount; i++) OutLines.AddItem(L[i]);
+            Cache.LastSlot = (size_t)(&Found - Cache.Slots.data());
             return Found.LineHeight;
         }
     }
@@ -529,6 +557,28 @@ INT UCanvas::LayoutText(const TCHAR* S, INT Len, UQ5Font* Font, INT BoxWidth, UB
     Slot.LineCount = OutLines.Num();
     Cache.Lines.insert(Cache.Lines.end(), OutLines.begin(), OutLines.end());
     Cache.Used++;
+    Cache.LastSlot = (size_t)(&Slot - Cache.Slots.data());
+    return LineHeight;
+}
+
+INT UCanvas::PrepareAndLayout(const TCHAR* Text, INT MaxChars, UQ5Font* Font, INT BoxWidth, UBOOL bWrap,
+                              INT FirstLineOffset, UBOOL bEmoticons, const TCHAR*& OutText, INT& OutLen,
+                              TArray<FTextLine>& OutLines) {
+    const INT Flags = (bWrap ? 1 : 0) | (bEmoticons ? 2 : 0);
+    if (FLayoutCache* LayoutCache = Text && Font ? GLayoutCache : nullptr) {
+        if (const FLayoutCache::FSlot* Last =
+                LayoutCache->MatchLast(Text, MaxChars, Font, BoxWidth, FirstLineOffset, Flags)) {
+            OutText = Text;
+            OutLen = Last->TextLen;
+            OutLines.Empty();
+            const FTextLine* L = LayoutCache->Lines.data() + Last->LinesAt;
+            for (INT i = 0; i < Last->LineCount; i++) OutLines.AddItem(L[i]);
+            return Last->LineHeight;
+        }
+    }
+    OutText = PrepareText(Text, MaxChars, OutLen);
+    const INT LineHeight = LayoutText(OutText, OutLen, Font, BoxWidth, bWrap, FirstLineOffset, bEmoticons, OutLines);
+    if (GLayoutCache) GLayoutCache->bLastAsGiven = OutText == Text;
     return LineHeight;
 }
 
@@ -607,10 +657,11 @@ INT UCanvas::DrawText(INT X, INT Y, DWORD Color, const TCHAR* Text, INT A4, INT 
     UQ5Font* Font = GetFont(FontSlot);
     if (!Font) return 0;
     INT Len = 0;
-    const TCHAR* P = PrepareText(Text, MaxChars, Len);
+    const TCHAR* P = nullptr;
     TArray<FTextLine>& Lines = LineScratch;
     const INT Offset = HtmlMode ? Max(FirstLineOffset, 0) : 0;
-    const INT LineHeight = LayoutText(P, Len, Font, BoxWidth, WrapFlag != 0, Offset, Emoticons != 0, Lines);
+    const INT LineHeight =
+        PrepareAndLayout(Text, MaxChars, Font, BoxWidth, WrapFlag != 0, Offset, Emoticons != 0, P, Len, Lines);
     INT Widest = 0;
     for (const FTextLine& L : Lines) Widest = Max(Widest, L.Width);
     if (!Drawing()) return Widest;
@@ -675,10 +726,10 @@ INT UCanvas::DrawRangedText(INT X, INT Y, DWORD Color, const TCHAR* Text, INT Bo
     UQ5Font* Font = GetFont(FontSlot);
     if (!Font) return 0;
     INT Len = 0;
-    const TCHAR* P = PrepareText(Text, 0, Len);
+    const TCHAR* P = nullptr;
     TArray<FTextLine>& Lines = LineScratch;
     const INT Offset = Max(FirstLineOffset, 0);
-    const INT LineHeight = LayoutText(P, Len, Font, BoxWidth, BoxWidth > 0, Offset, 0, Lines);
+    const INT LineHeight = PrepareAndLayout(Text, 0, Font, BoxWidth, BoxWidth > 0, Offset, 0, P, Len, Lines);
     INT Widest = 0;
     for (const FTextLine& L : Lines) Widest = Max(Widest, L.Width);
     if (!Drawing()) return Widest;
@@ -724,8 +775,8 @@ INT UCanvas::GetTextSize(const TCHAR* Text, FTextSize* Out, INT WrapWidth, INT P
         TArray<FTextLine>& Lines = LineScratch;
         const INT Offset = Max(FirstLineOffset, 0);
         INT Len = 0;
-        const TCHAR* P = PrepareText(Text, 0, Len);
-        const INT LineHeight = LayoutText(P, Len, Font, WrapWidth, WrapFlag != 0, Offset, 0, Lines);
+        const TCHAR* P = nullptr;
+        const INT LineHeight = PrepareAndLayout(Text, 0, Font, WrapWidth, WrapFlag != 0, Offset, 0, P, Len, Lines);
         for (const FTextLine& L : Lines) Size.Width = Max(Size.Width, L.Width);
         Size.Height = appTextExtent((SQWORD)LineHeight * Lines.Num());
         if (Lines.Num()) EndOffset = appAddExtent(Lines.Last().Width, Lines.Num() == 1 ? Offset : 0);

@@ -314,7 +314,12 @@ private:
     }
     void KeepCall(const TCHAR* Name, INT Slot, std::initializer_list<FCanvasArg> Args);
     struct FLayoutCache;
-    // Lays the text out through the canvas's layout cache (see LayoutText).
+    // One layout cache for every canvas: a layout depends on the text, the font and the box,
+    // not on the canvas, and a text is often measured on the viewport's canvas and drawn on
+    // another. Made on first use and kept for the process (a canvas may draw while the
+    // process exits).
+    static FLayoutCache* GLayoutCache;
+    // Lays the text out through the layout cache (see LayoutText).
     INT LayoutTextUncached(const TCHAR* S, INT Len, UQ5Font* Font, INT BoxWidth, UBOOL bWrap, INT FirstLineOffset,
                            UBOOL bEmoticons, TArray<FTextLine>& OutLines);
     // Empties every font slot, unloading and destroying the fonts the canvas owns.
@@ -328,6 +333,12 @@ private:
     // order. Points into Text when nothing changes, else into the canvas's scratch string
     // (valid until the next call).
     const TCHAR* PrepareText(const TCHAR* Text, INT MaxChars, INT& OutLen);
+    // PrepareText and LayoutText together: OutText and OutLen as PrepareText gives them, the
+    // lines, and the line height. A text asked for again right after (measured, then drawn)
+    // is only compared with the last one.
+    INT PrepareAndLayout(const TCHAR* Text, INT MaxChars, UQ5Font* Font, INT BoxWidth, UBOOL bWrap,
+                         INT FirstLineOffset, UBOOL bEmoticons, const TCHAR*& OutText, INT& OutLen,
+                         TArray<FTextLine>& OutLines);
     void DrawGlyph(INT X, INT Y, const INT* Glyph, UTexture* Page, FColor Color, INT ClipRight);
 
     // Consecutive texels of a texture row: destination offset, first texel, count.
@@ -346,7 +357,6 @@ private:
     TArray<INT> WidthScratch;
     TArray<BYTE> JoinedScratch;
     TArray<FTextLine> LineScratch;
-    FLayoutCache* LayoutCache = nullptr;
     FString TextScratch;
     UQ5Font* Fonts[CANVAS_MAX_FONTS] = {};
     UBOOL FontOwned[CANVAS_MAX_FONTS] = {};

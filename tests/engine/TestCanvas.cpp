@@ -200,6 +200,53 @@ TEST_F(FCanvasTest, TextLayoutsStayRightPastWhatIsKept) {
     EXPECT_EQ(Width(Long), 42000);
 }
 
+// A text is usually measured and then drawn at once, and the second call is only compared
+// with the first. Texts that differ from the last one only a little, or a buffer changed in
+// place between the calls, must still get their own layout.
+TEST_F(FCanvasTest, TextAskedForRightAfterAnotherGetsItsOwnLayout) {
+    auto Width = [&](const TCHAR* Text, INT Box = 0) {
+        FTextSize S;
+        Canvas->GetTextSize(Text, &S, Box, 0, Box > 0, 0, nullptr, 0);
+        return S.Width;
+    };
+    auto Drawn = [&](const TCHAR* Text, INT MaxChars, INT Emoticons = 0) {
+        return Canvas->DrawText(0, 0, 0xFFFFFFFF, Text, 0, 0, 0, 0.f, 0, 0, Emoticons, 0, 0, 0, 0, 0, 0, 0, 0, MaxChars);
+    };
+    TCHAR Buffer[8] = {'A', 'A', 'A', 'A', 0, 0, 0, 0};
+    EXPECT_EQ(Width(Buffer), 28);
+    Buffer[2] = 0;  // the same buffer, shorter
+    EXPECT_EQ(Width(Buffer), 14);
+    Buffer[2] = 'B';  // longer again, with a new character in it
+    EXPECT_EQ(Width(Buffer), 28);
+    EXPECT_EQ(Drawn(Buffer, -1), 28);
+    // Cut at, below and beyond the length laid out last.
+    EXPECT_EQ(Drawn(Buffer, 4), 28);
+    EXPECT_EQ(Drawn(Buffer, 2), 14);
+    EXPECT_EQ(Drawn(Buffer, 6), 28);
+    // The same text in a box that wraps it, then with emoticons on.
+    EXPECT_EQ(Width(TEXT("AAA BBB"), 30), 21);
+    EXPECT_EQ(Width(TEXT("AAA BBB")), 49);
+    EXPECT_EQ(Drawn(TEXT("`ab`A"), -1, 0), 35);
+    EXPECT_EQ(Drawn(TEXT("`ab`A"), -1, 1), 19);
+    // Thai text measured after a plain text, and the plain text again after it.
+    const TCHAR Thai[] = {0x0E01, 0x0E34, 0x0E01, 0};  // the vowel mark rides on the character before
+    EXPECT_EQ(Width(Thai), 14);
+    EXPECT_EQ(Width(Thai), 14);
+    EXPECT_EQ(Width(TEXT("AAA")), 21);
+
+    // Another canvas with another font: the same text measured on one and drawn on the other
+    // takes each canvas's own font.
+    UCanvas* Other = ConstructObject<UCanvas>();
+    Other->Init(64, 64, CANVAS_Pixels);
+    UQ5FixedFont* Wide = ConstructObject<UQ5FixedFont>();
+    Wide->Setup(11, 12);
+    Other->SetFont(0, Wide, 1);
+    EXPECT_EQ(Width(TEXT("AAA")), 21);
+    EXPECT_EQ(Other->DrawText(0, 0, 0xFFFFFFFF, TEXT("AAA"), 0, 0, 0, 0.f, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1), 33);
+    EXPECT_EQ(Drawn(TEXT("AAA"), -1), 21);
+    Other->ConditionalDestroy();
+}
+
 TEST_F(FCanvasTest, DrawTextArgumentsBoxClipEmoticonHtmlAndLength) {
     // Wrapped into a box of 30: the second line starts below the first.
     Canvas->DrawText(0, 0, 0xFFFFFFFF, TEXT("AAA BBB"), 0, 30, 1, 0.f, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1);

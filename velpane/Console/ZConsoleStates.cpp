@@ -28,7 +28,10 @@ const TCHAR* const StatesOlympiadObserver = TEXT("OlympiadObserverState");
 
 }  // namespace
 
-INT ZConsoleWnd::IsInUIState(const FString& StateName) const { return GetUIState() != StateName ? 0 : 1; }
+INT ZConsoleWnd::IsInUIState(const FString& StateName) const { return IsInUIState(*StateName); }
+INT ZConsoleWnd::IsInUIState(const TCHAR* StateName) const {
+    return m_UIGameStateManager.GetCurrentStateName() == StateName ? 1 : 0;
+}
 
 void ZConsoleWnd::SetReplaySelectState() { m_UIGameStateManager.SetState(TEXT("ReplaySelectState")); }
 

@@ -993,6 +993,7 @@ public:
     // Whether the current state is the named one (names compare as the state names do,
     // without regard to case).
     INT IsInUIState(const FString& StateName) const;
+    INT IsInUIState(const TCHAR* StateName) const;  // compares in place: asked every tick
     void SetReplaySelectState();
     // The camera modes are UI states of their own; leaving one returns to "GamingState".
     // Each goes through SetUIState, so an override of it sees them.

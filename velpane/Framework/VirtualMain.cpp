@@ -253,7 +253,7 @@ FTopWindowSnapshot::~FTopWindowSnapshot() {
 
 void FTopWindowSnapshot::Copy() {
     m_Windows.Empty(m_nNum);
-    for (ZCWndHandle* H : m_pRoot->GetTopWindows()) m_Windows.AddItem(ZCWndRef(H));
+    for (ZCWndHandle* H : m_pRoot->GetTopWindows()) m_Windows.AddItem(ZCWndRef::OfListEntry(H));
     m_bCopied = 1;
 }
 

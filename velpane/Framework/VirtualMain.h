@@ -27,20 +27,7 @@ class FTopWindowSnapshot;
 class UCanvas;
 class UTexture;
 
-// The window handle record: the shared identity of a registered window. Made by
-// RegisterVelpane (zero-filled), given back by UnRegisterVelpane. Records come from a store
-// that never returns their memory (ZWndRef.cpp), so a record that was given back can still be
-// read: that is what makes every liveness test a compare instead of a look-up. Whatever may
-// outlive the window holds a ZCWndRef (ZWndRef.h), never the bare record.
-class ZCWndHandle {
-public:
-    INT m_bValid;                 // 1 from the making of the record until it is freed
-    ZCWnd* m_pWnd;                // the registered window
-    ZCVirtualWndMain* m_pRoot;    // the manager that made the record
-    ZCWndHandle* m_pParent;       // the parent window's handle; null for a top-level window
-    QWORD m_nSerial;              // this registration's serial, which checked references compare
-    UBOOL m_bRegistered;          // 1 from the registration's beginning to its end
-};
+// The window handle record (ZCWndHandle) is declared with the checked references, in ZWndRef.h.
 
 // At most this many handles are registered at one time.
 enum { VELPANE_MAX_HANDLES = 4000 };

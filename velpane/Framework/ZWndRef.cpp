@@ -45,12 +45,6 @@ FHandleStore& HandleStore() {
 // the module never matches a handle of a later one.
 QWORD GNextSerial = 1;
 
-// The buffer under every FWndRefRun (never destroyed, like the store: walks may run while
-// the process exits).
-std::vector<ZCWndRef>& RefRunBuffer() {
-    static std::vector<ZCWndRef>* Buffer = new std::vector<ZCWndRef>();
-    return *Buffer;
-}
 }  // namespace
 
 // ---- ZCWndRef -----------------------------------------------------------------------------
@@ -99,56 +93,27 @@ ZCWndRef::ZCWndRef(ZCWndHandle* Handle) {
 
 ZCWndRef ZCWndRef::To(const ZCWnd* Wnd) { return Wnd ? ZCWndRef(Wnd->GetHandle()) : ZCWndRef(); }
 
-ZCWndHandle* ZCWndRef::GetHandle() const {
-    // A reference is only ever made to a record of the store, which stays readable.
-    return m_pHandle && m_pHandle->m_bRegistered && m_pHandle->m_nSerial == m_nSerial ? m_pHandle : nullptr;
-}
-
-ZCWnd* ZCWndRef::Get() const { return ZCWnd::HandleWnd(GetHandle()); }
-
 UBOOL ZCWndRef::IsFor(const ZCWndHandle* Handle) const {
     return Handle && m_pHandle == Handle && m_nSerial == Handle->m_nSerial;
 }
 
 // ---- FWndRefRun ---------------------------------------------------------------------------
 
-FWndRefRun::FWndRefRun() : m_nBase(RefRunBuffer().size()) {}
-
-FWndRefRun::~FWndRefRun() {
-    // Runs end newest first (they are scoped), so this run is the top of the buffer.
-    std::vector<ZCWndRef>& Buffer = RefRunBuffer();
-    if (Buffer.size() > m_nBase) Buffer.resize(m_nBase);
-}
-
-void FWndRefRun::Add(const ZCWndRef& Ref) {
-    std::vector<ZCWndRef>& Buffer = RefRunBuffer();
-    check(Buffer.size() == m_nBase + (size_t)m_nNum);
-    Buffer.push_back(Ref);
-    m_nNum++;
-}
-
-const ZCWndRef& FWndRefRun::operator()(INT i) const {
-    check(i >= 0 && i < m_nNum);
-    return RefRunBuffer()[m_nBase + (size_t)i];
+std::vector<ZCWndRef>& FWndRefRun::SharedBuffer() {
+    static std::vector<ZCWndRef>* Buffer = new std::vector<ZCWndRef>();
+    return *Buffer;
 }
 
 // ---- FChildSnapshot -----------------------------------------------------------------------
 
 FChildSnapshot::FChildSnapshot(const ZCWnd* Wnd, EOrder Order) {
+    // Most windows walked are controls without children: nothing to take.
+    if (!Wnd || !Wnd->GetChildHead()) return;
     m_Owner = ZCWndRef::To(Wnd);
     if (!m_Owner) return;
     if (Order == BackToFront) {
-        for (ZCWndChildNode* N = Wnd->GetChildTail(); N; N = N->Prev) m_Children.Add(ZCWndRef(N->Handle));
+        for (ZCWndChildNode* N = Wnd->GetChildTail(); N; N = N->Prev) m_Children.Add(ZCWndRef::OfListEntry(N->Handle));
     } else {
-        for (ZCWndChildNode* N = Wnd->GetChildHead(); N; N = N->Next) m_Children.Add(ZCWndRef(N->Handle));
+        for (ZCWndChildNode* N = Wnd->GetChildHead(); N; N = N->Next) m_Children.Add(ZCWndRef::OfListEntry(N->Handle));
     }
 }
-
-ZCWndHandle* FChildSnapshot::GetHandle(INT i) const {
-    ZCWndHandle* Owner = m_Owner.GetHandle();
-    ZCWndHandle* Child = Owner ? m_Children(i).GetHandle() : nullptr;
-    // Still a child of the window walked (a drawer, say, may have moved under another owner).
-    return Child && Child->m_pParent == Owner ? Child : nullptr;
-}
-
-ZCWnd* FChildSnapshot::Get(INT i) const { return ZCWnd::HandleWnd(GetHandle(i)); }

@@ -22,11 +22,27 @@
 // to the deepest nesting of walks seen.
 #pragma once
 
+#include <vector>
+
 #include "Core.h"
 
 class ZCWnd;
-class ZCWndHandle;
 class ZCVirtualWndMain;
+
+// The window handle record: the shared identity of a registered window. Made by
+// RegisterVelpane (zero-filled), given back by UnRegisterVelpane. Records come from a store
+// that never returns their memory (ZWndRef.cpp), so a record that was given back can still be
+// read: that is what makes every liveness test a compare instead of a look-up. Whatever may
+// outlive the window holds a ZCWndRef (below), never the bare record.
+class ZCWndHandle {
+public:
+    INT m_bValid;                 // 1 from the making of the record until it is freed
+    ZCWnd* m_pWnd;                // the registered window
+    ZCVirtualWndMain* m_pRoot;    // the manager that made the record
+    ZCWndHandle* m_pParent;       // the parent window's handle; null for a top-level window
+    QWORD m_nSerial;              // this registration's serial, which checked references compare
+    UBOOL m_bRegistered;          // 1 from the registration's beginning to its end
+};
 
 class ZCWndRef {
 public:
@@ -37,10 +53,16 @@ public:
     // The same through the window's own handle (empty for an unregistered window).
     static ZCWndRef To(const ZCWnd* Wnd);
 
-    // The handle, or null once that registration has ended.
-    ZCWndHandle* GetHandle() const;
+    // The handle, or null once that registration has ended. (A reference is only ever made to
+    // a record of the store, which stays readable.)
+    ZCWndHandle* GetHandle() const {
+        return m_pHandle && m_pHandle->m_bRegistered && m_pHandle->m_nSerial == m_nSerial ? m_pHandle : nullptr;
+    }
     // The window, or null once its registration has ended.
-    ZCWnd* Get() const;
+    ZCWnd* Get() const {
+        ZCWndHandle* Handle = GetHandle();
+        return Handle ? Handle->m_pWnd : nullptr;
+    }
     explicit operator bool() const { return GetHandle() != nullptr; }
     // Whether this reference was made for the registration Handle stands for. Handle is read,
     // so it must be a record that is still allocated (a window's own handle while its
@@ -63,6 +85,18 @@ public:
 
 private:
     friend class ZCVirtualWndMain;
+    friend class FChildSnapshot;
+    friend class FTopWindowSnapshot;
+    // A reference to an entry of a child list or of the top-level list: such an entry is a
+    // record of the store, so the store need not be asked whether it is one.
+    static ZCWndRef OfListEntry(ZCWndHandle* Handle) {
+        ZCWndRef Ref;
+        if (Handle && Handle->m_bRegistered) {
+            Ref.m_pHandle = Handle;
+            Ref.m_nSerial = Handle->m_nSerial;
+        }
+        return Ref;
+    }
     // The root window manager's side: a zero-filled record from the store, and its return;
     // a registration begins (the handle takes the next serial) and ends (every reference to it
     // reads null from here on).
@@ -81,16 +115,30 @@ private:
 // when the walk ends. Scoped objects only: a run is neither copied nor kept.
 class FWndRefRun {
 public:
-    FWndRefRun();
-    ~FWndRefRun();
+    FWndRefRun() : m_Buffer(SharedBuffer()), m_nBase(m_Buffer.size()) {}
+    ~FWndRefRun() {
+        // Runs end newest first (they are scoped), so this run is the top of the buffer.
+        if (m_Buffer.size() > m_nBase) m_Buffer.resize(m_nBase);
+    }
     FWndRefRun(const FWndRefRun&) = delete;
     FWndRefRun& operator=(const FWndRefRun&) = delete;
     // Appends to this run; only while it is the newest run (while its walk is being taken).
-    void Add(const ZCWndRef& Ref);
+    void Add(const ZCWndRef& Ref) {
+        check(m_Buffer.size() == m_nBase + (size_t)m_nNum);
+        m_Buffer.push_back(Ref);
+        m_nNum++;
+    }
     INT Num() const { return m_nNum; }
-    const ZCWndRef& operator()(INT i) const;
+    const ZCWndRef& operator()(INT i) const {
+        check(i >= 0 && i < m_nNum);
+        return m_Buffer[m_nBase + (size_t)i];
+    }
 
 private:
+    // The one buffer (never destroyed, like the store of records: walks may run while the
+    // process exits).
+    static std::vector<ZCWndRef>& SharedBuffer();
+    std::vector<ZCWndRef>& m_Buffer;
     size_t m_nBase;
     INT m_nNum = 0;
 };
@@ -105,9 +153,17 @@ public:
     explicit FChildSnapshot(const ZCWnd* Wnd, EOrder Order = FrontToBack);
     INT Num() const { return m_Children.Num(); }
     // The handle of entry i, or null when that child has gone or moved since the snapshot.
-    ZCWndHandle* GetHandle(INT i) const;
+    ZCWndHandle* GetHandle(INT i) const {
+        ZCWndHandle* Owner = m_Owner.GetHandle();
+        ZCWndHandle* Child = Owner ? m_Children(i).GetHandle() : nullptr;
+        // Still a child of the window walked (a drawer, say, may have moved under another owner).
+        return Child && Child->m_pParent == Owner ? Child : nullptr;
+    }
     // The window of entry i, or null likewise.
-    ZCWnd* Get(INT i) const;
+    ZCWnd* Get(INT i) const {
+        ZCWndHandle* Handle = GetHandle(i);
+        return Handle ? Handle->m_pWnd : nullptr;
+    }
 
 private:
     ZCWndRef m_Owner;
