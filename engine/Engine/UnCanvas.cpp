@@ -69,6 +69,9 @@ struct UCanvas::FLayoutCache {
     // asks for the same one: comparing it with this slot's text saves preparing and hashing.
     size_t LastSlot = NoSlot;
     UBOOL bLastAsGiven = 0;
+    // Where the caller's text was: a text measured and then drawn is the same string, so
+    // only a text at the same address is compared (a different string costs nothing).
+    const TCHAR* LastText = nullptr;
 
     FLayoutCache() : Slots(SlotCount), Generation(UQ5Font::GlyphGeneration()) {}
     void Clear() {
@@ -82,7 +85,8 @@ struct UCanvas::FLayoutCache {
     // the layout's key is the same; null otherwise. Text is read up to its end and no further.
     const FSlot* MatchLast(const TCHAR* Text, INT MaxChars, UQ5Font* Font, INT BoxWidth, INT FirstLineOffset,
                            INT Flags) const {
-        if (LastSlot == NoSlot || !bLastAsGiven || Generation != UQ5Font::GlyphGeneration()) return nullptr;
+        if (Text != LastText || LastSlot == NoSlot || !bLastAsGiven || Generation != UQ5Font::GlyphGeneration())
+            return nullptr;
         const FSlot& S = Slots[LastSlot];
         if (S.Font != Font || S.BoxWidth != BoxWidth || S.FirstLineOffset != FirstLineOffset || S.Flags != Flags)
             return nullptr;
@@ -578,7 +582,10 @@ INT UCanvas::PrepareAndLayout(const TCHAR* Text, INT MaxChars, UQ5Font* Font, IN
     }
     OutText = PrepareText(Text, MaxChars, OutLen);
     const INT LineHeight = LayoutText(OutText, OutLen, Font, BoxWidth, bWrap, FirstLineOffset, bEmoticons, OutLines);
-    if (GLayoutCache) GLayoutCache->bLastAsGiven = OutText == Text;
+    if (GLayoutCache) {
+        GLayoutCache->bLastAsGiven = OutText == Text;
+        GLayoutCache->LastText = Text;
+    }
     return LineHeight;
 }
 

@@ -204,6 +204,32 @@ TEST_F(FVirtualMainTest, HitSearchFindsTheFrontmostShownDescendant) {
     EXPECT_EQ(Root()->FindVelpane(25, 25), nullptr);
 }
 
+// The search passes over a tree whose windows all lie away from the point; what it keeps of
+// their rectangles must follow every way a window of the tree comes to lie elsewhere.
+TEST_F(FVirtualMainTest, HitSearchFollowsWindowsOutsideTheirParentAsTheyMove) {
+    ZCRouteLogWnd* T = Top("T", 0x2, 0, 0, 100, 100);
+    ZCRouteLogWnd* C = Child(T, "C", 0x2, 150, 150, 20, 20);  // outside its parent (at the screen's corner)
+    auto At = [&](INT X, INT Y) {
+        ZCWndHandle* Found = Root()->FindVelpane(X, Y);
+        return Found ? Found->m_pWnd : nullptr;
+    };
+    EXPECT_EQ(At(160, 160), C);
+    EXPECT_EQ(At(300, 300), nullptr);
+    C->MoveWindowAbs(290, 290);
+    EXPECT_EQ(At(300, 300), C);
+    EXPECT_EQ(At(160, 160), nullptr);
+    C->SetWindowSize(60.f, 60.f);
+    EXPECT_EQ(At(345, 345), C);
+    // A window added to the tree after a search, and one whose own child moves far out.
+    ZCRouteLogWnd* D = Child(T, "D", 0x2, 400, 0, 10, 10);
+    EXPECT_EQ(At(405, 5), D);
+    ZCRouteLogWnd* E = Child(C, "E", 0x2, 5, 5, 5, 5);  // placed from its parent's corner: (295, 295)
+    EXPECT_EQ(At(297, 297), E);
+    E->MoveWindowAbs(500, 500);
+    EXPECT_EQ(At(502, 502), E);
+    EXPECT_EQ(At(297, 297), C);
+}
+
 TEST_F(FVirtualMainTest, IsTopWindowAtAsksWhatTheSearchFindsFirst) {
     ZCRouteLogWnd* Back = Top("Back", 0x2, 0, 0, 100, 100);
     ZCRouteLogWnd* Front = Top("Front", 0x2, 50, 0, 100, 100);

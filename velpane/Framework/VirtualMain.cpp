@@ -2,6 +2,8 @@
 // pass. See VirtualMain.h.
 #include "VirtualMain.h"
 
+#include <climits>
+
 #include "WinGDI.h"
 #include "ZConsoleServices.h"
 #include "ZGDevice.h"
@@ -361,7 +363,7 @@ ZCWndHandle* ZCVirtualWndMain::GetTopWindowAt(INT X, INT Y, ZCWndHandle* Start) 
     if (!Start) {
         for (INT i = 0; i < m_TopWindows.Num(); i++) {
             ZCWndHandle* H = m_TopWindows(i);
-            if (!H->m_pWnd || !H->m_pWnd->IsShowWindow()) continue;
+            if (!H->m_pWnd || TreeMissesPoint(H, X, Y) || !H->m_pWnd->IsShowWindow()) continue;
             if (ZCWndHandle* Found = GetTopWindowAt(X, Y, H)) return Found;
         }
         return nullptr;
@@ -377,6 +379,8 @@ ZCWndHandle* ZCVirtualWndMain::GetTopWindowAt(INT X, INT Y, ZCWndHandle* Start) 
         if (!Child->GetChildHead() &&
             !Child->ZCWnd::IsInRect(X, Y, Child->m_Rect.X, Child->m_Rect.Y, Child->m_Rect.Width, Child->m_Rect.Height))
             continue;
+        // One with children is passed over likewise when the point lies outside its whole tree.
+        if (Child->GetChildHead() && TreeMissesPoint(N->Handle, X, Y)) continue;
         UBOOL bCounts = IsZCWnd(Child) && Child->IsShowWindow();
         if (!bCounts && (Child->GetWindowStyle() & ZWS_MINIMIZABLE) && Child->GetIconWnd() &&
             Child->GetIconWnd()->IsShowWindow())
@@ -399,6 +403,39 @@ INT ZCVirtualWndMain::IsTopWindowAt(INT X, INT Y, ZCWndHandle* Handle) {
     unguard;
 }
 
+namespace {
+// Takes the bounds of the tree under Handle, and on the way those of every handle in it.
+void TakeTreeBounds(ZCWndHandle* Handle, DWORD Now, INT Depth) {
+    const ZCRect& R = Handle->m_pWnd->m_Rect;
+    // The same edges as ZCWnd::IsInRect, which every hit test comes down to.
+    INT Left = R.X, Top = R.Y, Right = (INT)((FLOAT)R.X + R.Width), Bottom = R.Y + (INT)R.Height;
+    for (ZCWndChildNode* N = Depth < VELPANE_MAX_HANDLES ? Handle->m_pWnd->GetChildHead() : nullptr; N; N = N->Next) {
+        ZCWndHandle* C = N->Handle;
+        if (!C || !C->m_pWnd) continue;
+        TakeTreeBounds(C, Now, Depth + 1);
+        Left = Min(Left, C->m_nBoundsLeft);
+        Top = Min(Top, C->m_nBoundsTop);
+        Right = Max(Right, C->m_nBoundsRight);
+        Bottom = Max(Bottom, C->m_nBoundsBottom);
+    }
+    Handle->m_nBoundsLeft = Left;
+    Handle->m_nBoundsTop = Top;
+    Handle->m_nBoundsRight = Right;
+    Handle->m_nBoundsBottom = Bottom;
+    Handle->m_nBoundsAt = Now;
+}
+}  // namespace
+
+UBOOL ZCVirtualWndMain::TreeMissesPoint(ZCWndHandle* Tree, INT X, INT Y) {
+    // A hit is a window whose own test holds the point, and every window's test lies inside
+    // its rectangle (the trees narrow it further): outside every rectangle of the tree,
+    // the search of the tree can only answer nothing.
+    if (!Tree || !Tree->m_pWnd) return 0;
+    const DWORD Now = GWndGeometryChanges + 1;
+    if (Tree->m_nBoundsAt != Now) TakeTreeBounds(Tree, Now, 0);
+    return X < Tree->m_nBoundsLeft || X > Tree->m_nBoundsRight || Y < Tree->m_nBoundsTop || Y > Tree->m_nBoundsBottom;
+}
+
 ZCWndHandle* ZCVirtualWndMain::FrontHitAt(INT X, INT Y) {
     // The top-level windows from the front (the end of the list, painted last) to the back:
     // the first one with a hit at the point covers everything behind it there and decides.
@@ -408,7 +445,7 @@ ZCWndHandle* ZCVirtualWndMain::FrontHitAt(INT X, INT Y) {
     // be under the pointer.
     for (INT i = m_TopWindows.Num() - 1; i >= 0; i--) {
         ZCWndHandle* Entry = m_TopWindows(i);
-        if (!Entry->m_pWnd || !Entry->m_pWnd->IsShowWindow()) continue;
+        if (!Entry->m_pWnd || TreeMissesPoint(Entry, X, Y) || !Entry->m_pWnd->IsShowWindow()) continue;
         if (ZCWndHandle* Found = GetTopWindowAt(X, Y, Entry)) return Found;
     }
     return nullptr;
@@ -1196,16 +1233,32 @@ void ZCVirtualWndMain::DrawChildWindow(ZCWndHandle* Handle) {
 }
 
 void ZCVirtualWndMain::PostDrawChildWindow(ZCWndHandle* Handle) {
+    FPostDrawWalk Walk;
+    ReadPostDrawWalk(Walk);
+    PostDrawTree(Handle, Walk);
+}
+
+void ZCVirtualWndMain::ReadPostDrawWalk(FPostDrawWalk& Walk) {
+    Walk.bSuspended = IsPlayerControllerSuspended();
+    GetMousePosition(Walk.MX, Walk.MY);
+}
+
+// The walk calls no window until it sends the post-paint, so the controller's flag and the
+// mouse position it reads stay as they were read at its start until then; they are read
+// again after each send (the in-game root's post-paint does not end the walk).
+void ZCVirtualWndMain::PostDrawTree(ZCWndHandle* Handle, FPostDrawWalk& Walk) {
     guard(ZCVirtualWndMain::PostDrawChildWindow);
-    if (IsPlayerControllerSuspended() || !Handle || !IsZCWnd(Handle->m_pWnd)) return;
+    // Once a window of this pass has had the post-paint, the rest of the walk would only
+    // check windows and send nothing: it ends here.
+    if (m_bPostPaintDone) return;
+    if (Walk.bSuspended || !Handle || !IsZCWnd(Handle->m_pWnd)) return;
     ZCWnd* Wnd = Handle->m_pWnd;
     if (!Wnd->IsCurrentState()) return;
     FChildSnapshot Children(Wnd);
-    for (INT i = 0; i < Children.Num(); i++)
-        if (ZCWndHandle* C = Children.GetHandle(i)) PostDrawChildWindow(C);
+    for (INT i = 0; i < Children.Num() && !m_bPostPaintDone; i++)
+        if (ZCWndHandle* C = Children.GetHandle(i)) PostDrawTree(C, Walk);
     if (m_bPostPaintDone || !IsLiveHandle(Handle)) return;
-    INT MX = 0, MY = 0;
-    GetMousePosition(MX, MY);
+    const INT MX = Walk.MX, MY = Walk.MY;
     ZCRect R = Wnd->GetWindowRect();
     const DWORD S = Wnd->GetWindowStyle();
     if (!Handle->m_bValid || !Wnd->IsInRect(MX, MY, R.X, R.Y, R.Width, R.Height) || !Wnd->IsShowWindow() ||
@@ -1222,5 +1275,6 @@ void ZCVirtualWndMain::PostDrawChildWindow(ZCWndHandle* Handle) {
             }
     }
     if (Wnd != ConsoleRootWnd()) m_bPostPaintDone = 1;
+    ReadPostDrawWalk(Walk);
     unguard;
 }

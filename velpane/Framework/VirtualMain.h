@@ -214,6 +214,9 @@ private:
     // The hit search over the top-level windows, front to back: the first one with a hit at
     // the point decides (the window that covers every other there).
     ZCWndHandle* FrontHitAt(INT X, INT Y);
+    // 1 when no window of the tree under Tree can be hit at (X, Y): the point lies outside
+    // every rectangle in it (their union is kept on the handle while no geometry changes).
+    UBOOL TreeMissesPoint(ZCWndHandle* Tree, INT X, INT Y);
     // The same through the answer kept for the move being walked (m_MoveHit).
     ZCWndHandle* MoveHitAt(INT X, INT Y);
     // 1 when no window of Handle's subtree can take the move being walked at (X, Y).
@@ -221,6 +224,13 @@ private:
     // The top-level handle of the tree that holds the window at (X, Y) for the move being
     // walked: the only tree MoveMissesSubtree lets in. Null when no window is there.
     ZCWndHandle* MoveTreeAt(INT X, INT Y);
+    // What the post-paint walk reads once and again only after it has sent the post-paint.
+    struct FPostDrawWalk {
+        INT MX = 0, MY = 0;
+        UBOOL bSuspended = 0;
+    };
+    void ReadPostDrawWalk(FPostDrawWalk& Walk);
+    void PostDrawTree(ZCWndHandle* Handle, FPostDrawWalk& Walk);
     // PassToCursorWindow within one top-level tree, with that tree's own cursor test.
     INT PassToCursorWindowIn(ZCWndHandle* Tree, ZCWndHandle* Handle, UINT Msg, WPARAM WParam, LPARAM LParam);
     INT IsCursorOverWindowInTree(ZCWndHandle* Tree, ZCWndHandle* Handle, LPARAM LParam);

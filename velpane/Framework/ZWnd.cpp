@@ -247,6 +247,7 @@ void ZCWnd::RemoveWindowStyle(DWORD Bits) { SetWindowStyle(m_dwStyle & ~Bits); }
 // ---- ZCWnd: tree --------------------------------------------------------------------------
 
 DWORD GWndLayoutChanges = 0;
+DWORD GWndGeometryChanges = 0;
 
 ZCWnd* ZCWnd::HandleWnd(ZCWndHandle* Handle) { return Handle ? Handle->m_pWnd : nullptr; }
 
@@ -361,7 +362,7 @@ void ZCWnd::SetHeadWindow(ZCWndHandle* Child) {
         ZCWndChildNode* Node = m_pChildHead->Next;
         while (Node && Node->Handle != Child) Node = Node->Next;
         if (Node) {
-            NoteWndLayoutChange();
+            NoteWndOrderChange();
             UnlinkNode(m_pChildHead, m_pChildTail, Node);
             ZCWnd* HeadWnd = m_pChildHead ? HandleWnd(m_pChildHead->Handle) : nullptr;
             // An ordinary child comes forward only as far as the always-front siblings. One
@@ -394,7 +395,7 @@ void ZCWnd::ForceSetHeadWindow(ZCWndHandle* Child) {
     if (!m_pChildHead || m_pChildHead->Handle == Child) return;
     for (ZCWndChildNode* N = m_pChildHead->Next; N; N = N->Next) {
         if (N->Handle == Child) {
-            NoteWndLayoutChange();
+            NoteWndOrderChange();
             UnlinkNode(m_pChildHead, m_pChildTail, N);
             InsertBefore(m_pChildHead, m_pChildTail, N, m_pChildHead);
             return;

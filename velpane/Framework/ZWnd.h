@@ -181,7 +181,16 @@ struct ZCRelativeSize {
 // keeps the answer of a search for as long as the count stands (VirtualMain.cpp), so whatever
 // changes one of these calls NoteWndLayoutChange.
 extern DWORD GWndLayoutChanges;
-inline void NoteWndLayoutChange() { GWndLayoutChanges++; }
+// Counts, of those, the changes that can move a window's rectangle or move a window into or
+// out of a tree (everything but a new order of children): the hit search keeps each tree's
+// bounds for as long as this count stands.
+extern DWORD GWndGeometryChanges;
+inline void NoteWndLayoutChange() {
+    GWndLayoutChanges++;
+    GWndGeometryChanges++;
+}
+// A window's children put in a new order: no rectangle moves.
+inline void NoteWndOrderChange() { GWndLayoutChanges++; }
 
 struct ZCWndChildNode {
     ZCWndHandle* Handle = nullptr;

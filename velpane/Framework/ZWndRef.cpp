@@ -99,10 +99,7 @@ UBOOL ZCWndRef::IsFor(const ZCWndHandle* Handle) const {
 
 // ---- FWndRefRun ---------------------------------------------------------------------------
 
-std::vector<ZCWndRef>& FWndRefRun::SharedBuffer() {
-    static std::vector<ZCWndRef>* Buffer = new std::vector<ZCWndRef>();
-    return *Buffer;
-}
+std::vector<ZCWndRef>* const FWndRefRun::GSharedBuffer = new std::vector<ZCWndRef>();
 
 // ---- FChildSnapshot -----------------------------------------------------------------------
 

@@ -42,6 +42,12 @@ public:
     ZCWndHandle* m_pParent;       // the parent window's handle; null for a top-level window
     QWORD m_nSerial;              // this registration's serial, which checked references compare
     UBOOL m_bRegistered;          // 1 from the registration's beginning to its end
+    // The union of the rectangles of the window and of every window under it, edges included
+    // as IsInRect takes them, kept by the hit search while no window's layout changes: a
+    // point outside it hits nothing in the tree. m_nBoundsAt is the geometry change count it
+    // was taken at, plus one (0: not taken).
+    INT m_nBoundsLeft, m_nBoundsTop, m_nBoundsRight, m_nBoundsBottom;
+    DWORD m_nBoundsAt;
 };
 
 class ZCWndRef {
@@ -115,7 +121,7 @@ private:
 // when the walk ends. Scoped objects only: a run is neither copied nor kept.
 class FWndRefRun {
 public:
-    FWndRefRun() : m_Buffer(SharedBuffer()), m_nBase(m_Buffer.size()) {}
+    FWndRefRun() : m_Buffer(*GSharedBuffer), m_nBase(m_Buffer.size()) {}
     ~FWndRefRun() {
         // Runs end newest first (they are scoped), so this run is the top of the buffer.
         if (m_Buffer.size() > m_nBase) m_Buffer.resize(m_nBase);
@@ -135,9 +141,9 @@ public:
     }
 
 private:
-    // The one buffer (never destroyed, like the store of records: walks may run while the
-    // process exits).
-    static std::vector<ZCWndRef>& SharedBuffer();
+    // The one buffer, made when the module loads (no window exists before) and never
+    // destroyed, like the store of records: walks may run while the process exits.
+    static std::vector<ZCWndRef>* const GSharedBuffer;
     std::vector<ZCWndRef>& m_Buffer;
     size_t m_nBase;
     INT m_nNum = 0;
