@@ -57,6 +57,7 @@ struct UCanvas::FLayoutCache {
         UQ5Font* Font = nullptr;
         INT BoxWidth = 0, FirstLineOffset = 0, Flags = 0, LineHeight = 0;
         INT TextAt = 0, TextLen = 0, LinesAt = 0, LineCount = 0;
+        INT Widest = 0;  // the widest line's width
     };
     enum : size_t { NoSlot = ~(size_t)0 };
     std::vector<FSlot> Slots;
@@ -81,6 +82,13 @@ struct UCanvas::FLayoutCache {
         Used = 0;
         LastSlot = NoSlot;
     }
+    // The slot's layout, its lines read in place (valid until the next layout is kept).
+    void Fill(const FSlot& S, FLaidOutText& Out) const {
+        Out.LineHeight = S.LineHeight;
+        Out.Lines = Lines.data() + S.LinesAt;
+        Out.NumLines = S.LineCount;
+        Out.Widest = S.Widest;
+    }
     // The last slot when Text (cut at MaxChars when that is above 0) is its text as given and
     // the layout's key is the same; null otherwise. Text is read up to its end and no further.
     const FSlot* MatchLast(const TCHAR* Text, INT MaxChars, UQ5Font* Font, INT BoxWidth, INT FirstLineOffset,
@@ -94,6 +102,7 @@ struct UCanvas::FLayoutCache {
         if (MaxChars > 0 && N > MaxChars) return nullptr;
         // The kept text has no terminator inside it, so a shorter Text differs at its end.
         const TCHAR* Kept = Texts.data() + S.TextAt;
+#pragma GCC unroll 4
         for (INT i = 0; i < N; i++)
             if (Text[i] != Kept[i]) return nullptr;
         return (MaxChars > 0 && N == MaxChars) || Text[N] == 0 ? &S : nullptr;
@@ -510,15 +519,25 @@ inline UBOOL IsOverlayMark(TCHAR C) {
 }
 }  // namespace
 
-INT UCanvas::LayoutText(const TCHAR* S, INT Len, UQ5Font* Font, INT BoxWidth, UBOOL bWrap, INT FirstLineOffset,
-                        UBOOL bEmoticons, TArray<FTextLine>& OutLines) {
+void UCanvas::LayoutTextKept(const TCHAR* S, INT Len, UQ5Font* Font, INT BoxWidth, UBOOL bWrap, INT FirstLineOffset,
+                             UBOOL bEmoticons, TArray<FTextLine>& Scratch, FLaidOutText& Out) {
     if (FLayoutCache* LayoutCache = GLayoutCache) {
         // Until the caller says otherwise (PrepareAndLayout), the text laid out here is taken
         // as a prepared one, not as a caller's text.
         LayoutCache->LastSlot = FLayoutCache::NoSlot;
         LayoutCache->bLastAsGiven = 0;
     }
-    if (!Font || Len <= 0) return LayoutTextUncached(S, Len, Font, BoxWidth, bWrap, FirstLineOffset, bEmoticons, OutLines);
+    auto FromScratch = [&](INT LineHeight) {
+        Out.LineHeight = LineHeight;
+        Out.Lines = Scratch.GetData();
+        Out.NumLines = Scratch.Num();
+        Out.Widest = 0;
+        for (INT i = 0; i < Out.NumLines; i++) Out.Widest = Max(Out.Widest, Out.Lines[i].Width);
+    };
+    if (!Font || Len <= 0) {
+        FromScratch(LayoutTextUncached(S, Len, Font, BoxWidth, bWrap, FirstLineOffset, bEmoticons, Scratch));
+        return;
+    }
     if (!GLayoutCache) GLayoutCache = new FLayoutCache;
     FLayoutCache& Cache = *GLayoutCache;
     if (Cache.Generation != UQ5Font::GlyphGeneration()) {
@@ -531,21 +550,20 @@ INT UCanvas::LayoutText(const TCHAR* S, INT Len, UQ5Font* Font, INT BoxWidth, UB
     {
         const FLayoutCache::FSlot& Found = Cache.Probe(Hash, Text, Font, BoxWidth, FirstLineOffset, Flags);
         if (Found.Hash) {
-            OutLines.Empty();
-            const FTextLine* L = Cache.Lines.data() + Found.LinesAt;
-            for (INT i = 0; i < Found.LineCount; i++) OutLines.AddItem(L[i]);
             Cache.LastSlot = (size_t)(&Found - Cache.Slots.data());
-            return Found.LineHeight;
+            Cache.Fill(Found, Out);
+            return;
         }
     }
-    const INT LineHeight = LayoutTextUncached(S, Len, Font, BoxWidth, bWrap, FirstLineOffset, bEmoticons, OutLines);
+    const INT LineHeight = LayoutTextUncached(S, Len, Font, BoxWidth, bWrap, FirstLineOffset, bEmoticons, Scratch);
+    FromScratch(LineHeight);
     // Measuring may itself have changed a font (one set up on first use): keep nothing then.
-    if (Cache.Generation != UQ5Font::GlyphGeneration()) return LineHeight;
+    if (Cache.Generation != UQ5Font::GlyphGeneration()) return;
     if (Cache.Used >= FLayoutCache::MaxEntries || Cache.Texts.size() + (size_t)Len > FLayoutCache::MaxTextChars ||
-        Cache.Lines.size() + (size_t)OutLines.Num() > FLayoutCache::MaxLines) {
+        Cache.Lines.size() + (size_t)Scratch.Num() > FLayoutCache::MaxLines) {
         Cache.Clear();
         // A text too long for the arenas on its own is laid out every time.
-        if ((size_t)Len > FLayoutCache::MaxTextChars || (size_t)OutLines.Num() > FLayoutCache::MaxLines) return LineHeight;
+        if ((size_t)Len > FLayoutCache::MaxTextChars || (size_t)Scratch.Num() > FLayoutCache::MaxLines) return;
     }
     FLayoutCache::FSlot& Slot = Cache.Probe(Hash, Text, Font, BoxWidth, FirstLineOffset, Flags);
     Slot.Hash = Hash;
@@ -558,35 +576,43 @@ INT UCanvas::LayoutText(const TCHAR* S, INT Len, UQ5Font* Font, INT BoxWidth, UB
     Slot.TextLen = Len;
     Cache.Texts.insert(Cache.Texts.end(), S, S + Len);
     Slot.LinesAt = (INT)Cache.Lines.size();
-    Slot.LineCount = OutLines.Num();
-    Cache.Lines.insert(Cache.Lines.end(), OutLines.begin(), OutLines.end());
+    Slot.LineCount = Scratch.Num();
+    Slot.Widest = Out.Widest;
+    Cache.Lines.insert(Cache.Lines.end(), Scratch.begin(), Scratch.end());
     Cache.Used++;
     Cache.LastSlot = (size_t)(&Slot - Cache.Slots.data());
-    return LineHeight;
 }
 
-INT UCanvas::PrepareAndLayout(const TCHAR* Text, INT MaxChars, UQ5Font* Font, INT BoxWidth, UBOOL bWrap,
-                              INT FirstLineOffset, UBOOL bEmoticons, const TCHAR*& OutText, INT& OutLen,
-                              TArray<FTextLine>& OutLines) {
+INT UCanvas::LayoutText(const TCHAR* S, INT Len, UQ5Font* Font, INT BoxWidth, UBOOL bWrap, INT FirstLineOffset,
+                        UBOOL bEmoticons, TArray<FTextLine>& OutLines) {
+    FLaidOutText Out;
+    LayoutTextKept(S, Len, Font, BoxWidth, bWrap, FirstLineOffset, bEmoticons, OutLines, Out);
+    if (Out.Lines != OutLines.GetData()) {
+        OutLines.Empty();
+        for (INT i = 0; i < Out.NumLines; i++) OutLines.AddItem(Out.Lines[i]);
+    }
+    return Out.LineHeight;
+}
+
+void UCanvas::PrepareAndLayout(const TCHAR* Text, INT MaxChars, UQ5Font* Font, INT BoxWidth, UBOOL bWrap,
+                               INT FirstLineOffset, UBOOL bEmoticons, const TCHAR*& OutText, INT& OutLen,
+                               FLaidOutText& Out) {
     const INT Flags = (bWrap ? 1 : 0) | (bEmoticons ? 2 : 0);
     if (FLayoutCache* LayoutCache = Text && Font ? GLayoutCache : nullptr) {
         if (const FLayoutCache::FSlot* Last =
                 LayoutCache->MatchLast(Text, MaxChars, Font, BoxWidth, FirstLineOffset, Flags)) {
             OutText = Text;
             OutLen = Last->TextLen;
-            OutLines.Empty();
-            const FTextLine* L = LayoutCache->Lines.data() + Last->LinesAt;
-            for (INT i = 0; i < Last->LineCount; i++) OutLines.AddItem(L[i]);
-            return Last->LineHeight;
+            LayoutCache->Fill(*Last, Out);
+            return;
         }
     }
     OutText = PrepareText(Text, MaxChars, OutLen);
-    const INT LineHeight = LayoutText(OutText, OutLen, Font, BoxWidth, bWrap, FirstLineOffset, bEmoticons, OutLines);
+    LayoutTextKept(OutText, OutLen, Font, BoxWidth, bWrap, FirstLineOffset, bEmoticons, LineScratch, Out);
     if (GLayoutCache) {
         GLayoutCache->bLastAsGiven = OutText == Text;
         GLayoutCache->LastText = Text;
     }
-    return LineHeight;
 }
 
 INT UCanvas::LayoutTextUncached(const TCHAR* S, INT Len, UQ5Font* Font, INT BoxWidth, UBOOL bWrap,
@@ -665,19 +691,17 @@ INT UCanvas::DrawText(INT X, INT Y, DWORD Color, const TCHAR* Text, INT A4, INT 
     if (!Font) return 0;
     INT Len = 0;
     const TCHAR* P = nullptr;
-    TArray<FTextLine>& Lines = LineScratch;
     const INT Offset = HtmlMode ? Max(FirstLineOffset, 0) : 0;
-    const INT LineHeight =
-        PrepareAndLayout(Text, MaxChars, Font, BoxWidth, WrapFlag != 0, Offset, Emoticons != 0, P, Len, Lines);
-    INT Widest = 0;
-    for (const FTextLine& L : Lines) Widest = Max(Widest, L.Width);
+    FLaidOutText Laid;
+    PrepareAndLayout(Text, MaxChars, Font, BoxWidth, WrapFlag != 0, Offset, Emoticons != 0, P, Len, Laid);
+    const INT Widest = Laid.Widest, LineHeight = Laid.LineHeight;
     if (!Drawing()) return Widest;
 
     UTexture* Page = Font->GetFontTexture();
     const FColor C(Color);
     const INT ClipRight = (ClipToBox && BoxWidth > 0) ? (INT)Min<SQWORD>((SQWORD)X + BoxWidth, INT_MAX) : INT_MAX;
-    for (INT li = 0; li < Lines.Num(); li++) {
-        const FTextLine& L = Lines[li];
+    for (INT li = 0; li < Laid.NumLines; li++) {
+        const FTextLine& L = Laid.Lines[li];
         // Positions in 64 bits: lines and glyphs far off the surface are skipped, never
         // wrapped round onto it.
         const SQWORD LineY64 = (SQWORD)Y + (SQWORD)li * LineHeight;
@@ -734,15 +758,14 @@ INT UCanvas::DrawRangedText(INT X, INT Y, DWORD Color, const TCHAR* Text, INT Bo
     if (!Font) return 0;
     INT Len = 0;
     const TCHAR* P = nullptr;
-    TArray<FTextLine>& Lines = LineScratch;
     const INT Offset = Max(FirstLineOffset, 0);
-    const INT LineHeight = PrepareAndLayout(Text, 0, Font, BoxWidth, BoxWidth > 0, Offset, 0, P, Len, Lines);
-    INT Widest = 0;
-    for (const FTextLine& L : Lines) Widest = Max(Widest, L.Width);
+    FLaidOutText Laid;
+    PrepareAndLayout(Text, 0, Font, BoxWidth, BoxWidth > 0, Offset, 0, P, Len, Laid);
+    const INT Widest = Laid.Widest, LineHeight = Laid.LineHeight;
     if (!Drawing()) return Widest;
     UTexture* Page = Font->GetFontTexture();
-    for (INT li = 0; li < Lines.Num(); li++) {
-        const FTextLine& L = Lines[li];
+    for (INT li = 0; li < Laid.NumLines; li++) {
+        const FTextLine& L = Laid.Lines[li];
         const SQWORD LineY64 = (SQWORD)Y + (SQWORD)li * LineHeight;
         if (LineY64 >= (SQWORD)SizeY + FONT_MAX_GLYPH_SIZE) break;
         if (LineY64 < -TEXT_MAX_EXTENT) continue;
@@ -779,14 +802,15 @@ INT UCanvas::GetTextSize(const TCHAR* Text, FTextSize* Out, INT WrapWidth, INT P
     INT EndOffset = 0;
     UQ5Font* Font = GetFont(FontSlot);
     if (Text && *Text && Font) {
-        TArray<FTextLine>& Lines = LineScratch;
         const INT Offset = Max(FirstLineOffset, 0);
         INT Len = 0;
         const TCHAR* P = nullptr;
-        const INT LineHeight = PrepareAndLayout(Text, 0, Font, WrapWidth, WrapFlag != 0, Offset, 0, P, Len, Lines);
-        for (const FTextLine& L : Lines) Size.Width = Max(Size.Width, L.Width);
-        Size.Height = appTextExtent((SQWORD)LineHeight * Lines.Num());
-        if (Lines.Num()) EndOffset = appAddExtent(Lines.Last().Width, Lines.Num() == 1 ? Offset : 0);
+        FLaidOutText Laid;
+        PrepareAndLayout(Text, 0, Font, WrapWidth, WrapFlag != 0, Offset, 0, P, Len, Laid);
+        Size.Width = Laid.Widest;
+        Size.Height = appTextExtent((SQWORD)Laid.LineHeight * Laid.NumLines);
+        if (Laid.NumLines)
+            EndOffset = appAddExtent(Laid.Lines[Laid.NumLines - 1].Width, Laid.NumLines == 1 ? Offset : 0);
     }
     if (Out) *Out = Size;
     return EndOffset;

@@ -333,12 +333,22 @@ private:
     // order. Points into Text when nothing changes, else into the canvas's scratch string
     // (valid until the next call).
     const TCHAR* PrepareText(const TCHAR* Text, INT MaxChars, INT& OutLen);
-    // PrepareText and LayoutText together: OutText and OutLen as PrepareText gives them, the
-    // lines, and the line height. A text asked for again right after (measured, then drawn)
-    // is only compared with the last one.
-    INT PrepareAndLayout(const TCHAR* Text, INT MaxChars, UQ5Font* Font, INT BoxWidth, UBOOL bWrap,
-                         INT FirstLineOffset, UBOOL bEmoticons, const TCHAR*& OutText, INT& OutLen,
-                         TArray<FTextLine>& OutLines);
+    // A layout as the cache holds it: the lines are read in place, valid until the next
+    // layout is made.
+    struct FLaidOutText {
+        INT LineHeight = 0, NumLines = 0, Widest = 0;
+        const FTextLine* Lines = nullptr;
+    };
+    // LayoutText without copying the lines: Out reads them from the cache, or from Scratch
+    // when the layout is not kept.
+    void LayoutTextKept(const TCHAR* S, INT Len, UQ5Font* Font, INT BoxWidth, UBOOL bWrap, INT FirstLineOffset,
+                        UBOOL bEmoticons, TArray<FTextLine>& Scratch, FLaidOutText& Out);
+    // PrepareText and LayoutText together: OutText and OutLen as PrepareText gives them, and
+    // the layout. A text asked for again right after (measured, then drawn) is only compared
+    // with the last one.
+    void PrepareAndLayout(const TCHAR* Text, INT MaxChars, UQ5Font* Font, INT BoxWidth, UBOOL bWrap,
+                          INT FirstLineOffset, UBOOL bEmoticons, const TCHAR*& OutText, INT& OutLen,
+                          FLaidOutText& Out);
     void DrawGlyph(INT X, INT Y, const INT* Glyph, UTexture* Page, FColor Color, INT ClipRight);
 
     // Consecutive texels of a texture row: destination offset, first texel, count.

@@ -520,6 +520,11 @@ public:
     INT m_bOutOfState = 0;
 };
 
+// Most windows walked are controls without children: nothing to take.
+inline FChildSnapshot::FChildSnapshot(const ZCWnd* Wnd, EOrder Order) {
+    if (Wnd && Wnd->GetChildHead()) Take(Wnd, Order);
+}
+
 // ---- ZCPositionInfo ---------------------------------------------------------------------
 // Where SetDefaultPosition puts a window: anchored to its parent at RelativePoint with an
 // offset, and optionally a size (-1 = keep the current one).

@@ -103,9 +103,7 @@ std::vector<ZCWndRef>* const FWndRefRun::GSharedBuffer = new std::vector<ZCWndRe
 
 // ---- FChildSnapshot -----------------------------------------------------------------------
 
-FChildSnapshot::FChildSnapshot(const ZCWnd* Wnd, EOrder Order) {
-    // Most windows walked are controls without children: nothing to take.
-    if (!Wnd || !Wnd->GetChildHead()) return;
+void FChildSnapshot::Take(const ZCWnd* Wnd, EOrder Order) {
     m_Owner = ZCWndRef::To(Wnd);
     if (!m_Owner) return;
     if (Order == BackToFront) {

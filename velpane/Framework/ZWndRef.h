@@ -121,31 +121,34 @@ private:
 // when the walk ends. Scoped objects only: a run is neither copied nor kept.
 class FWndRefRun {
 public:
-    FWndRefRun() : m_Buffer(*GSharedBuffer), m_nBase(m_Buffer.size()) {}
+    // A run takes its place on the buffer with its first entry: an empty run (most walks are
+    // of windows without children) touches nothing.
+    FWndRefRun() = default;
     ~FWndRefRun() {
         // Runs end newest first (they are scoped), so this run is the top of the buffer.
-        if (m_Buffer.size() > m_nBase) m_Buffer.resize(m_nBase);
+        if (m_nNum) GSharedBuffer->resize(m_nBase);
     }
     FWndRefRun(const FWndRefRun&) = delete;
     FWndRefRun& operator=(const FWndRefRun&) = delete;
     // Appends to this run; only while it is the newest run (while its walk is being taken).
     void Add(const ZCWndRef& Ref) {
-        check(m_Buffer.size() == m_nBase + (size_t)m_nNum);
-        m_Buffer.push_back(Ref);
+        std::vector<ZCWndRef>& Buffer = *GSharedBuffer;
+        if (!m_nNum) m_nBase = Buffer.size();
+        check(Buffer.size() == m_nBase + (size_t)m_nNum);
+        Buffer.push_back(Ref);
         m_nNum++;
     }
     INT Num() const { return m_nNum; }
     const ZCWndRef& operator()(INT i) const {
         check(i >= 0 && i < m_nNum);
-        return m_Buffer[m_nBase + (size_t)i];
+        return (*GSharedBuffer)[m_nBase + (size_t)i];
     }
 
 private:
     // The one buffer, made when the module loads (no window exists before) and never
     // destroyed, like the store of records: walks may run while the process exits.
     static std::vector<ZCWndRef>* const GSharedBuffer;
-    std::vector<ZCWndRef>& m_Buffer;
-    size_t m_nBase;
+    size_t m_nBase = 0;
     INT m_nNum = 0;
 };
 
@@ -156,7 +159,8 @@ private:
 class FChildSnapshot {
 public:
     enum EOrder { FrontToBack, BackToFront };
-    explicit FChildSnapshot(const ZCWnd* Wnd, EOrder Order = FrontToBack);
+    // (Defined after ZCWnd, in ZWnd.h: a window without children is told apart inline.)
+    inline explicit FChildSnapshot(const ZCWnd* Wnd, EOrder Order = FrontToBack);
     INT Num() const { return m_Children.Num(); }
     // The handle of entry i, or null when that child has gone or moved since the snapshot.
     ZCWndHandle* GetHandle(INT i) const {
@@ -172,6 +176,7 @@ public:
     }
 
 private:
+    void Take(const ZCWnd* Wnd, EOrder Order);
     ZCWndRef m_Owner;
     FWndRefRun m_Children;
 };
