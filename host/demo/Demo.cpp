@@ -543,6 +543,10 @@ void BuildCharacterPanel(ZCWnd* Desk, INT X, INT Y) {
             Info.RemainTime = E.Seconds;
             Info.SkillID = E.Skill;
             Info.SkillLevel = 1;
+            // A new description shows nothing (no size, not shown): without these the control
+            // lays every icon out at size 0 and shrinks itself to nothing.
+            Info.IconSize = 24;
+            Info.Flags = SIF_SHOWN;
             Effects->AddCol(0, Info);
         }
     }

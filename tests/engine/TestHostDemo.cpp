@@ -27,8 +27,9 @@ TEST_F(HostDemo, ScenarioScreenshotsShowWhatChanged) {
                    Front = Load("demo-03-front.png"), Dragged = Load("demo-04-dragged.png"),
                    Controls = Load("demo-05-controls.png"), Minimised = Load("demo-06-minimised.png"),
                    Restored = Load("demo-07-restored.png"), Tooltip = Load("demo-08-tooltip.png"),
-                   Dialog = Load("demo-09-dialog.png");
-    for (const FHostPicture* P : {&Start, &Logon, &Front, &Dragged, &Controls, &Minimised, &Restored, &Tooltip, &Dialog}) {
+                   Effect = Load("demo-08-effect.png"), Dialog = Load("demo-09-dialog.png");
+    for (const FHostPicture* P :
+         {&Start, &Logon, &Front, &Dragged, &Controls, &Minimised, &Restored, &Tooltip, &Effect, &Dialog}) {
         ASSERT_EQ(P->Width, 1024);
         ASSERT_EQ(P->Height, 768);
     }
@@ -84,6 +85,15 @@ TEST_F(HostDemo, ScenarioScreenshotsShowWhatChanged) {
     // Hovering the log-on button shows its tooltip above it, drawn over the panel.
     EXPECT_GT(Changed(Restored, Tooltip, FHostArea{214, 228, 190, 18}), 0.2);
     EXPECT_EQ(Changed(Restored, Tooltip, FHostArea{464, 492, 356, 176}), 0.0);
+
+    // The character's effects sit in a row under its bars. Their times below a minute are
+    // written over the icons and count down, so the row changes between two pictures
+    // seconds apart (the panel itself stays where it was).
+    const FHostArea EffectRow{672, 282, 96, 24}, EffectTooltip{704, 208, 130, 56};
+    EXPECT_GT(Changed(Dragged, Restored, EffectRow), 0.005) << "no effect icons, or their times stand still";
+    // Resting the cursor on an effect shows its tooltip beside it; the button's is gone.
+    EXPECT_GT(Changed(Tooltip, Effect, EffectTooltip), 0.5) << "no tooltip for the hovered effect";
+    EXPECT_GT(Changed(Tooltip, Effect, FHostArea{214, 228, 190, 18}), 0.2);
 
     // The journal from the strip: a list of members with a header, then each tab shows its
     // own page in the same place; the bag appears with its items.
