@@ -101,6 +101,8 @@ TEST_F(HostDemo, ScenarioScreenshotsShowWhatChanged) {
                    Roster = Load("demo-12-roster.png"), Quests = Load("demo-13-quests.png"), Bag = Load("demo-14-bag.png");
     const FHostArea JournalPage{318, 120, 380, 240}, BagGrid{740, 352, 216, 108};
     EXPECT_GT(Changed(Dialog, Journal, JournalPage), 0.3);
+    // Cancel closed the dialog: its number pad, beside and below the journal, is gone.
+    EXPECT_GT(Changed(Dialog, Journal, FHostArea{610, 385, 110, 55}), 0.5) << "the dialog stayed open";
     EXPECT_GT(Colours(Journal, JournalPage), 16u);
     EXPECT_GT(Changed(Journal, Chat, JournalPage), 0.05);
     EXPECT_GT(Changed(Chat, Roster, JournalPage), 0.05);
