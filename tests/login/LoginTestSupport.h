@@ -26,6 +26,7 @@ class FLoginTest : public FConsoleTest {
 protected:
     void SetUp() override {
         bKeepInGameRoot = 1;
+        bInGameRootMadeAgain = 1;
         FConsoleTest::SetUp();
         SavedLanguage = GLanguageType;
         SavedXMLUI = GIsUseXMLUI;
