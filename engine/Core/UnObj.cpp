@@ -2,6 +2,8 @@
 // loading and constructing objects, packages, the root set and garbage collection.
 #include <algorithm>
 #include <cstring>
+#include <string>
+#include <string_view>
 
 #include "UnMem.h"
 #include "UnObjPrivate.h"
@@ -46,14 +48,26 @@ UBOOL SplitPath(const FString& Path, TArray<FString>& Out) {
 // cut in place in one copy of the path rather than each copied out.
 UObject* FindByPath(UClass* Class, UObject* InOuter, const TCHAR* Name, UBOOL ExactClass) {
     if (!Name || !*Name) return nullptr;
-    std::u16string Path(Name);
-    if (Path.front() == '.' || Path.back() == '.' || Path.find(u"..") != std::u16string::npos) return nullptr;
+    // Most paths fit the buffer on the stack; a longer one is copied to the heap.
+    constexpr size_t LocalLen = 128;
+    TCHAR Local[LocalLen];
+    std::u16string Long;
+    const size_t Len = std::char_traits<TCHAR>::length(Name);
+    TCHAR* Path = Local;
+    if (Len < LocalLen) {
+        std::char_traits<TCHAR>::copy(Local, Name, Len + 1);
+    } else {
+        Long.assign(Name, Len);
+        Path = Long.data();
+    }
+    const std::u16string_view View(Path, Len);
+    if (View.front() == '.' || View.back() == '.' || View.find(u"..") != std::u16string_view::npos) return nullptr;
     const UBOOL bAny = (InOuter == ANY_PACKAGE);
     UObject* Outer = InOuter;
     size_t Start = 0;
-    for (size_t Dot = Path.find('.'); Dot != std::u16string::npos; Dot = Path.find('.', Start)) {
+    for (size_t Dot = View.find('.'); Dot != std::u16string_view::npos; Dot = View.find('.', Start)) {
         Path[Dot] = 0;
-        FName N(Path.data() + Start, FNAME_Find);
+        FName N(Path + Start, FNAME_Find);
         if (N == NAME_None) return nullptr;
         const bool bFirst = (Start == 0);
         UObject* Next = FObjectSystem::FindIn(nullptr, bFirst && bAny ? nullptr : Outer, N, 0);
@@ -62,7 +76,7 @@ UObject* FindByPath(UClass* Class, UObject* InOuter, const TCHAR* Name, UBOOL Ex
         Outer = Next;
         Start = Dot + 1;
     }
-    FName Leaf(Path.data() + Start, FNAME_Find);
+    FName Leaf(Path + Start, FNAME_Find);
     if (Leaf == NAME_None) return nullptr;
     return FObjectSystem::FindIn(Class, Outer, Leaf, ExactClass);
 }

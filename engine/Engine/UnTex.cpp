@@ -2,7 +2,10 @@
 #include "UnTex.h"
 
 #include <cstring>
+#include <functional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "UnFile.h"
@@ -307,8 +310,13 @@ FTexNameSet GOverBudget;
 // straight to the file look-up, which still decides. Kept only after the whole miss was
 // handled (its line logged), and dropped when the file is found, so a kept name is never
 // one refused for the budget.
-std::unordered_map<std::u16string, FString>& MissingTexturePaths() {
-    static std::unordered_map<std::u16string, FString> Paths;
+struct FTexNameHash {
+    using is_transparent = void;
+    size_t operator()(std::u16string_view S) const { return std::hash<std::u16string_view>()(S); }
+};
+using FMissingTexturePaths = std::unordered_map<std::u16string, FString, FTexNameHash, std::equal_to<>>;
+FMissingTexturePaths& MissingTexturePaths() {
+    static FMissingTexturePaths Paths;
     return Paths;
 }
 constexpr size_t MissingTexturePathsMax = 4096;
@@ -317,7 +325,7 @@ constexpr size_t MissingTexturePathsMax = 4096;
 
 UObject* LoadTextureFromFolder(UClass* Class, const TCHAR* FullName, DWORD LoadFlags) {
     auto& Missing = MissingTexturePaths();
-    auto Known = FullName ? Missing.find(FullName) : Missing.end();
+    auto Known = FullName ? Missing.find(std::u16string_view(FullName)) : Missing.end();
     if (Known != Missing.end()) {
         if (GFileManager->FileSize(*Known->second) < 0) return nullptr;
         Missing.erase(Known);
