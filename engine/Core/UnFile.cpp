@@ -221,8 +221,8 @@ constexpr long FolderSettleNs = 100'000'000;  // longer than any file system clo
 
 bool SameTime(const timespec& A, const timespec& B) { return A.tv_sec == B.tv_sec && A.tv_nsec == B.tv_nsec; }
 
-// The entry names of Dir (read again when it changed); null for no readable folder.
-const std::vector<std::string>* ListFolder(const std::string& Dir) {
+// The listing of Dir (read again when it changed); null for no readable folder.
+const FFolderListing* ListFolder(const std::string& Dir) {
     const std::string Path = Dir.empty() ? "." : Dir;
     struct stat St;
     if (stat(Path.c_str(), &St) != 0 || !S_ISDIR(St.st_mode)) return nullptr;
@@ -230,7 +230,7 @@ const std::vector<std::string>* ListFolder(const std::string& Dir) {
     auto It = Listings.find(Path);
     if (It != Listings.end() && It->second.bSettled && It->second.Dev == St.st_dev && It->second.Ino == St.st_ino &&
         SameTime(It->second.Changed, St.st_mtim))
-        return &It->second.Names;
+        return &It->second;
     DIR* D = opendir(Path.c_str());
     if (!D) return nullptr;
     if (It == Listings.end()) {
@@ -249,23 +249,85 @@ const std::vector<std::string>* ListFolder(const std::string& Dir) {
     const long long SinceChange =
         (long long)(Now.tv_sec - St.st_mtim.tv_sec) * 1'000'000'000LL + (Now.tv_nsec - St.st_mtim.tv_nsec);
     L.bSettled = SinceChange > FolderSettleNs;
-    return &L.Names;
+    return &L;
+}
+
+// A folder as one look-up saw it: the path it was reached by, and its identity and change
+// time then.
+struct FFolderStamp {
+    std::string Path;
+    dev_t Dev = 0;
+    ino_t Ino = 0;
+    timespec Changed{};
+};
+
+// Whether the folder at the stamp's path is still the one stamped, unchanged.
+bool StampHolds(const FFolderStamp& F) {
+    struct stat St;
+    return stat(F.Path.c_str(), &St) == 0 && S_ISDIR(St.st_mode) && St.st_dev == F.Dev && St.st_ino == F.Ino &&
+           SameTime(St.st_mtim, F.Changed);
 }
 
 // Entries of Dir whose name equals Name ignoring case; the first in sorted order wins so
-// the choice never depends on the file system's listing order.
-bool FindEntryNoCase(const std::string& Dir, const std::string& Name, std::string& Found) {
-    const std::vector<std::string>* Names = ListFolder(Dir);
-    if (!Names) return false;
+// the choice never depends on the file system's listing order. Stamp, when given, receives
+// the folder as listed and whether its listing had settled (see FFolderListing).
+bool FindEntryNoCase(const std::string& Dir, const std::string& Name, std::string& Found,
+                     FFolderStamp* Stamp = nullptr, bool* bSettled = nullptr) {
+    const FFolderListing* Listing = ListFolder(Dir);
+    if (bSettled) *bSettled = Listing && Listing->bSettled;
+    if (!Listing) return false;
+    if (Stamp) {
+        Stamp->Path = Dir.empty() ? "." : Dir;
+        Stamp->Dev = Listing->Dev;
+        Stamp->Ino = Listing->Ino;
+        Stamp->Changed = Listing->Changed;
+    }
     FString Want = Utf16(Name);
     bool Any = false;
-    for (const std::string& Entry : *Names) {
+    for (const std::string& Entry : Listing->Names) {
         if (appStricmp(*Utf16(Entry), *Want) == 0 && (!Any || std::strcmp(Entry.c_str(), Found.c_str()) < 0)) {
             Found.assign(Entry);
             Any = true;
         }
     }
     return Any;
+}
+
+// Paths that resolved to no entry, kept with every folder whose listing decided it: a missing
+// file is asked for again and again (every window made asks for its optional textures), and
+// the walk that proves it missing costs a file-system call per component. The answer stands
+// while each of those folders is the same one with the same change time: an entry that would
+// now match, in any case, could only have come by changing one of them, and a folder replaced
+// higher up is seen as another folder at the same path. Only answers drawn from settled
+// listings are kept, for the reason FFolderListing gives.
+struct FResolvedMiss {
+    std::string Result;
+    std::vector<FFolderStamp> Folders;
+};
+std::unordered_map<std::string, FResolvedMiss>& ResolvedMisses() {
+    static std::unordered_map<std::string, FResolvedMiss> Misses;
+    return Misses;
+}
+constexpr size_t ResolvedMissesMax = 4096;
+
+// The kept resolution of a missing Path, if it still holds.
+const std::string* FindResolvedMiss(const std::string& Path) {
+    auto& Misses = ResolvedMisses();
+    auto It = Misses.find(Path);
+    if (It == Misses.end()) return nullptr;
+    for (const FFolderStamp& F : It->second.Folders) {
+        if (!StampHolds(F)) {
+            Misses.erase(It);
+            return nullptr;
+        }
+    }
+    return &It->second.Result;
+}
+
+void KeepResolvedMiss(const std::string& Path, const std::string& Result, std::vector<FFolderStamp>&& Folders) {
+    auto& Misses = ResolvedMisses();
+    if (Misses.size() >= ResolvedMissesMax) Misses.clear();
+    Misses[Path] = FResolvedMiss{Result, std::move(Folders)};
 }
 
 std::string Join(const std::string& Base, const std::string& Comp) {
@@ -310,12 +372,23 @@ void MakeWritable(const std::string& P) {
 
 // ---- FFileManager -----------------------------------------------------------------------
 
-std::string FFileManager::ResolvePath(const TCHAR* Filename, UBOOL bForWrite) {
+namespace {
+
+// FFileManager::ResolvePath; bMissing tells that some component matched no entry, so that
+// no file can be at the path returned.
+std::string ResolveFilePathNoCase(const TCHAR* Filename, bool& bMissing) {
+    bMissing = false;
     std::string P = appToUTF8(Filename ? Filename : u"");
     std::replace(P.begin(), P.end(), '\\', '/');
-    if (P.empty() || PathExists(P)) return P;
+    if (P.empty()) return P;
+    if (const std::string* Known = FindResolvedMiss(P)) {
+        bMissing = true;
+        return *Known;
+    }
+    if (PathExists(P)) return P;
 
-    // Walk the components, replacing each missing one by an entry that differs in case.
+    // Walk the components, replacing each missing one by an entry that differs in case. The
+    // folders whose listings were read decide a miss; they are kept with it.
     bool Absolute = P[0] == '/';
     std::vector<std::string> Parts;
     size_t Start = Absolute ? 1 : 0;
@@ -326,24 +399,40 @@ std::string FFileManager::ResolvePath(const TCHAR* Filename, UBOOL bForWrite) {
         Start = Slash + 1;
     }
     std::string Cur = Absolute ? "/" : "";
+    std::vector<FFolderStamp> Consulted;
+    bool bAllSettled = true;
     for (size_t i = 0; i < Parts.size(); i++) {
         const std::string& Comp = Parts[i];
         std::string Next = Join(Cur, Comp);
         if (Comp != "." && Comp != ".." && !PathExists(Next)) {
             std::string Found;
-            if (FindEntryNoCase(Cur, Comp, Found)) {
+            FFolderStamp Stamp;
+            bool bSettled = false;
+            const bool bFound = FindEntryNoCase(Cur, Comp, Found, &Stamp, &bSettled);
+            bAllSettled = bAllSettled && bSettled;
+            if (bSettled) Consulted.push_back(std::move(Stamp));
+            if (bFound) {
                 Next = Join(Cur, Found);
             } else {
                 // Nothing to match: the rest stays as written (a new file for a writer, a
                 // miss for a reader).
                 for (size_t j = i + 1; j < Parts.size(); j++) Next = Join(Next, Parts[j]);
-                (void)bForWrite;
+                if (bAllSettled) KeepResolvedMiss(P, Next, std::move(Consulted));
+                bMissing = true;
                 return Next;
             }
         }
         Cur = Next;
     }
     return Cur;
+}
+
+}  // namespace
+
+std::string FFileManager::ResolvePath(const TCHAR* Filename, UBOOL bForWrite) {
+    (void)bForWrite;
+    bool bMissing = false;
+    return ResolveFilePathNoCase(Filename, bMissing);
 }
 
 FArchive* FFileManager::CreateFileReader(const TCHAR* Filename, DWORD ReadFlags, FOutputDevice* Error) {
@@ -388,8 +477,9 @@ FArchive* FFileManager::CreateFileWriter(const TCHAR* Filename, DWORD WriteFlags
 
 INT FFileManager::FileSize(const TCHAR* Filename) {
     struct stat St;
-    std::string P = ResolvePath(Filename);
-    if (stat(P.c_str(), &St) != 0 || !S_ISREG(St.st_mode)) return -1;
+    bool bMissing = false;
+    std::string P = ResolveFilePathNoCase(Filename, bMissing);
+    if (bMissing || stat(P.c_str(), &St) != 0 || !S_ISREG(St.st_mode)) return -1;
     return (INT)Min<SQWORD>(St.st_size, INT_MAX);
 }
 

@@ -3,16 +3,32 @@
 #include "UnName.h"
 
 #include <deque>
+#include <string_view>
 #include <unordered_map>
 
 namespace {
 
+// Hash and equality ignoring case, usable on a name's text in place (a look-up with
+// FNAME_Find runs for every dotted object path searched, and must not copy the text).
 struct FNoCaseHash {
-    size_t operator()(const std::u16string& S) const { return appStrihash(S.c_str()); }
+    using is_transparent = void;
+    size_t operator()(std::u16string_view S) const {
+        DWORD H = 2166136261u;
+        for (TCHAR C : S) {
+            C = appToUpper(C);
+            H = (H ^ (C & 0xFF)) * 16777619u;
+            H = (H ^ (C >> 8)) * 16777619u;
+        }
+        return H;
+    }
 };
 struct FNoCaseEq {
-    bool operator()(const std::u16string& A, const std::u16string& B) const {
-        return A.size() == B.size() && appStricmp(A.c_str(), B.c_str()) == 0;
+    using is_transparent = void;
+    bool operator()(std::u16string_view A, std::u16string_view B) const {
+        if (A.size() != B.size()) return false;
+        for (size_t i = 0; i < A.size(); i++)
+            if (A[i] != B[i] && appToUpper(A[i]) != appToUpper(B[i])) return false;
+        return true;
     }
 };
 
@@ -52,7 +68,7 @@ FNameTable& Table() {
 FName::FName(const TCHAR* Name, EFindName FindType) : Index(NAME_None) {
     if (!Name || !*Name) return;
     FNameTable& T = Table();
-    auto It = T.Lookup.find(std::u16string(Name));
+    auto It = T.Lookup.find(std::u16string_view(Name));
     if (It != T.Lookup.end()) {
         Index = It->second;
         return;

@@ -2,6 +2,8 @@
 // loading and constructing objects, packages, the root set and garbage collection.
 #include <algorithm>
 #include <cstring>
+#include <string>
+#include <string_view>
 
 #include "UnMem.h"
 #include "UnObjPrivate.h"
@@ -39,32 +41,42 @@ UBOOL SplitPath(const FString& Path, TArray<FString>& Out) {
     return Out.Num() > 0;
 }
 
-// Object named by Components[0..Count) starting below Base (null: top level). With
-// bAnywhere the first component may sit anywhere when no top-level object has its name.
-UObject* ResolvePath(UObject* Base, const TArray<FString>& Components, INT Count, UBOOL bAnywhere) {
-    UObject* Cur = Base;
-    for (INT i = 0; i < Count; i++) {
-        FName N(*Components(i), FNAME_Find);
-        if (N == NAME_None) return nullptr;
-        UObject* Next = FObjectSystem::FindIn(nullptr, Cur, N, 0);
-        if (!Next && i == 0 && bAnywhere && !Base) Next = FObjectSystem::FindIn(nullptr, ANY_PACKAGE, N, 0);
-        if (!Next) return nullptr;
-        Cur = Next;
-    }
-    return Cur;
-}
-
+// The object named by a dotted path below InOuter: each component but the last names an
+// outer below the one before (with ANY_PACKAGE the first may sit anywhere when no top-level
+// object has its name), and the last is looked for in that outer. An empty component makes
+// the path invalid. Every texture a window asks for is looked up here, so the components are
+// cut in place in one copy of the path rather than each copied out.
 UObject* FindByPath(UClass* Class, UObject* InOuter, const TCHAR* Name, UBOOL ExactClass) {
     if (!Name || !*Name) return nullptr;
-    TArray<FString> Parts;
-    if (!SplitPath(FString(Name), Parts)) return nullptr;
-    UObject* Outer = InOuter;
-    if (Parts.Num() > 1) {
-        UBOOL bAny = (InOuter == ANY_PACKAGE);
-        Outer = ResolvePath(bAny ? nullptr : InOuter, Parts, Parts.Num() - 1, bAny);
-        if (!Outer) return nullptr;
+    // Most paths fit the buffer on the stack; a longer one is copied to the heap.
+    constexpr size_t LocalLen = 128;
+    TCHAR Local[LocalLen];
+    std::u16string Long;
+    const size_t Len = std::char_traits<TCHAR>::length(Name);
+    TCHAR* Path = Local;
+    if (Len < LocalLen) {
+        std::char_traits<TCHAR>::copy(Local, Name, Len + 1);
+    } else {
+        Long.assign(Name, Len);
+        Path = Long.data();
     }
-    FName Leaf(*Parts.Last(), FNAME_Find);
+    const std::u16string_view View(Path, Len);
+    if (View.front() == '.' || View.back() == '.' || View.find(u"..") != std::u16string_view::npos) return nullptr;
+    const UBOOL bAny = (InOuter == ANY_PACKAGE);
+    UObject* Outer = InOuter;
+    size_t Start = 0;
+    for (size_t Dot = View.find('.'); Dot != std::u16string_view::npos; Dot = View.find('.', Start)) {
+        Path[Dot] = 0;
+        FName N(Path + Start, FNAME_Find);
+        if (N == NAME_None) return nullptr;
+        const bool bFirst = (Start == 0);
+        UObject* Next = FObjectSystem::FindIn(nullptr, bFirst && bAny ? nullptr : Outer, N, 0);
+        if (!Next && bFirst && bAny) Next = FObjectSystem::FindIn(nullptr, ANY_PACKAGE, N, 0);
+        if (!Next) return nullptr;
+        Outer = Next;
+        Start = Dot + 1;
+    }
+    FName Leaf(Path + Start, FNAME_Find);
     if (Leaf == NAME_None) return nullptr;
     return FObjectSystem::FindIn(Class, Outer, Leaf, ExactClass);
 }

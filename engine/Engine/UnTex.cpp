@@ -2,6 +2,11 @@
 #include "UnTex.h"
 
 #include <cstring>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "UnFile.h"
 #include "UnPNG.h"
@@ -244,8 +249,35 @@ UPackage* GetPackagePath(const TArray<FString>& Parts, INT Count) {
     return UObject::CreatePackage(nullptr, *Path);
 }
 
+// Texture names compared ignoring case, as FString compares them. Asked on every load that
+// misses, so a hash set rather than a scan of up to its bound.
+class FTexNameSet {
+public:
+    bool Contains(const TCHAR* Name) const { return Names.count(Key(Name)) != 0; }
+    INT Num() const { return (INT)Names.size(); }
+    void Add(const TCHAR* Name) { Names.insert(Key(Name)); }
+
+private:
+    static std::u16string Key(const TCHAR* Name) { return FString(Name).Caps().GetStd(); }
+    std::unordered_set<std::u16string> Names;
+};
+
 // Names reported missing once already (bounded, so a hostile caller cannot grow it).
-TArray<FString> GMissingLogged;
+FTexNameSet GMissingLogged;
+
+// "..\Textures\Pkg\Group\Name.png" for the parts of a dotted name; empty when a part
+// would leave the folder.
+FString TexturePathOfParts(const TArray<FString>& Parts) {
+    for (const FString& P : Parts)
+        if (P == TEXT("..")) return FString();
+    FString Path = TEXT("..\\Textures");
+    for (const FString& P : Parts) {
+        Path += TEXT("\\");
+        Path += P;
+    }
+    Path += TEXT(".png");
+    return Path;
+}
 
 UObject* MakeDefaultTexture(const TCHAR* Name) {
     for (const FDefaultTexture& D : GDefaultTextures) {
@@ -271,26 +303,50 @@ UObject* MakeDefaultTexture(const TCHAR* Name) {
 
 // Names that were refused for the budget: the default texture stands in for them without
 // the file being read again (bounded, as the missing names).
-TArray<FString> GOverBudget;
+FTexNameSet GOverBudget;
+
+// The file each name (exactly as asked) was last looked for in and not found. The interface
+// asks for its optional textures again with every window made; a name kept here goes
+// straight to the file look-up, which still decides. Kept only after the whole miss was
+// handled (its line logged), and dropped when the file is found, so a kept name is never
+// one refused for the budget.
+struct FTexNameHash {
+    using is_transparent = void;
+    size_t operator()(std::u16string_view S) const { return std::hash<std::u16string_view>()(S); }
+};
+using FMissingTexturePaths = std::unordered_map<std::u16string, FString, FTexNameHash, std::equal_to<>>;
+FMissingTexturePaths& MissingTexturePaths() {
+    static FMissingTexturePaths Paths;
+    return Paths;
+}
+constexpr size_t MissingTexturePathsMax = 4096;
 
 }  // namespace
 
 UObject* LoadTextureFromFolder(UClass* Class, const TCHAR* FullName, DWORD LoadFlags) {
+    auto& Missing = MissingTexturePaths();
+    auto Known = FullName ? Missing.find(std::u16string_view(FullName)) : Missing.end();
+    if (Known != Missing.end()) {
+        if (GFileManager->FileSize(*Known->second) < 0) return nullptr;
+        Missing.erase(Known);
+    }
     TArray<FString> Parts;
     if (!SplitDottedName(FullName, Parts)) return nullptr;
     if (Parts.Num() == 2 && appStricmp(*Parts[0], TEXT("Default")) == 0) {
         if (UObject* D = MakeDefaultTexture(*Parts[1])) return D;
     }
-    FString Path = UTexture::TexturePath(FullName);
+    FString Path = TexturePathOfParts(Parts);
     if (Path.IsEmpty()) return nullptr;
-    if (GOverBudget.ContainsItem(FString(FullName))) return MakeDefaultTexture(TEXT("DefaultTexture"));
+    if (GOverBudget.Contains(FullName)) return MakeDefaultTexture(TEXT("DefaultTexture"));
     if (GFileManager->FileSize(*Path) < 0) {
         // Missing textures are normal (the interface asks for optional ones): one short
         // line per name.
-        if (!GMissingLogged.ContainsItem(FString(FullName)) && GMissingLogged.Num() < 1024) {
-            GMissingLogged.AddItem(FString(FullName));
+        if (!GMissingLogged.Contains(FullName) && GMissingLogged.Num() < 1024) {
+            GMissingLogged.Add(FullName);
             GLog->Logf(NAME_DevLoad, TEXT("Texture %s not found"), FullName);
         }
+        if (Missing.size() >= MissingTexturePathsMax) Missing.clear();
+        Missing.emplace(FullName, Path);
         return nullptr;
     }
     TArray<BYTE> Bytes;
@@ -303,7 +359,7 @@ UObject* LoadTextureFromFolder(UClass* Class, const TCHAR* FullName, DWORD LoadF
     INT W = 0, H = 0;
     const SQWORD Left = Max<SQWORD>(GTextureBudget - GTextureMemoryInUse, 0);
     if (appReadPNGSize(Bytes.GetData(), (size_t)Bytes.Num(), W, H) && (SQWORD)W * H * 4 > Left) {
-        if (GOverBudget.Num() < 1024) GOverBudget.AddItem(FString(FullName));
+        if (GOverBudget.Num() < 1024) GOverBudget.Add(FullName);
         GWarn->Logf(TEXT("Texture %s: %dx%d needs %I64d KB, more than the %I64d KB left of the %I64d KB texture ")
                         TEXT("memory budget; the default texture stands in"),
                     FullName, W, H, (SQWORD)W * H * 4 / 1024, Left / 1024, GTextureBudget / 1024);
@@ -343,11 +399,7 @@ struct FTextureLoaderRegistration {
 FString UTexture::TexturePath(const TCHAR* DottedName) {
     TArray<FString> Parts;
     if (!SplitDottedName(DottedName, Parts)) return FString();
-    for (const FString& P : Parts)
-        if (P == TEXT("..")) return FString();
-    FString Path = TEXT("..\\Textures");
-    for (const FString& P : Parts) Path = Path + TEXT("\\") + P;
-    return Path + TEXT(".png");
+    return TexturePathOfParts(Parts);
 }
 
 void UTexture::StaticInitTextures() {

@@ -20,6 +20,7 @@ class FChatWndTest : public FConsoleTest {
 protected:
     void SetUp() override {
         bKeepInGameRoot = 1;
+        bInGameRootMadeAgain = 1;
         FConsoleTest::SetUp();
         SavedOldChat = GIsOldChat;
         SavedEnterChatting = GIsEnterChatting;

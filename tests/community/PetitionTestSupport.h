@@ -33,6 +33,7 @@ class FPetitionTest : public FConsoleTest {
 protected:
     void SetUp() override {
         bKeepInGameRoot = 1;
+        bInGameRootMadeAgain = 1;
         FConsoleTest::SetUp();
         // Conversation lines are wrapped in the UI font, as the engine's start-up loads it.
         const std::filesystem::path Font =

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <thread>
 
 #include "TestSupport.h"
@@ -140,6 +141,56 @@ TEST_F(FileManagerTest, ACaseLookUpFindsEntriesMadeAfterAnEarlierMiss) {
     // A removed entry is gone from the listing too.
     std::filesystem::remove(std::filesystem::path(GameDir()) / "Interface" / "new2.txt");
     EXPECT_EQ(GFileManager->FileSize(TEXT("..\\interface\\NEW2.TXT")), -1);
+}
+
+// A miss is remembered with the folders whose listings decided it. Whatever would make the
+// path name a file afterwards changes one of those folders or puts another in its place, so
+// the file is found as soon as it is there.
+TEST_F(FileManagerTest, ARememberedMissGivesWayToEveryChangeThatMakesThePathAFile) {
+    namespace fs = std::filesystem;
+    const fs::path Game(GameDir());
+    struct FCase {
+        const char* What;
+        const char* Before;  // a file there before the misses
+        const TCHAR* Asked;
+        std::function<void()> Change;
+        INT Size;  // asked again after the change
+    };
+    const FCase Cases[] = {
+        {"missing folders made with the file", "C1/Old.txt", TEXT("..\\C1\\Pkg\\Group\\x.png"),
+         [&] { WriteGameFile("C1/Pkg/Group/x.png", "abcd"); }, 4},
+        {"the file beside a folder found in another case", "C2/sub/Old.txt", TEXT("..\\c2\\SUB\\X.PNG"),
+         [&] { WriteGameFile("C2/sub/x.png", "ab"); }, 2},
+        {"a folder of the asked case made beside the one found", "C3/sub/Old.txt", TEXT("..\\C3\\Sub\\x.png"),
+         [&] { WriteGameFile("C3/Sub/x.png", "abc"); }, 3},
+        // As a copy that keeps the times would put it there: only the folder's identity tells.
+        {"the folder replaced by another of the same time that holds the file", "C4/Pkg/Old.txt",
+         TEXT("..\\C4\\Pkg\\x.png"),
+         [&] {
+             fs::rename(Game / "C4", Game / "C4-old");
+             WriteGameFile("C4/Pkg/x.png", "abcde");
+             struct stat Old;
+             ASSERT_EQ(stat((Game / "C4-old" / "Pkg").c_str(), &Old), 0);
+             const timespec Times[2] = {Old.st_atim, Old.st_mtim};
+             ASSERT_EQ(utimensat(AT_FDCWD, (Game / "C4" / "Pkg").c_str(), Times, 0), 0);
+         },
+         5},
+    };
+    for (const FCase& C : Cases) WriteGameFile(C.Before, "o");
+    // Long enough for the listings to be kept, and with them the misses.
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    for (const FCase& C : Cases) {
+        SCOPED_TRACE(C.What);
+        EXPECT_EQ(GFileManager->FileSize(C.Asked), -1);
+        EXPECT_EQ(GFileManager->FileSize(C.Asked), -1);
+    }
+    for (const FCase& C : Cases) C.Change();
+    for (const FCase& C : Cases) {
+        SCOPED_TRACE(C.What);
+        EXPECT_EQ(GFileManager->FileSize(C.Asked), C.Size);
+        FString Text;
+        EXPECT_TRUE(appLoadFileToString(Text, C.Asked));
+    }
 }
 
 TEST_F(FileManagerTest, ReaderReportsShortFiles) {

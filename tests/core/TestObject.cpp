@@ -181,6 +181,15 @@ TEST_F(FObjectTest, FindByPlainOrDottedNameIgnoringCase) {
     }
     EXPECT_EQ(UObject::StaticFindObject(nullptr, nullptr, nullptr), nullptr);
 
+    // A path longer than any the interface uses is found, and refused, the same way.
+    const FString LongPath = FString(TEXT("FindPkg.")) + FString(std::u16string(150, u'G').c_str());
+    UPackage* LongPkg = UObject::CreatePackage(nullptr, *LongPath);
+    ASSERT_NE(LongPkg, nullptr);
+    UCoreTestThing* Deep = Make(LongPkg, TEXT("Deep"));
+    EXPECT_EQ(UObject::StaticFindObject(UCoreTestThing::StaticClass(), nullptr, *(LongPath + TEXT(".Deep"))), Deep);
+    EXPECT_EQ(UObject::StaticFindObject(UCoreTestThing::StaticClass(), nullptr, *(LongPath + TEXT("..Deep"))), nullptr);
+    EXPECT_EQ(UObject::StaticFindObject(UCoreTestThing::StaticClass(), nullptr, *(LongPath + TEXT(".Deep."))), nullptr);
+
     // A destroyed object is no longer found.
     Leaf->ConditionalDestroy();
     EXPECT_EQ(UObject::StaticFindObject(UCoreTestThing::StaticClass(), Pkg, TEXT("Leaf")), nullptr);

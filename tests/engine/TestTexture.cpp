@@ -1,4 +1,7 @@
 // Textures: PNG reading and writing, loading by dotted name, the defaults, DXT decoding.
+#include <chrono>
+#include <thread>
+
 #include "TestCanvasSupport.h"
 #include "UnPNG.h"
 
@@ -81,6 +84,21 @@ TEST_F(FTextureTest, MissingTextureIsNullWithOneShortLine) {
     EXPECT_EQ(UTexture::LoadByName(TEXT("Nope.Group.Missing")), nullptr);
     EXPECT_EQ(UTexture::LoadByName(TEXT("Nope.Group.Missing")), nullptr);
     EXPECT_EQ(LogLinesWith("Nope.Group.Missing"), 1);
+}
+
+// A name asked for again and again while its file is missing is still loaded once the file
+// is written, and reported missing only once.
+TEST_F(FTextureTest, ATextureMissingAtFirstLoadsOnceItsFileIsWritten) {
+    // Long enough for the folder's listing to be kept, and the misses with it.
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    for (INT i = 0; i < 3; i++) EXPECT_EQ(UTexture::LoadByName(TEXT("Late.Group.Tex")), nullptr);
+    EXPECT_EQ(LogLinesWith("Late.Group.Tex not found"), 1);
+    WritePng("Textures/Late/Group/Tex.png");
+    UTexture* T = UTexture::LoadByName(TEXT("Late.Group.Tex"));
+    ASSERT_NE(T, nullptr);
+    EXPECT_EQ(T->USize, 2);
+    EXPECT_EQ(UTexture::LoadByName(TEXT("late.group.tex")), T);
+    EXPECT_EQ(LogLinesWith("Late.Group.Tex not found"), 1);
 }
 
 TEST_F(FTextureTest, MissingTextureLinesStopAfter1024Names) {

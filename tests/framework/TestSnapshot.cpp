@@ -2,6 +2,8 @@
 // generated UI font) onto the pixel canvas and written as PNG files for a person to look
 // at. The assertions check what must hold in the picture: order, clipping, alpha, text.
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -201,3 +203,26 @@ TEST_F(FSnapshotTest, TextSamplesOfTheGeneratedFont) {
 }
 
 }  // namespace
+
+// The drawing tests' game folder holds the built textures; a test that writes one there
+// changes its own game folder only, never the built content that every later test reads.
+TEST_F(FSnapshotTest, WritingAGameFolderTextureLeavesTheBuiltContentAsItWas) {
+    namespace fs = std::filesystem;
+    const fs::path Content = fs::path(ContentDir()) / "Textures";
+    fs::path Built;
+    for (const fs::directory_entry& E : fs::recursive_directory_iterator(Content))
+        if (E.is_regular_file() && E.path().extension() == ".png") {
+            Built = E.path();
+            break;
+        }
+    ASSERT_FALSE(Built.empty()) << "no texture in " << Content.string() << " (build the content target)";
+    const std::string Rel = "Textures/" + fs::relative(Built, Content).generic_string();
+    const std::vector<BYTE> Before = ReadGameBytes(Rel);
+    ASSERT_FALSE(Before.empty());
+
+    WriteGameFile(Rel, "not a png");
+    EXPECT_EQ(ReadGameFile(Rel), "not a png");
+    std::ifstream In(Built, std::ios::binary);
+    const std::vector<BYTE> After((std::istreambuf_iterator<char>(In)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(After, Before);
+}

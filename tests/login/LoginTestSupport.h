@@ -26,6 +26,7 @@ class FLoginTest : public FConsoleTest {
 protected:
     void SetUp() override {
         bKeepInGameRoot = 1;
+        bInGameRootMadeAgain = 1;
         FConsoleTest::SetUp();
         SavedLanguage = GLanguageType;
         SavedXMLUI = GIsUseXMLUI;
@@ -38,7 +39,7 @@ protected:
         LoadTexts();
         Net = Engine->NetworkHandler;
         ASSERT_NE(Net, nullptr);
-        RebuildRoot(LANG_Korean);
+        if (!bEachTestMakesRoot) RebuildRoot(LANG_Korean);
     }
     void TearDown() override {
         GLanguageType = SavedLanguage;
@@ -141,6 +142,9 @@ protected:
         return Out;
     }
 
+    // Set before SetUp by a fixture whose tests all make the root themselves (RebuildRoot)
+    // before they use it: SetUp then leaves start-up's root, made without game windows.
+    UBOOL bEachTestMakesRoot = 0;
     UQ5NetworkHandler* Net = nullptr;
     ZCAuthWnd* Auth = nullptr;
     ZCMessageWnd* Line = nullptr;

@@ -27,6 +27,7 @@ std::vector<BYTE> CreditWndPageBytes(const std::string& Name) {
 class CreditWndTest : public FLoginTest {
 protected:
     void SetUp() override {
+        bEachTestMakesRoot = 1;  // Prepare makes it, with the table and the audio file
         FLoginTest::SetUp();
         for (const char* Name : {"one", "two", "three"}) WriteGameBytes(std::string("Q5text/") + Name + ".htm", CreditWndPageBytes(Name));
         Audio = Engine->Audio;

@@ -44,6 +44,10 @@ void FVelpaneTest::WriteGameFile(const std::string& Rel, const std::string& Utf8
 void FVelpaneTest::WriteGameBytes(const std::string& Rel, const std::vector<BYTE>& Bytes) const {
     fs::path P = fs::path(GamePath(Rel));
     fs::create_directories(P.parent_path());
+    // A file linked to another (a fixture links the built content's textures) is replaced,
+    // never written into: the content must stay as built.
+    std::error_code Ec;
+    if (fs::hard_link_count(P, Ec) > 1 && !Ec) fs::remove(P, Ec);
     std::ofstream Out(P, std::ios::binary | std::ios::trunc);
     Out.write((const char*)Bytes.data(), (std::streamsize)Bytes.size());
 }

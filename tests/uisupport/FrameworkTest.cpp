@@ -63,7 +63,18 @@ void FFrameworkTest::CopyContent() {
     const fs::path From(ContentDir());
     const fs::path To(GameDir());
     std::error_code Ec;
-    fs::copy(From / "Textures", To / "Textures", fs::copy_options::recursive | fs::copy_options::overwrite_existing, Ec);
+    // The textures are linked rather than copied: a thousand copies, and their removal, were
+    // most of a drawing test's time. No test writes into a texture it did not make (the
+    // fixture's writers replace a linked file instead of writing into it), and a removed link
+    // leaves the content as it was. Where no link can be made (another file system), they are
+    // copied.
+    fs::copy(From / "Textures", To / "Textures",
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing | fs::copy_options::create_hard_links, Ec);
+    if (Ec) {
+        Ec.clear();
+        fs::copy(From / "Textures", To / "Textures", fs::copy_options::recursive | fs::copy_options::overwrite_existing,
+                 Ec);
+    }
     ASSERT_FALSE(Ec) << "copying " << (From / "Textures").string() << ": " << Ec.message();
     for (const char* Sub : {"System", "GameData"}) {
         for (const fs::directory_entry& E : fs::directory_iterator(From / Sub, Ec)) {

@@ -181,7 +181,13 @@ void FConsoleTest::SetUp() {
     Console->AddToRoot();
     GQ5Console = Console;
     Engine->Console = Console;
-    ASSERT_EQ(Console->Init(Engine), 1);
+    // A root that is taken down at once is made without its game windows (the XML-only
+    // mode's root): making them all is most of a test's time under the sanitizers.
+    const UBOOL bBareRoot = !bKeepInGameRoot || bInGameRootMadeAgain;
+    if (bBareRoot) GIsOnlyXMLUI = 1;
+    const INT bStarted = Console->Init(Engine);
+    if (bBareRoot) GIsOnlyXMLUI = 0;
+    ASSERT_EQ(bStarted, 1);
     if (!bKeepInGameRoot) {
         Console->DestroyInGameRootWnd();
         // Start-up enters the log-on state; the areas below the console count their state

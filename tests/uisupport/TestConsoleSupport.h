@@ -84,6 +84,10 @@ protected:
     // count those tests make; nor with the UI state start-up entered. The console's own
     // tests set this before SetUp.
     UBOOL bKeepInGameRoot = 0;
+    // Set before SetUp by fixtures that make the in-game root again at once, after giving it
+    // their language, font or texts: the root start-up makes is then made without its game
+    // windows, as the XML-only mode makes it, since it is taken down unseen.
+    UBOOL bInGameRootMadeAgain = 0;
 
     UEngine* Engine = nullptr;
     ZConsoleWnd* Console = nullptr;
