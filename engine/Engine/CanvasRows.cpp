@@ -10,6 +10,7 @@
 #include "CanvasRows.h"
 
 #include <cstring>
+#include <type_traits>
 
 #if defined(__x86_64__)
 #define CANVAS_ROWS_GROUPS 1
@@ -105,10 +106,25 @@ void BlendModulatedRect(FColor* Dest, INT DestPitch, const FColor* Src, INT SrcP
 #endif
 }
 
+static_assert(std::is_trivially_copyable_v<FColor>, "pixels are copied as bytes");
+
+void Fill(FColor* Dest, INT Count, FColor C) {
+    if (Count <= 0) return;
+    // A few pixels one by one, then the filled part copied onto what follows, doubling: the
+    // copies run at the memory's speed (a frame clears and fills whole surfaces).
+    const INT First = Min(Count, 16);
+    for (INT i = 0; i < First; i++) Dest[i] = C;
+    for (INT Done = First; Done < Count;) {
+        const INT Chunk = Min(Done, Count - Done);
+        std::memcpy(Dest + Done, Dest, (size_t)Chunk * sizeof(FColor));
+        Done += Chunk;
+    }
+}
+
 void BlendSolid(FColor* Dest, INT Count, FColor C) {
     if (C.A == 0 || Count <= 0) return;
     if (C.A == 255) {
-        for (INT i = 0; i < Count; i++) Dest[i] = C;
+        Fill(Dest, Count, C);
         return;
     }
 #if CANVAS_ROWS_GROUPS

@@ -20,6 +20,8 @@ void BlendModulated(FColor* Dest, const FColor* Src, INT Count, FColor M);
 void BlendModulatedRect(FColor* Dest, INT DestPitch, const FColor* Src, INT SrcPitch, INT Width, INT Height, FColor M);
 // C over each of Count pixels.
 void BlendSolid(FColor* Dest, INT Count, FColor C);
+// Count pixels set to C as it is (no blending): a whole surface cleared, an opaque fill.
+void Fill(FColor* Dest, INT Count, FColor C);
 // Whether groups of eight pixels are used where the processor has them (the default), or
 // groups of four everywhere (tests compare both); returns the previous choice.
 ENGINE_API UBOOL UseWideGroups(UBOOL bWide);

@@ -226,9 +226,7 @@ void UCanvas::Init(INT InSizeX, INT InSizeY, ECanvasMode InMode) {
     if (!GViewportCanvas) GViewportCanvas = this;
 }
 
-void UCanvas::Clear(FColor C) {
-    for (FColor& P : Pixels) P = C;
-}
+void UCanvas::Clear(FColor C) { CanvasRows::Fill(Pixels.GetData(), Pixels.Num(), C); }
 
 FColor UCanvas::GetPixel(INT X, INT Y) const {
     if (X < 0 || Y < 0 || X >= SizeX || Y >= SizeY || Pixels.Num() != SizeX * SizeY) return FColor(0, 0, 0, 0);

@@ -197,6 +197,21 @@ TEST_F(FCanvasRowsTest, RowDrawingGivesThePerPixelResult) {
         }
 }
 
+// Opaque fills and clears copy what they have filled onto the rest in growing pieces: every
+// count sets exactly its pixels, whatever piece the count ends in.
+TEST(FCanvasRowsFill, SetsExactlyTheCountedPixels) {
+    const FColor C(0x12, 0x34, 0x56, 0xFF), Before(1, 2, 3, 4);
+    for (INT Count : {0, 1, 15, 16, 17, 31, 32, 33, 100, 1000, 1024 * 768 + 3}) {
+        std::vector<FColor> P((size_t)Count + 2, Before);
+        CanvasRows::Fill(P.data() + 1, Count, C);
+        EXPECT_EQ(P.front(), Before) << Count;
+        EXPECT_EQ(P.back(), Before) << Count;
+        INT Set = 0;
+        for (INT i = 1; i <= Count; i++) Set += P[(size_t)i] == C ? 1 : 0;
+        EXPECT_EQ(Set, Count);
+    }
+}
+
 // Text: each glyph is its cell of the font page, modulated by the text colour; a box that
 // clips cuts the last glyph. The page's texels have every kind of alpha, as smoothed glyphs do.
 TEST_F(FCanvasRowsTest, GlyphsComeFromTheFontPageAsTheirCellsWould) {
