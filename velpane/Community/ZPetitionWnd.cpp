@@ -24,8 +24,8 @@ struct FPetitionPlace {
 };
 constexpr FPetitionPlace PetitionListPlace{8, 37, 294, 312};
 constexpr FPetitionPlace PetitionInputPlace{7, 357, 296, 17};
-constexpr FPetitionPlace PetitionCancelPlace{80, 383, 76, 23};
-constexpr FPetitionPlace PetitionFeedBackPlace{160, 383, 76, 23};
+constexpr FPetitionPlace PetitionLeftButtonPlace{80, 383, 76, 23};
+constexpr FPetitionPlace PetitionRightButtonPlace{160, 383, 76, 23};
 
 ZCButton* PetitionMakeButton(DWORD ID, INT Title, const FPetitionPlace& P) {
     ZCButton* Btn = new ZCButton(TEXT("Q5ui_vd3.button.btn1_normal"), TEXT("Q5ui_vd3.button.btn1_normalon"), 0);
@@ -53,31 +53,56 @@ void PetitionAddConversationLine(ZCTextListBox* List, const TCHAR* Text, DWORD C
 
 // ---- Creation ------------------------------------------------------------------------------
 
+FPetitionConversationParts PetitionBuildConversation(ZCWnd* Wnd, UTexture*& OutBack, DWORD TitleID, DWORD ListID,
+                                                     DWORD InputID, DWORD LeftID, INT LeftTitle, DWORD RightID,
+                                                     INT RightTitle) {
+    FPetitionConversationParts Parts;
+    const INT W = (INT)Wnd->m_Rect.Width;
+    OutBack = Wnd->LoadTexture(TEXT("Q5UI_vd3.PetitionWnd.petition2_back"), 1);
+
+    ZCFrameCtrl* Title = new ZCFrameCtrl(1, 0, 0);
+    Title->SetControlID(TitleID);
+    Title->SetPosition(0, 0, W, PetitionTitleHeight, 0, 0, 3);
+    Parts.Title = Wnd->AdoptChild(Title, ZWS_SHOW);
+
+    ZCTextListBox* List = new ZCTextListBox(ZCPetitionWnd::LIST_MAX_ROWS, ZCPetitionWnd::LIST_SHOWN_ROWS, 1,
+                                            ZCPetitionWnd::LIST_ROW_SPACING);
+    List->SetControlID(ListID);
+    List->SetAutoScroll(1);
+    List->SetPosition(PetitionListPlace.X, PetitionListPlace.Y, PetitionListPlace.W, PetitionListPlace.H, 0, 0, 3);
+    Parts.List = Wnd->AdoptChild(List, ZWS_NOHIT);
+
+    ZCEditBox* Input = new ZCEditBox(1, nullptr, 1, 0, 0, 0);
+    Input->SetControlID(InputID);
+    Input->SetLimitedCharNum(ZCPetitionWnd::INPUT_MAX_CHARS);
+    Input->SetPosition(PetitionInputPlace.X, PetitionInputPlace.Y, PetitionInputPlace.W, PetitionInputPlace.H, 0, 0, 3);
+    Parts.Input = Wnd->AdoptChild(Input, ZWS_SHOW);
+
+    Parts.Left = Wnd->AdoptChild(PetitionMakeButton(LeftID, LeftTitle, PetitionLeftButtonPlace), ZWS_SHOW);
+    Parts.Right = Wnd->AdoptChild(PetitionMakeButton(RightID, RightTitle, PetitionRightButtonPlace), ZWS_SHOW);
+    return Parts;
+}
+
+void PetitionPaintConversation(ZCWnd* Wnd, ZCGDevice* Device, UTexture* Back) {
+    const ZCRect& R = Wnd->m_Rect;
+    const INT W = (INT)R.Width, H = (INT)R.Height;
+    Device->SetClip(R.X, R.Y, R.Width, R.Height);
+    Device->SetOrigin(R.X, R.Y);
+    if (Back) Device->DrawTexture(0, PetitionTitleHeight, W, H - PetitionTitleHeight, 0, 0, W, H - PetitionTitleHeight, Back, 255);
+    Device->SetOrigin(0, 0);
+    Device->ReleaseClip();
+}
+
 INT ZCPetitionWnd::OnCreate() {
     guard(ZCPetitionWnd::OnCreate);
     ZCWnd::OnCreate();
-    const INT W = (INT)m_Rect.Width;
-    m_pBackTexture = LoadTexture(TEXT("Q5UI_vd3.PetitionWnd.petition2_back"), 1);
-
-    ZCFrameCtrl* Title = new ZCFrameCtrl(1, 0, 0);
-    Title->SetControlID(TITLE_ID);
-    Title->SetPosition(0, 0, W, PetitionTitleHeight, 0, 0, 3);
-    m_pFrameCtrl = AdoptChild(Title, ZWS_SHOW);
-
-    ZCTextListBox* List = new ZCTextListBox(LIST_MAX_ROWS, LIST_SHOWN_ROWS, 1, LIST_ROW_SPACING);
-    List->SetControlID(LIST_ID);
-    List->SetAutoScroll(1);
-    List->SetPosition(PetitionListPlace.X, PetitionListPlace.Y, PetitionListPlace.W, PetitionListPlace.H, 0, 0, 3);
-    m_pList = AdoptChild(List, ZWS_NOHIT);
-
-    ZCEditBox* Input = new ZCEditBox(1, nullptr, 1, 0, 0, 0);
-    Input->SetControlID(INPUT_ID);
-    Input->SetLimitedCharNum(INPUT_MAX_CHARS);
-    Input->SetPosition(PetitionInputPlace.X, PetitionInputPlace.Y, PetitionInputPlace.W, PetitionInputPlace.H, 0, 0, 3);
-    m_pInput = AdoptChild(Input, ZWS_SHOW);
-
-    m_pCancelBtn = AdoptChild(PetitionMakeButton(CANCEL_ID, STR_Cancel, PetitionCancelPlace), ZWS_SHOW);
-    m_pFeedBackBtn = AdoptChild(PetitionMakeButton(FEEDBACK_ID, STR_FeedBack, PetitionFeedBackPlace), ZWS_SHOW);
+    const FPetitionConversationParts Parts = PetitionBuildConversation(
+        this, m_pBackTexture, TITLE_ID, LIST_ID, INPUT_ID, CANCEL_ID, STR_Cancel, FEEDBACK_ID, STR_FeedBack);
+    m_pFrameCtrl = Parts.Title;
+    m_pList = Parts.List;
+    m_pInput = Parts.Input;
+    m_pCancelBtn = Parts.Left;
+    m_pFeedBackBtn = Parts.Right;
     // Feedback is possible only once the server has ended a petition.
     if (m_pFeedBackBtn) m_pFeedBackBtn->SetEnable(0);
 
@@ -165,14 +190,7 @@ void ZCPetitionWnd::DisableFeedBack() {
 INT ZCPetitionWnd::OnPaint(ZCGDevice* Device) {
     guard(ZCPetitionWnd::OnPaint);
     if (!Device) return 0;
-    const INT W = (INT)m_Rect.Width, H = (INT)m_Rect.Height;
-    Device->SetClip(m_Rect.X, m_Rect.Y, m_Rect.Width, m_Rect.Height);
-    Device->SetOrigin(m_Rect.X, m_Rect.Y);
-    if (m_pBackTexture)
-        Device->DrawTexture(0, PetitionTitleHeight, W, H - PetitionTitleHeight, 0, 0, W, H - PetitionTitleHeight,
-                            m_pBackTexture, 255);
-    Device->SetOrigin(0, 0);
-    Device->ReleaseClip();
+    PetitionPaintConversation(this, Device, m_pBackTexture);
     return 1;
     unguard;
 }

@@ -32,6 +32,8 @@ class ZCButton;
 class ZCComboBox;
 class ZCCheckBox;
 class ZCEditBox;
+class ZCFrameCtrl;
+class ZCGDevice;
 class ZCHtmlViewer;
 class ZCMultiEdit;
 class ZCTextListBox;
@@ -47,6 +49,23 @@ enum EPetitionChatType { PETCHAT_Player = 6, PETCHAT_GameMaster = 7 };
 // markers made line breaks (the console's GetNewLineString), in Color, unindented. Nothing
 // without a list or text.
 void PetitionAddConversationLine(ZCTextListBox* List, const TCHAR* Text, DWORD Color, INT ChatType);
+
+// The two conversation windows (the player's and the game master's) are laid out alike: a
+// title bar, the conversation list, the input line, and two buttons on one row below.
+struct FPetitionConversationParts {
+    ZCFrameCtrl* Title = nullptr;
+    ZCTextListBox* List = nullptr;
+    ZCEditBox* Input = nullptr;
+    ZCButton* Left = nullptr;
+    ZCButton* Right = nullptr;
+};
+// Makes Wnd's background texture and those parts, with the given control IDs and button titles
+// (system strings).
+FPetitionConversationParts PetitionBuildConversation(ZCWnd* Wnd, UTexture*& OutBack, DWORD TitleID, DWORD ListID,
+                                                     DWORD InputID, DWORD LeftID, INT LeftTitle, DWORD RightID,
+                                                     INT RightTitle);
+// The background below the title bar.
+void PetitionPaintConversation(ZCWnd* Wnd, ZCGDevice* Device, UTexture* Back);
 
 // ---- Request form -------------------------------------------------------------------------
 
