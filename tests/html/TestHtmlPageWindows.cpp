@@ -13,18 +13,6 @@ extern "C" INT VelpaneShowNPCPageText(const TCHAR* Html);
 
 namespace {
 
-// A UTF-16 page file with its byte-order mark whose combo box "page" holds Name: the form
-// value tells which page a viewer holds.
-std::vector<BYTE> HtmlPageWndBytes(const std::string& Name) {
-    const std::string Text = "<html><combobox var=page list=" + Name + " sel=" + Name + "></html>";
-    std::vector<BYTE> Out = {0xFF, 0xFE};
-    for (char C : Text) {
-        Out.push_back((BYTE)C);
-        Out.push_back(0);
-    }
-    return Out;
-}
-
 class HtmlPageWindowsTest : public FConsoleTest {
 protected:
     void SetUp() override {
@@ -42,7 +30,7 @@ protected:
         return V ? ToUtf8(V) : "";
     }
     void WritePage(const std::string& File, const std::string& Name) {
-        WriteGameBytes("Q5text/" + File, HtmlPageWndBytes(Name));
+        WriteGameBytes("Q5text/" + File, NamedPageBytes(Name));
     }
 };
 

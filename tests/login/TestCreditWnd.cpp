@@ -12,24 +12,12 @@
 
 namespace {
 
-// A UTF-16 page file with its byte-order mark whose combo box "page" holds Name: the form
-// value tells which page the viewer holds.
-std::vector<BYTE> CreditWndPageBytes(const std::string& Name) {
-    const std::string Text = "<html><combobox var=page list=" + Name + " sel=" + Name + "></html>";
-    std::vector<BYTE> Out = {0xFF, 0xFE};
-    for (char C : Text) {
-        Out.push_back((BYTE)C);
-        Out.push_back(0);
-    }
-    return Out;
-}
-
 class CreditWndTest : public FLoginTest {
 protected:
     void SetUp() override {
         bEachTestMakesRoot = 1;  // Prepare makes it, with the table and the audio file
         FLoginTest::SetUp();
-        for (const char* Name : {"one", "two", "three"}) WriteGameBytes(std::string("Q5text/") + Name + ".htm", CreditWndPageBytes(Name));
+        for (const char* Name : {"one", "two", "three"}) WriteGameBytes(std::string("Q5text/") + Name + ".htm", NamedPageBytes(Name));
         Audio = Engine->Audio;
         ASSERT_NE(Audio, nullptr);
     }
@@ -262,8 +250,8 @@ TEST_F(CreditWndTest, APageWithoutBackgroundKeepsThePreviousOne) {
 // Page names come from the game data: only a plain name in the pages folder opens; any
 // other is refused with a log line and an empty page shows (not the one before).
 TEST_F(CreditWndTest, PageNamesOutsideThePagesFolderAreRefused) {
-    WriteGameBytes("System/secret.htm", CreditWndPageBytes("secret"));
-    WriteGameBytes("Q5text/sub/deep.htm", CreditWndPageBytes("deep"));
+    WriteGameBytes("System/secret.htm", NamedPageBytes("secret"));
+    WriteGameBytes("Q5text/sub/deep.htm", NamedPageBytes("deep"));
     const struct {
         const TCHAR* File;
         const char* Page;

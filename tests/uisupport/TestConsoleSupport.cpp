@@ -248,6 +248,16 @@ void FConsoleTest::DestroyTopWnd(ZCHNTestWnd* Wnd) {
     delete Wnd;
 }
 
+std::vector<BYTE> NamedPageBytes(const std::string& Name) {
+    const std::string Text = "<html><combobox var=page list=" + Name + " sel=" + Name + "></html>";
+    std::vector<BYTE> Out = {0xFF, 0xFE};
+    for (char C : Text) {
+        Out.push_back((BYTE)C);
+        Out.push_back(0);
+    }
+    return Out;
+}
+
 std::string DescribeRequests(const UQ5NetworkHandler* Net) {
     std::string Out;
     if (!Net) return Out;

@@ -57,6 +57,9 @@ public:
 std::string DescribeRequests(const UQ5NetworkHandler* Net);
 // How many lines of the log history hold Part.
 INT CountLogLinesHolding(const char* Part);
+// A UTF-16 page file with its byte-order mark whose combo box "page" holds Name: the form
+// value tells which page a viewer holds.
+std::vector<BYTE> NamedPageBytes(const std::string& Name);
 
 // Makes a script object of "HNTestScripts.<ClassName>" with the given log tag.
 UUIScript* MakeTestScript(const TCHAR* ClassName, const std::string& Tag);
