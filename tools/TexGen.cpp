@@ -1,7 +1,7 @@
 // velpane-texgen: draws the interface's textures procedurally and writes them as PNG files
 // under a textures folder, one file per texture: <root>/<Pkg>/<Group>/<Name>.png.
 //
-//   velpane-texgen ROOT [LIST]
+//   velpane-texgen ROOT [LIST...]
 //
 // A few textures are drawn to measure (digit strips, the log-on background, the standard
 // buttons); every name in LIST (one dotted name a line, optionally followed by WxH; '#'
@@ -23,47 +23,10 @@
 #include <string>
 #include <vector>
 
+#include "TexGenDraw.h"
 #include "ToolPng.h"
 
 namespace {
-
-struct FRGBA {
-    int R, G, B, A;
-};
-
-std::string Lower(std::string S) {
-    for (char& C : S) C = (char)std::tolower((unsigned char)C);
-    return S;
-}
-
-bool Has(const std::string& LowerName, const char* Part) { return LowerName.find(Part) != std::string::npos; }
-
-uint32_t Hash(const std::string& S) {
-    uint32_t H = 2166136261u;
-    for (char C : S) H = (H ^ (uint8_t)std::tolower((unsigned char)C)) * 16777619u;
-    return H;
-}
-
-void Fill(FToolImage& I, int X, int Y, int W, int H, FRGBA C) {
-    for (int y = Y; y < Y + H; y++)
-        for (int x = X; x < X + W; x++) I.Set(x, y, (uint8_t)C.R, (uint8_t)C.G, (uint8_t)C.B, (uint8_t)C.A);
-}
-
-FRGBA Mix(FRGBA A, FRGBA B, double T) {
-    return {(int)(A.R + (B.R - A.R) * T), (int)(A.G + (B.G - A.G) * T), (int)(A.B + (B.B - A.B) * T),
-            (int)(A.A + (B.A - A.A) * T)};
-}
-
-void Gradient(FToolImage& I, FRGBA Top, FRGBA Bottom) {
-    for (int y = 0; y < I.Height; y++) Fill(I, 0, y, I.Width, 1, Mix(Top, Bottom, I.Height > 1 ? (double)y / (I.Height - 1) : 0));
-}
-
-void Frame(FToolImage& I, FRGBA Light, FRGBA Dark) {
-    Fill(I, 0, 0, I.Width, 1, Light);
-    Fill(I, 0, 0, 1, I.Height, Light);
-    Fill(I, 0, I.Height - 1, I.Width, 1, Dark);
-    Fill(I, I.Width - 1, 0, 1, I.Height, Dark);
-}
 
 // A 3x5 pixel alphabet for the digit strips: "0123456789.%/-:+".
 const char* const GDigitRows[16][5] = {
@@ -136,28 +99,6 @@ FToolImage Emblem(int Wide, int Tall) {
     return I;
 }
 
-enum EButtonState { BS_Normal, BS_Over, BS_Down, BS_Disabled };
-
-FToolImage Button(int W, int H, EButtonState S) {
-    FToolImage I(W, H);
-    FRGBA Top{96, 86, 66, 255}, Bottom{54, 46, 34, 255};
-    if (S == BS_Over) Top = {130, 116, 84, 255}, Bottom = {74, 64, 46, 255};
-    if (S == BS_Down) Top = {40, 34, 26, 255}, Bottom = {80, 70, 52, 255};
-    if (S == BS_Disabled) Top = {70, 70, 70, 255}, Bottom = {50, 50, 50, 255};
-    Gradient(I, Top, Bottom);
-    if (S == BS_Down) Frame(I, {20, 18, 14, 255}, {150, 136, 104, 255});
-    else Frame(I, {170, 154, 116, 255}, {24, 20, 16, 255});
-    return I;
-}
-
-FToolImage Background(int W, int H, uint32_t Seed) {
-    FToolImage I(W, H);
-    const int Tint = (int)(Seed % 24);
-    Gradient(I, {28 + Tint / 2, 30, 38 + Tint, 230}, {14, 16, 22 + Tint / 2, 230});
-    Frame(I, {120, 108, 84, 255}, {60, 54, 42, 255});
-    return I;
-}
-
 // The chat window's panel pieces stack on each other, so only the outer pieces have edges:
 // a translucent night-blue ground, a bronze rule along the top of the top band and of the
 // bottom panel, and side rules on every piece.
@@ -167,30 +108,6 @@ FToolImage ChatPanelPiece(int W, int H, bool bTopRule) {
     Fill(I, 0, 0, 1, H, {120, 108, 84, 200});
     Fill(I, W - 1, 0, 1, H, {60, 54, 42, 200});
     if (bTopRule) Fill(I, 0, 0, W, 1, {150, 132, 96, 230});
-    return I;
-}
-
-FToolImage Bar(int W, int H, uint32_t Seed, const std::string& L) {
-    FToolImage I(W, H);
-    FRGBA C{90 + (int)(Seed % 100), 90 + (int)((Seed >> 8) % 100), 90 + (int)((Seed >> 16) % 100), 255};
-    if (Has(L, "hp")) C = {190, 40, 40, 255};
-    else if (Has(L, "mp")) C = {40, 80, 200, 255};
-    else if (Has(L, "cp")) C = {200, 150, 40, 255};
-    else if (Has(L, "exp")) C = {140, 60, 170, 255};
-    if (Has(L, "back")) C = {30, 30, 30, 220};
-    Gradient(I, Mix(C, {255, 255, 255, 255}, 0.25), Mix(C, {0, 0, 0, 255}, 0.3));
-    return I;
-}
-
-FToolImage Icon(int W, int H, uint32_t Seed) {
-    FToolImage I(W, H);
-    FRGBA C{60 + (int)(Seed % 160), 60 + (int)((Seed >> 8) % 160), 60 + (int)((Seed >> 16) % 160), 255};
-    Gradient(I, Mix(C, {255, 255, 255, 255}, 0.3), Mix(C, {0, 0, 0, 255}, 0.4));
-    Frame(I, {220, 220, 200, 255}, {20, 20, 20, 255});
-    // A simple mark so icons tell apart: a diagonal or a dot pattern from the seed.
-    for (int k = 3; k < std::min(W, H) - 3; k++)
-        if ((Seed >> 24) & 1) I.Set(k, k, 255, 255, 255, 200);
-        else I.Set(k, H - 1 - k, 255, 255, 255, 200);
     return I;
 }
 
@@ -286,14 +203,6 @@ FToolImage SliderThumbPiece(int W, int H, int Part) {  // 0 top cap, 1 middle, 2
     I.Set(1, Inner, Edge.R, Edge.G, Edge.B, 255);
     I.Set(W - 2, Inner, Edge.R, Edge.G, Edge.B, 255);
     if (Part == 0) Fill(I, 2, Inner, W - 4, 1, {226, 210, 168, 255});
-    return I;
-}
-
-FToolImage Generic(int W, int H, uint32_t Seed) {
-    FToolImage I(W, H);
-    Gradient(I, {70, 66, 58, 220}, {40, 38, 34, 220});
-    Frame(I, {150, 140, 110, 255}, {30, 28, 24, 255});
-    (void)Seed;
     return I;
 }
 
@@ -564,6 +473,7 @@ FToolImage ByName(const std::string& Name, int W, int H) {
     const std::string L = Lower(Name);
     const std::string Leaf = L.substr(L.rfind('.') + 1);
     const uint32_t Seed = Hash(Name);
+    if (std::optional<FToolImage> Drawn = DrawByAreaDrawers(Name, W, H)) return std::move(*Drawn);
     if (L == "symbol.sandglass") return Sandglass(W > 0 ? W : 10, H > 0 ? H : 12);
     if (Has(L, ".listctrl.tab") && Leaf.size() >= 4 && Leaf[3] >= '1' && Leaf[3] <= '3')
         return ListHeaderPiece(W > 0 ? W : 8, H > 0 ? H : 19, Leaf[3] - '1', Has(Leaf, "down"), Has(Leaf, "over"));
@@ -685,7 +595,7 @@ bool Write(const std::string& Root, FNameTable& Names, const std::string& Dotted
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        fprintf(stderr, "usage: velpane-texgen ROOT [LIST]\n");
+        fprintf(stderr, "usage: velpane-texgen ROOT [LIST...]\n");
         return 2;
     }
     const std::string Root = argv[1];
@@ -820,10 +730,10 @@ int main(int argc, char** argv) {
             }
         Ok &= Write(Root, Names, Chosen ? "Q5UI_VD3.RadioCtrl.RadioButton2" : "Q5UI_VD3.RadioCtrl.RadioButton1", Radio, Done);
     }
-    if (argc >= 3) {
-        std::ifstream In(argv[2]);
+    for (int Arg = 2; Arg < argc; Arg++) {
+        std::ifstream In(argv[Arg]);
         if (!In) {
-            fprintf(stderr, "velpane-texgen: cannot read %s\n", argv[2]);
+            fprintf(stderr, "velpane-texgen: cannot read %s\n", argv[Arg]);
             return 1;
         }
         std::string Line;

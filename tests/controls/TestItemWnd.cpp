@@ -22,7 +22,7 @@
 
 namespace {
 
-// Our sample inventory: names and icons (tools/textures.txt draws the icons).
+// Our sample inventory: names and icons (tools/textures/common.txt lists the icons).
 const char* const GSampleItems[][2] = {
     {"Brass Sword", "Icon.Item.icon_brass_sword"},     {"Oak Staff", "Icon.Item.icon_oak_staff"},
     {"Leather Cap", "Icon.Item.icon_leather_cap"},     {"Iron Shield", "Icon.Item.icon_iron_shield"},

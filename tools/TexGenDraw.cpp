@@ -1,0 +1,110 @@
+// The drawing primitives of velpane-texgen and the rows through which an area's own file
+// (tools/TexGen<Area>.cpp) draws the names it knows better than the generic rules do.
+#include "TexGenDraw.h"
+
+#include <algorithm>
+#include <cctype>
+
+std::string Lower(std::string S) {
+    for (char& C : S) C = (char)std::tolower((unsigned char)C);
+    return S;
+}
+
+bool Has(const std::string& LowerName, const char* Part) { return LowerName.find(Part) != std::string::npos; }
+
+uint32_t Hash(const std::string& S) {
+    uint32_t H = 2166136261u;
+    for (char C : S) H = (H ^ (uint8_t)std::tolower((unsigned char)C)) * 16777619u;
+    return H;
+}
+
+void Fill(FToolImage& I, int X, int Y, int W, int H, FRGBA C) {
+    for (int y = Y; y < Y + H; y++)
+        for (int x = X; x < X + W; x++) I.Set(x, y, (uint8_t)C.R, (uint8_t)C.G, (uint8_t)C.B, (uint8_t)C.A);
+}
+
+FRGBA Mix(FRGBA A, FRGBA B, double T) {
+    return {(int)(A.R + (B.R - A.R) * T), (int)(A.G + (B.G - A.G) * T), (int)(A.B + (B.B - A.B) * T),
+            (int)(A.A + (B.A - A.A) * T)};
+}
+
+void Gradient(FToolImage& I, FRGBA Top, FRGBA Bottom) {
+    for (int y = 0; y < I.Height; y++) Fill(I, 0, y, I.Width, 1, Mix(Top, Bottom, I.Height > 1 ? (double)y / (I.Height - 1) : 0));
+}
+
+void Frame(FToolImage& I, FRGBA Light, FRGBA Dark) {
+    Fill(I, 0, 0, I.Width, 1, Light);
+    Fill(I, 0, 0, 1, I.Height, Light);
+    Fill(I, 0, I.Height - 1, I.Width, 1, Dark);
+    Fill(I, I.Width - 1, 0, 1, I.Height, Dark);
+}
+
+FToolImage Button(int W, int H, EButtonState S) {
+    FToolImage I(W, H);
+    FRGBA Top{96, 86, 66, 255}, Bottom{54, 46, 34, 255};
+    if (S == BS_Over) Top = {130, 116, 84, 255}, Bottom = {74, 64, 46, 255};
+    if (S == BS_Down) Top = {40, 34, 26, 255}, Bottom = {80, 70, 52, 255};
+    if (S == BS_Disabled) Top = {70, 70, 70, 255}, Bottom = {50, 50, 50, 255};
+    Gradient(I, Top, Bottom);
+    if (S == BS_Down) Frame(I, {20, 18, 14, 255}, {150, 136, 104, 255});
+    else Frame(I, {170, 154, 116, 255}, {24, 20, 16, 255});
+    return I;
+}
+
+FToolImage Background(int W, int H, uint32_t Seed) {
+    FToolImage I(W, H);
+    const int Tint = (int)(Seed % 24);
+    Gradient(I, {28 + Tint / 2, 30, 38 + Tint, 230}, {14, 16, 22 + Tint / 2, 230});
+    Frame(I, {120, 108, 84, 255}, {60, 54, 42, 255});
+    return I;
+}
+
+FToolImage Bar(int W, int H, uint32_t Seed, const std::string& L) {
+    FToolImage I(W, H);
+    FRGBA C{90 + (int)(Seed % 100), 90 + (int)((Seed >> 8) % 100), 90 + (int)((Seed >> 16) % 100), 255};
+    if (Has(L, "hp")) C = {190, 40, 40, 255};
+    else if (Has(L, "mp")) C = {40, 80, 200, 255};
+    else if (Has(L, "cp")) C = {200, 150, 40, 255};
+    else if (Has(L, "exp")) C = {140, 60, 170, 255};
+    if (Has(L, "back")) C = {30, 30, 30, 220};
+    Gradient(I, Mix(C, {255, 255, 255, 255}, 0.25), Mix(C, {0, 0, 0, 255}, 0.3));
+    return I;
+}
+
+FToolImage Icon(int W, int H, uint32_t Seed) {
+    FToolImage I(W, H);
+    FRGBA C{60 + (int)(Seed % 160), 60 + (int)((Seed >> 8) % 160), 60 + (int)((Seed >> 16) % 160), 255};
+    Gradient(I, Mix(C, {255, 255, 255, 255}, 0.3), Mix(C, {0, 0, 0, 255}, 0.4));
+    Frame(I, {220, 220, 200, 255}, {20, 20, 20, 255});
+    // A simple mark so icons tell apart: a diagonal or a dot pattern from the seed.
+    for (int k = 3; k < std::min(W, H) - 3; k++)
+        if ((Seed >> 24) & 1) I.Set(k, k, 255, 255, 255, 200);
+        else I.Set(k, H - 1 - k, 255, 255, 255, 200);
+    return I;
+}
+
+FToolImage Generic(int W, int H, uint32_t Seed) {
+    FToolImage I(W, H);
+    Gradient(I, {70, 66, 58, 220}, {40, 38, 34, 220});
+    Frame(I, {150, 140, 110, 255}, {30, 28, 24, 255});
+    (void)Seed;
+    return I;
+}
+
+namespace {
+FTexDrawerRow* GFirstTexDrawer = nullptr;
+FTexDrawerRow* GLastTexDrawer = nullptr;
+}  // namespace
+
+FTexDrawerRow::FTexDrawerRow(const char* InArea, FTexDrawer InDraw) : Area(InArea), Draw(InDraw) {
+    // Kept in registration order, so the order of the rows within one file is the order asked.
+    if (GLastTexDrawer) GLastTexDrawer->Next = this;
+    else GFirstTexDrawer = this;
+    GLastTexDrawer = this;
+}
+
+std::optional<FToolImage> DrawByAreaDrawers(const std::string& Name, int W, int H) {
+    for (const FTexDrawerRow* R = GFirstTexDrawer; R; R = R->Next)
+        if (std::optional<FToolImage> I = R->Draw(Name, W, H)) return I;
+    return std::nullopt;
+}

@@ -1,0 +1,47 @@
+// Drawing primitives shared by velpane-texgen's files, and the drawer rows of the game areas.
+//
+// An area that needs textures of its own look (item icons, map tiles, gauges) draws them in
+// tools/TexGen<Area>.cpp and registers one drawer there:
+//   TEXGEN_DRAWER(Items, &DrawItemsTexture);
+// A drawer gets the dotted name and the size asked for (0 when the list gives none) and
+// returns the picture, or nothing when the name is not one of its own. Drawers are asked
+// before the generic rules of TexGen.cpp; the names still come from the lists in
+// tools/textures/*.txt.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "ToolPng.h"
+
+struct FRGBA {
+    int R, G, B, A;
+};
+
+std::string Lower(std::string S);
+bool Has(const std::string& LowerName, const char* Part);
+uint32_t Hash(const std::string& S);
+void Fill(FToolImage& I, int X, int Y, int W, int H, FRGBA C);
+FRGBA Mix(FRGBA A, FRGBA B, double T);
+void Gradient(FToolImage& I, FRGBA Top, FRGBA Bottom);
+void Frame(FToolImage& I, FRGBA Light, FRGBA Dark);
+
+enum EButtonState { BS_Normal, BS_Over, BS_Down, BS_Disabled };
+
+FToolImage Button(int W, int H, EButtonState S);
+FToolImage Background(int W, int H, uint32_t Seed);
+FToolImage Bar(int W, int H, uint32_t Seed, const std::string& L);
+FToolImage Icon(int W, int H, uint32_t Seed);
+FToolImage Generic(int W, int H, uint32_t Seed);
+
+using FTexDrawer = std::optional<FToolImage> (*)(const std::string& Name, int W, int H);
+struct FTexDrawerRow {
+    FTexDrawerRow(const char* InArea, FTexDrawer InDraw);
+    const char* Area;
+    FTexDrawer Draw;
+    FTexDrawerRow* Next = nullptr;
+};
+std::optional<FToolImage> DrawByAreaDrawers(const std::string& Name, int W, int H);
+
+#define TEXGEN_DRAWER(Area, Draw) static const FTexDrawerRow GTexDrawerRow##Area(#Area, Draw)
