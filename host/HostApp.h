@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "HostIME.h"
+#include "HostLog.h"
 #include "HostInput.h"
 #include "HostOptions.h"
 #include "Scenario.h"
@@ -75,6 +76,7 @@ private:
     size_t NextEvent = 0;
     int ScreenshotsWritten = 0;
     int ScreenshotsFailed = 0;  // any makes the run end with exit code 1
+    FHostLog Log;               // errors logged make the run end with exit code 1 too
 
     UEngine* Engine = nullptr;
     UQ5ConsoleWnd* Console = nullptr;

@@ -44,10 +44,13 @@ protected:
         ASSERT_TRUE(std::filesystem::exists(Scenario))
             << "the build copies host/demo/" << ScenarioFile << " to " << Scenario;
     }
+    // The log goes to the test's own file and is read back after the run's output.
     FHostRun RunHost(const std::string& Args) const {
         FHostRun R;
-        const std::string Cmd = "cd '" + GameDir() + "' && '" + Host + "' --headless --content '" + Content + "' " + Args +
-                                " 2>&1";
+        const std::string Log = GamePath("host.log");
+        std::remove(Log.c_str());
+        const std::string Cmd = "cd '" + GameDir() + "' && '" + Host + "' --headless --log '" + Log + "' --content '" +
+                                Content + "' " + Args + " 2>&1";
         FILE* P = popen(Cmd.c_str(), "r");
         if (!P) return R;
         char Buf[4096];
@@ -55,6 +58,7 @@ protected:
         while ((N = fread(Buf, 1, sizeof(Buf), P)) > 0) R.Output.append(Buf, N);
         const int Status = pclose(P);
         R.ExitCode = WIFEXITED(Status) ? WEXITSTATUS(Status) : 128 + WTERMSIG(Status);
+        R.Output += ReadGameFile("host.log");
         return R;
     }
     FHostPicture Load(const std::string& Name) const {
