@@ -46,7 +46,9 @@ TEST_F(FConsoleTest, StartUpMakesTheRootAndTheXMLManagerAndSetsTheGlobals) {
     // Logged as an error, and never contradicted by a notice of windows built without one.
     const TArray<FString>& Lines = appLogHistory();
     for (INT i = 0; i < Lines.Num(); i++)
-        if (appStrstr(*Lines(i), TEXT("Initializing XMLUI failed"))) EXPECT_EQ(appLogHistoryEvents()(i), (INT)NAME_Error);
+        if (appStrstr(*Lines(i), TEXT("Initializing XMLUI failed"))) {
+            EXPECT_EQ(appLogHistoryEvents()(i), (INT)NAME_Error);
+        }
     EXPECT_FALSE(appLogContains(TEXT("with no error")));
 
     // A second start-up changes nothing.
