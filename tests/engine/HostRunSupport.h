@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -29,6 +30,61 @@ struct FHostPicture {
 struct FHostArea {
     INT X, Y, W, H;
 };
+
+// ---- What the pictures show (free functions: every host test may use them) ----
+
+inline FHostPicture LoadHostPicture(const std::string& Path) {
+    FHostPicture Pic;
+    FString Error;
+    EXPECT_TRUE(appLoadPNG(*appFromUTF8(Path), Pic.Width, Pic.Height, Pic.Pixels, Error)) << Path << ": " << appToUTF8(Error);
+    return Pic;
+}
+// Red + green + blue of a pixel.
+inline INT HostLight(uint32_t C) { return (INT)((C >> 16) & 0xFF) + (INT)((C >> 8) & 0xFF) + (INT)(C & 0xFF); }
+// Pixels of the area whose every colour channel is above Min: light text on a dark ground.
+inline INT HostLightPixels(const FHostPicture& P, FHostArea R, INT Min) {
+    INT N = 0;
+    for (INT Y = R.Y; Y < R.Y + R.H; Y++)
+        for (INT X = R.X; X < R.X + R.W; X++) {
+            const uint32_t C = P.At(X, Y);
+            N += ((C >> 16) & 0xFF) > (uint32_t)Min && ((C >> 8) & 0xFF) > (uint32_t)Min && (C & 0xFF) > (uint32_t)Min;
+        }
+    return N;
+}
+// The mean of HostLight over the area.
+inline double HostMeanLight(const FHostPicture& P, FHostArea R) {
+    double Sum = 0;
+    for (INT Y = R.Y; Y < R.Y + R.H; Y++)
+        for (INT X = R.X; X < R.X + R.W; X++) Sum += HostLight(P.At(X, Y));
+    return Sum / (R.W * R.H);
+}
+// The share of pixels that differ between two equally sized areas of one picture.
+inline double HostAreasDiffer(const FHostPicture& P, FHostArea A, FHostArea B) {
+    INT Diff = 0;
+    for (INT Y = 0; Y < A.H; Y++)
+        for (INT X = 0; X < A.W; X++) Diff += P.At(A.X + X, A.Y + Y) != P.At(B.X + X, B.Y + Y);
+    return (double)Diff / (A.W * A.H);
+}
+// Neighbouring pixels of a row in the area whose lights differ by more than Step: edges of
+// text or lines. An opaque window's bare ground has none; text behind a window that lets it
+// through leaves them even when faint.
+inline INT HostEdges(const FHostPicture& P, FHostArea R, INT Step) {
+    INT N = 0;
+    for (INT Y = R.Y; Y < R.Y + R.H; Y++)
+        for (INT X = R.X + 1; X < R.X + R.W; X++) N += std::abs(HostLight(P.At(X, Y)) - HostLight(P.At(X - 1, Y))) > Step;
+    return N;
+}
+// Rows from Y0 to Y1 where column X stands out as a line: it differs clearly from the
+// column three pixels to its left while the columns three to either side agree. A texture
+// repeated with an edge in it leaves such a line where the repeats meet.
+inline INT HostLineRows(const FHostPicture& P, INT X, INT Y0, INT Y1) {
+    INT N = 0;
+    for (INT Y = Y0; Y < Y1; Y++) {
+        const INT Here = HostLight(P.At(X, Y)), Left = HostLight(P.At(X - 3, Y)), Right = HostLight(P.At(X + 3, Y));
+        N += std::abs(Here - Left) > 40 && std::abs(Left - Right) < 12;
+    }
+    return N;
+}
 
 class FHostRunTest : public FVelpaneTest {
 protected:

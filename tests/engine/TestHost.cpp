@@ -13,6 +13,7 @@
 #include <vector>
 #include <string>
 
+#include "HostRunSupport.h"
 #include "TestSupport.h"
 #include "UnPNG.h"
 
@@ -387,6 +388,20 @@ TEST_F(HostSmoke, LogOnRoadReachesTheServerListOrStopsWhereTheServerSays) {
     // The screens of the accepted road.
     for (const char* Shot : {"logon-01-login.png", "logon-02-licence.png", "logon-04-serverlist.png"})
         CheckPicture(GamePath(Shot), 1024, 768);
+}
+
+// The licence window (545 x 425 at (239, 172)) is larger than its back texture, which is
+// drawn repeated: no line runs down the text where the repeats meet.
+TEST_F(HostSmoke, TheLicenceShowsNoSeamsWhereItsBackRepeats) {
+    WriteGameFile("licence.txt", "0.3 text tester\n0.4 key VK_TAB\n0.5 text velpane\n0.6 key VK_RETURN\n"
+                                 "1.0 screenshot " + GamePath("licence.png") + "\n1.1 quit\n");
+    FRun R = RunHost("--content '" + Content + "' --frames 40 --scenario '" + GamePath("licence.txt") + "'");
+    ASSERT_EQ(R.ExitCode, 0) << R.Output;
+    const FHostPicture Licence = LoadHostPicture(GamePath("licence.png"));
+    ASSERT_EQ(Licence.Width, 1024);
+    // The licence is up: its text runs across the window.
+    EXPECT_GT(HostLightPixels(Licence, {245, 210, 500, 20}, 180), 100);
+    for (INT X : {239 + 255, 239 + 256, 239 + 511, 239 + 512}) EXPECT_LT(HostLineRows(Licence, X, 180, 560), 20) << X;
 }
 
 }  // namespace

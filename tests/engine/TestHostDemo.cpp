@@ -183,6 +183,10 @@ TEST_F(HostDemo, JapaneseCandidateListShowsTheGameCandidateBox) {
     EXPECT_EQ(Changed(Start, Open, Beside), 0.0) << "the box is no wider than its candidates need";
     EXPECT_EQ(Changed(Start, Picked, UnderField), 0.0) << "the box closed after the pick";
     EXPECT_GT(Changed(Start, Picked, Field), 0.02);
+    // Its empty rows hide the log-on panel under them (a button and a line of text there).
+    const FHostArea EmptyRows{226, 254, 80, 48};
+    EXPECT_GT(Colours(Start, EmptyRows), 4u);
+    EXPECT_LE(Colours(Open, EmptyRows), 2u) << "the panel shows through the box";
 }
 
 // What the game hears of the simulated candidate list: opened, changed, closed by an empty
