@@ -314,6 +314,7 @@ void FHostApp::RunScenarioEvents(double Now, bool bAfterFrame) {
         // Input goes in before the frame; screenshots and quitting after it is drawn.
         if (bScreenshotOrQuit != bAfterFrame) return;
         NextEvent++;
+        if (WindowInput && WindowInput->Post(E)) continue;
         switch (E.Kind) {
             case FScenarioEvent::MouseMove: Input->MouseMove(E.X, E.Y); break;
             case FScenarioEvent::Click:
