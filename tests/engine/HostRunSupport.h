@@ -12,6 +12,7 @@
 
 #include "TestSupport.h"
 #include "UnPNG.h"
+#include "ZQ5Font.h"
 
 struct FHostRun {
     int ExitCode = -1;
@@ -123,6 +124,18 @@ protected:
         EXPECT_TRUE(appLoadPNG(*appFromUTF8(GamePath(Name)), Pic.Width, Pic.Height, Pic.Pixels, Error))
             << Name << ": " << appToUTF8(Error);
         return Pic;
+    }
+    // Whether the content's generated UI font draws the character: its CJK and Hangul
+    // glyphs come from fonts-nanum, which ./run installs, and a build without it has none.
+    bool ContentFontHas(char16_t Character) {
+        std::error_code Ec;
+        std::filesystem::create_directories(GamePath("System"), Ec);
+        std::filesystem::copy_file(Content + "/System/Normal.gly", GamePath("System/Normal.gly"),
+                                   std::filesystem::copy_options::overwrite_existing, Ec);
+        ZQ5Font* Font = ConstructObject<ZQ5Font>();
+        const bool bHas = Font->LoadFontFile(TEXT(""), TEXT("Normal.gly")) == 0 && Font->FindGlyph(Character);
+        Font->ConditionalDestroy();
+        return bHas;
     }
     // The share of the area's pixels that differ between two pictures.
     static double Changed(const FHostPicture& A, const FHostPicture& B, FHostArea R) {

@@ -167,6 +167,8 @@ TEST_F(HostDemo, WithoutDemoNothingIsBuiltAndBadDemoOrLayoutArgumentsAreClearErr
 // input method's candidate list opens the game's candidate box under the account field; a
 // picked candidate closes it and becomes the account's text.
 TEST_F(HostDemo, JapaneseCandidateListShowsTheGameCandidateBox) {
+    if (!ContentFontHas(u'\u65E5'))
+        GTEST_SKIP() << "the UI font has no CJK glyphs: it was generated without fonts-nanum (./run installs it)";
     const std::string ImeScenario = (fs::path(Scenario).parent_path() / "ime.scenario").string();
     ASSERT_TRUE(fs::exists(ImeScenario)) << "the build copies host/demo/ime.scenario to " << ImeScenario;
     const FHostRun R = RunHost("--demo --ime japanese --frames 200 --scenario '" + ImeScenario + "' --screenshot end.png");
