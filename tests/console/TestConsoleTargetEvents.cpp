@@ -23,6 +23,7 @@ namespace {
 class ZCTargetEventsTestWnd : public ZCHNTestWnd, public ZConsoleTargetStatus, public ZConsoleGMPanel {
 public:
     void SetLevelDiff(INT Value) override { LevelDiffs.push_back(Value); }
+    void ResizeBy(INT) override {}
     void SetNameBoxText(const TCHAR* Name) override { NameBox = ToUtf8(FString(Name)); }
     std::vector<INT> LevelDiffs;
     std::string NameBox;

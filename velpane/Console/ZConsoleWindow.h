@@ -673,8 +673,8 @@ public:
     void SetSiegeDate(INT Date);
     void EndSiegeAttackerList();
     void EndSiegeDefenderList();
-    // A running summon timer takes Current on its gauge; otherwise the window's list is
-    // emptied, the timer marked running and the gauge given Total and reset.
+    // The summon's life time: a started gauge moves to Current; otherwise the window empties
+    // its buffs and starts the gauge over Total.
     void SetSummonTime(INT Current, INT Total);
     // The pending tutorial events, one bit each (the mask is an engine console event).
     // AckTutorialEvent takes one bit (a value
