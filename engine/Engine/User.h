@@ -75,7 +75,7 @@ public:
     FString NickName;              // title
     INT ID = 0;                    // object id in the world
     INT Kind = 0;                  // third word: 0 player character, 1 NPC, 2 pet or summon
-    INT NpcID = 0;                 // for NPCs
+    INT NpcID = 0;                 // for NPCs: the class in the game data's NPC tables
     INT Level = 1;
     SQWORD Exp = 0;                // experience, 64-bit
     INT HP = 0, MaxHP = 0;
@@ -109,7 +109,6 @@ public:
     INT Stats[USTAT_Count] = {};   // EUserStat
     SWORD Fame = 0;                // two 16-bit values the character sheet lists last
     SWORD Recommendations = 0;
-    INT NpcClassID = 0;            // an NPC's class in the game data's NPC table
     INT BuilderLevel = 0;          // game-master level, 0 for players
     INT MeshType = 0;
     INT PrivateStoreState = PSS_None;
