@@ -63,6 +63,11 @@ public:
     // A stand-in window filed under Row of the in-game root (the root takes it down).
     ZCTargetEventsTestWnd* FileWnd(INT Row) {
         ZCConsole* Root = Console->GetInGameConsole();
+        // The row's own window (the target status window of the Status area) makes way.
+        if (ZCWnd* Own = Root->GetWnd(Row)) {
+            Root->UnRegisterChildWindow(Own->GetHandle());
+            delete Own;
+        }
         ZCTargetEventsTestWnd* W = Root->AdoptChild(new ZCTargetEventsTestWnd(), 0);
         EXPECT_EQ(Root->FileRowWnd(Row, W), 1) << Row;
         return W;

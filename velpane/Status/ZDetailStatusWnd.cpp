@@ -98,7 +98,7 @@ DWORD ZCDetailStatusWnd::GetNameColor(INT Rate) {
 
 INT ZCDetailStatusWnd::GaugeFill(INT Current, INT Maximum) {
     if (Maximum == 0) return 0;
-    return (INT)((DOUBLE)Current * GAUGE_WIDTH / (DOUBLE)Maximum);
+    return (INT)((DOUBLE)Current * (DOUBLE)GAUGE_WIDTH / (DOUBLE)Maximum);
 }
 
 INT ZCDetailStatusWnd::WeightBar(FLOAT P) {
@@ -139,7 +139,7 @@ void ZCDetailStatusWnd::DrawGauges(ZCGDevice* Device, const User& P) {
         else Device->DrawTexture(B.X, B.Y, Fill, 12, 0, 0, 8, 12, B.Tex, 255);
     }
     const DOUBLE Progress = GetExpProgress(P.Exp, P.Level);
-    INT ExpFill = (INT)(Progress * GAUGE_WIDTH);
+    INT ExpFill = (INT)(Progress * (DOUBLE)GAUGE_WIDTH);
     if (ExpFill > GAUGE_WIDTH) ExpFill = GAUGE_WIDTH;
     if (ExpFill >= 1) Device->DrawTexture(35, 87, ExpFill, 12, 0, 0, 8, 12, m_pExpBar, 255);
     const INT WeightFill = GaugeFill(P.Weight, P.MaxWeight);

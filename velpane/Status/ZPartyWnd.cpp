@@ -322,6 +322,8 @@ void ZCPartyWnd::ShowWindow() {
     guard(ZCPartyWnd::ShowWindow);
     ZCWnd::ShowWindow();
     Relayout();
+    // A party of no one shows nothing: its buff button alone would stand on the screen.
+    if (m_MemberCount == 0) HideWindow();
     unguard;
 }
 
@@ -348,7 +350,7 @@ void ZCPartyWnd::AddMember(Q5ParamStack* Stack) {
         m_MemberCount++;
         RaisePartyChanged();
         m_bInParty = 1;
-        Relayout();
+        ShowWindow();
         return;
     }
     unguard;

@@ -111,7 +111,7 @@ public:
     INT WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) override;  // 25
     INT OnCreate() override;                                          // 37
     INT OnDestroy() override;                                         // 38
-    // The framework's, then the layout.
+    // The framework's, then the layout; an empty party hides again.
     void ShowWindow() override;                                       // 72
     INT OnPaint(ZCGDevice* Device) override;                          // 89
     INT OnResizeWnd(INT Change) override;                             // 103
