@@ -344,7 +344,8 @@ public:
     TArray<FString> m_ClientChatLines;
 
     // ---- Player and target (stand-ins until the game windows arrive) ----
-    // The current target's record from the network handler's user table; null without one.
+    // The current target's record from the network handler's user table: the one of
+    // m_SelectedActorID, else the one of the character the target pawn shows; null without one.
     User* GetSelectedActor();
     INT m_SelectedActorID = 0;
     INT IsPKMode() const override;  // ZConsoleQueries.cpp

@@ -245,3 +245,35 @@ INT ZCPlayerStatusWnd::OnPaint(ZCGDevice* Device) {
     return 1;
     unguard;
 }
+
+// ==== The host's player panel ===================================================================
+
+namespace {
+// The player's panel that VelpaneShowPlayerStatus made; the reference answers null once the
+// window is gone.
+ZCWndRef GHostPlayerStatusWnd;
+}  // namespace
+
+// The host's way to have the player's own panel (its scenario command "playerstatus"): the
+// engine's class system makes the class, which nothing in the module makes. Made at first use
+// in the in-game root at (X, Y), 172 x 84, filed under "GamingState" and shown. 1 when shown;
+// 0 without a console or an in-game root.
+extern "C" DLL_EXPORT INT VelpaneShowPlayerStatus(INT X, INT Y) {
+    guard(VelpaneShowPlayerStatus);
+    ZCConsole* Root = GConsoleWnd ? GConsoleWnd->GetInGameConsole() : nullptr;
+    if (!Root) return 0;
+    ZCWnd* Panel = GHostPlayerStatusWnd.Get();
+    if (!Panel) {
+        UObject* Made = UObject::StaticConstructObject(ZCPlayerStatusWnd::StaticClass(), UObject::GetTransientPackage());
+        ZCPlayerStatusWnd* New = Cast<ZCPlayerStatusWnd>(Made);
+        if (!New) return 0;
+        New->SetPosition(X, Y, 172, ZCPlayerStatusWnd::PANEL_HEIGHT);
+        Panel = Root->AdoptChild(New, ZWS_SHOW | ZWS_STUCKABLE | ZWS_NOTRANSPARENCY);
+        if (!Panel) return 0;
+        GHostPlayerStatusWnd = ZCWndRef::To(Panel);
+        GConsoleWnd->RegisterUIState(Panel, TEXT("GamingState"));
+    }
+    Panel->ShowWindow();
+    return 1;
+    unguard;
+}
