@@ -164,8 +164,6 @@ INT ZCStatusBarCtrl::GetRegenWidth() const {
     return (INT)((DOUBLE)m_Rect.Width * m_RegenAmount / (DOUBLE)m_Maximum);
 }
 
-FString ZCStatusBarCtrl::FormatPoint(SQWORD Value) { return FString::Printf(TEXT("%d"), (INT)(DWORD)(QWORD)Value); }
-
 FString ZCStatusBarCtrl::FormatPercent() const {
     if (m_Maximum == m_Base) return FString();
     const DOUBLE Percent = (DOUBLE)(m_Current - m_Base) * 100.0 / (DOUBLE)(m_Maximum - m_Base);
@@ -195,15 +193,19 @@ INT ZCStatusBarCtrl::OnPaint(ZCGDevice* Device) {
         if (m_Caption.Len()) Device->DrawSpecialDigit(GDD_Number, CAPTION_X, TEXT_Y, TextColor, *m_Caption, 255);
         const INT Slash = ZCGDevice::GetDigitTextWidth(GDD_Number, TEXT("/"));
         Device->DrawSpecialDigit(GDD_Number, (INT)(Half - (DOUBLE)(Slash / 2)), TEXT_Y, TextColor, TEXT("/"), 255);
-        const FString Cur = FormatPoint(m_Current), Max = FormatPoint(m_Maximum);
-        const INT CurW = ZCGDevice::GetDigitTextWidth(GDD_Number, *Cur);
-        Device->DrawSpecialDigit(GDD_Number, (INT)(Half - (DOUBLE)CurW - 6.0 - 2.0), TEXT_Y, TextColor, *Cur, 255);
-        Device->DrawSpecialDigit(GDD_Number, (INT)(Half + 6.0 - 2.0), TEXT_Y, TextColor, *Max, 255);
+        // Into buffers of the frame: the gauge paints every frame.
+        TCHAR Cur[16], Max[16];
+        appSprintf(Cur, TEXT("%d"), (INT)(DWORD)(QWORD)m_Current);
+        appSprintf(Max, TEXT("%d"), (INT)(DWORD)(QWORD)m_Maximum);
+        const INT CurW = ZCGDevice::GetDigitTextWidth(GDD_Number, Cur);
+        Device->DrawSpecialDigit(GDD_Number, (INT)(Half - (DOUBLE)CurW - 6.0 - 2.0), TEXT_Y, TextColor, Cur, 255);
+        Device->DrawSpecialDigit(GDD_Number, (INT)(Half + 6.0 - 2.0), TEXT_Y, TextColor, Max, 255);
     } else if (m_Mode == MODE_Percent) {
-        const FString Text = FormatPercent();
-        if (Text.Len()) {
-            const INT TextW = ZCGDevice::GetDigitTextWidth(GDD_Number, *Text);
-            Device->DrawSpecialDigit(GDD_Number, (INT)(Half - (DOUBLE)(TextW / 2)), TEXT_Y, TextColor, *Text, 255);
+        if (m_Maximum != m_Base) {
+            TCHAR Text[48];
+            appSprintf(Text, TEXT("%.2f%s"), (DOUBLE)(m_Current - m_Base) * 100.0 / (DOUBLE)(m_Maximum - m_Base), TEXT("%"));
+            const INT TextW = ZCGDevice::GetDigitTextWidth(GDD_Number, Text);
+            Device->DrawSpecialDigit(GDD_Number, (INT)(Half - (DOUBLE)(TextW / 2)), TEXT_Y, TextColor, Text, 255);
         }
     }
     Device->SetOrigin(0, 0);

@@ -80,9 +80,8 @@ public:
     // The filled width and the extension's width for the control's current width.
     INT GetFillWidth() const;
     INT GetRegenWidth() const;
-    // The text of each mode: "%d" of the low 32 bits, "%.2f%%" of the percentage (empty when
-    // the span is empty).
-    static FString FormatPoint(SQWORD Value);
+    // The percent mode's text: "%.2f%%" of the percentage (empty when the span is empty).
+    // Point mode writes each value as "%d" of its low 32 bits.
     FString FormatPercent() const;
 
 private:

@@ -229,7 +229,7 @@ INT ZCPartyStatusWnd::OnPaint(ZCGDevice* Device) {
             if (Cur > Max) Cur = Max;
             Fill[Bar] = (INT)((SQWORD)D * Cur / Max);
         }
-        if (m_pNameCtrl) m_pNameCtrl->SetNameData(m_Name, 0, 2, STATUSCOLOR_Text);
+        ShowName(m_pNameCtrl, m_Name, 2, STATUSCOLOR_Text);
         UTexture* const Backs[3] = {m_pCPBack, m_pHPBack, m_pMPBack};
         UTexture* const Fills[3] = {m_pCPFill, m_pHPFill, m_pMPFill};
         const INT Ys[3] = {21, 28, 35};

@@ -148,7 +148,7 @@ INT ZCCreatureStatusWnd::OnPaint(ZCGDevice* Device) {
     ReadCreature();
     const INT B = m_BarWidth, F = FillHeight();
     auto Fill = [B](INT Cur, INT Max) { return Max == 0 ? 0 : (INT)((SQWORD)Cur * B / Max); };
-    if (m_Creature.Name.Len() && m_pNameCtrl) m_pNameCtrl->SetNameData(*m_Creature.Name, 0, 2, STATUSCOLOR_Text);
+    if (m_Creature.Name.Len()) ShowName(m_pNameCtrl, *m_Creature.Name, 2, STATUSCOLOR_Text);
     const INT HP = Fill(m_Creature.HP, m_Creature.MaxHP), MP = Fill(m_Creature.MP, m_Creature.MaxMP);
     Device->DrawTexture(16, 19, B, 5, 0, 0, 8, 6, m_pHPBack, 255);
     if (HP > 0) Device->DrawTexture(16, 19, HP, F, 0, 0, 8, 6, m_pHPFill, 255);

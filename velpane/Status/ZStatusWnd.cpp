@@ -52,6 +52,13 @@ void ZCStatusWnd::Reset() {
 
 void ZCStatusWnd::SetName(const TCHAR* Name) { ZConsoleRecordCopyText(m_Name, NAME_UNITS, Name); }
 
+void ZCStatusWnd::ShowName(ZCNameCtrl* Ctrl, const TCHAR* Text, INT Align, DWORD Color) {
+    if (!Ctrl) return;
+    if (!Text) Text = TEXT("");
+    if (Ctrl->m_Kind == 0 && Ctrl->m_Align == Align && Ctrl->m_Color == Color && appStrcmp(*Ctrl->m_Name, Text) == 0) return;
+    Ctrl->SetNameData(Text, 0, Align, Color);
+}
+
 INT ZCStatusWnd::ClampWidening(INT Extra, INT Max, INT Change) {
     if (Change > 0 && Extra < Max) return Extra + Change > Max ? Max - Extra : Change;
     if (Change < 0 && Extra > 0) return Extra + Change < 0 ? -Extra : Change;
@@ -223,7 +230,7 @@ INT ZCPlayerStatusWnd::OnPaint(ZCGDevice* Device) {
         const INT TW = ZCGDevice::GetDigitTextWidth(GDD_Number, Text);
         Device->DrawSpecialDigit(GDD_Number, B / 2 - TW / 2 + 12, 71, STATUSCOLOR_Text, Text, 255);
 
-        if (m_pNameCtrl) m_pNameCtrl->SetNameData(P->GetName(), 0, 1, STATUSCOLOR_Text);
+        ShowName(m_pNameCtrl, P->GetName(), 1, STATUSCOLOR_Text);
         appSprintf(Text, TEXT("%d"), P->Level);
         const INT Digits = appStrlen(Text);
         if (Digits <= 1) {

@@ -83,6 +83,9 @@ protected:
     INT WidenBy(INT Change);
     // Copies a name into the fixed field (cut to fit; null empties it).
     void SetName(const TCHAR* Name);
+    // A name control's text (kind 0) and colour, set only when it shows something else: the
+    // panels paint every frame, and setting lays out the control's tooltip again.
+    static void ShowName(ZCNameCtrl* Ctrl, const TCHAR* Text, INT Align, DWORD Color);
     // The console window and the player's record (null without them).
     static ZConsoleWnd* Console();
 
@@ -229,4 +232,7 @@ private:
     INT m_CachedNpcID = -1;
     TArray<FSkillIcon> m_NpcSkills;
     UBOOL m_bShowingNpcSkills = 0;  // the last paint drew the NPC's skills
+    // The player target whose rank the second line shows, and that rank (-1: none shown).
+    INT m_RankShownFor = 0;
+    INT m_RankShown = -1;
 };

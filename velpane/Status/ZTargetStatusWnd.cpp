@@ -287,11 +287,12 @@ INT ZCTargetStatusWnd::OnPaint(ZCGDevice* Device) {
         }
         if (C && C->m_pDataManager)
             if (ZCPartyMemberInfo* Member = C->m_pDataManager->GetPartyMemberInfoWithCreatureID(SelectedID))
-                if (Name1) Name1->SetNameData(*Member->GetName(), 0, 1, STATUSCOLOR_Text);
+                ShowName(Name1, *Member->GetName(), 1, STATUSCOLOR_Text);
     } else if (!Target) {
         if (const FQ5WorldObject* Object = C->GetStaticObjectByID(Actor->ObjectID)) {
-            if (Name1) Name1->SetNameData(*Object->Name, 0, 1, STATUSCOLOR_Text);
-            if (Name2) Name2->SetNameData(TEXT(""), 0, 1, STATUSCOLOR_Text);
+            ShowName(Name1, *Object->Name, 1, STATUSCOLOR_Text);
+            ShowName(Name2, TEXT(""), 1, STATUSCOLOR_Text);
+            m_RankShown = -1;
             if (Object->Kind == TargetStaticKindWithHP) DrawHPMP(Device, BarFill(B, Object->HP, Object->MaxHP), -1, 0);
         }
     } else {
@@ -306,12 +307,21 @@ INT ZCTargetStatusWnd::OnPaint(ZCGDevice* Device) {
         }
         const UBOOL bIsPlayer = Player && Player->ID == Target->ID;
         if (bMonster || bIsPlayer || bOwnPet || (bNpc && TargetNpcShowsHP(Target->NpcID))) {
-            if (Name1) Name1->SetNameData(Target->GetName(), 0, 1, GetTargetNameColor());
-            if (Name2) Name2->SetNameData(TEXT(""), 0, 1, STATUSCOLOR_Text);
+            ShowName(Name1, Target->GetName(), 1, GetTargetNameColor());
+            ShowName(Name2, TEXT(""), 1, STATUSCOLOR_Text);
+            m_RankShown = -1;
             DrawHPMP(Device, BarFill(B, Target->HP, Target->MaxHP), BarFill(B, Target->MP, Target->MaxMP), !bMonster);
         } else {
-            if (Name1) Name1->SetNameData(Target->GetName(), 0, 1, STATUSCOLOR_Text);
-            if (Name2) Name2->SetNameData(bNpc ? TEXT("") : *ZConsoleWnd::GetUserRankText(Target->Rank), 0, 1, STATUSCOLOR_Text);
+            ShowName(Name1, Target->GetName(), 1, STATUSCOLOR_Text);
+            if (bNpc) {
+                ShowName(Name2, TEXT(""), 1, STATUSCOLOR_Text);
+                m_RankShown = -1;
+            } else if (m_RankShownFor != Target->ID || m_RankShown != Target->Rank) {
+                // The rank's word is looked up again only when the target or its rank changes.
+                ShowName(Name2, *ZConsoleWnd::GetUserRankText(Target->Rank), 1, STATUSCOLOR_Text);
+                m_RankShownFor = Target->ID;
+                m_RankShown = Target->Rank;
+            }
         }
         if (m_bExpanded && bNpc) {
             CacheNpcSkills(Target->NpcID);
