@@ -44,7 +44,9 @@ protected:
     template <class T> T* AddWnd(T* Wnd, INT Row, INT X, INT Y, INT W, INT H, DWORD Style = ZWS_SHOW) {
         Wnd->SetPosition(X, Y, W, H);
         T* Adopted = Root()->AdoptChild(Wnd, Style);
-        if (Adopted && Row >= 0) EXPECT_EQ(Root()->FileRowWnd(Row, Adopted), 1) << Row;
+        if (Adopted && Row >= 0) {
+            EXPECT_EQ(Root()->FileRowWnd(Row, Adopted), 1) << Row;
+        }
         return Adopted;
     }
     // The player (500) with its record.

@@ -45,7 +45,9 @@ TEST_F(FStatusBarTest, ModesFillAndText) {
         SCOPED_TRACE(C.Case);
         C.Set(Bar);
         EXPECT_EQ(Bar->GetFillWidth(), C.Fill);
-        if (Bar->GetMode() == ZCStatusBarCtrl::MODE_Percent) EXPECT_EQ(ToUtf8(Bar->FormatPercent()), C.Text);
+        if (Bar->GetMode() == ZCStatusBarCtrl::MODE_Percent) {
+            EXPECT_EQ(ToUtf8(Bar->FormatPercent()), C.Text);
+        }
         Paint();
         std::vector<std::string> Fills = TextureDraws(ZCObject::LoadTexture(TEXT("Q5UI_VD3.PlayerStatusWnd.ps_hpbar"), 0));
         EXPECT_EQ(Fills, C.Fill > 0 ? std::vector<std::string>{"10,20," + std::to_string(C.Fill) + ",12"}
