@@ -28,14 +28,24 @@
 
 namespace {
 
-// A 3x5 pixel alphabet for the digit strips: "0123456789.%/-:+".
-const char* const GDigitRows[16][5] = {
+// A 3x5 pixel alphabet for the digit strips: "0123456789.%/-:+", then the capitals A-Z.
+constexpr int GDigitCells = 42;
+const char* const GDigitRows[GDigitCells][5] = {
     {"###", "#.#", "#.#", "#.#", "###"}, {".#.", "##.", ".#.", ".#.", "###"}, {"###", "..#", "###", "#..", "###"},
     {"###", "..#", "###", "..#", "###"}, {"#.#", "#.#", "###", "..#", "..#"}, {"###", "#..", "###", "..#", "###"},
     {"###", "#..", "###", "#.#", "###"}, {"###", "..#", ".#.", ".#.", ".#."}, {"###", "#.#", "###", "#.#", "###"},
     {"###", "#.#", "###", "..#", "###"}, {"...", "...", "...", "...", ".#."}, {"#.#", "..#", ".#.", "#..", "#.#"},
     {"..#", "..#", ".#.", "#..", "#.."}, {"...", "...", "###", "...", "..."}, {"...", ".#.", "...", ".#.", "..."},
     {"...", ".#.", "###", ".#.", "..."},
+    {".#.", "#.#", "###", "#.#", "#.#"}, {"##.", "#.#", "##.", "#.#", "##."}, {".##", "#..", "#..", "#..", ".##"},
+    {"##.", "#.#", "#.#", "#.#", "##."}, {"###", "#..", "##.", "#..", "###"}, {"###", "#..", "##.", "#..", "#.."},
+    {".##", "#..", "#.#", "#.#", ".##"}, {"#.#", "#.#", "###", "#.#", "#.#"}, {"###", ".#.", ".#.", ".#.", "###"},
+    {"..#", "..#", "..#", "#.#", ".#."}, {"#.#", "#.#", "##.", "#.#", "#.#"}, {"#..", "#..", "#..", "#..", "###"},
+    {"#.#", "###", "###", "#.#", "#.#"}, {"##.", "#.#", "#.#", "#.#", "#.#"}, {".#.", "#.#", "#.#", "#.#", ".#."},
+    {"##.", "#.#", "##.", "#..", "#.."}, {".#.", "#.#", "#.#", ".#.", "..#"}, {"##.", "#.#", "##.", "#.#", "#.#"},
+    {".##", "#..", ".#.", "..#", "##."}, {"###", ".#.", ".#.", ".#.", ".#."}, {"#.#", "#.#", "#.#", "#.#", "###"},
+    {"#.#", "#.#", "#.#", "#.#", ".#."}, {"#.#", "#.#", "###", "###", "#.#"}, {"#.#", "#.#", ".#.", "#.#", "#.#"},
+    {"#.#", "#.#", ".#.", ".#.", ".#."}, {"###", "..#", ".#.", "#..", "###"},
 };
 
 // The same characters 5 x 7, for cells from 6 x 8 on: the 3 x 5 forms blown up look coarse
@@ -52,16 +62,18 @@ const char* const GDigitRows57[16][7] = {
 };
 
 FToolImage DigitStrip(int CellW, int CellH) {
-    FToolImage I(CellW * 16, CellH);
+    FToolImage I(CellW * GDigitCells, CellH);
+    // Digits and signs in 5 x 7 where the cell has room; letters keep their 3 x 5 forms.
     const bool bLarge = CellW >= 6 && CellH >= 8;
-    const int Cols = bLarge ? 5 : 3, Rows = bLarge ? 7 : 5;
-    const int Scale = std::max(1, std::min(CellW / Cols, CellH / Rows));
-    const int GW = Cols * Scale, GH = Rows * Scale;
-    for (int c = 0; c < 16; c++) {
+    for (int c = 0; c < GDigitCells; c++) {
+        const bool bFive = bLarge && c < 16;
+        const int Cols = bFive ? 5 : 3, Rows = bFive ? 7 : 5;
+        const int Scale = bFive ? std::max(1, std::min(CellW / Cols, CellH / Rows)) : std::max(1, std::min(CellW / 4, CellH / 6));
+        const int GW = Cols * Scale, GH = Rows * Scale;
         const int OX = c * CellW + (CellW - GW) / 2, OY = (CellH - GH) / 2;
         for (int r = 0; r < Rows; r++)
             for (int k = 0; k < Cols; k++)
-                if ((bLarge ? GDigitRows57[c][r][k] : GDigitRows[c][r][k]) == '#')
+                if ((bFive ? GDigitRows57[c][r][k] : GDigitRows[c][r][k]) == '#')
                     Fill(I, OX + k * Scale, OY + r * Scale, Scale, Scale, {255, 255, 255, 255});
     }
     return I;
