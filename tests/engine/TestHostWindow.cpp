@@ -24,7 +24,11 @@ TEST_F(HostWindow, TypingAndClickingThroughTheWindowLogOn) {
     WriteGameFile("window.scenario",
                   "0.3 text tester\n0.4 key VK_TAB\n0.5 text velpane\n0.7 key VK_RETURN\n"
                   "1.6 screenshot window-licence.png\n1.8 click 473 579\n2.4 screenshot window-warning.png\n2.5 quit\n");
-    const std::string Cmd = "cd '" + GameDir() + "' && xvfb-run -a -s '-screen 0 1280x1024x24' '" + Host +
+    // The window system's libraries that SDL loads (D-Bus, the X server's drivers) keep some
+    // memory to the end of the process: in a sanitizer build this run does not count leaks
+    // (the headless host tests count the interface's).
+    const std::string Cmd = "cd '" + GameDir() + "' && ASAN_OPTIONS=\"${ASAN_OPTIONS:-}:detect_leaks=0\" " +
+                            "xvfb-run -a -s '-screen 0 1280x1024x24' '" + Host +
                             "' --log host.log --content '" + Content + "' --frames 600 --scenario window.scenario 2>&1";
     FILE* P = popen(Cmd.c_str(), "r");
     ASSERT_NE(P, nullptr);
