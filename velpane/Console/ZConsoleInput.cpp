@@ -17,6 +17,7 @@
 // state; a command that declines the key lets the lookup go on.
 #include "ZConsoleWindow.h"
 #include "ZConsole.h"
+#include "ZConsoleLogonWnds.h"
 
 #include "EngineGlobals.h"
 #include "Imm32.h"
@@ -69,10 +70,12 @@ INT ZConsoleWnd::HookShortCutKey(UINT Msg, WPARAM WParam, LPARAM LParam) {
                 DWORD Conversion = 0, Sentence = 0;
                 if (Context && ImmGetConversionStatus(Context, &Conversion, &Sentence) && Conversion != 0)
                     ImmSetConversionStatus(Context, 0, 0);
-            } else if (Context && GetInGameConsole() && GetInGameConsole()->GetWnd(CWND_Chat)) {
+            } else if (GetInGameConsole() && GetInGameConsole()->GetWnd(CWND_Chat)) {
                 // The mode the player chose is remembered for the chat window's edit box,
                 // which then takes the focus when it is shown without it.
-                ImmGetConversionStatus(Context, &m_ChatIMEConversion, &m_ChatIMESentence);
+                if (Context) ImmGetConversionStatus(Context, &m_ChatIMEConversion, &m_ChatIMESentence);
+                ZCWnd* Edit = GetChatEditBox();
+                if (Edit && Edit->IsShowWindow() && !Edit->HasFocus()) Edit->SetFocus();
             }
             if (Context) ImmReleaseContext(GGameWindowHandle, Context);
             return 0;
@@ -95,12 +98,15 @@ INT ZConsoleWnd::HandleKeyboardInput(INT Key, LPARAM LParam) {
         ZCWnd* Focused = ZCWnd::GetFocusedWnd();
         if (State == TEXT("GAMINGSTATE") || State == TEXT("OLYMPIADOBSERVERSTATE")) {
             if (ConsoleInputIsShownTextWnd(Focused)) return 0;
-            // Typing starts a chat line: the chat edit box would take the focus and the key.
-            if (!GIsEnterChatting) return 0;
+            // Typing starts a chat line: the chat edit box takes the focus, and the key.
+            if (!GIsEnterChatting) {
+                if (ZCWnd* Edit = GetChatEditBox()) Edit->SetFocus();
+                return 0;
+            }
         } else if (State == TEXT("LOGINSTATE")) {
             if (ConsoleInputIsShownTextWnd(Focused)) return 0;
-            // The log-on box's first edit box would take the focus here; the log-on box is
-            // not part of this interface, so the bindings are looked up at once.
+            // Typing on the log-on screen goes to the account box; the bindings still run.
+            if (ZConsoleAuthBox* Auth = GetAuthBox()) Auth->FocusAccount();
         }
     }
     if (ConsoleInputHeld(VK_SHIFT)) {
@@ -118,6 +124,12 @@ INT ZConsoleWnd::HandleKeyboardInput(INT Key, LPARAM LParam) {
     if (!Binding.Command.IsEmpty() && ExecuteShortcutCommand(Binding)) return 1;
     return 0;
     unguard;
+}
+
+ZCWnd* ZConsoleWnd::GetChatEditBox() const {
+    ZCConsole* Root = GetInGameConsole();
+    ZConsoleChatWindow* Chat = Root ? Root->GetChatWindow() : nullptr;
+    return Chat ? Chat->GetChatEditWnd() : nullptr;
 }
 
 void ZConsoleWnd::PickLobbyCharacter() {

@@ -337,9 +337,10 @@ public:
     // line of the chat window (routing value 0) in the message's own colour (Color is not
     // used), then its sound and voice.
     void AddSystemMessage(INT Index, DWORD Color) override;
-    // A client line of the chat window (system chat type), in Color; empty texts are dropped.
+    // A client line of the chat window (system chat type, routing value 5), in Color; empty
+    // texts are dropped.
     void AddClientChatMessage(const TCHAR* Text, DWORD Color);
-    // What the message list and the chat window would show, until those windows exist.
+    // The system-message and client lines given, in order (with or without a chat window).
     TArray<FString> m_SystemMessageLines;
     TArray<FString> m_ClientChatLines;
 
@@ -945,6 +946,8 @@ public:
     // current state and the binding of every state (table in ZConsoleInput.cpp). 1 when a
     // command took the key.
     INT HandleKeyboardInput(INT Key, LPARAM LParam);
+    // The chat window's input line; null without a chat window.
+    ZCWnd* GetChatEditBox() const;
     // The chat input mode read from the game window's input context when an input-method
     // message comes while no text field has the focus and chat entry is off.
     DWORD m_ChatIMEConversion = 0;

@@ -618,3 +618,7 @@ void ZCLoginServerWnd::SetServerTime(INT Key, INT Value) {
 void ZCLoginServerWnd::SetServerMask(const BYTE* Mask) {
     if (m_pSelect) m_pSelect->SetServerMask(Mask);
 }
+
+void ZCLoginServerWnd::PressOKButton() {
+    if (IsShowWindow() && m_pSelect && m_pSelect->IsShowWindow()) m_pSelect->OnOKBtnClick();
+}
