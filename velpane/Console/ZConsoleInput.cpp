@@ -17,6 +17,7 @@
 // state; a command that declines the key lets the lookup go on.
 #include "ZConsoleWindow.h"
 #include "ZConsole.h"
+#include "ZConsoleLobbyTargets.h"
 #include "ZConsoleLogonWnds.h"
 
 #include "EngineGlobals.h"
@@ -136,12 +137,18 @@ void ZConsoleWnd::PickLobbyCharacter() {
     guard(ZConsoleWnd::PickLobbyCharacter);
     APawn* Pawn = m_Engine ? Cast<APawn>((UObject*)m_Engine->HitActor) : nullptr;
     if (!Pawn) return;
-    // Any pawn clicked clears the message line (the lobby's dialog box, hidden here as well,
-    // is not part of this interface).
+    // Any pawn clicked clears the message line and puts the lobby's question away.
     ShowLoginMessage(TEXT(""));
+    ZCConsole* Root = GetInGameConsole();
+    ZCLobbyTarget* Lobby = Root ? dynamic_cast<ZCLobbyTarget*>(Root->GetWnd(CWND_Lobby)) : nullptr;
+    if (Lobby) Lobby->HideDialog();
     if (!Pawn->bLobbyCharacter) return;
     const INT Index = Pawn->LobbyCharacterIndex;
-    if (Index != m_LobbyPickedCharacter) {
+    // The lobby's character list takes the pick; without a lobby the last pick stands for
+    // its selection.
+    const INT Before = Lobby ? Lobby->GetSelectedCharacter() : m_LobbyPickedCharacter;
+    if (Lobby) Lobby->SelectCharacter(Index);
+    if (Index != Before) {
         m_LobbyPickedCharacter = Index;
         SelectedCharacterNum(Index);
         return;

@@ -33,6 +33,10 @@ public:
     virtual void GameStart() = 0;
     // A character picked in the scene (its index in the list).
     virtual void SelectCharacter(INT Index) = 0;
+    // The selected character's index; -1 none.
+    virtual INT GetSelectedCharacter() const = 0;
+    // The lobby's question dialog (delete, restore) goes away unanswered.
+    virtual void HideDialog() = 0;
     // Forgets the pawns without destroying them, before the lobby level is loaded again.
     virtual void ClearPawnLinks() = 0;
 
