@@ -288,6 +288,14 @@ public:
     virtual void LoadPageFile(const TCHAR* FileName) = 0;
 };
 
+// The tutorial's page window (row CWND_TutorialViewer): a page text the server sent. The
+// tutorial window implements it.
+class ZConsoleTutorialViewer {
+public:
+    virtual ~ZConsoleTutorialViewer() = default;
+    virtual void LoadTutorialPage(const TCHAR* Text) = 0;
+};
+
 // What the console window, the log-on screen and the credits page viewer ask of the credits
 // window (row CWND_Credit). The credits window implements it.
 class ZConsoleCreditWindow {
