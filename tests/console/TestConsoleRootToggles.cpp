@@ -125,6 +125,19 @@ TEST_F(FConsoleRootTogglesTest, TheMainWindowOpensOnTheAskedTabWithItsTitle) {
     EXPECT_EQ(Main->GetFrameCtrl()->m_TitleIndex, 439);
 }
 
+// The console's minimap event reaches the scripts through the root, with the seven-signs
+// status.
+TEST_F(FConsoleRootTogglesTest, TheMinimapEventCarriesTheSevenSignsStatus) {
+    UUIScript* Script = MakeTestScript(TEXT("RecordScript"), "S");
+    Console->RegisterUIEvent(67, Script);
+    EventLog().clear();
+    Console->ShowMinimapWnd(3);
+    std::vector<std::string> Heard;
+    for (const std::string& L : EventLog())
+        if (L.rfind("S:OnEventWithStr", 0) == 0) Heard.push_back(L);
+    EXPECT_EQ(Heard, (std::vector<std::string>{"S:OnEventWithStr(67,SSQStatus=3)"}));
+}
+
 // The balloon clock is the root's timer; any other timer id is answered as handled.
 TEST_F(FConsoleRootTogglesTest, TheRootAnswersEveryTimerAsHandled) {
     const INT Before = Root()->GetSecondCount();

@@ -5,8 +5,8 @@
 //
 // The community board is reached through ZConsoleBoardWindow and the tutorial viewer through
 // ZConsoleTutorialViewer; the notice buttons are the root's effect buttons. The interface
-// holds none of the other windows these events address (zone title, minimap, calculator,
-// viewers, item and skill windows): each of those events checks what it is given and changes
+// holds none of the other windows these events address (zone title, calculator, viewers,
+// item and skill windows): each of those events checks what it is given and changes
 // what the console itself holds.
 #include "UnParamStack.h"
 #include "ZButton.h"
@@ -115,8 +115,10 @@ void ZConsoleWnd::ShowZoneTitle(const TCHAR* Title1, const TCHAR* Title2, const 
     (void)Title1, (void)Title2, (void)Title3;
 }
 
-// The minimap is the in-game root window's; there is none to show.
-void ZConsoleWnd::ShowMinimapWnd(INT Value) { (void)Value; }
+// The in-game root raises the minimap's UI event with the value (the seven-signs status).
+void ZConsoleWnd::ShowMinimapWnd(INT Value) {
+    if (ZCConsole* Root = GetInGameConsole()) Root->ShowMinimapWnd(Value);
+}
 
 // Item 4393 would open the calculator window and focus its input field; there is none.
 void ZConsoleWnd::OnUseCalculatorItem(INT ItemClassID) { (void)ItemClassID; }
