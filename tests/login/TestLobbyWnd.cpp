@@ -275,6 +275,22 @@ TEST_F(FLobbyWndTest, EnterStartsLikeTheStartButton) {
     EXPECT_EQ(Engine->Audio->Calls.Num() > 0 ? ToUtf8(Engine->Audio->Calls.Last()) : std::string(), "StopVoice(1.50, 0)");
 }
 
+// Enter in the lobby scene, which no window takes, starts the selected character through the
+// lobby.
+TEST_F(FLobbyWndTest, EnterInTheLobbySceneStartsTheSelectedCharacter) {
+    Console->SetState(4);
+    Console->SetUIState(TEXT("CharacterSelectState"));
+    Add({LobbyChar("Ana")});
+    List->SelectCharacter(0);
+    ASSERT_EQ(List->GetSelectedIndex(), 0);
+    if (ZCWnd* Focused = ZCWnd::GetFocusedWnd()) Focused->KillFocus();
+    TakeRequests();
+    EXPECT_EQ(Console->DispatchWndMsg(WM_KEYDOWN, 13, 0), 1);
+    const std::vector<std::string> Requests = TakeRequests();
+    ASSERT_EQ(Requests.size(), 1u);
+    EXPECT_EQ(Requests[0].rfind("NetGameStart(0,", 0), 0u) << Requests[0];
+}
+
 TEST_F(FLobbyWndTest, ShowingTheLobbyClearsTheSelection) {
     Add({LobbyChar("Ana", "L"), LobbyChar("Bo")});
     ASSERT_EQ(List->GetSelectedIndex(), 0);

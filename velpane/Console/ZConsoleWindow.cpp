@@ -4,6 +4,7 @@
 #include "ZConsoleWindow.h"
 #include "ZDataManager.h"
 #include "ZConsole.h"
+#include "ZConsoleLobbyTargets.h"
 
 #include <chrono>
 #include "ZCoolTimeIcon.h"
@@ -433,14 +434,18 @@ LRESULT ZConsoleWnd::DispatchWndMsgX(UINT Msg, WPARAM WParam, LPARAM LParam) {
         case CONSOLESTATE_Lobby:
             if (Result) return Result;
             // The clicks and Enter are the lobby's: a left click picks the character under
-            // the cursor. Enter starts the selected character through the lobby window,
-            // which this interface does not have: the key is taken and nothing starts.
+            // the cursor; Enter starts the selected character through the lobby window.
             if (Msg == WM_LBUTTONDOWN) {
                 PickLobbyCharacter();
                 return 1;
             }
             if (Msg == WM_RBUTTONDOWN) return 1;
-            if (Msg == WM_KEYDOWN && WParam == VK_RETURN) return 1;
+            if (Msg == WM_KEYDOWN && WParam == VK_RETURN) {
+                ZCConsole* Root = GetInGameConsole();
+                if (ZCLobbyTarget* Lobby = Root ? dynamic_cast<ZCLobbyTarget*>(Root->GetWnd(CWND_Lobby)) : nullptr)
+                    Lobby->GameStart();
+                return 1;
+            }
             return 0;
         default: return Result;
     }
