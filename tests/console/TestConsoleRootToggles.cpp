@@ -138,6 +138,17 @@ TEST_F(FConsoleRootTogglesTest, TheMinimapEventCarriesTheSevenSignsStatus) {
     EXPECT_EQ(Heard, (std::vector<std::string>{"S:OnEventWithStr(67,SSQStatus=3)"}));
 }
 
+// The console's observer events show and hide the root's observer window.
+TEST_F(FConsoleRootTogglesTest, ObserverEventsShowAndHideTheObserverWindow) {
+    ZCWnd* Observer = RowWnd(CWND_Observer);
+    ASSERT_NE(Observer, nullptr);
+    Observer->HideWindow();
+    Console->ShowObserverWnd();
+    EXPECT_TRUE(Observer->IsShowWindow());
+    Console->HideObserverWnd();
+    EXPECT_FALSE(Observer->IsShowWindow());
+}
+
 // The balloon clock is the root's timer; any other timer id is answered as handled.
 TEST_F(FConsoleRootTogglesTest, TheRootAnswersEveryTimerAsHandled) {
     const INT Before = Root()->GetSecondCount();

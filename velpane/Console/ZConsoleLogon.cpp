@@ -263,9 +263,14 @@ void ZConsoleWnd::ShowWarnMsgState() {
     unguard;
 }
 
-// There is no observer window to show or hide.
-void ZConsoleWnd::ShowObserverWnd() {}
-void ZConsoleWnd::HideObserverWnd() {}
+// The observer window, when the in-game root has one.
+void ZConsoleWnd::ShowObserverWnd() {
+    if (ZCConsole* Root = GetInGameConsole()) Root->ShowObserverWnd();
+}
+void ZConsoleWnd::HideObserverWnd() {
+    ZCConsole* Root = GetInGameConsole();
+    if (ZCWnd* Observer = Root ? Root->GetWnd(CWND_Observer) : nullptr) Observer->HideWindow();
+}
 
 void ZConsoleWnd::ReturnToLoginState() {
     guard(ZConsoleWnd::ReturnToLoginState);
