@@ -155,6 +155,20 @@ TEST_F(FChatConsoleCallsTest, ClientLinesAreSystemRowsOfTheChatWindow) {
     EXPECT_EQ(Entire->GetRowColor(0), 0xFFDCDCDCu);
 }
 
+// Without a network (console-only mode) a chat line the player sends is echoed in the chat
+// window as normal chat.
+TEST_F(FChatConsoleCallsTest, ConsoleOnlyChatIsEchoedInTheChatWindow) {
+    const INT Saved = GIsOnlyQ5Console;
+    GIsOnlyQ5Console = 1;
+    Console->SendChatMsgToServer(0, TEXT("hello there"), nullptr);
+    GIsOnlyQ5Console = Saved;
+    EXPECT_EQ(DescribeRequests(Net), "");
+    ZCListBox* Entire = Chat->GetList(CHATLIST_Entire);
+    ASSERT_EQ(Entire->GetRowNum(), 1);
+    EXPECT_EQ(ToUtf8(Entire->GetRowText(0)), "hello there");
+    EXPECT_EQ(Entire->GetRowColor(0), 0xFFDCDCDCu);
+}
+
 // Inviting or expelling someone who is not a player writes the game data's note in the normal
 // chat list, and sends nothing.
 TEST_F(FChatConsoleCallsTest, PlayerOnlyActionsWriteTheirNoteInTheChatWindow) {
