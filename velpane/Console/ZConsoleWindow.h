@@ -91,6 +91,9 @@ public:
     ZCOptionManager* m_pOptionManager = nullptr;     // owned; made at start-up
     ZCVirtualWndMain* m_pVirtualWndMain = nullptr;   // root window manager; owned
     ZCWnd* m_pConsole = nullptr;                     // in-game root window (start-up makes none)
+    // The Thai page word-wrap tool (Thai page mode only): a top-level window this console
+    // made and deletes at Finalize.
+    ZCWnd* m_pWordWrapperWnd = nullptr;
     UIGameStateManager m_UIGameStateManager;         // the UI states (UIGameState.h)
     TArray<ZTimerInfo> m_TimerList;                  // UI timers, in order of creation
     INT m_WheelDelta = 0;                            // last wheel-axis value
@@ -735,6 +738,12 @@ public:
     INT CreateInGameRootWnd();
     // m_pConsole as the in-game root window's class (null without one).
     ZCConsole* GetInGameConsole() const;
+    // Thai page mode: makes the word-wrap tool window (class "Q5WordWrapperWnd", registered
+    // by the developer tools) at the screen's centre, 300 x 300, shown. 0 without that class
+    // or when the root window manager refused it.
+    INT CreateWordWrapperWnd();
+    // The word-wrap tool the page layout hands its text runs to; null outside Thai page mode.
+    class ZConsoleWordWrapper* GetWordWrapper() const;
     ZInGameRootHooks* GetInGameRootHooks() override;
     // Unregisters and deletes the in-game root window with its game windows (Finalize does
     // it too); the console window carries on with its top-level windows alone.
