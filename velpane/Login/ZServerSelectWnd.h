@@ -162,6 +162,8 @@ public:
     void EndServerList() override;
     void SetServerTime(INT Key, INT Value) override;
     void SetServerMask(const BYTE* Mask) override;
+    INT GetServerRowCount() override;
+    UBOOL SelectServerRow(INT Index, FServerRow& Row) override;
 
     ZCServerSelectWnd* GetSelectWnd() const { return m_pSelect; }
     ZCServerInfoWnd* GetInfoWnd() const { return m_pInfo; }
