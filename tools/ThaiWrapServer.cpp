@@ -17,7 +17,8 @@
 //
 // Widths: with --font, the glyph widths of an interface font definition file ("v1.0":
 // line height, baseline, range count, ranges of {first code, count, count x {u, v, width,
-// height}}); otherwise every character is --char-width pixels wide (8 by default). Thai
+// height}}); otherwise, and for characters the font has no glyph for, a character is
+// --char-width pixels wide (8 by default). Thai
 // vowels written above or below and tone marks take no width; SARA AM counts as SARA AA,
 // as the interface measures Thai display cells.
 //
@@ -60,8 +61,9 @@ struct FWidths {
         if (IsMark(C)) return 0;
         if (C == 0x0E33) C = 0x0E32;  // SARA AM is measured as SARA AA
         if (Glyphs.empty()) return Fallback;
+        // A character the font has no glyph for is measured as --char-width.
         auto It = Glyphs.find(C);
-        return It != Glyphs.end() ? It->second : 0;
+        return It != Glyphs.end() && It->second > 0 ? It->second : Fallback;
     }
 };
 
