@@ -62,6 +62,7 @@ private:
     // A page the word-wrap tool wrote (../OUTPUT_THAI_HTML/Name), shown in the NPC page viewer.
     void ShowThaiPage(const std::string& Name);
     void ShowMainWndTab(int Tab);
+    void ShowPlayerStatus(int X, int Y);
     void DrawNoConsoleNotice();
     std::string ResolveFromLaunchDir(const std::string& Path) const;
 
