@@ -57,6 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const BYTE* Data, size_t Size) {
     const std::u16string Before = Page.Text.GetStd();
     WordWrapFixTags(Page.Text);
     if (Page.Text.Len() < (INT)Before.size()) __builtin_trap();
-    if (FuzzWrapCount(Page.Text.GetStd(), u"<br1>") != FuzzWrapCount(Before, u"<br1>")) __builtin_trap();
+    // A re-opened tag is copied as written: one holding "<br1>" itself brings that along.
+    if (FuzzWrapCount(Page.Text.GetStd(), u"<br1>") < FuzzWrapCount(Before, u"<br1>")) __builtin_trap();
     return 0;
 }
