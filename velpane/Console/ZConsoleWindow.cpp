@@ -154,9 +154,12 @@ INT ZConsoleWnd::Initialize(HWND MainWnd) {
     m_pVirtualWndMain->LoadCursors();
 
     if (CreateInGameRootWnd()) m_pConsole->EnterState();
-    // The Thai word-wrap tool window belongs to the GM tools: the state is set for it, and
-    // the log-on state below replaces it.
-    if (GQ5ThaiHtmlMode) SetUIState(TEXT("ThaiHtmlWordWrapState"));
+    // The Thai word-wrap tool comes before the managers; the log-on state below replaces its
+    // state.
+    if (GQ5ThaiHtmlMode) {
+        SetUIState(TEXT("ThaiHtmlWordWrapState"));
+        CreateWordWrapperWnd();
+    }
 
     CreateManagers();
     if (!InitializeXMLUI() && GLog) GLog->Log(TEXT("ERROR - Initializing XMLUI failed!!"));
@@ -243,6 +246,12 @@ void ZConsoleWnd::Finalize() {
         if (Console->GetHandle()) m_pVirtualWndMain->UnRegisterVelpane(Console->GetHandle());
         delete Console;
     }
+    if (m_pWordWrapperWnd && m_pVirtualWndMain) {
+        ZCWnd* Tool = m_pWordWrapperWnd;
+        m_pWordWrapperWnd = nullptr;
+        if (Tool->GetHandle()) m_pVirtualWndMain->UnRegisterVelpane(Tool->GetHandle());
+        delete Tool;
+    }
     ZCEffectButton::ActionHandler() = nullptr;
     m_pMoveAllItemTex = nullptr;
     DestroyDialogWindows();
@@ -312,6 +321,7 @@ void ZConsoleWnd::OnDestroyWnd(UObject* Wnd) {
     if ((UObject*)m_pCurrentDraggingWnd == Wnd) m_pCurrentDraggingWnd = nullptr;
     if ((UObject*)m_pDragDropSrcWnd == Wnd) m_pDragDropSrcWnd = nullptr;
     if ((UObject*)m_pConsole == Wnd) m_pConsole = nullptr;
+    if ((UObject*)m_pWordWrapperWnd == Wnd) m_pWordWrapperWnd = nullptr;
     if (ZCConsole* Root = GetInGameConsole()) Root->ForgetWnd(Wnd);
     if ((UObject*)m_pGaraDialogBox1 == Wnd) m_pGaraDialogBox1 = nullptr;
     if ((UObject*)m_pGaraDialogBox2 == Wnd) m_pGaraDialogBox2 = nullptr;
