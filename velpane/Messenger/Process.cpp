@@ -54,14 +54,15 @@ void Socket::Close() {
     Handle = 0;
 }
 
-UBOOL Socket::FillInput() {
+UBOOL Socket::FillInput(std::string& Out) {
     char Chunk[4096];
     for (;;) {
         const int N = WinSock::recv(Handle, Chunk, sizeof(Chunk), 0);
         if (N > 0) {
-            Input.append(Chunk, (size_t)N);
-            // Never more than one whole line and payload ahead: the rest waits in the socket.
-            if (Input.size() >= 2 * LineBufferSize) return 1;
+            Out.append(Chunk, (size_t)N);
+            // Never more than about one whole line and payload at a time: the rest waits in
+            // the socket, which announces it again.
+            if (Out.size() >= 2 * LineBufferSize) return 1;
             continue;
         }
         if (N == 0) return 1;  // the close notification follows
@@ -138,12 +139,18 @@ void Process::OnSocketEvent(WPARAM, LPARAM Event) {
         case FD_CLOSE: OnClosed(); return;
         case FD_WRITE: FlushOutput(); return;
         case FD_READ: {
-            if (!FillInput()) return;
-            HandleInput();
+            std::string Received;
+            if (!FillInput(Received)) return;
+            OnBytesReceived(Received.data(), Received.size());
             return;
         }
         default: return;
     }
+}
+
+void Process::OnBytesReceived(const char* Data, size_t Count) {
+    Input.append(Data, Count);
+    HandleInput();
 }
 
 void Process::HandleInput() {

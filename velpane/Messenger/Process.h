@@ -62,8 +62,8 @@ protected:
     // Queues bytes for sending and sends what the socket takes. 0 when the connection broke.
     UBOOL SendBytes(const std::string& Bytes);
     void FlushOutput();
-    // Moves what the socket holds into the input buffer. 0 when the read failed.
-    UBOOL FillInput();
+    // Appends what the socket holds to Out. 0 when the read failed.
+    UBOOL FillInput(std::string& Out);
 
     WinSock::SOCKET Handle = 0;
     WinSock::sockaddr_in ServerAddr{};
@@ -94,6 +94,8 @@ public:
     virtual void OnSocketEvent(WPARAM SocketHandle, LPARAM Event);
     // A connect notification that carries an error: the connection never opened.
     virtual void OnConnectFailed() {}
+    // Bytes read from the socket: kept, and every whole line (with its payload) handled.
+    void OnBytesReceived(const char* Data, size_t Count);
 
     // ---- Sending ----
     // The command line in UTF-8 with CRLF; the counter moves on even when nothing is sent.
