@@ -89,8 +89,11 @@ void PostSocketEvent(WinSock::SOCKET S, const FSocketRecord& R, int Event, int E
 
 namespace WinSock {
 
-USHORT htons(USHORT Value) { return ::htons(Value); }
-ULONG htonl(ULONG Value) { return ::htonl(Value); }
+// The C library may make its own byte-order functions macros.
+#undef htons
+#undef htonl
+USHORT htons(USHORT Value) { return (USHORT)((Value >> 8) | (Value << 8)); }
+ULONG htonl(ULONG Value) { return __builtin_bswap32(Value); }
 
 ULONG inet_addr(const char* Dotted) {
     ::in_addr A{};

@@ -583,6 +583,9 @@ void OnData(FConn& C) {
             if (C.Kind == KIND_Notification && W[0] == "QRY") {
                 OnChallengeAnswer(C, W, Payload, C.Challenge);
             } else if (C.Kind == KIND_Switchboard) {
+                std::string Shown;
+                for (char Ch : Payload) Shown += Ch == '\r' ? std::string("\\r") : Ch == '\n' ? std::string("\\n") : std::string(1, Ch);
+                S.Transcript.push_back("sb " + C.Account + "| " + Shown);
                 OnSwitchboardLine(C, W, Payload);
             }
             continue;
