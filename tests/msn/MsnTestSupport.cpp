@@ -143,6 +143,7 @@ void FMsnTest::SetUp() {
 }
 
 void FMsnTest::TearDown() {
+    EXPECT_EQ(PlatformGetOpenSocketCount(), 0) << "every connection closes with its client";
     // Whatever a test left queued names sockets that are gone.
     while (PlatformTakeSocketMessage(nullptr, nullptr, nullptr, nullptr)) {}
     if (Console) Console->ConditionalDestroy();
