@@ -2,12 +2,6 @@
 #include "HostMessenger.h"
 
 #include <dlfcn.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <sstream>
 
 #include "Engine.h"
 #include "UnConfig.h"
@@ -24,45 +18,13 @@ bool FHostMessenger::Start(const std::string& ExeDir, const std::string& SystemD
     FString AccountSetting;
     GConfig->GetString(TEXT("Messenger"), TEXT("HostAccount"), AccountSetting);
     Account = appToUTF8(AccountSetting);
-    const std::string Program = ExeDir + "/velpane-messenger-service";
-    int In[2], Out[2];
-    if (pipe(In) != 0 || pipe(Out) != 0) return false;
-    ServicePid = fork();
-    if (ServicePid == 0) {
-        dup2(In[0], 0);
-        dup2(Out[1], 1);
-        close(In[1]);
-        close(Out[0]);
-        execl(Program.c_str(), Program.c_str(), "--cert-dir", SystemDir.c_str(), (char*)nullptr);
-        _exit(127);
-    }
-    close(In[0]);
-    close(Out[1]);
-    ToService = In[1];
-    FromService = Out[0];
-    std::string Ready;
-    pollfd P{FromService, POLLIN, 0};
-    while (Ready.find('\n') == std::string::npos && poll(&P, 1, 10000) > 0) {
-        char Buf[512];
-        const ssize_t N = read(FromService, Buf, sizeof(Buf));
-        if (N <= 0) break;
-        Ready.append(Buf, (size_t)N);
-    }
-    if (Ready.rfind("ready ", 0) != 0) {
-        GLog->Logf(TEXT("Host: the messenger service %s did not start"), *appFromUTF8(Program));
-        Stop();
+    std::string Error;
+    if (!Service.Start(ExeDir + "/velpane-messenger-service", SystemDir, {}, Error)) {
+        GLog->Logf(TEXT("Host: %s"), *appFromUTF8(Error));
         return false;
     }
-    int Dispatch = 0, Https = 0;
-    std::string CA;
-    std::istringstream Words(Ready.substr(6, Ready.find('\n') - 6));
-    std::string W;
-    while (Words >> W) {
-        const std::string Key = W.substr(0, W.find('=')), Value = W.substr(W.find('=') + 1);
-        if (Key == "dispatch") Dispatch = atoi(Value.c_str());
-        else if (Key == "https") Https = atoi(Value.c_str());
-        else if (Key == "ca") CA = Value;
-    }
+    const int Dispatch = Service.DispatchPort, Https = Service.HttpsPort;
+    const std::string CA = Service.CAFile;
     GConfig->SetString(TEXT("Messenger"), TEXT("DispatchHost"), TEXT("127.0.0.1"));
     GConfig->SetInt(TEXT("Messenger"), TEXT("DispatchPort"), Dispatch);
     GConfig->SetString(TEXT("Messenger"), TEXT("SignInNexus"),
@@ -85,7 +47,7 @@ void FHostMessenger::OnGameEntered() {
 }
 
 void FHostMessenger::Pump(UQ5ConsoleWnd* Console) {
-    if (ServicePid <= 0) return;
+    if (!Service.IsRunning()) return;
     // While signing in, a frame waits a moment for the service's answers, so a short
     // headless run still sees the sign-in through.
     typedef int (*FIsSignedIn)();
@@ -107,22 +69,8 @@ void FHostMessenger::Stop() {
         // Stays loaded, as the module does.
         Plugin = nullptr;
     }
-    if (ServicePid > 0) {
-        const char Quit[] = "quit\n";
-        if (write(ToService, Quit, sizeof(Quit) - 1) < 0) {}
-        bool bEnded = false;
-        for (int i = 0; i < 100 && !bEnded; i++) {
-            bEnded = waitpid(ServicePid, nullptr, WNOHANG) == ServicePid;
-            if (!bEnded) usleep(10000);
-        }
-        if (!bEnded) {
-            kill(ServicePid, SIGKILL);
-            waitpid(ServicePid, nullptr, 0);
-        }
+    if (Service.IsRunning()) {
+        Service.Stop();
         GLog->Log(TEXT("Host: messenger service stopped"));
     }
-    if (ToService >= 0) close(ToService);
-    if (FromService >= 0) close(FromService);
-    ServicePid = -1;
-    ToService = FromService = -1;
 }

@@ -7,9 +7,9 @@
 // client and stops the service.
 #pragma once
 
-#include <sys/types.h>
-
 #include <string>
+
+#include "ServiceProcess.h"
 
 class UQ5ConsoleWnd;
 
@@ -25,8 +25,7 @@ public:
     void Stop();
 
 private:
-    pid_t ServicePid = -1;
-    int ToService = -1, FromService = -1;
+    FMessengerServiceProcess Service;
     void* Plugin = nullptr;
     bool bSignInStarted = false;
     std::string Account;

@@ -14,8 +14,6 @@
 #include "WinSock.h"
 #include "WinUser.h"
 
-std::string Utf8(const FString& S) { return appToUTF8(S); }
-
 bool FRecordingSink::Has(const std::string& Event) const {
     for (const std::string& E : Events)
         if (E == Event) return true;
@@ -26,106 +24,6 @@ size_t FRecordingSink::Count(const std::string& Prefix) const {
     size_t N = 0;
     for (const std::string& E : Events) N += E.rfind(Prefix, 0) == 0;
     return N;
-}
-
-// ---- FMessengerService ------------------------------------------------------------------------
-
-bool FMessengerService::Start(const std::string& CertDir, const std::vector<std::string>& Args, std::string& Error) {
-    int In[2], Out[2];
-    if (pipe(In) != 0 || pipe(Out) != 0) {
-        Error = "no pipes";
-        return false;
-    }
-    Pid = fork();
-    if (Pid == 0) {
-        dup2(In[0], 0);
-        dup2(Out[1], 1);
-        close(In[1]);
-        close(Out[0]);
-        std::vector<std::string> All = {VELPANE_MESSENGER_SERVICE, "--cert-dir", CertDir};
-        All.insert(All.end(), Args.begin(), Args.end());
-        std::vector<char*> Argv;
-        for (std::string& A : All) Argv.push_back(A.data());
-        Argv.push_back(nullptr);
-        execv(Argv[0], Argv.data());
-        _exit(127);
-    }
-    close(In[0]);
-    close(Out[1]);
-    ToChild = In[1];
-    FromChild = Out[0];
-    std::string Ready;
-    if (!ReadLine(Ready, 20000) || Ready.rfind("ready ", 0) != 0) {
-        Error = "the service did not start: \"" + Ready + "\"";
-        return false;
-    }
-    std::istringstream Words(Ready.substr(6));
-    std::string W;
-    while (Words >> W) {
-        const size_t Eq = W.find('=');
-        const std::string Key = W.substr(0, Eq), Value = W.substr(Eq + 1);
-        if (Key == "dispatch") DispatchPort = atoi(Value.c_str());
-        else if (Key == "notification") NotificationPort = atoi(Value.c_str());
-        else if (Key == "switchboard") SwitchboardPort = atoi(Value.c_str());
-        else if (Key == "https") HttpsPort = atoi(Value.c_str());
-        else if (Key == "ca") CAFile = Value;
-    }
-    return true;
-}
-
-FMessengerService::~FMessengerService() {
-    if (Pid <= 0) return;
-    const char Quit[] = "quit\n";
-    if (write(ToChild, Quit, sizeof(Quit) - 1) < 0) {}
-    close(ToChild);
-    for (int i = 0; i < 200; i++) {
-        if (waitpid(Pid, nullptr, WNOHANG) == Pid) {
-            Pid = -1;
-            break;
-        }
-        usleep(10000);
-    }
-    if (Pid > 0) {
-        kill(Pid, SIGKILL);
-        waitpid(Pid, nullptr, 0);
-    }
-    close(FromChild);
-}
-
-bool FMessengerService::ReadLine(std::string& Line, int TimeoutMs) {
-    const auto Deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(TimeoutMs);
-    for (;;) {
-        const size_t Lf = Pending.find('\n');
-        if (Lf != std::string::npos) {
-            Line = Pending.substr(0, Lf);
-            Pending.erase(0, Lf + 1);
-            return true;
-        }
-        const int Left = (int)std::chrono::duration_cast<std::chrono::milliseconds>(Deadline - std::chrono::steady_clock::now()).count();
-        if (Left <= 0) return false;
-        pollfd P{FromChild, POLLIN, 0};
-        if (poll(&P, 1, Left) <= 0) return false;
-        char Buf[4096];
-        const ssize_t N = read(FromChild, Buf, sizeof(Buf));
-        if (N <= 0) return false;
-        Pending.append(Buf, (size_t)N);
-    }
-}
-
-std::string FMessengerService::Command(const std::string& Line) {
-    const std::string Text = Line + "\n";
-    if (write(ToChild, Text.data(), Text.size()) < 0) return "error write";
-    std::string Answer;
-    return ReadLine(Answer, 10000) ? Answer : std::string("error no answer");
-}
-
-std::vector<std::string> FMessengerService::Transcript() {
-    std::vector<std::string> Lines;
-    const std::string Text = "transcript\n";
-    if (write(ToChild, Text.data(), Text.size()) < 0) return Lines;
-    std::string Line;
-    while (ReadLine(Line, 10000) && Line != "end") Lines.push_back(Line);
-    return Lines;
 }
 
 // ---- FMsnTest ----------------------------------------------------------------------------------

@@ -12,11 +12,12 @@
 #include <vector>
 
 #include "Msn.h"
+#include "ServiceProcess.h"
 #include "SwitchboardSession.h"
 #include "TestSupport.h"
+#include "TestWndSupport.h"
 #include "ZConsoleWindow.h"
 
-std::string Utf8(const FString& S);
 
 // Records every notification as a short line ("Login(traveller@...)", "Error(911)").
 class FRecordingSink : public MsnWndCallbacks {
@@ -69,25 +70,12 @@ private:
     void Add(const std::string& E) { Events.push_back(E); }
 };
 
-// The simulated messenger service, a child process with its standard input and output piped.
-class FMessengerService {
+// The simulated messenger service of the build, started on 127.0.0.1.
+class FMessengerService : public FMessengerServiceProcess {
 public:
-    // Starts it with its certificates in CertDir; false (with Error) when it did not get ready.
-    bool Start(const std::string& CertDir, const std::vector<std::string>& Args, std::string& Error);
-    ~FMessengerService();
-    // A control command; its answer ("ok", "error ...", "yes", "no").
-    std::string Command(const std::string& Line);
-    // Every line the service received so far ("ns traveller@...> VER 1 IMP8 CVR0").
-    std::vector<std::string> Transcript();
-
-    int DispatchPort = 0, NotificationPort = 0, SwitchboardPort = 0, HttpsPort = 0;
-    std::string CAFile;
-
-private:
-    bool ReadLine(std::string& Line, int TimeoutMs);
-    pid_t Pid = -1;
-    int ToChild = -1, FromChild = -1;
-    std::string Pending;
+    bool Start(const std::string& CertDir, const std::vector<std::string>& Args, std::string& Error) {
+        return FMessengerServiceProcess::Start(VELPANE_MESSENGER_SERVICE, CertDir, Args, Error);
+    }
 };
 
 inline std::string Account(const char* Name) { return std::string(Name) + "@messenger.velpane-sample.invalid"; }

@@ -112,3 +112,16 @@ TEST_F(MsnContactTest, GameFriendsSortOnlineFirstThenByExactName) {
     List.RemoveFriend(TEXT("Al"));
     EXPECT_EQ(List.FindFriend(TEXT("Al")), nullptr);
 }
+
+TEST_F(MsnContactTest, AnInsertAfterAnInPlaceChangeWalksFromTheFront) {
+    FriendList FL(MSNLIST_FL);
+    for (const char* N : {"Bea", "Cid", "Dot", "Eve"}) FL.AddFriend(Contact(N, N, "NLN"));
+    FL.AddFriend(Contact("Cid", "Abe", "NLN"));  // renamed, still third
+    EXPECT_EQ(FL.AddFriend(Contact("Ada", "Ada", "NLN")), 0);
+    // Before the first contact that does not sort before it: the renamed Abe does, so Bob
+    // goes after it, before Dot.
+    EXPECT_EQ(FL.AddFriend(Contact("Bob", "Bob", "NLN")), 3);
+    EXPECT_EQ(Order(FL), "Ada,Bea,Cid,Bob,Dot,Eve");
+    FL.Sort();
+    EXPECT_EQ(Order(FL), "Cid,Ada,Bea,Bob,Dot,Eve");
+}

@@ -225,6 +225,7 @@ TEST_F(MsnSessionTest, BrokenInputEndsTheConnectionWithoutHarm) {
             Sink.Events.clear();
             Sink.bTreeEmpty = 1;  // the panel empties its tree when signed out
             ASSERT_TRUE(SignIn(*Client, Sink, Account("traveller")));
+            ASSERT_TRUE(PumpFor(Sink, "Status(" + A("bob") + " BSY)")) << "the sign-in's presence lines are through";
         }
         Sink.Events.clear();
         ASSERT_EQ(Service.Command(C.Command), "ok");

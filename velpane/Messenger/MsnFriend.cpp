@@ -8,14 +8,33 @@
 // ---- MsnFriend -------------------------------------------------------------------------------
 
 const FString& MsnFriend::GetDisplayName() {
-    DisplayName = Util::DecodeUrlText(FriendlyName);
+    // Decoded again only when the friendly name changed: the forward list's order asks for
+    // it at every comparison.
+    if (!DecodedFrom.ExactEquals(FriendlyName) || (DisplayName.IsEmpty() && !FriendlyName.IsEmpty())) {
+        DisplayName = Util::DecodeUrlText(FriendlyName);
+        DecodedFrom = FriendlyName;
+        SortKey.clear();
+        for (INT i = 0; i < DisplayName.Len(); i++) {
+            const TCHAR C = appToLower(DisplayName[i]);
+            SortKey.push_back(Util::IsAlphabet(C) ? 0x10000u + C : (char32_t)C);
+        }
+    }
     return DisplayName;
+}
+
+const std::u32string& MsnFriend::GetSortKey() {
+    GetDisplayName();
+    return SortKey;
 }
 
 // ---- FriendList ------------------------------------------------------------------------------
 
 INT FriendList::CompareFriend(MsnFriend& A, MsnFriend& B) {
-    return Util::MsnCompareFriend(A.GetDisplayName(), A.IsOnline(), B.GetDisplayName(), B.IsOnline());
+    // Util::MsnCompareFriend of the display names, on their sort keys.
+    const UBOOL OnA = A.IsOnline(), OnB = B.IsOnline();
+    if (OnA && !OnB) return -1;
+    if (OnB && !OnA) return 1;
+    return A.GetSortKey().compare(B.GetSortKey());
 }
 
 INT FriendList::AddFriend(const MsnFriend& Friend) {
@@ -23,14 +42,23 @@ INT FriendList::AddFriend(const MsnFriend& Friend) {
         MsnFriend* Listed = *Found;
         Listed->SetFriendlyName(Friend.FriendlyName);
         Listed->SetStatus(Friend.Status);
+        bOrdered = 0;  // it keeps its place, in order or not
         for (INT i = 0; i < Num(); i++)
             if (Friends[i].get() == Listed) return i;
     }
     auto Copy = std::make_unique<MsnFriend>(Friend);
     MsnFriend* Raw = Copy.get();
     ByAccount.Set(Friend.Account, Raw);
+    // Before the first contact that does not sort before the new one. While the array is in
+    // order that place is found by halving; otherwise by walking from the front.
     INT Index = 0;
-    while (Index < Num() && CompareFriend(*Friends[Index], *Raw) < 0) Index++;
+    if (bOrdered) {
+        Index = (INT)(std::lower_bound(Friends.begin(), Friends.end(), Raw,
+                                       [](const std::unique_ptr<MsnFriend>& A, MsnFriend* B) { return CompareFriend(*A, *B) < 0; }) -
+                      Friends.begin());
+    } else {
+        while (Index < Num() && CompareFriend(*Friends[Index], *Raw) < 0) Index++;
+    }
     Friends.insert(Friends.begin() + Index, std::move(Copy));
     return Index;
 }
@@ -53,14 +81,14 @@ MsnFriend* FriendList::FindFriend(const FString& Account) const {
 void FriendList::Clear() {
     ByAccount.Empty();
     Friends.clear();
+    bOrdered = 1;
 }
 
 void FriendList::Sort() {
-    // Display names decoded once, not once per comparison.
-    for (auto& F : Friends) F->GetDisplayName();
     std::stable_sort(Friends.begin(), Friends.end(), [](const std::unique_ptr<MsnFriend>& A, const std::unique_ptr<MsnFriend>& B) {
-        return Util::MsnCompareFriend(A->DisplayName, A->IsOnline(), B->DisplayName, B->IsOnline()) < 0;
+        return CompareFriend(*A, *B) < 0;
     });
+    bOrdered = 1;
 }
 
 // ---- Groups ----------------------------------------------------------------------------------

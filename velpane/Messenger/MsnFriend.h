@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "Core.h"
 
@@ -24,6 +25,9 @@ public:
     }
     // The friendly name decoded (kept as the display name too).
     const FString& GetDisplayName();
+    // The display name as Util::MsnStrcmp orders it: lower-cased, letters above every other
+    // character. Comparing two keys gives MsnStrcmp's sign.
+    const std::u32string& GetSortKey();
     UBOOL IsOnline() const { return !Status.ExactEquals(TEXT("FLN")); }
 
     INT GroupId = 0;
@@ -32,6 +36,10 @@ public:
     FString Account;
     FString FriendlyName;  // as on the wire: URL-escaped
     FString DisplayName;
+
+private:
+    FString DecodedFrom;  // the friendly name DisplayName and SortKey were made from
+    std::u32string SortKey;
 };
 
 class FriendList {
@@ -54,6 +62,7 @@ public:
 private:
     INT Bit;
     std::vector<std::unique_ptr<MsnFriend>> Friends;  // display order
+    UBOOL bOrdered = 1;  // no contact changed in place since the last sort
     TMap<FString, MsnFriend*> ByAccount;
 };
 

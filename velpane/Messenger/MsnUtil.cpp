@@ -212,14 +212,14 @@ void ReplaceString(FString& Text, const FString& Search, const FString& Replacem
 
 UBOOL IsAlphabet(TCHAR C) { return (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z'); }
 
-INT MsnStrcmp(const FString& InA, const FString& InB) {
-    const FString A = InA.Locs(), B = InB.Locs();
+INT MsnStrcmp(const FString& A, const FString& B) {
     const INT Common = Min(A.Len(), B.Len());
     for (INT i = 0; i < Common; i++) {
-        const UBOOL LetterA = IsAlphabet(A[i]), LetterB = IsAlphabet(B[i]);
+        const TCHAR CA = appToLower(A[i]), CB = appToLower(B[i]);
+        const UBOOL LetterA = IsAlphabet(CA), LetterB = IsAlphabet(CB);
         if (LetterA && !LetterB) return 1;
         if (LetterB && !LetterA) return -1;
-        if (A[i] != B[i]) return (INT)A[i] - (INT)B[i];
+        if (CA != CB) return (INT)CA - (INT)CB;
     }
     if (A.Len() > B.Len()) return 1;
     if (A.Len() < B.Len()) return -1;
