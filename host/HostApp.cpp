@@ -452,7 +452,9 @@ int FHostApp::Run() {
     LoadFonts();
     CreateConsole();
     StartIME();
-    if (Console) Messenger.Start(ExeDir, WorkDir + "/System");
+    // The messenger client plugin links the sample module: with another module (--module)
+    // there is no messenger to sign in with.
+    if (Console && Options.ModulePath.empty()) Messenger.Start(ExeDir, WorkDir + "/System");
     // The game opens at its log-on screen (a replay run at its replay list). The demo's panels
     // stand in for it when asked for, beside the sample content's element-kind windows, which
     // show in a state of their own.

@@ -181,6 +181,9 @@ int Listen(int& Port) {
 }
 
 void SendRaw(FConn& C, const std::string& Bytes) {
+    // A connection on its way out takes nothing more: what was sent before the close is
+    // the last the client hears.
+    if (C.bClose) return;
     size_t Done = 0;
     while (Done < Bytes.size()) {
         const ssize_t N = send(C.Fd, Bytes.data() + Done, Bytes.size() - Done, MSG_NOSIGNAL);
@@ -574,6 +577,7 @@ std::string Masked(const std::string& Line) {
 
 void OnData(FConn& C) {
     for (;;) {
+        if (C.bClose) return;
         if (C.PayloadBytes) {
             if (C.In.size() < C.PayloadBytes) return;
             const std::string Payload = C.In.substr(0, C.PayloadBytes);

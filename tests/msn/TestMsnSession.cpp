@@ -230,7 +230,7 @@ TEST_F(MsnSessionTest, BrokenInputEndsTheConnectionWithoutHarm) {
         Sink.Events.clear();
         ASSERT_EQ(Service.Command(C.Command), "ok");
         ASSERT_TRUE(PumpFor(Sink, "Logout()"));
-        EXPECT_EQ(Sink.Count("Status("), 0u) << "nothing of the broken line was taken";
+        EXPECT_EQ(Sink.Count("Status("), 0u) << "nothing of the broken line was taken: " << testing::PrintToString(Sink.Events);
         if (C.LogLine) EXPECT_TRUE(appLogContains(*W(C.LogLine)));
         EXPECT_EQ(Client->GetNotificationProcess(), nullptr);
     }
