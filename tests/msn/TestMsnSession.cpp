@@ -99,7 +99,9 @@ TEST_F(MsnSessionTest, RequestsSendTheirCommandsAndTheRepliesChangeTheLists) {
         Sink.Events.clear();
         C.Request();
         EXPECT_EQ(LinesAfter(C.Lines.size()), C.Lines);
-        if (!C.Event.empty()) EXPECT_TRUE(PumpFor(Sink, C.Event)) << testing::PrintToString(Sink.Events);
+        if (!C.Event.empty()) {
+            EXPECT_TRUE(PumpFor(Sink, C.Event)) << testing::PrintToString(Sink.Events);
+        }
     }
     MsnFriendLists* L = Client->GetFriendLists();
     EXPECT_EQ(L->GetGroupList()->FindGroup(2), nullptr);
@@ -231,7 +233,9 @@ TEST_F(MsnSessionTest, BrokenInputEndsTheConnectionWithoutHarm) {
         ASSERT_EQ(Service.Command(C.Command), "ok");
         ASSERT_TRUE(PumpFor(Sink, "Logout()"));
         EXPECT_EQ(Sink.Count("Status("), 0u) << "nothing of the broken line was taken: " << testing::PrintToString(Sink.Events);
-        if (C.LogLine) EXPECT_TRUE(appLogContains(*W(C.LogLine)));
+        if (C.LogLine) {
+            EXPECT_TRUE(appLogContains(*W(C.LogLine)));
+        }
         EXPECT_EQ(Client->GetNotificationProcess(), nullptr);
     }
 }

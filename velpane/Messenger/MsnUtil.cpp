@@ -6,7 +6,10 @@
 #include "FBlowFish.h"
 #include "Imm32.h"
 #include "UnConfig.h"
+#include "UnCanvas.h"
+#include "UnFont.h"
 #include "WinInet.h"
+#include "ZGDevice.h"
 
 namespace {
 
@@ -230,6 +233,51 @@ INT MsnCompareFriend(const FString& NameA, UBOOL bOnlineA, const FString& NameB,
     if (bOnlineA && !bOnlineB) return -1;
     if (bOnlineB && !bOnlineA) return 1;
     return MsnStrcmp(NameA, NameB);
+}
+
+INT FitTextToWidth(const FString& Text, FString& Out, INT Width, INT Reserve) {
+    Out.Empty();
+    FTextSize Size;
+    ZCGDevice::GetTextSize(&Size, *Text);
+    if (Width >= Size.Width) {
+        Out = Text;
+        return Text.Len();
+    }
+    UCanvas* Canvas = ZCGDevice::GetViewportCanvas();
+    UQ5Font* Font = Canvas ? Canvas->GetFontExact(0) : nullptr;
+    INT Taken = 0, Sum = 0;
+    for (INT i = 0; i < Text.Len(); i++) {
+        const TCHAR C = Text[i];
+        if (C == '\n') {
+            Out += C;
+            break;
+        }
+        const INT* Glyph = Font ? Font->FindGlyph(C) : nullptr;
+        if (!Glyph) continue;
+        Sum += Glyph[2];
+        if (Sum > Width - Reserve) break;
+        Out += C;
+        Taken++;
+    }
+    if (Reserve > 0) Out += TEXT("...");
+    return Taken;
+}
+
+void FitTextToBox(const FString& Text, FString& Out, INT Width, INT Height) {
+    FTextSize TextSize, Line;
+    ZCGDevice::GetTextSize(&TextSize, *Text, Width, 0, 1);
+    ZCGDevice::GetCharSize(&Line, 'A');
+    // Without a font there is no line height to divide by: nothing fits.
+    if (Line.Height <= 0) return;
+    const INT Lines = Min(TextSize.Height / Line.Height, Height / Line.Height);
+    INT Start = 0;
+    for (INT i = 0; i < Lines && Start < Text.Len(); i++) {
+        FString Part;
+        Start += FitTextToWidth(Text.Mid(Start), Part, Width, i == Lines - 1 ? 12 : 0);
+        Out += Part;
+        // The line feed that ended the line is in the part, not in the count.
+        if (Start < Text.Len() && Text[Start] == '\n') Start++;
+    }
 }
 
 UBOOL GetChallengeKeys(FString& ClientId, FString& ProductKey) {

@@ -45,6 +45,18 @@ INT MsnStrcmp(const FString& A, const FString& B);
 // Online before offline, then MsnStrcmp of the names.
 INT MsnCompareFriend(const FString& NameA, UBOOL bOnlineA, const FString& NameB, UBOOL bOnlineB);
 
+// Texts fitted for the messenger's windows, measured in the first font of the viewport
+// canvas. FitTextToWidth: the whole text when it fits the width; otherwise its characters
+// from the front while their glyph widths stay within width - reserve (a line feed is copied
+// and ends it; a character the font has no glyph for is left out), then "..." when the
+// reserve is above 0. The result is the count of characters taken, the line feed and the
+// full stops not counted.
+INT FitTextToWidth(const FString& Text, FString& Out, INT Width, INT Reserve);
+// As many lines as the text needs and the box's height holds (by the height of "A"), each
+// fitted to the width, the last with a reserve of 12 pixels; appended to Out. Nothing without
+// a font.
+void FitTextToBox(const FString& Text, FString& Out, INT Width, INT Height);
+
 // The client id and the product key of the challenge answer: kept enciphered in the program
 // and deciphered with the key of the setting ChallengeKeyCipher. 0 (both empty) without the
 // setting.
