@@ -10,6 +10,7 @@
 #include "SecureSignIn.h"
 #include "UnConfig.h"
 #include "WinInet.h"
+#include "WinRegistry.h"
 
 namespace {
 
@@ -272,4 +273,21 @@ TEST_F(SecureSignInTest, HeadersAreReadAndWrittenInTheirFormats) {
     GConfig->SetString(TEXT("Messenger"), TEXT("SignInSite"), TEXT("http://m.v"));
     EXPECT_EQ(Utf8(SecureSignInText::AuthorizationHeader(TEXT("me@x.y"), TEXT("p w,d%"), TEXT("lc=1033,id=5"))),
               "Authorization: SecureSignIn1.4 OrgVerb=GET,OrgURL=http%3A%2F%2Fm%2Ev,sign-in=me%40x.y,pwd=p%20w%2Cd%25,lc=1033,id=5");
+}
+
+TEST_F(MsnUtilTest, TheInstalledVersionComesFromTheRegisteredProgram) {
+    const TCHAR* Key = TEXT("SOFTWARE\\Classes\\CLSID\\{F81CD990-910B-4bbf-9CB3-6A77F3D697B3}\\LocalServer32");
+    FString Version;
+    PlatformResetRegistry();
+    EXPECT_FALSE(Util::GetMessengerVersion(Version)) << "not installed";
+    EXPECT_EQ(Utf8(Version), "0.0.0.0");
+    PlatformSetRegistryValue(HKEY_LOCAL_MACHINE, Key, TEXT(""), REG_SZ, TEXT("\"C:\\Program Files\\Chat\\chat.exe\""));
+    EXPECT_FALSE(Util::GetMessengerVersion(Version)) << "a program without version information";
+    PlatformSetFileVersion(TEXT("C:\\Program Files\\Chat\\chat.exe"), 0x00070000, 0x00050311);
+    EXPECT_TRUE(Util::GetMessengerVersion(Version)) << "the quotation marks go";
+    EXPECT_EQ(Utf8(Version), "7.0.5.785");
+    PlatformSetRegistryValue(HKEY_LOCAL_MACHINE, Key, TEXT(""), REG_EXPAND_SZ, TEXT("C:\\Program Files\\Chat\\chat.exe"));
+    EXPECT_FALSE(Util::GetMessengerVersion(Version)) << "only a plain string";
+    EXPECT_EQ(Utf8(Version), "0.0.0.0");
+    PlatformResetRegistry();
 }

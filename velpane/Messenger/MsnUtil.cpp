@@ -2,6 +2,7 @@
 #include "MsnUtil.h"
 
 #include <cstring>
+#include <vector>
 
 #include "FBlowFish.h"
 #include "Imm32.h"
@@ -9,6 +10,7 @@
 #include "UnCanvas.h"
 #include "UnFont.h"
 #include "WinInet.h"
+#include "WinRegistry.h"
 #include "ZGDevice.h"
 
 namespace {
@@ -206,6 +208,45 @@ FString DecodeUrlText(const FString& Text) {
     if (!InternetCanonicalizeUrlW(*Text, Out.data(), &Length, ICU_DECODE | ICU_NO_ENCODE)) return FString();
     Out.resize(Min<size_t>(Length, UrlTextSize - 1));
     return FString(std::move(Out));
+}
+
+UBOOL GetFileVersion(const FString& Path, DWORD& VersionMS, DWORD& VersionLS) {
+    const DWORD Size = GetFileVersionInfoSizeW(*Path, nullptr);
+    if (Size == 0) return 0;
+    std::vector<BYTE> Block(Size, 0);
+    if (!GetFileVersionInfoW(*Path, 0, Size, Block.data())) return 0;
+    void* Fixed = nullptr;
+    UINT Length = 0;
+    if (!VerQueryValueW(Block.data(), TEXT("\\"), &Fixed, &Length) || !Fixed || Length < sizeof(VS_FIXEDFILEINFO)) return 0;
+    VersionMS = ((const VS_FIXEDFILEINFO*)Fixed)->dwFileVersionMS;
+    VersionLS = ((const VS_FIXEDFILEINFO*)Fixed)->dwFileVersionLS;
+    return 1;
+}
+
+UBOOL GetMessengerVersion(FString& Out) {
+    Out = TEXT("0.0.0.0");
+    // The registration of the installed messenger's program.
+    const FString KeyPath = FString(TEXT("SOFTWARE\\Classes\\CLSID")) * TEXT("{F81CD990-910B-4bbf-9CB3-6A77F3D697B3}") *
+                            TEXT("LocalServer32");
+    if (KeyPath.Len() >= 260) return 0;
+    HKEY Key = nullptr;
+    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, *KeyPath, 0, KEY_QUERY_VALUE, &Key) != ERROR_SUCCESS_REG) return 0;
+    DWORD Type = 0, Bytes = 0;
+    FString Program;
+    if (RegQueryValueExW(Key, nullptr, nullptr, &Type, nullptr, &Bytes) == ERROR_SUCCESS_REG && Type == REG_SZ && Bytes > sizeof(TCHAR)) {
+        std::u16string Text(Bytes / sizeof(TCHAR), u'\0');
+        if (RegQueryValueExW(Key, nullptr, nullptr, &Type, (BYTE*)Text.data(), &Bytes) == ERROR_SUCCESS_REG)
+            Program = FString(Text.c_str());
+    }
+    RegCloseKey(Key);
+    if (Program.IsEmpty()) return 0;
+    // The path may be quoted: a final quotation mark cut, a first one skipped.
+    if (Program[Program.Len() - 1] == '"') Program = Program.LeftChop(1);
+    if (!Program.IsEmpty() && Program[0] == '"') Program = Program.Mid(1);
+    DWORD MS = 0, LS = 0;
+    if (!GetFileVersion(Program, MS, LS)) return 0;
+    Out = FString::Printf(TEXT("%d.%d.%d.%d"), (INT)(MS >> 16), (INT)(MS & 0xffff), (INT)(LS >> 16), (INT)(LS & 0xffff));
+    return 1;
 }
 
 void ReplaceString(FString& Text, const FString& Search, const FString& Replacement) {

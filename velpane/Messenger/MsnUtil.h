@@ -35,6 +35,12 @@ enum { UrlTextSize = 260 };
 FString EncodeUrlText(const FString& Text);
 FString DecodeUrlText(const FString& Text);
 
+// The file version of a file (most and least significant words); 0 without one.
+UBOOL GetFileVersion(const FString& Path, DWORD& VersionMS, DWORD& VersionLS);
+// The installed messenger's version, "%d.%d.%d.%d", from the program its registration names;
+// "0.0.0.0" and 0 when it is not installed or its program has no version.
+UBOOL GetMessengerVersion(FString& Out);
+
 // Every occurrence of Search in Text replaced (an empty text stays as it is).
 void ReplaceString(FString& Text, const FString& Search, const FString& Replacement);
 
