@@ -307,6 +307,14 @@ void FHostApp::ShowMainWndTab(int Tab) {
     if (!Show || !Show(Tab)) GLog->Logf(TEXT("Host: the main window's tab %d not shown"), Tab);
 }
 
+// The module's entry for the player's own status panel (VelpaneShowPlayerStatus): the engine's
+// class system makes the class, which nothing in the module makes.
+void FHostApp::ShowPlayerStatus(int X, int Y) {
+    typedef int (*FShowPanel)(int, int);
+    FShowPanel Show = ModuleHandle ? (FShowPanel)dlsym(ModuleHandle, "VelpaneShowPlayerStatus") : nullptr;
+    if (!Show || !Show(X, Y)) GLog->Logf(TEXT("Host: the player's status panel not shown"));
+}
+
 void FHostApp::RunScenarioEvents(double Now, bool bAfterFrame) {
     while (NextEvent < Scenario.size() && Scenario[NextEvent].Time <= Now + 1e-9) {
         const FScenarioEvent& E = Scenario[NextEvent];
@@ -351,6 +359,7 @@ void FHostApp::RunScenarioEvents(double Now, bool bAfterFrame) {
             case FScenarioEvent::ServerList: Server.AnswerServerList(); break;
             case FScenarioEvent::HtmlPage: ShowHtmlPage(E.Text); break;
             case FScenarioEvent::MainWnd: ShowMainWndTab(E.X); break;
+            case FScenarioEvent::PlayerStatus: ShowPlayerStatus(E.X, E.Y); break;
             case FScenarioEvent::Server:
                 if (E.Text == "refuse") Server.RefuseNextLogOn(E.X);
                 else if (E.Text == "block") Server.BlockNextLogOn(E.X);

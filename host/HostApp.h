@@ -60,6 +60,7 @@ private:
     void EnterUIState(const std::string& Name);
     void ShowHtmlPage(const std::string& FileName);
     void ShowMainWndTab(int Tab);
+    void ShowPlayerStatus(int X, int Y);
     void DrawNoConsoleNotice();
     std::string ResolveFromLaunchDir(const std::string& Path) const;
 

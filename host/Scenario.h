@@ -28,6 +28,7 @@ struct FScenarioEvent {
         ServerList,   // the simulated server sends its server list (as after a log-on)
         HtmlPage,     // the NPC page viewer shows page Text of the pages folder
         MainWnd,      // the hand-built main character window shows tab X (0-4; 3 is the clan page)
+        PlayerStatus, // the player's own status panel, made through the class system at (X, Y)
         Server,       // the simulated server's next answer (Text "refuse", "block", "drop" or "close", X its
                       // value) or a scene it plays (Text its name)
         Screenshot,

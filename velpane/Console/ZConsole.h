@@ -391,17 +391,17 @@ public:
     virtual void EndDefenderList() = 0;
 };
 
-// The summon status window (row CWND_SummonedStatus): its list and its summon-time gauge.
+// The summon status window (row CWND_SummonedStatus): its life-time gauge. The first
+// life-time event starts it with the total, later ones move it.
 class ZConsoleSummonStatus {
 public:
     virtual ~ZConsoleSummonStatus() = default;
-    virtual UBOOL IsSummonTimerRunning() = 0;
-    virtual void SetSummonTimerRunning(UBOOL bRunning) = 0;
-    virtual void ClearSummonList() = 0;
-    virtual void SetSummonGauge(INT Value) = 0;
-    virtual void ResetSummonGauge() = 0;
-    // The gauge stops running (the summon went away).
-    virtual void StopSummonGauge() = 0;
+    virtual UBOOL IsLifeTimeStarted() = 0;
+    // Empties the window's buffs, then starts the gauge over Total milliseconds.
+    virtual void StartLifeTime(INT Total) = 0;
+    virtual void SetLifeTimePos(INT Position) = 0;
+    // The summon went: the gauge stops and empties and counts as not started.
+    virtual void StopLifeTime() = 0;
 };
 
 // What the in-game root window and the console window ask of the chat window (row
@@ -462,12 +462,15 @@ public:
 };
 
 // The target status window (row CWND_TargetStatus): the level difference between the player
-// and the new target, as the server sent it; the window colours the target's name by it. The
-// target status window implements it.
+// and the new target, as the server sent it (the window colours the target's name by it), and
+// its width. The target status window implements it.
 class ZConsoleTargetStatus {
 public:
     virtual ~ZConsoleTargetStatus() = default;
     virtual void SetLevelDiff(INT LevelDiff) = 0;
+    // Widens (or narrows) the window by Change pixels within its own limits: the saved
+    // layout restores the saved width this way, the default positions the default width.
+    virtual void ResizeBy(INT Change) = 0;
 };
 
 // The game master's panel (row CWND_GM): its name box, which takes the name of a player the

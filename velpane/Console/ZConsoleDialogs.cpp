@@ -8,6 +8,7 @@
 #include "User.h"
 #include "VirtualMain.h"
 #include "ZConsole.h"
+#include "UnActor.h"
 #include "ZConsoleWindow.h"
 #include "ZDialogBox.h"
 #include "ZGaraDialogBox.h"
@@ -165,7 +166,10 @@ void ZConsoleWnd::AddClientChatMessage(const TCHAR* Text, DWORD Color) {
 
 User* ZConsoleWnd::GetSelectedActor() {
     UQ5NetworkHandler* Net = GetNetworkHandler();
-    if (!Net || !m_SelectedActorID) return nullptr;
-    return Net->NetGetUserByID(m_SelectedActorID);
+    if (!Net) return nullptr;
+    if (m_SelectedActorID) return Net->NetGetUserByID(m_SelectedActorID);
+    // Otherwise the record of the character the engine's target pawn shows, when it is one.
+    APawn* Pawn = GetSelectedActorPointer();
+    return Pawn && Pawn->ObjectID ? Net->NetGetUserByID(Pawn->ObjectID) : nullptr;
 }
 

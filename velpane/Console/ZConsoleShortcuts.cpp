@@ -159,9 +159,11 @@ INT ShortcutCmdOpenMinimap(ZConsoleWnd& Console, const TCHAR*) {
     return SHORTCUTCMD_Done;
 }
 
-// The party window and its two companions, whose buff display it flips, are not part of
-// this interface.
-INT ShortcutCmdShowPartyBuff(ZConsoleWnd&, const TCHAR*) { return SHORTCUTCMD_Done; }
+// The buff display of the party window and its two companions (pet and summon status).
+INT ShortcutCmdShowPartyBuff(ZConsoleWnd& Console, const TCHAR*) {
+    Console.ToggleShowPartyBuff();
+    return SHORTCUTCMD_Done;
+}
 
 INT ShortcutCmdApplyMinFrame(ZConsoleWnd& Console, const TCHAR*) {
     ZCOptionManager* Options = Console.GetOptionManager();

@@ -346,7 +346,8 @@ public:
     TArray<FString> m_ClientChatLines;
 
     // ---- Player and target (stand-ins until the game windows arrive) ----
-    // The current target's record from the network handler's user table; null without one.
+    // The current target's record from the network handler's user table: the one of
+    // m_SelectedActorID, else the one of the character the target pawn shows; null without one.
     User* GetSelectedActor();
     INT m_SelectedActorID = 0;
     INT IsPKMode() const override;  // ZConsoleQueries.cpp
@@ -675,9 +676,9 @@ public:
     void SetSiegeDate(INT Date);
     void EndSiegeAttackerList();
     void EndSiegeDefenderList();
-    // A running summon timer takes Current on its gauge; otherwise the window's list is
-    // emptied, the timer marked running and the gauge given Total and reset.
-    void SetSummonTime(INT Current, INT Total);
+    // The summon's life time: a started gauge moves to Current; otherwise the window empties
+    // its buffs and starts the gauge over Total.
+    void SetSummonTime(INT Current, INT Total) override;
     // The pending tutorial events, one bit each (the mask is an engine console event).
     // AckTutorialEvent takes one bit (a value
     // with exactly one bit set): a pending one is sent once and cleared; anything else
@@ -1325,6 +1326,55 @@ public:
     // the kind's size. Kind: CRESTKIND_*.
     enum { CRESTKIND_Pledge, CRESTKIND_Ally, CRESTKIND_Emblem };
     static TArray<BYTE> MakeCrestUploadBitmap(const BYTE* Data, INT Size, INT Kind);
+    // ---- Clan events for the clan window's scripts (ZConsoleClanUIEvents.cpp) ----
+    void ReceivePledgeExtendedInfo(INT Value) override;
+    // UI event 18 with the record's fields (MakePledgeInfoUpdateParams).
+    void ReceivePledgeInfoUpdate(FQ5PledgeInfo* Info) override;
+    static void MakePledgeInfoUpdateParams(const FQ5PledgeInfo& Info, Q5ParamStack& Out);
+    void DeleteAllPledgeMember() override;
+    void DeletePledgeMember(INT Member) override;
+    void RaiseClanEvent31Or32(Q5ParamStack* Stack) override;
+    // The answer's system message (the first of the pair for a value other than 0) as a
+    // system line of the chat.
+    void ShowResultMessage200(Q5ParamStack* Stack) override;
+    void ShowResultMessage203(Q5ParamStack* Stack) override;
+    void ShowResultMessage519(Q5ParamStack* Stack) override;
+    void ShowResultMessage521(Q5ParamStack* Stack) override;
+    void ShowResultMessage523(Q5ParamStack* Stack) override;
+
+    // ---- Status windows, status lists and olympiad fighters (ZConsoleStatusEvents.cpp) ----
+    // Kind 0: the party member's buff list in the party window; 1 the pet's, 2 the summon's
+    // status window; any other kind nothing. A list shorter than its count ends early.
+    void ReceivePartySpelled(Q5ParamStack* Stack) override;
+    // When both creature status windows belong to the current UI state and the one of the
+    // kind (1 summon, else pet) is hidden: shown, its buffs emptied, focused.
+    void ShowPetStatusWnd(INT Kind) override;
+    void ReceivePetStatus(Q5ParamStack* Stack) override;
+    // Flips the buff display of the party, pet status and summon status windows.
+    void ToggleShowPartyBuff();
+    // The lists of status effects: UI events 40 (A), 42 (B), 41 (C). List A is also kept as
+    // the data manager's buff list; nothing of it while olympiad observing.
+    void ClearStatusListA() override;
+    void SetStatusListA(Q5ParamStack* Stack) override;
+    void ClearStatusListB() override;
+    void SetStatusListB(Q5ParamStack* Stack) override;
+    void ClearStatusListC() override;
+    void SetStatusListC(Q5ParamStack* Stack) override;
+    struct FStatusListEntry {
+        INT SkillID = 0;
+        INT Level = 0;
+        INT RemainTime = 0;
+    };
+    // A list's parameter string from its stack (rewound first); the entries read, when asked.
+    FString MakeStatusListParam(Q5ParamStack* Stack, UBOOL bRemainTime, TArray<FStatusListEntry>* OutEntries);
+    // The user info goes to a fighter's window by the player number (low byte, signed): the
+    // observer's two player windows, or else the olympiad target window following that number.
+    void OnOlympiadUserInfo(Q5ParamStack* Stack) override;
+    // The buffs of the fighter shown by either player window refill that fighter's strip.
+    void OnOlympiadSpelledInfo(Q5ParamStack* Stack) override;
+    // Both player windows and their strips, then the target window, start over.
+    void OnOlympiadMatchEnd() override;
+
     // ---- Command channel window events (ZConsoleCommandChannelEvents.cpp) ----
     // Each reaches the in-game root's command channel window; nothing without one.
     // Open: shown, the channel open. Close: hidden, cleared, the channel closed.
