@@ -48,6 +48,12 @@ public:
     // was taken at, plus one (0: not taken).
     INT m_nBoundsLeft, m_nBoundsTop, m_nBoundsRight, m_nBoundsBottom;
     DWORD m_nBoundsAt;
+    // Where the record stands in its root's registry, so that unregistering finds it without
+    // a search.
+    INT m_nRegistryIndex;
+    // Set (to the root's current mark) on the handles of windows whose focus flag is set and on
+    // those of their ancestors: the branches that key delivery must enter.
+    DWORD m_nFocusPathMark;
 };
 
 class ZCWndRef {
