@@ -58,6 +58,9 @@ struct UCanvas::FLayoutCache {
         INT BoxWidth = 0, FirstLineOffset = 0, Flags = 0, LineHeight = 0;
         INT TextAt = 0, TextLen = 0, LinesAt = 0, LineCount = 0;
         INT Widest = 0;  // the widest line's width
+        // The text has Thai characters: no caller's text is laid out as it is given when it
+        // has them (PrepareText makes cells of it), so such a slot is never a caller's text.
+        UBOOL bHasThai = 0;
     };
     enum : size_t { NoSlot = ~(size_t)0 };
     std::vector<FSlot> Slots;
@@ -65,22 +68,32 @@ struct UCanvas::FLayoutCache {
     std::vector<FTextLine> Lines;
     size_t Used = 0;
     DWORD Generation = 0;
-    // The slot of the last text laid out, and whether that text was laid out as given (no
-    // Thai cells made of it). A text is measured and then drawn, so the next call usually
-    // asks for the same one: comparing it with this slot's text saves preparing and hashing.
+    // The slot of the last text laid out (NoSlot when it was not kept).
     size_t LastSlot = NoSlot;
-    UBOOL bLastAsGiven = 0;
-    // Where the caller's text was: a text measured and then drawn is the same string, so
-    // only a text at the same address is compared (a different string costs nothing).
-    const TCHAR* LastText = nullptr;
+    // The slots each caller's text was last found in, by the text's address. Windows measure
+    // and draw their texts from the same buffers frame after frame (and a text is measured,
+    // then drawn), so a text is first compared with the slots its address names, and prepared
+    // and hashed only when neither is its layout. Two per address: a window may measure a
+    // text in one box and draw it in another. An entry is only a hint: the slot's key and
+    // text are compared in full before it is used.
+    enum : size_t { AddressCount = 1 << 13 };
+    enum : DWORD { NoAddressSlot = ~(DWORD)0 };
+    struct FAddress {
+        const TCHAR* Text = nullptr;
+        DWORD Slot[2] = {NoAddressSlot, NoAddressSlot};  // the newest first
+    };
+    std::vector<FAddress> Addresses;
 
-    FLayoutCache() : Slots(SlotCount), Generation(UQ5Font::GlyphGeneration()) {}
+    FLayoutCache() : Slots(SlotCount), Generation(UQ5Font::GlyphGeneration()), Addresses(AddressCount) {}
     void Clear() {
         std::fill(Slots.begin(), Slots.end(), FSlot());
         Texts.clear();
         Lines.clear();
         Used = 0;
         LastSlot = NoSlot;
+    }
+    static size_t AddressIndex(const TCHAR* Text) {
+        return (size_t)(((QWORD)(PTRINT)Text * 0x9E3779B97F4A7C15ull) >> 51) & (AddressCount - 1);
     }
     // The slot's layout, its lines read in place (valid until the next layout is kept).
     void Fill(const FSlot& S, FLaidOutText& Out) const {
@@ -89,14 +102,36 @@ struct UCanvas::FLayoutCache {
         Out.NumLines = S.LineCount;
         Out.Widest = S.Widest;
     }
-    // The last slot when Text (cut at MaxChars when that is above 0) is its text as given and
-    // the layout's key is the same; null otherwise. Text is read up to its end and no further.
-    const FSlot* MatchLast(const TCHAR* Text, INT MaxChars, UQ5Font* Font, INT BoxWidth, INT FirstLineOffset,
-                           INT Flags) const {
-        if (Text != LastText || LastSlot == NoSlot || !bLastAsGiven || Generation != UQ5Font::GlyphGeneration())
-            return nullptr;
-        const FSlot& S = Slots[LastSlot];
-        if (S.Font != Font || S.BoxWidth != BoxWidth || S.FirstLineOffset != FirstLineOffset || S.Flags != Flags)
+    // The slot Text's address names, when Text (cut at MaxChars when that is above 0) is that
+    // slot's text as given and the layout's key is the same; null otherwise. Text is read up
+    // to its end and no further.
+    const FSlot* MatchAddress(const TCHAR* Text, INT MaxChars, UQ5Font* Font, INT BoxWidth, INT FirstLineOffset,
+                              INT Flags) const {
+        const FAddress& A = Addresses[AddressIndex(Text)];
+        if (A.Text != Text || Generation != UQ5Font::GlyphGeneration()) return nullptr;
+        for (DWORD SlotIndex : A.Slot) {
+            if (SlotIndex == NoAddressSlot) break;
+            if (const FSlot* S = MatchSlot(Slots[SlotIndex], Text, MaxChars, Font, BoxWidth, FirstLineOffset, Flags))
+                return S;
+        }
+        return nullptr;
+    }
+    // Remembers that the caller's text at this address was laid out in the slot.
+    void NoteAddress(const TCHAR* Text, size_t SlotIndex) {
+        FAddress& A = Addresses[AddressIndex(Text)];
+        if (A.Text != Text) {
+            A.Text = Text;
+            A.Slot[0] = (DWORD)SlotIndex;
+            A.Slot[1] = NoAddressSlot;
+        } else if (A.Slot[0] != (DWORD)SlotIndex) {
+            A.Slot[1] = A.Slot[0];
+            A.Slot[0] = (DWORD)SlotIndex;
+        }
+    }
+    const FSlot* MatchSlot(const FSlot& S, const TCHAR* Text, INT MaxChars, UQ5Font* Font, INT BoxWidth,
+                           INT FirstLineOffset, INT Flags) const {
+        if (!S.Hash || S.bHasThai || S.Font != Font || S.BoxWidth != BoxWidth ||
+            S.FirstLineOffset != FirstLineOffset || S.Flags != Flags)
             return nullptr;
         const INT N = S.TextLen;
         if (MaxChars > 0 && N > MaxChars) return nullptr;
@@ -519,12 +554,7 @@ inline UBOOL IsOverlayMark(TCHAR C) {
 
 void UCanvas::LayoutTextKept(const TCHAR* S, INT Len, UQ5Font* Font, INT BoxWidth, UBOOL bWrap, INT FirstLineOffset,
                              UBOOL bEmoticons, TArray<FTextLine>& Scratch, FLaidOutText& Out) {
-    if (FLayoutCache* LayoutCache = GLayoutCache) {
-        // Until the caller says otherwise (PrepareAndLayout), the text laid out here is taken
-        // as a prepared one, not as a caller's text.
-        LayoutCache->LastSlot = FLayoutCache::NoSlot;
-        LayoutCache->bLastAsGiven = 0;
-    }
+    if (FLayoutCache* LayoutCache = GLayoutCache) LayoutCache->LastSlot = FLayoutCache::NoSlot;
     auto FromScratch = [&](INT LineHeight) {
         Out.LineHeight = LineHeight;
         Out.Lines = Scratch.GetData();
@@ -572,6 +602,8 @@ void UCanvas::LayoutTextKept(const TCHAR* S, INT Len, UQ5Font* Font, INT BoxWidt
     Slot.LineHeight = LineHeight;
     Slot.TextAt = (INT)Cache.Texts.size();
     Slot.TextLen = Len;
+    Slot.bHasThai = 0;
+    for (INT i = 0; i < Len; i++) Slot.bHasThai |= (UBOOL)((unsigned)(S[i] - 0x0E00) <= 0x7Fu);
     Cache.Texts.insert(Cache.Texts.end(), S, S + Len);
     Slot.LinesAt = (INT)Cache.Lines.size();
     Slot.LineCount = Scratch.Num();
@@ -597,20 +629,19 @@ void UCanvas::PrepareAndLayout(const TCHAR* Text, INT MaxChars, UQ5Font* Font, I
                                FLaidOutText& Out) {
     const INT Flags = (bWrap ? 1 : 0) | (bEmoticons ? 2 : 0);
     if (FLayoutCache* LayoutCache = Text && Font ? GLayoutCache : nullptr) {
-        if (const FLayoutCache::FSlot* Last =
-                LayoutCache->MatchLast(Text, MaxChars, Font, BoxWidth, FirstLineOffset, Flags)) {
+        if (const FLayoutCache::FSlot* Known =
+                LayoutCache->MatchAddress(Text, MaxChars, Font, BoxWidth, FirstLineOffset, Flags)) {
             OutText = Text;
-            OutLen = Last->TextLen;
-            LayoutCache->Fill(*Last, Out);
+            OutLen = Known->TextLen;
+            LayoutCache->Fill(*Known, Out);
             return;
         }
     }
     OutText = PrepareText(Text, MaxChars, OutLen);
     LayoutTextKept(OutText, OutLen, Font, BoxWidth, bWrap, FirstLineOffset, bEmoticons, LineScratch, Out);
-    if (GLayoutCache) {
-        GLayoutCache->bLastAsGiven = OutText == Text;
-        GLayoutCache->LastText = Text;
-    }
+    // A text laid out as given is looked for by its address next time.
+    if (GLayoutCache && Text && OutText == Text && GLayoutCache->LastSlot != FLayoutCache::NoSlot)
+        GLayoutCache->NoteAddress(Text, GLayoutCache->LastSlot);
 }
 
 INT UCanvas::LayoutTextUncached(const TCHAR* S, INT Len, UQ5Font* Font, INT BoxWidth, UBOOL bWrap,
@@ -794,8 +825,11 @@ INT UCanvas::DrawRangedText(INT X, INT Y, DWORD Color, const TCHAR* Text, INT Bo
 
 INT UCanvas::GetTextSize(const TCHAR* Text, FTextSize* Out, INT WrapWidth, INT P4, INT WrapFlag, INT FontSlot,
                          void* LineRecord, INT FirstLineOffset) {
-    Record(TEXT("GetTextSize"), 51, Text ? Text : TEXT(""), FCanvasArg::Ptr(Out), WrapWidth, P4, WrapFlag, FontSlot,
-           FCanvasArg::Ptr(LineRecord), FirstLineOffset);
+    if (Recording())
+        Record(TEXT("GetTextSize"), 51, Text ? Text : TEXT(""), FCanvasArg::Ptr(Out), WrapWidth, P4, WrapFlag, FontSlot,
+               FCanvasArg::Ptr(LineRecord), FirstLineOffset);
+    else
+        CallCount++;
     FTextSize Size;
     INT EndOffset = 0;
     UQ5Font* Font = GetFont(FontSlot);

@@ -1311,7 +1311,11 @@ void ZCVirtualWndMain::PostDrawTree(ZCWndHandle* Handle, FPostDrawWalk& Walk) {
     // Once a window of this pass has had the post-paint, the rest of the walk would only
     // check windows and send nothing: it ends here.
     if (m_bPostPaintDone) return;
-    if (Walk.bSuspended || !Handle || !IsZCWnd(Handle->m_pWnd)) return;
+    if (Walk.bSuspended || !Handle) return;
+    // The post-paint goes only to a window whose rectangle holds the mouse (or on from it to
+    // an ancestor): a subtree that lies wholly away from the mouse would be walked for nothing.
+    if (TreeMissesPoint(Handle, Walk.MX, Walk.MY)) return;
+    if (!IsZCWnd(Handle->m_pWnd)) return;
     ZCWnd* Wnd = Handle->m_pWnd;
     if (!Wnd->IsCurrentState()) return;
     FChildSnapshot Children(Wnd);
