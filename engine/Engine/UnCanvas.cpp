@@ -70,21 +70,25 @@ struct UCanvas::FLayoutCache {
     DWORD Generation = 0;
     // The slot of the last text laid out (NoSlot when it was not kept).
     size_t LastSlot = NoSlot;
-    // The slots each caller's text was last found in, by the text's address. Windows measure
+    // The slots callers' texts were last found in, by the texts' addresses. Windows measure
     // and draw their texts from the same buffers frame after frame (and a text is measured,
     // then drawn), so a text is first compared with the slots its address names, and prepared
-    // and hashed only when neither is its layout. Two per address: a window may measure a
-    // text in one box and draw it in another. An entry is only a hint: the slot's key and
-    // text are compared in full before it is used.
-    enum : size_t { AddressCount = 1 << 13 };
+    // and hashed only when none is its layout. Addresses fall into sets of four (one cache
+    // line), so a few texts whose addresses share a set do not push each other out; one text
+    // may have several layouts there (measured in one box, drawn in another). An entry is
+    // only a hint: the slot's key and text are compared in full before it is used.
+    enum : size_t { AddressSets = 1 << 11, AddressWays = 4 };
     enum : DWORD { NoAddressSlot = ~(DWORD)0 };
-    struct FAddress {
+    struct FAddressWay {
         const TCHAR* Text = nullptr;
-        DWORD Slot[2] = {NoAddressSlot, NoAddressSlot};  // the newest first
+        DWORD Slot = NoAddressSlot;
     };
-    std::vector<FAddress> Addresses;
+    struct alignas(64) FAddressSet {
+        FAddressWay Ways[AddressWays];  // the newest first
+    };
+    std::vector<FAddressSet> Addresses;
 
-    FLayoutCache() : Slots(SlotCount), Generation(UQ5Font::GlyphGeneration()), Addresses(AddressCount) {}
+    FLayoutCache() : Slots(SlotCount), Generation(UQ5Font::GlyphGeneration()), Addresses(AddressSets) {}
     void Clear() {
         std::fill(Slots.begin(), Slots.end(), FSlot());
         Texts.clear();
@@ -93,7 +97,7 @@ struct UCanvas::FLayoutCache {
         LastSlot = NoSlot;
     }
     static size_t AddressIndex(const TCHAR* Text) {
-        return (size_t)(((QWORD)(PTRINT)Text * 0x9E3779B97F4A7C15ull) >> 51) & (AddressCount - 1);
+        return (size_t)(((QWORD)(PTRINT)Text * 0x9E3779B97F4A7C15ull) >> 53) & (AddressSets - 1);
     }
     // The slot's layout, its lines read in place (valid until the next layout is kept).
     void Fill(const FSlot& S, FLaidOutText& Out) const {
@@ -107,26 +111,27 @@ struct UCanvas::FLayoutCache {
     // to its end and no further.
     const FSlot* MatchAddress(const TCHAR* Text, INT MaxChars, UQ5Font* Font, INT BoxWidth, INT FirstLineOffset,
                               INT Flags) const {
-        const FAddress& A = Addresses[AddressIndex(Text)];
-        if (A.Text != Text || Generation != UQ5Font::GlyphGeneration()) return nullptr;
-        for (DWORD SlotIndex : A.Slot) {
-            if (SlotIndex == NoAddressSlot) break;
-            if (const FSlot* S = MatchSlot(Slots[SlotIndex], Text, MaxChars, Font, BoxWidth, FirstLineOffset, Flags))
-                return S;
-        }
+        if (Generation != UQ5Font::GlyphGeneration()) return nullptr;
+        for (const FAddressWay& Way : Addresses[AddressIndex(Text)].Ways)
+            if (Way.Text == Text && Way.Slot != NoAddressSlot)
+                if (const FSlot* S = MatchSlot(Slots[Way.Slot], Text, MaxChars, Font, BoxWidth, FirstLineOffset, Flags))
+                    return S;
         return nullptr;
     }
-    // Remembers that the caller's text at this address was laid out in the slot.
+    // Remembers that the caller's text at this address was laid out in the slot: first in its
+    // set, the oldest entry of the set giving way.
     void NoteAddress(const TCHAR* Text, size_t SlotIndex) {
-        FAddress& A = Addresses[AddressIndex(Text)];
-        if (A.Text != Text) {
-            A.Text = Text;
-            A.Slot[0] = (DWORD)SlotIndex;
-            A.Slot[1] = NoAddressSlot;
-        } else if (A.Slot[0] != (DWORD)SlotIndex) {
-            A.Slot[1] = A.Slot[0];
-            A.Slot[0] = (DWORD)SlotIndex;
-        }
+        FAddressWay* Ways = Addresses[AddressIndex(Text)].Ways;
+        INT Last = AddressWays - 1;
+        for (INT w = 0; w < (INT)AddressWays; w++)
+            if (Ways[w].Text == Text && Ways[w].Slot == (DWORD)SlotIndex) {
+                if (w == 0) return;
+                Last = w;  // known already: it moves to the front
+                break;
+            }
+        for (INT w = Last; w > 0; w--) Ways[w] = Ways[w - 1];
+        Ways[0].Text = Text;
+        Ways[0].Slot = (DWORD)SlotIndex;
     }
     const FSlot* MatchSlot(const FSlot& S, const TCHAR* Text, INT MaxChars, UQ5Font* Font, INT BoxWidth,
                            INT FirstLineOffset, INT Flags) const {

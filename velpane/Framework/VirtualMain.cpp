@@ -899,7 +899,7 @@ INT ZCVirtualWndMain::DispatchWndMsg(UINT Msg, WPARAM WParam, LPARAM LParam) {
         for (INT i = 0; i < Top.Num(); i++) {
             ZCWnd* Wnd = Top.Get(i);
             if (!Wnd || !(Wnd->GetWindowStyle() & ZWS_SHOW)) continue;
-            Wnd->WindowProc(WM_PAINT, (WPARAM)m_pGDevice, LParam);
+            PaintWindow(Top.GetHandle(i), Wnd, LParam);
             if (ZCWndHandle* H = Top.GetHandle(i)) DrawChildWindow(H);
             if (ZCWndHandle* H = Top.GetHandle(i)) PostDrawChildWindow(H);
             m_bPostPaintDone = 0;
@@ -1282,7 +1282,7 @@ void ZCVirtualWndMain::DrawChildWindow(ZCWndHandle* Handle) {
             bGameLayer && !Wnd->IsChildHead(C) && !(S & ZWS_NOTRANSPARENCY) && GIsTransparencyMode;
         if (bTransparent) m_pGDevice->SetTransparencyMode(1);
         m_pGDevice->SetAlpha(Child->GetAlpha());
-        Child->WindowProc(WM_PAINT, (WPARAM)m_pGDevice, 0);
+        PaintWindow(C, Child, 0);
         if (Children.GetHandle(i)) DrawChildWindow(C);
         if (!m_pGDevice) return;
         m_pGDevice->ReleaseBaseClip(C);
@@ -1290,6 +1290,17 @@ void ZCVirtualWndMain::DrawChildWindow(ZCWndHandle* Handle) {
         if (bTransparent) m_pGDevice->SetTransparencyMode(0);
     }
     unguard;
+}
+
+void ZCVirtualWndMain::PaintWindow(ZCWndHandle* Handle, ZCWnd* Wnd, LPARAM LParam) {
+    // The device learns whose paint runs (it keeps what each window drew), and gets back the
+    // window of a paint this one runs inside of, if any.
+    ZCGDevice* Device = m_pGDevice;
+    ZCWndHandle* Outer = Device->GetPaintingWindow();
+    const INT OuterIndex = Device->GetPaintDrawIndex();
+    Device->SetPaintingWindow(Handle);
+    Wnd->WindowProc(WM_PAINT, (WPARAM)Device, LParam);
+    if (m_pGDevice == Device) Device->SetPaintingWindow(Outer, OuterIndex);
 }
 
 void ZCVirtualWndMain::PostDrawChildWindow(ZCWndHandle* Handle) {

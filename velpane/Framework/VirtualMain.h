@@ -186,6 +186,8 @@ public:
     INT PassToMouseMoveWindow(ZCWndHandle* Handle, UINT Msg, WPARAM WParam, LPARAM LParam, INT Nested);
     INT PassToCursorWindow(ZCWndHandle* Handle, UINT Msg, WPARAM WParam, LPARAM LParam);
     void DrawChildWindow(ZCWndHandle* Handle);
+    // Sends WM_PAINT with the device to the window of Handle.
+    void PaintWindow(ZCWndHandle* Handle, ZCWnd* Wnd, LPARAM LParam);
     void PostDrawChildWindow(ZCWndHandle* Handle);
     UBOOL IsDoubleClickLatched() const { return m_bDoubleClick; }
     // A language change that arrived while a modal window was open, delivered once the

@@ -2,6 +2,7 @@
 #include "ZGDevice.h"
 
 #include <new>
+#include <string>
 #include <vector>
 
 #include "UnMem.h"
@@ -188,7 +189,10 @@ INT ZCGDevice::SetCanvas(UCanvas* InCanvas) {
     return 1;
 }
 
-void ZCGDevice::ReleaseCanvas() { m_pCanvas = nullptr; }
+void ZCGDevice::ReleaseCanvas() {
+    m_pCanvas = nullptr;
+    SetPaintingWindow(nullptr);
+}
 
 UTexture* ZCGDevice::GetDigitTexture(INT Kind) const {
     return Kind >= 0 && Kind < GDD_Max ? m_pDigitTexture[Kind] : nullptr;
@@ -307,6 +311,53 @@ void ZCGDevice::ReleaseBaseClip(ZCWndHandle* Owner) {
     }
 }
 
+// ---- Texts a window drew -----------------------------------------------------------------
+
+// One text a window drew in its last paint, at one place in its drawing order: what it was
+// measured with and the height that gave. A window draws the same texts frame after frame,
+// most of them from the same buffers, and comparing a text with the copy kept here costs less
+// than measuring it on the viewport canvas again. The height depends on the text, the box,
+// the wrap flag and the slot's font on that canvas; any font change moves
+// UQ5Font::GlyphGeneration on, which makes every kept height stale.
+struct FPaintText {
+    const TCHAR* Text = nullptr;
+    UCanvas* Canvas = nullptr;
+    DWORD Generation = 0;
+    INT BoxWidth = 0, Wrap = 0, FontSlot = 0, Height = 0;
+    std::u16string Copy;  // the text, compared up to its terminator
+
+    UBOOL Matches(const TCHAR* InText, UCanvas* InCanvas, INT InBoxWidth, INT InWrap, INT InFontSlot) const {
+        if (InText != Text || InCanvas != Canvas || Generation != UQ5Font::GlyphGeneration() ||
+            InBoxWidth != BoxWidth || InWrap != Wrap || InFontSlot != FontSlot)
+            return 0;
+        // The copy ends in its terminator, so InText is read no further than its own end.
+        const char16_t* Kept = Copy.c_str();
+        for (INT i = 0;; i++) {
+            if ((char16_t)InText[i] != Kept[i]) return 0;
+            if (!Kept[i]) return 1;
+        }
+    }
+};
+struct FPaintTextMemo {
+    // Past this many texts in one paint, the rest are measured each time.
+    enum { MaxDraws = 256 };
+    std::vector<FPaintText> Draws;
+};
+
+void FreePaintTextMemo(FPaintTextMemo* Memo) { delete Memo; }
+
+namespace {
+// The kept record of the next text the painting window draws; null outside a window's paint
+// (or once the window's registration has ended, when its record keeps nothing more).
+FPaintText* NextPaintText(ZCWndHandle* Painting, INT& DrawIndex) {
+    if (!Painting || !Painting->m_bRegistered || DrawIndex >= FPaintTextMemo::MaxDraws) return nullptr;
+    if (!Painting->m_pPaintTexts) Painting->m_pPaintTexts = new FPaintTextMemo();
+    std::vector<FPaintText>& Draws = Painting->m_pPaintTexts->Draws;
+    if ((INT)Draws.size() <= DrawIndex) Draws.resize((size_t)DrawIndex + 1);
+    return &Draws[(size_t)DrawIndex++];
+}
+}  // namespace
+
 // ---- Draws ------------------------------------------------------------------------------
 
 UBOOL ZCGDevice::CanDrawTexture(UMaterial* Texture) const {
@@ -319,16 +370,39 @@ INT ZCGDevice::DrawTextW(INT X, INT Y, DWORD Color, const TCHAR* Text, INT A5, I
     guard(ZCGDevice::DrawTextW);
     (void)A15;
     if (!m_pCanvas || !Text) return 0;
-    // Measured as it is drawn: the box width, the wrap flag and the font slot of the draw.
-    FTextSize Size;
-    GetTextSize(&Size, Text, A5, 0, A6, nullptr, 0, A8);
+    // Measured as it is drawn: the box width, the wrap flag and the font slot of the draw;
+    // the same text drawn at the same place of the window's last paint is not measured again.
+    UCanvas* Measurer = GetViewportCanvas();
+    FPaintText* Kept = Measurer ? NextPaintText(m_pPaintingWnd, m_nPaintDrawIndex) : nullptr;
+    INT Height = 0;
+    if (Kept && Kept->Matches(Text, Measurer, A5, A6, A8)) {
+        Height = Kept->Height;
+    } else {
+        const DWORD Generation = UQ5Font::GlyphGeneration();
+        FTextSize Size;
+        GetTextSize(&Size, Text, A5, 0, A6, nullptr, 0, A8);
+        Height = Size.Height;
+        // Measuring may itself change a font (one set up on first use): nothing is kept then.
+        if (Kept && Generation == UQ5Font::GlyphGeneration()) {
+            Kept->Text = Text;
+            Kept->Canvas = Measurer;
+            Kept->Generation = Generation;
+            Kept->BoxWidth = A5;
+            Kept->Wrap = A6;
+            Kept->FontSlot = A8;
+            Kept->Height = Height;
+            Kept->Copy.assign((const char16_t*)Text);
+        } else if (Kept) {
+            Kept->Text = nullptr;
+        }
+    }
     const INT AbsX = m_nOriginX + X;
     const INT AbsY = m_nOriginY + Y;
     const DWORD FinalColor = Color & (((DWORD)GetFinalAlpha(255) << 24) | 0xFFFFFF);
     const INT Drawn = m_pCanvas->DrawText(AbsX, AbsY, FinalColor, Text, 0, A5, A6, 0.f, A7, A8, A9, A10, A11, A12,
                                           A13, A14, 0, 0, 0, A16);
-    m_nLastTextHeight = Size.Height;
-    AddExtent(AbsY, Size.Height);
+    m_nLastTextHeight = Height;
+    AddExtent(AbsY, Height);
     return Drawn;
     unguard;
 }

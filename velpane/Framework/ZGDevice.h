@@ -62,6 +62,17 @@ public:
     void ReleaseCanvas();
     UCanvas* GetCanvas() const { return m_pCanvas; }
 
+    // ---- The window being painted ----
+    // The root names the window whose paint message runs (null outside one, and between
+    // paints): DrawTextW keeps, per window, the heights of the texts it drew, in the order it
+    // drew them, so a window that draws the same texts again is not measured again.
+    void SetPaintingWindow(ZCWndHandle* Handle, INT DrawIndex = 0) {
+        m_pPaintingWnd = Handle;
+        m_nPaintDrawIndex = DrawIndex;
+    }
+    ZCWndHandle* GetPaintingWindow() const { return m_pPaintingWnd; }
+    INT GetPaintDrawIndex() const { return m_nPaintDrawIndex; }
+
     // ---- Origin ----
     // origin = (X, Y); line start x = X; drawn top = Y; drawn bottom = 0.
     void SetOrigin(INT X, INT Y);
@@ -217,4 +228,6 @@ private:
     UBOOL m_bBaseClip = 0;
     ZCWndHandle* m_pBaseClipOwner = nullptr;
     ZCRect m_BaseClipRect;
+    ZCWndHandle* m_pPaintingWnd = nullptr;
+    INT m_nPaintDrawIndex = 0;
 };
