@@ -1297,7 +1297,7 @@ void ZCVirtualWndMain::PaintWindow(ZCWndHandle* Handle, ZCWnd* Wnd, LPARAM LPara
     // window of a paint this one runs inside of, if any.
     ZCGDevice* Device = m_pGDevice;
     ZCWndHandle* Outer = Device->GetPaintingWindow();
-    const INT OuterIndex = Device->GetPaintDrawIndex();
+    const INT OuterIndex = Device->GetPaintMeasureIndex();
     Device->SetPaintingWindow(Handle);
     Wnd->WindowProc(WM_PAINT, (WPARAM)Device, LParam);
     if (m_pGDevice == Device) Device->SetPaintingWindow(Outer, OuterIndex);

@@ -51,6 +51,10 @@ struct FWrapState {
 };
 FWrapState GWrap;
 
+// The device whose paint of a window runs (SetPaintingWindow), if any: the text services are
+// static, and measure through the painting window's memo while it paints.
+ZCGDevice* GPaintingDevice = nullptr;
+
 // The English line breaker, made by Initialize when the language is English.
 FQ5TextAlignParser* GTextAlignParser = nullptr;
 
@@ -159,7 +163,10 @@ const TCHAR* NextPlainLine(UQ5Font* Font, INT Width) {
 
 ZCGDevice::ZCGDevice() {}
 
-ZCGDevice::~ZCGDevice() { ConditionalDestroy(); }
+ZCGDevice::~ZCGDevice() {
+    ConditionalDestroy();
+    if (GPaintingDevice == this) GPaintingDevice = nullptr;
+}
 
 void ZCGDevice::Destroy() {
     guard(ZCGDevice::Destroy);
@@ -311,52 +318,87 @@ void ZCGDevice::ReleaseBaseClip(ZCWndHandle* Owner) {
     }
 }
 
-// ---- Texts a window drew -----------------------------------------------------------------
+// ---- Texts a window measured -------------------------------------------------------------
 
-// One text a window drew in its last paint, at one place in its drawing order: what it was
-// measured with and the height that gave. A window draws the same texts frame after frame,
-// most of them from the same buffers, and comparing a text with the copy kept here costs less
-// than measuring it on the viewport canvas again. The height depends on the text, the box,
-// the wrap flag and the slot's font on that canvas; any font change moves
-// UQ5Font::GlyphGeneration on, which makes every kept height stale.
+// One text a window measured (itself, or by drawing it) in its last paint, at one place in
+// the order of its measures: what it was measured with and what that gave. A window measures
+// the same texts frame after frame, most of them from the same buffers, and comparing a text
+// with the copy kept here costs less than measuring it on the viewport canvas again. The
+// measure depends on the text, the box, the flags and the slot's font on that canvas; any
+// font change moves UQ5Font::GlyphGeneration on, which makes every kept measure stale.
 struct FPaintText {
     const TCHAR* Text = nullptr;
     UCanvas* Canvas = nullptr;
     DWORD Generation = 0;
-    INT BoxWidth = 0, Wrap = 0, FontSlot = 0, Height = 0;
-    std::u16string Copy;  // the text, compared up to its terminator
+    INT P3 = 0, P4 = 0, P5 = 0, P7 = 0, P8 = 0;
+    FTextSize Size;
+    INT EndOffset = 0;
+    std::u16string Copy;  // the text
 
-    UBOOL Matches(const TCHAR* InText, UCanvas* InCanvas, INT InBoxWidth, INT InWrap, INT InFontSlot) const {
-        if (InText != Text || InCanvas != Canvas || Generation != UQ5Font::GlyphGeneration() ||
-            InBoxWidth != BoxWidth || InWrap != Wrap || InFontSlot != FontSlot)
+    UBOOL Matches(const TCHAR* InText, UCanvas* InCanvas, INT InP3, INT InP4, INT InP5, INT InP7, INT InP8) const {
+        if (InText != Text || InCanvas != Canvas || Generation != UQ5Font::GlyphGeneration() || InP3 != P3 ||
+            InP4 != P4 || InP5 != P5 || InP7 != P7 || InP8 != P8)
             return 0;
-        // The copy ends in its terminator, so InText is read no further than its own end.
-        const char16_t* Kept = Copy.c_str();
-        for (INT i = 0;; i++) {
+        // The copy has no terminator inside it, so a shorter InText differs at its end and is
+        // read no further.
+        const char16_t* Kept = Copy.data();
+        const size_t N = Copy.size();
+#pragma GCC unroll 4
+        for (size_t i = 0; i < N; i++)
             if ((char16_t)InText[i] != Kept[i]) return 0;
-            if (!Kept[i]) return 1;
-        }
+        return InText[N] == 0;
     }
 };
 struct FPaintTextMemo {
-    // Past this many texts in one paint, the rest are measured each time.
-    enum { MaxDraws = 256 };
-    std::vector<FPaintText> Draws;
+    // Past this many measures in one paint, the rest are measured each time.
+    enum { MaxTexts = 256 };
+    std::vector<FPaintText> Texts;
 };
 
 void FreePaintTextMemo(FPaintTextMemo* Memo) { delete Memo; }
 
-namespace {
-// The kept record of the next text the painting window draws; null outside a window's paint
-// (or once the window's registration has ended, when its record keeps nothing more).
-FPaintText* NextPaintText(ZCWndHandle* Painting, INT& DrawIndex) {
-    if (!Painting || !Painting->m_bRegistered || DrawIndex >= FPaintTextMemo::MaxDraws) return nullptr;
-    if (!Painting->m_pPaintTexts) Painting->m_pPaintTexts = new FPaintTextMemo();
-    std::vector<FPaintText>& Draws = Painting->m_pPaintTexts->Draws;
-    if ((INT)Draws.size() <= DrawIndex) Draws.resize((size_t)DrawIndex + 1);
-    return &Draws[(size_t)DrawIndex++];
+void ZCGDevice::SetPaintingWindow(ZCWndHandle* Handle, INT MeasureIndex) {
+    m_pPaintingWnd = Handle;
+    m_nPaintMeasureIndex = MeasureIndex;
+    if (Handle) GPaintingDevice = this;
+    else if (GPaintingDevice == this) GPaintingDevice = nullptr;
 }
-}  // namespace
+
+INT ZCGDevice::MeasureInPaint(UCanvas* Canvas, FTextSize* Out, const TCHAR* Text, INT P3, INT P4, INT P5, INT P7,
+                              INT P8) {
+    // The kept record of this measure; none once the window's registration has ended (its
+    // record keeps nothing more) or past the most kept.
+    ZCWndHandle* Painting = m_pPaintingWnd;
+    FPaintText* Kept = nullptr;
+    if (Painting && Painting->m_bRegistered && m_nPaintMeasureIndex < FPaintTextMemo::MaxTexts) {
+        if (!Painting->m_pPaintTexts) Painting->m_pPaintTexts = new FPaintTextMemo();
+        std::vector<FPaintText>& Texts = Painting->m_pPaintTexts->Texts;
+        if ((INT)Texts.size() <= m_nPaintMeasureIndex) Texts.resize((size_t)m_nPaintMeasureIndex + 1);
+        Kept = &Texts[(size_t)m_nPaintMeasureIndex++];
+    }
+    if (Kept && Kept->Matches(Text, Canvas, P3, P4, P5, P7, P8)) {
+        if (Out) *Out = Kept->Size;
+        return Kept->EndOffset;
+    }
+    const DWORD Generation = UQ5Font::GlyphGeneration();
+    FTextSize Size;
+    const INT EndOffset = Canvas->GetTextSize(Text, &Size, P3, P4, P5, P8, nullptr, P7);
+    if (Out) *Out = Size;
+    if (!Kept) return EndOffset;
+    // Measuring may itself change a font (one set up on first use): nothing is kept then.
+    if (Generation != UQ5Font::GlyphGeneration()) {
+        Kept->Text = nullptr;
+        return EndOffset;
+    }
+    Kept->Text = Text;
+    Kept->Canvas = Canvas;
+    Kept->Generation = Generation;
+    Kept->P3 = P3, Kept->P4 = P4, Kept->P5 = P5, Kept->P7 = P7, Kept->P8 = P8;
+    Kept->Size = Size;
+    Kept->EndOffset = EndOffset;
+    Kept->Copy.assign((const char16_t*)Text);
+    return EndOffset;
+}
 
 // ---- Draws ------------------------------------------------------------------------------
 
@@ -370,39 +412,20 @@ INT ZCGDevice::DrawTextW(INT X, INT Y, DWORD Color, const TCHAR* Text, INT A5, I
     guard(ZCGDevice::DrawTextW);
     (void)A15;
     if (!m_pCanvas || !Text) return 0;
-    // Measured as it is drawn: the box width, the wrap flag and the font slot of the draw;
-    // the same text drawn at the same place of the window's last paint is not measured again.
-    UCanvas* Measurer = GetViewportCanvas();
-    FPaintText* Kept = Measurer ? NextPaintText(m_pPaintingWnd, m_nPaintDrawIndex) : nullptr;
-    INT Height = 0;
-    if (Kept && Kept->Matches(Text, Measurer, A5, A6, A8)) {
-        Height = Kept->Height;
+    // Measured as it is drawn: the box width, the wrap flag and the font slot of the draw.
+    FTextSize Size;
+    if (GPaintingDevice == this) {
+        if (UCanvas* Measurer = GetViewportCanvas()) MeasureInPaint(Measurer, &Size, Text, A5, 0, A6, 0, A8);
     } else {
-        const DWORD Generation = UQ5Font::GlyphGeneration();
-        FTextSize Size;
         GetTextSize(&Size, Text, A5, 0, A6, nullptr, 0, A8);
-        Height = Size.Height;
-        // Measuring may itself change a font (one set up on first use): nothing is kept then.
-        if (Kept && Generation == UQ5Font::GlyphGeneration()) {
-            Kept->Text = Text;
-            Kept->Canvas = Measurer;
-            Kept->Generation = Generation;
-            Kept->BoxWidth = A5;
-            Kept->Wrap = A6;
-            Kept->FontSlot = A8;
-            Kept->Height = Height;
-            Kept->Copy.assign((const char16_t*)Text);
-        } else if (Kept) {
-            Kept->Text = nullptr;
-        }
     }
     const INT AbsX = m_nOriginX + X;
     const INT AbsY = m_nOriginY + Y;
     const DWORD FinalColor = Color & (((DWORD)GetFinalAlpha(255) << 24) | 0xFFFFFF);
     const INT Drawn = m_pCanvas->DrawText(AbsX, AbsY, FinalColor, Text, 0, A5, A6, 0.f, A7, A8, A9, A10, A11, A12,
                                           A13, A14, 0, 0, 0, A16);
-    m_nLastTextHeight = Height;
-    AddExtent(AbsY, Height);
+    m_nLastTextHeight = Size.Height;
+    AddExtent(AbsY, Size.Height);
     return Drawn;
     unguard;
 }
@@ -589,6 +612,8 @@ INT ZCGDevice::GetTextSize(FTextSize* Out, const TCHAR* Text, INT P3, INT P4, IN
     if (!Text) return 0;
     UCanvas* Canvas = GetViewportCanvas();
     if (!Canvas) return 0;
+    // While a window paints, what it measured in its last paint is not measured again.
+    if (GPaintingDevice && !P6) return GPaintingDevice->MeasureInPaint(Canvas, Out, Text, P3, P4, P5, P7, P8);
     return Canvas->GetTextSize(Text, Out, P3, P4, P5, P8, P6, P7);
     unguard;
 }
