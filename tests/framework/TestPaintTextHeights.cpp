@@ -1,12 +1,13 @@
-// A text drawn in a window's paint records the height the viewport canvas measures for it
-// now, whatever that window drew at the same place last time: the same buffer changed in
-// place, another buffer, another box, another font, more or fewer texts.
+// A text drawn or measured in a window's paint gets what the viewport canvas measures for it
+// now, whatever that window drew or measured at the same place last time: the same buffer
+// changed in place, another buffer, another box, another font, more or fewer texts.
 #include "FrameworkTest.h"
 #include "UnFont.h"
 #include "WinMessages.h"
 
 // A window that draws a list of texts (each with its box width and wrap flag) and records the
-// height the device gave each one.
+// height the device gave each one; it also measures each text itself, as a run continuing a
+// line (a first-line offset), and records that measure.
 class ZCHeightTestWnd : public ZCWnd {
     DECLARE_CLASS(ZCHeightTestWnd, ZCWnd, 0, VelpaneTest)
 public:
@@ -16,7 +17,11 @@ public:
     };
     INT OnPaint(ZCGDevice* Device) override {
         Heights.clear();
+        Measures.clear();
         for (const FDraw& D : Draws) {
+            FTextSize Size;
+            const INT End = ZCGDevice::GetTextSize(&Size, D.Text, D.Box, 0, D.Wrap, nullptr, 5, D.Slot);
+            Measures.push_back({Size.Width, Size.Height, End});
             Device->DrawTextW(0, 0, 0xFFFFFFFF, D.Text, D.Box, D.Wrap, 0, D.Slot);
             Heights.push_back(Device->GetLastTextHeight());
             if (bUnregisterInPaint && GetHandle() && GetRoot()) {
@@ -28,6 +33,7 @@ public:
     }
     std::vector<FDraw> Draws;
     std::vector<INT> Heights;
+    std::vector<std::vector<INT>> Measures;  // width, height, where the last line ends
     UBOOL bUnregisterInPaint = 0;
 };
 
@@ -44,6 +50,15 @@ protected:
             FTextSize Size;
             ZCGDevice::GetTextSize(&Size, D.Text, D.Box, 0, D.Wrap, nullptr, 0, D.Slot);
             Out.push_back(Size.Height);
+        }
+        return Out;
+    }
+    static std::vector<std::vector<INT>> MeasuredRuns(const ZCHeightTestWnd* W) {
+        std::vector<std::vector<INT>> Out;
+        for (const ZCHeightTestWnd::FDraw& D : W->Draws) {
+            FTextSize Size;
+            const INT End = ZCGDevice::GetTextSize(&Size, D.Text, D.Box, 0, D.Wrap, nullptr, 5, D.Slot);
+            Out.push_back({Size.Width, Size.Height, End});
         }
         return Out;
     }
@@ -95,11 +110,13 @@ TEST_F(FPaintTextHeightTest, EveryTextDrawnGetsTheHeightOfWhatItHoldsNow) {
         PaintTree();
         EXPECT_EQ(W->Heights, Measured(W));
         EXPECT_EQ(Other->Heights, Measured(Other));
+        EXPECT_EQ(W->Measures, MeasuredRuns(W));
     }
     // A taller font put into slot 3, which fell back to slot 0 until now.
     Viewport->SetFont(3, Tall, 1);
     PaintTree();
     EXPECT_EQ(W->Heights, Measured(W));
+    EXPECT_EQ(W->Measures, MeasuredRuns(W));
     EXPECT_EQ(W->Heights[0], 30);  // "AAA" in slot 3, one line of the tall font
     // A window taken down during its own paint goes on drawing that paint right.
     W->bUnregisterInPaint = 1;
