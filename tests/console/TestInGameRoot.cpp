@@ -466,7 +466,7 @@ TEST_F(FInGameRootTest, WindowsAreFiledUnderTheirStates) {
           W(CWND_Chat), W(CWND_NPCHtmlViewer), W(CWND_ItemHtmlViewer), W(CWND_HelpHtmlViewer), W(CWND_GMPetition),
           W(CWND_PetitionBegin), W(CWND_Party), W(CWND_PetStatus), W(CWND_SummonedStatus), W(CWND_TargetStatus),
           W(CWND_Menu), W(CWND_SystemMenu), W(CWND_Board), W(CWND_TutorialViewer),
-          W(CWND_TutorialButton), W(CWND_QuestButton), W(CWND_MailButton),
+          W(CWND_TutorialButton), W(CWND_QuestButton), W(CWND_MailButton), W(CWND_Messenger),
           W(CWND_GaraDialog2), W(CWND_GMSnoopManager), W(CWND_CommandChannel), W(CWND_RestartMenu)}},
         {TEXT("WarnMsgState"), {W(CWND_Warning)}},
         {TEXT("OlympiadObserverState"), {W(CWND_OlympiadEffects1), W(CWND_OlympiadEffects2)}},
