@@ -31,6 +31,7 @@ const FStatusRowDef GStatusRows[STATUSWND_ROW_COUNT] = {
 
 constexpr INT MenuEdge = 8, MenuTop = 4, MenuIconX = 4, MenuIcon = 13, MenuTextX = 22;
 constexpr INT MenuSelectX = 2, MenuSelectSpare = 28, MenuSelectEndBack = 26;
+constexpr DWORD MenuGround = 0xff141820;
 
 const FMsnSwitch GMsnSwitches[OPTIONWND_SWITCH_COUNT] = {
     {TEXT("LoginAlarm"), &GMsnLoginAlarm, MSNSTR_LoginAlarm},
@@ -128,6 +129,9 @@ INT StatusWnd::OnPaint(ZCGDevice* Device) {
     const INT W = (INT)m_Rect.Width, H = (INT)m_Rect.Height, E = MenuEdge;
     Device->SetOrigin(m_Rect.X, m_Rect.Y);
     Device->SetClip(m_Rect.X, m_Rect.Y, m_Rect.Width, m_Rect.Height);
+    // An opaque ground first: the frame's pieces let what lies beneath show through, and the
+    // menu lies over the contact list.
+    Device->FillRect(1, 1, W - 2, H - 2, MenuGround);
     // The nine-piece frame: corners, then the edges and the middle stretched.
     const INT Corners[4][3] = {{0, 0, 0}, {2, W - E, 0}, {6, 0, H - E}, {8, W - E, H - E}};
     for (const auto& C : Corners)

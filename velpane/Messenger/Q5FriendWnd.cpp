@@ -360,7 +360,10 @@ void Q5FriendWnd::ShowTaskWnd() {
                 if (ZConsoleWnd* Console = MsnUI::Console()) Console->RegisterUIState(Strip, FRIEND_GAME_STATE);
             }
         }
-    if (Q5TaskWnd* Strip = GetTaskWnd()) Strip->ShowWindow();
+    if (Q5TaskWnd* Strip = GetTaskWnd()) {
+        Strip->ShowWindow();
+        if (ZCWnd* Parent = Strip->GetParentWnd()) Parent->SetHeadWindow(Strip->GetHandle());
+    }
     unguard;
 }
 
