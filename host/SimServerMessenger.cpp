@@ -1,13 +1,17 @@
 // The simulated server's side of the game's own friend list and of the messenger.
-//   friends                  (scene) the player's friend list: a new list, five friends, three
-//                            of them in the game, and its end
+//   friends                  (scene) the player's character "Traveller" enters the world (when
+//                            no character is there yet), then the friend list: a new list, five
+//                            friends, three of them in the game, and its end
 //   friend-message           (scene) a friend in the game writes to the player
 //   NetSendFriendMessage     the friend answers a line (a friend not in the game: the server's
 //                            notice that the friend is not online)
 //   NetReportMessengerMessage  logged (direction and account; the line itself is not)
+#include "Engine.h"
 #include "SimServer.h"
-
+#include "UnActor.h"
+#include "UnClient.h"
 #include "UnConsole.h"
+#include "User.h"
 
 namespace {
 
@@ -32,7 +36,35 @@ const FHostFriend* FindHostFriend(const FString& Name) {
     return nullptr;
 }
 
+constexpr int HostFriendPlayerID = 500;
+const TCHAR* const HostFriendPlayerName = TEXT("Traveller");
+
+// A friend line the player sends shows under the character's name, so the character must be
+// in the world: a pawn under the viewport's controller and its record.
+void HostFriendEnterPlayer(UQ5ConsoleWnd* Console) {
+    UEngine* Engine = Console ? Console->m_Engine : nullptr;
+    UQ5NetworkHandler* Net = Engine ? Engine->NetworkHandler : nullptr;
+    UViewport* Viewport = (Engine && Engine->Client) ? Engine->Client->GetViewport(0) : nullptr;
+    if (!Net || !Viewport) return;
+    APlayerController* Controller = Cast<APlayerController>(Viewport->Actor);
+    if (!Controller) {
+        Controller = ConstructObject<APlayerController>();
+        Controller->AddToRoot();
+        Viewport->Actor = Controller;
+    }
+    if (Controller->Pawn) return;
+    Controller->Pawn = ConstructObject<APawn>();
+    Controller->Pawn->AddToRoot();
+    Controller->Pawn->ObjectID = HostFriendPlayerID;
+    User Player;
+    Player.ID = HostFriendPlayerID;
+    Player.Name = HostFriendPlayerName;
+    Player.Level = 20;
+    Net->AddUser(Player);
+}
+
 void HostPlayFriends(FHostGameServer& Server) {
+    Server.Answer(HostFriendEnterPlayer);
     Server.Answer([](UQ5ConsoleWnd* Console) { Console->ClearGameFriendList(); });
     for (const FHostFriend& F : GHostFriends)
         Server.Answer([F](UQ5ConsoleWnd* Console) { Console->ReceiveFriendAdd(F.DBId, F.Name, F.Status, F.ServerId); });
