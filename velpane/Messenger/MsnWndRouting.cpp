@@ -225,18 +225,22 @@ void MsnWnd::AttachIncoming(SwitchboardSession* Session, const MsnFriend& Contac
         }
     } else {
         Chat = GetIdleChatWnd();
+        UBOOL bMade = 0;
         if (Chat) {
             Chat->SetSession(Session);
         } else {
             Chat = MakeChatWnd(new ChatWnd(this, m_pClient.get(), Session, m_MyInfo));
             if (!Chat) return;
-            Chat->SendWarningMessage();
+            bMade = 1;
         }
         FileByAccount(Contact.Account, Chat);
         Chat->SetWindowTitle(*Sender.GetDisplayName());
         Chat->SetAccount(Contact.Account);
         Chat->SetInUse(1);
         Chat->SetRoster();
+        // A new window tells the contact at once that the player writes from the game; it does
+        // so once it knows the participants, so the notice is reported like every other line.
+        if (bMade) Chat->SendWarningMessage();
         Chat->HideWindow();
         if (TaskWnd* Strip = GetTaskWnd()) Strip->AddTask(Session, Chat, 1);
         if (GMsnMessageAlarm)
