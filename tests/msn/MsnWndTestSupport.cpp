@@ -70,9 +70,19 @@ void FMsnWndTest::SetUp() {
     ASSERT_FALSE(Ec) << "copying " << Font.string() << ": " << Ec.message() << " (build the content target)";
     ASSERT_EQ(ZCGDevice::LoadFont(0, TEXT("UIFont.Fonts.Normal"), TEXT("..\\System\\Normal.gly")), 1);
 
-    std::string Error;
-    ASSERT_TRUE(Service.Start(SystemDir(), {}, Error)) << Error;
-    UseMessengerService(Service);
+    if (bUseBuiltTextures) {
+        const std::filesystem::path Built = std::filesystem::path(VELPANE_MSN_CONTENT_DIR) / "Textures";
+        std::filesystem::copy(Built, std::filesystem::path(GameDir()) / "Textures",
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing |
+                                  std::filesystem::copy_options::create_hard_links,
+                              Ec);
+        ASSERT_FALSE(Ec) << Ec.message() << " (build the content target)";
+    }
+    if (bStartService) {
+        std::string Error;
+        ASSERT_TRUE(Service.Start(SystemDir(), {}, Error)) << Error;
+        UseMessengerService(Service);
+    }
 
     // The root again, now with its texts, font and the messenger program in place.
     Console->DestroyInGameRootWnd();

@@ -52,6 +52,11 @@ protected:
     // Installs a messenger program of that version ("" none) as the registry stand-in shows it.
     static void InstallMessenger(const TCHAR* Version);
 
+    // Set before SetUp: the simulated service started (the game friends need none) and the
+    // built textures in the game folder (a draw of a missing texture is no call at all).
+    bool bStartService = true;
+    bool bUseBuiltTextures = false;
+
     FMessengerService Service;
     HWND GameWindow = nullptr;
     MessengerWnd* Frame = nullptr;

@@ -7,6 +7,7 @@
 #include "MsnChatWnd.h"
 #include "MsnInviteWnd.h"
 #include "MsnTaskWnd.h"
+#include "MsnTree.h"
 #include "MsnUI.h"
 #include "MsnWndTestSupport.h"
 #include "SwitchboardSession.h"
@@ -298,4 +299,58 @@ TEST_F(MsnConversationTest, AppearingOfflineThePlayerCannotWrite) {
     Say(Chat, TEXT("Psst"));
     EXPECT_EQ(ToUtf8(Chat->GetEditBox()->GetString()), "Psst") << "the text stays";
     EXPECT_EQ(Lines(Chat), "");
+}
+
+// Where a contact's line goes: the conversation's window; the contact's own window (taking
+// the new conversation); an idle window from the pool; or a new one.
+TEST_F(MsnConversationTest, AnIncomingLineFindsItsWindowOrTakesAnIdleOne) {
+    ChatWnd* Ann = Open("ann");
+    ASSERT_NE(Ann, nullptr);
+    Ann->WindowProc(WM_Q5_CONTROLNOTIFY, ZFRAME_CLOSE_ID, 0);
+    ASSERT_FALSE(Ann->IsInUse());
+    // Dora writes: the idle window takes her conversation, hidden, its row blinking.
+    ChatWnd* Dora = Incoming("dora", "Psst");
+    EXPECT_EQ(Dora, Ann) << "taken from the pool";
+    EXPECT_EQ(Panel->GetChatWndCount(), 1);
+    EXPECT_FALSE(Dora->IsShowWindow());
+    EXPECT_EQ(Panel->GetTaskWnd()->FindTaskOf(Dora)->m_bBlink, 1);
+    EXPECT_NE(Lines(Dora).find("Dora says:|  Psst"), std::string::npos) << Lines(Dora);
+    // The player opens Dora's window again: the same one, no new conversation asked for.
+    const size_t Asked = Received("> XFR ").size();
+    Panel->OpenChatWnd(Contact("dora"));
+    EXPECT_EQ(ChatOf("dora"), Dora);
+    EXPECT_TRUE(Dora->IsShowWindow());
+    EXPECT_EQ(Panel->GetTaskWnd()->FindTaskOf(Dora)->m_bBlink, 0);
+    Settle();
+    EXPECT_EQ(Received("> XFR ").size(), Asked);
+    // Bob writes while every window is in use: a new window.
+    ChatWnd* Bob = Incoming("bob", "Hammer's ready");
+    ASSERT_NE(Bob, nullptr);
+    EXPECT_NE(Bob, Dora);
+    EXPECT_EQ(Panel->GetChatWndCount(), 2);
+    EXPECT_EQ(Panel->GetTaskWnd()->GetTaskCount(), 2);
+    EXPECT_EQ(Rows(Panel->GetTaskWnd()->GetTaskBox()), "Dora|Bob the Smith");
+    // The alarm of Bob's line opens his window.
+    AlarmWnd* Alarm = Panel->GetAlarmWnd();
+    ASSERT_NE(Alarm, nullptr);
+    ASSERT_EQ(Alarm->GetKind(), ALARM_Message);
+    Alarm->OnLButtonDown(0, 0);
+    EXPECT_TRUE(Bob->IsShowWindow());
+}
+
+TEST_F(MsnConversationTest, ADoubleClickOpensAnOnlineContactsConversationOnly) {
+    MsnTree* Tree = Panel->GetTreeCtrl()->GetMsnTree();
+    for (ZCTVItem* Group : Tree->GetRootItem()->Children) Group->ExpandItem();
+    Tree->DrawItem(nullptr, Tree->GetRootItem(), 0, 0);  // where each item lies
+    auto ClickOn = [&](ZCTVItem* Item) {
+        ASSERT_NE(Item, nullptr);
+        Panel->OnLButtonDblClick(0, PackPoint(Item->TextRect.X + 20, Item->TextRect.Y + 5));
+    };
+    ClickOn(Panel->GetTreeCtrl()->FindGroupItem(0));
+    ClickOn(MsnTreeCtrl::FindItemByAccount(appFromUTF8(Account("erin")), Tree->GetRootItem()));
+    EXPECT_EQ(Panel->GetChatWndCount(), 0) << "neither a group nor an offline contact";
+    ClickOn(MsnTreeCtrl::FindItemByAccount(appFromUTF8(Account("dora")), Tree->GetRootItem()));
+    ASSERT_NE(ChatOf("dora"), nullptr);
+    EXPECT_TRUE(ChatOf("dora")->IsShowWindow());
+    EXPECT_TRUE(AwaitReceived("> XFR "));
 }
