@@ -42,7 +42,7 @@ protected:
     // Enter in the edit box.
     static void Say(ChatWnd* Chat, const TCHAR* Text) {
         Chat->GetEditBox()->SetString(Text, 0);
-        Chat->WindowProc(WM_Q5_CONTROLNOTIFY, CHATWND_EDIT_ID, 1);
+        Chat->WindowProc(WM_Q5_CONTROLNOTIFY, MSNCHATWND_EDIT_ID, 1);
     }
     // A contact calls the player and writes; the line's window.
     ChatWnd* Incoming(const char* Who, const char* Text) {
@@ -224,7 +224,7 @@ TEST_F(MsnConversationTest, TheTypingLineNamesWhoTypesUntilTheyStopOrWrite) {
 TEST_F(MsnConversationTest, TheInviteWindowOffersOnlineContactsOutsideTheConversation) {
     ChatWnd* Chat = Open("ann");
     ASSERT_NE(Chat, nullptr);
-    Chat->WindowProc(WM_Q5_CONTROLNOTIFY, CHATWND_INVITE_ID, 1);
+    Chat->WindowProc(WM_Q5_CONTROLNOTIFY, MSNCHATWND_INVITE_ID, 1);
     InviteWnd* Invite = Chat->GetInviteWnd();
     ASSERT_TRUE(Invite->IsShowWindow());
     // Ann is in it; the offline contacts cannot be asked.

@@ -33,7 +33,7 @@ constexpr INT EditExtraWidth = 4800;
 constexpr INT HeaderX = 8, HeaderY = 34, HeaderGap = 10;
 constexpr INT TypingX = 9, TypingY = 381, TypingW = 238, TypingReserve = 12;
 // The undelivered line starts with three blanks under its notice.
-#define CHATWND_UNDELIVERED_FORMAT TEXT("   %s")
+#define MSNCHATWND_UNDELIVERED_FORMAT TEXT("   %s")
 
 }  // namespace
 
@@ -81,11 +81,11 @@ INT ChatWnd::OnCreate() {
     m_pBackTexture = LoadTexture(TEXT("Q5UI_VD3.msn_back3"), 1);
 
     ChatFrameCtrl* Title = new ChatFrameCtrl(1, 0, 0);
-    Title->SetControlID(CHATWND_FRAME_ID);
+    Title->SetControlID(MSNCHATWND_FRAME_ID);
     Title->SetPosition(0, 0, MSN_CHATWND_W, MSN_TITLEBAR_H, 0, 0, 3);
     m_pTitleBar = AdoptChild(Title, ZWS_SHOW);
     m_pFrameCtrl = m_pTitleBar;
-    m_nFrameCtrlID = CHATWND_FRAME_ID;
+    m_nFrameCtrlID = MSNCHATWND_FRAME_ID;
 
     FriendBox* Friends = new FriendBox(FriendBoxMax, FriendBoxShown);
     Friends->SetPosition(FriendBoxX, FriendBoxY, FriendBoxW, FriendBoxH, 0, 0, 3);
@@ -96,7 +96,7 @@ INT ChatWnd::OnCreate() {
     m_pChatBox = AdoptChild(Lines, ZWS_SHOW);
 
     ZCButton* Invite = new ZCButton(MSN_SMALLBUTTON_NORMAL, MSN_SMALLBUTTON_PUSHED, 0);
-    Invite->SetControlID(CHATWND_INVITE_ID);
+    Invite->SetControlID(MSNCHATWND_INVITE_ID);
     Invite->SetPosition(InviteBtnX, InviteBtnY, InviteBtnW, InviteBtnH, 0, 0, 3);
     if ((m_pInviteBtn = AdoptChild(Invite, ZWS_SHOW))) m_pInviteBtn->SetButtonName(MSNSTR_Invite);
 
@@ -107,7 +107,7 @@ INT ChatWnd::OnCreate() {
     if (m_pInviteWnd) m_pInviteWnd->HideWindow();
 
     ZCEditBox* Edit = new ZCEditBox(0, nullptr, 1, EditExtraWidth, 0, 0);
-    Edit->SetControlID(CHATWND_EDIT_ID);
+    Edit->SetControlID(MSNCHATWND_EDIT_ID);
     Edit->SetPosition(EditX, EditY, EditW, EditH, 0, 0, 3);
     // The line must fit one message of the service: a longer one would not go out.
     if ((m_pEditBox = AdoptChild(Edit, ZWS_SHOW))) m_pEditBox->SetLimitedCharNum(MSN_TYPED_UNITS);
@@ -119,14 +119,14 @@ INT ChatWnd::OnCreate() {
 
 void ChatWnd::StartTimers() {
     if (m_bTimersRunning) return;
-    ZSetTimer(CHATWND_TYPING_TIMER, CHATWND_TYPING_MS);
-    ZSetTimer(CHATWND_QUEUE_TIMER, CHATWND_QUEUE_MS);
+    ZSetTimer(MSNCHATWND_TYPING_TIMER, MSNCHATWND_TYPING_MS);
+    ZSetTimer(MSNCHATWND_QUEUE_TIMER, MSNCHATWND_QUEUE_MS);
     m_bTimersRunning = 1;
 }
 
 void ChatWnd::StopTimers() {
-    ZKillTimer(CHATWND_TYPING_TIMER);
-    ZKillTimer(CHATWND_QUEUE_TIMER);
+    ZKillTimer(MSNCHATWND_TYPING_TIMER);
+    ZKillTimer(MSNCHATWND_QUEUE_TIMER);
     m_bTimersRunning = 0;
 }
 
@@ -191,8 +191,8 @@ INT ChatWnd::WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
     const INT Result = ZCWnd::WindowProc(Msg, WParam, LParam);
     if (Msg != WM_Q5_CONTROLNOTIFY) return Result;
     switch ((INT)WParam) {
-    case CHATWND_INVITE_ID: OnInviteClick(); return 1;
-    case CHATWND_EDIT_ID: OnSendMessage((INT)LParam); return 1;
+    case MSNCHATWND_INVITE_ID: OnInviteClick(); return 1;
+    case MSNCHATWND_EDIT_ID: OnSendMessage((INT)LParam); return 1;
     case ZFRAME_MINIMIZE_ID:
         HideWindow();
         m_bHidden = 1;
@@ -340,7 +340,7 @@ void ChatWnd::SendWarningMessage() {
     guard(ChatWnd::SendWarningMessage);
     if (!m_pSession) return;
     const FString Text = GetWarningMsg();
-    m_pSession->SendText(MakeText(Text, CHATWND_NOTICE_COLOUR));
+    m_pSession->SendText(MakeText(Text, MSNCHATWND_NOTICE_COLOUR));
     if (m_pChatBox) m_pChatBox->AddMessage(*Text, Me(), MSNCOLOR_Join);
     m_bWarningSent = 1;
     ReportToParticipants(Text);
@@ -367,14 +367,14 @@ void ChatWnd::OnSendMessage(INT Value) {
         if (Peer && !Peer->Status.ExactEquals(TEXT("FLN"))) {
             // The line waits for a new connection to the contact.
             if (!m_bWarningSent && !GMsnHideWarnMsg) {
-                m_SendQueue.push_back(MakeText(GetWarningMsg(), CHATWND_NOTICE_COLOUR));
+                m_SendQueue.push_back(MakeText(GetWarningMsg(), MSNCHATWND_NOTICE_COLOUR));
                 m_bWarningSent = 1;
             }
             m_SendQueue.push_back(Line);
             m_pClient->RequestSession(Peer->Account);
         } else if (m_pChatBox) {
             m_pChatBox->AddIconLine(LoadTexture(MSN_ICON_LEFT, 1), *MsnUI::SystemMessage(MSNMSG_Undelivered), MSNCOLOR_Leave);
-            m_pChatBox->AddMessage(*FString::Printf(CHATWND_UNDELIVERED_FORMAT, *Text), nullptr, MSNCOLOR_Leave);
+            m_pChatBox->AddMessage(*FString::Printf(MSNCHATWND_UNDELIVERED_FORMAT, *Text), nullptr, MSNCOLOR_Leave);
         }
     }
     m_pEditBox->Clear();
@@ -398,7 +398,7 @@ void ChatWnd::ReplyToInvitation(const MsnFriend& Contact, const MsnMessage& Mess
     (void)Message;
     if (!m_pSession) return;
     const FString Text = MsnUI::SystemMessage(MSNMSG_InvitationRefused);
-    m_pSession->SendText(MakeText(Text, CHATWND_NOTICE_COLOUR));
+    m_pSession->SendText(MakeText(Text, MSNCHATWND_NOTICE_COLOUR));
     if (m_pChatBox) m_pChatBox->AddMessage(*Text, Me(), MSNCOLOR_Join);
     unguard;
 }
@@ -424,8 +424,8 @@ void ChatWnd::RemoveTyperTimer(INT TimerID) {
 void ChatWnd::AddTypingFriend(const MsnFriend& Contact) {
     guard(ChatWnd::AddTypingFriend);
     RemoveTyper(Contact.Account);
-    const INT ID = CHATWND_TYPER_TIMER_BASE + ++m_TyperCounter;
-    ZSetTimer(ID, CHATWND_TYPER_MS);
+    const INT ID = MSNCHATWND_TYPER_TIMER_BASE + ++m_TyperCounter;
+    ZSetTimer(ID, MSNCHATWND_TYPER_MS);
     m_Typers.push_back({ID, Contact});
     unguard;
 }
@@ -438,7 +438,7 @@ std::vector<FString> ChatWnd::GetTypingAccounts() const {
 
 INT ChatWnd::OnTimer(INT ID) {
     guard(ChatWnd::OnTimer);
-    if (ID == CHATWND_TYPING_TIMER && m_pEditBox && m_pSession) {
+    if (ID == MSNCHATWND_TYPING_TIMER && m_pEditBox && m_pSession) {
         const TCHAR* Typed = m_pEditBox->GetString();
         if (Typed && *Typed && !m_LastTypingText.ExactEquals(Typed)) {
             MsnMessage Notice;
@@ -449,14 +449,14 @@ INT ChatWnd::OnTimer(INT ID) {
         }
     }
     RemoveTyperTimer(ID);
-    if (ID == CHATWND_QUEUE_TIMER && !m_pSession && !m_SendQueue.empty()) {
+    if (ID == MSNCHATWND_QUEUE_TIMER && !m_pSession && !m_SendQueue.empty()) {
         // No connection came: the oldest waiting line is given up. The player saw it as sent,
         // so it shows again as not delivered (the in-game notice goes quietly).
         const MsnMessage Dropped = m_SendQueue.front();
         m_SendQueue.erase(m_SendQueue.begin());
-        if (Dropped.Colour != CHATWND_NOTICE_COLOUR && m_pChatBox) {
+        if (Dropped.Colour != MSNCHATWND_NOTICE_COLOUR && m_pChatBox) {
             m_pChatBox->AddIconLine(LoadTexture(MSN_ICON_LEFT, 1), *MsnUI::SystemMessage(MSNMSG_Undelivered), MSNCOLOR_Leave);
-            m_pChatBox->AddMessage(*FString::Printf(CHATWND_UNDELIVERED_FORMAT, *Dropped.Text), nullptr, MSNCOLOR_Leave);
+            m_pChatBox->AddMessage(*FString::Printf(MSNCHATWND_UNDELIVERED_FORMAT, *Dropped.Text), nullptr, MSNCOLOR_Leave);
         }
     }
     return 1;

@@ -40,16 +40,16 @@ class ZCEditBox;
 class UTexture;
 
 enum {
-    CHATWND_INVITE_ID = 2572,
-    CHATWND_FRAME_ID = 2573,
-    CHATWND_EDIT_ID = 2574,
-    CHATWND_TYPING_TIMER = 2578,
-    CHATWND_TYPING_MS = 3000,
-    CHATWND_QUEUE_TIMER = 2580,
-    CHATWND_QUEUE_MS = 8000,
-    CHATWND_TYPER_MS = 5000,          // a contact shows as typing this long
-    CHATWND_TYPER_TIMER_BASE = 0x0A140000,  // ids of those timers
-    CHATWND_NOTICE_COLOUR = 8000,     // the colour number of the in-game notice and the invitation answer
+    MSNCHATWND_INVITE_ID = 2572,
+    MSNCHATWND_FRAME_ID = 2573,
+    MSNCHATWND_EDIT_ID = 2574,
+    MSNCHATWND_TYPING_TIMER = 2578,
+    MSNCHATWND_TYPING_MS = 3000,
+    MSNCHATWND_QUEUE_TIMER = 2580,
+    MSNCHATWND_QUEUE_MS = 8000,
+    MSNCHATWND_TYPER_MS = 5000,          // a contact shows as typing this long
+    MSNCHATWND_TYPER_TIMER_BASE = 0x0A140000,  // ids of those timers
+    MSNCHATWND_NOTICE_COLOUR = 8000,     // the colour number of the in-game notice and the invitation answer
 };
 
 class ChatWnd : public ZCWnd {
