@@ -14,6 +14,7 @@
 #include "ZButton.h"
 #include "ZCheckBox.h"
 #include "ZEditBox.h"
+#include "ZGameMenuWnds.h"
 #include "ZOptionManager.h"
 
 namespace {
@@ -322,4 +323,74 @@ TEST_F(MsnPanelTest, AUserWhoAddedThePlayerIsAskedAbout) {
     EXPECT_FALSE(Added->IsShowWindow());
     EXPECT_TRUE(AwaitReceived("> ADD ")) << "dora is added";
     for (const std::string& Line : Received("> ADD ")) EXPECT_NE(Line.find(Account("dora")), std::string::npos) << Line;
+}
+
+// The notice slides up a step a frame until it stands clear of the screen's bottom, stays
+// eight seconds and goes back down, hidden.
+TEST_F(MsnPanelTest, TheAlarmSlidesUpStaysAndGoesBack) {
+    GMsnNewEMailAlarm = 1;
+    ASSERT_TRUE(SignIn("wanderer"));
+    ASSERT_EQ(Service.Command("mail " + Account("wanderer") + " letters@example.invalid"), "ok");
+    ASSERT_TRUE(Pump([&] { return Panel->GetAlarmWnd() && Panel->GetAlarmWnd()->IsShowWindow(); }));
+    AlarmWnd* Alarm = Panel->GetAlarmWnd();
+    EXPECT_EQ(ToUtf8(Alarm->MakeText()), "New e-mail from letters@example.invalid.");
+    const INT Below = Alarm->m_Rect.Y;
+    EXPECT_EQ(Below, GTOVScreenY) << "it starts just below the screen";
+    for (INT Frame = 0; Frame < 10; Frame++) Console->Tick(0.02f);
+    EXPECT_EQ(Alarm->m_Rect.Y, Below - 10 * ALARMWND_STEP);
+    // Fifty steps in all: 106 pixels of height and 44 above the bottom.
+    for (INT Frame = 10; Frame < 50; Frame++) Console->Tick(0.02f);
+    EXPECT_EQ(Alarm->m_Rect.Y, Below - ALARMWND_H - ALARMWND_RISE_ABOVE);
+    EXPECT_TRUE(Alarm->IsStaying());
+    RunTime(7.8f);
+    EXPECT_TRUE(Alarm->IsShowWindow());
+    RunTime(0.3f);
+    EXPECT_FALSE(Alarm->IsShowWindow());
+    EXPECT_EQ(Alarm->m_Rect.Y, Below);
+    // Without the switch, no notice.
+    GMsnNewEMailAlarm = 0;
+    ASSERT_EQ(Service.Command("mail " + Account("wanderer") + " more@example.invalid"), "ok");
+    Settle(200);
+    EXPECT_FALSE(Alarm->IsShowWindow());
+}
+
+TEST_F(MsnPanelTest, SigningInElsewhereEndsThisSignInWithANotice) {
+    ASSERT_TRUE(SignIn("wanderer"));
+    ASSERT_EQ(Service.Command("kick " + Account("wanderer")), "ok");
+    ASSERT_TRUE(Pump([&] { return !Panel->IsSignedIn() && Shows(Panel->GetLoginWnd()); }));
+    EXPECT_TRUE(Panel->IsFriendTreeEmpty());
+    ASSERT_NE(Panel->GetAlarmWnd(), nullptr);
+    EXPECT_TRUE(Panel->GetAlarmWnd()->IsShowWindow());
+    EXPECT_EQ(ToUtf8(Panel->GetAlarmWnd()->MakeText()), "You signed in somewhere else, so this sign-in has ended.");
+}
+
+// Leaving the game signs the messenger out, whichever way the player leaves.
+TEST_F(MsnPanelTest, LeavingTheGameSignsTheMessengerOut) {
+    struct FCase {
+        const char* Way;
+        std::function<void()> Leave;
+        bool bFrameHidden;
+    } const Cases[] = {
+        {"a restart from the system menu",
+         [this] {
+             auto* Menu = dynamic_cast<ZCSystemMenuWnd*>(Root()->GetWnd(CWND_SystemMenu));
+             ASSERT_NE(Menu, nullptr);
+             Menu->OnDialogResult(ZCSystemMenuWnd::DIALOG_Restart);
+         },
+         true},
+        {"a lost connection", [this] { Console->ShowDisconnectionNotice(0); }, true},
+        {"the return to the log-on screen", [this] { Console->ReturnToLoginState(); }, false},
+    };
+    for (const FCase& C : Cases) {
+        SCOPED_TRACE(C.Way);
+        Console->SetConsoleState(Q5CONSOLE_InGame);
+        Frame->ShowWindow();
+        ASSERT_TRUE(SignIn("wanderer"));
+        C.Leave();
+        EXPECT_TRUE(Panel->IsSignOutTimerRunning());
+        EXPECT_EQ(Frame->IsShowWindow() == 0, C.bFrameHidden);
+        ASSERT_TRUE(Pump([&] { return !Panel->IsSignedIn() && Panel->IsFriendTreeEmpty(); }));
+        ASSERT_TRUE(AwaitReceived("> OUT"));
+        Settle();
+    }
 }
