@@ -29,6 +29,8 @@ class UCanvas;
 class UEngine;
 class Q5ParamStack;
 struct FQ5PledgeInfo;
+struct FQ5ItemRecord;
+struct FQ5HennaInfoRecord;
 
 class ENGINE_API UQ5ConsoleWnd : public USubsystem {
     DECLARE_CLASS(UQ5ConsoleWnd, USubsystem, 0, Engine)
@@ -37,6 +39,9 @@ public:
     void Destroy() override;
 
     UEngine* m_Engine = nullptr;   // given by the start-up operation
+    // The point of the world under the mouse, as the engine last found it (whole units);
+    // the interface passes it on with a drop to the ground.
+    INT PointerLocation[3] = {0, 0, 0};
     INT m_State = 0;               // engine console state
     INT TickCount = 0;             // base ticks run
     FLOAT LastDeltaTime = 0.f;
@@ -282,6 +287,41 @@ public:
     virtual void RearrangePosition() {}
     // Every window back to its default place.
     virtual void DefaultPosition() {}
+
+    // ---- Items, enchanting and hennas (the network layer calls them) ----
+    // The inventory's full list begins (flag: the inventory opens with it), an update list
+    // begins, one item of either, one change of an item (1 add, 2 modify, 3 remove), and
+    // the end of the full list.
+    virtual void ReceiveItemList(INT bShow) {}
+    virtual void ReceiveUpdateItemList() {}
+    virtual void AddInventoryItem(const FQ5ItemRecord& Record) {}
+    virtual void UpdateInventoryItem(INT ChangeKind, const FQ5ItemRecord& Record) {}
+    virtual void ApplyInventoryItemOrder() {}
+    // A stack of three values the interface does not use.
+    virtual void IgnoreItemPacket(Q5ParamStack* Stack) {}
+    // The engine's own question: does the player carry an item of the class? (0 or 1)
+    virtual INT HasInventoryItemEvent(INT ClassID) { return 0; }
+    // The equipped weapon changed: the automatic shots are used for it (flag: only the
+    // first matching shot).
+    virtual void EquipAutoSpirit(INT Flag) {}
+    // An enchant scroll was used: the player chooses the item (the scroll's class id, -1
+    // when none is named); the server's result ends the choice; a store window hides it.
+    virtual void ShowItemEnchantWnd(INT ScrollClassID) {}
+    virtual void CloseItemEnchantWnd(INT Result) {}
+    virtual void HideItemEnchantWnd() {}
+    // The paper doll's slot table (eighteen values) is sent again: the henna symbols
+    // follow, one event each (henna id, active flag).
+    enum { EQUIP_SLOT_VALUES = 18 };
+    virtual void SetEquipSlotItems(const INT (&Values)[EQUIP_SLOT_VALUES]) {}
+    virtual void AddHennaSymbol(INT HennaID, INT bActive) {}
+    // The henna windows: a list of dyes to draw or of symbols to remove (its amount), one
+    // row each, and the details of the one chosen.
+    virtual void OpenHennaDrawList(INT Amount) {}
+    virtual void OpenHennaRemoveList(INT Amount) {}
+    virtual void AddHennaDrawItem(INT HennaID, INT DyeClassID, INT Value3, INT Value4, INT Value5) {}
+    virtual void AddHennaRemoveItem(INT HennaID, INT Value2, INT Value3, INT Value4, INT Value5) {}
+    virtual void OpenHennaDrawInfo(const FQ5HennaInfoRecord& Record) {}
+    virtual void OpenHennaRemoveInfo(const FQ5HennaInfoRecord& Record) {}
 
     // ---- The command channel (the network layer calls them) ----
     // The player's party joined a channel / the channel closed for the player.

@@ -464,9 +464,10 @@ TEST_F(FInGameRootTest, WindowsAreFiledUnderTheirStates) {
         {TEXT("GamingState"),
          {W(CWND_GaraDialog1), W(CWND_WarningDialog), W(CWND_Petition), W(CWND_PetitionFeedBack), W(CWND_Empower),
           W(CWND_Chat), W(CWND_NPCHtmlViewer), W(CWND_ItemHtmlViewer), W(CWND_HelpHtmlViewer), W(CWND_GMPetition),
-          W(CWND_PetitionBegin), W(CWND_Menu), W(CWND_SystemMenu), W(CWND_Board), W(CWND_TutorialViewer),
-          W(CWND_TutorialButton), W(CWND_QuestButton), W(CWND_MailButton),
-          W(CWND_GaraDialog2), W(CWND_GMSnoopManager), W(CWND_CommandChannel), W(CWND_RestartMenu)}},
+          W(CWND_PetitionBegin), W(CWND_Inventory), W(CWND_Menu), W(CWND_SystemMenu), W(CWND_Board),
+          W(CWND_TutorialViewer), W(CWND_TutorialButton), W(CWND_QuestButton), W(CWND_MailButton),
+          W(CWND_HennaList), W(CWND_HennaInfo), W(CWND_GaraDialog2), W(CWND_GMSnoopManager), W(CWND_CommandChannel),
+          W(CWND_ItemEnchant), W(CWND_RestartMenu)}},
         {TEXT("WarnMsgState"), {W(CWND_Warning)}},
         {TEXT("OlympiadObserverState"), {}},
     };

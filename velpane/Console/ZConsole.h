@@ -459,6 +459,8 @@ public:
     virtual ~ZConsoleMacroListWindow() = default;
     virtual void ClearMacros() = 0;
     virtual void AddMacro(const ZMacroData& Macro) = 0;
+    // Every running macro stops (a right click on an item uses it instead).
+    virtual void StopAllMacroExecution() {}
 };
 
 // The target status window (row CWND_TargetStatus): the level difference between the player

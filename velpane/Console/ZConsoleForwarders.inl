@@ -62,6 +62,8 @@ CONSOLE_FORWARD(RequestHennaItemInfo, NetHennaItemInfo, (INT DyeID), (DyeID))
 CONSOLE_FORWARD(RequestHennaUnequipInfo, NetHennaUnequipInfo, (INT DyeID), (DyeID))
 CONSOLE_FORWARD(RequestHennaEquip, NetHennaEquip, (INT DyeItem), (DyeItem))
 CONSOLE_FORWARD(RequestHennaUnequip, NetHennaUnequip, (INT DyeItem), (DyeItem))
+CONSOLE_FORWARD(RequestHennaCancelDraw, NetHennaCancelDraw, (), ())
+CONSOLE_FORWARD(RequestHennaCancelRemove, NetHennaCancelRemove, (), ())
 
 // ---- Clans, alliances, parties and command channels ----
 CONSOLE_FORWARD_STACK(RequestAskJoinPledge, NetAskJoinPledge)

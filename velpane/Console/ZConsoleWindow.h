@@ -930,9 +930,59 @@ public:
     // found among the shortcuts, else every shortcut of the grade's own shots in hot-bar
     // order. Server ids, in use order.
     static TArray<INT> ChooseAutoSpirit(INT Grade, INT Flag, const TArray<FAutoSpiritShortcut>& Shortcuts);
-    // Uses the chosen shots for the equipped weapon (needs the inventory window and the hot
-    // bar; nothing without them).
-    void EquipAutoSpirit(INT Flag);
+    // The equipped weapon changed: the chosen shots (ChooseAutoSpirit) of the weapon the
+    // inventory's paper doll holds are used, from the hot-bar slots switched to automatic
+    // use (OnExAutoSoulShot). Nothing without the inventory window or a weapon.
+    void EquipAutoSpirit(INT Flag) override;
+
+    // ---- Items, enchanting and hennas (ZConsoleItemEvents.cpp, ZConsoleItemRecords.cpp) ----
+    // The item record of an item event (a form below): the event record's fields and the
+    // class's game data (table in ZConsoleItemRecords.cpp). 0, and Out cleared, for a class
+    // id the game data lacks.
+    enum EItemRecordForm { ITEMREC_Inventory, ITEMREC_InventoryUpdate };
+    static UBOOL MakeItemRecord(const FQ5ItemRecord& Record, INT Form, ZItemInfo& Out);
+    // An item's name and icon name by class id; null for a negative or unknown id.
+    static const TCHAR* GetItemName(INT ClassID);
+    static const TCHAR* GetIconName(INT ClassID);
+    // The inventory window's view, null without one.
+    class ZConsoleInventoryView* GetInventoryView();
+    // The inventory's events: a full list (cleared; shown and focused with the flag), an
+    // update list (cleared), one item of either, one change (1 add, 2 modify, 3 remove),
+    // the full list's end (the main grid takes the player's order).
+    void ReceiveItemList(INT bShow) override;
+    void ReceiveUpdateItemList() override;
+    void AddInventoryItem(const FQ5ItemRecord& Record) override;
+    void UpdateInventoryItem(INT ChangeKind, const FQ5ItemRecord& Record) override;
+    void ApplyInventoryItemOrder() override;
+    void IgnoreItemPacket(Q5ParamStack* Stack) override;
+    // 1 when the inventory holds an item of the class (0 without the window).
+    INT HasInventoryItemEvent(INT ClassID) override;
+    // The server id of the inventory's first item of the class; 0 when none.
+    INT GetInventoryServerIDByClassID(INT ClassID);
+    // A shown window holds the inventory open (the shop selling, the storage taking in).
+    UBOOL IsInventoryHeld();
+    // The enchant window: shown with the enchantable items (title "%s(%s)" of system string
+    // 1220 and the scroll's name when a scroll is named); the server's result hides it, and
+    // so does a store window opening.
+    void ShowItemEnchantWnd(INT ScrollClassID) override;
+    void CloseItemEnchantWnd(INT Result) override;
+    void HideItemEnchantWnd() override;
+    // The paper doll's henna symbols go (the status page of the XML UI takes the first
+    // seventeen values as its slot table); each symbol then comes on its own.
+    void SetEquipSlotItems(const INT (&Values)[EQUIP_SLOT_VALUES]) override;
+    void AddHennaSymbol(INT HennaID, INT bActive) override;
+    // The henna windows (mode 0 draw, 1 remove): the list opens at the details' place and
+    // the details at the list's; a row for a dye or henna the game data lacks is not added.
+    void OpenHennaDrawList(INT Amount) override;
+    void OpenHennaRemoveList(INT Amount) override;
+    void AddHennaDrawItem(INT HennaID, INT DyeClassID, INT Value3, INT Value4, INT Value5) override;
+    void AddHennaRemoveItem(INT HennaID, INT Value2, INT Value3, INT Value4, INT Value5) override;
+    void OpenHennaDrawInfo(const FQ5HennaInfoRecord& Record) override;
+    void OpenHennaRemoveInfo(const FQ5HennaInfoRecord& Record) override;
+    void OpenHennaList(INT Mode, INT Amount);
+    void OpenHennaInfo(INT Mode, const FQ5HennaInfoRecord& Record);
+    // Every running macro of the macro list window stops (nothing without the window).
+    void StopAllMacroExecution();
 
     // ---- Keyboard input, shortcut commands and hot-bar use (ZConsoleInput.cpp,
     // ZConsoleShortcuts.cpp) ----
