@@ -370,6 +370,14 @@ void FHostApp::Frame(double Delta, double Now) {
     Server.Pump(Console);
     Ime.Deliver();
     RunScenarioEvents(Now, false);
+    // The world point under the mouse, as the engine finds it for the interface: on the
+    // placeholder ground, 16 world units a pixel from the screen's middle.
+    if (Console && Engine && Engine->Client)
+        if (UViewport* V = Engine->Client->GetViewport(0)) {
+            Console->PointerLocation[0] = (INT)((V->MouseX - Options.Width / 2) * 16.f);
+            Console->PointerLocation[1] = (INT)((V->MouseY - Options.Height / 2) * 16.f);
+            Console->PointerLocation[2] = 0;
+        }
     if (Console) Console->Tick((FLOAT)Delta);
     if (Canvas) {
         Canvas->ReleaseClip();

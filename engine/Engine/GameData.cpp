@@ -372,17 +372,18 @@ INT FQ5GameData::ParseItems(const FString& Text, const TCHAR* SourceName) {
 INT FQ5GameData::ParseItemDetails(const FString& Text, const TCHAR* SourceName) {
     FWarningCap Cap;
     ForEachRow(Text, [&](INT LineNo, const TArray<FString>& Cols) {
-        INT N[12] = {};
+        INT N[13] = {};
         FString Why;
-        if (!CheckRow(Cols, 13, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, N, Why)) GAMEDATA_REJECT(LineNo, Why);
+        if (!CheckRow(Cols, 14, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, N, Why)) GAMEDATA_REJECT(LineNo, Why);
         auto It = Items.find(N[0]);
         if (It == Items.end()) GAMEDATA_REJECT(LineNo, FString::Printf(TEXT("no item %d in Items.tsv"), N[0]));
         if (N[1] < 0) GAMEDATA_REJECT(LineNo, FString::Printf(TEXT("negative weight %d"), N[1]));
-        if (N[2] < 0 || N[2] > 5) GAMEDATA_REJECT(LineNo, FString::Printf(TEXT("grade %d is not 0 to 5"), N[2]));
+        if (N[2] < 0) GAMEDATA_REJECT(LineNo, FString::Printf(TEXT("negative price %d"), N[2]));
+        if (N[3] < 0 || N[3] > 5) GAMEDATA_REJECT(LineNo, FString::Printf(TEXT("grade %d is not 0 to 5"), N[3]));
         // Up to four part pictures, separated by commas.
         FString Parts[4];
         INT PartCount = 0;
-        const FString List = Cols[12].Trim();
+        const FString List = Cols[13].Trim();
         for (INT Start = 0, i = 0; List.Len() && i <= List.Len(); i++) {
             if (i < List.Len() && List[i] != ',') continue;
             if (PartCount == 4) GAMEDATA_REJECT(LineNo, TEXT("more than four part icons"));
@@ -391,16 +392,17 @@ INT FQ5GameData::ParseItemDetails(const FString& Text, const TCHAR* SourceName) 
         }
         FQ5ItemData& D = It->second;
         D.Weight = N[1];
-        D.Grade = N[2];
-        D.Subtype = N[3];
-        D.UseConfirmMessage = N[4];
-        D.RecipeValue = N[5];
-        D.WeaponType = N[6];
-        D.AttackSpeed = N[7];
-        D.PhysicalAttack = N[8];
-        D.MagicAttack = N[9];
-        D.Defense = N[10];
-        D.MagicDefense = N[11];
+        D.Price = N[2];
+        D.Grade = N[3];
+        D.Subtype = N[4];
+        D.UseConfirmMessage = N[5];
+        D.RecipeValue = N[6];
+        D.WeaponType = N[7];
+        D.AttackSpeed = N[8];
+        D.PhysicalAttack = N[9];
+        D.MagicAttack = N[10];
+        D.Defense = N[11];
+        D.MagicDefense = N[12];
         for (INT i = 0; i < 4; i++) D.IconPartNames[i] = Parts[i];
     });
     return FinishRows(Cap, SourceName);

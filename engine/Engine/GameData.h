@@ -32,7 +32,7 @@
 //                      NPC-id list, description, command word
 // Items.tsv rows may add three more columns: icon texture name, product value for kind 0,
 // product value for kind 1.
-//   ItemDetails.tsv    class id, weight, grade, subtype, confirm message, recipe value,
+//   ItemDetails.tsv    class id, weight, price, grade, subtype, confirm message, recipe value,
 //                      weapon type, attack speed, physical attack, magic attack, defense,
 //                      magic defense, part icons ("a,b,c,d" or empty) (read after Items.tsv:
 //                      each row details an item it gave)
@@ -90,6 +90,7 @@ struct ENGINE_API FQ5ItemData {
     FString IconPartNames[4];   // [64-76] a multi-cell item's part pictures on the paper doll
     INT UseConfirmMessage = 0;  // [100] system message that confirms a use; 0 none
     INT Weight = 0;             // [196] one item's weight
+    INT Price = 0;              // what one item is worth to an NPC shop
     INT Subtype = 0;            // [256] etc items: 2 and 16 share a slot, 5 confirm by name, 8 special drop
     INT Grade = 0;              // crystal grade 0-5
     INT RecipeValue = 0;        // non-zero: the item registers a recipe
