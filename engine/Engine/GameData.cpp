@@ -368,15 +368,17 @@ INT FQ5GameData::ParseItems(const FString& Text, const TCHAR* SourceName) {
     return FinishRows(Cap, SourceName);
 }
 
-// The details of items Items.tsv gave; a row for an unknown item is rejected.
+// The details of items Items.tsv gave; a row of an item it did not give is left out.
 INT FQ5GameData::ParseItemDetails(const FString& Text, const TCHAR* SourceName) {
     FWarningCap Cap;
     ForEachRow(Text, [&](INT LineNo, const TArray<FString>& Cols) {
         INT N[13] = {};
         FString Why;
         if (!CheckRow(Cols, 14, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, N, Why)) GAMEDATA_REJECT(LineNo, Why);
+        // The item table decides which items exist: a game folder whose item table leaves an
+        // item out keeps its details without a complaint.
         auto It = Items.find(N[0]);
-        if (It == Items.end()) GAMEDATA_REJECT(LineNo, FString::Printf(TEXT("no item %d in Items.tsv"), N[0]));
+        if (It == Items.end()) return;
         if (N[1] < 0) GAMEDATA_REJECT(LineNo, FString::Printf(TEXT("negative weight %d"), N[1]));
         if (N[2] < 0) GAMEDATA_REJECT(LineNo, FString::Printf(TEXT("negative price %d"), N[2]));
         if (N[3] < 0 || N[3] > 5) GAMEDATA_REJECT(LineNo, FString::Printf(TEXT("grade %d is not 0 to 5"), N[3]));

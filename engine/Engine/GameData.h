@@ -35,7 +35,7 @@
 //   ItemDetails.tsv    class id, weight, price, grade, subtype, confirm message, recipe value,
 //                      weapon type, attack speed, physical attack, magic attack, defense,
 //                      magic defense, part icons ("a,b,c,d" or empty) (read after Items.tsv:
-//                      each row details an item it gave)
+//                      each row details an item it gave; rows of other ids are left out)
 //   Hennas.tsv         henna id, name, icon, second text, description, bonuses (six numbers
 //                      "a,b,c,d,e,f")
 //   Commands.tsv       command number, command word (typed after '/'; words compare ignoring

@@ -74,12 +74,13 @@ TEST_F(FItemRecordTest, TheDetailAndHennaTablesRefuseBadRowsAndKeepTheGoodOnes) 
     GQ5GameData.ParseItems(TEXT("id\tname\ta\tkind\tt\tc\td\n1\tSword\t\t0\t0\t0\tA\n"), TEXT("t"));
     const TCHAR* Details = TEXT("h\n"
                                 "1\t10\t5\t3\t0\t0\t0\t1\t1\t8\t6\t0\t0\tA.B.C,A.B.D\n"  // good
-                                "2\t10\t5\t3\t0\t0\t0\t1\t1\t8\t6\t0\t0\t\n"             // no such item
+                                "2\t10\t5\t3\t0\t0\t0\t1\t1\t8\t6\t0\t0\t\n"             // not in the item table: left out
                                 "1\t10\t5\t9\t0\t0\t0\t1\t1\t8\t6\t0\t0\t\n"             // grade 9
                                 "1\t-1\t5\t3\t0\t0\t0\t1\t1\t8\t6\t0\t0\t\n"             // negative weight
                                 "1\t10\t5\t3\t0\t0\t0\t1\t1\t8\t6\t0\t0\ta,b,c,d,e\n"    // five parts
                                 "1\t10\t5\t3\n");                                         // short row
-    EXPECT_EQ(GQ5GameData.ParseItemDetails(Details, TEXT("details")), 5);
+    EXPECT_EQ(GQ5GameData.ParseItemDetails(Details, TEXT("details")), 4);
+    EXPECT_EQ(GQ5GameData.GetItemData(2), nullptr);
     const FQ5ItemData* Sword = GQ5GameData.GetItemData(1);
     ASSERT_NE(Sword, nullptr);
     EXPECT_EQ(Sword->Grade, 3);
