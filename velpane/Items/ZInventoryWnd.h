@@ -34,6 +34,7 @@ class ZCTextBox;
 class ZCEquipItemWnd;
 class ZCInvenWeightWnd;
 class User;
+class ZCInventoryWnd;
 
 class ZCInvenItemWnd : public ZCItemWnd {
     DECLARE_CLASS(ZCInvenItemWnd, ZCItemWnd, 0, Velpane)
