@@ -18,6 +18,9 @@
 //   InGameFrame      input mix + tick + paint, with canvas calls and heap allocations per
 //                    frame (counted by this program's malloc and operator new; the engine
 //                    stand-in's call records are off)
+//   InGamePaintNullInventory, InGameFrameInventory
+//                    the same two with the inventory window open; the player holds 200
+//                    items (sent on start, the window closed for the other benchmarks)
 // Every benchmark reports the registered windows, the shown ones and the XML windows. With
 // VELPANE_BENCH_LIST set, the shown XML windows and controls are listed on stderr at start.
 #include <benchmark/benchmark.h>
@@ -37,6 +40,7 @@
 #include "XMLUIManager.h"
 #include "ZComboBox.h"
 #include "ZControl.h"
+#include "ZConsoleItemViews.h"
 #include "ZConsoleWindow.h"
 #include "ZEditBox.h"
 
@@ -59,6 +63,7 @@ struct FInGameWorld : FBenchConsoleWorld {
     FInGameWorld() : FBenchConsoleWorld("bench_ingame", VELPANE_BUILD_CONTENT, ScreenW, ScreenH) {
         if (!Console->GetInGameRootWnd()) fprintf(stderr, "bench_ingame: no in-game root window\n");
         Console->SetUIState(FString(TEXT("GamingState")));
+        BenchSendItemList(Console, 200, 0);
         MakePlan();
         // Settle: the first frames create timers, captures and focus.
         for (INT i = 0; i < 3; i++) Frame();
@@ -168,6 +173,13 @@ struct FInGameWorld : FBenchConsoleWorld {
         Keys();
     }
     void Tick() { Console->Tick(1.f / 60.f); }
+    // The inventory window open or closed as the item-list event and the close button do it.
+    void SetInventoryShown(bool bShown) {
+        ZCWnd* Inventory = dynamic_cast<ZCWnd*>(Console->GetInventoryView());
+        if (!Inventory) return;
+        if (bShown) Inventory->ShowWindow();
+        else Inventory->HideWindow();
+    }
     void PaintNull() { Console->ConsolePostRender(Null); }
     void Frame() {
         InputMix();
@@ -246,16 +258,23 @@ void BM_InGameTick(benchmark::State& State) {
     SetInGameCounters(State);
 }
 
-void BM_InGamePaintNull(benchmark::State& State) {
+void PaintNullWith(benchmark::State& State, bool bInventory) {
     FInGameWorld& W = InGame();
+    W.SetInventoryShown(bInventory);
+    W.PaintNull();
     W.Null->ClearCalls();
     for (auto _ : State) W.PaintNull();
     State.counters["canvas_calls"] = (double)W.Null->CallCount / (double)State.iterations();
     SetInGameCounters(State);
+    W.SetInventoryShown(false);
 }
+void BM_InGamePaintNull(benchmark::State& State) { PaintNullWith(State, false); }
+void BM_InGamePaintNullInventory(benchmark::State& State) { PaintNullWith(State, true); }
 
-void BM_InGameFrame(benchmark::State& State) {
+void FrameWith(benchmark::State& State, bool bInventory) {
     FInGameWorld& W = InGame();
+    W.SetInventoryShown(bInventory);
+    W.Frame();
     W.Null->ClearCalls();
     GAllocCount = 0;
     GCountAllocs = true;
@@ -264,7 +283,10 @@ void BM_InGameFrame(benchmark::State& State) {
     State.counters["allocs_per_frame"] = (double)GAllocCount.load() / (double)State.iterations();
     State.counters["canvas_calls"] = (double)W.Null->CallCount / (double)State.iterations();
     SetInGameCounters(State);
+    W.SetInventoryShown(false);
 }
+void BM_InGameFrame(benchmark::State& State) { FrameWith(State, false); }
+void BM_InGameFrameInventory(benchmark::State& State) { FrameWith(State, true); }
 
 }  // namespace
 
@@ -276,4 +298,6 @@ BENCHMARK(BM_InGameMouseMove)->ComputeStatistics("min", InGameMinOf)->Unit(bench
 BENCHMARK(BM_InGameTick)->ComputeStatistics("min", InGameMinOf)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_InGamePaintNull)->ComputeStatistics("min", InGameMinOf)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_InGameFrame)->ComputeStatistics("min", InGameMinOf)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_InGamePaintNullInventory)->ComputeStatistics("min", InGameMinOf)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_InGameFrameInventory)->ComputeStatistics("min", InGameMinOf)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();
