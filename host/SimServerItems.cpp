@@ -153,7 +153,7 @@ void HostItemsUpdatePlayer(UQ5ConsoleWnd* Console) {
         if ((Item.BodyPart & BodyEarrings) && Earring < 2) Player->EarringIDs[Earring++] = Item.ServerID;
         if ((Item.BodyPart & BodyRings) && Ring < 2) Player->RingIDs[Ring++] = Item.ServerID;
     }
-    Player->CurWeight = Weight;
+    Player->Weight = Weight;
 }
 
 // The character in the world, as the engine has it once the game runs.

@@ -66,7 +66,7 @@ void FItemsTest::SetUp() {
     Record.ID = PlayerID;
     Record.Name = TEXT("Hero");
     Record.ClassID = 5;  // the third class step: three henna frames
-    Record.CurWeight = 250;
+    Record.Weight = 250;
     Record.MaxWeight = 1000;
     Record.CraftValue = 1;
     Record.ItemLimit = 80;

@@ -32,7 +32,7 @@ protected:
     // The bars drawn as "texture:width@x", from the gauge's textures by their order of
     // loading (1-5 the bars, "P" the pending texture).
     std::string Bars(INT Current, INT Maximum) {
-        Player->CurWeight = Current;
+        Player->Weight = Current;
         Player->MaxWeight = Maximum;
         Canvas->SetRecordCalls(1);
         Canvas->ClearCalls();

@@ -63,7 +63,7 @@ INT ZCInvenWeightWnd::OnPaint(ZCGDevice* Device) {
     Device->SetClip(m_Rect.X, m_Rect.Y, m_Rect.Width, m_Rect.Height);
     if (const User* Player = GetPlayer()) {
         const INT W = (INT)m_Rect.Width;
-        const INT Current = Player->CurWeight, Maximum = Player->MaxWeight;
+        const INT Current = Player->Weight, Maximum = Player->MaxWeight;
         const FLOAT Ratio = Maximum != 0 ? (FLOAT)Current / (FLOAT)Maximum : 0.f;
         const FLOAT Percent = Ratio * 100.f;
         const INT Filled = (INT)(Ratio * (FLOAT)W);
@@ -94,7 +94,7 @@ INT ZCInvenWeightWnd::OnPostPaint(ZCGDevice* Device) {
     guard(ZCInvenWeightWnd::OnPostPaint);
     const User* Player = GetPlayer();
     if (!Player || !Device) return 1;
-    m_TooltipInfo.SetTextTooltipInfo(*MakeTooltipText(Player->CurWeight, Player->MaxWeight), TOOLTIP_DEFAULT);
+    m_TooltipInfo.SetTextTooltipInfo(*MakeTooltipText(Player->Weight, Player->MaxWeight), TOOLTIP_DEFAULT);
     if (m_pTooltip) {
         Device->SetOrigin(m_Rect.X, m_Rect.Y);
         m_pTooltip->DrawSimpleTooltip(Device, m_TooltipInfo, 3, 3, m_Rect);
