@@ -33,9 +33,11 @@ struct FLogState {
     UBOOL bInHook = 0;
 };
 
+// Never destroyed: objects that static destructors of other libraries tear down at exit
+// (the console window going with its class) still log on the way out.
 FLogState& LogState() {
-    static FLogState S;
-    return S;
+    static FLogState* S = new FLogState();
+    return *S;
 }
 
 // Writes each line to standard error ("Event: text") and the history, and hands a copy
