@@ -406,6 +406,8 @@ void FHostApp::RunScenarioEvents(double Now, bool bAfterFrame) {
 void FHostApp::Frame(double Delta, double Now) {
     UCanvas* Canvas = GetCanvas();
     Server.Pump(Console);
+    if (Server.GamesEntered) Messenger.OnGameEntered();
+    Messenger.Pump(Console);
     Ime.Deliver();
     RunScenarioEvents(Now, false);
     // The world point under the mouse, as the engine finds it for the interface: on the
@@ -496,6 +498,9 @@ int FHostApp::Run() {
     LoadFonts();
     CreateConsole();
     StartIME();
+    // The messenger client plugin links the sample module: with another module (--module)
+    // there is no messenger to sign in with.
+    if (Console && Options.ModulePath.empty()) Messenger.Start(ExeDir, WorkDir + "/System");
     // The game opens at its log-on screen (a replay run at its replay list). The demo's panels
     // stand in for it when asked for, beside the sample content's element-kind windows, which
     // show in a state of their own.
@@ -542,6 +547,7 @@ int FHostApp::Run() {
 void FHostApp::Shutdown() {
     // The demo's windows go while the interface that holds them is still there.
     StopDemo();
+    Messenger.Stop();
     Ime.Detach();
     if (Console) {
         // However the run ends (its scenario, its frames, the window closed, a stop signal),

@@ -3,6 +3,7 @@
 // (Tick, the placeholder 3D scene, ConsolePostRender) headless or in a window.
 #pragma once
 
+#include "HostMessenger.h"
 #include <memory>
 #include <string>
 #include <vector>
@@ -86,6 +87,7 @@ private:
     void* DemoHandle = nullptr;
     void (*DemoStop)() = nullptr;
     FHostGameServer Server;
+    FHostMessenger Messenger;
     std::unique_ptr<FHostInput> Input;
     FHostWrapServer WrapServer;  // with --thai-html
     FHostIME Ime;

@@ -108,6 +108,8 @@ public:
     virtual LRESULT ConsolePostRender(UCanvas* Canvas) { return (LRESULT)Canvas; }
     // A window message from the engine's window procedure; nonzero when handled.
     virtual LRESULT DispatchWndMsg(UINT Msg, WPARAM WParam, LPARAM LParam) { return 0; }
+    // The messenger's socket notifications (messages 1290 and 1291) from the window procedure.
+    virtual void OnMessengerSocket(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {}
 
     // ---- Game events of the log-on road (the network layer calls them) ----
     virtual void AcceptLogOn() {}

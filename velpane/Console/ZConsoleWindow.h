@@ -142,6 +142,8 @@ public:
     LRESULT ConsolePostRender(UCanvas* Canvas) override;
     // Window-message entry (see DispatchWndMsgX).
     LRESULT DispatchWndMsg(UINT Msg, WPARAM WParam, LPARAM LParam) override;
+    // Messages 1290 and 1291 to every messenger client (ZConsoleMessenger.h); others ignored.
+    void OnMessengerSocket(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) override;
     // Nonzero when the interface consumed the message. 0 while not initialised; the key
     // pre-filter; WM_DESTROY/WM_CLOSE/WM_QUIT finalise; WM_PAINT answers 0; every other
     // message goes to the root window manager.
