@@ -33,10 +33,10 @@ struct FLogState {
     UBOOL bInHook = 0;
 };
 
-// Never destroyed: objects that static destructors of other libraries tear down at exit
-// (the console window going with its class) still log on the way out.
 FLogState& LogState() {
-    static FLogState* S = new FLogState();
+    // Never taken down: objects that the libraries' static destructors destroy at the end of
+    // the process (a console window still up, its XML windows) may still log then.
+    static FLogState* const S = new FLogState;
     return *S;
 }
 
