@@ -221,6 +221,10 @@ public:
     virtual void OnOlympiadUserInfo(Q5ParamStack* Stack) {}
     virtual void OnOlympiadSpelledInfo(Q5ParamStack* Stack) {}
     virtual void OnOlympiadMatchEnd() {}
+    // Combat between characters (both as the network layer's character records): an attack
+    // with three flags whose meaning is the server's, and a skill used on a target.
+    virtual void OnAttack(const User& Attacker, const User& Target, INT Flag1, INT Flag2, INT Flag3) {}
+    virtual void OnReceiveMagicSkillUse(const User& Caster, const User& Target, INT SkillID) {}
     // Events whose stack goes on to the scripts as it came.
     virtual INT OnExSetCompassZoneCode(Q5ParamStack* Stack) { return 0; }
     virtual INT OnExGetBossRecord(Q5ParamStack* Stack) { return 0; }
@@ -315,6 +319,37 @@ public:
     virtual void ShowResultMessage519(Q5ParamStack* Stack) {}
     virtual void ShowResultMessage521(Q5ParamStack* Stack) {}
     virtual void ShowResultMessage523(Q5ParamStack* Stack) {}
+
+    // ---- Castle sieges, the seven signs and the heroes (the network layer calls them) ----
+    // A castle's siege record: castle id, lord flag, clan id, second owner text, first owner
+    // text, a value not shown, alliance text, current time, siege time.
+    virtual void ReceiveSiegeCastleInfo(Q5ParamStack* Stack) {}
+    // A participant list: its start (1 attackers, 2 defenders), one row per clan (clan id,
+    // clan name, second name, row value, cell value, the defenders' state, a value not shown,
+    // alliance name, alliance second name; attackers send no state), its end.
+    virtual void ResetSiegePartList1() {}
+    virtual void AddSiegeAttacker(Q5ParamStack* Stack) {}
+    virtual void EndSiegeAttackerList() {}
+    virtual void ResetSiegePartList2() {}
+    virtual void AddSiegeDefender(Q5ParamStack* Stack) {}
+    virtual void EndSiegeDefenderList() {}
+    // One selectable siege time (seconds since 1970).
+    virtual void SetSiegeDate(INT Date) {}
+    // The seven-signs pages: the status page's sixteen values; the previous period's
+    // winners (a value not read, the winning side, a count, then per seal its id, winning
+    // side and message id); the main events (cleared, then a period value, an event count,
+    // per event its id and a contest count, per contest its id, value, side 1's score and
+    // member texts, side 2's score and member texts); the seals (a value not read, the
+    // shares an owner and any other side need, a count, then per seal id, owner, side 1's
+    // and side 2's share).
+    virtual void ReceiveSSQStatus(Q5ParamStack* Stack) {}
+    virtual void OnSSQPreWinners(Q5ParamStack* Stack) {}
+    virtual void ClearSSQMainEvent() {}
+    virtual void OnSSQMainEvent(Q5ParamStack* Stack) {}
+    virtual void ReceiveSSQSealList(Q5ParamStack* Stack) {}
+    // The heroes: a count, then per hero name, class id, clan name, clan crest id, alliance
+    // name, alliance crest id and a count.
+    virtual void OnHeroList(Q5ParamStack* Stack) {}
 
     // ---- Petition and snoop events (the network layer calls them) ----
     // The petition being handled is over: the player may now give feedback.

@@ -669,12 +669,35 @@ public:
     // Seven values: 2 storage, 4 private sell store, 5 private buy store, 6 and 7 the recipe
     // book; 1 and 3 are read and dropped.
     void SetShopWindowValues(Q5ParamStack* Stack);
-    void ReceiveSiegeCastleInfo(Q5ParamStack* Stack);
-    void AddSiegeAttacker(Q5ParamStack* Stack);
-    void AddSiegeDefender(Q5ParamStack* Stack);
-    void SetSiegeDate(INT Date);
-    void EndSiegeAttackerList();
-    void EndSiegeDefenderList();
+    void ReceiveSiegeCastleInfo(Q5ParamStack* Stack) override;
+    void AddSiegeAttacker(Q5ParamStack* Stack) override;
+    void AddSiegeDefender(Q5ParamStack* Stack) override;
+    void SetSiegeDate(INT Date) override;
+    void EndSiegeAttackerList() override;
+    void EndSiegeDefenderList() override;
+    // ---- Castle sieges, the seven signs, the heroes and olympiad combat
+    // (ZConsoleSiegeEvents.cpp; the views are in ZConsoleSiegeViews.h) ----
+    // A participant list starts: the siege window's attackers (1) or defenders (2) empty.
+    void ResetSiegePartList1() override;
+    void ResetSiegePartList2() override;
+    // The board hides, its status page takes the sixteen values (GetSSQStatusFields), and
+    // the board shows on its first page with the focus.
+    void ReceiveSSQStatus(Q5ParamStack* Stack) override;
+    // The status page's previous winners, read by the page (nothing shows or hides).
+    void OnSSQPreWinners(Q5ParamStack* Stack) override;
+    // The main-event page empties; then one record per contest. A contest's member list
+    // keeps its first SSQ_MEMBER_TEXTS texts; the others are read past.
+    void ClearSSQMainEvent() override;
+    void OnSSQMainEvent(Q5ParamStack* Stack) override;
+    // The seal page empties, then takes one record per seal with the header's shares.
+    void ReceiveSSQSealList(Q5ParamStack* Stack) override;
+    // The hero list window reads the stack (and shows itself).
+    void OnHeroList(Q5ParamStack* Stack) override;
+    // The olympiad player windows showing the attacker or the target get the attack; those
+    // showing the caster get the skill.
+    void OnAttack(const User& Attacker, const User& Target, INT Flag1, INT Flag2, INT Flag3) override;
+    void OnReceiveMagicSkillUse(const User& Caster, const User& Target, INT SkillID) override;
+    void NotifyOlympiadSkillUse(const User& Caster, INT SkillID);
     // The summon's life time: a started gauge moves to Current; otherwise the window empties
     // its buffs and starts the gauge over Total.
     void SetSummonTime(INT Current, INT Total) override;

@@ -1,0 +1,9 @@
+// Registers the engine classes of the castle siege, seven-signs, hero and olympiad windows
+// from their table, SiegeClasses.inc.
+#include "VelpaneScriptPackage.h"
+
+#include "ZHeroTowerWnd.h"
+#include "ZOlympiadWnd.h"
+#include "ZSiegeInfoWnd.h"
+
+#include "SiegeClasses.inc"
