@@ -4,6 +4,7 @@
 
 #include "ZHeroTowerWnd.h"
 #include "ZOlympiadWnd.h"
+#include "ZSSQWnd.h"
 #include "ZSiegeInfoWnd.h"
 
 #include "SiegeClasses.inc"
