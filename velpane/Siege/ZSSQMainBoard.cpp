@@ -461,6 +461,10 @@ INT ZCSSQMainBoard::WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
 
 void ZCSSQMainBoard::ShowWindow() {
     guard(ZCSSQMainBoard::ShowWindow);
+    // The tab row re-applies its front tab as it shows again, and tells us: the first tab
+    // goes in front quietly before, so a board hidden on another tab does not ask for that
+    // tab's page on the way.
+    if (m_pTabCtrl) m_pTabCtrl->SetTopOrder(0, 0);
     ZCWnd::ShowWindow();
     if (m_pTabCtrl) m_pTabCtrl->SetTopOrder(0, 1);
     if (GConsoleServices) GConsoleServices->PlayConsoleSoundByIndex(SSQSoundWindowOpen);

@@ -248,7 +248,9 @@ void ZCSSQSealStatusGaraTree::DrawShareBar(ZCGDevice* Device, const ZCGaraTVItem
     const INT Owner = FSSQItem::GetValue(Info, 1);
     const INT Needed = FSSQItem::GetValue(Info, Owner == Side ? 2 : 3);
     const INT Share = FSSQItem::GetValue(Info, Side == 2 ? 4 : 5);
-    const INT Marker = SSQShareBarX + (INT)(Needed * 1.4);
+    // The marker sits where the needed share's fill ends (1.4 pixels a percent, in whole
+    // pixels as the fills are), so the two never part by a pixel.
+    const INT Marker = SSQShareBarX + Needed * SSQShareBarW / 100;
     if (Share > Needed) {
         Device->DrawTexture(SSQShareBarX, LineY, Needed * SSQShareBarW / 100, SSQShareBarH, 0, 0, 8, 11, m_pFirstFill[Side], 255);
         Device->DrawTexture(Marker, LineY, (Share - Needed) * SSQShareBarW / 100, SSQShareBarH, 0, 0, 8, 11,

@@ -292,6 +292,9 @@ INT ZCSiegeInfoMainWnd::WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
 void ZCSiegeInfoMainWnd::ShowWindow() {
     guard(ZCSiegeInfoMainWnd::ShowWindow);
     if (GConsoleServices) GConsoleServices->PlayConsoleSoundByIndex(SiegeSoundWindowOpen);
+    // The tab row re-applies its front tab as it shows again, and tells us: the date tab goes
+    // in front quietly before, so showing never acts on a participant tab.
+    if (m_pTabCtrl) m_pTabCtrl->SetTopOrder(0, 0);
     ZCWnd::ShowWindow();
     Clear();
     if (m_pTabCtrl) m_pTabCtrl->SetTopOrder(0, 1);
