@@ -14,7 +14,7 @@ const FRGBA SiegeRule{150, 132, 96, 255}, SiegeDarkRule{60, 54, 42, 255};
 // A dark panel with a bronze frame; Bands adds lighter lines under rows at those heights.
 FToolImage SiegePanel(int W, int H, std::initializer_list<int> Bands = {}) {
     FToolImage I(W, H);
-    Gradient(I, {30, 30, 44, 236}, {16, 16, 26, 236});
+    Gradient(I, {30, 30, 44, 255}, {16, 16, 26, 255});
     Frame(I, {120, 108, 84, 255}, SiegeDarkRule);
     for (int Y : Bands)
         if (Y > 0 && Y < H - 1) Fill(I, 6, Y, W - 12, 1, {90, 82, 64, 255});
@@ -40,8 +40,8 @@ FToolImage SiegeShareBar(int W, int H, int Side, int Part) {
     FRGBA C = Side == 1 ? FRGBA{196, 150, 52, 255} : FRGBA{120, 76, 176, 255};
     if (Part == 2) C = Mix(C, {255, 255, 255, 255}, 0.35);
     if (Part == 0) C = {26, 24, 30, 230};
+    // No frame: the piece is stretched along the bar, which would stretch a frame's edge too.
     Gradient(I, Mix(C, {255, 255, 255, 255}, 0.2), Mix(C, {0, 0, 0, 255}, 0.35));
-    if (Part == 0) Frame(I, {80, 72, 58, 255}, {14, 12, 10, 255});
     return I;
 }
 
@@ -115,14 +115,15 @@ std::optional<FToolImage> DrawSiegeTexture(const std::string& Name, int W, int H
     const std::string Leaf = L.substr(L.rfind('.') + 1);
     auto Size = [&](int DW, int DH) { return std::pair<int, int>{W > 0 ? W : DW, H > 0 ? H : DH}; };
     if (Has(L, ".siegewnd.")) {
-        if (Leaf == "siege_back1") return SiegePanel(Size(256, 105).first, Size(256, 105).second, {66, 82, 98});
+        if (Leaf == "siege_back1") return SiegePanel(Size(256, 105).first, Size(256, 105).second, {64, 80, 96});
         if (Leaf == "siege_back2") return SiegePanel(Size(256, 23).first, Size(256, 23).second);
         if (Leaf == "siege_back31" || Leaf == "siege_back32") return SiegePanel(Size(256, 253).first, Size(256, 253).second);
-        if (Leaf.compare(0, 9, "siege_tab") == 0) return SiegeTab(Size(74, 23).first, Size(74, 23).second, Leaf == "siege_tab3");
+        // The tab row's third picture is every tab's back look; the first two the front look.
+        if (Leaf.compare(0, 9, "siege_tab") == 0) return SiegeTab(Size(74, 23).first, Size(74, 23).second, Leaf != "siege_tab3");
     }
     if (Has(L, ".ssqwnd.")) {
         if (Leaf == "ssq_back") return SiegePanel(Size(256, 28).first, Size(256, 28).second);
-        if (Leaf == "ssq_back1") return SiegePanel(Size(256, 353).first, Size(256, 353).second, {66, 160, 232});
+        if (Leaf == "ssq_back1") return SiegePanel(Size(256, 353).first, Size(256, 353).second, {68, 162, 230});
         if (Leaf == "ssq_back1_1" || Leaf == "ssq_back2") return SiegePanel(Size(256, 353).first, Size(256, 353).second);
         if (Leaf == "ssq_barline") {
             FToolImage I(W > 0 ? W : 1, H > 0 ? H : 11);
@@ -150,6 +151,8 @@ std::optional<FToolImage> DrawSiegeTexture(const std::string& Name, int W, int H
         if (Leaf == "herotower1_back") return SiegePanel(Size(600, 306).first, Size(600, 306).second, {276});
         if (Leaf == "herotower2_back") return SiegePanel(Size(310, 381).first, Size(310, 381).second, {346});
     }
+    // The board's tabs: "normal_tab" the front look, "normal_tab_on" the back look.
+    if (Has(L, ".tabbutton.normal_tab")) return SiegeTab(Size(74, 23).first, Size(74, 23).second, Leaf == "normal_tab");
     if (L == "q5ui_vd3.olympiad.olympiad_back") return SiegePanel(Size(90, 56).first, Size(90, 56).second);
     if (L.compare(0, 11, "siegecrest.") == 0)
         for (const FSiegeCrestRow& C : SiegeCrests)

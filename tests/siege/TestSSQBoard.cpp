@@ -34,12 +34,16 @@ protected:
     }
     ZCSSQMainEventGaraTreeCtrl* EventCtrl() const { return Board->GetMainEventWnd()->GetTreeCtrl(); }
     ZCSSQSealStatusGaraTreeCtrl* SealCtrl() const { return Board->GetSealWnd()->GetSealTreeCtrl(); }
-    // Opens an item with a press inside it (away from its corner), as a click does.
+    // Opens an item with a click on its button, as the player does.
     void Open(ZCGaraTVItem* Item) {
         ASSERT_TRUE(Item);
         if (Item->m_bExpanded) return;
         const ZCRect R = Item->GetWindowRect();
-        Item->OnLButtonDown(0, PackPoint(R.X + 5, R.Y + 5));
+        const LPARAM At = PackPoint(R.X + 5, R.Y + 5);
+        Console->DispatchWndMsg(WM_MOUSEMOVE, 0, At);
+        Console->DispatchWndMsg(WM_LBUTTONDOWN, 1, At);
+        Console->DispatchWndMsg(WM_LBUTTONUP, 0, At);
+        EXPECT_TRUE(Item->m_bExpanded) << "the click reaches the item";
         Paint();
     }
     // Every item of a tree opened, level by level.
@@ -354,7 +358,7 @@ TEST_F(FSSQBoardTest, ScrollingDownStopsAtTheBottom) {
     Q5ParamStack S = SiegeStack({0, 35, 10, 3, 1, 1, 40, 40, 1, 2, 40, 40, 1, 1, 40, 40});
     Console->ReceiveSSQSealList(&S);
     Paint();
-    OpenAll(SealCtrl()->GetRoot());
+    Open(SealCtrl()->GetRoot()->GetChild(0));  // the first seal's description is taller than the view
     Paint();
     ZCSSQMainEventGaraTreeCtrl* Ctrl = SealCtrl();
     ZCGaraTree* Tree = Ctrl->GetTree();

@@ -90,6 +90,13 @@ FTextSize SSQTextSize(const TCHAR* Text, INT WrapWidth = 0) {
     return Size;
 }
 
+// The advance of a text that another continues on the same line, its trailing blanks
+// included (a text's measured width ends at its last mark).
+INT SSQRunWidth(const TCHAR* Text) {
+    const FString Marked = FString(Text) + TEXT("|");
+    return SSQTextSize(*Marked).Width - SSQTextSize(TEXT("|")).Width;
+}
+
 // The height of the letter A in font 0: the line pitch the pages are laid out in.
 INT SSQLetterHeight() {
     FTextSize Size;
@@ -177,7 +184,8 @@ INT ZCSSQPreWinnerWnd::OnPaint(ZCGDevice* Device) {
         m_EntryTops.AddItem(Top);
         const FString Head = FString::Printf(TEXT("%s : "), SSQSealName(m_SealIDs(i)));
         const INT F = SSQTextSize(*Head).Height;
-        const INT HeadW = Device->DrawTextW(6, Top + 3, SSQGrey, *Head);
+        Device->DrawTextW(6, Top + 3, SSQGrey, *Head);
+        const INT HeadW = SSQRunWidth(*Head);
         const INT Side = m_Sides(i);
         Device->DrawTextW(6 + HeadW, Top + 3, SSQGold, Side == 1 || Side == 2 ? SSQSideName(Side) : SSQString(SSQStrNoWinner));
         const INT WrapW = W - 26;
@@ -335,7 +343,8 @@ void ZCSSQStatusWnd::DrawStatusPage(ZCGDevice* Device) {
 
     // The period and its cycle.
     const FString Period = FString::Printf(TEXT("%s - "), SSQString(SSQStrPeriod));
-    const INT PeriodW = Device->DrawTextW(11, 13, SSQLight, *Period);
+    Device->DrawTextW(11, 13, SSQLight, *Period);
+    const INT PeriodW = SSQRunWidth(*Period);
     const FString Cycle = FString::Printf(TEXT("%d %s"), m_Fields[SSQF_Cycle], SSQString(SSQStrCycleUnit));
     Device->DrawTextW(11 + PeriodW, 13, SSQGold, *Cycle);
     const INT t = SSQTextSize(*Period).Height;

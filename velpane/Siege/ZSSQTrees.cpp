@@ -73,6 +73,13 @@ FTextSize SSQTreeTextSize(const TCHAR* Text, INT WrapWidth = 0) {
     return Size;
 }
 
+// The advance of a text that another continues on the same line, its trailing blanks
+// included.
+INT SSQTreeRunWidth(const TCHAR* Text) {
+    const FString Marked = FString(Text) + TEXT("|");
+    return SSQTreeTextSize(*Marked).Width - SSQTreeTextSize(TEXT("|")).Width;
+}
+
 void SSQTreeRequestPage(INT Page) {
     if (ZConsoleWnd* Console = dynamic_cast<ZConsoleWnd*>(GConsoleServices)) Console->RequestSSQStatus(Page);
 }
@@ -186,7 +193,8 @@ INT ZCSSQMainEventGaraTree::DrawLevel(ZCGDevice* Device, ZCGaraTVItem* Item, INT
         else Compare = FString::Printf(TEXT("(%s)"), SSQTreeString(SSQTreeStrTied));
         Device->DrawTextW(X + 14 + Size.Width + 10, Y + 2, SSQTreeGold, *Compare);
         const FString Label = FString::Printf(TEXT("%s : "), SSQTreeString(SSQTreeStrContestValue));
-        const INT LabelW = Device->DrawTextW(X + 19, Y + Size.Height + 6, SSQTreeGrey, *Label);
+        Device->DrawTextW(X + 19, Y + Size.Height + 6, SSQTreeGrey, *Label);
+        const INT LabelW = SSQTreeRunWidth(*Label);
         Device->DrawTextW(X + 19 + LabelW, Y + Size.Height + 6, SSQTreeGold, *FString::Printf(TEXT("%d"), FSSQItem::GetValue(Info, 3)));
         return 2 * Size.Height + 14;
     }
@@ -350,7 +358,11 @@ void ZCSSQMainEventGaraTreeCtrl::UpdateItemVisibility(ZCGaraTVItem* Item) {
     if (!Item || !m_pTree) return;
     const INT X = Item->m_ItemRect.X + m_nScrollX, Y = Item->m_ItemRect.Y + m_nScrollY;
     const UBOOL bInView = 0 <= X && X <= (INT)m_pTree->GetWindowRect().Width && 0 <= Y && Y <= (INT)m_Rect.Height;
-    if (bInView && Item->IsOpenToRoot()) Item->ShowWindow();
+    // The root's children are always drawn: only the items between it and this one open and
+    // close the branch.
+    UBOOL bOpen = 1;
+    for (const ZCGaraTVItem* P = Item->m_pParentItem; P && P != m_pRoot; P = P->m_pParentItem) bOpen &= P->m_bExpanded != 0;
+    if (bInView && bOpen) Item->ShowWindow();
     else Item->HideWindow();
     for (ZCGaraTVItem* Child : Item->m_Children) UpdateItemVisibility(Child);
     unguard;
