@@ -8,6 +8,7 @@
 //   olympiad       the player watches a match of Ilse against Tarn: both fighters with their
 //                  buffs, then skill uses and blows for about four seconds, the gauges falling
 //   olympiad-end   the match ends and the watching with it
+//   olympiad-fight the player fights Tarn: the target window follows him, his gauges falling
 // Answers:
 //   NetSiegeAttackerList, NetSiegeDefenderList  the castle's lists (the Wardens among the
 //                  attackers once registered)
@@ -414,9 +415,31 @@ void HostPlayOlympiadEnd(FHostGameServer& Server) {
     });
 }
 
+void HostOlyFightStep(FHostGameServer& Server, UQ5ConsoleWnd* Console) {
+    FHostOlyWorld& W = GHostOly;
+    if (++W.Frame % HostOlyFramesPerStep == 0) {
+        W.Step++;
+        FHostOlyFighter& Tarn = W.Fighters[1];
+        Tarn.CP = std::max(0, Tarn.CP - 120);
+        if (Tarn.CP == 0) Tarn.HP = std::max(1, Tarn.HP - 150);
+        HostOlySendInfo(Console, 2);
+    }
+    if (W.Step < HostOlySteps / 2) Server.Answer([&Server](UQ5ConsoleWnd* C) { HostOlyFightStep(Server, C); });
+}
+
+void HostPlayOlympiadFight(FHostGameServer& Server) {
+    GHostOly = FHostOlyWorld();
+    Server.Answer([](UQ5ConsoleWnd* Console) {
+        Console->OnOlympiadMode(1);  // the player fights as number 1: the target window follows 2
+        HostOlySendInfo(Console, 2);
+    });
+    Server.Answer([&Server](UQ5ConsoleWnd* C) { HostOlyFightStep(Server, C); });
+}
+
 }  // namespace
 
 HOST_SERVER_SCENE("siege", HostPlaySiege);
+HOST_SERVER_SCENE("olympiad-fight", HostPlayOlympiadFight);
 HOST_SERVER_SCENE("siege-lord", HostPlaySiegeLord);
 HOST_SERVER_SCENE("ssq", HostPlaySSQ);
 HOST_SERVER_SCENE("heroes", HostPlayHeroes);

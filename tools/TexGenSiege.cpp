@@ -143,6 +143,16 @@ std::optional<FToolImage> DrawSiegeTexture(const std::string& Name, int W, int H
         if (Leaf == "questwnddownbtn") return SiegeTreeButton(Size(14, 14).first, Size(14, 14).second, 'v');
         if (Leaf == "questwndupbtn") return SiegeTreeButton(Size(14, 14).first, Size(14, 14).second, '^');
     }
+    // The panels under the trees' details: a top edge, a middle stretched to any height (its
+    // rows all alike), a bottom edge. Every column is alike too, so a panel read wider than
+    // the picture (the seal tree's) looks the same.
+    if (Has(L, ".questwnd.questwndpanel")) {
+        FToolImage I(W > 0 ? W : 211, H > 0 ? H : 8);
+        Fill(I, 0, 0, I.Width, I.Height, {24, 24, 36, 255});
+        if (Leaf.back() == '1') Fill(I, 0, 0, I.Width, 1, {120, 108, 84, 255});
+        if (Leaf.back() == '3') Fill(I, 0, I.Height - 1, I.Width, 1, SiegeDarkRule);
+        return I;
+    }
     if (Has(L, ".smallwnd.smallwindow3_back")) {
         const char Piece = Leaf.back();
         return SiegeSmallPiece(Size(16, 126).first, Size(16, 126).second, Piece == '1', Piece == '3');
