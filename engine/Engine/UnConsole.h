@@ -350,6 +350,10 @@ public:
     // The heroes: a count, then per hero name, class id, clan name, clan crest id, alliance
     // name, alliance crest id and a count.
     virtual void OnHeroList(Q5ParamStack* Stack) {}
+    // The player starts and stops watching from a fixed point (a siege or an arena seen from
+    // afar).
+    virtual void ReceiveObserverModeOnPacket() {}
+    virtual void ReceiveObserverModeOffPacket() {}
 
     // ---- Petition and snoop events (the network layer calls them) ----
     // The petition being handled is over: the player may now give feedback.

@@ -1,10 +1,11 @@
 // ZConsoleWnd, continued: the game events of the castle-siege window's participant lists, the
-// seven-signs board, the hero list and the olympiad fighters' combat lines. Each hands its
-// values to one window of the in-game root (ZConsoleSiegeViews.h, ZConsole.h); a missing
-// window drops them.
+// seven-signs board, the hero list, watching from afar and the olympiad fighters' combat
+// lines. Each hands its values to one window of the in-game root (ZConsoleSiegeViews.h,
+// ZConsole.h); a missing window drops them.
 //
 // Stacks are read from a copy, by kind: a short or mistyped stack ends its list where the
 // values end, and nothing is read past them.
+#include "EngineGlobals.h"
 #include "UnParamStack.h"
 #include "User.h"
 #include "ZConsole.h"
@@ -157,6 +158,28 @@ void ZConsoleWnd::OnHeroList(Q5ParamStack* Stack) {
     if (!Stack) return;
     Q5ParamStack S = SiegeEventCopy(Stack);
     if (ZConsoleHeroList* Heroes = SiegeEventWindow<ZConsoleHeroList>(this, CWND_HeroTower)) Heroes->OnHeroList(&S);
+    unguard;
+}
+
+// ---- Watching from afar ------------------------------------------------------------------------
+
+void ZConsoleWnd::ReceiveObserverModeOnPacket() {
+    guard(ZConsoleWnd::ReceiveObserverModeOnPacket);
+    ZCConsole* Root = GetInGameConsole();
+    if (!Root || !Root->GetWnd(CWND_Observer)) return;
+    SetPrevQ5Mark(GIsQ5Mark);
+    m_bObserverMode = 1;
+    ShowObserverWnd();
+    unguard;
+}
+
+void ZConsoleWnd::ReceiveObserverModeOffPacket() {
+    guard(ZConsoleWnd::ReceiveObserverModeOffPacket);
+    ZCConsole* Root = GetInGameConsole();
+    if (!Root || !Root->GetWnd(CWND_Observer)) return;
+    RestorePrevQ5Mark();
+    m_bObserverMode = 0;
+    HideObserverWnd();
     unguard;
 }
 

@@ -693,6 +693,11 @@ public:
     void ReceiveSSQSealList(Q5ParamStack* Stack) override;
     // The hero list window reads the stack (and shows itself).
     void OnHeroList(Q5ParamStack* Stack) override;
+    // With the observer window: watching starts (the mark setting is saved and switched off,
+    // the observer flag set, the window shown) or ends (the mark restored, the flag cleared,
+    // the window hidden). Without it nothing changes.
+    void ReceiveObserverModeOnPacket() override;
+    void ReceiveObserverModeOffPacket() override;
     // The olympiad player windows showing the attacker or the target get the attack; those
     // showing the caster get the skill.
     void OnAttack(const User& Attacker, const User& Target, INT Flag1, INT Flag2, INT Flag3) override;
