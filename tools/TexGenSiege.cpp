@@ -123,7 +123,7 @@ std::optional<FToolImage> DrawSiegeTexture(const std::string& Name, int W, int H
     }
     if (Has(L, ".ssqwnd.")) {
         if (Leaf == "ssq_back") return SiegePanel(Size(256, 28).first, Size(256, 28).second);
-        if (Leaf == "ssq_back1") return SiegePanel(Size(256, 353).first, Size(256, 353).second, {68, 162, 230});
+        if (Leaf == "ssq_back1") return SiegePanel(Size(256, 353).first, Size(256, 353).second, {68, 165, 230});
         if (Leaf == "ssq_back1_1" || Leaf == "ssq_back2") return SiegePanel(Size(256, 353).first, Size(256, 353).second);
         if (Leaf == "ssq_barline") {
             FToolImage I(W > 0 ? W : 1, H > 0 ? H : 11);
