@@ -34,7 +34,9 @@ struct FLogState {
 };
 
 FLogState& LogState() {
-    static FLogState S;
+    // Never destroyed: objects the libraries' static destructors take down while the program
+    // exits (the console window among them) still log.
+    static FLogState& S = *new FLogState;
     return S;
 }
 
