@@ -198,10 +198,15 @@ INT ShortcutCmdSetPage(ZConsoleWnd& Console, const TCHAR* Params) {
     return SHORTCUTCMD_Done;
 }
 
-// Commands whose window (the chat window's tabs, the broadcast observer window, the licence,
-// notice and server-select windows) is not part of this interface: the key is taken and
-// nothing happens.
+// Commands whose window (the chat window's tabs, the licence, notice and server-select
+// windows) is not part of this interface: the key is taken and nothing happens.
 INT ShortcutCmdNoWindow(ZConsoleWnd&, const TCHAR*) { return SHORTCUTCMD_Done; }
+
+// The event-match spectator view's commands (taken even without the view).
+template <INT Command> INT ShortcutCmdSpectator(ZConsoleWnd& Console, const TCHAR*) {
+    Console.RunEventMatchShortcut(Command);
+    return SHORTCUTCMD_Done;
+}
 
 INT ShortcutCmdToggleTargetName(ZConsoleWnd& Console, const TCHAR*) {
     if (UViewport* Viewport = Console.GetMainViewport())
@@ -266,12 +271,12 @@ const FShortcutCmdRow ShortcutCmdRows[] = {
     {TEXT("SetShortcutPage"), ShortcutCmdSetPage},
     {TEXT("SetPrevChatType"), ShortcutCmdNoWindow},
     {TEXT("SetNextChatType"), ShortcutCmdNoWindow},
-    {TEXT("BroadcastShowPartyWindow"), ShortcutCmdNoWindow},
-    {TEXT("BroadcastLockPosition"), ShortcutCmdNoWindow},
-    {TEXT("BroadcastInitPosition"), ShortcutCmdNoWindow},
-    {TEXT("BroadcastToggleShowClassOrName"), ShortcutCmdNoWindow},
+    {TEXT("BroadcastShowPartyWindow"), ShortcutCmdSpectator<ZConsoleWnd::EMSHORTCUT_ShowPartyWnd>},
+    {TEXT("BroadcastLockPosition"), ShortcutCmdSpectator<ZConsoleWnd::EMSHORTCUT_LockPosition>},
+    {TEXT("BroadcastInitPosition"), ShortcutCmdSpectator<ZConsoleWnd::EMSHORTCUT_InitPosition>},
+    {TEXT("BroadcastToggleShowClassOrName"), ShortcutCmdSpectator<ZConsoleWnd::EMSHORTCUT_ToggleShowClassOrName>},
     {TEXT("BroadcastToggleTargetName"), ShortcutCmdToggleTargetName},
-    {TEXT("BroadcastSwitchMessageMode"), ShortcutCmdNoWindow},
+    {TEXT("BroadcastSwitchMessageMode"), ShortcutCmdSpectator<ZConsoleWnd::EMSHORTCUT_SwitchMsgMode>},
     {TEXT("EulaWndOKButton"), ShortcutCmdNoWindow},
     {TEXT("ChinaWarnMsgOKButton"), ShortcutCmdNoWindow},
     {TEXT("ServerSelectOKButton"), ShortcutCmdNoWindow},
