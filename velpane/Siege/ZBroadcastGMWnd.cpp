@@ -29,7 +29,9 @@ constexpr INT GMWndButtonW = 76, GMWndButtonH = 23;
 constexpr INT GMWndEditH = 16;
 constexpr INT GMWndEditExtraWidth = 264;
 constexpr INT GMWndListW = 300, GMWndListH = 150;
-constexpr INT GMWndListRows = 9, GMWndListColumns = 3, GMWndListUnused = 16, GMWndListRowH = 17;
+// Rows of 14 pixels: nine of them and the 19-pixel header fit the list's 150 pixels (17-pixel
+// rows would leave the last two members cut off or unseen).
+constexpr INT GMWndListRows = 9, GMWndListColumns = 3, GMWndListUnused = 16, GMWndListRowH = 14;
 constexpr INT GMWndColumnH = 19;
 constexpr DWORD GMWndLabelColor = 0xFFDCDCDC;
 constexpr INT GMWndMinimizedName = 1104;

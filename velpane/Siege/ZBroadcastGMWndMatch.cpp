@@ -178,7 +178,9 @@ INT ZCBroadcastGMWnd::OnShowBroadcastCommandWndBtnClick() {
     ZCNPCHtmlViewer* Viewer = Root ? dynamic_cast<ZCNPCHtmlViewer*>(Root->GetWnd(CWND_NPCHtmlViewer)) : nullptr;
     if (!Viewer || !Viewer->GetViewer()) return 1;
     Viewer->GetViewer()->LoadHtmlFormString(*Page);
+    // The page comes up in front of the panel that asked for it.
     Viewer->ShowWindow();
+    Viewer->SetFocus();
     return 1;
     unguard;
 }

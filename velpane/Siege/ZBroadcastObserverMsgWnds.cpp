@@ -20,9 +20,18 @@ constexpr DWORD ObserverMsgSkillColor = 0xFFFFD23C;
 constexpr DWORD ObserverMsgTextColor = 0xFFDCDCDC;
 constexpr INT ObserverBannerPieceW = 32;
 
+// The width a text takes on a line. The canvas measures a text as a line it lays out, which
+// leaves trailing blanks out; a part followed by another on the same line keeps them (": ").
 INT ObserverTextWidth(const TCHAR* Text, INT Font) {
     FTextSize Size;
     ZCGDevice::GetTextSize(&Size, Text, 0, 0, 0, nullptr, 0, Font);
+    INT Blanks = 0;
+    for (INT i = Text ? appStrlen(Text) : 0; i > 0 && Text[i - 1] == ' '; i--) Blanks++;
+    if (Blanks) {
+        FTextSize Blank;
+        ZCGDevice::GetCharSize(&Blank, ' ', Font);
+        Size.Width += Blanks * Blank.Width;
+    }
     return Size.Width;
 }
 
