@@ -188,11 +188,13 @@ TEST_F(FObserverHudTest, SkillLineTextsAndColours) {
     Line.TargetName = TEXT("Blue5");
     Line.SkillName = TEXT("Heal");
     Line.CasterTeam = 0, Line.CasterIndex = 2, Line.TargetTeam = 1, Line.TargetIndex = 4;
-    FString Parts[4];
-    ZCBroadcastObserverMsgWnd::MakeLineParts(Line, 1, Parts);
-    EXPECT_EQ(ToUtf8(Parts[0] + Parts[1] + Parts[2] + Parts[3]), "3Red1>5Blue5: Heal");
-    ZCBroadcastObserverMsgWnd::MakeLineParts(Line, 0, Parts);
-    EXPECT_EQ(ToUtf8(Parts[0] + Parts[1] + Parts[2] + Parts[3]), "3>5: Heal");
+    auto Joined = [&](UBOOL bWithNames) {
+        FEventMatchText Parts[4];
+        ZCBroadcastObserverMsgWnd::MakeLineParts(Line, bWithNames, Parts);
+        return ToUtf8(FString(Parts[0]) + Parts[1] + Parts[2] + Parts[3]);
+    };
+    EXPECT_EQ(Joined(1), "3Red1>5Blue5: Heal");
+    EXPECT_EQ(Joined(0), "3>5: Heal");
 
     Msg->AddSkillMsg(TEXT("Red1"), 0, 2, TEXT("Blue5"), 1, 4, TEXT("Heal"));
     Msg->AddSkillMsg(TEXT("Ghost"), 1, 0, TEXT("Who"), 5, 8, TEXT("Bolt"));

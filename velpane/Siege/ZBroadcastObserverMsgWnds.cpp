@@ -291,18 +291,21 @@ DWORD ZCBroadcastObserverMsgWnd::TeamColor(INT TeamIndex, UBOOL& bDrawn) {
     return TeamIndex == 1 ? ObserverMsgTeam1Color : ObserverMsgTeam0Color;
 }
 
-void ZCBroadcastObserverMsgWnd::MakeLineParts(const ZSkillUseMsg& Line, UBOOL bWithNames, FString (&Parts)[4]) {
-    Parts[0] = bWithNames ? FString::Printf(TEXT("%d%s>"), Line.CasterIndex + 1, *Line.CasterName)
-                          : FString::Printf(TEXT("%d>"), Line.CasterIndex + 1);
-    Parts[1] = bWithNames ? FString::Printf(TEXT("%d%s"), Line.TargetIndex + 1, *Line.TargetName)
-                          : FString::Printf(TEXT("%d"), Line.TargetIndex + 1);
-    Parts[2] = TEXT(": ");
-    Parts[3] = Line.SkillName;
+void ZCBroadcastObserverMsgWnd::MakeLineParts(const ZSkillUseMsg& Line, UBOOL bWithNames, FEventMatchText (&Parts)[4]) {
+    Parts[0].AddNumber(Line.CasterIndex + 1);
+    Parts[1].AddNumber(Line.TargetIndex + 1);
+    if (bWithNames) {
+        Parts[0].Add(*Line.CasterName);
+        Parts[1].Add(*Line.TargetName);
+    }
+    Parts[0].Add(TEXT(">"));
+    Parts[2].Add(TEXT(": "));
+    Parts[3].Add(*Line.SkillName);
 }
 
 void ZCBroadcastObserverMsgWnd::DrawSkillText(ZCGDevice* Device, const ZSkillUseMsg& Line, INT X, INT Y,
                                               UBOOL bWithNames) {
-    FString Parts[4];
+    FEventMatchText Parts[4];
     MakeLineParts(Line, bWithNames, Parts);
     UBOOL bCasterDrawn = 0, bTargetDrawn = 0;
     const DWORD Colors[4] = {TeamColor(Line.CasterTeam, bCasterDrawn), TeamColor(Line.TargetTeam, bTargetDrawn),
@@ -310,8 +313,8 @@ void ZCBroadcastObserverMsgWnd::DrawSkillText(ZCGDevice* Device, const ZSkillUse
     const UBOOL bDrawn[4] = {bCasterDrawn, bTargetDrawn, 1, 1};
     // Each part starts where the one before ends; a part of no team keeps its room.
     for (INT i = 0; i < 4; i++) {
-        if (bDrawn[i]) Device->DrawTextW(X, Y, Colors[i], *Parts[i], 0, 0, 0, TEXT_FONT);
-        X += ObserverTextWidth(*Parts[i], TEXT_FONT);
+        if (bDrawn[i]) Device->DrawTextW(X, Y, Colors[i], Parts[i], 0, 0, 0, TEXT_FONT);
+        X += ObserverTextWidth(Parts[i], TEXT_FONT);
     }
 }
 

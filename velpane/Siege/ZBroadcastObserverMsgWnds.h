@@ -126,8 +126,9 @@ public:
     // The line at a slot of a ring, and the slot the next line goes to (also the oldest).
     const ZSkillUseMsg& GetLine(INT Ring, INT Slot) const;
     INT GetWritePos(INT Ring) const;
-    // A line's text parts as drawn: caster part, target part, ": ", skill name.
-    static void MakeLineParts(const ZSkillUseMsg& Line, UBOOL bWithNames, FString (&Parts)[4]);
+    // A line's text parts as drawn: caster part ("%d%s>" or "%d>"), target part ("%d%s" or
+    // "%d"), ": ", skill name.
+    static void MakeLineParts(const ZSkillUseMsg& Line, UBOOL bWithNames, FEventMatchText (&Parts)[4]);
     static DWORD TeamColor(INT TeamIndex, UBOOL& bDrawn);
 
 private:

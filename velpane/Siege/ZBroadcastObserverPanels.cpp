@@ -5,6 +5,7 @@
 
 #include "UnCanvas.h"
 #include "WinMessages.h"
+#include "ZTextBound.h"
 #include "ZBroadcastObserverWnd.h"
 #include "ZConsoleWindow.h"
 #include "ZGDevice.h"
@@ -102,15 +103,23 @@ const ZEventMatchMember* ZCBroadcastObserverPartyWnd::GetUser() const {
 
 UBOOL ZCBroadcastObserverPartyWnd::IsSelected() const { return m_pTeamPanel && m_pTeamPanel->IsSelected(m_RowIndex); }
 
-FString ZCBroadcastObserverPartyWnd::FitText(const FString& Text, INT MaxWidth) {
-    FString Fitted = Text;
-    while (Fitted.Len()) {
+void ZCBroadcastObserverPartyWnd::FitTextInto(const TCHAR* Text, INT MaxWidth, TCHAR (&Out)[FIT_BUFFER]) {
+    // In place, without a copy on the heap: rows fit their text every frame.
+    INT Len = ZBoundTextUnits(Text, Text ? appStrlen(Text) : 0, FIT_BUFFER);
+    for (INT i = 0; i < Len; i++) Out[i] = Text[i];
+    Out[Len] = 0;
+    while (Len > 0) {
         FTextSize Size;
-        ZCGDevice::GetTextSize(&Size, *Fitted, 0, 0, 0, nullptr, 0, TEXT_FONT);
+        ZCGDevice::GetTextSize(&Size, Out, 0, 0, 0, nullptr, 0, TEXT_FONT);
         if (Size.Width <= MaxWidth) break;
-        Fitted = Fitted.Left(Fitted.Len() - 1);
+        Out[--Len] = 0;
     }
-    return Fitted;
+}
+
+FString ZCBroadcastObserverPartyWnd::FitText(const FString& Text, INT MaxWidth) {
+    TCHAR Out[FIT_BUFFER];
+    FitTextInto(*Text, MaxWidth, Out);
+    return FString(Out);
 }
 
 INT ZCBroadcastObserverPartyWnd::OnPaint(ZCGDevice* Device) {
@@ -130,18 +139,18 @@ INT ZCBroadcastObserverPartyWnd::OnPaint(ZCGDevice* Device) {
                         bDead ? m_pDeadMarker : m_pNumberTexture, Alpha, 1);
     const INT BarX = RowBarX[Team];
     if (Member) {
-        const FString Shown = FitText(
-            m_pTeamPanel && m_pTeamPanel->IsShowClassOrName() ? ZConsoleServices::GetClassName(Member->Values[EMV_ClassID])
-                                                              : Member->Name,
-            W - TEXT_MARGIN);
+        TCHAR Shown[FIT_BUFFER];
+        FitTextInto(m_pTeamPanel && m_pTeamPanel->IsShowClassOrName() ? EventMatchClassName(Member->Values[EMV_ClassID])
+                                                                       : *Member->Name,
+                    W - TEXT_MARGIN, Shown);
         const DWORD Color = bDead ? ObserverDeadTextColor : ObserverTextColor;
         INT X = BarX;
         if (Team == 1) {
             FTextSize Size;
-            ZCGDevice::GetTextSize(&Size, *Shown, 0, 0, 0, nullptr, 0, TEXT_FONT);
+            ZCGDevice::GetTextSize(&Size, Shown, 0, 0, 0, nullptr, 0, TEXT_FONT);
             X = RowTextRightEdge - Size.Width;
         }
-        Device->DrawTextW(X, RowTextY, Color, *Shown, 0, 0, 0, TEXT_FONT);
+        Device->DrawTextW(X, RowTextY, Color, Shown, 0, 0, 0, TEXT_FONT);
     }
     for (INT Bar = 0; Bar < OBSBAR_Count; Bar++) {
         const FObserverBarPlace& P = GObserverBarPlaces[Bar];
@@ -319,9 +328,10 @@ INT ZCBroadcastObserverPlayerWnd::OnPaint(ZCGDevice* Device) {
     Device->SetOrigin(m_Rect.X, m_Rect.Y);
     (Member && Member->IsDead() ? m_Dead : m_Normal).Draw(Device, W, ObserverPieceW, PlayerPieceH, 255);
     if (Member) {
-        const FString Title = FString::Printf(TEXT("Lv%d %s"), Member->Values[EMV_Level],
-                                              *ZConsoleServices::GetClassName(Member->Values[EMV_ClassID]));
-        Device->DrawTextW(PlayerTitleX, PlayerTitleY, ObserverTextColor, *Title, 0, 0, 0, PlayerTitleFont);
+        // "Lv<level> <class>"
+        FEventMatchText Title;
+        Title.Add(TEXT("Lv")).AddNumber(Member->Values[EMV_Level]).Add(TEXT(" ")).Add(EventMatchClassName(Member->Values[EMV_ClassID]));
+        Device->DrawTextW(PlayerTitleX, PlayerTitleY, ObserverTextColor, Title, 0, 0, 0, PlayerTitleFont);
         Device->DrawTextW(PlayerNameX, PlayerNameY, ObserverNameColor, *Member->Name, W, 0, 0, PlayerNameFont);
     }
     for (INT Bar = 0; Bar < OBSBAR_Count; Bar++)

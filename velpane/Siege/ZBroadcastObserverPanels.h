@@ -77,8 +77,11 @@ public:
     UBOOL IsSelected() const;
     INT GetRowIndex() const { return m_RowIndex; }
     // The text a row shows, cut from the end until it measures at most MaxWidth in the
-    // row's font.
+    // row's font; FitTextInto writes it into a buffer (a text longer than the buffer is cut
+    // to it first).
+    enum { FIT_BUFFER = 128 };
     static FString FitText(const FString& Text, INT MaxWidth);
+    static void FitTextInto(const TCHAR* Text, INT MaxWidth, TCHAR (&Out)[FIT_BUFFER]);
 
 private:
     INT TeamIndex() const;

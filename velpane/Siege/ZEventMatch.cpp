@@ -2,7 +2,14 @@
 // (ZEventMatch.h).
 #include "ZEventMatch.h"
 
+#include "GameData.h"
 #include "UnConfig.h"
+
+const TCHAR* EventMatchClassName(INT ClassID) {
+    // The same word as ZConsoleServices::GetClassName's.
+    const TCHAR* Word = GQ5GameData.GetUIWord(TEXT("Class"), ClassID);
+    return Word ? Word : TEXT("");
+}
 
 INT EventMatchBarFill(INT Value, INT Max, INT Width) {
     if (Max <= 0) return 0;

@@ -68,6 +68,35 @@ struct ZEventMatchTeam {
 inline INT EventMatchMemberIndex(INT Index) { return Index >= 0 && Index < EVENTMATCH_MEMBERS ? Index : -1; }
 inline INT EventMatchTeamIndexOfNumber(INT TeamNumber) { return TeamNumber == 1 || TeamNumber == 2 ? TeamNumber - 1 : -1; }
 
+// The class name of a class id as the game data gives it ("" when unknown), without a copy:
+// the spectator view asks for it every frame.
+const TCHAR* EventMatchClassName(INT ClassID);
+
+// A short text put together in place, for what is drawn every frame (formatting through the
+// engine's printf would build a string on the heap). Cut at the buffer's end.
+struct FEventMatchText {
+    enum { UNITS = 128 };
+    TCHAR Text[UNITS] = {};
+    INT Len = 0;
+    FEventMatchText& Add(const TCHAR* More) {
+        for (const TCHAR* P = More; P && *P && Len < UNITS - 1; P++) Text[Len++] = *P;
+        Text[Len] = 0;
+        return *this;
+    }
+    FEventMatchText& AddNumber(INT Value) {
+        TCHAR Digits[16];
+        INT N = 0;
+        unsigned int V = Value < 0 ? 0u - (unsigned int)Value : (unsigned int)Value;
+        do Digits[N++] = (TCHAR)('0' + V % 10), V /= 10;
+        while (V);
+        if (Value < 0) Digits[N++] = '-';
+        while (N && Len < UNITS - 1) Text[Len++] = Digits[--N];
+        Text[Len] = 0;
+        return *this;
+    }
+    operator const TCHAR*() const { return Text; }
+};
+
 // The filled part of a bar Width pixels long: Value / Max of it, by integer division. A
 // maximum of 0 or less gives an empty bar (the server sends 0 for a value it does not know).
 INT EventMatchBarFill(INT Value, INT Max, INT Width);
