@@ -113,6 +113,8 @@ void ZCBroadcastObserverPartyWnd::FitTextInto(const TCHAR* Text, INT MaxWidth, T
         ZCGDevice::GetTextSize(&Size, Out, 0, 0, 0, nullptr, 0, TEXT_FONT);
         if (Size.Width <= MaxWidth) break;
         Out[--Len] = 0;
+        // A character of two units goes whole.
+        if (Len > 0 && Out[Len - 1] >= 0xD800 && Out[Len - 1] <= 0xDBFF) Out[--Len] = 0;
     }
 }
 
