@@ -94,6 +94,8 @@ public:
     void EnableAllyChat(INT) override {}
     void ShowSystemMsgWnd(UBOOL) override {}
     UBOOL IsSystemMsgWndShown() override { return 0; }
+    void SetNextChatType(INT) override {}
+    ZCWnd* GetChatEditWnd() override { return nullptr; }
 };
 
 class FConsoleEventMatchTest : public FConsoleGameTest {

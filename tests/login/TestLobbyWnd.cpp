@@ -9,6 +9,7 @@
 #include "UnActor.h"
 #include "UnCanvas.h"
 #include "User.h"
+#include "WinMessages.h"
 #include "ZButton.h"
 #include "ZComboBox.h"
 #include "ZGDevice.h"
@@ -104,6 +105,35 @@ TEST_F(FLobbyWndTest, SevenCharactersAreTakenAndTheEighthRefused) {
     Lobby->GetFunctionWnd()->OnNewCharacterBtnClick();
     EXPECT_TRUE(TakeRequests().empty());
     EXPECT_EQ(ToUtf8(Console->m_LoginMessage), "No room for another character");
+}
+
+// A click on a character of the scene picks it in the character list as the drop-down would,
+// and puts an open question away; the same character again replays its animation.
+TEST_F(FLobbyWndTest, AClickOnACharacterOfTheSceneSelectsItInTheList) {
+    Add({LobbyChar("Ana"), LobbyChar("Bo"), LobbyChar("Cy")});
+    Console->SetState(4);
+    APawn* Pawn = Cast<APawn>(UObject::StaticConstructObject(APawn::StaticClass(), UObject::GetTransientPackage()));
+    ASSERT_NE(Pawn, nullptr);
+    Pawn->bLobbyCharacter = 1;
+    Pawn->LobbyCharacterIndex = 2;
+    Pawn->AnimSequence = TEXT("Greet");
+    Pawn->AnimRate = 1.f;
+    Engine->HitActor = Pawn;
+    Lobby->GetDialog()->ShowWindow();
+    TakeCalls();
+    EXPECT_EQ(Console->DispatchWndMsg(WM_LBUTTONDOWN, 0, 0), 1);
+    EXPECT_EQ(List->GetSelectedIndex(), 2);
+    EXPECT_EQ(List->GetNames()->GetSelectedNum(), 2);
+    EXPECT_FALSE(Lobby->GetDialog()->IsShowWindow());
+    EXPECT_EQ(Buttons(), "SD");
+    const std::vector<std::string> Calls = TakeCalls();
+    EXPECT_NE(std::find(Calls.begin(), Calls.end(), "SelectedCharacterNum(2)"), Calls.end());
+    EXPECT_TRUE(Pawn->AnimCalls.Num() == 0);
+    // The character already selected: it greets again.
+    EXPECT_EQ(Console->DispatchWndMsg(WM_LBUTTONDOWN, 0, 0), 1);
+    EXPECT_EQ(Pawn->AnimCalls.Num(), 1);
+    Engine->HitActor = nullptr;
+    Pawn->ConditionalDestroy();
 }
 
 TEST_F(FLobbyWndTest, NewCharacterAsksTheServerBelowSeven) {
@@ -243,6 +273,22 @@ TEST_F(FLobbyWndTest, EnterStartsLikeTheStartButton) {
     ASSERT_EQ(Requests.size(), 1u);
     EXPECT_EQ(Requests[0].rfind("NetGameStart(0,", 0), 0u) << Requests[0];
     EXPECT_EQ(Engine->Audio->Calls.Num() > 0 ? ToUtf8(Engine->Audio->Calls.Last()) : std::string(), "StopVoice(1.50, 0)");
+}
+
+// Enter in the lobby scene, which no window takes, starts the selected character through the
+// lobby.
+TEST_F(FLobbyWndTest, EnterInTheLobbySceneStartsTheSelectedCharacter) {
+    Console->SetState(4);
+    Console->SetUIState(TEXT("CharacterSelectState"));
+    Add({LobbyChar("Ana")});
+    List->SelectCharacter(0);
+    ASSERT_EQ(List->GetSelectedIndex(), 0);
+    if (ZCWnd* Focused = ZCWnd::GetFocusedWnd()) Focused->KillFocus();
+    TakeRequests();
+    EXPECT_EQ(Console->DispatchWndMsg(WM_KEYDOWN, 13, 0), 1);
+    const std::vector<std::string> Requests = TakeRequests();
+    ASSERT_EQ(Requests.size(), 1u);
+    EXPECT_EQ(Requests[0].rfind("NetGameStart(0,", 0), 0u) << Requests[0];
 }
 
 TEST_F(FLobbyWndTest, ShowingTheLobbyClearsTheSelection) {
@@ -431,4 +477,27 @@ TEST_F(FLobbyWndTest, NameTagsFollowTheSceneRecords) {
     }
     Device.SetCanvas(nullptr);
     Canvas->ConditionalDestroy();
+}
+
+// The name caption ends before the drop-down of names beside it.
+TEST_F(FLobbyWndTest, TheNameLabelEndsBeforeTheDropDown) {
+    LoadUIFont();
+    GQ5GameData.ParseSystemStrings(TEXT("id\ttext\n50\tName\n88\tLv.\n101\tReputation\n"), TEXT("lobby test"));
+    UCanvas* Canvas = ConstructObject<UCanvas>();
+    Canvas->Init(1024, 768, CANVAS_Recording);
+    ZCGDevice Device;
+    Device.SetCanvas(Canvas);
+    List->OnPaint(&Device);
+    ZCWnd* Names = List->GetNames();
+    ASSERT_NE(Names, nullptr);
+    bool bDrawn = false;
+    for (const FCanvasCall& Call : Canvas->Calls)
+        if (Call.Name.ExactEquals(FString(TEXT("DrawText"))) && Call.Args(3).AsString() == TEXT("Name")) {
+            FTextSize Size;
+            ZCGDevice::GetTextSize(&Size, TEXT("Name"));
+            EXPECT_GT(Size.Width, 0);
+            EXPECT_LE(Call.Args(0).AsInt() + Size.Width, Names->GetWindowRect().X);
+            bDrawn = true;
+        }
+    EXPECT_TRUE(bDrawn);
 }
