@@ -71,5 +71,8 @@ extern "C" int LLVMFuzzerTestOneInput(const BYTE* Data, size_t Size) {
     if (FuzzEventMatchCount(Page, '<') != 4 + 3 * List.Num()) __builtin_trap();
     GConfig->UnloadFile(*OptionName);
     GConfig->UnloadFile(*CommandsName);
+    // The readers' warnings stay in the log's history: each input starts with an empty one, so
+    // an input keeps nothing alive that the next finds (and the fuzzer's leak check stays quiet).
+    appClearLogHistory();
     return 0;
 }
