@@ -98,7 +98,7 @@ struct FSpectatorWorld : FBenchConsoleWorld {
 
     void Buffs(INT ObjectID, INT Count) {
         Console->OnEventMatchSpellInfoStart(MatchID, ObjectID, 0);
-        static const INT Skills[] = {20, 21, 22, 23, 24, 25, 26, 10, 11, 12, 14};
+        static const INT Skills[] = {20, 21, 22, 23, 24, 25, 26, 27, 28, 20, 21};
         for (INT b = 0; b < Count; b++) Console->OnEventMatchSpellInfo(0, Skills[b % 11], 1, 300 + 60 * b);
         Console->OnEventMatchSpellInfoEnd();
     }

@@ -41,23 +41,23 @@ struct FHostMatchFighter {
 
 const TCHAR* const GHostMatchTeamNames[HostMatchTeams] = {TEXT("Hawks"), TEXT("Wolves")};
 const FHostMatchFighter GHostMatchFighters[HostMatchTeams][9] = {
-    {{7311, TEXT("Aldric"), 40, 52, 2400, 900, 1400, {20, 25, 11, 0}},
-     {7312, TEXT("Brenna"), 41, 51, 1900, 1600, 1100, {22, 12, 0, 0}},
-     {7313, TEXT("Corwin"), 42, 53, 2800, 700, 1600, {20, 10, 25, 14}},
-     {7314, TEXT("Daria"), 43, 50, 1700, 1900, 1000, {26, 22, 12, 0}},
+    {{7311, TEXT("Aldric"), 40, 52, 2400, 900, 1400, {20, 25, 23, 0}},
+     {7312, TEXT("Brenna"), 41, 51, 1900, 1600, 1100, {22, 24, 0, 0}},
+     {7313, TEXT("Corwin"), 42, 53, 2800, 700, 1600, {20, 24, 25, 26}},
+     {7314, TEXT("Daria"), 43, 50, 1700, 1900, 1000, {26, 22, 24, 0}},
      {7315, TEXT("Edric"), 44, 52, 2100, 1000, 1200, {21, 25, 0, 0}},
      {7316, TEXT("Fenna"), 45, 49, 1800, 1700, 1000, {22, 0, 0, 0}},
      {7317, TEXT("Garen"), 40, 51, 2300, 900, 1300, {20, 21, 0, 0}},
      {7318, TEXT("Hilde"), 43, 50, 1700, 2000, 1000, {26, 24, 0, 0}},
      {7319, TEXT("Ivo"), 44, 48, 2000, 1000, 1100, {21, 0, 0, 0}}},
-    {{7321, TEXT("Jorund"), 42, 53, 2900, 700, 1700, {20, 10, 0, 0}},
-     {7322, TEXT("Kaia"), 45, 52, 1800, 1800, 1000, {22, 12, 14, 0}},
+    {{7321, TEXT("Jorund"), 42, 53, 2900, 700, 1700, {20, 27, 0, 0}},
+     {7322, TEXT("Kaia"), 45, 52, 1800, 1800, 1000, {22, 24, 28, 0}},
      {7323, TEXT("Leif"), 40, 51, 2400, 900, 1400, {25, 21, 0, 0}},
      {7324, TEXT("Maren"), 43, 50, 1700, 2000, 1000, {26, 24, 22, 0}},
-     {7325, TEXT("Njal"), 44, 52, 2100, 1000, 1200, {21, 11, 0, 0}},
+     {7325, TEXT("Njal"), 44, 52, 2100, 1000, 1200, {21, 23, 0, 0}},
      {7326, TEXT("Oda"), 41, 49, 1900, 1600, 1100, {22, 0, 0, 0}},
      {7327, TEXT("Per"), 40, 51, 2300, 900, 1300, {20, 25, 0, 0}},
-     {7328, TEXT("Runa"), 45, 50, 1800, 1900, 1000, {12, 22, 0, 0}},
+     {7328, TEXT("Runa"), 45, 50, 1800, 1900, 1000, {24, 22, 0, 0}},
      {0, nullptr, 0, 0, 0, 0, 0, {0, 0, 0, 0}}},
 };
 
@@ -308,7 +308,9 @@ void HostMatchWatchBeat(UQ5ConsoleWnd* Console, int Step) {
             const int TargetIndex = TargetTeam == Caster ? (A + 1) % HostMatchTeamSize(Caster) : B;
             User* From = Net->NetGetUserByID(GHostMatchFighters[Caster][A].ID);
             User* To = Net->NetGetUserByID(GHostMatchFighters[TargetTeam][TargetIndex].ID);
-            if (From && To) Console->OnReceiveMagicSkillUse(*From, *To, Skill);
+            // A fallen fighter casts nothing.
+            const bool bFallenCaster = GHostWatch.bFallen && Caster == 1 && A == 6;
+            if (From && To && !bFallenCaster) Console->OnReceiveMagicSkillUse(*From, *To, Skill);
         }
         if (Step % 15 == 0)
             for (int Team = 0; Team < HostMatchTeams; Team++)
