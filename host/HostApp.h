@@ -3,12 +3,15 @@
 // (Tick, the placeholder 3D scene, ConsolePostRender) headless or in a window.
 #pragma once
 
+#include "HostMessenger.h"
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "HostIME.h"
+#include "HostLog.h"
 #include "HostInput.h"
+#include "HostWrapServer.h"
 #include "HostOptions.h"
 #include "Scenario.h"
 #include "SimServer.h"
@@ -16,6 +19,15 @@
 class UEngine;
 class UCanvas;
 class UQ5ConsoleWnd;
+
+// The window's own way in for a scenario's input: with a window open, scenario input is
+// posted to the window's event queue and takes the way the player's input takes. Post
+// returns false for an event it does not carry (it then goes straight to the input).
+class FHostWindowInput {
+public:
+    virtual ~FHostWindowInput() = default;
+    virtual bool Post(const FScenarioEvent& E) = 0;
+};
 
 class FHostApp {
 public:
@@ -39,6 +51,8 @@ public:
     double Fps() const { return Options.Fps; }
     int FrameLimit() const { return Options.Frames; }
     bool WriteScreenshot(const std::string& Path);
+    // Set by the window loop while it runs; null otherwise.
+    void SetWindowInput(FHostWindowInput* In) { WindowInput = In; }
 
 private:
     bool PrepareWorkFolder(std::string& Error);
@@ -58,6 +72,8 @@ private:
     // The scenario's "uistate": the module's UI state changes as a UI script would ask.
     void EnterUIState(const std::string& Name);
     void ShowHtmlPage(const std::string& FileName);
+    // A page the word-wrap tool wrote (../OUTPUT_THAI_HTML/Name), shown in the NPC page viewer.
+    void ShowThaiPage(const std::string& Name);
     void ShowMainWndTab(int Tab);
     void ShowPlayerStatus(int X, int Y);
     void DrawNoConsoleNotice();
@@ -76,6 +92,8 @@ private:
     size_t NextEvent = 0;
     int ScreenshotsWritten = 0;
     int ScreenshotsFailed = 0;  // any makes the run end with exit code 1
+    FHostLog Log;               // errors logged make the run end with exit code 1 too
+    FHostWindowInput* WindowInput = nullptr;
 
     UEngine* Engine = nullptr;
     UQ5ConsoleWnd* Console = nullptr;
@@ -83,7 +101,9 @@ private:
     void* DemoHandle = nullptr;
     void (*DemoStop)() = nullptr;
     FHostGameServer Server;
+    FHostMessenger Messenger;
     std::unique_ptr<FHostInput> Input;
+    FHostWrapServer WrapServer;  // with --thai-html
     FHostIME Ime;
 };
 

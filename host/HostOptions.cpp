@@ -51,6 +51,8 @@ const char* HostUsage() {
            "  --screenshot FILE  write a PNG of the last frame (headless default:\n"
            "                     build/screenshots/host.png)\n"
            "  --scenario FILE    timed input events and screenshots (see host/README.md)\n"
+           "  --log FILE         the log, every line (default: build/logs/velpane-host.log); standard\n"
+           "                     error shows only errors; --log - sends the whole log there instead\n"
            "  --demo             build the demo windows (plugin libvelpane-demo.so beside the binary)\n"
            "  --no-demo          do not (cancels an earlier --demo)\n"
            "  --demo-plugin FILE the demo plugin to load (implies --demo)\n"
@@ -59,6 +61,8 @@ const char* HostUsage() {
            "                     japanese, taiwan, chinese or thai: runs in that language (instead of\n"
            "                     System/Q5.ini's LanguageType) with its input method\n"
            "  --replay           start as a stand-alone replay player: the list of System/../REPLAY/*.Q5R\n"
+           "  --thai-html        Thai page mode: the word-wrap tool, with velpane-wrapserver started beside\n"
+           "                     the host on a free loopback port (the tool converts ../INPUT_THAI_HTML)\n"
            "  --verbose          log every window message (the values of keyboard, character and\n"
            "                     input-method messages are never logged: they carry passwords)\n"
            "  --help             this text\n";
@@ -84,6 +88,8 @@ bool ParseHostOptions(int Argc, const char* const* Argv, FHostOptions& Out, std:
             Out.bKeepWork = true;
         } else if (!strcmp(A, "--replay")) {
             Out.bReplay = true;
+        } else if (!strcmp(A, "--thai-html")) {
+            Out.bThaiHtml = true;
         } else if (!strcmp(A, "--verbose")) {
             Out.bVerbose = true;
         } else if (!strcmp(A, "--demo")) {
@@ -112,6 +118,13 @@ bool ParseHostOptions(int Argc, const char* const* Argv, FHostOptions& Out, std:
         } else if (!strcmp(A, "--screenshot")) {
             if (!Value(V)) return false;
             Out.Screenshot = V;
+        } else if (!strcmp(A, "--log")) {
+            if (!Value(V)) return false;
+            if (!*V) {
+                Error = "--log wants a file name or -";
+                return false;
+            }
+            Out.LogFile = V;
         } else if (!strcmp(A, "--scenario")) {
             if (!Value(V)) return false;
             Out.ScenarioFile = V;

@@ -9,6 +9,7 @@ struct FHostOptions {
     std::string ModulePath;     // the module library ("" = libVelpane.so beside the binary)
     std::string Screenshot;     // PNG written after the last frame ("" = none, see DefaultScreenshot)
     std::string ScenarioFile;   // timed input events and screenshots for headless runs
+    std::string LogFile;        // the log ("" = build/logs/velpane-host.log, "-" = standard error)
     int Width = 1024;
     int Height = 768;
     int Frames = -1;            // -1: windowed until closed; headless 60
@@ -23,6 +24,7 @@ struct FHostOptions {
     // uses instead of System/Q5.ini's, with the matching input method; -1 keeps the ini's.
     int LanguageType = -1;
     bool bReplay = false;       // run as a stand-alone replay player (replay list first)
+    bool bThaiHtml = false;     // Thai page mode with the word-wrap tool and its server
     bool bHelp = false;
 };
 

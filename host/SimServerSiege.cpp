@@ -295,8 +295,8 @@ void HostPlayHeroes(FHostGameServer& Server) {
             int Count;
         } Heroes[] = {
             {TEXT("Ilse"), 2, HostSiegeWardens, 14}, {TEXT("Tarn"), 1, HostSiegeRavens, 9},
-            {TEXT("Odo"), 0, HostSiegeLanterns, 7},  {TEXT("Brannoch"), 40, HostSiegeThorns, 5},
-            {TEXT("Seren"), 41, 0, 3},
+            {TEXT("Odo"), 0, HostSiegeLanterns, 7},  {TEXT("Brannoch"), 42, HostSiegeThorns, 5},
+            {TEXT("Seren"), 43, 0, 3},
         };
         Q5ParamStack S(64);
         S.PushBack((int)(sizeof(Heroes) / sizeof(Heroes[0])));

@@ -34,10 +34,10 @@ struct FLogState {
 };
 
 FLogState& LogState() {
-    // Never destroyed: objects the libraries' static destructors take down while the program
-    // exits (the console window among them) still log.
-    static FLogState& S = *new FLogState;
-    return S;
+    // Never taken down: objects that the libraries' static destructors destroy at the end of
+    // the process (a console window still up, its XML windows) may still log then.
+    static FLogState* const S = new FLogState;
+    return *S;
 }
 
 // Writes each line to standard error ("Event: text") and the history, and hands a copy

@@ -12,6 +12,7 @@
 // 4 character selection, 5 in game, 7 pawn viewer (EQ5ConsoleState).
 #pragma once
 
+#include "EventMatchRecords.h"
 #include "UnSubsystem.h"
 #include "User.h"
 #include "Win32Types.h"
@@ -103,6 +104,8 @@ public:
     virtual LRESULT ConsolePostRender(UCanvas* Canvas) { return (LRESULT)Canvas; }
     // A window message from the engine's window procedure; nonzero when handled.
     virtual LRESULT DispatchWndMsg(UINT Msg, WPARAM WParam, LPARAM LParam) { return 0; }
+    // The messenger's socket notifications (messages 1290 and 1291) from the window procedure.
+    virtual void OnMessengerSocket(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {}
 
     // ---- Game events of the log-on road (the network layer calls them) ----
     virtual void AcceptLogOn() {}
@@ -221,10 +224,9 @@ public:
     virtual void OnOlympiadUserInfo(Q5ParamStack* Stack) {}
     virtual void OnOlympiadSpelledInfo(Q5ParamStack* Stack) {}
     virtual void OnOlympiadMatchEnd() {}
-    // Combat between characters (both as the network layer's character records): an attack
-    // with three flags whose meaning is the server's, and a skill used on a target.
+    // An attack between characters (both as the network layer's character records), with
+    // three flags whose meaning is the server's.
     virtual void OnAttack(const User& Attacker, const User& Target, INT Flag1, INT Flag2, INT Flag3) {}
-    virtual void OnReceiveMagicSkillUse(const User& Caster, const User& Target, INT SkillID) {}
     // Events whose stack goes on to the scripts as it came.
     virtual INT OnExSetCompassZoneCode(Q5ParamStack* Stack) { return 0; }
     virtual INT OnExGetBossRecord(Q5ParamStack* Stack) { return 0; }
@@ -251,8 +253,8 @@ public:
     virtual void ReceiveCharacterInfo(INT Flag) {}
     // Olympiad mode change (only the low byte counts).
     virtual void OnOlympiadMode(INT Mode) {}
-    // A character's appearance for the broadcast observer.
-    virtual void OnCharInfo(INT Value) {}
+    // A character appeared near the player (its record, with its pawn when it has one).
+    virtual void OnCharInfo(const User& Character) {}
     virtual void OnExShowAdventurerGuideBook(Q5ParamStack* Stack) {}
 
     // ---- Questions, chat lines and small world events (the network layer calls them) ----
@@ -378,6 +380,58 @@ public:
     virtual void OnExMPCCPartyMember(Q5ParamStack* Stack) {}
     // The routing type changed (type).
     virtual void OnExSetMpccRouting(Q5ParamStack* Stack) {}
+
+    // ---- The game master's clan view (the network layer calls it) ----
+    // The clan view's member list is emptied.
+    virtual void ClearGMPledgeMemberList() {}
+
+    // ---- The game master's server change (the engine calls them, in this order) ----
+    // Advances to Step only from the step before it.
+    virtual void SetGMChangeServerState(INT Step) {}
+    // The target position saved at the start, truncated to integers.
+    virtual void GetGMChangeServerLocation(INT& X, INT& Y, INT& Z) const { X = Y = Z = 0; }
+    // The frame's step of a running change.
+    virtual void TickGMChangeServer() {}
+    // Ends the change (idle, step 0); 0.
+    virtual INT EndGMChangeServer() { return 0; }
+    virtual void SetGMChangeServerID(INT ServerID) {}
+    // One step back, one step on.
+    virtual void PrevGMChangeServerState() {}
+    virtual void NextGMChangeServerState() {}
+
+    // ---- Event matches, their spectators and relayed commands (the network layer calls
+    // them; the records are in EventMatchRecords.h) ----
+    // Watching a match starts (mode 1) or ends (mode 0).
+    virtual void OnEventMatchObserver(const FQ5EventMatchStart& Start) {}
+    virtual void OnEventMatchMessage(const FQ5EventMatchMessage& Message) {}
+    virtual void OnEventMatchScore(INT MatchID, INT Score1, INT Score2) {}
+    // A team's members follow (team number 1 or 2; the third value is not read), one record
+    // each, then the end of the list.
+    virtual void OnEventMatchTeamInfoStart(INT MatchID, BYTE Team, INT Value) {}
+    virtual void OnEventMatchTeamInfo(const FQ5EventMatchMember& Member) {}
+    virtual void OnEventMatchTeamInfoEnd() {}
+    // The server created the match the game master asked for.
+    virtual void OnEventMatchCreate(INT MatchID) {}
+    virtual void OnEventMatchUserInfo(const FQ5EventMatchUserInfo& Info) {}
+    // A member's buffs follow, four values each (the second the skill id, the fourth the
+    // remaining seconds), then the end of the list.
+    virtual void OnEventMatchSpellInfoStart(INT MatchID, INT MemberID, INT Value) {}
+    virtual void OnEventMatchSpellInfo(INT Value1, INT SkillID, INT Value3, INT Remaining) {}
+    virtual void OnEventMatchSpellInfoEnd() {}
+    virtual void OnEventMatchTeamUnlocked(INT MatchID, BYTE Team) {}
+    // The game master's panel is asked for.
+    virtual void OnEventMatchGMTest() {}
+    // A skill was used on a target (both as the network layer's character records).
+    virtual void OnReceiveMagicSkillUse(const User& Caster, const User& Target, INT SkillID) {}
+    // The game master's panel: an existing match's state (match id, game state, fence state,
+    // then per team its name and lock state), and a member that joined (match id, member
+    // index, team number, leader flag, object id, name, class id, level).
+    virtual void ShowEventMatchPanelEvent(Q5ParamStack* Stack) {}
+    virtual void UpdateEventMatchPanelEvent(Q5ParamStack* Stack) {}
+    // A chat line, and the chat command of an action word, run as if the player had typed
+    // them.
+    virtual void ExecuteCommand(const TCHAR* Text) {}
+    virtual void ExecuteCommandFromAction(const TCHAR* ActionWord) {}
 };
 
 // The engine's console window (the module's instance once the engine made it).

@@ -2,6 +2,7 @@
 // pages' OK buttons, and typing on the log-on screen, which goes to the account box.
 #include "LoginTestSupport.h"
 #include "UnParamStack.h"
+#include "ZEditBox.h"
 #include "ZShortcutManager.h"
 
 namespace {

@@ -20,6 +20,17 @@ public:
     virtual void SetServerTime(INT Key, INT Value) = 0;
     // The notice's server mask: 16 bytes, one bit per server id 1 to 128; null clears it.
     virtual void SetServerMask(const BYTE* Mask) = 0;
+    // A row as the server log-on takes it: the server id, its two connection values and its
+    // age-limit text.
+    struct FServerRow {
+        INT ServerID = 0;
+        INT Connection1 = 0;
+        INT Connection2 = 0;
+        FString AgeLimitText;
+    };
+    virtual INT GetServerRowCount() = 0;
+    // Selects row Index in place (no scrolling) and reads it; 0 for an index outside the list.
+    virtual UBOOL SelectServerRow(INT Index, FServerRow& Row) = 0;
 
 protected:
     ~ZCServerListTarget() = default;

@@ -199,13 +199,6 @@ void ZConsoleWnd::OnAttack(const User& Attacker, const User& Target, INT Flag1, 
     unguard;
 }
 
-void ZConsoleWnd::OnReceiveMagicSkillUse(const User& Caster, const User& Target, INT SkillID) {
-    guard(ZConsoleWnd::OnReceiveMagicSkillUse);
-    (void)Target;
-    NotifyOlympiadSkillUse(Caster, SkillID);
-    unguard;
-}
-
 void ZConsoleWnd::NotifyOlympiadSkillUse(const User& Caster, INT SkillID) {
     guard(ZConsoleWnd::NotifyOlympiadSkillUse);
     for (INT Row : {CWND_OlympiadPlayer1, CWND_OlympiadPlayer2}) {

@@ -154,12 +154,17 @@ INT ZConsoleWnd::Initialize(HWND MainWnd) {
     m_pVirtualWndMain->LoadCursors();
 
     if (CreateInGameRootWnd()) m_pConsole->EnterState();
-    // The Thai word-wrap tool window belongs to the GM tools: the state is set for it, and
-    // the log-on state below replaces it.
-    if (GQ5ThaiHtmlMode) SetUIState(TEXT("ThaiHtmlWordWrapState"));
+    // The Thai word-wrap tool comes before the managers; the log-on state below replaces its
+    // state.
+    if (GQ5ThaiHtmlMode) {
+        SetUIState(TEXT("ThaiHtmlWordWrapState"));
+        CreateWordWrapperWnd();
+    }
 
     CreateManagers();
-    if (!InitializeXMLUI() && GLog) GLog->Log(TEXT("ERROR - Initializing XMLUI failed!!"));
+    // Logged as an error: the game goes on with the hand-built windows, but whoever runs it
+    // must learn that its interface did not come up whole.
+    if (!InitializeXMLUI() && GLog) GLog->Log(NAME_Error, TEXT("ERROR - Initializing XMLUI failed!!"));
     // The party data comes last, so nothing made before it can count on it.
     if (!m_pDataManager) m_pDataManager = new ZCDataManager();
     // The saved window layout applies once the windows it names exist.
@@ -191,7 +196,10 @@ INT ZConsoleWnd::InitializeXMLUI() {
         XMLUIManager::PrintErrorMsg(TEXT("ZConsoleWnd:Failed to load XML"));
         bResult = 0;
     }
-    if (!m_pXMLUIManager->CreateWindows()) {
+    // Nothing read at all (no schema, no folder): there is nothing to build, and going on
+    // would only report windows, shortcuts and positions made "with no error".
+    const UBOOL bBuild = bResult || !m_pXMLUIManager->GetLoadSource().IsEmpty();
+    if (bBuild && !m_pXMLUIManager->CreateWindows()) {
         XMLUIManager::PrintErrorMsg(TEXT("ZConsoleWnd:Failed to create windows"));
         bResult = 0;
     }
@@ -242,6 +250,12 @@ void ZConsoleWnd::Finalize() {
         m_pConsole = nullptr;
         if (Console->GetHandle()) m_pVirtualWndMain->UnRegisterVelpane(Console->GetHandle());
         delete Console;
+    }
+    if (m_pWordWrapperWnd && m_pVirtualWndMain) {
+        ZCWnd* Tool = m_pWordWrapperWnd;
+        m_pWordWrapperWnd = nullptr;
+        if (Tool->GetHandle()) m_pVirtualWndMain->UnRegisterVelpane(Tool->GetHandle());
+        delete Tool;
     }
     ZCEffectButton::ActionHandler() = nullptr;
     m_pMoveAllItemTex = nullptr;
@@ -312,6 +326,7 @@ void ZConsoleWnd::OnDestroyWnd(UObject* Wnd) {
     if ((UObject*)m_pCurrentDraggingWnd == Wnd) m_pCurrentDraggingWnd = nullptr;
     if ((UObject*)m_pDragDropSrcWnd == Wnd) m_pDragDropSrcWnd = nullptr;
     if ((UObject*)m_pConsole == Wnd) m_pConsole = nullptr;
+    if ((UObject*)m_pWordWrapperWnd == Wnd) m_pWordWrapperWnd = nullptr;
     if (ZCConsole* Root = GetInGameConsole()) Root->ForgetWnd(Wnd);
     if ((UObject*)m_pGaraDialogBox1 == Wnd) m_pGaraDialogBox1 = nullptr;
     if ((UObject*)m_pGaraDialogBox2 == Wnd) m_pGaraDialogBox2 = nullptr;

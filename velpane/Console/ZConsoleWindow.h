@@ -91,6 +91,9 @@ public:
     ZCOptionManager* m_pOptionManager = nullptr;     // owned; made at start-up
     ZCVirtualWndMain* m_pVirtualWndMain = nullptr;   // root window manager; owned
     ZCWnd* m_pConsole = nullptr;                     // in-game root window (start-up makes none)
+    // The Thai page word-wrap tool (Thai page mode only): a top-level window this console
+    // made and deletes at Finalize.
+    ZCWnd* m_pWordWrapperWnd = nullptr;
     UIGameStateManager m_UIGameStateManager;         // the UI states (UIGameState.h)
     TArray<ZTimerInfo> m_TimerList;                  // UI timers, in order of creation
     INT m_WheelDelta = 0;                            // last wheel-axis value
@@ -139,6 +142,8 @@ public:
     LRESULT ConsolePostRender(UCanvas* Canvas) override;
     // Window-message entry (see DispatchWndMsgX).
     LRESULT DispatchWndMsg(UINT Msg, WPARAM WParam, LPARAM LParam) override;
+    // Messages 1290 and 1291 to every messenger client (ZConsoleMessenger.h); others ignored.
+    void OnMessengerSocket(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) override;
     // Nonzero when the interface consumed the message. 0 while not initialised; the key
     // pre-filter; WM_DESTROY/WM_CLOSE/WM_QUIT finalise; WM_PAINT answers 0; every other
     // message goes to the root window manager.
@@ -567,9 +572,6 @@ public:
     enum { SERVER_MASK_WORDS = 4 };
     DWORD m_ServerMask[SERVER_MASK_WORDS] = {0, 0, 0, 0};
     void SetServerMask(const DWORD* Mask);  // null clears it
-    // GM server change: the target server id, and one step back.
-    void SetGMChangeServerID(INT ServerID) { m_GMChangeServerID = ServerID; }
-    void PrevGMChangeServerState();
 
     // Console events of the log-on road.
     void SetSelectedCreatureID(INT CreatureID) override;  // UI event 43
@@ -599,13 +601,33 @@ public:
     void EmptyHandlerTwoArgs(INT A, INT B) override {}
     void EmptyHandlerThreeArgs(INT A, INT B, INT C) override {}
 
-    // The GM server change as far as the log-on road reads and advances it: Begin stores
-    // the target and starts at step 1; SetGMChangeServerState advances only to the step
-    // after the current one; the location is given back truncated to integers.
+    // The game master's server change (ZConsoleGMChangeServer.cpp): Begin stores the target
+    // and starts at step 1; the frame tick acts on each step once, and the log-on road's
+    // events advance it (SetGMChangeServerState only to the step after the current one); the
+    // location is given back truncated to integers.
     void BeginGMChangeServer(INT ServerID, FLOAT X, FLOAT Y, FLOAT Z);
-    void SetGMChangeServerState(INT Step);
-    void GetGMChangeServerLocation(INT& X, INT& Y, INT& Z) const;
-    INT EndGMChangeServer();
+    void SetGMChangeServerState(INT Step) override;
+    void GetGMChangeServerLocation(INT& X, INT& Y, INT& Z) const override;
+    void TickGMChangeServer() override;
+    INT EndGMChangeServer() override;
+    void SetGMChangeServerID(INT ServerID) override { m_GMChangeServerID = ServerID; }
+    // One step back (never below idle), one step on.
+    void PrevGMChangeServerState() override;
+    void NextGMChangeServerState() override { m_GMChangeServerState++; }
+    // The steps of the change; each names what the frame does when it reaches it.
+    enum EGMChangeServerStep {
+        GMSTEP_Idle = 0,
+        GMSTEP_Begun = 1,          // on at once to GMSTEP_Restart
+        GMSTEP_Restart = 2,        // the restart request; the restart's arrival in the lobby advances
+        GMSTEP_LogOnAgain = 3,     // back to the log-on screen, log on with the stored account
+        GMSTEP_ServerList = 4,     // the server list request; the end of the list advances
+        GMSTEP_ServerLogOn = 5,    // the target server's log-on; the character list advances
+        GMSTEP_GameStart = 6,      // the lobby starts the character, then the countdown
+        GMSTEP_GMOn = 7,           // the builder command "gmon" once the countdown has run
+        GMSTEP_End = 8,            // the change ends
+    };
+    // Frames between the game start and "gmon".
+    enum { GM_CHANGE_SERVER_GMON_DELAY = 30 };
 
     User* m_pLobbySelectedCharacterInfo = nullptr;  // owned copy of the lobby's chosen record
     INT m_VersionCheckValue = 0;                    // second value of the last version check
@@ -613,6 +635,8 @@ public:
     INT m_GMChangeServerState = 0;
     INT m_GMChangeServerID = 0;
     FLOAT m_GMChangeServerLocation[3] = {0.f, 0.f, 0.f};
+    INT m_GMChangeServerActedState = 0;             // the step the frame acted on last
+    INT m_GMChangeServerCountdown = 0;              // frames left before the next step is acted on
     FString m_LoginMessage;                         // what the log-on message line says
 
     // Display events.
@@ -699,9 +723,8 @@ public:
     void ReceiveObserverModeOnPacket() override;
     void ReceiveObserverModeOffPacket() override;
     // The olympiad player windows showing the attacker or the target get the attack; those
-    // showing the caster get the skill.
+    // showing the caster get a skill use (OnReceiveMagicSkillUse, after the spectator view).
     void OnAttack(const User& Attacker, const User& Target, INT Flag1, INT Flag2, INT Flag3) override;
-    void OnReceiveMagicSkillUse(const User& Caster, const User& Target, INT SkillID) override;
     void NotifyOlympiadSkillUse(const User& Caster, INT SkillID);
     // The summon's life time: a started gauge moves to Current; otherwise the window empties
     // its buffs and starts the gauge over Total.
@@ -765,6 +788,12 @@ public:
     INT CreateInGameRootWnd();
     // m_pConsole as the in-game root window's class (null without one).
     ZCConsole* GetInGameConsole() const;
+    // Thai page mode: makes the word-wrap tool window (class "Q5WordWrapperWnd", registered
+    // by the developer tools) at the screen's centre, 300 x 300, shown. 0 without that class
+    // or when the root window manager refused it.
+    INT CreateWordWrapperWnd();
+    // The word-wrap tool the page layout hands its text runs to; null outside Thai page mode.
+    class ZConsoleWordWrapper* GetWordWrapper() const;
     ZInGameRootHooks* GetInGameRootHooks() override;
     // Unregisters and deletes the in-game root window with its game windows (Finalize does
     // it too); the console window carries on with its top-level windows alone.
@@ -1043,7 +1072,8 @@ public:
     // Mode (low byte): 0 leaves olympiad observing (or hides the olympiad target window),
     // 1 and 2 show that window, 3 enters observing or, already there, clears its windows.
     void OnOlympiadMode(INT Mode) override;
-    void OnCharInfo(INT Value) override;
+    // In "BroadcastObserverState" only: the spectator view tags the pawn of a match member.
+    void OnCharInfo(const User& Character) override;
     // UI event 11 with the stack (when the XML UI exists), then UI sound 5.
     void OnExShowAdventurerGuideBook(Q5ParamStack* Stack) override;
     // With the XML UI: toggles the window "OptionWnd" (sound 6 and hide, or sound 5, show
@@ -1320,7 +1350,7 @@ public:
     INT AssistTarget();
     // The server's level difference to the new target goes to the target status window. When
     // the target is a player and the game master's panel is shown, the panel's name box takes
-    // the target's name.
+    // the target's name. Last, the event-match spectator view hears of the new target.
     void ReceiveTargetLevelDiff(INT LevelDiff) override;
 
     // Character creation (ZConsoleCharacterCreate.cpp).
@@ -1340,6 +1370,7 @@ public:
     // emptied member list, and one member at a time; nothing without that view.
     void GMViewReceivePledgeInfo(FQ5PledgeInfo* Info) override;
     void ReceivePledgeMemberList() override;
+    void ClearGMPledgeMemberList() override;
     void AddPledgeMember(Q5ParamStack* Stack) override;
     // The privilege window takes the answer when it shows that member; a block of any other
     // size than 32 bytes is refused.
@@ -1413,6 +1444,52 @@ public:
     void OnExMultiPartyCommandChannelInfo(Q5ParamStack* Stack) override;
     void OnExMPCCPartyMember(Q5ParamStack* Stack) override;
     void OnExSetMpccRouting(Q5ParamStack* Stack) override;
+
+    // ---- Event matches and their spectators (ZConsoleEventMatchEvents.cpp) ----
+    // Each hands its values on unchanged to the game master's panel, the spectator view or a
+    // spectator banner of the in-game root; a missing window drops them.
+    // Mode 1: "BroadcastObserverState", then the spectator view starts watching; mode 0:
+    // "GamingState"; other modes nothing.
+    void OnEventMatchObserver(const FQ5EventMatchStart& Start) override;
+    // Kind 0: the announcement banner with the text; 1-8: the picture banner of that type;
+    // other kinds nothing.
+    void OnEventMatchMessage(const FQ5EventMatchMessage& Message) override;
+    void OnEventMatchScore(INT MatchID, INT Score1, INT Score2) override;
+    // The panel takes a team's members while it is shown; the spectator view takes the
+    // start in "BroadcastObserverState" and the members and end while it is shown.
+    void OnEventMatchTeamInfoStart(INT MatchID, BYTE Team, INT Value) override;
+    void OnEventMatchTeamInfo(const FQ5EventMatchMember& Member) override;
+    void OnEventMatchTeamInfoEnd() override;
+    // The panel with the id as "%d" text.
+    void OnEventMatchCreate(INT MatchID) override;
+    void OnEventMatchUserInfo(const FQ5EventMatchUserInfo& Info) override;
+    void OnEventMatchSpellInfoStart(INT MatchID, INT MemberID, INT Value) override;
+    void OnEventMatchSpellInfo(INT Value1, INT SkillID, INT Value3, INT Remaining) override;
+    void OnEventMatchSpellInfoEnd() override;
+    void OnEventMatchTeamUnlocked(INT MatchID, BYTE Team) override;
+    // Shows the panel.
+    void OnEventMatchGMTest() override;
+    // The spectator view hears of every skill use between characters, then the olympiad
+    // player windows showing the caster (NotifyOlympiadSkillUse).
+    void OnReceiveMagicSkillUse(const User& Caster, const User& Target, INT SkillID) override;
+    // Shows the panel, which then reads the match's state; a joined member for the panel.
+    void ShowEventMatchPanelEvent(Q5ParamStack* Stack) override;
+    void UpdateEventMatchPanelEvent(Q5ParamStack* Stack) override;
+    // The chat window runs the line as relayed text, or the chat command of the action word.
+    void ExecuteCommand(const TCHAR* Text) override;
+    void ExecuteCommandFromAction(const TCHAR* ActionWord) override;
+    // The player's target changed (after the console's own work): the spectator view
+    // follows a match member as target.
+    void NotifyEventMatchTargetChanged();
+    // The spectator's shortcut commands; 1 when the spectator view ran it.
+    enum EEventMatchShortcut {
+        EMSHORTCUT_ShowPartyWnd,           // "BroadcastShowPartyWindow"
+        EMSHORTCUT_LockPosition,           // "BroadcastLockPosition"
+        EMSHORTCUT_InitPosition,           // "BroadcastInitPosition"
+        EMSHORTCUT_ToggleShowClassOrName,  // "BroadcastToggleShowClassOrName"
+        EMSHORTCUT_SwitchMsgMode,          // "BroadcastSwitchMessageMode"
+    };
+    INT RunEventMatchShortcut(INT Command);
 
     // ---- Petition windows (ZConsolePetitionEvents.cpp) ----
     // The end-of-petition event: the player's petition window enables its feedback button.

@@ -121,7 +121,8 @@ public:
     void AddLink(const FHtmlLinkPiece& Piece) override;
     void AddControl(const FHtmlControlSpec& Spec) override;
     UMaterial* LoadPageTexture(const TCHAR* Name) override;
-    void WrapThaiText(const TCHAR* Text, INT Width) override {}
+    // Thai page mode: the run goes to the console's word-wrap tool (nothing without one).
+    void WrapThaiText(const TCHAR* Text, INT Width) override;
 
     void AddButton(const FHtmlControlSpec& Spec);
     void AddEdit(const FHtmlControlSpec& Spec);

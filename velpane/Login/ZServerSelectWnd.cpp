@@ -124,11 +124,13 @@ void SrvSwap(TArray<ZCLVRecord*>& Rows, INT A, INT B) {
     Rows(B) = T;
 }
 
-// The first row from From on with flag 8 goes last.
+// The first row from From on with flag 8 goes last. The rows after it move up one place
+// each: trading places with the last row would put that row (the slowest server, or one that
+// is down) high in a list just sorted.
 void SrvFlagLastToEnd(TArray<ZCLVRecord*>& Rows, INT From) {
     for (INT i = From; i < Rows.Num(); i++)
         if (SrvFlags(Rows(i)) & SERVERFLAG_Last) {
-            SrvSwap(Rows, i, Rows.Num() - 1);
+            for (INT k = i; k + 1 < Rows.Num(); k++) SrvSwap(Rows, k, k + 1);
             return;
         }
 }
@@ -621,4 +623,21 @@ void ZCLoginServerWnd::SetServerMask(const BYTE* Mask) {
 
 void ZCLoginServerWnd::PressOKButton() {
     if (IsShowWindow() && m_pSelect && m_pSelect->IsShowWindow()) m_pSelect->OnOKBtnClick();
+}
+INT ZCLoginServerWnd::GetServerRowCount() {
+    return m_pSelect && m_pSelect->GetList() ? m_pSelect->GetList()->GetRecordCount() : 0;
+}
+UBOOL ZCLoginServerWnd::SelectServerRow(INT Index, FServerRow& Out) {
+    ZCServerSelectListCtrl* List = m_pSelect ? m_pSelect->GetList() : nullptr;
+    if (!List || Index < 0 || Index >= List->GetRecordCount()) return 0;
+    List->SetSelectedIndex(Index, 0);
+    ZCLVRecord* Row = List->GetSelectedItem();
+    if (!Row) return 0;
+    // The same values the OK button logs on with.
+    Out.ServerID = SrvRowServerID(Row);
+    Out.Connection1 = Row->GetReserved(1);
+    Out.Connection2 = appAtoi(Row->GetReservedString());
+    ZCLVData* TimeCell = Row->GetData(SERVERCOL_Time);
+    Out.AgeLimitText = TimeCell ? TimeCell->GetReservedString() : TEXT("");
+    return 1;
 }

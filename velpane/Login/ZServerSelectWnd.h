@@ -165,6 +165,8 @@ public:
     void SetServerMask(const BYTE* Mask) override;
     // The selection window's OK (log on to the chosen server), while that window is shown.
     void PressOKButton() override;
+    INT GetServerRowCount() override;
+    UBOOL SelectServerRow(INT Index, FServerRow& Row) override;
 
     ZCServerSelectWnd* GetSelectWnd() const { return m_pSelect; }
     ZCServerInfoWnd* GetInfoWnd() const { return m_pInfo; }
