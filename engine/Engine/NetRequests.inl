@@ -177,6 +177,8 @@ NET_OP(NetSnoopQuit, (INT ObjectID), (ObjectID), 0x0)
 NET_OP(NetSSQStatus, (Q5ParamStack* Stack), (Stack), 0x0)
 NET_OP(NetSiegeAttackerList, (Q5ParamStack* Stack), (Stack), 0x0)
 NET_OP(NetSiegeDefenderList, (Q5ParamStack* Stack), (Stack), 0x0)
+// The castle's lord picks one of the offered siege times: castle id, time.
+NET_OP(NetSiegeDateChange, (Q5ParamStack* Stack), (Stack), 0x0)
 NET_OP(NetSetSeed, (Q5ParamStack* Stack), (Stack), 0x0)
 NET_OP(NetSetCrop, (Q5ParamStack* Stack), (Stack), 0x0)
 NET_OP(NetProcureCropList, (Q5ParamStack* Stack), (Stack), 0x0)

@@ -393,6 +393,9 @@ public:
     virtual ~ZConsoleSiegeInfo() = default;
     // Clears itself, then takes the record.
     virtual void SetCastleInfo(const FSiegeCastleRecord& Record) = 0;
+    // A new list follows: the page empties (what it asked for and its castle stay).
+    virtual void ResetAttackerList() = 0;
+    virtual void ResetDefenderList() = 0;
     virtual void AddAttacker(const FSiegeParticipantRow& Row) = 0;
     virtual void AddDefender(const FSiegeParticipantRow& Row) = 0;
     virtual void SetSiegeDate(INT Date) = 0;
