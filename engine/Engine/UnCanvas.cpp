@@ -233,13 +233,13 @@ FColor UCanvas::GetPixel(INT X, INT Y) const {
     return Pixels[Y * SizeX + X];
 }
 
-UBOOL UCanvas::SaveToPNG(const TCHAR* Filename) {
+UBOOL UCanvas::SaveToPNG(const TCHAR* Filename, UBOOL bAnyFolder) {
     if (Pixels.Num() != SizeX * SizeY || SizeX <= 0 || SizeY <= 0) {
         GLog->Logf(TEXT("Canvas: nothing to save to %s (no pixel surface)"), Filename ? Filename : TEXT(""));
         return 0;
     }
     FString Error;
-    if (!appSavePNG(Filename, (const BYTE*)Pixels.GetData(), SizeX, SizeY, Error)) {
+    if (!appSavePNG(Filename, (const BYTE*)Pixels.GetData(), SizeX, SizeY, Error, bAnyFolder ? FILEWRITE_AnyFolder : 0)) {
         GWarn->Logf(TEXT("Canvas: cannot save %s: %s"), Filename ? Filename : TEXT(""), *Error);
         return 0;
     }

@@ -106,7 +106,9 @@ public:
     FLOAT ScaleFactor = 1.f;  // multiplies true-type measurements (see GetTrueTypeCharSize)
     TArray<FColor> Pixels;    // SizeX * SizeY, row by row
     FColor GetPixel(INT X, INT Y) const;
-    UBOOL SaveToPNG(const TCHAR* Filename);
+    // The surface as a PNG file; bAnyFolder for a file outside the game folder (a screenshot
+    // whose place the person running the program chose).
+    UBOOL SaveToPNG(const TCHAR* Filename, UBOOL bAnyFolder = 0);
 
     // Clip rectangle in canvas pixels (always inside the surface).
     INT ClipX = 0, ClipY = 0, ClipW = 0, ClipH = 0;
