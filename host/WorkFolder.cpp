@@ -13,6 +13,22 @@
 
 #include "Core.h"
 
+// A sanitizer that finds a fault ends the process itself, with neither exit handlers nor a
+// signal; it calls back first.
+#if defined(__SANITIZE_ADDRESS__)
+#define HOST_HAS_SANITIZERS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(undefined_behavior_sanitizer)
+#define HOST_HAS_SANITIZERS 1
+#endif
+#endif
+#ifndef HOST_HAS_SANITIZERS
+#define HOST_HAS_SANITIZERS 0
+#endif
+#if HOST_HAS_SANITIZERS
+#include <sanitizer/common_interface_defs.h>
+#endif
+
 namespace fs = std::filesystem;
 
 // ---- Copy -------------------------------------------------------------------------------
@@ -190,10 +206,17 @@ void OnFatalSignal(int Sig) {
 
 void OnExit() { RemoveOwnedNow(); }
 
+#if HOST_HAS_SANITIZERS
+void OnSanitizerDeath() { RemoveOwnedNow(); }
+#endif
+
 void InstallHandlers() {
     if (GHandlersInstalled) return;
     GHandlersInstalled = true;
     std::atexit(&OnExit);
+#if HOST_HAS_SANITIZERS
+    __sanitizer_set_death_callback(&OnSanitizerDeath);
+#endif
     for (int Sig : StopSignals) {
         struct sigaction Old{};
         sigaction(Sig, nullptr, &Old);

@@ -814,6 +814,29 @@ INT UCanvas::GetTextSize(const TCHAR* Text, FTextSize* Out, INT WrapWidth, INT P
     return EndOffset;
 }
 
+INT UCanvas::GetWidestWord(const TCHAR* Text, INT FontSlot) {
+    UQ5Font* Font = GetFont(FontSlot);
+    if (!Text || !Font) return 0;
+    SQWORD Run = 0;  // 64 bits: a word of any length
+    INT Widest = 0;
+    TCHAR Before = 0;
+    for (const TCHAR* P = Text; *P; P++) {
+        const TCHAR C = *P;
+        if (C < 0x20 || C == ' ' || C == 0x3000) {
+            Run = 0;
+            Before = 0;
+            continue;
+        }
+        // A mark drawn over the character before it adds nothing and never starts a piece.
+        if (Before && IsOverlayMark(C)) continue;
+        if (appIsWideChar(C) || appIsWideChar(Before)) Run = 0;
+        Run += Font->GlyphWidth(C);
+        Widest = Max(Widest, appTextExtent(Run));
+        Before = C;
+    }
+    return Widest;
+}
+
 INT UCanvas::GetLineHeight(INT FontSlot) const {
     UQ5Font* Font = GetFont(FontSlot);
     return Font ? Font->GlyphHeight('A') : 0;

@@ -209,6 +209,10 @@ public:
                             void* LineRecord, INT FirstLineOffset);
     // Line height of the slot's font (see DrawText); 0 without a font.
     INT GetLineHeight(INT FontSlot) const;
+    // The width of the widest piece of Text that wrapping keeps on one line when it can: a
+    // word between blanks and line breaks, where a character of a script written without
+    // blanks (appIsWideChar) stands alone. 0 without a font. Not recorded.
+    INT GetWidestWord(const TCHAR* Text, INT FontSlot);
     // The true-type measuring path: the character's size in font 0 times ScaleFactor.
     virtual void GetTrueTypeCharSize(TCHAR C, FLOAT& OutWidth, FLOAT& OutHeight);
 

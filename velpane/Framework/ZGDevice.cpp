@@ -122,11 +122,19 @@ const TCHAR* NextThaiLine(UCanvas* Canvas, UQ5Font* Font, INT Width, UBOOL bFirs
     return Out;
 }
 
-// The next line of the wrap text, breaking between any two characters.
+// The next line of the wrap text. Text of the scripts written without blanks breaks between
+// any two characters; a word of other letters (English words and numbers in a Japanese or
+// Korean line) breaks at a blank or next to such a character, and between two of its own
+// characters only when it is wider than a whole line.
 const TCHAR* NextPlainLine(UQ5Font* Font, INT Width) {
     TCHAR* Out = GWrap.LineRoom(GWrap.Length - GWrap.Position);
     INT Copied = 0;
     QWORD Running = 0;  // 64 bits: the sum never wraps round past the width
+    // The last place in the line a break may come (read position and characters copied then),
+    // and the character drawn before the current one.
+    INT BreakPosition = -1, BreakCopied = 0;
+    TCHAR Before = 0;
+    auto IsBlank = [](TCHAR C) { return C == ' ' || C == '\t' || C == 0x3000; };
     while (GWrap.Position < GWrap.Length) {
         const TCHAR C = GWrap.Text[GWrap.Position];
         if (C == '\r') {
@@ -143,10 +151,23 @@ const TCHAR* NextPlainLine(UQ5Font* Font, INT Width) {
             GWrap.Position++;
             continue;
         }
+        const UBOOL bBreakBefore = !Before || IsBlank(Before) || IsBlank(C) || appIsWideChar(C) || appIsWideChar(Before);
         Running += (QWORD)(DWORD)GlyphWidthOf(Font, C);
-        if (Running > (QWORD)(DWORD)Width) break;
+        if (Running > (QWORD)(DWORD)Width) {
+            // Inside a word that began on this line: the word goes to the next line whole.
+            if (!bBreakBefore && BreakPosition >= 0 && BreakCopied > 0) {
+                GWrap.Position = BreakPosition;
+                Copied = BreakCopied;
+            }
+            break;
+        }
+        if (bBreakBefore) {
+            BreakPosition = GWrap.Position;
+            BreakCopied = Copied;
+        }
         Out[Copied++] = C;
         GWrap.Position++;
+        Before = C;
     }
     Out[Copied] = 0;
     return Copied ? Out : nullptr;
@@ -491,6 +512,11 @@ INT ZCGDevice::GetTextSize(FTextSize* Out, const TCHAR* Text, INT P3, INT P4, IN
     if (!Canvas) return 0;
     return Canvas->GetTextSize(Text, Out, P3, P4, P5, P8, P6, P7);
     unguard;
+}
+
+INT ZCGDevice::GetWidestWord(const TCHAR* Text, INT FontSlot) {
+    UCanvas* Canvas = GetViewportCanvas();
+    return Canvas && Text ? Canvas->GetWidestWord(Text, FontSlot) : 0;
 }
 
 void ZCGDevice::GetCharSize(FTextSize* Out, TCHAR Character, INT FontSlot) {
