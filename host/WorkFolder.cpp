@@ -26,7 +26,7 @@
 #define HOST_HAS_SANITIZERS 0
 #endif
 #if HOST_HAS_SANITIZERS
-#include <sanitizer/common_interface_defs.h>
+#include <dlfcn.h>
 #endif
 
 namespace fs = std::filesystem;
@@ -208,6 +208,19 @@ void OnExit() { RemoveOwnedNow(); }
 
 #if HOST_HAS_SANITIZERS
 void OnSanitizerDeath() { RemoveOwnedNow(); }
+
+// Each sanitizer runtime keeps its own death callback: with gcc the address and the undefined
+// behaviour sanitizers are two libraries, and a fault found by either ends the run.
+void SetSanitizerDeathCallbacks() {
+    using FSetDeathCallback = void (*)(void (*)());
+    if (auto Set = (FSetDeathCallback)dlsym(RTLD_DEFAULT, "__sanitizer_set_death_callback")) Set(&OnSanitizerDeath);
+    for (const char* Library : {"libubsan.so.1", "libasan.so.8"}) {
+        void* Handle = dlopen(Library, RTLD_LAZY | RTLD_NOLOAD);
+        if (!Handle) continue;
+        if (auto Set = (FSetDeathCallback)dlsym(Handle, "__sanitizer_set_death_callback")) Set(&OnSanitizerDeath);
+        dlclose(Handle);
+    }
+}
 #endif
 
 void InstallHandlers() {
@@ -215,7 +228,7 @@ void InstallHandlers() {
     GHandlersInstalled = true;
     std::atexit(&OnExit);
 #if HOST_HAS_SANITIZERS
-    __sanitizer_set_death_callback(&OnSanitizerDeath);
+    SetSanitizerDeathCallbacks();
 #endif
     for (int Sig : StopSignals) {
         struct sigaction Old{};
