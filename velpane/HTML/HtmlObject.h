@@ -290,6 +290,9 @@ public:
 
     INT Padding = 0;
     INT Border = 0;
+    // A cell's narrowest good width, set by its table: its declared width in pixels less the
+    // padding, and at least its widest word (0 for other frames).
+    INT KeepWidth = 0;
     INT FixedWidth = -1;
     INT WidthValue = 0;
     UBOOL bWidthPercent = 0;
