@@ -203,6 +203,10 @@ TEST_F(HtmlHostileTest, DeclaredCellWidthsAndWholeWords) {
         {TEXT("<HTML><TABLE><TR><TD>Reedmarsh</TD><TD>Lanterns drift upstream after dark, said Ann.</TD></TR>")
              TEXT("</TABLE></HTML>"),
          140, {63, 114 - 41}, 1, "a word wider than its scaled column"},
+        // A table asking for less than its words need grows into the room beside it: natural
+        // 47 and 82, at 100 wide 33 and 58; "Departs" takes 49 of the 199 to spare.
+        {TEXT("<HTML><TABLE WIDTH=100><TR><TD>Departs</TD><TD>morning tide</TD></TR></TABLE></HTML>"), 300, {49, 58},
+         1, "a table narrower than its words"},
     };
     for (const FCase& C : Cases) {
         ZCHtmlFrame* Page = Build(C.Page, C.Width);

@@ -143,8 +143,11 @@ void ZCHtmlTable::ColumnWidths(INT A, TArray<INT>& Out) const {
             Slack += Out[j] - Keep[j];
     }
     if (Deficit == 0) return;
-    // The room a table has beyond its natural width when it is not scaled to a width.
-    const SQWORD Spare = (A > Natural && WidthValue == 0) ? (SQWORD)A - Natural : 0;
+    // The room the available width leaves beside the table at these widths (a table with
+    // room to spare, or one scaled to a width of its own narrower than the room).
+    SQWORD Used = (SQWORD)Spacing + 2 * Border;
+    for (INT j = 0; j < Positions; j++) Used += (SQWORD)Out[j] + Spacing + 2 * (Padding + Border);
+    const SQWORD Spare = A > Used ? (SQWORD)A - Used : 0;
     const SQWORD Take = Deficit > Spare ? Deficit - Spare : 0;
     if (Take > Slack) return;
     SQWORD Given = 0, Seen = 0;

@@ -5,8 +5,8 @@
 //
 // A column is never laid out narrower than its cells' keep widths (a width declared in
 // pixels, the widest word) while the table can afford it: a column short of it takes the
-// spare room of a table that has some, then what the other columns have beyond their own
-// keep widths, in proportion to that. Only when even that is not enough do the widths stay
+// room the available width leaves beside the table, then what the other columns have beyond
+// their own keep widths, in proportion to that. Only when even that is not enough do the widths stay
 // as scaled, and words wider than their column are broken between characters.
 #pragma once
 
