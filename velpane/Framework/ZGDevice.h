@@ -192,6 +192,7 @@ public:
     static INT GetDigitTextWidth(INT Kind, const TCHAR* Text);
 
 private:
+    // What a push moved the origin by, taken back by its pop.
     struct FOriginStep {
         INT DX = 0;
         INT DY = 0;
