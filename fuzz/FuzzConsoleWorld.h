@@ -2,14 +2,16 @@
 // its own (System/ to work in, empty Interface/, Textures/ and GameData/ beside it), the
 // engine on a counting canvas with a fixed 7 x 12 font, and the console window started with
 // the in-game root of the XML-only interface, so that windows are registered, laid out,
-// ticked and painted as in the game. Made once per process; the fuzzer's own folder is
-// given back between inputs (it reads its corpus from there).
+// ticked and painted as in the game. Made once per process and never destroyed (make it with
+// new); at exit the console and the engine are taken down and the folder removed. The
+// fuzzer's own folder is given back between inputs (it reads its corpus from there).
 #pragma once
 
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <string>
 
 #include "Engine.h"
@@ -22,7 +24,8 @@
 #include "ZConsoleWindow.h"
 
 struct FFuzzConsoleWorld {
-    std::string Folder;
+    std::string Root;    // the game folder
+    std::string Folder;  // its System/
     UEngine* Engine = nullptr;
     ZConsoleWnd* Console = nullptr;
     UCanvas* Canvas = nullptr;
@@ -33,6 +36,7 @@ struct FFuzzConsoleWorld {
         if (!mkdtemp(Template.data())) __builtin_trap();
         for (const char* Sub : {"/System", "/Interface", "/Textures", "/GameData"})
             if (mkdir((Template + Sub).c_str(), 0700) != 0) __builtin_trap();
+        Root = Template;
         Folder = Template + "/System";
         FFuzzFolder In(*this);
         appEngineStartup();
@@ -51,6 +55,38 @@ struct FFuzzConsoleWorld {
         GIsOnlyXMLUI = 1;
         if (Console->Init(Engine) != 1) __builtin_trap();
         Canvas->SetFont(0, Font, 1);
+        // Taken down at exit before the log and the object list it writes to go.
+        World() = this;
+        std::atexit([] {
+            if (FFuzzConsoleWorld* W = World()) W->TearDown();
+        });
+    }
+    static FFuzzConsoleWorld*& World() {
+        static FFuzzConsoleWorld* Made = nullptr;
+        return Made;
+    }
+    void TearDown() {
+        {
+            FFuzzFolder In(*this);
+            TakeDown();
+        }
+        std::error_code Ec;
+        std::filesystem::remove_all(Root, Ec);
+    }
+    void TakeDown() {
+        if (Console) {
+            Console->Finalize();
+            Console->RemoveFromRoot();
+            Console->ConditionalDestroy();
+            if (GQ5Console == Console) GQ5Console = nullptr;
+            Console = nullptr;
+        }
+        if (Engine) {
+            Engine->RemoveFromRoot();
+            Engine->ConditionalDestroy();
+            Engine = nullptr;
+        }
+        UObject::CollectGarbage();
     }
     // Works in the world's System/ folder while it lives.
     struct FFuzzFolder {

@@ -29,20 +29,12 @@ ZCHtmlViewer* FuzzHtmlViewerMake(FFuzzConsoleWorld& World) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const BYTE* Data, size_t Size) {
-    static FFuzzConsoleWorld World("htmlviewer");
-    static ZCHtmlViewer* Viewer = FuzzHtmlViewerMake(World);
-    if (Size < 1 || Size > (1 << 16)) return 0;
-    FFuzzConsoleWorld::FFuzzFolder In(World);
-    Viewer->SetWindowSize((FLOAT)(64 + (Data[0] & 0x3F) * 8), 200.f);
-    const size_t Count = (Size - 1) / 2;
-    std::vector<TCHAR> Text(Count + 1, 0);
-    for (size_t i = 0; i < Count; ++i) Text[i] = (TCHAR)(Data[1 + 2 * i] | Data[2 + 2 * i] << 8);
-    const INT Before = World.Console->GetVirtualWndMain()->GetRegisteredCount();
-    Viewer->LoadHtmlFormString(Text.data());
+// Loads a page, ticks and paints, scrolls, presses the first links and releases the page.
+void FuzzHtmlViewerShow(FFuzzConsoleWorld& World, ZCHtmlViewer* Viewer, const TCHAR* Page, BYTE Knobs) {
+    Viewer->SetWindowSize((FLOAT)(64 + (Knobs & 0x3F) * 8), 200.f);
+    Viewer->LoadHtmlFormString(Page);
     World.Frame();
-    Viewer->OnMouseWheel((WPARAM)((DWORD)(WORD)(SWORD)(Data[0] & 0x80 ? -240 : 120) << 16), 0);
-    // The first links, pressed on their first piece.
+    Viewer->OnMouseWheel((WPARAM)((DWORD)(WORD)(SWORD)(Knobs & 0x80 ? -240 : 120) << 16), 0);
     INT Pressed = 0;
     const TArray<ZControl*> Controls = Viewer->GetControls();
     for (INT i = 0; i < Controls.Num() && Pressed < 4; i++)
@@ -53,6 +45,27 @@ extern "C" int LLVMFuzzerTestOneInput(const BYTE* Data, size_t Size) {
             }
     World.Frame();
     Viewer->ReleaseHtml();
-    if (World.Console->GetVirtualWndMain()->GetRegisteredCount() != Before) __builtin_trap();
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const BYTE* Data, size_t Size) {
+    static FFuzzConsoleWorld& World = *new FFuzzConsoleWorld("htmlviewer");
+    static ZCHtmlViewer* Viewer = FuzzHtmlViewerMake(World);
+    // The windows the game makes on first use (the dialogs a link may open) are made by a
+    // first page of every kind of link; after it, every page must leave as many as it found.
+    static const INT Baseline = [] {
+        FFuzzConsoleWorld::FFuzzFolder In(World);
+        FuzzHtmlViewerShow(World, Viewer,
+                           TEXT("<HTML><A LINK=a.htm>a</A><A ACTION=\"bypass b\" MSG=\"7;x\">b</A>")
+                               TEXT("<A CMD=\"/sit\">c</A><EDIT VAR=e><BUTTON VALUE=f ACTION=g></HTML>"),
+                           0x20);
+        return (INT)World.Console->GetVirtualWndMain()->GetRegisteredCount();
+    }();
+    if (Size < 1 || Size > (1 << 16)) return 0;
+    FFuzzConsoleWorld::FFuzzFolder In(World);
+    const size_t Count = (Size - 1) / 2;
+    std::vector<TCHAR> Text(Count + 1, 0);
+    for (size_t i = 0; i < Count; ++i) Text[i] = (TCHAR)(Data[1 + 2 * i] | Data[2 + 2 * i] << 8);
+    FuzzHtmlViewerShow(World, Viewer, Text.data(), Data[0]);
+    if ((INT)World.Console->GetVirtualWndMain()->GetRegisteredCount() != Baseline) __builtin_trap();
     return 0;
 }

@@ -8,7 +8,7 @@
 #include "XMLUIManager.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const BYTE* Data, size_t Size) {
-    static FFuzzConsoleWorld World("xdatwindows");
+    static FFuzzConsoleWorld& World = *new FFuzzConsoleWorld("xdatwindows");
     if (Size > (1 << 20)) return 0;
     FFuzzConsoleWorld::FFuzzFolder In(World);
     XMLUIManager* Manager = World.Console->m_pXMLUIManager;
@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const BYTE* Data, size_t Size) {
     Payload.Add((INT)Size);
     if (Size) appMemcpy(Payload.GetData(), Data, (INT)Size);
     XMLDataManager::WrapPayload(Payload, Whole);
-    const INT Before = World.Console->GetVirtualWndMain()->GetRegisteredCount();
+    const INT Before = (INT)World.Console->GetVirtualWndMain()->GetRegisteredCount();
     if (Set->LoadXdatBytes(Whole)) {
         Manager->CreateWindows();
         World.Frame();
@@ -27,6 +27,6 @@ extern "C" int LLVMFuzzerTestOneInput(const BYTE* Data, size_t Size) {
     }
     Manager->DestroyWindows();
     Set->DestroyUIData();
-    if (World.Console->GetVirtualWndMain()->GetRegisteredCount() != Before) __builtin_trap();
+    if ((INT)World.Console->GetVirtualWndMain()->GetRegisteredCount() != Before) __builtin_trap();
     return 0;
 }
