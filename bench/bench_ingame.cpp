@@ -18,6 +18,11 @@
 //   InGameFrame      input mix + tick + paint, with canvas calls and heap allocations per
 //                    frame (counted by this program's malloc and operator new; the engine
 //                    stand-in's call records are off)
+//   InGameStatusPaint/N  the paint of one status window with its children, on the counting
+//                    canvas: 0 the player's panel, 1 the target panel (a wolf), 2 the party
+//                    window of eight members with their buffs shown, 3 the pet's panel
+// The game state holds what the HUD shows in play: the player's own panel, a grey wolf as the
+// target, a pet, and a party of eight whose members carry buffs (shown beside them).
 // Every benchmark reports the registered windows, the shown ones and the XML windows. With
 // VELPANE_BENCH_LIST set, the shown XML windows and controls are listed on stderr at start.
 #include <benchmark/benchmark.h>
@@ -32,13 +37,23 @@
 
 #include "BenchSupport.h"
 #include "Engine.h"
+#include "UnActor.h"
+#include "UnClient.h"
+#include "UnNetwork.h"
+#include "UnParamStack.h"
+#include "User.h"
 #include "VirtualMain.h"
 #include "WinMessages.h"
 #include "XMLUIManager.h"
+#include "ZConsole.h"
 #include "ZComboBox.h"
 #include "ZControl.h"
 #include "ZConsoleWindow.h"
 #include "ZEditBox.h"
+#include "ZGDevice.h"
+
+// The module's entry for the player's own panel (the host's "playerstatus").
+extern "C" INT VelpaneShowPlayerStatus(INT X, INT Y);
 
 // Allocations are counted by BenchSupport.cpp, linked into this program.
 
@@ -59,9 +74,70 @@ struct FInGameWorld : FBenchConsoleWorld {
     FInGameWorld() : FBenchConsoleWorld("bench_ingame", VELPANE_BUILD_CONTENT, ScreenW, ScreenH) {
         if (!Console->GetInGameRootWnd()) fprintf(stderr, "bench_ingame: no in-game root window\n");
         Console->SetUIState(FString(TEXT("GamingState")));
+        StartStatusWorld();
         MakePlan();
         // Settle: the first frames create timers, captures and focus.
         for (INT i = 0; i < 3; i++) Frame();
+    }
+
+    // ---- The status windows' world: the player, a wolf as the target, a pet, a party ----
+    UQ5NetworkHandler* Net = nullptr;
+    ZCWnd* StatusWnds[4] = {};  // player panel, target, party, pet
+    static APawn* MakePawn(INT ID) {
+        APawn* Pawn = ConstructObject<APawn>();
+        Pawn->AddToRoot();
+        Pawn->ObjectID = ID;
+        return Pawn;
+    }
+    void StartStatusWorld() {
+        Net = ConstructObject<UQ5NetworkHandler>();
+        Net->AddToRoot();
+        Net->bLogRequests = 0;
+        Engine->NetworkHandler = Net;
+        APlayerController* Controller = ConstructObject<APlayerController>();
+        Controller->AddToRoot();
+        Controller->Pawn = MakePawn(7101);
+        Engine->Client->GetViewport(0)->Actor = Controller;
+        User Player;
+        Player.ID = 7101, Player.Name = TEXT("Traveller"), Player.Level = 24, Player.Exp = 1950000;
+        Player.HP = 610, Player.MaxHP = 980, Player.MP = 300, Player.MaxMP = 380, Player.CP = 120, Player.MaxCP = 420;
+        Net->AddUser(Player);
+        User Wolf;
+        Wolf.ID = 8101, Wolf.Name = TEXT("Grey Wolf"), Wolf.NpcID = 20120, Wolf.Level = 20;
+        Wolf.Flags = UF_NonPlayer | UF_Hostile, Wolf.HP = 1800, Wolf.MaxHP = 2400;
+        Net->AddUser(Wolf);
+        Engine->Client->TargetedActor = MakePawn(8101);
+        Net->bHasPet = 1;
+        Net->Pet.ID = 8201, Net->Pet.Kind = 2, Net->Pet.Name = TEXT("Bramble");
+        Net->Pet.HP = 480, Net->Pet.MaxHP = 640, Net->Pet.MP = 150, Net->Pet.MaxMP = 220, Net->Pet.Fed = 70, Net->Pet.MaxFed = 100;
+        Console->ShowPetStatusWnd(2);
+        for (INT m = 0; m < 8; m++) {
+            Q5ParamStack S(20);
+            for (INT V : {7101, 7101 + m, 2}) S.PushBack(V);
+            S.PushBack(*FString::Printf(TEXT("Member%d"), m));
+            for (INT V : {300, 400, 500 + 20 * m, 900, 200, 380, 0, m, 0, 0}) S.PushBack(V);
+            Console->PartyAddMemberPacket(&S);
+            Q5ParamStack B(20);
+            for (INT V : {0, 7101 + m, 3, 20, 1, 0, 21, 1, 0, 25, 1, 0}) B.PushBack(V);
+            Console->ReceivePartySpelled(&B);
+        }
+        Console->ToggleShowPartyBuff();
+        VelpaneShowPlayerStatus(620, 0);
+        ZCConsole* Root = Console->GetInGameConsole();
+        StatusWnds[0] = Root ? Root->GetChildWindowWithClassName(TEXT("PlayerStatusWnd")) : nullptr;
+        StatusWnds[1] = Root ? Root->GetWnd(CWND_TargetStatus) : nullptr;
+        StatusWnds[2] = Root ? Root->GetWnd(CWND_Party) : nullptr;
+        StatusWnds[3] = Root ? Root->GetWnd(CWND_PetStatus) : nullptr;
+        Console->Tick(1.f / 60.f);  // the target check shows the target panel
+        for (INT i = 0; i < 4; i++)
+            if (!IsShownOnScreen(StatusWnds[i])) fprintf(stderr, "bench_ingame: status window %d not shown\n", i);
+    }
+    // One window's paint and its shown children's, in child order, on a bound device.
+    static void PaintTree(ZCWnd* Wnd, ZCGDevice* Device) {
+        Wnd->WindowProc(WM_PAINT, (WPARAM)Device, 0);
+        for (ZCWndChildNode* C = Wnd->GetChildTail(); C; C = C->Prev)
+            if (C->Handle && C->Handle->m_bValid && C->Handle->m_pWnd && C->Handle->m_pWnd->IsShowWindow())
+                PaintTree(C->Handle->m_pWnd, Device);
     }
 
     // Shown when the window and every window it is registered under are shown.
@@ -254,6 +330,27 @@ void BM_InGamePaintNull(benchmark::State& State) {
     SetInGameCounters(State);
 }
 
+void BM_InGameStatusPaint(benchmark::State& State) {
+    FInGameWorld& W = InGame();
+    ZCWnd* Wnd = W.StatusWnds[State.range(0)];
+    ZCGDevice* Device = W.Console->m_pVirtualWndMain->GetGDevice();
+    if (!Wnd || !Device) {
+        State.SkipWithError("the status window is missing");
+        return;
+    }
+    Device->SetCanvas(W.Null);
+    W.Null->ClearCalls();
+    GAllocCount = 0;
+    GCountAllocs = true;
+    for (auto _ : State) FInGameWorld::PaintTree(Wnd, Device);
+    GCountAllocs = false;
+    Device->ReleaseCanvas();
+    State.counters["allocs_per_paint"] = (double)GAllocCount.load() / (double)State.iterations();
+    State.counters["canvas_calls"] = (double)W.Null->CallCount / (double)State.iterations();
+    static const char* const Names[4] = {"player panel", "target (wolf)", "party of eight with buffs", "pet"};
+    State.SetLabel(Names[State.range(0)]);
+}
+
 void BM_InGameFrame(benchmark::State& State) {
     FInGameWorld& W = InGame();
     W.Null->ClearCalls();
@@ -276,4 +373,5 @@ BENCHMARK(BM_InGameMouseMove)->ComputeStatistics("min", InGameMinOf)->Unit(bench
 BENCHMARK(BM_InGameTick)->ComputeStatistics("min", InGameMinOf)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_InGamePaintNull)->ComputeStatistics("min", InGameMinOf)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_InGameFrame)->ComputeStatistics("min", InGameMinOf)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_InGameStatusPaint)->DenseRange(0, 3)->ComputeStatistics("min", InGameMinOf)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

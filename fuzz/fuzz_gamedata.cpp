@@ -18,6 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const BYTE* Data, size_t Size) {
     GameData->ParseItemSetEnchant(Text, TEXT("fuzz"));
     GameData->ParseHuntingZones(Text, TEXT("fuzz"));
     GameData->ParseNpcNames(Text, TEXT("fuzz"));
+    GameData->ParseNpcs(Text, TEXT("fuzz"));
     GameData->ParseUIWords(Text, TEXT("fuzz"));
     GameData->ParseQuests(Text, TEXT("fuzz"));
     GameData->ParseCastles(Text, TEXT("fuzz"));

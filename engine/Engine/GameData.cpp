@@ -135,6 +135,7 @@ void FQ5GameData::Clear() {
     Recipes.clear();
     Actions.Empty();
     NpcNames.clear();
+    Npcs.clear();
     CommandWords.clear();
     UIWords.clear();
     Quests.Empty();
@@ -225,6 +226,7 @@ UBOOL FQ5GameData::Load(const TCHAR* Folder) {
     bOk = LoadOptionalTable(Dir, TEXT("ItemSetEnchant.tsv"), &FQ5GameData::ParseItemSetEnchant) && bOk;
     bOk = LoadOptionalTable(Dir, TEXT("HuntingZones.tsv"), &FQ5GameData::ParseHuntingZones) && bOk;
     bOk = LoadOptionalTable(Dir, TEXT("NpcNames.tsv"), &FQ5GameData::ParseNpcNames) && bOk;
+    bOk = LoadOptionalTable(Dir, TEXT("Npcs.tsv"), &FQ5GameData::ParseNpcs) && bOk;
     bOk = LoadOptionalTable(Dir, TEXT("UIWords.tsv"), &FQ5GameData::ParseUIWords) && bOk;
     bOk = LoadOptionalTable(Dir, TEXT("Quests.tsv"), &FQ5GameData::ParseQuests) && bOk;
     bOk = LoadOptionalTable(Dir, TEXT("Castles.tsv"), &FQ5GameData::ParseCastles) && bOk;
@@ -797,6 +799,43 @@ INT FQ5GameData::ParseRaids(const FString& Text, const TCHAR* SourceName) {
     return FinishRows(Cap, SourceName);
 }
 
+INT FQ5GameData::ParseNpcs(const FString& Text, const TCHAR* SourceName) {
+    FWarningCap Cap;
+    ForEachRow(Text, [&](INT LineNo, const TArray<FString>& Cols) {
+        INT N[2] = {};
+        FString Why;
+        if (!CheckRow(Cols, 3, {0, 1}, N, Why)) GAMEDATA_REJECT(LineNo, Why);
+        if (N[1] != 0 && N[1] != 1) GAMEDATA_REJECT(LineNo, FString::Printf(TEXT("HP shown %d is not 0 or 1"), N[1]));
+        if (Npcs.count(N[0])) GAMEDATA_REJECT(LineNo, FString::Printf(TEXT("duplicate id %d"), N[0]));
+        // "id:level" pairs joined by commas.
+        TArray<FQ5NpcSkill> Skills;
+        FString Rest = Cols[2].Trim();
+        while (Rest.Len()) {
+            const INT Comma = Rest.InStr(TEXT(","));
+            const FString Pair = Comma < 0 ? Rest : Rest.Left(Comma);
+            Rest = Comma < 0 ? FString() : Rest.Mid(Comma + 1);
+            const INT Colon = Pair.InStr(TEXT(":"));
+            INT Id = 0, Level = 0;
+            if (Colon <= 0 || !ParseNumber(Pair.Left(Colon).Trim(), Id) || !ParseNumber(Pair.Mid(Colon + 1).Trim(), Level))
+                GAMEDATA_REJECT(LineNo, FString::Printf(TEXT("skill \"%s\" is not id:level"), *Pair));
+            FQ5NpcSkill Skill;
+            Skill.SkillID = Id;
+            Skill.Level = Level;
+            Skills.AddItem(Skill);
+        }
+        FQ5NpcData& D = Npcs[N[0]];
+        D.NpcID = N[0];
+        D.bShowHP = N[1];
+        D.Skills = Skills;
+    });
+    return FinishRows(Cap, SourceName);
+}
+
+const FQ5NpcData* FQ5GameData::GetNpcData(INT NpcID) const {
+    auto It = Npcs.find(NpcID);
+    return It == Npcs.end() ? nullptr : &It->second;
+}
+
 INT FQ5GameData::ParseCredits(const FString& Text, const TCHAR* SourceName) {
     FWarningCap Cap;
     ForEachRow(Text, [&](INT LineNo, const TArray<FString>& Cols) {
@@ -858,6 +897,14 @@ const FQ5GameTipData* FQ5GameData::GetGameTipData(INT Index) const {
 const FQ5RecipeData* FQ5GameData::GetRecipeDataByIndex(INT Index) const {
     auto It = Recipes.find(Index);
     return It != Recipes.end() ? &It->second : nullptr;
+}
+
+const FQ5MSData* FQ5GameData::GetMSCommandData(const TCHAR* Name) const {
+    if (!Name || !*Name) return nullptr;
+    // The map runs by (id, level): the first match is the lowest of both.
+    for (const auto& Pair : Skills)
+        if (appStricmp(*Pair.second.Name, Name) == 0) return &Pair.second;
+    return nullptr;
 }
 
 INT FQ5GameData::ParseRecipes(const FString& Text, const TCHAR* SourceName) {

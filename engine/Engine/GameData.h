@@ -12,6 +12,8 @@
 //   ItemSetEnchant.tsv class id, enchant count, effect
 //   HuntingZones.tsv   id, name [, type, min level, max level, location, description, zone]
 //   NpcNames.tsv       id, name
+//   Npcs.tsv           id, HP shown (0/1), skills ("id:level" pairs joined by ",", or empty):
+//                      what the target panel shows of an NPC
 //   UIWords.tsv        group, key, text (words the console window looks up: weapon types,
 //                      grades, slots, attack speeds, skill operate types, class names)
 //   Quests.tsv         quest id (from 1), level, name, description, journal (0/1), item count (0/1)
@@ -202,6 +204,17 @@ struct ENGINE_API FQ5CreditData {
     INT Position = 0;
 };
 
+// One NPC's record (Npcs.tsv): whether a target panel shows its HP, and its skills.
+struct ENGINE_API FQ5NpcSkill {
+    INT SkillID = 0;
+    INT Level = 0;
+};
+struct ENGINE_API FQ5NpcData {
+    INT NpcID = 0;
+    INT bShowHP = 0;
+    TArray<FQ5NpcSkill> Skills;
+};
+
 // One castle record (Castles.tsv).
 struct ENGINE_API FQ5CastleData {
     INT CastleID = 0;
@@ -294,6 +307,9 @@ public:
     INT GetGameTipDataCount() const { return GameTips.Num(); }
     // 1 when the NPC table holds the id.
     UBOOL HasNpc(INT NpcID) const { return NpcNames.count(NpcID) != 0; }
+    // The NPC's record; null when Npcs.tsv has none.
+    const FQ5NpcData* GetNpcData(INT NpcID) const;
+    INT ParseNpcs(const FString& Text, const TCHAR* SourceName);
     INT ParseQuestDetails(const FString& Text, const TCHAR* SourceName);
     INT ParseRaids(const FString& Text, const TCHAR* SourceName);
     INT ParseGameTips(const FString& Text, const TCHAR* SourceName);
@@ -319,6 +335,9 @@ public:
     INT ParseActions(const FString& Text, const TCHAR* SourceName);
     // The chat command word of the first in-use action with this id; "" when none.
     const TCHAR* GetCmdStringByActionID(INT ActionID) const;
+    // The skill a chat command names (its name, case ignored): the lowest level of the
+    // lowest skill id of that name; null for a null or unknown name.
+    const FQ5MSData* GetMSCommandData(const TCHAR* Name) const;
     // ---- Chat command words ----
     // The kinds of a typed slash line's first token that no row gives: "//word" is a builder
     // command, "///word" a client command; a word the table does not know is
@@ -380,6 +399,7 @@ private:
     std::map<INT, FQ5RecipeData> Recipes;
     TArray<FQ5ActionData> Actions;  // in row order
     std::map<INT, FString> NpcNames;
+    std::map<INT, FQ5NpcData> Npcs;
     std::map<FString, INT> CommandWords;  // upper-cased word -> command number
     std::map<std::pair<FString, INT>, FString> UIWords;  // group compared ignoring case
     TArray<FQ5QuestData> Quests;    // in row order, at most MAX_QUEST_ENTRIES

@@ -59,6 +59,10 @@ public:
     UBOOL bTalkable = 0;
     UBOOL IsAttackable() const { return bAttackable; }
     UBOOL IsTalkable() const { return bTalkable; }
+    // How the pawn moves: its run flag (1 running, 0 walking) and its medium (1 water, 2 air,
+    // anything else the ground).
+    INT RunFlag = 1;
+    INT MoveMedium = 0;
     // A character of the lobby scene, and its index among the account's characters.
     UBOOL bLobbyCharacter = 0;
     INT LobbyCharacterIndex = -1;

@@ -222,7 +222,8 @@ public:
     virtual INT DrawSpecialDigit(INT CellW, INT CellH, INT X, INT Y, DWORD Color, const TCHAR* Text, UMaterial* DigitTex,
                                  INT InvAlpha);
     // The strip order DrawSpecialDigit uses.
-    static const TCHAR* SpecialDigitChars() { return TEXT("0123456789.%/-:+"); }
+    // The digits and signs, then the capitals the gauges write their captions in ("HP").
+    static const TCHAR* SpecialDigitChars() { return TEXT("0123456789.%/-:+ABCDEFGHIJKLMNOPQRSTUVWXYZ"); }
 
     // ---- Scene and world -----------------------------------------------------------------
     // 60: the 3D scene of Scene into the rectangle. There is no 3D renderer: a sky and

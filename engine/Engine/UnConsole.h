@@ -103,6 +103,8 @@ public:
     virtual LRESULT ConsolePostRender(UCanvas* Canvas) { return (LRESULT)Canvas; }
     // A window message from the engine's window procedure; nonzero when handled.
     virtual LRESULT DispatchWndMsg(UINT Msg, WPARAM WParam, LPARAM LParam) { return 0; }
+    // The messenger's socket notifications (messages 1290 and 1291) from the window procedure.
+    virtual void OnMessengerSocket(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {}
 
     // ---- Game events of the log-on road (the network layer calls them) ----
     virtual void AcceptLogOn() {}
@@ -198,6 +200,29 @@ public:
     virtual void PartyDeleteAllPacket(INT Unused) {}
     // The server's level difference between the player and the newly selected target.
     virtual void ReceiveTargetLevelDiff(INT LevelDiff) {}
+    // The buffs of a party member, the pet or the summon: kind (0 party member, 1 pet,
+    // 2 summon), the owner's object id, the count, then per buff skill id, level and a third
+    // value.
+    virtual void ReceivePartySpelled(Q5ParamStack* Stack) {}
+    // A pet (any kind but 1) or a summon (kind 1) came into play: its status window shows.
+    virtual void ShowPetStatusWnd(INT Kind) {}
+    // The pet's status packet (object id, name, ...).
+    virtual void ReceivePetStatus(Q5ParamStack* Stack) {}
+    // The summon's life time: the position and the total, in milliseconds.
+    virtual void SetSummonTime(INT Current, INT Total) {}
+    // The three lists of status effects on the player (count, then per entry skill id, level
+    // and, for lists A and B, the remaining seconds), and their clearing.
+    virtual void ClearStatusListA() {}
+    virtual void SetStatusListA(Q5ParamStack* Stack) {}
+    virtual void ClearStatusListB() {}
+    virtual void SetStatusListB(Q5ParamStack* Stack) {}
+    virtual void ClearStatusListC() {}
+    virtual void SetStatusListC(Q5ParamStack* Stack) {}
+    // An olympiad fighter's status (player number, then what the fighter's window reads) and
+    // buffs (object id, count, per buff skill id, level, remaining seconds); the match end.
+    virtual void OnOlympiadUserInfo(Q5ParamStack* Stack) {}
+    virtual void OnOlympiadSpelledInfo(Q5ParamStack* Stack) {}
+    virtual void OnOlympiadMatchEnd() {}
     // Events whose stack goes on to the scripts as it came.
     virtual INT OnExSetCompassZoneCode(Q5ParamStack* Stack) { return 0; }
     virtual INT OnExGetBossRecord(Q5ParamStack* Stack) { return 0; }
@@ -269,6 +294,29 @@ public:
     // The server's answer to a privilege question (modes 1 and 2): the member's object id
     // and the 32-byte privilege block (Size bytes at Block).
     virtual void ReceivePledgePower(INT ObjectID, const BYTE* Block, INT Size) {}
+    // The clan packets the clan window's scripts follow (UI events 17 to 35); those that take
+    // the engine's stack pass it on as it came.
+    virtual void ReceivePledgeExtendedInfo(INT Value) {}
+    virtual INT ReceivePledgeInfo(Q5ParamStack* Stack) { return 0; }
+    virtual void ReceivePledgeInfoUpdate(FQ5PledgeInfo* Info) {}
+    virtual INT ReceivePledgePowerGradeList(Q5ParamStack* Stack) { return 0; }
+    virtual INT RaiseClanEvent23(Q5ParamStack* Stack) { return 0; }
+    virtual INT ReceiveSetAcademyMaster(Q5ParamStack* Stack) { return 0; }
+    virtual INT AddPledgeMemberMultiple(Q5ParamStack* Stack) { return 0; }
+    virtual void DeleteAllPledgeMember() {}
+    virtual INT RaiseClanEvent28(Q5ParamStack* Stack) { return 0; }
+    virtual INT UpdatePledgeMember(Q5ParamStack* Stack) { return 0; }
+    virtual void DeletePledgeMember(INT Member) {}
+    virtual void RaiseClanEvent31Or32(Q5ParamStack* Stack) {}
+    virtual INT RaiseClanEvent33(Q5ParamStack* Stack) { return 0; }
+    virtual INT ReceivePledgeSkillList(Q5ParamStack* Stack) { return 0; }
+    virtual INT ReceivePledgeSkillList2(Q5ParamStack* Stack) { return 0; }
+    // The short answers of clan, alliance and party requests (a stack holding one value).
+    virtual void ShowResultMessage200(Q5ParamStack* Stack) {}
+    virtual void ShowResultMessage203(Q5ParamStack* Stack) {}
+    virtual void ShowResultMessage519(Q5ParamStack* Stack) {}
+    virtual void ShowResultMessage521(Q5ParamStack* Stack) {}
+    virtual void ShowResultMessage523(Q5ParamStack* Stack) {}
 
     // ---- Petition and snoop events (the network layer calls them) ----
     // The petition being handled is over: the player may now give feedback.
@@ -293,6 +341,24 @@ public:
     virtual void OnExMPCCPartyMember(Q5ParamStack* Stack) {}
     // The routing type changed (type).
     virtual void OnExSetMpccRouting(Q5ParamStack* Stack) {}
+
+    // ---- The game master's clan view (the network layer calls it) ----
+    // The clan view's member list is emptied.
+    virtual void ClearGMPledgeMemberList() {}
+
+    // ---- The game master's server change (the engine calls them, in this order) ----
+    // Advances to Step only from the step before it.
+    virtual void SetGMChangeServerState(INT Step) {}
+    // The target position saved at the start, truncated to integers.
+    virtual void GetGMChangeServerLocation(INT& X, INT& Y, INT& Z) const { X = Y = Z = 0; }
+    // The frame's step of a running change.
+    virtual void TickGMChangeServer() {}
+    // Ends the change (idle, step 0); 0.
+    virtual INT EndGMChangeServer() { return 0; }
+    virtual void SetGMChangeServerID(INT ServerID) {}
+    // One step back, one step on.
+    virtual void PrevGMChangeServerState() {}
+    virtual void NextGMChangeServerState() {}
 };
 
 // The engine's console window (the module's instance once the engine made it).

@@ -28,6 +28,43 @@ enum EUserFlags : DWORD {
     UF_NonPlayer = 0x0008,     // an NPC or monster, not a player character
     UF_Dead = 0x0010,
     UF_GM = 0x0020,
+    UF_Owned = 0x0040,         // a pet or summon, owned by a player character
+    UF_Hostile = 0x0080,       // attacks on sight (a monster)
+};
+
+// The six movement speeds of a character (User::Speeds): running and walking on the ground,
+// in water and in the air.
+enum EUserSpeed {
+    USPD_Run = 0,
+    USPD_Walk = 1,
+    USPD_SwimRun = 2,
+    USPD_SwimWalk = 3,
+    USPD_FlyRun = 4,
+    USPD_FlyWalk = 5,
+    USPD_Count = 6,
+};
+
+// The values the character sheet lists (User::Stats), each under its label.
+enum EUserStat {
+    USTAT_Attack,
+    USTAT_Defence,
+    USTAT_MagicAttack,
+    USTAT_MagicDefence,
+    USTAT_AttackSpeed,
+    USTAT_Accuracy,
+    USTAT_Evasion,
+    USTAT_Critical,
+    USTAT_CastingSpeed,
+    USTAT_Str,
+    USTAT_Dex,
+    USTAT_Con,
+    USTAT_Int,
+    USTAT_Wit,
+    USTAT_Men,
+    USTAT_Reputation,
+    USTAT_PK,
+    USTAT_PvP,
+    USTAT_Count,
 };
 
 class ENGINE_API User {
@@ -38,7 +75,7 @@ public:
     FString NickName;              // title
     INT ID = 0;                    // object id in the world
     INT Kind = 0;                  // third word: 0 player character, 1 NPC, 2 pet or summon
-    INT NpcID = 0;                 // for NPCs
+    INT NpcID = 0;                 // for NPCs: the class in the game data's NPC tables
     INT Level = 1;
     SQWORD Exp = 0;                // experience, 64-bit
     INT HP = 0, MaxHP = 0;
@@ -60,6 +97,18 @@ public:
     INT AttackCursorWord = 0;
     INT SurrenderWarID = 0;
     INT CriminalRate = 0;
+    INT SP = 0;                    // skill points
+    INT Weight = 0, MaxWeight = 0;
+    INT Rank = 0;                  // 0-8 (a word of the rank table)
+    // How the player stands to this character's clan: -1 not set (the target panel colours
+    // the clan name by it).
+    INT Relation = -1;
+    // The movement speeds (EUserSpeed) and the multiplier the character sheet applies.
+    DOUBLE SpeedMultiplier = 1.0;
+    INT Speeds[USPD_Count] = {0, 0, 0, 0, 0, 0};
+    INT Stats[USTAT_Count] = {};   // EUserStat
+    SWORD Fame = 0;                // two 16-bit values the character sheet lists last
+    SWORD Recommendations = 0;
     INT BuilderLevel = 0;          // game-master level, 0 for players
     INT MeshType = 0;
     INT PrivateStoreState = PSS_None;
@@ -134,6 +183,15 @@ struct ENGINE_API FQ5PledgeInfo {
     INT AllyID = 0;
     FString AllyName;
     INT AllyCrestID = 0; // 8x12 alliance crest
+    // The clan's standing towards the player: positive friendly, 0 neutral, negative hostile
+    // (the target panel colours the clan name by its sign).
+    INT Standing = 0;
+    // Values the clan update event carries to the scripts as they are (bytes 152, 204, 220)
+    // and the text it carries (byte 156).
+    INT UpdateValue152 = 0;
+    FString UpdateText156;
+    INT UpdateValue204 = 0;
+    INT UpdateValue220 = 0;
 };
 
 // The player's pet or summon, filled by the network handler for the caller.
@@ -162,4 +220,8 @@ struct ENGINE_API FQ5WorldObject {
     UBOOL bStackable = 0;  // items: one record holds a stack (its count is shown)
     FString Name;
     FLOAT X = 0.f, Y = 0.f, Z = 0.f;
+    // Static objects: the kind (1: one whose HP a target panel shows, a door or a gate) and
+    // its HP.
+    INT Kind = 0;
+    INT HP = 0, MaxHP = 0;
 };

@@ -244,7 +244,8 @@ TEST_F(FConsolePartyTest, UpdateAddsAnUnknownMemberAndLeavesAListedOneAlone) {
         for (INT i = 0; i < 8; i++) Stack.PushBack(i);
         Console->PartyUpdateMemberPacket(&Stack);
         EXPECT_EQ(PartySlots(*Data), C.SlotsAfter) << C.Case;
-        EXPECT_EQ(Stack.GetReadIndex(), 0) << C.Case;
+        // The stack was rewound and read on by the party window, without an error.
+        EXPECT_FALSE(Stack.IsError()) << C.Case;
     }
     EXPECT_EQ(Data->GetPartyMemberInfoWithCreatureID(101)->GetLevel(), 40);
 }

@@ -50,15 +50,16 @@ public:
     void SetSiegeDate(INT D) override { Log("date(" + std::to_string(D) + ")"); }
     void EndAttackerList() override { Log("end attackers"); }
     void EndDefenderList() override { Log("end defenders"); }
-    UBOOL IsSummonTimerRunning() override { return bRunning; }
-    void SetSummonTimerRunning(UBOOL b) override {
-        bRunning = b;
-        Log("running(" + std::to_string(b) + ")");
+    UBOOL IsLifeTimeStarted() override { return bRunning; }
+    void StartLifeTime(INT Total) override {
+        bRunning = 1;
+        Log("start(" + std::to_string(Total) + ")");
     }
-    void ClearSummonList() override { Log("clear"); }
-    void SetSummonGauge(INT V) override { Log("gauge(" + std::to_string(V) + ")"); }
-    void ResetSummonGauge() override { Log("reset"); }
-    void StopSummonGauge() override { Log("stop"); }
+    void SetLifeTimePos(INT Pos) override { Log("pos(" + std::to_string(Pos) + ")"); }
+    void StopLifeTime() override {
+        bRunning = 0;
+        Log("stop");
+    }
     UBOOL bRunning = 0;
 };
 
@@ -200,7 +201,7 @@ TEST_F(FConsoleRelayTest, SummonTimerStartsOnceThenMovesTheGauge) {
     Console->SetSummonTime(5, 60);
     Console->SetSummonTime(10, 60);
     EXPECT_EQ(RelayLog(),
-              (std::vector<std::string>{"summon:clear", "summon:running(1)", "summon:gauge(60)", "summon:reset", "summon:gauge(10)"}));
+              (std::vector<std::string>{"summon:start(60)", "summon:pos(10)"}));
 }
 
 // Both ways of hiding the pet windows stop the summon timer and empty its gauge, so the next
@@ -214,10 +215,10 @@ TEST_F(FConsoleRelayTest, HidingThePetWindowsEndsTheSummonTimer) {
         RelayLog().clear();
         (Console->*Hide)();
         EXPECT_FALSE(Summon->IsShowWindow());
-        EXPECT_EQ(RelayLog(), (std::vector<std::string>{"summon:stop", "summon:reset", "summon:running(0)"}));
+        EXPECT_EQ(RelayLog(), (std::vector<std::string>{"summon:stop"}));
         RelayLog().clear();
         Console->SetSummonTime(7, 90);
-        EXPECT_EQ(RelayLog(), (std::vector<std::string>{"summon:clear", "summon:running(1)", "summon:gauge(90)", "summon:reset"}));
+        EXPECT_EQ(RelayLog(), (std::vector<std::string>{"summon:start(90)"}));
     }
 }
 

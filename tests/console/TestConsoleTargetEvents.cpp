@@ -23,6 +23,7 @@ namespace {
 class ZCTargetEventsTestWnd : public ZCHNTestWnd, public ZConsoleTargetStatus, public ZConsoleGMPanel {
 public:
     void SetLevelDiff(INT Value) override { LevelDiffs.push_back(Value); }
+    void ResizeBy(INT) override {}
     void SetNameBoxText(const TCHAR* Name) override { NameBox = ToUtf8(FString(Name)); }
     std::vector<INT> LevelDiffs;
     std::string NameBox;
@@ -62,6 +63,11 @@ public:
     // A stand-in window filed under Row of the in-game root (the root takes it down).
     ZCTargetEventsTestWnd* FileWnd(INT Row) {
         ZCConsole* Root = Console->GetInGameConsole();
+        // The row's own window (the target status window of the Status area) makes way.
+        if (ZCWnd* Own = Root->GetWnd(Row)) {
+            Root->UnRegisterChildWindow(Own->GetHandle());
+            delete Own;
+        }
         ZCTargetEventsTestWnd* W = Root->AdoptChild(new ZCTargetEventsTestWnd(), 0);
         EXPECT_EQ(Root->FileRowWnd(Row, W), 1) << Row;
         return W;

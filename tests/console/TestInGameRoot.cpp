@@ -464,11 +464,12 @@ TEST_F(FInGameRootTest, WindowsAreFiledUnderTheirStates) {
         {TEXT("GamingState"),
          {W(CWND_GaraDialog1), W(CWND_WarningDialog), W(CWND_Petition), W(CWND_PetitionFeedBack), W(CWND_Empower),
           W(CWND_Chat), W(CWND_NPCHtmlViewer), W(CWND_ItemHtmlViewer), W(CWND_HelpHtmlViewer), W(CWND_GMPetition),
-          W(CWND_PetitionBegin), W(CWND_Menu), W(CWND_SystemMenu), W(CWND_Board), W(CWND_TutorialViewer),
+          W(CWND_PetitionBegin), W(CWND_Party), W(CWND_PetStatus), W(CWND_SummonedStatus), W(CWND_TargetStatus),
+          W(CWND_Menu), W(CWND_SystemMenu), W(CWND_Board), W(CWND_TutorialViewer),
           W(CWND_TutorialButton), W(CWND_QuestButton), W(CWND_MailButton),
           W(CWND_GaraDialog2), W(CWND_GMSnoopManager), W(CWND_CommandChannel), W(CWND_RestartMenu)}},
         {TEXT("WarnMsgState"), {W(CWND_Warning)}},
-        {TEXT("OlympiadObserverState"), {}},
+        {TEXT("OlympiadObserverState"), {W(CWND_OlympiadEffects1), W(CWND_OlympiadEffects2)}},
     };
     for (const Case& C : Cases) EXPECT_EQ(Members(C.State), C.Expected) << ToUtf8(C.State);
     // The debug window belongs to no state.

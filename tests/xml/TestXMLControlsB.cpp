@@ -23,6 +23,7 @@
 #include "ZMultiEdit.h"
 #include "ZNameCtrl.h"
 #include "ZSliderBar.h"
+#include "ZStatusBarCtrl.h"
 #include "ZStatusIconCtrl.h"
 #include "ZTabControl.h"
 #include "ZTextBox.h"
@@ -462,8 +463,6 @@ TEST_F(FXMLControlsBTest, ElementsWithoutAControlAreReadButNotBuilt) {
     } Cases[] = {
         {"minimap", CtlB("MinimapCtrl", "showgrid=\"true\"", "C"),
          "XMLWindowData(Host):MinimapCtrl(C) left out: the minimap control is not available"},
-        {"gauge", CtlB("StatusBar", "Title=\"HP\" ForeTexture=\"f\"", "C"),
-         "XMLWindowData(Host):StatusBar(C) left out: the status bar control is not available"},
         {"hot-bar slot", CtlB("ShortcutItemWindow", "alwaysShowOutline=\"true\"", "C"),
          "XMLWindowData(Host):ShortcutItemWindow(C) left out: the shortcut slot control is not available"},
     };
@@ -492,6 +491,36 @@ TEST_F(FXMLControlsBTest, ElementsWithoutAControlAreReadButNotBuilt) {
     EXPECT_EQ(Flags, "001000");
 }
 
+// ---- The gauge ---------------------------------------------------------------------------
+
+TEST_F(FXMLControlsBTest, StatusBarBuildsTheGaugeWithRegenBeforeWarning) {
+    // The gauge's constructor takes the regeneration texture before the warning texture: a
+    // swap would give the bar a warning overlay where the definition gave an extension.
+    const struct {
+        const char* Case;
+        const char* Attributes;
+        UBOOL bRegen, bWarning;
+    } Cases[] = {
+        {"regen only", "RegenTexture=\"r\" WarnTexture=\"undefined\"", 1, 0},
+        {"warning only", "WarnTexture=\"w\"", 0, 1},
+        {"both", "RegenTexture=\"r\" WarnTexture=\"w\"", 1, 1},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Case);
+        const std::string Attrs = std::string("Title=\"HP\" TextureWidth=\"8\" TextureHeight=\"12\" ") + C.Attributes;
+        ASSERT_EQ(BuildFrom(HostB(CtlB("StatusBar", Attrs.c_str(), "C"))), 1);
+        EXPECT_EQ(CountLog("not available"), 0);
+        ZCWnd* Host = Manager()->GetWindow(TEXT("Host"));
+        ASSERT_NE(Host, nullptr);
+        ASSERT_EQ(Host->GetChildCount(), 1);
+        auto* Bar = dynamic_cast<ZCStatusBarCtrl*>(ZCWnd::HandleWnd(Host->GetChildHead()->Handle));
+        ASSERT_NE(Bar, nullptr);
+        EXPECT_TEXT_EQ(*Bar->GetCaption(), TEXT("HP"));
+        EXPECT_EQ(Bar->HasRegen(), C.bRegen);
+        EXPECT_EQ(Bar->IsWarning(), C.bWarning);
+    }
+}
+
 // ---- A control that cannot be allocated --------------------------------------------------
 
 TEST_F(FXMLControlsBTest, ControlThatCannotBeAllocatedFailsItsDefinitionOnly) {
@@ -506,6 +535,7 @@ TEST_F(FXMLControlsBTest, ControlThatCannotBeAllocatedFailsItsDefinitionOnly) {
         {ZCTextureCtrl::StaticClass(), CtlB("Texture", "", "C"), "XMLTextureCtrlData(C):creation failed!!"},
         {ZCProgressCtrl::StaticClass(), CtlB("Progress", "", "C"), "XMLProgressData(C):creation failed!!"},
         {ZStatusIconCtrl::StaticClass(), CtlB("StatusIconCtrl", "", "C"), "XMLStatusIconCtrlData(C):creation failed!!"},
+        {ZCStatusBarCtrl::StaticClass(), CtlB("StatusBar", "Title=\"HP\"", "C"), "XMLStatusBarCtrlData(C):creation failed!!"},
         {ZCNameCtrl::StaticClass(), CtlB("NameCtrl", "", "C"), "XMLNameCtrlData(C):creation failed!!"},
         {ZCMultiEdit::StaticClass(), CtlB("MultiEdit", "", "C"), "XMLMultiEditData(C):creation failed!!"},
         {ZCTabControl::StaticClass(), CtlB("Tab", "", "C"), "XMLTabCtrlData(C):creation failed!!"},
@@ -517,7 +547,9 @@ TEST_F(FXMLControlsBTest, ControlThatCannotBeAllocatedFailsItsDefinitionOnly) {
         BuildFrom(HostB(C.Element) + WindowXml("Other", "", "", PlainPlacement()));
         C.Class->ClassFlags &= ~(DWORD)CLASS_Abstract;
         EXPECT_EQ(CountLog(C.Message), 1) << C.Message;
-        EXPECT_EQ(Manager()->GetWindow(TEXT("Host")), nullptr);
+        // The window stays, without the control that could not be made.
+        EXPECT_NE(Manager()->GetWindow(TEXT("Host")), nullptr);
+        EXPECT_EQ(Manager()->FindControl(TEXT("Host.C"), nullptr), nullptr);
         EXPECT_NE(Manager()->GetWindow(TEXT("Other")), nullptr);
     }
 }

@@ -288,6 +288,14 @@ public:
     virtual void LoadPageFile(const TCHAR* FileName) = 0;
 };
 
+// The tutorial's page window (row CWND_TutorialViewer): a page text the server sent. The
+// tutorial window implements it.
+class ZConsoleTutorialViewer {
+public:
+    virtual ~ZConsoleTutorialViewer() = default;
+    virtual void LoadTutorialPage(const TCHAR* Text) = 0;
+};
+
 // What the console window, the log-on screen and the credits page viewer ask of the credits
 // window (row CWND_Credit). The credits window implements it.
 class ZConsoleCreditWindow {
@@ -323,6 +331,8 @@ public:
     virtual INT OpenBBS(INT Kind) = 0;
     // Shows the board with the page kind's tab in front (without telling the tab's owner).
     virtual void ShowBoardTab(INT Kind) = 0;
+    // The first tab (home) goes in front, quietly, for the next time the board shows.
+    virtual void SetFirstTabOnTop() = 0;
     // The links the server sent with a page (each cut to BOARD_LINK_UNITS - 1 characters);
     // the answer has come, so nothing is pending any more.
     virtual void SetBoardLinks(const TCHAR* const (&Links)[BOARD_LINK_COUNT]) = 0;
@@ -391,17 +401,17 @@ public:
     virtual void EndDefenderList() = 0;
 };
 
-// The summon status window (row CWND_SummonedStatus): its list and its summon-time gauge.
+// The summon status window (row CWND_SummonedStatus): its life-time gauge. The first
+// life-time event starts it with the total, later ones move it.
 class ZConsoleSummonStatus {
 public:
     virtual ~ZConsoleSummonStatus() = default;
-    virtual UBOOL IsSummonTimerRunning() = 0;
-    virtual void SetSummonTimerRunning(UBOOL bRunning) = 0;
-    virtual void ClearSummonList() = 0;
-    virtual void SetSummonGauge(INT Value) = 0;
-    virtual void ResetSummonGauge() = 0;
-    // The gauge stops running (the summon went away).
-    virtual void StopSummonGauge() = 0;
+    virtual UBOOL IsLifeTimeStarted() = 0;
+    // Empties the window's buffs, then starts the gauge over Total milliseconds.
+    virtual void StartLifeTime(INT Total) = 0;
+    virtual void SetLifeTimePos(INT Position) = 0;
+    // The summon went: the gauge stops and empties and counts as not started.
+    virtual void StopLifeTime() = 0;
 };
 
 // What the in-game root window and the console window ask of the chat window (row
@@ -439,6 +449,10 @@ public:
     // The system-message window above the chat window (option Game SystemMsgWnd).
     virtual void ShowSystemMsgWnd(UBOOL bShow) = 0;
     virtual UBOOL IsSystemMsgWndShown() = 0;
+    // The next chat tab (Forward 1) or the previous one (0), brought to the front.
+    virtual void SetNextChatType(INT Forward) = 0;
+    // The input line, which the key handling gives the focus when the player starts typing.
+    virtual ZCWnd* GetChatEditWnd() = 0;
 };
 
 // What the console window asks of the macro list window (row CWND_MacroList) while the
@@ -462,12 +476,15 @@ public:
 };
 
 // The target status window (row CWND_TargetStatus): the level difference between the player
-// and the new target, as the server sent it; the window colours the target's name by it. The
-// target status window implements it.
+// and the new target, as the server sent it (the window colours the target's name by it), and
+// its width. The target status window implements it.
 class ZConsoleTargetStatus {
 public:
     virtual ~ZConsoleTargetStatus() = default;
     virtual void SetLevelDiff(INT LevelDiff) = 0;
+    // Widens (or narrows) the window by Change pixels within its own limits: the saved
+    // layout restores the saved width this way, the default positions the default width.
+    virtual void ResizeBy(INT Change) = 0;
 };
 
 // The game master's panel (row CWND_GM): its name box, which takes the name of a player the

@@ -1,6 +1,7 @@
 // The console's clan events: the game master's clan view (record and members) and the
 // server's answer to a privilege question, handed on to the Community area's windows
-// through ZConsoleClanViews.h.
+// through ZConsoleClanViews.h. The member list also reaches the clan window's scripts (UI
+// events 25 and 27); the other clan events of the scripts are in ZConsoleClanUIEvents.cpp.
 #include <cstring>
 
 #include "Engine.h"
@@ -72,6 +73,15 @@ void ZConsoleWnd::GMViewReceivePledgeInfo(FQ5PledgeInfo* Info) {
 void ZConsoleWnd::ReceivePledgeMemberList() {
     guard(ZConsoleWnd::ReceivePledgeMemberList);
     if (ZConsolePledgeView* View = ClanEventsGMView(*this)) View->DeleteAllPledgeMember();
+    // The clan window's scripts start their list again: UI event 27 with an empty stack.
+    Q5ParamStack Empty(10);
+    ExecuteUIEventWithStack(27, &Empty);
+    unguard;
+}
+
+void ZConsoleWnd::ClearGMPledgeMemberList() {
+    guard(ZConsoleWnd::ClearGMPledgeMemberList);
+    if (ZConsolePledgeView* View = ClanEventsGMView(*this)) View->DeleteAllPledgeMember();
     unguard;
 }
 
@@ -80,6 +90,9 @@ void ZConsoleWnd::AddPledgeMember(Q5ParamStack* Stack) {
     if (!Stack) return;
     const ZPledgeMemberInfo Member = ReadPledgeMember(Stack);
     if (ZConsolePledgeView* View = ClanEventsGMView(*this)) View->AddPledgeMember(Member);
+    // The clan window's scripts read the member from the stack's start: UI event 25.
+    Stack->Restart();
+    ExecuteUIEventWithStack(25, Stack);
     unguard;
 }
 

@@ -8,6 +8,7 @@
 #include "User.h"
 #include "VirtualMain.h"
 #include "ZConsole.h"
+#include "UnActor.h"
 #include "ZConsoleWindow.h"
 #include "ZDialogBox.h"
 #include "ZGaraDialogBox.h"
@@ -158,14 +159,18 @@ void ZConsoleWnd::AddSystemMessage(INT Index, DWORD Color) {
 }
 
 void ZConsoleWnd::AddClientChatMessage(const TCHAR* Text, DWORD Color) {
-    (void)Color;
     if (!Text || !*Text) return;
     m_ClientChatLines.AddItem(FString(Text));
+    // A system line of the chat window, of the client's own kind.
+    if (ZCConsole* Root = GetInGameConsole()) Root->AddSystemChatMessage(Text, CHAT_System, Color);
 }
 
 User* ZConsoleWnd::GetSelectedActor() {
     UQ5NetworkHandler* Net = GetNetworkHandler();
-    if (!Net || !m_SelectedActorID) return nullptr;
-    return Net->NetGetUserByID(m_SelectedActorID);
+    if (!Net) return nullptr;
+    if (m_SelectedActorID) return Net->NetGetUserByID(m_SelectedActorID);
+    // Otherwise the record of the character the engine's target pawn shows, when it is one.
+    APawn* Pawn = GetSelectedActorPointer();
+    return Pawn && Pawn->ObjectID ? Net->NetGetUserByID(Pawn->ObjectID) : nullptr;
 }
 

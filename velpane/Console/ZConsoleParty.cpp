@@ -18,6 +18,8 @@
 // The party window reads the same stack again itself, so each event rewinds it after its own
 // reads.
 #include "UnParamStack.h"
+#include "ZConsole.h"
+#include "ZConsoleStatusViews.h"
 #include "ZConsoleWindow.h"
 #include "ZDataManager.h"
 #include "ZItem.h"
@@ -42,9 +44,11 @@ enum EPartyUpdatePos {
     PARTYUPD_CreatureID = 1,
     PARTYUPD_Name = 2,
 };
-// ... and of the leave event's (the second value is the party window's member key).
+// ... and of the leave event's (the second value is the party window's member key: the
+// member's name).
 enum EPartyDeletePos {
     PARTYDEL_CreatureID = 1,
+    PARTYDEL_Name = 2,
 };
 
 // The integer at a 1-based position; 0 when the stack has no integer there. Checking the
@@ -60,6 +64,11 @@ FString PartyStackString(Q5ParamStack* Stack, INT Position) {
     if (Stack->GetKind(Position - 1) != PK_String) return FString();
     Stack->SetReadIndex(Position - 1);
     return Stack->TopString();
+}
+
+ZConsolePartyView* PartyWindowOf(ZConsoleWnd* Console) {
+    ZCConsole* Root = Console->GetInGameConsole();
+    return Root ? dynamic_cast<ZConsolePartyView*>(Root->GetWnd(CWND_Party)) : nullptr;
 }
 
 }  // namespace
@@ -91,6 +100,7 @@ void ZConsoleWnd::PartyAddMemberPacket(Q5ParamStack* Stack) {
     // keeps its own list and still takes the member.
     if (m_pDataManager) m_pDataManager->AddPartyMember(Info);
     Stack->Restart();
+    if (ZConsolePartyView* Party = PartyWindowOf(this)) Party->AddMember(Stack);
     EnablePartyChat(1);
     unguard;
 }
@@ -103,6 +113,10 @@ void ZConsoleWnd::PartyUpdateMemberPacket(Q5ParamStack* Stack) {
     Info.SetName(PartyStackString(Stack, PARTYUPD_Name));
     if (m_pDataManager) m_pDataManager->AddPartyMember(Info);
     Stack->Restart();
+    // The party window reads on after the creature id.
+    const INT CreatureID = PartyStackInt(Stack, PARTYUPD_CreatureID);
+    Stack->SetReadIndex(PARTYUPD_CreatureID);
+    if (ZConsolePartyView* Party = PartyWindowOf(this)) Party->UpdateMember(CreatureID, Stack);
     unguard;
 }
 
@@ -110,8 +124,10 @@ void ZConsoleWnd::PartyDeleteMemberPacket(Q5ParamStack* Stack) {
     guard(ZConsoleWnd::PartyDeleteMemberPacket);
     if (!Stack) return;
     const INT CreatureID = PartyStackInt(Stack, PARTYDEL_CreatureID);
+    const FString Name = PartyStackString(Stack, PARTYDEL_Name);
     if (m_pDataManager) m_pDataManager->DeletePartyMember(CreatureID);
     Stack->Restart();
+    if (ZConsolePartyView* Party = PartyWindowOf(this)) Party->DeleteMember(CreatureID, *Name);
     unguard;
 }
 
@@ -119,6 +135,7 @@ void ZConsoleWnd::PartyDeleteAllPacket(INT Unused) {
     guard(ZConsoleWnd::PartyDeleteAllPacket);
     (void)Unused;
     if (m_pDataManager) m_pDataManager->DeleteAllPartyMember();
+    if (ZConsolePartyView* Party = PartyWindowOf(this)) Party->DeleteAll();
     EnablePartyChat(0);
     unguard;
 }

@@ -144,13 +144,7 @@ void ZConsoleWnd::SetSummonTime(INT Current, INT Total) {
     guard(ZConsoleWnd::SetSummonTime);
     ZConsoleSummonStatus* Status = RelayWindow<ZConsoleSummonStatus>(this, CWND_SummonedStatus);
     if (!Status) return;
-    if (Status->IsSummonTimerRunning()) {
-        Status->SetSummonGauge(Current);
-        return;
-    }
-    Status->ClearSummonList();
-    Status->SetSummonTimerRunning(1);
-    Status->SetSummonGauge(Total);
-    Status->ResetSummonGauge();
+    if (Status->IsLifeTimeStarted()) Status->SetLifeTimePos(Current);
+    else Status->StartLifeTime(Total);
     unguard;
 }

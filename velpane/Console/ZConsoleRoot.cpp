@@ -4,11 +4,12 @@
 #include "ZConsole.h"
 
 #include "UnNetwork.h"
+#include "VirtualMain.h"
 #include "ZButton.h"
 #include "ZConsoleCommandChannel.h"
+#include "ZConsoleWindow.h"
 #include "ZDialogBox.h"
 #include "ZGaraDialogBox.h"
-#include "ZConsoleWindow.h"
 #include "ZTabControl.h"
 
 namespace {

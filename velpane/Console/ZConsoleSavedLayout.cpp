@@ -55,8 +55,14 @@ void LayoutOnScreen(SQWORD& X, SQWORD& Y, SQWORD W, SQWORD H, const ZCRect& Scre
 // The section of a window that is filed by its save id alone.
 FString LayoutIdSection(ZCWnd* Wnd) { return FString::Printf(TEXT("%d"), Wnd->GetSaveWndID()); }
 
-// The target status window's width change (its own resize takes the difference).
+// The target status window's width change: the window widens itself within its limits and
+// moves its parts along. A window of the row that is no target status window takes the
+// plain size change.
 void LayoutResizeTargetBy(ZCWnd* Target, INT Delta) {
+    if (ZConsoleTargetStatus* Status = dynamic_cast<ZConsoleTargetStatus*>(Target)) {
+        Status->ResizeBy(Delta);
+        return;
+    }
     const ZCRect R = Target->GetWindowRect();
     Target->SetWindowSize(R.Width + (FLOAT)Delta, R.Height);
 }

@@ -3,13 +3,14 @@
 // lobby, the olympiad mode, the broadcast observer's character appearance, the adventurer's
 // guide book and the option window.
 //
-// The lobby's character list, the olympiad target window's player number and the broadcast
-// observer's character notice belong to those windows' own classes: the operations here show,
-// hide and change states, and use a window only when the in-game root has it.
+// The lobby's character list and the broadcast observer's character notice belong to those
+// windows' own classes: the operations here show, hide and change states, and use a window
+// only when the in-game root has it.
 #include "EngineGlobals.h"
 #include "XMLUIManager.h"
 #include "ZConsole.h"
 #include "ZConsoleLobbyTargets.h"
+#include "ZConsoleStatusViews.h"
 #include "ZConsoleWindow.h"
 
 namespace {
@@ -71,8 +72,12 @@ void ZConsoleWnd::OnOlympiadMode(INT Mode) {
             break;
         case STATESOLY_PlayerTwo:
         case STATESOLY_PlayerOne:
-            // The target window's player number (2 for mode 1, 1 for mode 2) is its own.
-            if (Target) Target->ShowWindow();
+            // The target window follows the other fighter: player 2 for mode 1, 1 for mode 2.
+            if (Target) {
+                Target->ShowWindow();
+                if (ZConsoleOlympiadTarget* Olympiad = dynamic_cast<ZConsoleOlympiadTarget*>(Target))
+                    Olympiad->SetPlayerNum((Mode & 0xFF) == STATESOLY_PlayerTwo ? 2 : 1);
+            }
             break;
         case STATESOLY_Observe:
             if (IsInUIState(StatesOlympiadObserver)) m_UIGameStateManager.ClearState(StatesOlympiadObserver);

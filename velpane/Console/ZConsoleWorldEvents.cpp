@@ -144,11 +144,8 @@ void ZConsoleWnd::HidePetWnds(const INT (&Order)[4]) {
             if (ZCWnd* Wnd = Root->GetWnd(Id)) Wnd->HideWindow();
         // The summon's time gauge stops and empties, and its timer counts as not running, so
         // the next summon time starts a new one.
-        if (ZConsoleSummonStatus* Status = dynamic_cast<ZConsoleSummonStatus*>(Root->GetWnd(CWND_SummonedStatus))) {
-            Status->StopSummonGauge();
-            Status->ResetSummonGauge();
-            Status->SetSummonTimerRunning(0);
-        }
+        if (ZConsoleSummonStatus* Status = dynamic_cast<ZConsoleSummonStatus*>(Root->GetWnd(CWND_SummonedStatus)))
+            Status->StopLifeTime();
     }
     PlayConsoleSoundByIndex(WorldSoundWindowClose);
     unguard;

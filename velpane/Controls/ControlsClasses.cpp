@@ -12,6 +12,7 @@
 #include "ZNameCtrl.h"
 #include "ZScrollWnd.h"
 #include "ZSliderBar.h"
+#include "ZStatusBarCtrl.h"
 #include "ZStatusIconCtrl.h"
 #include "ZTabControl.h"
 #include "ZTextBox.h"

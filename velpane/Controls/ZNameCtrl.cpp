@@ -81,17 +81,18 @@ FString ZCNameCtrl::ShortenText(const FString& Text, INT Width, INT Overflow, IN
 }
 
 void ZCNameCtrl::DrawName(ZCGDevice* Device) {
+    if (m_Align != 1 && m_Align != 2) return;
     const INT W = (INT)m_Rect.Width;
-    FString Text = m_Name;
-    const INT T = TextWidth(Text);
-    if (T > W) {
-        INT Lost = 0;
-        Text = ShortenText(Text, T, T - W, Lost);
+    const INT T = TextWidth(m_Name);
+    // A name that fits is drawn as it is held: the status panels draw theirs every frame,
+    // and only a shortened name needs a text of its own.
+    if (T <= W) {
+        Device->DrawTextW(m_Align == 1 ? 0 : (INT)(m_Rect.Width * 0.5f - (FLOAT)(T / 2)), 0, m_Color, *m_Name);
+        return;
     }
-    INT X = 0;
-    if (m_Align == 1) X = 0;
-    else if (m_Align == 2) X = (INT)(m_Rect.Width * 0.5f - (FLOAT)(TextWidth(Text) / 2));
-    else return;
+    INT Lost = 0;
+    const FString Text = ShortenText(m_Name, T, T - W, Lost);
+    const INT X = m_Align == 1 ? 0 : (INT)(m_Rect.Width * 0.5f - (FLOAT)(TextWidth(Text) / 2));
     Device->DrawTextW(X, 0, m_Color, *Text);
 }
 

@@ -2,17 +2,19 @@
 // Each native reads its parameters, finds its control by name, and acts only on a control
 // of its class.
 //
-// Sections: [STATUSICONCTRL] [PROGRESSCTRL] [NAMECTRL]
+// Sections: [STATUSICONCTRL] [PROGRESSCTRL] [NAMECTRL] [STATUSBARCTRL]
 #include "UIAPIStatus.h"
 
 #include "VelpaneScriptPackage.h"
 #include "ZCountSpin.h"
 #include "ZNameCtrl.h"
+#include "ZStatusBarCtrl.h"
 #include "ZStatusIconCtrl.h"
 
 UUIAPI_STATUSICONCTRL::~UUIAPI_STATUSICONCTRL() { ConditionalDestroy(); }
 UUIAPI_PROGRESSCTRL::~UUIAPI_PROGRESSCTRL() { ConditionalDestroy(); }
 UUIAPI_NAMECTRL::~UUIAPI_NAMECTRL() { ConditionalDestroy(); }
+UUIAPI_STATUSBARCTRL::~UUIAPI_STATUSBARCTRL() { ConditionalDestroy(); }
 
 namespace {
 
@@ -210,3 +212,56 @@ void UUIAPI_NAMECTRL::execSetName(FFrame& Stack, RESULT_DECL) {
 }
 IMPLEMENT_NATIVE(UUIAPI_NAMECTRL, SetName, SP::Str(TEXT("WindowName")), SP::Str(TEXT("Name")), SP::Int(TEXT("Kind")),
                  SP::Int(TEXT("Value")))
+
+// ==== [STATUSBARCTRL] =========================================================================
+
+void UUIAPI_STATUSBARCTRL::execSetPoint(FFrame& Stack, RESULT_DECL) {
+    guard(UUIAPI_STATUSBARCTRL::execSetPoint);
+    P_GET_STR(WindowName);
+    P_GET_INT(Current);
+    P_GET_INT(Maximum);
+    P_FINISH;
+    if (ZCStatusBarCtrl* Bar = FindUIAPIControl<ZCStatusBarCtrl>(WindowName)) Bar->SetPoint(Current, Maximum);
+    unguard;
+}
+IMPLEMENT_NATIVE(UUIAPI_STATUSBARCTRL, SetPoint, SP::Str(TEXT("WindowName")), SP::Int(TEXT("Current")),
+                 SP::Int(TEXT("Maximum")))
+
+void UUIAPI_STATUSBARCTRL::execSetPointPercent(FFrame& Stack, RESULT_DECL) {
+    guard(UUIAPI_STATUSBARCTRL::execSetPointPercent);
+    P_GET_STR(WindowName);
+    P_GET_STRUCT(FINT64, Current);
+    P_GET_STRUCT(FINT64, Base);
+    P_GET_STRUCT(FINT64, Maximum);
+    P_FINISH;
+    if (ZCStatusBarCtrl* Bar = FindUIAPIControl<ZCStatusBarCtrl>(WindowName))
+        Bar->SetPointPercent(FINT64ToINT64(Current), FINT64ToINT64(Base), FINT64ToINT64(Maximum));
+    unguard;
+}
+IMPLEMENT_NATIVE(UUIAPI_STATUSBARCTRL, SetPointPercent, SP::Str(TEXT("WindowName")), SP::Struct<FINT64>(TEXT("Current")),
+                 SP::Struct<FINT64>(TEXT("Base")), SP::Struct<FINT64>(TEXT("Maximum")))
+
+void UUIAPI_STATUSBARCTRL::execSetPointExp(FFrame& Stack, RESULT_DECL) {
+    guard(UUIAPI_STATUSBARCTRL::execSetPointExp);
+    P_GET_STR(WindowName);
+    P_GET_STRUCT(FINT64, Experience);
+    P_GET_INT(Level);
+    P_FINISH;
+    if (ZCStatusBarCtrl* Bar = FindUIAPIControl<ZCStatusBarCtrl>(WindowName)) Bar->SetPointExp(FINT64ToINT64(Experience), Level);
+    unguard;
+}
+IMPLEMENT_NATIVE(UUIAPI_STATUSBARCTRL, SetPointExp, SP::Str(TEXT("WindowName")), SP::Struct<FINT64>(TEXT("Experience")),
+                 SP::Int(TEXT("Level")))
+
+void UUIAPI_STATUSBARCTRL::execSetRegenInfo(FFrame& Stack, RESULT_DECL) {
+    guard(UUIAPI_STATUSBARCTRL::execSetRegenInfo);
+    P_GET_STR(WindowName);
+    P_GET_INT(Duration);
+    P_GET_INT(Interval);
+    P_GET_FLOAT(AmountPerTick);
+    P_FINISH;
+    if (ZCStatusBarCtrl* Bar = FindUIAPIControl<ZCStatusBarCtrl>(WindowName)) Bar->SetRegenInfo(Duration, Interval, AmountPerTick);
+    unguard;
+}
+IMPLEMENT_NATIVE(UUIAPI_STATUSBARCTRL, SetRegenInfo, SP::Str(TEXT("WindowName")), SP::Int(TEXT("Duration")),
+                 SP::Int(TEXT("Interval")), SP::Float(TEXT("AmountPerTick")))

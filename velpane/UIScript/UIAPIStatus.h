@@ -7,6 +7,8 @@
 //   UUIAPI_PROGRESSCTRL    the timed progress bar (ZCProgressCtrl, "CProgressCtrl"), times in
 //                          milliseconds
 //   UUIAPI_NAMECTRL        the one-line name label (ZCNameCtrl, "CNameCtrl")
+//   UUIAPI_STATUSBARCTRL   the HUD gauge (ZCStatusBarCtrl, "CStatusBarCtrl"); 64-bit
+//                          values come as FINT64 (high half, low half)
 //
 // Every native takes the control's window name (or dotted path) first, finds the control
 // again on every call, tests its class and only then acts; a name that is not found, or a
@@ -56,4 +58,16 @@ public:
     ~UUIAPI_NAMECTRL() override;
 
     void execSetName(FFrame& Stack, RESULT_DECL);  // (name, shown name, kind, value)
+};
+
+class UUIAPI_STATUSBARCTRL : public UUIAPI_WINDOW {
+    DECLARE_CLASS(UUIAPI_STATUSBARCTRL, UUIAPI_WINDOW, 0, Velpane)
+public:
+    UUIAPI_STATUSBARCTRL() = default;
+    ~UUIAPI_STATUSBARCTRL() override;
+
+    void execSetPoint(FFrame& Stack, RESULT_DECL);         // (name, current, maximum)
+    void execSetPointPercent(FFrame& Stack, RESULT_DECL);  // (name, FINT64 current, base, maximum)
+    void execSetPointExp(FFrame& Stack, RESULT_DECL);      // (name, FINT64 experience, level)
+    void execSetRegenInfo(FFrame& Stack, RESULT_DECL);     // (name, duration, interval, amount per tick)
 };

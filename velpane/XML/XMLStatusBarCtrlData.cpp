@@ -2,7 +2,9 @@
 #include "XMLStatusBarCtrlData.h"
 
 #include "UnFile.h"
+#include "XMLNewControl.h"
 #include "XMLUIManager.h"
+#include "ZStatusBarCtrl.h"
 
 XMLStatusBarCtrlData::XMLStatusBarCtrlData(XMLDataManager* InSet) : XMLUIData(InSet) { Init(); }
 
@@ -35,12 +37,20 @@ INT XMLStatusBarCtrlData::Process(XMLNode* Node, const FString& ParentName) {
 
 INT XMLStatusBarCtrlData::Create(XMLUIManager* Map, ZCWnd* Parent) {
     guard(XMLStatusBarCtrlData::Create);
-    (void)Map;
-    (void)Parent;
-    // No gauge control class exists in this build: refused once, loudly, with nothing built.
-    XMLUIManager::PrintErrorMsg(TEXT("XMLStatusBarCtrlData(%s):creation failed!! the status bar control is not available"),
-                                *m_Name);
-    return 0;
+    // The gauge takes the regeneration texture before the warning texture. A texture size
+    // left out reaches it as the undefined value, as read.
+    ZCStatusBarCtrl* Bar = XMLNewControl<ZCStatusBarCtrl>(*m_Title, m_TextureWidth, m_TextureHeight, *m_ForeTexture,
+                                                          *m_BackTexture, *m_RegenTexture, *m_WarnTexture);
+    if (!Bar) {
+        XMLUIManager::PrintErrorMsg(TEXT("XMLStatusBarCtrlData(%s):creation failed!!"), *m_Name);
+        return 0;
+    }
+    m_pControl = Bar;
+    if (!XMLUIData::Create(Map, Parent)) {
+        XMLUIManager::PrintErrorMsg(TEXT("XMLStatusBarCtrlData(%s):failed to create default property!!"), *m_Name);
+        return 0;
+    }
+    return 1;
     unguard;
 }
 

@@ -4,11 +4,8 @@
 // regeneration (after it, at half alpha). Every attribute is optional and kept as read; the
 // gauge takes "undefined" as not given.
 //
-// The gauge control belongs to the status and HUD windows; this build has no such control
-// class. The element is read, checked and archived like every other; the window that holds
-// it is built without it, with one log line (GetMissingControl). Create itself refuses.
-// The gauge's constructor takes the regeneration texture before the warning texture, unlike
-// the record's member order.
+// Create builds the gauge control (ZCStatusBarCtrl). The gauge's constructor takes the
+// regeneration texture before the warning texture, unlike the record's member order.
 //
 // Virtual operations: XMLUIData's; overrides the destructor, Process, Create, Serialize,
 // Init, Destroy.
@@ -23,7 +20,6 @@ public:
 
     INT Process(XMLNode* Node, const FString& ParentName) override;
     INT Create(XMLUIManager* Map, ZCWnd* Parent) override;
-    const TCHAR* GetMissingControl() override { return TEXT("status bar control"); }
     INT Serialize(FArchive& Ar) override;
     void Init() override;
     void Destroy() override;
