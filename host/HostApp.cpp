@@ -438,7 +438,7 @@ bool FHostApp::WriteScreenshot(const std::string& Path) {
     UCanvas* Canvas = GetCanvas();
     std::error_code Ec;
     if (Canvas && !Path.empty()) fs::create_directories(fs::path(Path).parent_path(), Ec);
-    if (!Canvas || Path.empty() || !Canvas->SaveToPNG(*Wide(Path))) {
+    if (!Canvas || Path.empty() || !Canvas->SaveToPNG(*Wide(Path), 1)) {
         // A run that was to show something and could not is a failed run (exit code 1).
         ScreenshotsFailed++;
         GLog->Logf(TEXT("Host: screenshot %s could not be written"), *Wide(Path));
