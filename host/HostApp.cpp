@@ -352,6 +352,7 @@ void FHostApp::RunScenarioEvents(double Now, bool bAfterFrame) {
         // Input goes in before the frame; screenshots and quitting after it is drawn.
         if (bScreenshotOrQuit != bAfterFrame) return;
         NextEvent++;
+        if (WindowInput && WindowInput->Post(E)) continue;
         switch (E.Kind) {
             case FScenarioEvent::MouseMove: Input->MouseMove(E.X, E.Y); break;
             case FScenarioEvent::Click:
@@ -412,6 +413,14 @@ void FHostApp::Frame(double Delta, double Now) {
     Messenger.Pump(Console);
     Ime.Deliver();
     RunScenarioEvents(Now, false);
+    // The world point under the mouse, as the engine finds it for the interface: on the
+    // placeholder ground, 16 world units a pixel from the screen's middle.
+    if (Console && Engine && Engine->Client)
+        if (UViewport* V = Engine->Client->GetViewport(0)) {
+            Console->PointerLocation[0] = (INT)((V->MouseX - Options.Width / 2) * 16.f);
+            Console->PointerLocation[1] = (INT)((V->MouseY - Options.Height / 2) * 16.f);
+            Console->PointerLocation[2] = 0;
+        }
     if (Console) Console->Tick((FLOAT)Delta);
     if (Canvas) {
         Canvas->ReleaseClip();
@@ -431,7 +440,7 @@ bool FHostApp::WriteScreenshot(const std::string& Path) {
     UCanvas* Canvas = GetCanvas();
     std::error_code Ec;
     if (Canvas && !Path.empty()) fs::create_directories(fs::path(Path).parent_path(), Ec);
-    if (!Canvas || Path.empty() || !Canvas->SaveToPNG(*Wide(Path))) {
+    if (!Canvas || Path.empty() || !Canvas->SaveToPNG(*Wide(Path), 1)) {
         // A run that was to show something and could not is a failed run (exit code 1).
         ScreenshotsFailed++;
         GLog->Logf(TEXT("Host: screenshot %s could not be written"), *Wide(Path));
@@ -451,6 +460,18 @@ int FHostApp::Run() {
     ExeDir = ExecutableDir();
     ContentDir = Options.ContentDir.empty() ? (fs::path(ExeDir) / ".." / "content").lexically_normal().string()
                                             : ResolveFromLaunchDir(Options.ContentDir);
+
+    {
+        const std::string LogPath = Options.LogFile.empty()
+                                        ? (fs::path(ExeDir) / ".." / "logs" / "velpane-host.log").lexically_normal().string()
+                                    : Options.LogFile == "-" ? Options.LogFile
+                                                             : ResolveFromLaunchDir(Options.LogFile);
+        std::string LogError;
+        if (!Log.Open(LogPath, LogError)) {
+            fprintf(stderr, "velpane-host: %s\n", LogError.c_str());
+            return 2;
+        }
+    }
 
     bHeadless = Options.bHeadless || !HostHasWindowSupport() || (!getenv("DISPLAY") && !getenv("WAYLAND_DISPLAY"));
     if (!Options.Screenshot.empty()) FinalScreenshot = ResolveFromLaunchDir(Options.Screenshot);
@@ -536,6 +557,15 @@ int FHostApp::Run() {
     if (!FinalScreenshot.empty()) WriteScreenshot(FinalScreenshot);
     if (ScreenshotsFailed) Code = 1;
     Shutdown();
+    // An interface that did not start whole, or that failed on the way, is a failed run even
+    // though the frames ran: standard error has shown the errors, the log has the rest.
+    if (Log.Errors()) {
+        Code = 1;
+        if (Log.IsFile())
+            fprintf(stderr, "velpane-host: %d error%s logged; the whole log is in %s\n", Log.Errors(),
+                    Log.Errors() == 1 ? "" : "s", Log.GetPath().c_str());
+    }
+    if (Log.IsFile()) fprintf(stdout, "Log written to %s\n", Log.GetPath().c_str());
     return Code;
 }
 

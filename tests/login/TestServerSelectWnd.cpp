@@ -201,9 +201,10 @@ TEST_F(FServerSelectTest, SortPutsLastServerFirstThenTimeGroupsByUsersAndFlagEig
     Feed(Entries, 9);
     // 9 first (last used); fast 5,4 by users; middle 8,1,2 by users (10 and 50 belong here);
     // slow 7,3 by users (51 belongs here); unmeasured 6. Server 10 (flag 8, time 1) sorts
-    // first of the fast group and then trades places with the last row.
-    //   before the trade: 9,10,5,4,8,1,2,7,3,6
-    EXPECT_EQ(Order(), "9,6,5,4,8,1,2,7,3,10");
+    // first of the fast group and then goes to the end; the others keep their order (the
+    // unmeasured server does not jump up into its place).
+    //   before: 9,10,5,4,8,1,2,7,3,6
+    EXPECT_EQ(Order(), "9,5,4,8,1,2,7,3,6,10");
     EXPECT_EQ(Select->GetList()->GetSelectedIndex(), 0);
     EXPECT_EQ(Select->GetFoundServerID(), 9);
     EXPECT_EQ(Select->GetPendingMeasurements(), 1);  // server 6 has no stored time
@@ -309,6 +310,21 @@ TEST_F(FServerSelectTest, StampWrittenOnNewYearsEveStaysFreshUntilNoon) {
     }
 }
 
+// The stamp comes from a file on the player's disk: any value counts as the hour it names,
+// the ends of the integer range included.
+TEST_F(FServerSelectTest, StampsAtTheEndsOfTheIntegerRange) {
+    SrvSetWall(2026, 5, 3, 14, 0);
+    const struct {
+        const char* Time;
+        UBOOL bStale;
+    } Cases[] = {{"2147483647", 0}, {"2147483636", 0}, {"-2147483648", 1}, {"0", 1}};
+    for (const auto& C : Cases) {
+        WriteGameFile("System/s_info.ini", std::string("[Date]\nTime=") + C.Time + "\n");
+        GConfig->UnloadFile(ServerInfoFile::FileName);
+        EXPECT_EQ(ServerInfoFile::IsStale(), C.bStale) << C.Time;
+    }
+}
+
 TEST_F(FServerSelectTest, OKSendsTheRowOnceWithinTheGuard) {
     Feed({{7, 1234, 5678, 15, 0, 1, 100, 1, 0, 0}});
     TakeRequests();
@@ -378,10 +394,10 @@ TEST_F(FServerSelectTest, HeaderSortKeepsEmptyCellsAndFlagEightLast) {
     ZCServerSelectListCtrl* List = Select->GetList();
     List->SetSelectedIndex(2, 0);
     ZCLVRecord* Selected = List->GetSelectedItem();
-    ASSERT_EQ(Order(), "3,7,5,9");
-    // Ascending first: 9,5,7,3, then the flag-8 row trades places with the last row.
+    ASSERT_EQ(Order(), "3,5,7,9");
+    // Ascending first: 9,5,7,3, then the flag-8 row goes to the end behind the others.
     List->SortByColumn(SERVERCOL_Time);
-    EXPECT_EQ(Order(), "3,5,7,9");
+    EXPECT_EQ(Order(), "5,7,3,9");
     EXPECT_EQ(List->GetSelectedItem(), Selected);
     List->SortByColumn(SERVERCOL_Time);  // then descending
     EXPECT_EQ(Order(), "3,7,5,9");
