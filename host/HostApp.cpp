@@ -14,6 +14,7 @@
 #include "InterfaceScripts.h"
 #include "UnConfig.h"
 #include "UnFile.h"
+#include "UnRandom.h"
 #include "UnTime.h"
 #include "WorkFolder.h"
 
@@ -133,6 +134,7 @@ void FHostApp::ReadSettings() {
             GLog->Log(TEXT("Host: the word-wrap server did not start; the tool runs without it"));
         }
     }
+    Messenger.ReadSettings();
     GScreenWidth = GTOVScreenX = Options.Width;
     GScreenHeight = GTOVScreenY = Options.Height;
 }
@@ -398,6 +400,7 @@ void FHostApp::RunScenarioEvents(double Now, bool bAfterFrame) {
                 else if (!Server.PlayScene(E.Text))
                     GLog->Logf(TEXT("Scenario: the server has no scene \"%s\""), *appFromUTF8(E.Text));
                 break;
+            case FScenarioEvent::Messenger: Messenger.Command(E.Text); break;
             case FScenarioEvent::Screenshot: WriteScreenshot(ResolveFromLaunchDir(E.Text)); break;
             case FScenarioEvent::Quit: bQuit = true; break;
         }
@@ -407,10 +410,17 @@ void FHostApp::RunScenarioEvents(double Now, bool bAfterFrame) {
 void FHostApp::Frame(double Delta, double Now) {
     UCanvas* Canvas = GetCanvas();
     Server.Pump(Console);
-    if (Server.GamesEntered) Messenger.OnGameEntered();
     Messenger.Pump(Console);
     Ime.Deliver();
     RunScenarioEvents(Now, false);
+    // The world point under the mouse, as the engine finds it for the interface: on the
+    // placeholder ground, 16 world units a pixel from the screen's middle.
+    if (Console && Engine && Engine->Client)
+        if (UViewport* V = Engine->Client->GetViewport(0)) {
+            Console->PointerLocation[0] = (INT)((V->MouseX - Options.Width / 2) * 16.f);
+            Console->PointerLocation[1] = (INT)((V->MouseY - Options.Height / 2) * 16.f);
+            Console->PointerLocation[2] = 0;
+        }
     if (Console) Console->Tick((FLOAT)Delta);
     if (Canvas) {
         Canvas->ReleaseClip();
@@ -430,7 +440,7 @@ bool FHostApp::WriteScreenshot(const std::string& Path) {
     UCanvas* Canvas = GetCanvas();
     std::error_code Ec;
     if (Canvas && !Path.empty()) fs::create_directories(fs::path(Path).parent_path(), Ec);
-    if (!Canvas || Path.empty() || !Canvas->SaveToPNG(*Wide(Path))) {
+    if (!Canvas || Path.empty() || !Canvas->SaveToPNG(*Wide(Path), 1)) {
         // A run that was to show something and could not is a failed run (exit code 1).
         ScreenshotsFailed++;
         GLog->Logf(TEXT("Host: screenshot %s could not be written"), *Wide(Path));
@@ -503,9 +513,10 @@ int FHostApp::Run() {
     LoadFonts();
     CreateConsole();
     StartIME();
-    // The messenger client plugin links the sample module: with another module (--module)
-    // there is no messenger to sign in with.
-    if (Console && Options.ModulePath.empty()) Messenger.Start(ExeDir, WorkDir + "/System");
+    if (Console) Messenger.Start(ExeDir, WorkDir + "/System");
+    // A headless run is repeatable: the engine's random numbers (where a new conversation window
+    // opens, say) start from one seed, whatever the start-up drew before.
+    if (bHeadless) appRandInit(0);
     // The game opens at its log-on screen (a replay run at its replay list). The demo's panels
     // stand in for it when asked for, beside the sample content's element-kind windows, which
     // show in a state of their own.

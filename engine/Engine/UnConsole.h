@@ -12,6 +12,7 @@
 // 4 character selection, 5 in game, 7 pawn viewer (EQ5ConsoleState).
 #pragma once
 
+#include "EventMatchRecords.h"
 #include "UnSubsystem.h"
 #include "User.h"
 #include "Win32Types.h"
@@ -29,6 +30,8 @@ class UCanvas;
 class UEngine;
 class Q5ParamStack;
 struct FQ5PledgeInfo;
+struct FQ5ItemRecord;
+struct FQ5HennaInfoRecord;
 
 class ENGINE_API UQ5ConsoleWnd : public USubsystem {
     DECLARE_CLASS(UQ5ConsoleWnd, USubsystem, 0, Engine)
@@ -37,6 +40,9 @@ public:
     void Destroy() override;
 
     UEngine* m_Engine = nullptr;   // given by the start-up operation
+    // The point of the world under the mouse, as the engine last found it (whole units);
+    // the interface passes it on with a drop to the ground.
+    INT PointerLocation[3] = {0, 0, 0};
     INT m_State = 0;               // engine console state
     INT TickCount = 0;             // base ticks run
     FLOAT LastDeltaTime = 0.f;
@@ -223,6 +229,9 @@ public:
     virtual void OnOlympiadUserInfo(Q5ParamStack* Stack) {}
     virtual void OnOlympiadSpelledInfo(Q5ParamStack* Stack) {}
     virtual void OnOlympiadMatchEnd() {}
+    // An attack between characters (both as the network layer's character records), with
+    // three flags whose meaning is the server's.
+    virtual void OnAttack(const User& Attacker, const User& Target, INT Flag1, INT Flag2, INT Flag3) {}
     // Events whose stack goes on to the scripts as it came.
     virtual INT OnExSetCompassZoneCode(Q5ParamStack* Stack) { return 0; }
     virtual INT OnExGetBossRecord(Q5ParamStack* Stack) { return 0; }
@@ -249,8 +258,8 @@ public:
     virtual void ReceiveCharacterInfo(INT Flag) {}
     // Olympiad mode change (only the low byte counts).
     virtual void OnOlympiadMode(INT Mode) {}
-    // A character's appearance for the broadcast observer.
-    virtual void OnCharInfo(INT Value) {}
+    // A character appeared near the player (its record, with its pawn when it has one).
+    virtual void OnCharInfo(const User& Character) {}
     virtual void OnExShowAdventurerGuideBook(Q5ParamStack* Stack) {}
 
     // ---- Questions, chat lines and small world events (the network layer calls them) ----
@@ -318,6 +327,41 @@ public:
     virtual void ShowResultMessage521(Q5ParamStack* Stack) {}
     virtual void ShowResultMessage523(Q5ParamStack* Stack) {}
 
+    // ---- Castle sieges, the seven signs and the heroes (the network layer calls them) ----
+    // A castle's siege record: castle id, lord flag, clan id, second owner text, first owner
+    // text, a value not shown, alliance text, current time, siege time.
+    virtual void ReceiveSiegeCastleInfo(Q5ParamStack* Stack) {}
+    // A participant list: its start (1 attackers, 2 defenders), one row per clan (clan id,
+    // clan name, second name, row value, cell value, the defenders' state, a value not shown,
+    // alliance name, alliance second name; attackers send no state), its end.
+    virtual void ResetSiegePartList1() {}
+    virtual void AddSiegeAttacker(Q5ParamStack* Stack) {}
+    virtual void EndSiegeAttackerList() {}
+    virtual void ResetSiegePartList2() {}
+    virtual void AddSiegeDefender(Q5ParamStack* Stack) {}
+    virtual void EndSiegeDefenderList() {}
+    // One selectable siege time (seconds since 1970).
+    virtual void SetSiegeDate(INT Date) {}
+    // The seven-signs pages: the status page's sixteen values; the previous period's
+    // winners (a value not read, the winning side, a count, then per seal its id, winning
+    // side and message id); the main events (cleared, then a period value, an event count,
+    // per event its id and a contest count, per contest its id, value, side 1's score and
+    // member texts, side 2's score and member texts); the seals (a value not read, the
+    // shares an owner and any other side need, a count, then per seal id, owner, side 1's
+    // and side 2's share).
+    virtual void ReceiveSSQStatus(Q5ParamStack* Stack) {}
+    virtual void OnSSQPreWinners(Q5ParamStack* Stack) {}
+    virtual void ClearSSQMainEvent() {}
+    virtual void OnSSQMainEvent(Q5ParamStack* Stack) {}
+    virtual void ReceiveSSQSealList(Q5ParamStack* Stack) {}
+    // The heroes: a count, then per hero name, class id, clan name, clan crest id, alliance
+    // name, alliance crest id and a count.
+    virtual void OnHeroList(Q5ParamStack* Stack) {}
+    // The player starts and stops watching from a fixed point (a siege or an arena seen from
+    // afar).
+    virtual void ReceiveObserverModeOnPacket() {}
+    virtual void ReceiveObserverModeOffPacket() {}
+
     // ---- Petition and snoop events (the network layer calls them) ----
     // The petition being handled is over: the player may now give feedback.
     virtual void EndPetitionEvent() {}
@@ -325,11 +369,59 @@ public:
     // name, one value not used, chat type, speaker name, text. 1 when the line was filed.
     virtual INT ReceiveSnoopMessage(Q5ParamStack* Stack) { return 0; }
 
+    // ---- The game's own friend list (the network layer calls them) ----
+    // One entry of the friend list, or a friend added: database id, name, status (0
+    // offline), server id.
+    virtual void ReceiveFriendAdd(INT DBId, const TCHAR* Name, INT Status, INT ServerId) {}
+    // A friend changed: kind 1 added, 2 updated, 3 removed (other kinds change nothing).
+    virtual void ReceiveFriendChange(INT Kind, INT DBId, const TCHAR* Name, INT Status, INT ServerId) {}
+    virtual void ReceiveFriendStatus(INT Status, const TCHAR* Name, INT DBId) {}
+    // A friend's line: kind 0 a text, the other kinds the server's notices about a line.
+    virtual void ReceiveFriendMessage(INT Kind, const TCHAR* Sender, const TCHAR* Text) {}
+    // A new friend list follows / the list is complete.
+    virtual void ClearGameFriendList() {}
+    virtual void EndGameFriendList() {}
+
     // ---- Window layout (the engine calls them) ----
     // After a change of screen size.
     virtual void RearrangePosition() {}
     // Every window back to its default place.
     virtual void DefaultPosition() {}
+
+    // ---- Items, enchanting and hennas (the network layer calls them) ----
+    // The inventory's full list begins (flag: the inventory opens with it), an update list
+    // begins, one item of either, one change of an item (1 add, 2 modify, 3 remove), and
+    // the end of the full list.
+    virtual void ReceiveItemList(INT bShow) {}
+    virtual void ReceiveUpdateItemList() {}
+    virtual void AddInventoryItem(const FQ5ItemRecord& Record) {}
+    virtual void UpdateInventoryItem(INT ChangeKind, const FQ5ItemRecord& Record) {}
+    virtual void ApplyInventoryItemOrder() {}
+    // A stack of three values the interface does not use.
+    virtual void IgnoreItemPacket(Q5ParamStack* Stack) {}
+    // The engine's own question: does the player carry an item of the class? (0 or 1)
+    virtual INT HasInventoryItemEvent(INT ClassID) { return 0; }
+    // The equipped weapon changed: the automatic shots are used for it (flag: only the
+    // first matching shot).
+    virtual void EquipAutoSpirit(INT Flag) {}
+    // An enchant scroll was used: the player chooses the item (the scroll's class id, -1
+    // when none is named); the server's result ends the choice; a store window hides it.
+    virtual void ShowItemEnchantWnd(INT ScrollClassID) {}
+    virtual void CloseItemEnchantWnd(INT Result) {}
+    virtual void HideItemEnchantWnd() {}
+    // The paper doll's slot table (eighteen values) is sent again: the henna symbols
+    // follow, one event each (henna id, active flag).
+    enum { EQUIP_SLOT_VALUES = 18 };
+    virtual void SetEquipSlotItems(const INT (&Values)[EQUIP_SLOT_VALUES]) {}
+    virtual void AddHennaSymbol(INT HennaID, INT bActive) {}
+    // The henna windows: a list of dyes to draw or of symbols to remove (its amount), one
+    // row each, and the details of the one chosen.
+    virtual void OpenHennaDrawList(INT Amount) {}
+    virtual void OpenHennaRemoveList(INT Amount) {}
+    virtual void AddHennaDrawItem(INT HennaID, INT DyeClassID, INT Value3, INT Value4, INT Value5) {}
+    virtual void AddHennaRemoveItem(INT HennaID, INT Value2, INT Value3, INT Value4, INT Value5) {}
+    virtual void OpenHennaDrawInfo(const FQ5HennaInfoRecord& Record) {}
+    virtual void OpenHennaRemoveInfo(const FQ5HennaInfoRecord& Record) {}
 
     // ---- The command channel (the network layer calls them) ----
     // The player's party joined a channel / the channel closed for the player.
@@ -359,6 +451,40 @@ public:
     // One step back, one step on.
     virtual void PrevGMChangeServerState() {}
     virtual void NextGMChangeServerState() {}
+
+    // ---- Event matches, their spectators and relayed commands (the network layer calls
+    // them; the records are in EventMatchRecords.h) ----
+    // Watching a match starts (mode 1) or ends (mode 0).
+    virtual void OnEventMatchObserver(const FQ5EventMatchStart& Start) {}
+    virtual void OnEventMatchMessage(const FQ5EventMatchMessage& Message) {}
+    virtual void OnEventMatchScore(INT MatchID, INT Score1, INT Score2) {}
+    // A team's members follow (team number 1 or 2; the third value is not read), one record
+    // each, then the end of the list.
+    virtual void OnEventMatchTeamInfoStart(INT MatchID, BYTE Team, INT Value) {}
+    virtual void OnEventMatchTeamInfo(const FQ5EventMatchMember& Member) {}
+    virtual void OnEventMatchTeamInfoEnd() {}
+    // The server created the match the game master asked for.
+    virtual void OnEventMatchCreate(INT MatchID) {}
+    virtual void OnEventMatchUserInfo(const FQ5EventMatchUserInfo& Info) {}
+    // A member's buffs follow, four values each (the second the skill id, the fourth the
+    // remaining seconds), then the end of the list.
+    virtual void OnEventMatchSpellInfoStart(INT MatchID, INT MemberID, INT Value) {}
+    virtual void OnEventMatchSpellInfo(INT Value1, INT SkillID, INT Value3, INT Remaining) {}
+    virtual void OnEventMatchSpellInfoEnd() {}
+    virtual void OnEventMatchTeamUnlocked(INT MatchID, BYTE Team) {}
+    // The game master's panel is asked for.
+    virtual void OnEventMatchGMTest() {}
+    // A skill was used on a target (both as the network layer's character records).
+    virtual void OnReceiveMagicSkillUse(const User& Caster, const User& Target, INT SkillID) {}
+    // The game master's panel: an existing match's state (match id, game state, fence state,
+    // then per team its name and lock state), and a member that joined (match id, member
+    // index, team number, leader flag, object id, name, class id, level).
+    virtual void ShowEventMatchPanelEvent(Q5ParamStack* Stack) {}
+    virtual void UpdateEventMatchPanelEvent(Q5ParamStack* Stack) {}
+    // A chat line, and the chat command of an action word, run as if the player had typed
+    // them.
+    virtual void ExecuteCommand(const TCHAR* Text) {}
+    virtual void ExecuteCommandFromAction(const TCHAR* ActionWord) {}
 };
 
 // The engine's console window (the module's instance once the engine made it).

@@ -19,6 +19,7 @@
 #include "ZWnd.h"
 
 class ZConsoleWnd;
+class ZConsoleMessengerView;
 class ZCXMLDebugWnd;
 class ZCItem;
 struct FVector;
@@ -393,6 +394,9 @@ public:
     virtual ~ZConsoleSiegeInfo() = default;
     // Clears itself, then takes the record.
     virtual void SetCastleInfo(const FSiegeCastleRecord& Record) = 0;
+    // A new list follows: the page empties (what it asked for and its castle stay).
+    virtual void ResetAttackerList() = 0;
+    virtual void ResetDefenderList() = 0;
     virtual void AddAttacker(const FSiegeParticipantRow& Row) = 0;
     virtual void AddDefender(const FSiegeParticipantRow& Row) = 0;
     virtual void SetSiegeDate(INT Date) = 0;
@@ -473,6 +477,8 @@ public:
     virtual ~ZConsoleMacroListWindow() = default;
     virtual void ClearMacros() = 0;
     virtual void AddMacro(const ZMacroData& Macro) = 0;
+    // Every running macro stops (a right click on an item uses it instead).
+    virtual void StopAllMacroExecution() {}
 };
 
 // The target status window (row CWND_TargetStatus): the level difference between the player
@@ -604,6 +610,10 @@ public:
     // Blocked while the trade or freight window is shown; opening asks for the item list.
     void ToggleInventoryWnd();
     void ToggleMessengerWnd();
+    // The messenger signs out (before a restart or the return to the log-on screen).
+    void SignOutMsn();
+    // The messenger window, when the row CWND_Messenger was made by a class that is one.
+    ZConsoleMessengerView* GetMessengerView() const;
     void ToggleChatWnd();
     // Loads the help page (the macro help with the flag) and shows the help viewer.
     void ToggleHelpWnd(INT bMacroHelp);

@@ -2,6 +2,7 @@
 // bar, with their sounds. Each tests its window: a window whose class is not part of the
 // module is null, and its toggle does nothing.
 #include "ZConsole.h"
+#include "ZConsoleMessengerViews.h"
 
 #include "UnParamStack.h"
 #include "XMLUIManager.h"
@@ -68,9 +69,10 @@ void ZCConsole::ToggleInventoryWnd() {
     guard(ZCConsole::ToggleInventoryWnd);
     ZCWnd* Inventory = GetWnd(CWND_Inventory);
     if (!Inventory || !m_pOwner) return;
-    // Trading and freight hold the inventory open. (The shop in its selling mode and the
-    // warehouse in its deposit mode block it too: their windows answer their mode.)
-    if (ConsoleRootIsShown(GetWnd(CWND_Trade)) || ConsoleRootIsShown(GetWnd(CWND_Deliver))) return;
+    // Trading and freight hold the inventory open, and so do the shop in its selling mode
+    // and the warehouse in its deposit mode (their windows answer for their mode).
+    if (ConsoleRootIsShown(GetWnd(CWND_Trade)) || ConsoleRootIsShown(GetWnd(CWND_Deliver)) || m_pOwner->IsInventoryHeld())
+        return;
     if (Inventory->IsShowWindow()) {
         m_pOwner->PlayConsoleSoundByIndex(ROOTSND_InventoryClose);
         Inventory->HideWindow();
@@ -85,6 +87,16 @@ void ZCConsole::ToggleInventoryWnd() {
 void ZCConsole::ToggleMessengerWnd() {
     guard(ZCConsole::ToggleMessengerWnd);
     ConsoleRootToggle(m_pOwner, GetWnd(CWND_Messenger), ROOTSND_None, ROOTSND_None);
+    unguard;
+}
+
+ZConsoleMessengerView* ZCConsole::GetMessengerView() const {
+    return dynamic_cast<ZConsoleMessengerView*>(GetWnd(CWND_Messenger));
+}
+
+void ZCConsole::SignOutMsn() {
+    guard(ZCConsole::SignOutMsn);
+    if (ZConsoleMessengerView* Messenger = GetMessengerView()) Messenger->SignOutMsn();
     unguard;
 }
 

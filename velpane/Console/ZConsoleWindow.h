@@ -693,12 +693,39 @@ public:
     // Seven values: 2 storage, 4 private sell store, 5 private buy store, 6 and 7 the recipe
     // book; 1 and 3 are read and dropped.
     void SetShopWindowValues(Q5ParamStack* Stack);
-    void ReceiveSiegeCastleInfo(Q5ParamStack* Stack);
-    void AddSiegeAttacker(Q5ParamStack* Stack);
-    void AddSiegeDefender(Q5ParamStack* Stack);
-    void SetSiegeDate(INT Date);
-    void EndSiegeAttackerList();
-    void EndSiegeDefenderList();
+    void ReceiveSiegeCastleInfo(Q5ParamStack* Stack) override;
+    void AddSiegeAttacker(Q5ParamStack* Stack) override;
+    void AddSiegeDefender(Q5ParamStack* Stack) override;
+    void SetSiegeDate(INT Date) override;
+    void EndSiegeAttackerList() override;
+    void EndSiegeDefenderList() override;
+    // ---- Castle sieges, the seven signs, the heroes and olympiad combat
+    // (ZConsoleSiegeEvents.cpp; the views are in ZConsoleSiegeViews.h) ----
+    // A participant list starts: the siege window's attackers (1) or defenders (2) empty.
+    void ResetSiegePartList1() override;
+    void ResetSiegePartList2() override;
+    // The board hides, its status page takes the sixteen values (GetSSQStatusFields), and
+    // the board shows on its first page with the focus.
+    void ReceiveSSQStatus(Q5ParamStack* Stack) override;
+    // The status page's previous winners, read by the page (nothing shows or hides).
+    void OnSSQPreWinners(Q5ParamStack* Stack) override;
+    // The main-event page empties; then one record per contest. A contest's member list
+    // keeps its first SSQ_MEMBER_TEXTS texts; the others are read past.
+    void ClearSSQMainEvent() override;
+    void OnSSQMainEvent(Q5ParamStack* Stack) override;
+    // The seal page empties, then takes one record per seal with the header's shares.
+    void ReceiveSSQSealList(Q5ParamStack* Stack) override;
+    // The hero list window reads the stack (and shows itself).
+    void OnHeroList(Q5ParamStack* Stack) override;
+    // With the observer window: watching starts (the mark setting is saved and switched off,
+    // the observer flag set, the window shown) or ends (the mark restored, the flag cleared,
+    // the window hidden). Without it nothing changes.
+    void ReceiveObserverModeOnPacket() override;
+    void ReceiveObserverModeOffPacket() override;
+    // The olympiad player windows showing the attacker or the target get the attack; those
+    // showing the caster get a skill use (OnReceiveMagicSkillUse, after the spectator view).
+    void OnAttack(const User& Attacker, const User& Target, INT Flag1, INT Flag2, INT Flag3) override;
+    void NotifyOlympiadSkillUse(const User& Caster, INT SkillID);
     // The summon's life time: a started gauge moves to Current; otherwise the window empties
     // its buffs and starts the gauge over Total.
     void SetSummonTime(INT Current, INT Total) override;
@@ -962,9 +989,59 @@ public:
     // found among the shortcuts, else every shortcut of the grade's own shots in hot-bar
     // order. Server ids, in use order.
     static TArray<INT> ChooseAutoSpirit(INT Grade, INT Flag, const TArray<FAutoSpiritShortcut>& Shortcuts);
-    // Uses the chosen shots for the equipped weapon (needs the inventory window and the hot
-    // bar; nothing without them).
-    void EquipAutoSpirit(INT Flag);
+    // The equipped weapon changed: the chosen shots (ChooseAutoSpirit) of the weapon the
+    // inventory's paper doll holds are used, from the hot-bar slots switched to automatic
+    // use (OnExAutoSoulShot). Nothing without the inventory window or a weapon.
+    void EquipAutoSpirit(INT Flag) override;
+
+    // ---- Items, enchanting and hennas (ZConsoleItemEvents.cpp, ZConsoleItemRecords.cpp) ----
+    // The item record of an item event (a form below): the event record's fields and the
+    // class's game data (table in ZConsoleItemRecords.cpp). 0, and Out cleared, for a class
+    // id the game data lacks.
+    enum EItemRecordForm { ITEMREC_Inventory, ITEMREC_InventoryUpdate };
+    static UBOOL MakeItemRecord(const FQ5ItemRecord& Record, INT Form, ZItemInfo& Out);
+    // An item's name and icon name by class id; null for a negative or unknown id.
+    static const TCHAR* GetItemName(INT ClassID);
+    static const TCHAR* GetIconName(INT ClassID);
+    // The inventory window's view, null without one.
+    class ZConsoleInventoryView* GetInventoryView();
+    // The inventory's events: a full list (cleared; shown and focused with the flag), an
+    // update list (cleared), one item of either, one change (1 add, 2 modify, 3 remove),
+    // the full list's end (the main grid takes the player's order).
+    void ReceiveItemList(INT bShow) override;
+    void ReceiveUpdateItemList() override;
+    void AddInventoryItem(const FQ5ItemRecord& Record) override;
+    void UpdateInventoryItem(INT ChangeKind, const FQ5ItemRecord& Record) override;
+    void ApplyInventoryItemOrder() override;
+    void IgnoreItemPacket(Q5ParamStack* Stack) override;
+    // 1 when the inventory holds an item of the class (0 without the window).
+    INT HasInventoryItemEvent(INT ClassID) override;
+    // The server id of the inventory's first item of the class; 0 when none.
+    INT GetInventoryServerIDByClassID(INT ClassID);
+    // A shown window holds the inventory open (the shop selling, the storage taking in).
+    UBOOL IsInventoryHeld();
+    // The enchant window: shown with the enchantable items (title "%s(%s)" of system string
+    // 1220 and the scroll's name when a scroll is named); the server's result hides it, and
+    // so does a store window opening.
+    void ShowItemEnchantWnd(INT ScrollClassID) override;
+    void CloseItemEnchantWnd(INT Result) override;
+    void HideItemEnchantWnd() override;
+    // The paper doll's henna symbols go (the status page of the XML UI takes the first
+    // seventeen values as its slot table); each symbol then comes on its own.
+    void SetEquipSlotItems(const INT (&Values)[EQUIP_SLOT_VALUES]) override;
+    void AddHennaSymbol(INT HennaID, INT bActive) override;
+    // The henna windows (mode 0 draw, 1 remove): the list opens at the details' place and
+    // the details at the list's; a row for a dye or henna the game data lacks is not added.
+    void OpenHennaDrawList(INT Amount) override;
+    void OpenHennaRemoveList(INT Amount) override;
+    void AddHennaDrawItem(INT HennaID, INT DyeClassID, INT Value3, INT Value4, INT Value5) override;
+    void AddHennaRemoveItem(INT HennaID, INT Value2, INT Value3, INT Value4, INT Value5) override;
+    void OpenHennaDrawInfo(const FQ5HennaInfoRecord& Record) override;
+    void OpenHennaRemoveInfo(const FQ5HennaInfoRecord& Record) override;
+    void OpenHennaList(INT Mode, INT Amount);
+    void OpenHennaInfo(INT Mode, const FQ5HennaInfoRecord& Record);
+    // Every running macro of the macro list window stops (nothing without the window).
+    void StopAllMacroExecution();
 
     // ---- Keyboard input, shortcut commands and hot-bar use (ZConsoleInput.cpp,
     // ZConsoleShortcuts.cpp) ----
@@ -1045,7 +1122,8 @@ public:
     // Mode (low byte): 0 leaves olympiad observing (or hides the olympiad target window),
     // 1 and 2 show that window, 3 enters observing or, already there, clears its windows.
     void OnOlympiadMode(INT Mode) override;
-    void OnCharInfo(INT Value) override;
+    // In "BroadcastObserverState" only: the spectator view tags the pawn of a match member.
+    void OnCharInfo(const User& Character) override;
     // UI event 11 with the stack (when the XML UI exists), then UI sound 5.
     void OnExShowAdventurerGuideBook(Q5ParamStack* Stack) override;
     // With the XML UI: toggles the window "OptionWnd" (sound 6 and hide, or sound 5, show
@@ -1228,6 +1306,15 @@ public:
     // Every message of the outside messenger is reported to the game server, received (1)
     // or sent (0); the engine interface asks for it.
     INT ReportMessengerMessage(const TCHAR* Account, const TCHAR* Text, INT bReceived);
+    // The game's own friend list, handed to the messenger window (ZConsoleFriendEvents.cpp).
+    void ReceiveFriendAdd(INT DBId, const TCHAR* Name, INT Status, INT ServerId) override;
+    void ReceiveFriendChange(INT Kind, INT DBId, const TCHAR* Name, INT Status, INT ServerId) override;
+    void ReceiveFriendStatus(INT Status, const TCHAR* Name, INT DBId) override;
+    // The text goes through the banned-word filter first; a line without sender or text is
+    // dropped.
+    void ReceiveFriendMessage(INT Kind, const TCHAR* Sender, const TCHAR* Text) override;
+    void ClearGameFriendList() override;
+    void EndGameFriendList() override;
     // UI event 55/56 (57/58 for the second mode) with an empty text, by the low byte of the
     // flag.
     void SetJoyPadEx1On(INT bOn) override;
@@ -1322,7 +1409,7 @@ public:
     INT AssistTarget();
     // The server's level difference to the new target goes to the target status window. When
     // the target is a player and the game master's panel is shown, the panel's name box takes
-    // the target's name.
+    // the target's name. Last, the event-match spectator view hears of the new target.
     void ReceiveTargetLevelDiff(INT LevelDiff) override;
 
     // Character creation (ZConsoleCharacterCreate.cpp).
@@ -1416,6 +1503,52 @@ public:
     void OnExMultiPartyCommandChannelInfo(Q5ParamStack* Stack) override;
     void OnExMPCCPartyMember(Q5ParamStack* Stack) override;
     void OnExSetMpccRouting(Q5ParamStack* Stack) override;
+
+    // ---- Event matches and their spectators (ZConsoleEventMatchEvents.cpp) ----
+    // Each hands its values on unchanged to the game master's panel, the spectator view or a
+    // spectator banner of the in-game root; a missing window drops them.
+    // Mode 1: "BroadcastObserverState", then the spectator view starts watching; mode 0:
+    // "GamingState"; other modes nothing.
+    void OnEventMatchObserver(const FQ5EventMatchStart& Start) override;
+    // Kind 0: the announcement banner with the text; 1-8: the picture banner of that type;
+    // other kinds nothing.
+    void OnEventMatchMessage(const FQ5EventMatchMessage& Message) override;
+    void OnEventMatchScore(INT MatchID, INT Score1, INT Score2) override;
+    // The panel takes a team's members while it is shown; the spectator view takes the
+    // start in "BroadcastObserverState" and the members and end while it is shown.
+    void OnEventMatchTeamInfoStart(INT MatchID, BYTE Team, INT Value) override;
+    void OnEventMatchTeamInfo(const FQ5EventMatchMember& Member) override;
+    void OnEventMatchTeamInfoEnd() override;
+    // The panel with the id as "%d" text.
+    void OnEventMatchCreate(INT MatchID) override;
+    void OnEventMatchUserInfo(const FQ5EventMatchUserInfo& Info) override;
+    void OnEventMatchSpellInfoStart(INT MatchID, INT MemberID, INT Value) override;
+    void OnEventMatchSpellInfo(INT Value1, INT SkillID, INT Value3, INT Remaining) override;
+    void OnEventMatchSpellInfoEnd() override;
+    void OnEventMatchTeamUnlocked(INT MatchID, BYTE Team) override;
+    // Shows the panel.
+    void OnEventMatchGMTest() override;
+    // The spectator view hears of every skill use between characters, then the olympiad
+    // player windows showing the caster (NotifyOlympiadSkillUse).
+    void OnReceiveMagicSkillUse(const User& Caster, const User& Target, INT SkillID) override;
+    // Shows the panel, which then reads the match's state; a joined member for the panel.
+    void ShowEventMatchPanelEvent(Q5ParamStack* Stack) override;
+    void UpdateEventMatchPanelEvent(Q5ParamStack* Stack) override;
+    // The chat window runs the line as relayed text, or the chat command of the action word.
+    void ExecuteCommand(const TCHAR* Text) override;
+    void ExecuteCommandFromAction(const TCHAR* ActionWord) override;
+    // The player's target changed (after the console's own work): the spectator view
+    // follows a match member as target.
+    void NotifyEventMatchTargetChanged();
+    // The spectator's shortcut commands; 1 when the spectator view ran it.
+    enum EEventMatchShortcut {
+        EMSHORTCUT_ShowPartyWnd,           // "BroadcastShowPartyWindow"
+        EMSHORTCUT_LockPosition,           // "BroadcastLockPosition"
+        EMSHORTCUT_InitPosition,           // "BroadcastInitPosition"
+        EMSHORTCUT_ToggleShowClassOrName,  // "BroadcastToggleShowClassOrName"
+        EMSHORTCUT_SwitchMsgMode,          // "BroadcastSwitchMessageMode"
+    };
+    INT RunEventMatchShortcut(INT Command);
 
     // ---- Petition windows (ZConsolePetitionEvents.cpp) ----
     // The end-of-petition event: the player's petition window enables its feedback button.
