@@ -4,14 +4,23 @@
 // console window's Tick, ConsolePostRender on the counting canvas and DispatchWndMsg for the
 // input, on a 1280 x 720 viewport.
 //
-// The keys go into the first shown edit box of the XML windows (by name), which the last
-// click of the mix focuses; the chat window's own edit box is left out, so the figures stay
-// comparable with earlier runs.
+// The game state holds what the HUD shows in play: the player's own panel, a grey wolf as the
+// target, a pet, a party of eight whose members carry buffs (shown beside them), and an
+// inventory of 200 items (its window closed but for the benchmarks that open it).
+//
+// The input plan is found on the screen as it stands, whatever game windows it holds: the
+// clicks go to shown controls of the game windows (one per window while there are windows to
+// spread them over) that are in front at their centre and whose click neither opens, closes
+// nor hides a window (each is tried once at start and put back when it does); the keys go to
+// the edit box that typing reaches with no window focused (the chat window's), which the last
+// click of the mix focuses again. The program names what it clicks and types into.
 //
 // What is measured:
-//   InGameInputMix   one frame's input: 25 mouse moves, 5 clicks (four on shown buttons,
-//                    the last on the edit box), 10 keys into the edit box
+//   InGameInputMix   one frame's input: 25 mouse moves, 5 clicks (four on controls, the last
+//                    on the edit box), 10 keys into the edit box (five letters typed, then
+//                    taken back)
 //   InGameKeys       the mix's 25 key messages alone, into the focused edit box
+//   InGameKeysNoFocus  a key that is neither bound nor typing, with no window focused
 //   InGameMouseMove  one mouse move of the mix's path
 //   InGameTick       the console window's Tick
 //   InGamePaintNull  the paint pass on the counting canvas, with canvas calls per frame
@@ -19,16 +28,13 @@
 //                    frame (counted by this program's malloc and operator new; the engine
 //                    stand-in's call records are off)
 //   InGamePaintNullInventory, InGameFrameInventory
-//                    the same two with the inventory window open; the player holds 200
-//                    items (sent on start, the window closed for the other benchmarks)
-//   InGameStatusPaint/N  the paint of one status window with its children, on the counting
-//                    canvas: 0 the player's panel, 1 the target panel (a wolf), 2 the party
-//                    window of eight members with their buffs shown, 3 the pet's panel
-//   InGameInventoryPaint  the same for the inventory window, open with its 200 items
-// The game state holds what the HUD shows in play: the player's own panel, a grey wolf as the
-// target, a pet, and a party of eight whose members carry buffs (shown beside them).
+//                    the same two with the inventory window open
+//   InGameWindowPaint/<window>
+//                    the paint of one game window with its children on the counting canvas,
+//                    with canvas calls and allocations per paint: every window of the game
+//                    screen that is shown, and the inventory (open for its own run)
 // Every benchmark reports the registered windows, the shown ones and the XML windows. With
-// VELPANE_BENCH_LIST set, the shown XML windows and controls are listed on stderr at start.
+// VELPANE_BENCH_LIST set, the plan's candidates are listed on stderr at start.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -54,7 +60,9 @@
 #include "ZControl.h"
 #include "ZConsoleItemViews.h"
 #include "ZConsoleWindow.h"
+#include "ZButton.h"
 #include "ZEditBox.h"
+#include "ZFrameCtrl.h"
 #include "ZGDevice.h"
 
 // The module's entry for the player's own panel (the host's "playerstatus").
@@ -161,13 +169,29 @@ struct FInGameWorld : FBenchConsoleWorld {
                W->m_Rect.X + W->m_Rect.Width <= (FLOAT)ScreenW && W->m_Rect.Y + W->m_Rect.Height <= (FLOAT)ScreenH;
     }
 
-    // The XML windows by name, so the plan does not depend on the map's order.
-    std::vector<std::pair<std::string, ZCWnd*>> XmlWindowsByName() const {
-        TArray<ZCWnd*> All;
-        Console->m_pXMLUIManager->GetWindows(All);
+    // A window's name for the plan and the reports: its parents' names and its own, joined by
+    // dots ("#Class" for an unnamed one, so every step says something).
+    static std::string NameOf(ZCWnd* Wnd) {
+        const FString Name = Wnd->GetWindowName();
+        return Name.Len() ? appToUTF8(*Name) : "#" + appToUTF8(Wnd->GetClass()->GetName());
+    }
+    // The top-level windows of the screen in order from the back: the in-game root window and
+    // the XML windows not under it, whatever they are.
+    std::vector<ZCWnd*> ScreenRoots() const {
+        std::vector<ZCWnd*> Out;
+        for (ZCWndHandle* H : Console->m_pVirtualWndMain->GetTopWindows())
+            if (H && H->m_pWnd && H->m_pWnd->IsCurrentState() && H->m_pWnd->IsShowWindow()) Out.push_back(H->m_pWnd);
+        return Out;
+    }
+    // The game windows: the shown children of the top-level windows, each with its path name.
+    std::vector<std::pair<std::string, ZCWnd*>> GameWindows() const {
         std::vector<std::pair<std::string, ZCWnd*>> Out;
-        for (INT i = 0; i < All.Num(); i++) Out.emplace_back(appToUTF8(*All[i]->GetWindowName()), All[i]);
-        std::sort(Out.begin(), Out.end(), [](const auto& A, const auto& B) { return A.first < B.first; });
+        for (ZCWnd* Top : ScreenRoots())
+            for (ZCWndChildNode* C = Top->GetChildHead(); C; C = C->Next) {
+                ZCWnd* Child = C->Handle && C->Handle->m_bValid ? C->Handle->m_pWnd : nullptr;
+                if (Child && Child->IsShowWindow() && Child->IsCurrentState())
+                    Out.emplace_back(NameOf(Top) + "." + NameOf(Child), Child);
+            }
         return Out;
     }
     // The shown windows under Wnd, in child order, with their names prefixed by the parents'.
@@ -175,50 +199,97 @@ struct FInGameWorld : FBenchConsoleWorld {
         for (ZCWndChildNode* C = Wnd->GetChildHead(); C; C = C->Next) {
             ZCWnd* Child = C->Handle && C->Handle->m_bValid ? C->Handle->m_pWnd : nullptr;
             if (!Child || !Child->IsShowWindow()) continue;
-            const std::string Name = Path + "." + appToUTF8(*Child->GetWindowName());
+            const std::string Name = Path + "." + NameOf(Child);
             Out.emplace_back(Name, Child);
             CollectShown(Child, Name, Out);
         }
     }
+    // What a click could change that the plan must not: the shown windows and the modal stack.
+    std::vector<ZCWndHandle*> ShownHandles() const {
+        std::vector<ZCWndHandle*> Out;
+        for (ZCWndHandle* H : Console->m_pVirtualWndMain->GetRegistry())
+            if (H && H->m_pWnd && IsShownOnScreen(H->m_pWnd)) Out.push_back(H);
+        std::sort(Out.begin(), Out.end());
+        return Out;
+    }
+    // Shows again what a click hid and hides what it showed (a modal window is let go first).
+    void PutBack(const std::vector<ZCWndHandle*>& Before) {
+        const std::vector<ZCWndHandle*> After = ShownHandles();
+        for (ZCWndHandle* H : After)
+            if (!std::binary_search(Before.begin(), Before.end(), H) && H->m_pWnd && H->m_pWnd->IsShowWindow()) {
+                if (H->m_pWnd->GetWindowStyle() & ZWS_MODAL) H->m_pWnd->ReleaseModal(H);
+                H->m_pWnd->HideWindow();
+            }
+        for (ZCWndHandle* H : Before)
+            if (Console->m_pVirtualWndMain->IsLiveHandle(H) && H->m_pWnd && !H->m_pWnd->IsShowWindow())
+                H->m_pWnd->ShowWindow();
+    }
 
     void MakePlan() {
-        std::vector<std::pair<std::string, ZCWnd*>> Shown;
-        for (const auto& [Name, Wnd] : XmlWindowsByName())
-            if (IsShownOnScreen(Wnd)) CollectShown(Wnd, Name, Shown);
-        // The edit box: the chat sample's when it has one (keys go where chat would), else
-        // the first shown one.
-        for (const auto& [Name, Wnd] : Shown)
-            if (Cast<ZCEditBox>(Wnd) && OnScreen(Wnd) && (!Edit || (Name.find("Chat") != std::string::npos &&
-                                                                     EditName.InStr(TEXT("Chat")) < 0))) {
-                Edit = (ZCEditBox*)Wnd;
-                EditName = appFromUTF8(Name.c_str());
+        ZCVirtualWndMain* Root = Console->m_pVirtualWndMain;
+        const bool bList = getenv("VELPANE_BENCH_LIST") != nullptr;
+        // The edit box typing reaches: a letter typed with no window focused, then taken back.
+        if (ZCWnd* Focused = ZCWnd::GetFocusedWnd()) Focused->KillFocus();
+        Send(WM_KEYDOWN, 'A', 0);
+        Send(WM_CHAR, 'a', 0);
+        Send(WM_KEYUP, 'A', 0);
+        Send(WM_KEYDOWN, VK_BACK, 0);
+        Send(WM_KEYUP, VK_BACK, 0);
+        Edit = Cast<ZCEditBox>(ZCWnd::GetFocusedWnd());
+        // The controls of the game windows, from the front window back, ranked: buttons, then
+        // the other controls, title bars and resize grips last.
+        auto Rank = [](ZCWnd* Wnd) {
+            if (Cast<ZCFrameCtrl>(Wnd) || Cast<ZCResizeFrame>(Wnd)) return 2;
+            for (ZCWnd* P = Wnd->GetParentWnd(); P; P = P->GetParentWnd())
+                if (Cast<ZCFrameCtrl>(P)) return 2;
+            return Cast<ZCButton>(Wnd) ? 0 : 1;
+        };
+        enum { Ranks = 3 };
+        std::vector<std::vector<std::pair<std::string, ZCWnd*>>> PerWindow[Ranks];
+        const std::vector<std::pair<std::string, ZCWnd*>> Windows = GameWindows();
+        for (auto It = Windows.rbegin(); It != Windows.rend(); ++It) {
+            std::vector<std::pair<std::string, ZCWnd*>> Shown;
+            CollectShown(It->second, It->first, Shown);
+            std::vector<std::pair<std::string, ZCWnd*>> Candidates[Ranks];
+            for (const auto& [Name, Wnd] : Shown) {
+                if (!Edit && Cast<ZCEditBox>(Wnd) && OnScreen(Wnd)) Edit = (ZCEditBox*)Wnd;
+                if (Wnd == Edit) EditName = appFromUTF8(Name.c_str());
+                const LPARAM C = Centre(Wnd);
+                const bool bInFront = Root->FindVelpane(UnpackPointX(C), UnpackPointY(C)) == Wnd->GetHandle();
+                if (bList)
+                    fprintf(stderr, "%s %s rect=%d,%d %gx%g%s\n", Name.c_str(), appToUTF8(Wnd->GetClass()->GetName()).c_str(),
+                            Wnd->m_Rect.X, Wnd->m_Rect.Y, Wnd->m_Rect.Width, Wnd->m_Rect.Height, bInFront ? "" : " (covered)");
+                if (bInFront && OnScreen(Wnd) && Cast<ZControl>(Wnd) && !Cast<ZCEditBox>(Wnd) && !Cast<ZCComboBox>(Wnd))
+                    Candidates[Rank(Wnd)].emplace_back(Name, Wnd);
             }
-        // Clicks: four named controls on screen, one per window, that neither close, open nor
-        // leave anything (the unnamed title-bar buttons close their frames; a combo box opens
-        // its list), then the edit box.
-        std::string LastTop;
-        for (const auto& [Name, Wnd] : Shown) {
-            const std::string Top = Name.substr(0, Name.find('.'));
-            std::string Lower = Name;
-            for (char& C : Lower) C = (char)tolower((unsigned char)C);
-            const bool bNamed = Name.back() != '.' && Wnd->GetWindowName().Len() > 0;
-            const bool bLeaves = Lower.find("close") != std::string::npos || Lower.find("exit") != std::string::npos ||
-                                 Lower.find("restart") != std::string::npos;
-            if (getenv("VELPANE_BENCH_LIST"))
-                fprintf(stderr, "%s %s rect=%d,%d %gx%g\n", Name.c_str(), appToUTF8(Wnd->GetClass()->GetName()).c_str(),
-                        Wnd->m_Rect.X, Wnd->m_Rect.Y, Wnd->m_Rect.Width, Wnd->m_Rect.Height);
-            if (Clicks.size() < 4 && Top != LastTop && bNamed && !bLeaves && OnScreen(Wnd) && Cast<ZControl>(Wnd) &&
-                !Cast<ZCEditBox>(Wnd) && !Cast<ZCComboBox>(Wnd)) {
-                Clicks.push_back(Centre(Wnd));
-                ClickNames.push_back(Name);
-                LastTop = Top;
-            }
+            for (INT r = 0; r < Ranks; r++)
+                if (!Candidates[r].empty()) PerWindow[r].push_back(Candidates[r]);
         }
+        // Clicks: tried in turn, best rank first, one per window while windows are left, then
+        // more from the same windows; a click that changes what is shown is put back and not
+        // planned.
+        for (INT r = 0; r < Ranks; r++)
+            for (size_t Round = 0; Clicks.size() < 4 && Round < 8; Round++)
+                for (auto& Candidates : PerWindow[r]) {
+                    if (Clicks.size() >= 4 || Round >= Candidates.size()) continue;
+                    const auto& [Name, Wnd] = Candidates[Round];
+                    if (!Root->IsLiveHandle(Wnd->GetHandle()) || !IsShownOnScreen(Wnd)) continue;
+                    const std::vector<ZCWndHandle*> Before = ShownHandles();
+                    const INT Modal = Root->GetModalCount();
+                    Click(Centre(Wnd));
+                    if (ShownHandles() != Before || Root->GetModalCount() != Modal) {
+                        PutBack(Before);
+                        if (bList) fprintf(stderr, "not planned (changes the screen): %s\n", Name.c_str());
+                        continue;
+                    }
+                    Clicks.push_back(Centre(Wnd));
+                    ClickNames.push_back(Name);
+                }
         if (Edit) Clicks.push_back(Centre(Edit));
         std::string Said;
         for (const std::string& N : ClickNames) Said += " " + N;
         fprintf(stderr, "bench_ingame: clicks on%s; keys into %s\n", Said.c_str(),
-                Edit ? appToUTF8(*EditName).c_str() : "no edit box");
+                Edit ? (EditName.Len() ? appToUTF8(*EditName).c_str() : NameOf(Edit).c_str()) : "no edit box");
         for (INT m = 0; m < 25; m++)
             Moves.push_back(PackPoint(40 + (m * 211) % (ScreenW - 80), 30 + (m * 127) % (ScreenH - 60)));
     }
@@ -275,9 +346,7 @@ struct FInGameWorld : FBenchConsoleWorld {
     INT CountShown() const {
         // The in-game root window's tree, and the XML top-level windows with theirs.
         INT N = 0;
-        if (ZCWnd* Root = Console->GetInGameRootWnd(); IsShownOnScreen(Root)) N += 1 + CountShownUnder(Root);
-        for (const auto& [Name, Wnd] : XmlWindowsByName())
-            if (Wnd->GetHandle() && !Wnd->GetHandle()->m_pParent && Wnd->IsShowWindow()) N += 1 + CountShownUnder(Wnd);
+        for (ZCWnd* Top : ScreenRoots()) N += 1 + CountShownUnder(Top);
         return N;
     }
 };
@@ -319,6 +388,17 @@ void BM_InGameKeys(benchmark::State& State) {
     FInGameWorld& W = InGame();
     if (W.Edit) W.Click(W.Clicks.back());
     for (auto _ : State) W.Keys();
+    SetInGameCounters(State);
+}
+
+// A key that is neither bound nor typing (F12, down or up) while no window has the focus:
+// the keys a player presses over the scene.
+void BM_InGameKeysNoFocus(benchmark::State& State) {
+    FInGameWorld& W = InGame();
+    if (ZCWnd* Focused = ZCWnd::GetFocusedWnd()) Focused->KillFocus();
+    size_t i = 0;
+    for (auto _ : State) W.Send(i++ % 2 ? WM_KEYUP : WM_KEYDOWN, VK_F12, 0);
+    State.counters["focused"] = ZCWnd::GetFocusedWnd() ? 1 : 0;
     SetInGameCounters(State);
 }
 
@@ -380,6 +460,28 @@ void BM_InGameInventoryPaint(benchmark::State& State) {
     W.SetInventoryShown(false);
 }
 
+// Every game window's paint on its own, found on the screen when the program starts (the
+// inventory opened for the search, and for its own run).
+void RegisterWindowPaints() {
+    FInGameWorld& W = InGame();
+    W.SetInventoryShown(true);
+    const std::vector<std::pair<std::string, ZCWnd*>> Windows = W.GameWindows();
+    W.SetInventoryShown(false);
+    for (const auto& [Name, Wnd] : Windows) {
+        const ZCWndRef Ref = ZCWndRef::To(Wnd);
+        const std::string Label = Name;
+        benchmark::RegisterBenchmark(("BM_InGameWindowPaint/" + Name).c_str(), [Ref, Label](benchmark::State& State) {
+            ZCWnd* Shown = Ref.Get();
+            const UBOOL bWasShown = Shown && Shown->IsShowWindow();
+            if (Shown && !bWasShown) Shown->ShowWindow();
+            PaintOneWindow(State, Shown, Label.c_str());
+            if (Shown && !bWasShown && Ref.Get()) Shown->HideWindow();
+        })->ComputeStatistics("min", [](const std::vector<double>& V) {
+            return V.empty() ? 0.0 : *std::min_element(V.begin(), V.end());
+        })->Unit(benchmark::kMicrosecond);
+    }
+}
+
 void FrameWith(benchmark::State& State, bool bInventory) {
     FInGameWorld& W = InGame();
     W.SetInventoryShown(bInventory);
@@ -403,6 +505,7 @@ void BM_InGameFrameInventory(benchmark::State& State) { FrameWith(State, true); 
 double InGameMinOf(const std::vector<double>& V) { return V.empty() ? 0.0 : *std::min_element(V.begin(), V.end()); }
 BENCHMARK(BM_InGameInputMix)->ComputeStatistics("min", InGameMinOf)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_InGameKeys)->ComputeStatistics("min", InGameMinOf)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_InGameKeysNoFocus)->ComputeStatistics("min", InGameMinOf)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_InGameMouseMove)->ComputeStatistics("min", InGameMinOf)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_InGameTick)->ComputeStatistics("min", InGameMinOf)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_InGamePaintNull)->ComputeStatistics("min", InGameMinOf)->Unit(benchmark::kMicrosecond);
@@ -411,4 +514,13 @@ BENCHMARK(BM_InGameStatusPaint)->DenseRange(0, 3)->ComputeStatistics("min", InGa
 BENCHMARK(BM_InGamePaintNullInventory)->ComputeStatistics("min", InGameMinOf)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_InGameFrameInventory)->ComputeStatistics("min", InGameMinOf)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_InGameInventoryPaint)->ComputeStatistics("min", InGameMinOf)->Unit(benchmark::kMicrosecond);
-BENCHMARK_MAIN();
+
+// The window paints are registered once the screen is there to find them on.
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RegisterWindowPaints();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
