@@ -29,6 +29,7 @@ class UCanvas;
 class UEngine;
 class Q5ParamStack;
 struct FQ5PledgeInfo;
+struct FVector;
 
 class ENGINE_API UQ5ConsoleWnd : public USubsystem {
     DECLARE_CLASS(UQ5ConsoleWnd, USubsystem, 0, Engine)
@@ -339,6 +340,22 @@ public:
     virtual void OnExMPCCPartyMember(Q5ParamStack* Stack) {}
     // The routing type changed (type).
     virtual void OnExSetMpccRouting(Q5ParamStack* Stack) {}
+
+    // ---- Radar, maps and cursed weapons (the network layer calls them) ----
+    // A marked position: type 0 adds, 1 removes, 2 clears all; kind 0 radar only, 1 the
+    // scripted map only, 2 both.
+    virtual void ReceiveRadarTarget(INT Type, INT Kind, INT X, INT Y, INT Z) {}
+    virtual void ReceiveDeleteRadar(INT X, INT Y, INT Z) {}
+    // The radar's background fades to the colour (0xRRGGBB) over the seconds.
+    virtual void SetRadarColor(DWORD Color, FLOAT Seconds) {}
+    virtual void ChangeMap() {}
+    // The cursed weapons (item ids), and where they are: owned flags and positions, read at
+    // the same index as the ids.
+    virtual void ReceiveCursedWeaponList(const TArray<INT>& ItemIDs) {}
+    virtual void ReceiveCursedWeaponLocation(const TArray<INT>& ItemIDs, const TArray<INT>& Owned,
+                                             const TArray<FVector>& Positions) {}
+    // A town's map picture with a marked point: a stack of the texture name, x and y.
+    virtual void ShowTownMap(Q5ParamStack* Stack) {}
 };
 
 // The engine's console window (the module's instance once the engine made it).
