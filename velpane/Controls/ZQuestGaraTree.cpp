@@ -128,6 +128,8 @@ INT ZCQuestGaraTree::DrawItem(ZCGDevice* Device, ZCGaraTVItem* Item, INT X, INT 
     guard(ZCQuestGaraTree::DrawGaraTreeItem);
     if (!Item) return 0;
     const ZCGaraTVItemInfo& Info = Item->m_Info;
+    // Items the journal did not make (no quest kind) are drawn as any tree draws them.
+    if (Info.Kind < QUESTITEM_Root || Info.Kind > QUESTITEM_Detail) return ZCGaraTree::DrawItem(Device, Item, X, Y);
     const UBOOL bHasChildren = Item->m_Children.Num() > 0;
 
     // The item's window over its row, shown while it is in view.
