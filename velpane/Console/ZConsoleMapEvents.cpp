@@ -33,9 +33,7 @@ enum { RADARKIND_Radar = 0, RADARKIND_Map = 1, RADARKIND_Both = 2 };
 FString MakePositionParam(INT X, INT Y, INT Z) {
     ZCParam P;
     P.AddParam(TEXT("X"), X);
-    P.InsertMidSpace();
     P.AddParam(TEXT("Y"), Y);
-    P.InsertMidSpace();
     P.AddParam(TEXT("Z"), Z);
     return P.GetString();
 }
@@ -43,16 +41,11 @@ FString MakePositionParam(INT X, INT Y, INT Z) {
 // One key of a numbered list ("ID0", "NAME3").
 FString ListKey(const TCHAR* Key, INT Index) { return FString::Printf(TEXT("%s%d"), Key, Index); }
 
-void AddPair(ZCParam& P, const FString& Key, INT Value) {
-    P.InsertMidSpace();
-    P.AddParam(Key, Value);
-}
+void AddPair(ZCParam& P, const FString& Key, INT Value) { P.AddParam(Key, Value); }
 
 void AddPair(ZCParam& P, const FString& Key, const TCHAR* Value) {
-    // An empty name is left out, blank and all.
-    if (!Value || !*Value) return;
-    P.InsertMidSpace();
-    P.AddParam(Key, Value);
+    // An empty name is left out.
+    if (Value && *Value) P.AddParam(Key, Value);
 }
 
 const TCHAR* CursedWeaponName(INT ItemID) {
