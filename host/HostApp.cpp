@@ -123,6 +123,16 @@ void FHostApp::ReadSettings() {
     if (GConfig->GetString(S, TEXT("CountryName"), Str)) GCountryName = Str;
     if (GConfig->GetString(S, TEXT("FontClassName"), Str) && !Str.IsEmpty()) GFontClassName = Str;
     if (Options.bReplay) GQ5ReplayMode = GQ5ReplayStandAlone = 1;
+    if (Options.bThaiHtml) {
+        GQ5ThaiHtmlMode = 1;
+        // The tool connects once, when the console makes it: the server is up before that.
+        if (const int Port = WrapServer.Start(ExeDir, WorkDir)) {
+            GConfig->SetInt(TEXT("ThaiHtmlWordWrap"), TEXT("Port"), Port);
+            GLog->Logf(TEXT("Host: word-wrap server on 127.0.0.1:%d"), Port);
+        } else {
+            GLog->Log(TEXT("Host: the word-wrap server did not start; the tool runs without it"));
+        }
+    }
     GScreenWidth = GTOVScreenX = Options.Width;
     GScreenHeight = GTOVScreenY = Options.Height;
 }
@@ -300,6 +310,24 @@ void FHostApp::ShowHtmlPage(const std::string& FileName) {
     if (!Show(*appFromUTF8(FileName))) GLog->Logf(TEXT("Host: page %s not shown"), *appFromUTF8(FileName));
 }
 
+// A converted page goes into the work copy's pages folder under its own (plain) name and is
+// shown from there, as the game shows its pages.
+void FHostApp::ShowThaiPage(const std::string& Name) {
+    namespace fs = std::filesystem;
+    const std::string Plain = fs::path(Name).filename().string();
+    std::error_code Ec;
+    std::ifstream In(fs::path(WorkDir) / "OUTPUT_THAI_HTML" / Plain, std::ios::binary);
+    if (Plain.empty() || Plain != Name || !In) {
+        GLog->Logf(TEXT("Host: converted page %s not found"), *appFromUTF8(Name));
+        return;
+    }
+    // The tool writes UTF-16LE without a mark; the pages folder's reader knows UTF-16 by it.
+    std::ofstream Out(fs::path(WorkDir) / "Q5text" / Plain, std::ios::binary | std::ios::trunc);
+    Out << "\xFF\xFE" << In.rdbuf();
+    Out.close();
+    ShowHtmlPage(Plain);
+}
+
 // The module's entry for showing the hand-built main character window (VelpaneShowMainWndTab).
 void FHostApp::ShowMainWndTab(int Tab) {
     typedef int (*FShowTab)(int);
@@ -358,6 +386,7 @@ void FHostApp::RunScenarioEvents(double Now, bool bAfterFrame) {
                 break;
             case FScenarioEvent::ServerList: Server.AnswerServerList(); break;
             case FScenarioEvent::HtmlPage: ShowHtmlPage(E.Text); break;
+            case FScenarioEvent::ThaiPage: ShowThaiPage(E.Text); break;
             case FScenarioEvent::MainWnd: ShowMainWndTab(E.X); break;
             case FScenarioEvent::PlayerStatus: ShowPlayerStatus(E.X, E.Y); break;
             case FScenarioEvent::Server:
@@ -377,6 +406,8 @@ void FHostApp::RunScenarioEvents(double Now, bool bAfterFrame) {
 void FHostApp::Frame(double Delta, double Now) {
     UCanvas* Canvas = GetCanvas();
     Server.Pump(Console);
+    if (Server.GamesEntered) Messenger.OnGameEntered();
+    Messenger.Pump(Console);
     Ime.Deliver();
     RunScenarioEvents(Now, false);
     if (Console) Console->Tick((FLOAT)Delta);
@@ -459,6 +490,9 @@ int FHostApp::Run() {
     LoadFonts();
     CreateConsole();
     StartIME();
+    // The messenger client plugin links the sample module: with another module (--module)
+    // there is no messenger to sign in with.
+    if (Console && Options.ModulePath.empty()) Messenger.Start(ExeDir, WorkDir + "/System");
     // The game opens at its log-on screen (a replay run at its replay list). The demo's panels
     // stand in for it when asked for, beside the sample content's element-kind windows, which
     // show in a state of their own.
@@ -505,6 +539,7 @@ int FHostApp::Run() {
 void FHostApp::Shutdown() {
     // The demo's windows go while the interface that holds them is still there.
     StopDemo();
+    Messenger.Stop();
     Ime.Detach();
     if (Console) {
         // However the run ends (its scenario, its frames, the window closed, a stop signal),
@@ -528,6 +563,7 @@ void FHostApp::Shutdown() {
         Engine = nullptr;
         UObject::CollectGarbage(RF_Native);
     }
+    WrapServer.Stop();
     Ime.SetInput(nullptr);
     Input.reset();
     UnregisterInterfaceScripts();

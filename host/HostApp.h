@@ -3,12 +3,14 @@
 // (Tick, the placeholder 3D scene, ConsolePostRender) headless or in a window.
 #pragma once
 
+#include "HostMessenger.h"
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "HostIME.h"
 #include "HostInput.h"
+#include "HostWrapServer.h"
 #include "HostOptions.h"
 #include "Scenario.h"
 #include "SimServer.h"
@@ -58,6 +60,8 @@ private:
     // The scenario's "uistate": the module's UI state changes as a UI script would ask.
     void EnterUIState(const std::string& Name);
     void ShowHtmlPage(const std::string& FileName);
+    // A page the word-wrap tool wrote (../OUTPUT_THAI_HTML/Name), shown in the NPC page viewer.
+    void ShowThaiPage(const std::string& Name);
     void ShowMainWndTab(int Tab);
     void ShowPlayerStatus(int X, int Y);
     void DrawNoConsoleNotice();
@@ -83,7 +87,9 @@ private:
     void* DemoHandle = nullptr;
     void (*DemoStop)() = nullptr;
     FHostGameServer Server;
+    FHostMessenger Messenger;
     std::unique_ptr<FHostInput> Input;
+    FHostWrapServer WrapServer;  // with --thai-html
     FHostIME Ime;
 };
 

@@ -59,6 +59,8 @@ const char* HostUsage() {
            "                     japanese, taiwan, chinese or thai: runs in that language (instead of\n"
            "                     System/Q5.ini's LanguageType) with its input method\n"
            "  --replay           start as a stand-alone replay player: the list of System/../REPLAY/*.Q5R\n"
+           "  --thai-html        Thai page mode: the word-wrap tool, with velpane-wrapserver started beside\n"
+           "                     the host on a free loopback port (the tool converts ../INPUT_THAI_HTML)\n"
            "  --verbose          log every window message (the values of keyboard, character and\n"
            "                     input-method messages are never logged: they carry passwords)\n"
            "  --help             this text\n";
@@ -84,6 +86,8 @@ bool ParseHostOptions(int Argc, const char* const* Argv, FHostOptions& Out, std:
             Out.bKeepWork = true;
         } else if (!strcmp(A, "--replay")) {
             Out.bReplay = true;
+        } else if (!strcmp(A, "--thai-html")) {
+            Out.bThaiHtml = true;
         } else if (!strcmp(A, "--verbose")) {
             Out.bVerbose = true;
         } else if (!strcmp(A, "--demo")) {

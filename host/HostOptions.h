@@ -23,6 +23,7 @@ struct FHostOptions {
     // uses instead of System/Q5.ini's, with the matching input method; -1 keeps the ini's.
     int LanguageType = -1;
     bool bReplay = false;       // run as a stand-alone replay player (replay list first)
+    bool bThaiHtml = false;     // Thai page mode with the word-wrap tool and its server
     bool bHelp = false;
 };
 

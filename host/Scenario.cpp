@@ -218,6 +218,10 @@ bool ParseScenario(const std::string& InText, std::vector<FScenarioEvent>& Out, 
             E.Kind = FScenarioEvent::HtmlPage;
             if (Args.size() != 1) return Fail("htmlpage wants one page file name, such as npc_ferry.htm");
             E.Text = Args[0];
+        } else if (Command == "THAIPAGE") {
+            E.Kind = FScenarioEvent::ThaiPage;
+            if (Args.size() != 1) return Fail("thaipage wants one converted page's file name, such as harbour.htm");
+            E.Text = Args[0];
         } else if (Command == "MAINWND") {
             E.Kind = FScenarioEvent::MainWnd;
             if (Args.size() != 1 || !ParseNumber(Args[0], E.X) || E.X < 0 || E.X > 4)

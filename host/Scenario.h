@@ -27,6 +27,7 @@ struct FScenarioEvent {
         UiState,      // the interface enters UI state Text (as a UI script would ask)
         ServerList,   // the simulated server sends its server list (as after a log-on)
         HtmlPage,     // the NPC page viewer shows page Text of the pages folder
+        ThaiPage,     // the NPC page viewer shows the word-wrap tool's converted page Text
         MainWnd,      // the hand-built main character window shows tab X (0-4; 3 is the clan page)
         PlayerStatus, // the player's own status panel, made through the class system at (X, Y)
         Server,       // the simulated server's next answer (Text "refuse", "block", "drop" or "close", X its

@@ -343,6 +343,7 @@ void FHostGameServer::Pump(UQ5ConsoleWnd* Console) {
 }
 
 void FHostGameServer::EnterGame() {
+    GamesEntered++;
     for (const FHostGreetingLine& Line : GHostGreeting)
         Answer([Line](UQ5ConsoleWnd* Console) {
             Q5ParamStack Stack(HostGreetingStackCells);

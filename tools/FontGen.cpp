@@ -2,7 +2,7 @@
 // glyphs, coverage as alpha) and writes the interface's font definition file for it.
 //
 //   velpane-fontgen FONT.ttf SIZE OUT.png OUT.gly [--tag v1.0|v1.1|none] [--page-width N]
-//                   [--hangul FALLBACK.ttf]
+//                   [--hangul FALLBACK.ttf] [--thai THAI.ttf]
 //
 // Definition file written ("v1.0" unless asked otherwise, little-endian):
 //   "v1.0", header value 1 = line height in pixels (every glyph cell is that high),
@@ -13,7 +13,8 @@
 // the compatibility jamo 0x3131-0x318E, every syllable 0xAC00-0xD7A3, CJK punctuation and kana
 // 0x3000-0x30FF and the unified ideographs 0x4E00-0x9FFF (these two cut to the codes present),
 // taken from the fallback font wherever the main font has no glyph. A code neither font has gets an empty
-// record. Row 0 of the page stays empty: a glyph counts as present
+// record. With --thai the Thai range comes from that font wherever the main font has no
+// glyph (the Latin fonts have none, and a Thai page would otherwise draw as blanks). Row 0 of the page stays empty: a glyph counts as present
 // only with v above 0. Thai marks (no advance of their own) get a cell as wide as their
 // ink, drawn over the character before.
 #include <ft2build.h>
@@ -49,7 +50,7 @@ void PutInt(std::vector<uint8_t>& Out, int32_t V) {
 
 int Usage() {
     fprintf(stderr, "usage: velpane-fontgen FONT.ttf SIZE OUT.png OUT.gly [--tag v1.0|v1.1|none] [--page-width N]"
-                    " [--hangul FALLBACK.ttf]\n");
+                    " [--hangul FALLBACK.ttf] [--thai THAI.ttf]\n");
     return 2;
 }
 
@@ -63,9 +64,11 @@ int main(int argc, char** argv) {
     std::string Tag = "v1.0";
     int PageWidth = 256;
     const char* FallbackPath = nullptr;
+    const char* ThaiPath = nullptr;
     for (int i = 5; i < argc; i++) {
         if (!strcmp(argv[i], "--tag") && i + 1 < argc) Tag = argv[++i];
         else if (!strcmp(argv[i], "--hangul") && i + 1 < argc) FallbackPath = argv[++i];
+        else if (!strcmp(argv[i], "--thai") && i + 1 < argc) ThaiPath = argv[++i];
         else if (!strcmp(argv[i], "--page-width") && i + 1 < argc) PageWidth = atoi(argv[++i]);
         else return Usage();
     }
@@ -86,6 +89,14 @@ int main(int argc, char** argv) {
             return 1;
         }
         FT_Set_Pixel_Sizes(Fallback, 0, (FT_UInt)Size);
+    }
+    FT_Face Thai = nullptr;
+    if (ThaiPath) {
+        if (FT_New_Face(Lib, ThaiPath, 0, &Thai)) {
+            fprintf(stderr, "velpane-fontgen: cannot open font %s\n", ThaiPath);
+            return 1;
+        }
+        FT_Set_Pixel_Sizes(Thai, 0, (FT_UInt)Size);
     }
     std::vector<FRange> Ranges(std::begin(GBaseRanges), std::end(GBaseRanges));
     if (Fallback) Ranges.insert(Ranges.end(), std::begin(GHangulRanges), std::end(GHangulRanges));
@@ -115,6 +126,10 @@ int main(int argc, char** argv) {
             FCell Cell{Code, 0, {}};
             FT_Face From = Face;
             FT_UInt Index = FT_Get_Char_Index(Face, (FT_ULong)Code);
+            if (!Index && Thai && Code >= 0x0E01 && Code <= 0x0E5B) {
+                From = Thai;
+                Index = FT_Get_Char_Index(Thai, (FT_ULong)Code);
+            }
             if (!Index && Fallback) {
                 From = Fallback;
                 Index = FT_Get_Char_Index(Fallback, (FT_ULong)Code);
@@ -194,6 +209,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (Fallback) FT_Done_Face(Fallback);
+    if (Thai) FT_Done_Face(Thai);
     FT_Done_Face(Face);
     FT_Done_FreeType(Lib);
     return 0;

@@ -961,6 +961,14 @@ const FQ5RecipeData* FQ5GameData::GetRecipeDataByIndex(INT Index) const {
     return It != Recipes.end() ? &It->second : nullptr;
 }
 
+const FQ5MSData* FQ5GameData::GetMSCommandData(const TCHAR* Name) const {
+    if (!Name || !*Name) return nullptr;
+    // The map runs by (id, level): the first match is the lowest of both.
+    for (const auto& Pair : Skills)
+        if (appStricmp(*Pair.second.Name, Name) == 0) return &Pair.second;
+    return nullptr;
+}
+
 INT FQ5GameData::ParseRecipes(const FString& Text, const TCHAR* SourceName) {
     FWarningCap Cap;
     ForEachRow(Text, [&](INT LineNo, const TArray<FString>& Cols) {

@@ -361,6 +361,9 @@ public:
     INT ParseActions(const FString& Text, const TCHAR* SourceName);
     // The chat command word of the first in-use action with this id; "" when none.
     const TCHAR* GetCmdStringByActionID(INT ActionID) const;
+    // The skill a chat command names (its name, case ignored): the lowest level of the
+    // lowest skill id of that name; null for a null or unknown name.
+    const FQ5MSData* GetMSCommandData(const TCHAR* Name) const;
     // ---- Chat command words ----
     // The kinds of a typed slash line's first token that no row gives: "//word" is a builder
     // command, "///word" a client command; a word the table does not know is

@@ -104,6 +104,8 @@ public:
     virtual LRESULT ConsolePostRender(UCanvas* Canvas) { return (LRESULT)Canvas; }
     // A window message from the engine's window procedure; nonzero when handled.
     virtual LRESULT DispatchWndMsg(UINT Msg, WPARAM WParam, LPARAM LParam) { return 0; }
+    // The messenger's socket notifications (messages 1290 and 1291) from the window procedure.
+    virtual void OnMessengerSocket(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {}
 
     // ---- Game events of the log-on road (the network layer calls them) ----
     virtual void AcceptLogOn() {}
@@ -340,6 +342,24 @@ public:
     virtual void OnExMPCCPartyMember(Q5ParamStack* Stack) {}
     // The routing type changed (type).
     virtual void OnExSetMpccRouting(Q5ParamStack* Stack) {}
+
+    // ---- The game master's clan view (the network layer calls it) ----
+    // The clan view's member list is emptied.
+    virtual void ClearGMPledgeMemberList() {}
+
+    // ---- The game master's server change (the engine calls them, in this order) ----
+    // Advances to Step only from the step before it.
+    virtual void SetGMChangeServerState(INT Step) {}
+    // The target position saved at the start, truncated to integers.
+    virtual void GetGMChangeServerLocation(INT& X, INT& Y, INT& Z) const { X = Y = Z = 0; }
+    // The frame's step of a running change.
+    virtual void TickGMChangeServer() {}
+    // Ends the change (idle, step 0); 0.
+    virtual INT EndGMChangeServer() { return 0; }
+    virtual void SetGMChangeServerID(INT ServerID) {}
+    // One step back, one step on.
+    virtual void PrevGMChangeServerState() {}
+    virtual void NextGMChangeServerState() {}
 
     // ---- Radar, maps and cursed weapons (the network layer calls them) ----
     // A marked position: type 0 adds, 1 removes, 2 clears all; kind 0 radar only, 1 the

@@ -32,13 +32,27 @@ protected:
                                              "31\tallycrest\n36\tcmd36\n44\tfriendinvite\n52\tusercmd52\n57\tsit\n"
                                              "84\tfindstore\n98\tnickname\n103\trecordstart\n104\trecordstop\n"
                                              "109\tbeyond\n8\tattack\n10\tstandattack\n12\ttarget\n13\tnexttarget\n15\tassist\n"
-                                             "14\tnearest\n85\tnamedaction\n");
+                                             "14\tnearest\n85\tnamedaction\n24\tuseskill\n25\tforceskill\n26\tstandskill\n");
+        CmdLoad(&FQ5GameData::ParseSkills,
+                "id\tlevel\tname\tsecond name\tdescription\toperate type\thp\tmp\tcast range\tvalue 27\tvalue 28\t"
+                "hidden time\ticon\toperate kind\toperate word flag\n"
+                "33\t2\tPower Strike\t\t\tActive\t0\t5\t-1\t0\t0\t0\tIcon.strike\t0\t0\n"
+                "33\t1\tPower Strike\t\t\tActive\t0\t5\t-1\t0\t0\t0\tIcon.strike\t0\t0\n"
+                "40\t1\tHeal\t\t\tActive\t0\t9\t-1\t0\t0\t0\tIcon.heal\t0\t0\n");
         CmdLoad(&FQ5GameData::ParseSystemMsgs, "id\ttext\tsound\tvoice\tkind\tcolor\n"
                                                "80\tnick-too-long\tNone\tNone\t0\tFFFFFFFF\n"
                                                "185\tinvite-whom\tNone\tNone\t0\tFFFFFFFF\n"
                                                "187\toust-whom\tNone\tNone\t0\tFFFFFFFF\n"
                                                "204\tbanned-word\tNone\tNone\t0\tFFFFFFFF\n"
+                                               "510\tally-info\tNone\tNone\t0\tFFFFFFFF\n"
+                                               "511\tally-of-whom\tNone\tNone\t0\tFFFFFFFF\n"
                                                "512\tcrest?\tNone\tNone\t0\tFFFFFFFF\n"
+                                               "513\tcrest-delete?\tNone\tNone\t0\tFFFFFFFF\n"
+                                               "514\tally-crest?\tNone\tNone\t0\tFFFFFFFF\n"
+                                               "515\tally-crest-delete?\tNone\tNone\t0\tFFFFFFFF\n"
+                                               "1530\tchannel-whom\tNone\tNone\t0\tFFFFFFFF\n"
+                                               "1531\tleave-ally?\tNone\tNone\t0\tFFFFFFFF\n"
+                                               "1532\tdissolve-ally?\tNone\tNone\t0\tFFFFFFFF\n"
                                                "964\tslow-down\tNone\tNone\t0\tFFB09B79\n"
                                                "965\tmay-chat\tNone\tNone\t0\tFFB09B79\n"
                                                "966\tnot-sent\tNone\tNone\t0\tFFB09B79\n"
@@ -116,16 +130,19 @@ protected:
             if (C != '"') Bare += C;
         return Bare;
     }
-    // The client lines, then the rows the entire tab got (system messages among them),
-    // '|' between.
+    // The client lines (as the console recorded them, unwrapped), then the other rows the
+    // entire tab got (system messages among them), '|' between. The client lines' own rows
+    // (their colour) are left out: ClientLinesAreSystemRowsOfTheChatWindow checks them.
     std::string Shown() const {
         std::string Out;
         auto Add = [&Out](const FString& L) { Out += (Out.empty() ? "" : "|") + ToUtf8(L); };
         for (const FString& L : Console->m_ClientChatLines) Add(L);
         ZCListBox* Entire = Chat->GetList(CHATLIST_Entire);
-        for (INT i = 0; i < Entire->GetRowNum(); i++) Add(Entire->GetRowText(i));
+        for (INT i = 0; i < Entire->GetRowNum(); i++)
+            if (Entire->GetRowColor(i) != ClientLineColor) Add(Entire->GetRowText(i));
         return Out;
     }
+    static constexpr DWORD ClientLineColor = 0xFFDCDCDC;
     std::string EngineCalls() const {
         std::string Out;
         for (const FString& C : Engine->Client->GetViewport(0)->Calls) Out += (Out.empty() ? "" : " ") + ToUtf8(C);
@@ -202,6 +219,8 @@ TEST_F(FChatCommandTest, TypedLinesByModeTabSourceAndBuilderLevel) {
         {"allowed engine command", MODE_New, CHATTAB_Entire, "///stat fps", CHATSRC_EditBox, 1, 0, CHATLINE_Ran, "", "", 0, "Exec(STAT FPS)"},
         {"allowed engine command from a macro", MODE_New, CHATTAB_Entire, "///Stat Fps", CHATSRC_Macro, 1, 0, CHATLINE_Ran, "", "", 0, "Exec(STAT FPS)"},
         {"engine command off the list", MODE_New, CHATTAB_Entire, "///exit", CHATSRC_EditBox, 1, 0, CHATLINE_EngineRefused, "", "Unknown client command: EXIT", 0, ""},
+        {"an allowed command with more after it", MODE_New, CHATTAB_Entire, "///stat fps exit", CHATSRC_EditBox, 1, 0, CHATLINE_EngineRefused, "", "Unknown client command: STAT FPS EXIT", 0, ""},
+        {"an allowed command with letters joined on", MODE_New, CHATTAB_Entire, "///stat fpsx", CHATSRC_EditBox, 1, 0, CHATLINE_EngineRefused, "", "Unknown client command: STAT FPSX", 0, ""},
         {"client from the engine", MODE_New, CHATTAB_Entire, "///stat fps", CHATSRC_Engine, 1, 0, CHATLINE_SourceRefused, "", "That command can only be typed in the chat box.", 0, ""},
         {"client from a page link", MODE_New, CHATTAB_Entire, "///stat fps", CHATSRC_HtmlLink, 1, 0, CHATLINE_SourceRefused, "", "That command can only be typed in the chat box.", 0, ""},
         {"reload from a page link", MODE_New, CHATTAB_Entire, "///reloadui", CHATSRC_HtmlLink, 9, 1, CHATLINE_SourceRefused, "", "That command can only be typed in the chat box.", 0, ""},
@@ -265,11 +284,20 @@ TEST_F(FChatCommandTest, SetclClearsTheMarksAndSetsTheLimits) {
     SetBuilderLevel(1);
     Chat->ExecuteCommand(TEXT("hello"), CHATSRC_EditBox);
     ASSERT_GT(Chat->GetChatMark().GetTotal(), 0);
-    Chat->ExecuteCommand(TEXT("///setcl 300 100 5 7 60 100 2000 0.5"), CHATSRC_EditBox);
+    Chat->ExecuteCommand(TEXT("///setcl 300 100 5 7 61 101 2001 0.5"), CHATSRC_EditBox);
     EXPECT_EQ(Chat->GetChatMark().GetTotal(), 0);
+    const ZCChatLimit& L = Chat->GetChatMark().GetLimits();
+    EXPECT_EQ(std::to_string(L.start) + " " + std::to_string(L.end) + " " + std::to_string(L.server) + " " +
+                  std::to_string(L.sec) + " " + std::to_string(L.chr) + " " + std::to_string(L.enter) + " " +
+                  std::to_string(L.senten),
+              "300 100 5 7 61 101 2001");
+    EXPECT_FLOAT_EQ(L.weight, 0.5f);
+    // Seven values are not enough: the limits stay and the usage line says what is needed.
+    Forget();
+    Chat->ExecuteCommand(TEXT("///setcl 1 2 3 4 5 6 7"), CHATSRC_EditBox);
     EXPECT_EQ(Chat->GetChatMark().GetLimits().start, 300);
-    EXPECT_EQ(Chat->GetChatMark().GetLimits().sec, 7);
     EXPECT_FLOAT_EQ(Chat->GetChatMark().GetLimits().weight, 0.5f);
+    EXPECT_EQ(Shown(), "[howto] ///setcl start end server sec char enter senten weight");
 }
 
 TEST_F(FChatCommandTest, LongLinesAreCutOnACharacterBoundary) {
@@ -373,6 +401,11 @@ TEST_F(FChatCommandTest, NumberedCommandsByArgumentsAndTarget) {
         {"shortcut slot 0", "/shortcut 1 0", 0, CHATLINE_Nothing, "", ""},
         {"shortcut slot missing", "/shortcut 1", 0, CHATLINE_Nothing, "", ""},
         {"empty shortcut slot", "/shortcut 2 2", 0, CHATLINE_Nothing, "", ""},
+        {"a skill by name", "/useskill power strike", 0, CHATLINE_Ran, "NetUseSkill(33, 0, 0)", ""},
+        {"a skill by name, forced", "/forceskill Heal", 0, CHATLINE_Ran, "NetUseSkill(40, 1, 0)", ""},
+        {"a skill by name, holding Shift", "/standskill Heal", 0, CHATLINE_Ran, "NetUseSkill(40, 0, 1)", ""},
+        {"a skill name nobody knows", "/useskill Fireball", 0, CHATLINE_Nothing, "", ""},
+        {"a skill without a name", "/useskill", 0, CHATLINE_Nothing, "", "needs-argument"},
         {"invite by name", "/invite Bob", 701, CHATLINE_Ran, "NetInviteParty(Bob, 0)", ""},
         {"invite the selected player", "/invite", 700, CHATLINE_Ran, "NetInviteParty(Ann, 0)", ""},
         {"invite with an NPC selected", "/invite", 701, CHATLINE_Nothing, "", "invite-whom"},
@@ -440,6 +473,21 @@ TEST_F(FChatCommandTest, DialogsAndReplayRecording) {
     ASSERT_NE(Dlg, nullptr);
     EXPECT_EQ(Dlg->GetDialogID(), 49);
     EXPECT_EQ(ToUtf8(Dlg->GetMessage()), "crest?");
+    // Each dialog command asks its own question.
+    const struct {
+        INT Number;
+        INT DialogID;
+        const char* Message;
+    } Dialogs[] = {{31, 49, "crest?"},           {32, 50, "crest-delete?"}, {33, 48, "ally-crest?"},
+                   {34, 47, "ally-crest-delete?"}, {86, 18, "leave-ally?"},   {87, 20, "dissolve-ally?"}};
+    for (const auto& D : Dialogs) {
+        SCOPED_TRACE(D.Number);
+        Dlg->HideWindow();
+        Chat->ExecuteCommandNumber(D.Number);
+        EXPECT_TRUE(Dlg->IsShowWindow());
+        EXPECT_EQ(Dlg->GetDialogID(), D.DialogID);
+        EXPECT_EQ(ToUtf8(Dlg->GetMessage()), D.Message);
+    }
 
     Chat->ExecuteCommand(TEXT("/recordstart"), CHATSRC_EditBox);
     EXPECT_EQ(Replay.bRecording, 1);
@@ -462,11 +510,15 @@ TEST_F(FChatCommandTest, ClientCommandsReachTheUIStateAndTheDebugWindow) {
     EXPECT_EQ(Chat->ExecuteCommand(TEXT("///SetState GamingState"), CHATSRC_HtmlLink), CHATLINE_SourceRefused);
     EXPECT_EQ(ToUtf8(Console->GetUIState()), "LOGINSTATE");  // the manager keeps names in capitals
     ZCWnd* Debug = Root()->GetWnd(CWND_XMLDebug);
-    if (Debug) {
-        Debug->HideWindow();
-        EXPECT_EQ(Chat->ExecuteCommand(TEXT("///uidebug"), CHATSRC_Macro), CHATLINE_Ran);
-        EXPECT_TRUE(Debug->GetWindowStyle() & ZWS_SHOW);
-    }
+    ASSERT_NE(Debug, nullptr);
+    Debug->HideWindow();
+    EXPECT_EQ(Chat->ExecuteCommand(TEXT("///uidebug"), CHATSRC_Macro), CHATLINE_Ran);
+    EXPECT_TRUE(Debug->GetWindowStyle() & ZWS_SHOW);
+    // The reload runs at once, in any letter case: the console's reload says so.
+    appClearLogHistory();
+    EXPECT_EQ(Chat->ExecuteCommand(TEXT("///ReLoadUi"), CHATSRC_EditBox), CHATLINE_Ran);
+    EXPECT_EQ(CountLogLinesHolding("Reloading XMLUI..."), 1);
+    EXPECT_EQ(CountLogLinesHolding("Finished reloading XMLUI.") + CountLogLinesHolding("Failed to reload XMLUI!!"), 1);
     EXPECT_EQ(EngineCalls(), "");
 }
 
@@ -489,12 +541,14 @@ TEST_F(FChatCommandTest, CommandNumbersWithoutArguments) {
         {7, 0, "NetSwitch65(1)", ""},
         {9, 700, "NetAttack(700, 1, 2, 3, 0)", ""},
         {9, 0, "", ""},
-        {11, 700, "NetTrade(700)", ""},
+        {11, 700, "", ""},               // Ann is shown by no pawn: no one to trade with
+        {11, 701, "NetTrade(701)", ""},
+        {11, 0, "", ""},
         {17, 0, "NetWithdrawParty()", ""},
         {19, 0, "NetPrivateStoreManage()", ""},
         {23, 0, "NetSocialAction(4)", ""},
-        {30, 700, "NetAllyInfo(700)", ""},
-        {30, 701, "", ""},
+        {30, 700, "NetAllyInfo(700)", "ally-info"},
+        {30, 701, "", "ally-of-whom"},
         {35, 0, "NetChatCommand35()", ""},
         {37, 0, "NetChatCommand37()", ""},
         {39, 0, "NetPrivateStoreBuyManage()", ""},
@@ -510,7 +564,9 @@ TEST_F(FChatCommandTest, CommandNumbersWithoutArguments) {
         {79, 0, "NetChatCommandWithKind(4)", ""},
         {91, 0, "NetUploadAllyCrest(0, <bytes 0>)", ""},
         {94, 700, "NetExAskJoinMPCC(Ann)", ""},
+        {94, 701, "", "channel-whom"},
         {95, 700, "NetExOustFromMPCC(Ann)", ""},
+        {95, 0, "", "channel-whom"},
         {101, 0, "NetActionUse(51, 0, 0)", ""},
         {102, 0, "NetUserCommand(102)", ""},
     };

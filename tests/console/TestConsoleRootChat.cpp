@@ -337,13 +337,12 @@ TEST_F(FConsoleRootChatTest, TogglesOfAbsentWindowsDoNothing) {
     for (const auto& C : Cases) {
         SCOPED_TRACE(C.Name);
         Net->ClearRequests();
-        if (Engine->Audio) Engine->Audio->Calls.Empty();
+        // Interface sounds go out through the engine's client.
+        Engine->Client->Calls.Empty();
         C.Run(Root());
         C.Run(Root());
         EXPECT_EQ(Requests(), "");
-        if (Engine->Audio) {
-            EXPECT_EQ(Engine->Audio->Calls.Num(), 0);
-        }
+        EXPECT_EQ(Engine->Client->Calls.Num(), 0);
     }
     EXPECT_FALSE(Root()->IsBoardRequestPending());
     if (ZCWnd* Quest = Root()->GetWnd(CWND_QuestButton)) {

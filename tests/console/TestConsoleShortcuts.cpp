@@ -11,6 +11,7 @@
 #include "UnParamStackObject.h"
 #include "User.h"
 #include "ZGaraDialogBox.h"
+#include "ZOptionManager.h"
 #include "ZShortcutManager.h"
 
 namespace {

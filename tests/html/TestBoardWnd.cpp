@@ -268,6 +268,28 @@ TEST_F(FRootBoardTest, ScriptOpensTheBoardOnAPageKind) {
     GQ5GameData.Clear();
 }
 
+// The board toggle asks for the board and brings the first tab to the front quietly (no
+// page request of its own), whatever tab the board was left on.
+TEST_F(FRootBoardTest, TheBoardToggleOpensOnTheFirstTab) {
+    GQ5GameData.ParseSystemStrings(TEXT("id\ttext\n377\tt0\n379\tt1\n381\tt2\n382\tt3\n403\tt4\n904\tt6\n905\tt5\n"),
+                                   TEXT("board test"));
+    Console->DestroyInGameRootWnd();
+    ASSERT_TRUE(Console->CreateInGameRootWnd());
+    Root = Console->GetInGameConsole();
+    Board = dynamic_cast<ZCBoardWnd*>(Root->GetWnd(CWND_Board));
+    ASSERT_NE(Board, nullptr);
+    ASSERT_EQ(Board->GetTabControl()->GetTabCount(), BOARDREQ_Count);
+    Board->ShowBoardTab(BOARDREQ_Memo);
+    ASSERT_EQ(Board->GetTabControl()->GetTopIndex(), BOARDREQ_Memo);
+    Root->ToggleBoardWnd();  // closes it
+    Net->ClearRequests();
+    Root->ToggleBoardWnd();
+    EXPECT_EQ(DescribeRequests(Net), "NetShowBoard()");
+    EXPECT_EQ(Board->GetTabControl()->GetTopIndex(), BOARDREQ_Home);
+    EXPECT_FALSE(Board->IsShowWindow());
+    GQ5GameData.Clear();
+}
+
 // The mail notice button asks the board for the mail list.
 TEST_F(FRootBoardTest, MailButtonOpensTheMailList) {
     ZCConsole::RunEffectAction(2, 0);  // the mail notice's action

@@ -2,10 +2,13 @@
 // the general one) each time it opens and never while it closes, and the network layer's
 // entry shows an NPC dialogue's text in the NPC viewer.
 #include "TestConsoleSupport.h"
+#include "UnParamStack.h"
+#include "ZButton.h"
 #include "ZConsole.h"
 #include "ZConsoleWindow.h"
 #include "ZHtmlViewer.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -97,6 +100,56 @@ TEST_F(HtmlPageWindowsTest, AnNpcDialogueTextOpensInTheNpcViewer) {
     EXPECT_EQ(PageOf(CWND_HelpHtmlViewer), "");
     Console->DestroyInGameRootWnd();
     EXPECT_EQ(VelpaneShowNPCPageText(TEXT("<html>out of the game</html>")), 0);
+}
+
+// The tutorial page the server sends opens in the tutorial viewer, which takes the focus; the
+// server's hide event closes it.
+TEST_F(HtmlPageWindowsTest, TheTutorialPageOpensInTheTutorialViewer) {
+    ASSERT_NE(Window(CWND_TutorialViewer), nullptr);
+    Window(CWND_TutorialViewer)->HideWindow();
+    Console->ShowTutorialHtml(TEXT("<html><combobox var=page list=lesson1 sel=lesson1></html>"));
+    EXPECT_TRUE(Window(CWND_TutorialViewer)->IsShowWindow());
+    EXPECT_TRUE(Window(CWND_TutorialViewer)->HasFocus() || (ZCWnd::GetFocusedWnd() &&
+                                                            ZCWnd::GetFocusedWnd()->IsChildOf(Window(CWND_TutorialViewer))));
+    EXPECT_EQ(PageOf(CWND_TutorialViewer), "lesson1");
+    Console->HideTutorialViewer();
+    EXPECT_FALSE(Window(CWND_TutorialViewer)->IsShowWindow());
+}
+
+// The server's marks show the notice buttons with the value their click uses, and the row
+// is laid out again above the chat window.
+TEST_F(HtmlPageWindowsTest, MarksShowTheNoticeButtonsWithTheirValues) {
+    ZCWnd* Chat = Root()->GetWnd(CWND_Chat);
+    ASSERT_NE(Chat, nullptr);
+    const struct {
+        const char* Why;
+        INT Row;
+        std::function<void()> Run;
+        INT Data;
+        INT X;
+    } Cases[] = {
+        {"tutorial", CWND_TutorialButton, [this] { Console->ShowTutorialMark(7); }, 7, 5},
+        {"quest", CWND_QuestButton, [this] {
+             Q5ParamStack Stack(10);
+             Stack.PushBack(42);
+             Stack.PushBack(9);
+             Console->ShowQuestMark(&Stack);
+         }, 42, 42},
+        {"mail", CWND_MailButton, [this] { Console->OnExMailArrivedPacket(); }, 0, 79},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Why);
+        ZCEffectButton* Button = Cast<ZCEffectButton>(Root()->GetWnd(C.Row));
+        ASSERT_NE(Button, nullptr);
+        Button->HideWindow();
+        Button->m_Data = -5;
+        Button->MoveWindow(300, 0, 0.f);  // out of its place in the row
+        C.Run();
+        EXPECT_TRUE(Button->IsShowWindow());
+        EXPECT_EQ(Button->m_Data, C.Data);
+        EXPECT_EQ(Button->GetWindowRect().X, C.X);
+        EXPECT_EQ(Button->GetWindowRect().Y, Chat->GetWindowRect().Y - 37);
+    }
 }
 
 }  // namespace

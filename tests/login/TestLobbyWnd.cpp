@@ -9,6 +9,7 @@
 #include "UnActor.h"
 #include "UnCanvas.h"
 #include "User.h"
+#include "WinMessages.h"
 #include "ZButton.h"
 #include "ZComboBox.h"
 #include "ZGDevice.h"
@@ -104,6 +105,35 @@ TEST_F(FLobbyWndTest, SevenCharactersAreTakenAndTheEighthRefused) {
     Lobby->GetFunctionWnd()->OnNewCharacterBtnClick();
     EXPECT_TRUE(TakeRequests().empty());
     EXPECT_EQ(ToUtf8(Console->m_LoginMessage), "No room for another character");
+}
+
+// A click on a character of the scene picks it in the character list as the drop-down would,
+// and puts an open question away; the same character again replays its animation.
+TEST_F(FLobbyWndTest, AClickOnACharacterOfTheSceneSelectsItInTheList) {
+    Add({LobbyChar("Ana"), LobbyChar("Bo"), LobbyChar("Cy")});
+    Console->SetState(4);
+    APawn* Pawn = Cast<APawn>(UObject::StaticConstructObject(APawn::StaticClass(), UObject::GetTransientPackage()));
+    ASSERT_NE(Pawn, nullptr);
+    Pawn->bLobbyCharacter = 1;
+    Pawn->LobbyCharacterIndex = 2;
+    Pawn->AnimSequence = TEXT("Greet");
+    Pawn->AnimRate = 1.f;
+    Engine->HitActor = Pawn;
+    Lobby->GetDialog()->ShowWindow();
+    TakeCalls();
+    EXPECT_EQ(Console->DispatchWndMsg(WM_LBUTTONDOWN, 0, 0), 1);
+    EXPECT_EQ(List->GetSelectedIndex(), 2);
+    EXPECT_EQ(List->GetNames()->GetSelectedNum(), 2);
+    EXPECT_FALSE(Lobby->GetDialog()->IsShowWindow());
+    EXPECT_EQ(Buttons(), "SD");
+    const std::vector<std::string> Calls = TakeCalls();
+    EXPECT_NE(std::find(Calls.begin(), Calls.end(), "SelectedCharacterNum(2)"), Calls.end());
+    EXPECT_TRUE(Pawn->AnimCalls.Num() == 0);
+    // The character already selected: it greets again.
+    EXPECT_EQ(Console->DispatchWndMsg(WM_LBUTTONDOWN, 0, 0), 1);
+    EXPECT_EQ(Pawn->AnimCalls.Num(), 1);
+    Engine->HitActor = nullptr;
+    Pawn->ConditionalDestroy();
 }
 
 TEST_F(FLobbyWndTest, NewCharacterAsksTheServerBelowSeven) {
@@ -243,6 +273,22 @@ TEST_F(FLobbyWndTest, EnterStartsLikeTheStartButton) {
     ASSERT_EQ(Requests.size(), 1u);
     EXPECT_EQ(Requests[0].rfind("NetGameStart(0,", 0), 0u) << Requests[0];
     EXPECT_EQ(Engine->Audio->Calls.Num() > 0 ? ToUtf8(Engine->Audio->Calls.Last()) : std::string(), "StopVoice(1.50, 0)");
+}
+
+// Enter in the lobby scene, which no window takes, starts the selected character through the
+// lobby.
+TEST_F(FLobbyWndTest, EnterInTheLobbySceneStartsTheSelectedCharacter) {
+    Console->SetState(4);
+    Console->SetUIState(TEXT("CharacterSelectState"));
+    Add({LobbyChar("Ana")});
+    List->SelectCharacter(0);
+    ASSERT_EQ(List->GetSelectedIndex(), 0);
+    if (ZCWnd* Focused = ZCWnd::GetFocusedWnd()) Focused->KillFocus();
+    TakeRequests();
+    EXPECT_EQ(Console->DispatchWndMsg(WM_KEYDOWN, 13, 0), 1);
+    const std::vector<std::string> Requests = TakeRequests();
+    ASSERT_EQ(Requests.size(), 1u);
+    EXPECT_EQ(Requests[0].rfind("NetGameStart(0,", 0), 0u) << Requests[0];
 }
 
 TEST_F(FLobbyWndTest, ShowingTheLobbyClearsTheSelection) {

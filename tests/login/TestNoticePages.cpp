@@ -2,6 +2,7 @@
 // key, and the text box's size limit.
 #include "LoginTestSupport.h"
 #include "UnParamStack.h"
+#include "ZEditBox.h"
 
 TEST_F(FLoginTest, AgreeingLeadsToAnnouncementWarningOrServerList) {
     struct FCase {

@@ -180,6 +180,22 @@ TEST_F(FReplayWndsTest, NamesThatLeaveTheFolderAreRefused) {
     EXPECT_EQ(CountLogLines(TEXT("Replay name refused")), 2);
 }
 
+// Dots inside a name keep the file in the replay folder: it plays and is deleted like any.
+TEST_F(FReplayWndsTest, ANameWithTwoDotsInsideItIsAReplayOfTheFolder) {
+    MakeFile("duel..final.Q5R");
+    List->RefreshList();
+    Select("duel..final");
+    INT Mark = LogMark();
+    Notify(List, ZCReplayListWnd::PLAY_ID);
+    const std::vector<std::string> Calls = EngineCallsSince(Mark);
+    ASSERT_FALSE(Calls.empty());
+    EXPECT_EQ(Calls[0], "FQ5ReplayManager::OnPublicLoad(duel..final, 0, 0)");
+    Mark = LogMark();
+    Notify(List, ZCReplayListWnd::DELETE_ID);
+    EXPECT_FALSE(fs::exists(Folder / "duel..final.Q5R"));
+    EXPECT_EQ(CountLogLines(TEXT("Replay name refused")), 0);
+}
+
 TEST_F(FReplayWndsTest, PlayAndDeleteWithoutASelectedRowDoNothing) {
     MakeFile("a.Q5R");
     List->RefreshList();

@@ -10,6 +10,7 @@
 #include "UnTime.h"
 #include "ZHtmlViewer.h"
 #include "ZServerSelectWnd.h"
+#include "ZShortcutManager.h"
 
 namespace {
 
@@ -325,6 +326,27 @@ TEST_F(FServerSelectTest, OKSendsTheRowOnceWithinTheGuard) {
     Select->OnTimer(SERVERSEL_ID_OKGuardTimer);
     Select->OnOKBtnClick();
     EXPECT_EQ(TakeRequests().size(), 1u);
+}
+
+// The key command presses OK while the selection window is shown, and never while it is
+// hidden.
+TEST_F(FServerSelectTest, TheOKKeyCommandPressesOKWhileTheListIsShown) {
+    Feed({{7, 1234, 5678, 15, 0, 1, 100, 1, 0, 0}});
+    FShortcutCommand Binding;
+    Binding.Command = TEXT("ServerSelectOKButton");
+    for (UBOOL bShown : {0, 1}) {
+        SCOPED_TRACE(bShown);
+        TakeRequests();
+        if (bShown) {
+            Holder->ShowWindow();
+            Select->ShowWindow();
+        } else {
+            Holder->HideWindow();
+        }
+        EXPECT_EQ(Console->ExecuteShortcutCommand(Binding), 1);
+        EXPECT_EQ(TakeRequests(), bShown ? std::vector<std::string>{"NetServerLoginStack(7, 1234, 5678)"}
+                                         : std::vector<std::string>{});
+    }
 }
 
 TEST_F(FServerSelectTest, OKWithoutSelectionSendsNothing) {

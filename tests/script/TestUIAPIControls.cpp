@@ -168,28 +168,28 @@ TEST_F(FUIAPITest, ControlNativesActOnTheControlTheyFindByName) {
     }
 }
 
-// A script's index names an element or -1; anything else would leave the box selecting
-// nothing it holds, so it is refused with a script warning and the selection stays.
-TEST_F(FUIAPITest, ComboSelectionFromAScriptIsRangeChecked) {
-    struct FSelectCase {
-        INT Index;
-        INT Selected;
-        INT Warnings;
-    };
-    const FSelectCase Cases[] = {{1, 1, 0}, {3, 1, 1}, {10, 1, 1}, {-2, 1, 1}, {2, 2, 0}, {-1, -1, 0}};
+// A script's selection is stored as given, quietly; one that names no element selects nothing
+// the box shows, and reading its text or reserved value gives "" and -1.
+TEST_F(FUIAPITest, ComboSelectionFromAScriptIsStoredAsGiven) {
     for (const char* T : {"a", "b", "c"}) Run("UIAPI_COMBOBOX", "AddString", "Combo", T);
-    for (const FSelectCase& C : Cases) {
-        SCOPED_TRACE(C.Index);
+    const FString Keep = TEXT("kept");
+    for (INT Index : {1, 10, 3, -2, -1}) {
+        SCOPED_TRACE(Index);
         appClearLogHistory();
-        Run("UIAPI_COMBOBOX", "SetSelectedNum", "Combo", C.Index);
-        EXPECT_EQ(Combo->GetSelectedNum(), C.Selected);
-        EXPECT_EQ(ScriptWarnings(), C.Warnings);
-        EXPECT_EQ(CountLog(TEXT("is outside the 3 elements; ignored")), C.Warnings);
+        Run("UIAPI_COMBOBOX", "SetSelectedNum", "Combo", Index);
+        EXPECT_EQ(Get("UIAPI_COMBOBOX", "GetSelectedNum", 55, "Combo"), Index);
+        const UBOOL bNames = Index >= 0 && Index < 3;
+        EXPECT_EQ(Combo->GetString(Index) != nullptr, bNames);
+        EXPECT_EQ(ToUtf8(Get("UIAPI_COMBOBOX", "GetString", Keep, "Combo", Index)), bNames ? "b" : "");
+        EXPECT_EQ(Get("UIAPI_COMBOBOX", "GetReserved", 55, "Combo", Index), -1);
+        EXPECT_EQ(ScriptWarnings(), 0);
+        EXPECT_TRUE(EventLog().empty());
     }
 }
 
-// A system-string index the table lacks changes nothing and says so once, as a script
-// warning; a negative one where the natives ignore it says nothing.
+// A system-string index the table lacks: the window natives refuse it with one script warning
+// (a negative one where they ignore it says nothing); a button keeps its title, as the button
+// itself refuses an index without a text; a combo box takes the element, which has no text.
 TEST_F(FUIAPITest, SystemStringIndicesFromAScriptAreChecked) {
     struct FIndexCase {
         const char* Class;
@@ -197,6 +197,7 @@ TEST_F(FUIAPITest, SystemStringIndicesFromAScriptAreChecked) {
         const char* Window;
         INT Index;
         INT Warnings;
+        INT Elements;  // the combo box's elements afterwards
     };
     Run("UIAPI_WINDOW", "SetWindowTitle", "Framed", 9001);
     Run("UIAPI_BUTTON", "SetButtonName", "Button", 9002);
@@ -204,15 +205,16 @@ TEST_F(FUIAPITest, SystemStringIndicesFromAScriptAreChecked) {
     Other->SetTooltipStyle(TOOLTIP_DEFAULT, 0);
     Run("UIAPI_WINDOW", "SetTooltipText", "Other", 9002);
     const FIndexCase Cases[] = {
-        {"UIAPI_WINDOW", "SetWindowTitle", "Framed", 4444, 1},
-        {"UIAPI_WINDOW", "SetTooltipText", "Other", 4444, 1},
-        {"UIAPI_WINDOW", "Iconize", "Panel", 4444, 1},
-        {"UIAPI_WINDOW", "Iconize", "Panel", -1, 0},
-        {"UIAPI_BUTTON", "SetButtonName", "Button", 4444, 1},
-        {"UIAPI_COMBOBOX", "SYS_AddString", "Combo", 4444, 1},
-        {"UIAPI_COMBOBOX", "SYS_AddString", "Combo", -1, 0},
-        {"UIAPI_COMBOBOX", "SYS_AddStringWithReserved", "Combo", 4444, 1},
+        {"UIAPI_WINDOW", "SetWindowTitle", "Framed", 4444, 1, 0},
+        {"UIAPI_WINDOW", "SetTooltipText", "Other", 4444, 1, 0},
+        {"UIAPI_WINDOW", "Iconize", "Panel", 4444, 1, 0},
+        {"UIAPI_WINDOW", "Iconize", "Panel", -1, 0, 0},
+        {"UIAPI_BUTTON", "SetButtonName", "Button", 4444, 0, 0},
+        {"UIAPI_COMBOBOX", "SYS_AddString", "Combo", -1, 0, 0},
+        {"UIAPI_COMBOBOX", "SYS_AddString", "Combo", 4444, 0, 1},
+        {"UIAPI_COMBOBOX", "SYS_AddStringWithReserved", "Combo", 4444, 0, 2},
     };
+    const FString Keep = TEXT("kept");
     for (const FIndexCase& C : Cases) {
         SCOPED_TRACE(std::string(C.Native) + " " + std::to_string(C.Index));
         appClearLogHistory();
@@ -228,6 +230,8 @@ TEST_F(FUIAPITest, SystemStringIndicesFromAScriptAreChecked) {
         EXPECT_EQ(Other->GetTooltip()->Info.TitleIndex, 9002);
         EXPECT_EQ(ToUtf8(Panel->GetIconWnd()->m_Name), "Log on");
         EXPECT_EQ(ToUtf8(Button->GetTitleText()), "Exit");
-        EXPECT_EQ(Combo->GetElementCount(), 0);
+        EXPECT_EQ(Combo->GetElementCount(), C.Elements);
     }
+    EXPECT_EQ(ToUtf8(Get("UIAPI_COMBOBOX", "GetString", Keep, "Combo", 1)), "");
+    EXPECT_EQ(Get("UIAPI_COMBOBOX", "GetReserved", 55, "Combo", 1), 5);
 }

@@ -97,6 +97,37 @@ TEST_F(FXMLArchiveTest, ArchiveIsUsedOnlyWhenNewerThanSchemaAndEveryFile) {
     EXPECT_GT(fs::last_write_time(GamePath("System/interface.xdat")), Base + std::chrono::seconds(1));
 }
 
+// What the load says, in order, when it reads the files and writes the archive, and when it
+// imports the archive.
+TEST_F(FXMLArchiveTest, TheLoadSaysWhereTheDefinitionsCameFrom) {
+    auto Sequence = [](const std::vector<const char*>& Texts) {
+        size_t From = 0;
+        const TArray<FString>& History = appLogHistory();
+        for (const char* Text : Texts) {
+            size_t i = From;
+            while (i < (size_t)History.Num() && ToUtf8(History[(INT)i]).find(Text) == std::string::npos) i++;
+            if (i == (size_t)History.Num()) return std::string("missing or out of order: ") + Text;
+            From = i + 1;
+        }
+        return std::string("in order");
+    };
+    WriteGameFile("Interface/Schema.xsd", ReadSource("Schema.xsd"));
+    appClearLogHistory();
+    BuildReference();  // from the files, the archive written and then made the newest file
+    EXPECT_EQ(Sequence({"XMLUI - Loading XML documents...", "XMLUI - loading ", "ServerWindows.xml...",
+                        "XMLUI - Finished loading XML documents with no error.",
+                        "XMLUI - Exporting MetaData to interface.xdat...",
+                        "XMLUI - Finished exporting MetaData to interface.xdat with no error"}),
+              "in order");
+    appClearLogHistory();
+    BuildUI();
+    EXPECT_TEXT_EQ(Manager()->GetLoadSource(), TEXT("interface.xdat"));
+    EXPECT_EQ(Sequence({"XMLUI - Importing MetaData from interface.xdat...",
+                        "XMLUI - Finished importing MetaData from interface.xdat with no error"}),
+              "in order");
+    EXPECT_EQ(CountLog("Loading XML documents..."), 0);
+}
+
 // ---- From the archive as from the files --------------------------------------------------
 
 TEST_F(FXMLArchiveTest, TreesFromFilesAndFromArchiveAreEqual) {

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "UnFile.h"
 #include "XMLConstantData.h"
 #include "XMLTestSupport.h"
 #include "ZConstantManager.h"
@@ -61,6 +62,69 @@ TEST_F(FXMLConstantTest, ConstantsReachTheManagerKindByKindLastOfAnIdWinning) {
             EXPECT_EQ(CountLog(C.Error), 1);
         }
     }
+}
+
+// Each kind is an item class of its own: it reads its value with its kind's reader, hands it
+// to its kind's setter, and keeps (id, value) as its record: a 32-bit id, then a 32-bit
+// integer, an engine string or a 32-bit float.
+TEST_F(FXMLConstantTest, EachKindIsAnItemClassWithItsOwnValueAndRecord) {
+    WriteGameFile("Interface/k.xml", "<Q5UI xmlns=\"" XMLUI_TEST_NS "\"><ConstantInt id=\"1\" value=\"-7\"/>"
+                                     "<ConstantString id=\"2\" value=\"Gate\"/><ConstantBool id=\"3\" value=\"false\"/>"
+                                     "<ConstantFloat id=\"4\" value=\"2.25\"/></Q5UI>");
+    XMLDocument* Doc = nullptr;
+    ASSERT_TRUE(Xml.LoadDocument(TEXT("..\\Interface\\k.xml"), &Doc));
+    auto Node = [&](const TCHAR* Name) {
+        TArray<XMLNode*> Nodes;
+        Doc->GetDocumentNode()->GetChildNodeList(Name, &Nodes);
+        return Nodes.Num() == 1 ? Nodes(0) : nullptr;
+    };
+    XMLConstantIntData Int;
+    XMLConstantStringData Text;
+    XMLConstantBoolData Bool;
+    XMLConstantFloatData Float;
+    ASSERT_EQ(Int.Process(Node(TEXT("ConstantInt"))), 1);
+    ASSERT_EQ(Text.Process(Node(TEXT("ConstantString"))), 1);
+    ASSERT_EQ(Bool.Process(Node(TEXT("ConstantBool"))), 1);
+    ASSERT_EQ(Float.Process(Node(TEXT("ConstantFloat"))), 1);
+    EXPECT_EQ(Int.GetValue(), -7);
+    EXPECT_EQ(ToUtf8(Text.GetValue()), "Gate");
+    EXPECT_EQ(Bool.GetValue(), 0);
+    EXPECT_FLOAT_EQ(Float.GetValue(), 2.25f);
+    Console->GetConstantManager()->Clear();
+    for (XMLConstantItemData* Item : std::initializer_list<XMLConstantItemData*>{&Int, &Text, &Bool, &Float})
+        EXPECT_EQ(Item->Create(), 1);
+    EXPECT_EQ(DumpConstants(), "int 1=-7\nstring 2=Gate\nbool 3=0\nfloat 4=2.25\n");
+
+    // The records, and each read back by a fresh item of its kind.
+    TArray<BYTE> IntRecord, TextRecord, BoolRecord, FloatRecord;
+    { FBufferWriter W(IntRecord); Int.Serialize(W); }
+    { FBufferWriter W(TextRecord); Text.Serialize(W); }
+    { FBufferWriter W(BoolRecord); Bool.Serialize(W); }
+    { FBufferWriter W(FloatRecord); Float.Serialize(W); }
+    EXPECT_EQ(IntRecord.Num(), 8);
+    EXPECT_EQ(BoolRecord.Num(), 8);
+    EXPECT_EQ(FloatRecord.Num(), 8);
+    EXPECT_GT(TextRecord.Num(), 8);
+    XMLConstantIntData Int2;
+    XMLConstantStringData Text2;
+    XMLConstantBoolData Bool2;
+    XMLConstantFloatData Float2;
+    { FBufferReader R(IntRecord); Int2.Serialize(R); }
+    { FBufferReader R(TextRecord); Text2.Serialize(R); }
+    { FBufferReader R(BoolRecord); Bool2.Serialize(R); }
+    { FBufferReader R(FloatRecord); Float2.Serialize(R); }
+    EXPECT_EQ(Int2.GetID(), 1);
+    EXPECT_EQ(Int2.GetValue(), -7);
+    EXPECT_EQ(Text2.GetID(), 2);
+    EXPECT_EQ(ToUtf8(Text2.GetValue()), "Gate");
+    EXPECT_EQ(Bool2.GetID(), 3);
+    EXPECT_EQ(Bool2.GetValue(), 0);
+    EXPECT_EQ(Float2.GetID(), 4);
+    EXPECT_FLOAT_EQ(Float2.GetValue(), 2.25f);
+    // Destroy puts an item back to its unset values.
+    Float2.Destroy();
+    EXPECT_EQ(Float2.GetID(), XMLUI_UNDEFINED_INT);
+    EXPECT_FLOAT_EQ(Float2.GetValue(), XMLUI_UNDEFINED_FLOAT);
 }
 
 TEST_F(FXMLConstantTest, WithoutAManagerEveryConstantIsReported) {

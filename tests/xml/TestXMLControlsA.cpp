@@ -249,7 +249,9 @@ TEST_F(FXMLControlsATest, ButtonWithoutItsTwoTexturesFailsItsWindow) {
         BuildFrom(CtlAHost(C.Xml) + WindowXml("Fine", "", "", PlainPlacement()));
         EXPECT_EQ(CountLog("XMLUI ERROR - XMLButtonData(B):creation failed!!"), 1) << Errors();
         EXPECT_EQ(CountLog("XMLWindowData(Host):failed to create child window(B)!!"), 1);
-        EXPECT_EQ(Find("Host"), nullptr);
+        // The window keeps what was built before the child that failed.
+        EXPECT_NE(Find("Host"), nullptr);
+        EXPECT_EQ(Find("Host.B"), nullptr);
         EXPECT_NE(Find("Fine"), nullptr);
         EXPECT_EQ(CtlALiveObjects(ZCButton::StaticClass()), 0);
     }
@@ -385,7 +387,8 @@ TEST_F(FXMLControlsATest, ComboBoxWithAnEntryWithoutTextFailsAndLeavesNoControlB
     BuildFrom(CtlAHost(CtlAXml("ComboBox", "C", "", "<ComboItem text=\"North\"/><ComboItem reserved=\"7\"/>")) +
               WindowXml("Fine", "", "", PlainPlacement()));
     EXPECT_EQ(CountLog("XMLUI ERROR - XMLComboBoxData(C):undefined string!!"), 1) << Errors();
-    EXPECT_EQ(Find("Host"), nullptr);
+    EXPECT_NE(Find("Host"), nullptr);
+    EXPECT_EQ(Find("Host.C"), nullptr);
     EXPECT_NE(Find("Fine"), nullptr);
     EXPECT_EQ(CtlALiveObjects(ZCComboBox::StaticClass()), 0);
 }
@@ -504,7 +507,8 @@ TEST_F(FXMLControlsATest, ItemWindowWhoseImageDoesNotLoadFailsAndLeavesNoControl
         SCOPED_TRACE(C.Message);
         BuildFrom(CtlAHost(CtlAXml("ItemWindow", "G", Grid, C.Inner)) + WindowXml("Fine", "", "", PlainPlacement()));
         EXPECT_EQ(CountLog(C.Message), 1) << Errors();
-        EXPECT_EQ(Find("Host"), nullptr);
+        EXPECT_NE(Find("Host"), nullptr);
+        EXPECT_EQ(Find("Host.G"), nullptr);
         EXPECT_NE(Find("Fine"), nullptr);
         EXPECT_EQ(CtlALiveObjects(ZCItemWnd::StaticClass()), 0);
     }
@@ -743,7 +747,8 @@ TEST_F(FXMLControlsATest, ControlThatCannotBeAllocatedFailsItsDefinitionOnly) {
         C.Class->ClassFlags |= CLASS_Abstract;
         BuildFrom(CtlAHost(C.Xml) + WindowXml("Fine", "", "", PlainPlacement()));
         EXPECT_EQ(CountLog(C.Message), 1) << Errors();
-        EXPECT_EQ(Find("Host"), nullptr);
+        EXPECT_NE(Find("Host"), nullptr);
+        EXPECT_EQ(Find("Host.X"), nullptr);
         EXPECT_NE(Find("Fine"), nullptr);
     }
 }

@@ -574,7 +574,9 @@ TEST_F(FXMLControlsBTest, ControlThatCannotBeAllocatedFailsItsDefinitionOnly) {
         BuildFrom(HostB(C.Element) + WindowXml("Other", "", "", PlainPlacement()));
         C.Class->ClassFlags &= ~(DWORD)CLASS_Abstract;
         EXPECT_EQ(CountLog(C.Message), 1) << C.Message;
-        EXPECT_EQ(Manager()->GetWindow(TEXT("Host")), nullptr);
+        // The window stays, without the control that could not be made.
+        EXPECT_NE(Manager()->GetWindow(TEXT("Host")), nullptr);
+        EXPECT_EQ(Manager()->FindControl(TEXT("Host.C"), nullptr), nullptr);
         EXPECT_NE(Manager()->GetWindow(TEXT("Other")), nullptr);
     }
 }

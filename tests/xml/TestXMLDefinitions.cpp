@@ -195,6 +195,10 @@ TEST_F(FXMLDefinitionTest, ExtendsCyclesAreRefusedWithTheirChain) {
          WindowXml("A", "", "extends=\"B\"", Pos) + WindowXml("B", "", "extends=\"C\"", Pos) +
              WindowXml("C", "", "extends=\"A\"", Pos) + WindowXml("Fine", "", "", Plain),
          "XMLUIData(A):extends chain is a cycle (A -> B -> C -> A)!!", "Fine"},
+        {"a chain that runs into a ring it is not part of",
+         WindowXml("Lead", "", "extends=\"P\"", Pos) + WindowXml("P", "", "extends=\"Q\"", Pos) +
+             WindowXml("Q", "", "extends=\"P\"", Pos) + WindowXml("Fine", "", "", Plain),
+         "XMLUIData(Lead):extends chain is a cycle (Lead -> P -> Q -> P)!!", "Fine"},
         {"a child extending its own window",
          WindowXml("Outer", "", "", Plain, WindowXml("Inner", "", "extends=\"Outer.Inner\"", Pos)),
          "XMLUIData(Inner):extends chain is a cycle (Inner -> Inner)!!", ""},
@@ -207,7 +211,28 @@ TEST_F(FXMLDefinitionTest, ExtendsCyclesAreRefusedWithTheirChain) {
             EXPECT_NE(Find(C.Built), nullptr);
         }
     }
-    EXPECT_EQ(Manager()->GetWindow(TEXT("Outer")), nullptr);  // its child failed: nothing stays
+    // The chain is checked before anything is made: the window of the child is not built.
+    EXPECT_EQ(Manager()->GetWindow(TEXT("Outer")), nullptr);
+}
+
+// A window keeps the children made before one that fails, and the failure ends its build: the
+// later children are not made, and the window is filed under no UI state. A window whose own
+// registration fails says so in its own name.
+TEST_F(FXMLDefinitionTest, AChildThatFailsEndsItsWindowsBuildWhereItStands) {
+    // A button without its pushed image cannot be made.
+    const std::string Broken = std::string("<Button normalTex=\"X.Y.a\"><DefaultProperty name=\"Broken\">") + Plain +
+                               "</DefaultProperty></Button>";
+    BuildFrom(WindowXml("Host", "state=\"GamingState\"", "", Plain,
+                        WindowXml("Before", "", "", Plain) + Broken + WindowXml("After", "", "", Plain)) +
+              WindowXml("Twice", "", "", Plain) + WindowXml("Twice", "", "", Plain));
+    EXPECT_EQ(CountLog("XMLWindowData(Host):failed to create child window(Broken)!!"), 1);
+    ZCWnd* Host = Find("Host");
+    ASSERT_NE(Host, nullptr) << DumpTree();
+    EXPECT_NE(Find("Host.Before"), nullptr);
+    EXPECT_EQ(Find("Host.After"), nullptr);
+    EXPECT_FALSE(Console->GetUIGameStateManager().FindState(TEXT("GamingState"))->IsWindowInState(Host));
+    EXPECT_EQ(CountLog("XMLUI ERROR - XMLWindowData(Twice):failed to create default property!!"), 1);
+    EXPECT_EQ(CountLog("XMLUIData(Twice):failed to create default property!!"), 0);
 }
 
 TEST_F(FXMLDefinitionTest, LongExtendsChainsAreBoundedNotRecursed) {

@@ -54,6 +54,10 @@ TEST_F(FXMLDocumentTest, LoadReportsFileLineAndReason) {
          "<Q5UI xmlns=\"" XMLUI_TEST_NS "\">\n<Window>\n<DefaultProperty name=\"A\" alwaysOnTopp=\"true\">"
          "<Position relativePoint=\"TopLeft\"/></DefaultProperty></Window></Q5UI>",
          0, 3, "alwaysOnTopp"},
+        {"two errors: the first is the one reported", "two.xml",
+         "<Q5UI xmlns=\"" XMLUI_TEST_NS "\">\n<Window>\n<DefaultProperty name=\"A\" alwaysOnTopp=\"true\">\n"
+         "<Position relativePoint=\"Middle\"/></DefaultProperty></Window></Q5UI>",
+         0, 3, "alwaysOnTopp"},
         {"bad enumeration value", "enum.xml",
          "<Q5UI xmlns=\"" XMLUI_TEST_NS "\">\n<Window>\n<DefaultProperty name=\"A\">\n"
          "<Position relativePoint=\"Middle\"/></DefaultProperty></Window></Q5UI>",

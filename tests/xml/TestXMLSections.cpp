@@ -145,40 +145,52 @@ TEST_F(FXMLSectionTest, BindingsAreLookedUpWithAndWithoutStateAndAnInvalidKeyIsN
 
 // ---- Shortcut sections -------------------------------------------------------------------
 
+// A main key that is missing or names no key fails the section; a modifier that names no key
+// counts as none, and the message names it. Keys the table cannot bind are kept as read, and
+// binding them is refused and reported.
 TEST_F(FXMLSectionTest, ShortcutItemsAreReadOrRefusedWithAReportNamingTheKey) {
     const struct {
         const char* Case;
         std::string Items;
         INT Result;
         INT ItemsKept;
-        const char* Error;  // "" none
+        INT Subkey1;        // the first item's first modifier (when one was kept)
+        const char* Log;    // "" none: a line Process or Create writes
     } Cases[] = {
-        {"key and command only", "<ShortcutItem key=\"Tab\" command=\"C\"/>", 1, 1, ""},
-        {"two modifiers", "<ShortcutItem key=\"A\" subkey1=\"Ctrl\" subkey2=\"Shift\" command=\"C\"/>", 1, 1, ""},
-        {"modifier None", "<ShortcutItem key=\"A\" subkey1=\"None\" command=\"C\"/>", 1, 1, ""},
-        {"empty section", "", 1, 0, ""},
-        {"missing key", "<ShortcutItem key=\"A\" command=\"C\"/><ShortcutItem command=\"C\"/>", 0, 1,
-         "XMLShortcutData(Keys):key is not defined!!"},
-        {"unknown key name", "<ShortcutItem key=\"Tabb\" command=\"C\"/>", 0, 0,
-         "XMLShortcutData(Keys):key \"Tabb\" is not a key name!!"},
-        {"unknown modifier name", "<ShortcutItem key=\"A\" subkey1=\"Control\" command=\"C\"/>", 0, 0,
-         "XMLShortcutData(Keys):subkey1 \"Control\" is not a key name!!"},
-        {"a key the table cannot bind", "<ShortcutItem key=\"Backspace\" command=\"C\"/>", 0, 0,
-         "XMLShortcutData(Keys):key \"Backspace\" cannot be bound!!"},
-        {"a modifier that is no modifier", "<ShortcutItem key=\"A\" subkey2=\"B\" command=\"C\"/>", 0, 0,
-         "XMLShortcutData(Keys):subkey2 \"B\" cannot be bound!!"},
-        {"missing command", "<ShortcutItem key=\"Tab\"/>", 0, 0, "XMLShortcutData(Keys):command is not defined!!"},
+        {"key and command only", "<ShortcutItem key=\"Tab\" command=\"C\"/>", 1, 1, 0, ""},
+        {"two modifiers", "<ShortcutItem key=\"A\" subkey1=\"Ctrl\" subkey2=\"Shift\" command=\"C\"/>", 1, 1, VK_CONTROL, ""},
+        {"modifier None", "<ShortcutItem key=\"A\" subkey1=\"None\" command=\"C\"/>", 1, 1, 0, ""},
+        {"empty section", "", 1, 0, 0, ""},
+        {"missing key", "<ShortcutItem key=\"A\" command=\"C\"/><ShortcutItem command=\"C\"/>", 0, 1, 0,
+         "XMLUI ERROR - XMLShortcutData(Keys):key is not defined!!"},
+        {"unknown key name fails like a missing one", "<ShortcutItem key=\"Tabb\" command=\"C\"/>", 0, 0, 0,
+         "XMLUI ERROR - XMLShortcutData(Keys):key is not defined!!"},
+        {"unknown modifier name counts as none", "<ShortcutItem key=\"A\" subkey1=\"Control\" command=\"C\"/>", 1, 1, 0,
+         "XMLUI - XMLShortcutData(Keys):subkey1 \"Control\" is not a key name; no modifier"},
+        {"a key the table cannot bind is kept, and refused when bound",
+         "<ShortcutItem key=\"Backspace\" command=\"C\"/>", 1, 1, 0,
+         "XMLUI ERROR - XMLShortcutData(Keys):keys 8+0+0 cannot be bound!!"},
+        {"a modifier that is no modifier is kept, and refused when bound",
+         "<ShortcutItem key=\"A\" subkey1=\"B\" command=\"C\"/>", 1, 1, 'B',
+         "XMLUI ERROR - XMLShortcutData(Keys):keys 65+66+0 cannot be bound!!"},
+        {"missing command", "<ShortcutItem key=\"Tab\"/>", 0, 0, 0,
+         "XMLUI ERROR - XMLShortcutData(Keys):command is not defined!!"},
     };
     for (const auto& C : Cases) {
         SCOPED_TRACE(C.Case);
         appClearLogHistory();
         XMLShortcutData Section;
         EXPECT_EQ(ProcessAlone(Section, "Shortcut", "<Shortcut name=\"Keys\">" + C.Items + "</Shortcut>"), C.Result);
-        EXPECT_EQ(Section.GetItems().Num(), C.ItemsKept);
+        ASSERT_EQ(Section.GetItems().Num(), C.ItemsKept);
         EXPECT_EQ(ToUtf8(Section.GetState()), "");
-        if (*C.Error) {
-            EXPECT_EQ(CountLog(C.Error), 1) << C.Error;
+        if (C.ItemsKept) {
+            EXPECT_EQ(Section.GetItems()[0]->GetSubkey1(), C.Subkey1);
         }
+        EXPECT_EQ(Section.Create(), 1);
+        if (*C.Log) {
+            EXPECT_EQ(CountLog(C.Log), 1) << C.Log;
+        }
+        Section.DestroyShortcut();
     }
 }
 

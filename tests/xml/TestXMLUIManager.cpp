@@ -131,6 +131,56 @@ TEST_F(FXMLUIManagerTest, DestroyWindowsDestroysEveryMappedWindow) {
     EXPECT_FALSE(Console->m_pVirtualWndMain->IsLiveHandle(Handle));
 }
 
+// The destruction names the windows in the engine log before it starts.
+TEST_F(FXMLUIManagerTest, DestroyWindowsListsTheWindowsBeforeItStarts) {
+    for (const TCHAR* Name : {TEXT("First"), TEXT("Second")}) {
+        ZCHNTestWnd* W = new ZCHNTestWnd();  // owned by the map from now on
+        W->SetWindowName(Name);
+        ASSERT_NE(Console->m_pVirtualWndMain->AdoptTopWindow(W, 0), nullptr);
+        Manager()->AddWindow(Name, W);
+    }
+    appClearLogHistory();
+    Manager()->DestroyWindows();
+    std::vector<std::string> Lines;
+    for (const FString& L : appLogHistory()) Lines.push_back(ToUtf8(L));
+    auto At = [&](const char* Text) {
+        for (size_t i = 0; i < Lines.size(); i++)
+            if (Lines[i].find(Text) != std::string::npos) return (int)i;
+        return -1;
+    };
+    const int List = At("- Destroying Window List"), Start = At("- Start destroying");
+    ASSERT_GE(List, 0);
+    ASSERT_GT(Start, List);
+    EXPECT_GT(At("Destroying windows..."), -1);
+    EXPECT_LT(At("Destroying windows..."), List);
+    EXPECT_EQ(Lines[List + 1].substr(Lines[List + 1].size() - 6), "\tFirst");
+    EXPECT_EQ(Lines[List + 2].substr(Lines[List + 2].size() - 7), "\tSecond");
+    EXPECT_EQ(Start, List + 3);
+    EXPECT_GT(At("\tDestroying First"), Start);
+    EXPECT_GT(At("Finished destroying windows."), Start);
+}
+
+// A manager that goes frees its maps only: its windows stay in the window tree, and the shared
+// parameter stack object stays in the root set (scripts may hold it), pointing at no stack.
+TEST_F(FXMLUIManagerTest, AManagerThatGoesLeavesItsWindowsAndTheSharedStack) {
+    XMLUIManager* Own = new XMLUIManager();
+    ASSERT_EQ(Own->Init(), 1);
+    UParamStack* Shared = Own->GetParamStack();
+    ASSERT_NE(Shared, nullptr);
+    ZCHNTestWnd* Kept = NewTopWnd(TEXT("Kept"));
+    Own->AddWindow(TEXT("Kept"), Kept);
+    ZCWndHandle* Handle = Kept->GetHandle();
+    delete Own;
+    EXPECT_TRUE(Console->m_pVirtualWndMain->IsLiveHandle(Handle));
+    EXPECT_FALSE(Kept->HasAnyFlags(RF_Destroyed));
+    EXPECT_TRUE(Shared->HasAnyFlags(RF_RootSet));
+    EXPECT_FALSE(Shared->HasAnyFlags(RF_Destroyed));
+    EXPECT_EQ(Shared->GetParamStack(), nullptr);
+    // The test's own clean-up of the object.
+    Shared->RemoveFromRoot();
+    Shared->ConditionalDestroy();
+}
+
 // ---- UI events ---------------------------------------------------------------------------
 
 TEST_F(FXMLUIManagerTest, EventsReachTheScriptsNewestFirstEachFromTheFirstValue) {

@@ -30,7 +30,12 @@ void FXMLUITest::WriteDefinitions(const std::string& Rel, const std::string& Bod
                                           Body + "\n</Q5UI>\n");
 }
 
-INT FXMLUITest::BuildUI() { return Console->InitializeXMLUI(); }
+INT FXMLUITest::BuildUI() {
+    // A start-up builds the XML UI once; a test that builds it again takes the old windows
+    // down first, as the console's tear-down would.
+    if (Console->m_pXMLUIManager) Console->m_pXMLUIManager->DestroyWindows();
+    return Console->InitializeXMLUI();
+}
 
 namespace {
 

@@ -445,6 +445,8 @@ UBOOL ZCChatWnd::IsSystemMsgWndShown() {
     return m_pSystemMsgWnd && (m_pSystemMsgWnd->GetWindowStyle() & ZWS_SHOW) ? 1 : 0;
 }
 
+ZCWnd* ZCChatWnd::GetChatEditWnd() { return m_pEditBox; }
+
 // ---- The edit box and the option button -----------------------------------------------------
 
 void ZCChatWnd::SetStringInEditBox(const TCHAR* Text) {

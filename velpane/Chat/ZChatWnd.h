@@ -166,12 +166,13 @@ public:
     // the filter window above whichever is on top.
     void ShowSystemMsgWnd(UBOOL bShow) override;
     UBOOL IsSystemMsgWndShown() override;
+    ZCWnd* GetChatEditWnd() override;
     const ZCChatWhisperInfo& GetWhisperInfo() const { return m_WhisperInfo; }
 
     // ---- Tabs ----
     // The next tab (4 wraps to 0) or, for a zero Forward, the previous one (0 wraps to 4),
     // brought to the front as if clicked.
-    void SetNextChatType(INT Forward);
+    void SetNextChatType(INT Forward) override;
     INT GetChatType() override { return m_nChatType; }
     // Places a tab's list again after a resize or a re-dock (ZChatWndLayout.cpp).
     void ResizeChatListBox(INT Tab);

@@ -204,8 +204,9 @@ EChatLineResult ZCChatWnd::RunNumberedCommand(INT Type) {
         return CHATLINE_Ran;
     }
     case 11: {
+        // Trading needs someone standing there: a target shown by a pawn.
         User* Target = Console->GetSelectedActor();
-        if (!Target) return CHATLINE_Nothing;
+        if (!Target || !Target->Pawn) return CHATLINE_Nothing;
         Console->RequestTrade(Target->ID);
         return CHATLINE_Ran;
     }
@@ -255,12 +256,18 @@ EChatLineResult ZCChatWnd::RunNumberedCommand(INT Type) {
     }
     case 24:
     case 25:
-    case 26:
-    {
-        // Skills by name wait for the game data's command table of skills; the argument is
-        // still checked so the player hears of a missing or over-long one.
+    case 26: {
+        // A skill by name, plain (24), forced (25) or holding Shift (26).
         const INT Got = RequiredArg(Arg);
-        return ArgFailure(Got);
+        if (Got != CHATNUM_ARG_Ok) return ArgFailure(Got);
+        const FQ5MSData* Skill = GQ5GameData.GetMSCommandData(*Arg);
+        if (!Skill) return CHATLINE_Nothing;
+        Q5ParamStack Stack(ChatNumStackCells);
+        Stack.PushBack(Skill->SkillID);
+        Stack.PushBack(Type == 25 ? 1 : 0);
+        Stack.PushBack(Type == 26 ? 1 : 0);
+        Console->RequestUseSkill(&Stack);
+        return CHATLINE_Ran;
     }
     case 16: {
         Arg = FirstArg();

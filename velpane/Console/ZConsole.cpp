@@ -202,7 +202,8 @@ INT ZCConsole::OnTimer(INT ID) {
         ExpireChatBalloons();
         return 1;
     }
-    return ZCWnd::OnTimer(ID);
+    // The balloon clock is the root's only timer; any other id is taken as handled.
+    return 1;
 }
 
 void ZCConsole::SetWindowSize(FLOAT Width, FLOAT Height) {

@@ -288,6 +288,14 @@ public:
     virtual void LoadPageFile(const TCHAR* FileName) = 0;
 };
 
+// The tutorial's page window (row CWND_TutorialViewer): a page text the server sent. The
+// tutorial window implements it.
+class ZConsoleTutorialViewer {
+public:
+    virtual ~ZConsoleTutorialViewer() = default;
+    virtual void LoadTutorialPage(const TCHAR* Text) = 0;
+};
+
 // What the console window, the log-on screen and the credits page viewer ask of the credits
 // window (row CWND_Credit). The credits window implements it.
 class ZConsoleCreditWindow {
@@ -323,6 +331,8 @@ public:
     virtual INT OpenBBS(INT Kind) = 0;
     // Shows the board with the page kind's tab in front (without telling the tab's owner).
     virtual void ShowBoardTab(INT Kind) = 0;
+    // The first tab (home) goes in front, quietly, for the next time the board shows.
+    virtual void SetFirstTabOnTop() = 0;
     // The links the server sent with a page (each cut to BOARD_LINK_UNITS - 1 characters);
     // the answer has come, so nothing is pending any more.
     virtual void SetBoardLinks(const TCHAR* const (&Links)[BOARD_LINK_COUNT]) = 0;
@@ -439,6 +449,10 @@ public:
     // The system-message window above the chat window (option Game SystemMsgWnd).
     virtual void ShowSystemMsgWnd(UBOOL bShow) = 0;
     virtual UBOOL IsSystemMsgWndShown() = 0;
+    // The next chat tab (Forward 1) or the previous one (0), brought to the front.
+    virtual void SetNextChatType(INT Forward) = 0;
+    // The input line, which the key handling gives the focus when the player starts typing.
+    virtual ZCWnd* GetChatEditWnd() = 0;
 };
 
 // What the console window asks of the macro list window (row CWND_MacroList) while the

@@ -8,6 +8,7 @@
 #include "UnNetwork.h"
 #include "UnParamStack.h"
 #include "User.h"
+#include "ZConsole.h"
 #include "ZConsoleWindow.h"
 #include "ZDialogBox.h"
 #include "ZGaraDialogBox.h"
@@ -73,6 +74,11 @@ INT ZConsoleWnd::DoAction(INT ActionID, INT PK, INT Shift) {
     auto NotAPlayerNote = [this]() {
         const TCHAR* Text = GQ5GameData.GetUIWord(TEXT("Action"), ConsoleActionsNotPlayerWord);
         if (!Text || !*Text) return;
+        // In the game it is a line of the chat window's normal list.
+        if (ZCConsole* Root = GetInGameConsole()) {
+            if (ZConsoleChatWindow* Chat = Root->GetChatWindow()) Chat->AddChatMessage(Text, ConsoleActionsNoteColor, CHAT_Normal, 0);
+            return;
+        }
         FConsoleChatLine Line;
         Line.Line = Text;
         Line.Color = ConsoleActionsNoteColor;

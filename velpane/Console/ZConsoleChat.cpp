@@ -193,7 +193,12 @@ INT ZConsoleWnd::ReceiveSnoopMessage(Q5ParamStack* Stack) {
 INT ZConsoleWnd::SendChatMsgToServer(INT ChatType, const TCHAR* Text, const TCHAR* TargetName) {
     guard(ZConsoleWnd::SendChatMsgToServer);
     if (GIsOnlyQ5Console) {
-        // No network: the player sees the line echoed, as normal chat.
+        // No network: the player sees the line echoed in the chat window, as normal chat.
+        ZCConsole* Root = GetInGameConsole();
+        if (ZConsoleChatWindow* Chat = Root ? Root->GetChatWindow() : nullptr) {
+            Chat->AddChatMessage(*MakeChatLine(nullptr, Text, CHAT_NoSpeaker), ConsoleChatDefaultColor, CHAT_Normal, 0);
+            return 0;
+        }
         FConsoleChatLine Line;
         Line.Line = MakeChatLine(nullptr, Text, CHAT_NoSpeaker);
         Line.Color = ConsoleChatDefaultColor;

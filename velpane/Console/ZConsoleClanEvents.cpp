@@ -79,6 +79,12 @@ void ZConsoleWnd::ReceivePledgeMemberList() {
     unguard;
 }
 
+void ZConsoleWnd::ClearGMPledgeMemberList() {
+    guard(ZConsoleWnd::ClearGMPledgeMemberList);
+    if (ZConsolePledgeView* View = ClanEventsGMView(*this)) View->DeleteAllPledgeMember();
+    unguard;
+}
+
 void ZConsoleWnd::AddPledgeMember(Q5ParamStack* Stack) {
     guard(ZConsoleWnd::AddPledgeMember);
     if (!Stack) return;

@@ -159,9 +159,10 @@ void ZConsoleWnd::AddSystemMessage(INT Index, DWORD Color) {
 }
 
 void ZConsoleWnd::AddClientChatMessage(const TCHAR* Text, DWORD Color) {
-    (void)Color;
     if (!Text || !*Text) return;
     m_ClientChatLines.AddItem(FString(Text));
+    // A system line of the chat window, of the client's own kind.
+    if (ZCConsole* Root = GetInGameConsole()) Root->AddSystemChatMessage(Text, CHAT_System, Color);
 }
 
 User* ZConsoleWnd::GetSelectedActor() {

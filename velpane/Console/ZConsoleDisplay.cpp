@@ -3,11 +3,13 @@
 // ZConsoleWindow.cpp; the language reset: ZConsoleWindowBridge.cpp; the log-on road:
 // ZConsoleLogon.cpp.
 //
-// The community board is reached through ZConsoleBoardWindow. The interface holds none of
-// the other windows these events address (notice buttons, tutorial
-// viewer, zone title, minimap, calculator, viewers, item and skill windows): each
-// event checks what it is given and changes what the console itself holds.
+// The community board is reached through ZConsoleBoardWindow and the tutorial viewer through
+// ZConsoleTutorialViewer; the notice buttons are the root's effect buttons. The interface
+// holds none of the other windows these events address (zone title, calculator, viewers,
+// item and skill windows): each of those events checks what it is given and changes
+// what the console itself holds.
 #include "UnParamStack.h"
+#include "ZButton.h"
 #include "ZConsole.h"
 #include "ZConsoleWindow.h"
 
@@ -20,15 +22,59 @@ constexpr INT DISPLAY_BoardLinkCount = ZConsoleBoardWindow::BOARD_LINK_COUNT;
 
 // ---- Notice buttons and tutorial -------------------------------------------------------------
 
-// The tutorial, quest and mail buttons belong to the in-game root window's button row; the
-// interface has none to give the value to, show or rearrange.
-void ZConsoleWnd::ShowTutorialMark(INT Value) { (void)Value; }
-void ZConsoleWnd::ShowQuestMark(Q5ParamStack* Stack) { (void)Stack; }
-void ZConsoleWnd::OnExMailArrivedPacket() {}
+// The tutorial, quest and mail buttons of the in-game root's button row: the event gives the
+// button the value its click will use and shows it; the row is then laid out again.
+namespace {
+void DisplayShowNoticeButton(ZConsoleWnd* Console, INT Row, INT Value, UBOOL bFocus) {
+    ZCConsole* Root = Console->GetInGameConsole();
+    ZCEffectButton* Button = Root ? Cast<ZCEffectButton>(Root->GetWnd(Row)) : nullptr;
+    if (!Button) return;
+    Button->SetData(Value);
+    Button->ShowWindow();
+    if (bFocus) Button->SetFocus();
+    Root->RearrangeConsoleButtons();
+}
+}  // namespace
 
-// No tutorial viewer: the page is not loaded anywhere.
-void ZConsoleWnd::ShowTutorialHtml(const TCHAR* Page) { (void)Page; }
-void ZConsoleWnd::HideTutorialViewer() {}
+void ZConsoleWnd::ShowTutorialMark(INT Value) {
+    guard(ZConsoleWnd::ShowTutorialMark);
+    DisplayShowNoticeButton(this, CWND_TutorialButton, Value, 1);
+    unguard;
+}
+
+void ZConsoleWnd::ShowQuestMark(Q5ParamStack* Stack) {
+    guard(ZConsoleWnd::ShowQuestMark);
+    if (!Stack) return;
+    Q5ParamStack Copy(*Stack);
+    Copy.Restart();
+    const INT Value = Copy.Top();
+    if (Copy.IsError()) return;
+    DisplayShowNoticeButton(this, CWND_QuestButton, Value, 0);
+    unguard;
+}
+
+void ZConsoleWnd::OnExMailArrivedPacket() {
+    guard(ZConsoleWnd::OnExMailArrivedPacket);
+    DisplayShowNoticeButton(this, CWND_MailButton, 0, 0);
+    unguard;
+}
+
+void ZConsoleWnd::ShowTutorialHtml(const TCHAR* Page) {
+    guard(ZConsoleWnd::ShowTutorialHtml);
+    ZCConsole* Root = GetInGameConsole();
+    ZCWnd* Viewer = Root ? Root->GetWnd(CWND_TutorialViewer) : nullptr;
+    ZConsoleTutorialViewer* Pages = dynamic_cast<ZConsoleTutorialViewer*>(Viewer);
+    if (!Pages) return;
+    Pages->LoadTutorialPage(Page);
+    Viewer->ShowWindow();
+    Viewer->SetFocus();
+    unguard;
+}
+
+void ZConsoleWnd::HideTutorialViewer() {
+    ZCConsole* Root = GetInGameConsole();
+    if (ZCWnd* Viewer = Root ? Root->GetWnd(CWND_TutorialViewer) : nullptr) Viewer->HideWindow();
+}
 
 // ---- Other display events ----------------------------------------------------------------------
 
@@ -69,8 +115,10 @@ void ZConsoleWnd::ShowZoneTitle(const TCHAR* Title1, const TCHAR* Title2, const 
     (void)Title1, (void)Title2, (void)Title3;
 }
 
-// The minimap is the in-game root window's; there is none to show.
-void ZConsoleWnd::ShowMinimapWnd(INT Value) { (void)Value; }
+// The in-game root raises the minimap's UI event with the value (the seven-signs status).
+void ZConsoleWnd::ShowMinimapWnd(INT Value) {
+    if (ZCConsole* Root = GetInGameConsole()) Root->ShowMinimapWnd(Value);
+}
 
 // Item 4393 would open the calculator window and focus its input field; there is none.
 void ZConsoleWnd::OnUseCalculatorItem(INT ItemClassID) { (void)ItemClassID; }

@@ -17,6 +17,8 @@
 // state; a command that declines the key lets the lookup go on.
 #include "ZConsoleWindow.h"
 #include "ZConsole.h"
+#include "ZConsoleLobbyTargets.h"
+#include "ZConsoleLogonWnds.h"
 
 #include "EngineGlobals.h"
 #include "Imm32.h"
@@ -69,10 +71,12 @@ INT ZConsoleWnd::HookShortCutKey(UINT Msg, WPARAM WParam, LPARAM LParam) {
                 DWORD Conversion = 0, Sentence = 0;
                 if (Context && ImmGetConversionStatus(Context, &Conversion, &Sentence) && Conversion != 0)
                     ImmSetConversionStatus(Context, 0, 0);
-            } else if (Context && GetInGameConsole() && GetInGameConsole()->GetWnd(CWND_Chat)) {
+            } else if (GetInGameConsole() && GetInGameConsole()->GetWnd(CWND_Chat)) {
                 // The mode the player chose is remembered for the chat window's edit box,
                 // which then takes the focus when it is shown without it.
-                ImmGetConversionStatus(Context, &m_ChatIMEConversion, &m_ChatIMESentence);
+                if (Context) ImmGetConversionStatus(Context, &m_ChatIMEConversion, &m_ChatIMESentence);
+                ZCWnd* Edit = GetChatEditBox();
+                if (Edit && Edit->IsShowWindow() && !Edit->HasFocus()) Edit->SetFocus();
             }
             if (Context) ImmReleaseContext(GGameWindowHandle, Context);
             return 0;
@@ -95,12 +99,15 @@ INT ZConsoleWnd::HandleKeyboardInput(INT Key, LPARAM LParam) {
         ZCWnd* Focused = ZCWnd::GetFocusedWnd();
         if (State == TEXT("GAMINGSTATE") || State == TEXT("OLYMPIADOBSERVERSTATE")) {
             if (ConsoleInputIsShownTextWnd(Focused)) return 0;
-            // Typing starts a chat line: the chat edit box would take the focus and the key.
-            if (!GIsEnterChatting) return 0;
+            // Typing starts a chat line: the chat edit box takes the focus, and the key.
+            if (!GIsEnterChatting) {
+                if (ZCWnd* Edit = GetChatEditBox()) Edit->SetFocus();
+                return 0;
+            }
         } else if (State == TEXT("LOGINSTATE")) {
             if (ConsoleInputIsShownTextWnd(Focused)) return 0;
-            // The log-on box's first edit box would take the focus here; the log-on box is
-            // not part of this interface, so the bindings are looked up at once.
+            // Typing on the log-on screen goes to the account box; the bindings still run.
+            if (ZConsoleAuthBox* Auth = GetAuthBox()) Auth->FocusAccount();
         }
     }
     if (ConsoleInputHeld(VK_SHIFT)) {
@@ -120,16 +127,28 @@ INT ZConsoleWnd::HandleKeyboardInput(INT Key, LPARAM LParam) {
     unguard;
 }
 
+ZCWnd* ZConsoleWnd::GetChatEditBox() const {
+    ZCConsole* Root = GetInGameConsole();
+    ZConsoleChatWindow* Chat = Root ? Root->GetChatWindow() : nullptr;
+    return Chat ? Chat->GetChatEditWnd() : nullptr;
+}
+
 void ZConsoleWnd::PickLobbyCharacter() {
     guard(ZConsoleWnd::PickLobbyCharacter);
     APawn* Pawn = m_Engine ? Cast<APawn>((UObject*)m_Engine->HitActor) : nullptr;
     if (!Pawn) return;
-    // Any pawn clicked clears the message line (the lobby's dialog box, hidden here as well,
-    // is not part of this interface).
+    // Any pawn clicked clears the message line and puts the lobby's question away.
     ShowLoginMessage(TEXT(""));
+    ZCConsole* Root = GetInGameConsole();
+    ZCLobbyTarget* Lobby = Root ? dynamic_cast<ZCLobbyTarget*>(Root->GetWnd(CWND_Lobby)) : nullptr;
+    if (Lobby) Lobby->HideDialog();
     if (!Pawn->bLobbyCharacter) return;
     const INT Index = Pawn->LobbyCharacterIndex;
-    if (Index != m_LobbyPickedCharacter) {
+    // The lobby's character list takes the pick; without a lobby the last pick stands for
+    // its selection.
+    const INT Before = Lobby ? Lobby->GetSelectedCharacter() : m_LobbyPickedCharacter;
+    if (Lobby) Lobby->SelectCharacter(Index);
+    if (Index != Before) {
         m_LobbyPickedCharacter = Index;
         SelectedCharacterNum(Index);
         return;

@@ -15,6 +15,8 @@
 #include "ZConsoleWindow.h"
 
 #include "VirtualMain.h"
+#include "ZConsole.h"
+#include "ZConsoleWordWrap.h"
 #include "XMLUIManager.h"
 #include "ZConstantManager.h"
 #include "ZCoolTimeIcon.h"
@@ -46,6 +48,27 @@ void ZConsoleWnd::CreateManagers() {
     if (!m_pConstantManager) m_pConstantManager = new ZCConstantManager();
     if (!m_pConstantManager) appFailAssert("m_pConstantManager", "Src/ZConsoleWindow", __LINE__);
     unguard;
+}
+
+// ---- Thai page word-wrap tool ----------------------------------------------------------------
+
+INT ZConsoleWnd::CreateWordWrapperWnd() {
+    guard(ZConsoleWnd::CreateWordWrapperWnd);
+    if (m_pWordWrapperWnd || !m_pVirtualWndMain) return m_pWordWrapperWnd != nullptr;
+    const FConsoleWndMaker Make = FindConsoleWndMaker(TEXT("Q5WordWrapperWnd"));
+    if (!Make) {
+        if (GLog) GLog->Log(TEXT("Thai page mode: this module has no word-wrap tool"));
+        return 0;
+    }
+    ZCWnd* Tool = Make();
+    Tool->SetPosition(GTOVScreenX / 2, GTOVScreenY / 2, 300, 300, 0, 0, 3);
+    m_pWordWrapperWnd = m_pVirtualWndMain->AdoptTopWindow(Tool, ZWS_SHOW);
+    return m_pWordWrapperWnd != nullptr;
+    unguard;
+}
+
+ZConsoleWordWrapper* ZConsoleWnd::GetWordWrapper() const {
+    return dynamic_cast<ZConsoleWordWrapper*>(m_pWordWrapperWnd);
 }
 
 // ---- Replay playback -------------------------------------------------------------------------

@@ -20,6 +20,17 @@ public:
     virtual void SetServerTime(INT Key, INT Value) = 0;
     // The notice's server mask: 16 bytes, one bit per server id 1 to 128; null clears it.
     virtual void SetServerMask(const BYTE* Mask) = 0;
+    // A row as the server log-on takes it: the server id, its two connection values and its
+    // age-limit text.
+    struct FServerRow {
+        INT ServerID = 0;
+        INT Connection1 = 0;
+        INT Connection2 = 0;
+        FString AgeLimitText;
+    };
+    virtual INT GetServerRowCount() = 0;
+    // Selects row Index in place (no scrolling) and reads it; 0 for an index outside the list.
+    virtual UBOOL SelectServerRow(INT Index, FServerRow& Row) = 0;
 
 protected:
     ~ZCServerListTarget() = default;
@@ -33,6 +44,10 @@ public:
     virtual void GameStart() = 0;
     // A character picked in the scene (its index in the list).
     virtual void SelectCharacter(INT Index) = 0;
+    // The selected character's index; -1 none.
+    virtual INT GetSelectedCharacter() const = 0;
+    // The lobby's question dialog (delete, restore) goes away unanswered.
+    virtual void HideDialog() = 0;
     // Forgets the pawns without destroying them, before the lobby level is loaded again.
     virtual void ClearPawnLinks() = 0;
 

@@ -263,9 +263,14 @@ void ZConsoleWnd::ShowWarnMsgState() {
     unguard;
 }
 
-// There is no observer window to show or hide.
-void ZConsoleWnd::ShowObserverWnd() {}
-void ZConsoleWnd::HideObserverWnd() {}
+// The observer window, when the in-game root has one.
+void ZConsoleWnd::ShowObserverWnd() {
+    if (ZCConsole* Root = GetInGameConsole()) Root->ShowObserverWnd();
+}
+void ZConsoleWnd::HideObserverWnd() {
+    ZCConsole* Root = GetInGameConsole();
+    if (ZCWnd* Observer = Root ? Root->GetWnd(CWND_Observer) : nullptr) Observer->HideWindow();
+}
 
 void ZConsoleWnd::ReturnToLoginState() {
     guard(ZConsoleWnd::ReturnToLoginState);
@@ -461,34 +466,4 @@ void ZConsoleWnd::ReceiveServerClose() {
     unguard;
 }
 
-// ---- GM server change ----------------------------------------------------------------------
-
-void ZConsoleWnd::BeginGMChangeServer(INT ServerID, FLOAT X, FLOAT Y, FLOAT Z) {
-    GQ5DisableGCLobby = 1;
-    m_bGMChangeServer = 1;
-    m_GMChangeServerState = 1;
-    m_GMChangeServerID = ServerID;
-    m_GMChangeServerLocation[0] = X;
-    m_GMChangeServerLocation[1] = Y;
-    m_GMChangeServerLocation[2] = Z;
-}
-
-void ZConsoleWnd::SetGMChangeServerState(INT Step) {
-    // Only the next step: an answer that comes while no change stands one step below it
-    // (or none runs at all) moves nothing.
-    if (Step != m_GMChangeServerState + 1) return;
-    m_GMChangeServerState = Step;
-    if (GLog) GLog->Logf(TEXT("GMChangeServer is going to next state %d"), Step);
-}
-
-void ZConsoleWnd::GetGMChangeServerLocation(INT& X, INT& Y, INT& Z) const {
-    X = (INT)m_GMChangeServerLocation[0];
-    Y = (INT)m_GMChangeServerLocation[1];
-    Z = (INT)m_GMChangeServerLocation[2];
-}
-
-INT ZConsoleWnd::EndGMChangeServer() {
-    m_GMChangeServerState = 0;
-    m_bGMChangeServer = 0;
-    return 0;
-}
+// The GM server change that these events advance: ZConsoleGMChangeServer.cpp.

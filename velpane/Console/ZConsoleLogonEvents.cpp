@@ -92,10 +92,6 @@ void ZConsoleWnd::SetServerMask(const DWORD* Mask) {
     for (INT i = 0; i < SERVER_MASK_WORDS; i++) m_ServerMask[i] = Mask ? Mask[i] : 0;
 }
 
-void ZConsoleWnd::PrevGMChangeServerState() {
-    if (m_GMChangeServerState > 0) m_GMChangeServerState--;
-}
-
 // ---- Read-backs ---------------------------------------------------------------------------------
 
 FNetSecret ZConsoleWnd::GetUserAccount() const {

@@ -41,5 +41,14 @@ public:
     virtual INT GetNoticeFlags() const = 0;
 };
 
+// A log-on window whose OK button a key binding may press: the licence page (its agree
+// button), the announcement page and the server window (the OK of its selection list).
+class ZConsoleOKButtonWindow {
+public:
+    virtual ~ZConsoleOKButtonWindow() = default;
+    // Runs what the OK button runs; nothing while the window that holds the button is hidden.
+    virtual void PressOKButton() = 0;
+};
+
 // Notice flag bit 0: the warning page comes after the licence or announcement.
 enum { NOTICE_FLAG_WarningFollows = 0x1 };

@@ -4,12 +4,13 @@
 #include "ZConsole.h"
 
 #include "UnNetwork.h"
+#include "VirtualMain.h"
 #include "ZButton.h"
 #include "ZConsoleCommandChannel.h"
 #include "ZConsoleMapViews.h"
+#include "ZConsoleWindow.h"
 #include "ZDialogBox.h"
 #include "ZGaraDialogBox.h"
-#include "ZConsoleWindow.h"
 #include "ZTabControl.h"
 
 namespace {

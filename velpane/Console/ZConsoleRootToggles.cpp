@@ -137,6 +137,7 @@ void ZCConsole::ToggleBoardWnd() {
     Q5ParamStack Stack(ConsoleRootToggleStackCells);
     m_pOwner->RequestShowBoard(&Stack);
     // The board shows when its page arrives, on its first tab.
+    if (ZConsoleBoardWindow* Tabs = dynamic_cast<ZConsoleBoardWindow*>(Board)) Tabs->SetFirstTabOnTop();
     Board->HideWindow();
     m_pOwner->PlayConsoleSoundByIndex(ROOTSND_WindowOpen);
     m_BoardRequestSecond = m_SecondCount;

@@ -20,6 +20,7 @@
 //   ItemValue18  the event's last value (a skill's disabled flag)
 #include "ZConsoleWindow.h"
 #include "ZConsole.h"
+#include "ZConsoleLogonWnds.h"
 
 #include "EngineGlobals.h"
 #include "GameData.h"
@@ -48,6 +49,7 @@ enum { SHORTCUTCMD_GMLevelFirst = 1, SHORTCUTCMD_GMLevelLast = 6 };
 enum { SHORTCUTCMD_StackCells = 10 };
 enum { SHORTCUTCMD_ItemOwnerInventory = 1, SHORTCUTCMD_ItemOwnerPet = 2 };
 enum { SHORTCUTCMD_ConfirmUseDialog = 69 };  // dialog request: use the item (Reserved1) once confirmed
+enum { SHORTCUTCMD_ClickSound = 0 };          // the console's sound table
 constexpr FLOAT ShortcutCmdCameraRest = 5.f;  // where a camera value that reached 0 goes
 
 typedef INT (*FShortcutCmdHandler)(ZConsoleWnd& Console, const TCHAR* Params);
@@ -78,8 +80,17 @@ INT ShortcutCmdTargetCancel(ZConsoleWnd& Console, const TCHAR*) {
     return SHORTCUTCMD_Done;
 }
 
-// The chat window (whose edit box takes the focus) is not part of this interface.
-INT ShortcutCmdFocusChat(ZConsoleWnd&, const TCHAR*) { return SHORTCUTCMD_Done; }
+// In chat-entry mode the keys are commands until the player asks for the chat line; a text
+// field the player is typing in keeps the focus.
+INT ShortcutCmdFocusChat(ZConsoleWnd& Console, const TCHAR*) {
+    if (!GIsEnterChatting) return SHORTCUTCMD_Done;
+    ZCWnd* Edit = Console.GetChatEditBox();
+    if (!Edit || Edit->HasFocus()) return SHORTCUTCMD_Done;
+    ZCWnd* Focused = ZCWnd::GetFocusedWnd();
+    if (Focused && Focused->IsEditWindow() && Focused->IsShowWindow()) return SHORTCUTCMD_Done;
+    Edit->SetFocus();
+    return SHORTCUTCMD_Done;
+}
 
 INT ShortcutCmdTabShowInventory(ZConsoleWnd& Console, const TCHAR*) {
     if (Console.GetState() != SHORTCUTCMD_InGameState) return SHORTCUTCMD_Done;
@@ -198,9 +209,33 @@ INT ShortcutCmdSetPage(ZConsoleWnd& Console, const TCHAR* Params) {
     return SHORTCUTCMD_Done;
 }
 
-// Commands whose window (the chat window's tabs, the broadcast observer window, the licence,
-// notice and server-select windows) is not part of this interface: the key is taken and
-// nothing happens.
+INT ShortcutCmdChatType(ZConsoleWnd& Console, INT Forward) {
+    ZCConsole* Root = ShortcutCmdRoot(Console);
+    if (ZConsoleChatWindow* Chat = Root ? Root->GetChatWindow() : nullptr) Chat->SetNextChatType(Forward);
+    return SHORTCUTCMD_Done;
+}
+INT ShortcutCmdPrevChatType(ZConsoleWnd& Console, const TCHAR*) { return ShortcutCmdChatType(Console, 0); }
+INT ShortcutCmdNextChatType(ZConsoleWnd& Console, const TCHAR*) { return ShortcutCmdChatType(Console, 1); }
+
+// The OK button of a shown log-on window (its row), as if clicked; the licence and
+// announcement pages click first (sound 0).
+INT ShortcutCmdPressOK(ZConsoleWnd& Console, INT Row, UBOOL bClickSound) {
+    ZCConsole* Root = ShortcutCmdRoot(Console);
+    ZCWnd* Wnd = Root ? Root->GetWnd(Row) : nullptr;
+    ZConsoleOKButtonWindow* Window = dynamic_cast<ZConsoleOKButtonWindow*>(Wnd);
+    if (!Window || !Wnd->IsShowWindow()) return SHORTCUTCMD_Done;
+    if (bClickSound) Console.PlayConsoleSoundByIndex(SHORTCUTCMD_ClickSound);
+    Window->PressOKButton();
+    return SHORTCUTCMD_Done;
+}
+INT ShortcutCmdEulaOK(ZConsoleWnd& Console, const TCHAR*) { return ShortcutCmdPressOK(Console, CWND_Eula, 1); }
+INT ShortcutCmdAnnounceOK(ZConsoleWnd& Console, const TCHAR*) { return ShortcutCmdPressOK(Console, CWND_Announce, 1); }
+INT ShortcutCmdServerSelectOK(ZConsoleWnd& Console, const TCHAR*) {
+    return ShortcutCmdPressOK(Console, CWND_LoginServer, 0);
+}
+
+// Commands of the event match's spectator window, which is not part of this interface: the
+// key is taken and nothing happens.
 INT ShortcutCmdNoWindow(ZConsoleWnd&, const TCHAR*) { return SHORTCUTCMD_Done; }
 
 INT ShortcutCmdToggleTargetName(ZConsoleWnd& Console, const TCHAR*) {
@@ -264,17 +299,17 @@ const FShortcutCmdRow ShortcutCmdRows[] = {
     {TEXT("ShowMacroListWindow"), ShortcutCmdShowMacroList},
     {TEXT("ShowChatWindow"), ShortcutCmdShowChat},
     {TEXT("SetShortcutPage"), ShortcutCmdSetPage},
-    {TEXT("SetPrevChatType"), ShortcutCmdNoWindow},
-    {TEXT("SetNextChatType"), ShortcutCmdNoWindow},
+    {TEXT("SetPrevChatType"), ShortcutCmdPrevChatType},
+    {TEXT("SetNextChatType"), ShortcutCmdNextChatType},
     {TEXT("BroadcastShowPartyWindow"), ShortcutCmdNoWindow},
     {TEXT("BroadcastLockPosition"), ShortcutCmdNoWindow},
     {TEXT("BroadcastInitPosition"), ShortcutCmdNoWindow},
     {TEXT("BroadcastToggleShowClassOrName"), ShortcutCmdNoWindow},
     {TEXT("BroadcastToggleTargetName"), ShortcutCmdToggleTargetName},
     {TEXT("BroadcastSwitchMessageMode"), ShortcutCmdNoWindow},
-    {TEXT("EulaWndOKButton"), ShortcutCmdNoWindow},
-    {TEXT("ChinaWarnMsgOKButton"), ShortcutCmdNoWindow},
-    {TEXT("ServerSelectOKButton"), ShortcutCmdNoWindow},
+    {TEXT("EulaWndOKButton"), ShortcutCmdEulaOK},
+    {TEXT("ChinaWarnMsgOKButton"), ShortcutCmdAnnounceOK},
+    {TEXT("ServerSelectOKButton"), ShortcutCmdServerSelectOK},
     {TEXT("ShowShortcutWnd"), ShortcutCmdShowShortcutWnd},
     {TEXT("ShowOptionWindow"), ShortcutCmdShowOption},
     {TEXT("Perspective"), ShortcutCmdPerspective},
@@ -354,10 +389,10 @@ INT ZConsoleWnd::UseShortcutItem(const ZItemInfo& Shortcut, INT bPKMode, INT bSh
             RequestUseSkill(&Stack);
             return 0;
         }
-        case SHORTCUT_Action:
+        case SHORTCUT_Action: return DoAction(Shortcut.ClassID, bPKMode, bShift);
         case SHORTCUT_Macro:
-            // Actions run through the console's action execution and macros through the
-            // macro list; neither is part of this interface.
+            // Macros run from the macro list of the hot bar's macro manager, which this
+            // interface does not have.
             return 0;
         case SHORTCUT_Recipe: return RequestRecipeMakeInfo(Shortcut.ServerID);
         default: return Shortcut.EtcItemType;
@@ -399,15 +434,26 @@ INT ZConsoleWnd::AddShortCutItem(Q5ParamStack* Stack) {
             break;
         }
         case SHORTCUT_Action:
+            Info.ClassID = Stack->Top();
+            Info.ItemValue18 = Stack->Top();
+            ZItemInfo::CopyText(Info.IconName, GetActionIconName(Info.ClassID));
+            ZItemInfo::CopyText(Info.Name, GetActionName(Info.ClassID));
+            break;
         case SHORTCUT_Macro:
-            // The action list and the macro list (names and icons) are not part of this
-            // interface's game data: the record keeps its ids.
+            // The macro list (names and icons) belongs to the hot bar's macro manager, which
+            // this interface does not have: the record keeps its id.
             Info.ClassID = Stack->Top();
             Info.ItemValue18 = Stack->Top();
             break;
         case SHORTCUT_Recipe:
             Info.ServerID = Stack->Top();
             Info.ItemValue18 = Stack->Top();
+            // Named and drawn as the item the recipe makes.
+            if (const FQ5RecipeData* Recipe = GQ5GameData.GetRecipeDataByIndex(Info.ServerID))
+                if (const FQ5ItemData* Product = GQ5GameData.GetItemData(Recipe->ProductID)) {
+                    ZItemInfo::CopyText(Info.Name, *Product->Name);
+                    ZItemInfo::CopyText(Info.IconName, *Product->IconName);
+                }
             break;
         default: return 0;
     }

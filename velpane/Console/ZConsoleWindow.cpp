@@ -4,6 +4,7 @@
 #include "ZConsoleWindow.h"
 #include "ZDataManager.h"
 #include "ZConsole.h"
+#include "ZConsoleLobbyTargets.h"
 
 #include <chrono>
 #include "ZCoolTimeIcon.h"
@@ -153,9 +154,12 @@ INT ZConsoleWnd::Initialize(HWND MainWnd) {
     m_pVirtualWndMain->LoadCursors();
 
     if (CreateInGameRootWnd()) m_pConsole->EnterState();
-    // The Thai word-wrap tool window belongs to the GM tools: the state is set for it, and
-    // the log-on state below replaces it.
-    if (GQ5ThaiHtmlMode) SetUIState(TEXT("ThaiHtmlWordWrapState"));
+    // The Thai word-wrap tool comes before the managers; the log-on state below replaces its
+    // state.
+    if (GQ5ThaiHtmlMode) {
+        SetUIState(TEXT("ThaiHtmlWordWrapState"));
+        CreateWordWrapperWnd();
+    }
 
     CreateManagers();
     if (!InitializeXMLUI() && GLog) GLog->Log(TEXT("ERROR - Initializing XMLUI failed!!"));
@@ -242,6 +246,12 @@ void ZConsoleWnd::Finalize() {
         if (Console->GetHandle()) m_pVirtualWndMain->UnRegisterVelpane(Console->GetHandle());
         delete Console;
     }
+    if (m_pWordWrapperWnd && m_pVirtualWndMain) {
+        ZCWnd* Tool = m_pWordWrapperWnd;
+        m_pWordWrapperWnd = nullptr;
+        if (Tool->GetHandle()) m_pVirtualWndMain->UnRegisterVelpane(Tool->GetHandle());
+        delete Tool;
+    }
     ZCEffectButton::ActionHandler() = nullptr;
     m_pMoveAllItemTex = nullptr;
     DestroyDialogWindows();
@@ -311,6 +321,7 @@ void ZConsoleWnd::OnDestroyWnd(UObject* Wnd) {
     if ((UObject*)m_pCurrentDraggingWnd == Wnd) m_pCurrentDraggingWnd = nullptr;
     if ((UObject*)m_pDragDropSrcWnd == Wnd) m_pDragDropSrcWnd = nullptr;
     if ((UObject*)m_pConsole == Wnd) m_pConsole = nullptr;
+    if ((UObject*)m_pWordWrapperWnd == Wnd) m_pWordWrapperWnd = nullptr;
     if (ZCConsole* Root = GetInGameConsole()) Root->ForgetWnd(Wnd);
     if ((UObject*)m_pGaraDialogBox1 == Wnd) m_pGaraDialogBox1 = nullptr;
     if ((UObject*)m_pGaraDialogBox2 == Wnd) m_pGaraDialogBox2 = nullptr;
@@ -433,14 +444,18 @@ LRESULT ZConsoleWnd::DispatchWndMsgX(UINT Msg, WPARAM WParam, LPARAM LParam) {
         case CONSOLESTATE_Lobby:
             if (Result) return Result;
             // The clicks and Enter are the lobby's: a left click picks the character under
-            // the cursor. Enter starts the selected character through the lobby window,
-            // which this interface does not have: the key is taken and nothing starts.
+            // the cursor; Enter starts the selected character through the lobby window.
             if (Msg == WM_LBUTTONDOWN) {
                 PickLobbyCharacter();
                 return 1;
             }
             if (Msg == WM_RBUTTONDOWN) return 1;
-            if (Msg == WM_KEYDOWN && WParam == VK_RETURN) return 1;
+            if (Msg == WM_KEYDOWN && WParam == VK_RETURN) {
+                ZCConsole* Root = GetInGameConsole();
+                if (ZCLobbyTarget* Lobby = Root ? dynamic_cast<ZCLobbyTarget*>(Root->GetWnd(CWND_Lobby)) : nullptr)
+                    Lobby->GameStart();
+                return 1;
+            }
             return 0;
         default: return Result;
     }

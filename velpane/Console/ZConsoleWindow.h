@@ -93,6 +93,9 @@ public:
     ZCOptionManager* m_pOptionManager = nullptr;     // owned; made at start-up
     ZCVirtualWndMain* m_pVirtualWndMain = nullptr;   // root window manager; owned
     ZCWnd* m_pConsole = nullptr;                     // in-game root window (start-up makes none)
+    // The Thai page word-wrap tool (Thai page mode only): a top-level window this console
+    // made and deletes at Finalize.
+    ZCWnd* m_pWordWrapperWnd = nullptr;
     UIGameStateManager m_UIGameStateManager;         // the UI states (UIGameState.h)
     TArray<ZTimerInfo> m_TimerList;                  // UI timers, in order of creation
     INT m_WheelDelta = 0;                            // last wheel-axis value
@@ -141,6 +144,8 @@ public:
     LRESULT ConsolePostRender(UCanvas* Canvas) override;
     // Window-message entry (see DispatchWndMsgX).
     LRESULT DispatchWndMsg(UINT Msg, WPARAM WParam, LPARAM LParam) override;
+    // Messages 1290 and 1291 to every messenger client (ZConsoleMessenger.h); others ignored.
+    void OnMessengerSocket(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) override;
     // Nonzero when the interface consumed the message. 0 while not initialised; the key
     // pre-filter; WM_DESTROY/WM_CLOSE/WM_QUIT finalise; WM_PAINT answers 0; every other
     // message goes to the root window manager.
@@ -339,9 +344,10 @@ public:
     // line of the chat window (routing value 0) in the message's own colour (Color is not
     // used), then its sound and voice.
     void AddSystemMessage(INT Index, DWORD Color) override;
-    // A client line of the chat window (system chat type), in Color; empty texts are dropped.
+    // A client line of the chat window (system chat type, routing value 5), in Color; empty
+    // texts are dropped.
     void AddClientChatMessage(const TCHAR* Text, DWORD Color);
-    // What the message list and the chat window would show, until those windows exist.
+    // The system-message and client lines given, in order (with or without a chat window).
     TArray<FString> m_SystemMessageLines;
     TArray<FString> m_ClientChatLines;
 
@@ -568,9 +574,6 @@ public:
     enum { SERVER_MASK_WORDS = 4 };
     DWORD m_ServerMask[SERVER_MASK_WORDS] = {0, 0, 0, 0};
     void SetServerMask(const DWORD* Mask);  // null clears it
-    // GM server change: the target server id, and one step back.
-    void SetGMChangeServerID(INT ServerID) { m_GMChangeServerID = ServerID; }
-    void PrevGMChangeServerState();
 
     // Console events of the log-on road.
     void SetSelectedCreatureID(INT CreatureID) override;  // UI event 43
@@ -600,13 +603,33 @@ public:
     void EmptyHandlerTwoArgs(INT A, INT B) override {}
     void EmptyHandlerThreeArgs(INT A, INT B, INT C) override {}
 
-    // The GM server change as far as the log-on road reads and advances it: Begin stores
-    // the target and starts at step 1; SetGMChangeServerState advances only to the step
-    // after the current one; the location is given back truncated to integers.
+    // The game master's server change (ZConsoleGMChangeServer.cpp): Begin stores the target
+    // and starts at step 1; the frame tick acts on each step once, and the log-on road's
+    // events advance it (SetGMChangeServerState only to the step after the current one); the
+    // location is given back truncated to integers.
     void BeginGMChangeServer(INT ServerID, FLOAT X, FLOAT Y, FLOAT Z);
-    void SetGMChangeServerState(INT Step);
-    void GetGMChangeServerLocation(INT& X, INT& Y, INT& Z) const;
-    INT EndGMChangeServer();
+    void SetGMChangeServerState(INT Step) override;
+    void GetGMChangeServerLocation(INT& X, INT& Y, INT& Z) const override;
+    void TickGMChangeServer() override;
+    INT EndGMChangeServer() override;
+    void SetGMChangeServerID(INT ServerID) override { m_GMChangeServerID = ServerID; }
+    // One step back (never below idle), one step on.
+    void PrevGMChangeServerState() override;
+    void NextGMChangeServerState() override { m_GMChangeServerState++; }
+    // The steps of the change; each names what the frame does when it reaches it.
+    enum EGMChangeServerStep {
+        GMSTEP_Idle = 0,
+        GMSTEP_Begun = 1,          // on at once to GMSTEP_Restart
+        GMSTEP_Restart = 2,        // the restart request; the restart's arrival in the lobby advances
+        GMSTEP_LogOnAgain = 3,     // back to the log-on screen, log on with the stored account
+        GMSTEP_ServerList = 4,     // the server list request; the end of the list advances
+        GMSTEP_ServerLogOn = 5,    // the target server's log-on; the character list advances
+        GMSTEP_GameStart = 6,      // the lobby starts the character, then the countdown
+        GMSTEP_GMOn = 7,           // the builder command "gmon" once the countdown has run
+        GMSTEP_End = 8,            // the change ends
+    };
+    // Frames between the game start and "gmon".
+    enum { GM_CHANGE_SERVER_GMON_DELAY = 30 };
 
     User* m_pLobbySelectedCharacterInfo = nullptr;  // owned copy of the lobby's chosen record
     INT m_VersionCheckValue = 0;                    // second value of the last version check
@@ -614,6 +637,8 @@ public:
     INT m_GMChangeServerState = 0;
     INT m_GMChangeServerID = 0;
     FLOAT m_GMChangeServerLocation[3] = {0.f, 0.f, 0.f};
+    INT m_GMChangeServerActedState = 0;             // the step the frame acted on last
+    INT m_GMChangeServerCountdown = 0;              // frames left before the next step is acted on
     FString m_LoginMessage;                         // what the log-on message line says
 
     // Display events.
@@ -738,6 +763,12 @@ public:
     INT CreateInGameRootWnd();
     // m_pConsole as the in-game root window's class (null without one).
     ZCConsole* GetInGameConsole() const;
+    // Thai page mode: makes the word-wrap tool window (class "Q5WordWrapperWnd", registered
+    // by the developer tools) at the screen's centre, 300 x 300, shown. 0 without that class
+    // or when the root window manager refused it.
+    INT CreateWordWrapperWnd();
+    // The word-wrap tool the page layout hands its text runs to; null outside Thai page mode.
+    class ZConsoleWordWrapper* GetWordWrapper() const;
     ZInGameRootHooks* GetInGameRootHooks() override;
     // Unregisters and deletes the in-game root window with its game windows (Finalize does
     // it too); the console window carries on with its top-level windows alone.
@@ -948,6 +979,8 @@ public:
     // current state and the binding of every state (table in ZConsoleInput.cpp). 1 when a
     // command took the key.
     INT HandleKeyboardInput(INT Key, LPARAM LParam);
+    // The chat window's input line; null without a chat window.
+    ZCWnd* GetChatEditBox() const;
     // The chat input mode read from the game window's input context when an input-method
     // message comes while no text field has the focus and chat entry is off.
     DWORD m_ChatIMEConversion = 0;
@@ -1339,6 +1372,7 @@ public:
     // emptied member list, and one member at a time; nothing without that view.
     void GMViewReceivePledgeInfo(FQ5PledgeInfo* Info) override;
     void ReceivePledgeMemberList() override;
+    void ClearGMPledgeMemberList() override;
     void AddPledgeMember(Q5ParamStack* Stack) override;
     // The privilege window takes the answer when it shows that member; a block of any other
     // size than 32 bytes is refused.

@@ -135,6 +135,10 @@ void ZCBoardWnd::ShowBoardTab(INT Kind) {
     unguard;
 }
 
+void ZCBoardWnd::SetFirstTabOnTop() {
+    if (m_pTabCtrl) m_pTabCtrl->SetTopOrder(0, 0);
+}
+
 INT ZCBoardWnd::OnLinkButton() {
     guard(ZCBoardWnd::OnLinkButton);
     const TCHAR* Link = m_Links[BOARD_LINK_COUNT - 1];

@@ -68,6 +68,7 @@ public:
     // page; a sent command (result 1) is pending. Other kinds send nothing.
     INT OpenBBS(INT Kind) override;
     void ShowBoardTab(INT Kind) override;
+    void SetFirstTabOnTop() override;
     void SetBoardLinks(const TCHAR* const (&Links)[BOARD_LINK_COUNT]) override;
     // A non-null text goes to the viewer.
     void ShowBoardHtml(const TCHAR* Page) override;

@@ -11,6 +11,7 @@
 #include "UnCanvas.h"
 #include "VirtualKeys.h"
 #include "ZConsoleWindow.h"
+#include "ZConsoleWordWrap.h"
 #include "ZDynamicLinker.h"
 #include "ZGDevice.h"
 #include "ZHtmlControls.h"
@@ -83,6 +84,11 @@ INT ZCHtmlViewer::LoadHtml(const TCHAR* Path) {
     SetFocus();
     return 1;
     unguard;
+}
+
+void ZCHtmlViewer::WrapThaiText(const TCHAR* Text, INT Width) {
+    if (!Text || !GConsoleWnd) return;
+    if (ZConsoleWordWrapper* Tool = GConsoleWnd->GetWordWrapper()) Tool->WrapText(Text, Width);
 }
 
 INT ZCHtmlViewer::LoadHtmlFormString(const TCHAR* Text) {

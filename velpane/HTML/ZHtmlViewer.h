@@ -121,7 +121,8 @@ public:
     void AddLink(const FHtmlLinkPiece& Piece) override;
     void AddControl(const FHtmlControlSpec& Spec) override;
     UMaterial* LoadPageTexture(const TCHAR* Name) override;
-    void WrapThaiText(const TCHAR* Text, INT Width) override {}
+    // Thai page mode: the run goes to the console's word-wrap tool (nothing without one).
+    void WrapThaiText(const TCHAR* Text, INT Width) override;
 
     void AddButton(const FHtmlControlSpec& Spec);
     void AddEdit(const FHtmlControlSpec& Spec);
@@ -241,7 +242,7 @@ protected:
 };
 
 // The tutorial's page window: a hosted tutorial viewer that fits its height to the page.
-class ZCTutorialViewerWnd : public ZCNPCHtmlViewer {
+class ZCTutorialViewerWnd : public ZCNPCHtmlViewer, public ZConsoleTutorialViewer {
     DECLARE_CLASS(ZCTutorialViewerWnd, ZCNPCHtmlViewer, 0, Velpane)
 public:
     ZCTutorialViewerWnd() = default;
@@ -249,6 +250,7 @@ public:
 
     // Loads a page text into the viewer; nothing for a null or empty text.
     void LoadHtml(const TCHAR* Text);
+    void LoadTutorialPage(const TCHAR* Text) override { LoadHtml(Text); }
     // 310 wide and min(max(h, 256), 672) + 8 high; the viewer 15 narrower and 41 lower.
     void FitToPage(INT PageHeight);
 

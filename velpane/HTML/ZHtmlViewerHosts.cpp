@@ -11,6 +11,7 @@
 #include "ZEditBox.h"
 #include "ZFrameCtrl.h"
 #include "ZGDevice.h"
+#include "ZHtmlControls.h"
 
 VELPANE_CONSOLE_WINDOW(ZCNPCHtmlViewer)
 VELPANE_CONSOLE_WINDOW(ZCTutorialViewerWnd)

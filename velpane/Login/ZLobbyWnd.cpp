@@ -564,6 +564,12 @@ void ZCLobbyWnd::SelectCharacter(INT Index) {
     if (m_pPawnSelect) m_pPawnSelect->SelectCharacter(Index);
 }
 
+INT ZCLobbyWnd::GetSelectedCharacter() const { return m_pPawnSelect ? m_pPawnSelect->GetSelectedIndex() : -1; }
+
+void ZCLobbyWnd::HideDialog() {
+    if (m_pDialog) m_pDialog->HideWindow();
+}
+
 void ZCLobbyWnd::ClearPawnLinks() {
     if (m_pPawnSelect) m_pPawnSelect->ClearPawnLinks();
 }

@@ -168,6 +168,8 @@ public:
     INT AddCharacterInfo(const User& Info) override;
     void ClearCharacterList() override;
     void SelectCharacter(INT Index) override;
+    INT GetSelectedCharacter() const override;
+    void HideDialog() override;
     void ClearPawnLinks() override;
 
     INT GetCount() const { return m_Count; }

@@ -154,6 +154,10 @@ INT ZCEulaWnd::OnAgreeBtnClick() {
     unguard;
 }
 
+void ZCEulaWnd::PressOKButton() {
+    if (IsShowWindow()) OnAgreeBtnClick();
+}
+
 INT ZCEulaWnd::OnDisagreeBtnClick() {
     guard(ZCEulaWnd::OnDisagreeBtnClick);
     ZConsoleWnd* Console = GConsoleWnd;
@@ -226,6 +230,10 @@ INT ZCAnnounceWnd::OnOKBtnClick() {
     if (NoticeWarningFollows(m_NoticeFlags)) Console->ShowWarnMsgState();
     else Console->RequestServerList();
     return 1;
+}
+
+void ZCAnnounceWnd::PressOKButton() {
+    if (IsShowWindow()) OnOKBtnClick();
 }
 
 // Enter: with the warning to come it opens with the click sound and the key goes on to the

@@ -64,7 +64,7 @@ protected:
 
 // Slots overridden: 25 WindowProc, 37 OnCreate, 38 OnDestroy, 85 Clear, 89 OnPaint; own
 // slots OnAgreeBtnClick, OnDisagreeBtnClick.
-class ZCEulaWnd : public ZCNoticePageBase {
+class ZCEulaWnd : public ZCNoticePageBase, public ZConsoleOKButtonWindow {
     DECLARE_CLASS(ZCEulaWnd, ZCNoticePageBase, 0, Velpane)
 public:
     enum : DWORD { AGREE_ID = 0xA000FA, DISAGREE_ID = 0xA000FB };
@@ -78,6 +78,8 @@ public:
     virtual INT OnAgreeBtnClick();
     // Connection closed, back to the log-on box.
     virtual INT OnDisagreeBtnClick();
+    // The agree button's action.
+    void PressOKButton() override;
 
     ZCButton* m_pAgreeBtn = nullptr;
     ZCButton* m_pDisagreeBtn = nullptr;
@@ -102,7 +104,7 @@ public:
 
 // Slots overridden: 25 WindowProc, 37 OnCreate, 38 OnDestroy, 89 OnPaint, 92 OnKeyDown; own
 // slot OnOKBtnClick. It has no text box: its text is its background.
-class ZCAnnounceWnd : public ZCNoticePageBase {
+class ZCAnnounceWnd : public ZCNoticePageBase, public ZConsoleOKButtonWindow {
     DECLARE_CLASS(ZCAnnounceWnd, ZCNoticePageBase, 0, Velpane)
 public:
     enum : DWORD { OK_ID = 0xA000FC };
@@ -112,6 +114,7 @@ public:
     INT OnCreate() override;                                          // 37
     INT OnKeyDown(WPARAM Key, LPARAM LParam) override;                // 92
     virtual INT OnOKBtnClick();
+    void PressOKButton() override;
 
     ZCButton* m_pOKBtn = nullptr;
 };

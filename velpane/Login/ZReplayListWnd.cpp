@@ -66,9 +66,39 @@ FString ZCReplayListWnd::ReplayNameOf(const FString& FileName) {
     return Dot == INDEX_NONE ? FileName : FileName.Left(Dot);
 }
 
+namespace {
+// The folders and file of a path as the file manager resolves it: either separator, "."
+// dropped, ".." taking back the part before it (kept when there is none).
+TArray<FString> ReplayListPathParts(const FString& Path) {
+    TArray<FString> Parts;
+    FString Part;
+    auto Close = [&]() {
+        if (Part.IsEmpty() || Part.ExactEquals(TEXT("."))) {
+        } else if (Part.ExactEquals(TEXT("..")) && Parts.Num() > 0 && !Parts.Last().ExactEquals(TEXT(".."))) {
+            Parts.Remove(Parts.Num() - 1);
+        } else {
+            Parts.AddItem(Part);
+        }
+        Part = FString();
+    };
+    for (INT i = 0; i < Path.Len(); i++) {
+        if (Path[i] == '\\' || Path[i] == '/') Close();
+        else Part += FString::Chr(Path[i]);
+    }
+    Close();
+    return Parts;
+}
+}  // namespace
+
 UBOOL ZCReplayListWnd::IsPlainReplayName(const FString& Name) {
-    return Name.InStr(TEXT("\\")) == INDEX_NONE && Name.InStr(TEXT("/")) == INDEX_NONE &&
-           Name.InStr(TEXT("..")) == INDEX_NONE;
+    // Judged by where the file resolves, not by its characters: "duel..final" is a file of
+    // the folder, "..\\x" is not.
+    const TArray<FString> Folder = ReplayListPathParts(FQ5ReplayManager::Folder);
+    const TArray<FString> File = ReplayListPathParts(ReplayPathOf(Name));
+    if (File.Num() != Folder.Num() + 1) return 0;
+    for (INT i = 0; i < Folder.Num(); i++)
+        if (!File[i].ExactEquals(Folder[i])) return 0;
+    return 1;
 }
 
 FString ZCReplayListWnd::ReplayPathOf(const FString& Name) {

@@ -70,7 +70,8 @@ public:
 
     // The replay name of a file name ("a.b.Q5R" -> "a.b"; ".Q5R" -> "").
     static FString ReplayNameOf(const FString& FileName);
-    // 1 when Name names a file inside the replay folder (no separator, no "..").
+    // 1 when Name's file, resolved as the file manager resolves it, lies in the replay folder
+    // itself.
     static UBOOL IsPlainReplayName(const FString& Name);
     // The replay file's path ("..\REPLAY\<name>.Q5R").
     static FString ReplayPathOf(const FString& Name);

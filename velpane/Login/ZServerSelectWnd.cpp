@@ -618,3 +618,24 @@ void ZCLoginServerWnd::SetServerTime(INT Key, INT Value) {
 void ZCLoginServerWnd::SetServerMask(const BYTE* Mask) {
     if (m_pSelect) m_pSelect->SetServerMask(Mask);
 }
+
+void ZCLoginServerWnd::PressOKButton() {
+    if (IsShowWindow() && m_pSelect && m_pSelect->IsShowWindow()) m_pSelect->OnOKBtnClick();
+}
+INT ZCLoginServerWnd::GetServerRowCount() {
+    return m_pSelect && m_pSelect->GetList() ? m_pSelect->GetList()->GetRecordCount() : 0;
+}
+UBOOL ZCLoginServerWnd::SelectServerRow(INT Index, FServerRow& Out) {
+    ZCServerSelectListCtrl* List = m_pSelect ? m_pSelect->GetList() : nullptr;
+    if (!List || Index < 0 || Index >= List->GetRecordCount()) return 0;
+    List->SetSelectedIndex(Index, 0);
+    ZCLVRecord* Row = List->GetSelectedItem();
+    if (!Row) return 0;
+    // The same values the OK button logs on with.
+    Out.ServerID = SrvRowServerID(Row);
+    Out.Connection1 = Row->GetReserved(1);
+    Out.Connection2 = appAtoi(Row->GetReservedString());
+    ZCLVData* TimeCell = Row->GetData(SERVERCOL_Time);
+    Out.AgeLimitText = TimeCell ? TimeCell->GetReservedString() : TEXT("");
+    return 1;
+}

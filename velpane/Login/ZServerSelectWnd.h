@@ -14,6 +14,7 @@
 #pragma once
 
 #include "ZConsoleLobbyTargets.h"
+#include "ZConsoleLogonWnds.h"
 #include "ZListCtrl.h"
 #include "ZWnd.h"
 
@@ -149,7 +150,7 @@ private:
     ZCHtmlViewer* m_pViewer = nullptr;  // a child; the window tree deletes it
 };
 
-class ZCLoginServerWnd : public ZCWnd, public ZCServerListTarget {
+class ZCLoginServerWnd : public ZCWnd, public ZCServerListTarget, public ZConsoleOKButtonWindow {
     DECLARE_CLASS(ZCLoginServerWnd, ZCWnd, 0, Velpane)
 public:
     ZCLoginServerWnd() = default;
@@ -162,6 +163,10 @@ public:
     void EndServerList() override;
     void SetServerTime(INT Key, INT Value) override;
     void SetServerMask(const BYTE* Mask) override;
+    // The selection window's OK (log on to the chosen server), while that window is shown.
+    void PressOKButton() override;
+    INT GetServerRowCount() override;
+    UBOOL SelectServerRow(INT Index, FServerRow& Row) override;
 
     ZCServerSelectWnd* GetSelectWnd() const { return m_pSelect; }
     ZCServerInfoWnd* GetInfoWnd() const { return m_pInfo; }

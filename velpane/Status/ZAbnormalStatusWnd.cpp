@@ -4,6 +4,7 @@
 #include "EngineGlobals.h"
 #include "GameData.h"
 #include "UnCanvas.h"
+#include "ZConsole.h"
 #include "ZConsoleWindow.h"
 #include "ZFrameCtrl.h"
 #include "ZGDevice.h"

@@ -84,9 +84,8 @@ void UUIAPI_BUTTON::execSetButtonName(FFrame& Stack, RESULT_DECL) {
     P_GET_STR(WindowName);
     P_GET_INT(SystemStringIndex);
     P_FINISH;
-    ZCButton* Button = FindUIAPIControl<ZCButton>(WindowName);
-    if (Button && CheckUIAPISystemString(Stack, WindowName, SystemStringIndex))
-        Button->SetButtonName(SystemStringIndex);
+    // The button keeps its title when the game data has no such string.
+    if (ZCButton* Button = FindUIAPIControl<ZCButton>(WindowName)) Button->SetButtonName(SystemStringIndex);
     unguard;
 }
 IMPLEMENT_NATIVE(UUIAPI_BUTTON, SetButtonName, SP::Str(TEXT("WindowName")), SP::Int(TEXT("SystemStringIndex")))
@@ -279,9 +278,9 @@ void UUIAPI_COMBOBOX::execSYS_AddString(FFrame& Stack, RESULT_DECL) {
     P_GET_STR(WindowName);
     P_GET_INT(SystemStringIndex);
     P_FINISH;
-    ZCComboBox* Box = FindUIAPIControl<ZCComboBox>(WindowName);
-    if (Box && SystemStringIndex >= 0 && CheckUIAPISystemString(Stack, WindowName, SystemStringIndex))
-        Box->AddString(SystemStringIndex);
+    // A negative index adds nothing; an index the game data lacks adds an element without
+    // text, which reads back as "".
+    if (ZCComboBox* Box = FindUIAPIControl<ZCComboBox>(WindowName)) Box->AddString(SystemStringIndex);
     unguard;
 }
 IMPLEMENT_NATIVE(UUIAPI_COMBOBOX, SYS_AddString, SP::Str(TEXT("WindowName")),
@@ -305,9 +304,7 @@ void UUIAPI_COMBOBOX::execSYS_AddStringWithReserved(FFrame& Stack, RESULT_DECL) 
     P_GET_INT(SystemStringIndex);
     P_GET_INT(Reserved);
     P_FINISH;
-    ZCComboBox* Box = FindUIAPIControl<ZCComboBox>(WindowName);
-    if (Box && SystemStringIndex >= 0 && CheckUIAPISystemString(Stack, WindowName, SystemStringIndex))
-        Box->AddString(SystemStringIndex, Reserved);
+    if (ZCComboBox* Box = FindUIAPIControl<ZCComboBox>(WindowName)) Box->AddString(SystemStringIndex, Reserved);
     unguard;
 }
 IMPLEMENT_NATIVE(UUIAPI_COMBOBOX, SYS_AddStringWithReserved, SP::Str(TEXT("WindowName")),
@@ -353,22 +350,15 @@ void UUIAPI_COMBOBOX::execGetSelectedNum(FFrame& Stack, RESULT_DECL) {
 IMPLEMENT_NATIVE(UUIAPI_COMBOBOX, GetSelectedNum, SP::Str(TEXT("WindowName")),
                  SP::Int(SP::Return, CPF_ReturnParm))
 
-// An index from a script is checked: -1 (no selection) or an element's index is stored
-// quietly (no notification, no event); anything else is a script warning and the selection
-// stays, so later reads never meet a selection that names no element.
+// Stored as given, quietly (no notification, no event). An index that names no element
+// selects nothing the box can show: it draws no selected text, and GetString and GetReserved
+// of it answer "" and -1.
 void UUIAPI_COMBOBOX::execSetSelectedNum(FFrame& Stack, RESULT_DECL) {
     guard(UUIAPI_COMBOBOX::execSetSelectedNum);
     P_GET_STR(WindowName);
     P_GET_INT(Index);
     P_FINISH;
-    ZCComboBox* Box = FindUIAPIControl<ZCComboBox>(WindowName);
-    if (!Box) return;
-    if (Index < -1 || Index >= Box->GetElementCount()) {
-        Stack.Logf(TEXT("%s: selection %d is outside the %d elements; ignored"), *WindowName, Index,
-                   Box->GetElementCount());
-        return;
-    }
-    Box->SetSelectedNum(Index);
+    if (ZCComboBox* Box = FindUIAPIControl<ZCComboBox>(WindowName)) Box->SetSelectedNum(Index);
     unguard;
 }
 IMPLEMENT_NATIVE(UUIAPI_COMBOBOX, SetSelectedNum, SP::Str(TEXT("WindowName")), SP::Int(TEXT("Index")))

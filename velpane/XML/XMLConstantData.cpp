@@ -13,98 +13,6 @@ enum { XDAT_MAX_CONSTANTS = 100000 };
 
 ZCConstantManager* Manager() { return GConsoleServices ? GConsoleServices->GetConstantManager() : nullptr; }
 
-class FConstantInt : public XMLConstantItemData {
-public:
-    FConstantInt() { Init(); }
-    INT Process(XMLNode* Node) override {
-        if (!ProcessID(Node)) return 0;
-        m_Value = Node->GetAttributeInt(TEXT("value"));
-        if (m_Value != XMLUI_UNDEFINED_INT) return 1;
-        XMLUIManager::PrintErrorMsg(TEXT("XMLConstantData:value is not defined!!"));
-        return 0;
-    }
-    INT Create() override {
-        if (!Manager()) return 0;
-        Manager()->SetConstantInt(m_ID, m_Value);
-        return 1;
-    }
-    void Serialize(FArchive& Ar) override { Ar << m_ID << m_Value; }
-    void Init() override {
-        XMLConstantItemData::Init();
-        m_Value = XMLUI_UNDEFINED_INT;
-    }
-    INT m_Value = XMLUI_UNDEFINED_INT;
-};
-
-class FConstantString : public XMLConstantItemData {
-public:
-    FConstantString() { Init(); }
-    INT Process(XMLNode* Node) override {
-        if (!ProcessID(Node)) return 0;
-        m_Value = Node->GetAttributeString(TEXT("value"));
-        if (m_Value != XMLUI_UNDEFINED_STRING) return 1;
-        XMLUIManager::PrintErrorMsg(TEXT("XMLConstantData:value is not defined!!"));
-        return 0;
-    }
-    INT Create() override {
-        if (!Manager()) return 0;
-        Manager()->SetConstantString(m_ID, m_Value);
-        return 1;
-    }
-    void Serialize(FArchive& Ar) override { Ar << m_ID << m_Value; }
-    void Init() override {
-        XMLConstantItemData::Init();
-        m_Value = XMLUI_UNDEFINED_STRING;
-    }
-    FString m_Value;
-};
-
-class FConstantBool : public XMLConstantItemData {
-public:
-    FConstantBool() { Init(); }
-    INT Process(XMLNode* Node) override {
-        if (!ProcessID(Node)) return 0;
-        m_Value = Node->GetAttributeBool(TEXT("value"));
-        if (m_Value != -1) return 1;
-        XMLUIManager::PrintErrorMsg(TEXT("XMLConstantData:value is not defined!!"));
-        return 0;
-    }
-    INT Create() override {
-        if (!Manager()) return 0;
-        Manager()->SetConstantBool(m_ID, m_Value);
-        return 1;
-    }
-    void Serialize(FArchive& Ar) override { Ar << m_ID << m_Value; }
-    void Init() override {
-        XMLConstantItemData::Init();
-        m_Value = -1;
-    }
-    INT m_Value = -1;
-};
-
-class FConstantFloat : public XMLConstantItemData {
-public:
-    FConstantFloat() { Init(); }
-    INT Process(XMLNode* Node) override {
-        if (!ProcessID(Node)) return 0;
-        m_Value = Node->GetAttributeFloat(TEXT("value"));
-        if (m_Value != XMLUI_UNDEFINED_FLOAT) return 1;
-        XMLUIManager::PrintErrorMsg(TEXT("XMLConstantData:value is not defined!!"));
-        return 0;
-    }
-    INT Create() override {
-        if (!Manager()) return 0;
-        Manager()->SetConstantFloat(m_ID, m_Value);
-        return 1;
-    }
-    void Serialize(FArchive& Ar) override { Ar << m_ID << m_Value; }
-    void Init() override {
-        XMLConstantItemData::Init();
-        m_Value = XMLUI_UNDEFINED_FLOAT;
-    }
-    FLOAT m_Value = XMLUI_UNDEFINED_FLOAT;
-};
-
 // The kinds: element name and maker, in the order the manager receives them.
 struct FConstantKind {
     const TCHAR* Element;
@@ -112,10 +20,10 @@ struct FConstantKind {
 };
 template <class T> XMLConstantItemData* MakeItem() { return new T(); }
 const FConstantKind GConstantKinds[XMLConstantData::KIND_Count] = {
-    {TEXT("ConstantInt"), &MakeItem<FConstantInt>},
-    {TEXT("ConstantString"), &MakeItem<FConstantString>},
-    {TEXT("ConstantBool"), &MakeItem<FConstantBool>},
-    {TEXT("ConstantFloat"), &MakeItem<FConstantFloat>},
+    {TEXT("ConstantInt"), &MakeItem<XMLConstantIntData>},
+    {TEXT("ConstantString"), &MakeItem<XMLConstantStringData>},
+    {TEXT("ConstantBool"), &MakeItem<XMLConstantBoolData>},
+    {TEXT("ConstantFloat"), &MakeItem<XMLConstantFloatData>},
 };
 
 }  // namespace
@@ -125,6 +33,79 @@ INT XMLConstantItemData::ProcessID(XMLNode* Node) {
     if (m_ID != XMLUI_UNDEFINED_INT) return 1;
     XMLUIManager::PrintErrorMsg(TEXT("XMLConstantData:id is not defined!!"));
     return 0;
+}
+
+namespace {
+INT ConstantValueMissing() {
+    XMLUIManager::PrintErrorMsg(TEXT("XMLConstantData:value is not defined!!"));
+    return 0;
+}
+}  // namespace
+
+// ---- The four kinds ----------------------------------------------------------------------
+
+INT XMLConstantIntData::Process(XMLNode* Node) {
+    if (!ProcessID(Node)) return 0;
+    m_Value = Node->GetAttributeInt(TEXT("value"));
+    return m_Value != XMLUI_UNDEFINED_INT ? 1 : ConstantValueMissing();
+}
+INT XMLConstantIntData::Create() {
+    if (!Manager()) return 0;
+    Manager()->SetConstantInt(m_ID, m_Value);
+    return 1;
+}
+void XMLConstantIntData::Serialize(FArchive& Ar) { Ar << m_ID << m_Value; }
+void XMLConstantIntData::Init() {
+    XMLConstantItemData::Init();
+    m_Value = XMLUI_UNDEFINED_INT;
+}
+
+INT XMLConstantStringData::Process(XMLNode* Node) {
+    if (!ProcessID(Node)) return 0;
+    m_Value = Node->GetAttributeString(TEXT("value"));
+    return m_Value != XMLUI_UNDEFINED_STRING ? 1 : ConstantValueMissing();
+}
+INT XMLConstantStringData::Create() {
+    if (!Manager()) return 0;
+    Manager()->SetConstantString(m_ID, m_Value);
+    return 1;
+}
+void XMLConstantStringData::Serialize(FArchive& Ar) { Ar << m_ID << m_Value; }
+void XMLConstantStringData::Init() {
+    XMLConstantItemData::Init();
+    m_Value = XMLUI_UNDEFINED_STRING;
+}
+
+INT XMLConstantBoolData::Process(XMLNode* Node) {
+    if (!ProcessID(Node)) return 0;
+    m_Value = Node->GetAttributeBool(TEXT("value"));
+    return m_Value != -1 ? 1 : ConstantValueMissing();
+}
+INT XMLConstantBoolData::Create() {
+    if (!Manager()) return 0;
+    Manager()->SetConstantBool(m_ID, m_Value);
+    return 1;
+}
+void XMLConstantBoolData::Serialize(FArchive& Ar) { Ar << m_ID << m_Value; }
+void XMLConstantBoolData::Init() {
+    XMLConstantItemData::Init();
+    m_Value = -1;
+}
+
+INT XMLConstantFloatData::Process(XMLNode* Node) {
+    if (!ProcessID(Node)) return 0;
+    m_Value = Node->GetAttributeFloat(TEXT("value"));
+    return m_Value != XMLUI_UNDEFINED_FLOAT ? 1 : ConstantValueMissing();
+}
+INT XMLConstantFloatData::Create() {
+    if (!Manager()) return 0;
+    Manager()->SetConstantFloat(m_ID, m_Value);
+    return 1;
+}
+void XMLConstantFloatData::Serialize(FArchive& Ar) { Ar << m_ID << m_Value; }
+void XMLConstantFloatData::Init() {
+    XMLConstantItemData::Init();
+    m_Value = XMLUI_UNDEFINED_FLOAT;
 }
 
 XMLConstantData::~XMLConstantData() { Destroy(); }

@@ -31,6 +31,65 @@ protected:
     INT m_ID = XMLUI_UNDEFINED_INT;
 };
 
+// The four kinds. Each reads its value with its kind's reader (a missing id, or a value
+// equal to the kind's unset value, is reported and the item gives 0), hands it to the
+// constant manager's setter of its kind, and keeps (id, value) in its archive record.
+class XMLConstantIntData : public XMLConstantItemData {
+public:
+    XMLConstantIntData() { Init(); }
+    INT Process(XMLNode* Node) override;
+    INT Create() override;
+    void Serialize(FArchive& Ar) override;
+    void Init() override;
+    void Destroy() override { Init(); }
+    INT GetValue() const { return m_Value; }
+
+private:
+    INT m_Value = XMLUI_UNDEFINED_INT;  // -9999 unset
+};
+
+class XMLConstantStringData : public XMLConstantItemData {
+public:
+    XMLConstantStringData() { Init(); }
+    INT Process(XMLNode* Node) override;
+    INT Create() override;
+    void Serialize(FArchive& Ar) override;
+    void Init() override;
+    void Destroy() override { Init(); }
+    const FString& GetValue() const { return m_Value; }
+
+private:
+    FString m_Value;  // "undefined" unset
+};
+
+class XMLConstantBoolData : public XMLConstantItemData {
+public:
+    XMLConstantBoolData() { Init(); }
+    INT Process(XMLNode* Node) override;
+    INT Create() override;
+    void Serialize(FArchive& Ar) override;
+    void Init() override;
+    void Destroy() override { Init(); }
+    INT GetValue() const { return m_Value; }
+
+private:
+    INT m_Value = -1;  // 1 true, 0 false, -1 unset
+};
+
+class XMLConstantFloatData : public XMLConstantItemData {
+public:
+    XMLConstantFloatData() { Init(); }
+    INT Process(XMLNode* Node) override;
+    INT Create() override;
+    void Serialize(FArchive& Ar) override;
+    void Init() override;
+    void Destroy() override { Init(); }
+    FLOAT GetValue() const { return m_Value; }
+
+private:
+    FLOAT m_Value = XMLUI_UNDEFINED_FLOAT;  // -9999.0 unset
+};
+
 class XMLConstantData {
 public:
     XMLConstantData() { Init(); }

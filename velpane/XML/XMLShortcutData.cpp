@@ -41,18 +41,18 @@ INT XMLShortcutData::ReadKey(XMLNode* Node, const TCHAR* Attribute, UBOOL bModif
         XMLUIManager::PrintErrorMsg(TEXT("XMLShortcutData(%s):%s is not defined!!"), *m_Name, Attribute);
         return 0;
     }
-    const FString Name = Node->GetAttributeString(Attribute);
     Out = Node->GetAttributeInputKey(Attribute);
-    // Key 0 is the engine's "None": a modifier may say so, a main key may not.
-    if (Out == 0 && !(bModifier && Name == TEXT("None"))) {
-        XMLUIManager::PrintErrorMsg(TEXT("XMLShortcutData(%s):%s \"%s\" is not a key name!!"), *m_Name, Attribute,
-                                    *Name);
+    if (Out != 0) return 1;
+    // A name that is no engine key reads as none: the main key is then missing; a modifier
+    // is left out, and the file's author hears which name it was ("None" says so itself).
+    if (!bModifier) {
+        XMLUIManager::PrintErrorMsg(TEXT("XMLShortcutData(%s):%s is not defined!!"), *m_Name, Attribute);
         return 0;
     }
-    if (bModifier ? !ZCShortcutManager::IsValidSubkey(Out) : !ZCShortcutManager::IsValidKey(Out)) {
-        XMLUIManager::PrintErrorMsg(TEXT("XMLShortcutData(%s):%s \"%s\" cannot be bound!!"), *m_Name, Attribute, *Name);
-        return 0;
-    }
+    const FString Name = Node->GetAttributeString(Attribute);
+    if (Name != TEXT("None"))
+        XMLUIManager::PrintMsg(TEXT("XMLShortcutData(%s):%s \"%s\" is not a key name; no modifier"), *m_Name, Attribute,
+                               *Name);
     return 1;
 }
 

@@ -5,9 +5,10 @@
 // (ZCShortcutManager) by Create after the constants and windows, and unbound by
 // DestroyShortcut when the XML windows are destroyed, with the same state it was bound with.
 //
-// A key name that names no engine key, or a key that cannot be bound (not a main key of the
-// table, or a modifier other than Shift, Control and Alt), fails the section with an error
-// naming it: a misspelt modifier would otherwise bind the bare key.
+// A main key that is missing or names no engine key fails the section. A modifier that names
+// no engine key counts as none (a message names it). Keys the key-binding table cannot bind
+// (not one of its main keys, or a modifier other than Shift, Control and Alt) are kept as
+// read; Create reports each combination the table refuses.
 //
 // Archive record: name, state (engine strings), int32 item count, then per item key,
 // subkey1, subkey2 (int32) and command (engine string).
@@ -71,8 +72,8 @@ public:
     UBOOL IsBound() const { return m_bBound; }
 
 private:
-    // Reads an input-key attribute into Out: 0 (reported) for a name that is no engine key
-    // or cannot be bound in that place, or for a missing required one.
+    // Reads an input-key attribute into Out: 0 (reported) for a missing main key or one whose
+    // name is no engine key; a modifier of that kind is read as none.
     INT ReadKey(XMLNode* Node, const TCHAR* Attribute, UBOOL bModifier, INT& Out);
     FString m_Name;
     FString m_State;  // "" for every state

@@ -377,20 +377,6 @@ void XMLUIData::DeleteUnregistered() {
     delete Control;
 }
 
-void XMLUIData::DiscardControl(XMLUIManager* Map) {
-    ZCWnd* Control = m_pControl;
-    m_pControl = nullptr;
-    if (!Control) return;
-    if (Map) Map->RemoveWindowPtr(Control);
-    if (Control->GetHandle()) {
-        if (ZCWnd* Parent = Control->GetParentWnd())
-            Parent->UnRegisterChildWindow(Control->GetHandle());
-        else if (ZCVirtualWndMain* Root = Control->GetRoot())
-            Root->UnRegisterVelpane(Control->GetHandle());
-    }
-    delete Control;
-}
-
 // ---- Archive record ----------------------------------------------------------------------
 
 void XMLSerializeWords(FArchive& Ar, std::initializer_list<FXMLWordRef> Fields) {

@@ -182,9 +182,6 @@ protected:
     // The control built but refused before registration: deleted, and forgotten by the
     // console.
     void DeleteUnregistered();
-    // A window whose creation failed after it was registered: out of the window map,
-    // unregistered and deleted with everything built under it.
-    void DiscardControl(XMLUIManager* Map);
     // Places a top-level window by its position against the screen.
     static void PlaceOnScreen(ZCWnd* Control, const XMLUIPosition& Position);
     // The error prefix "XMLUIData(<name>):".

@@ -156,14 +156,12 @@ INT XMLUIManager::UnloadXML() {
 
 INT XMLUIManager::DestroyWindows() {
     guard(XMLUIManager::DestroyWindows);
-    if (m_WindowMap.Num() == 0) {
-        if (m_pDataManager) {
-            m_pDataManager->DestroyShortcuts();
-            m_pDataManager->DestroyConstant();
-        }
-        return 1;
-    }
     PrintMsg(TEXT("Destroying windows..."));
+    if (GLog) {
+        GLog->Log(TEXT("- Destroying Window List"));
+        for (auto& Pair : m_WindowMap) GLog->Logf(TEXT("\t%s"), *Pair.Key);
+        GLog->Log(TEXT("- Start destroying"));
+    }
     // Checked references: a window moved under another mapped window (its parent attribute)
     // goes with that window, and is then skipped here instead of being touched again.
     TArray<ZCWndRef> Windows;

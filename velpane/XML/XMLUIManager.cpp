@@ -60,20 +60,20 @@ INT XMLUIManager::Init() {
     unguard;
 }
 
+// The maps go, not what they name: the windows stay in the window tree (the console takes
+// them down with DestroyWindows before it deletes the manager), and the shared parameter
+// stack object stays in the root set, since scripts may hold it. It points at no stack.
 void XMLUIManager::Destroy() {
     guard(XMLUIManager::Destroy);
-    DestroyWindows();
+    m_WindowMap.Empty();
+    m_nWindowMapChanges++;
     m_EventMap.Empty();
     delete m_pXMLManager;
     m_pXMLManager = nullptr;
     delete m_pDataManager;
     m_pDataManager = nullptr;
     if (m_pParamStack) {
-        // The manager made the object and nothing else keeps it: it goes with the manager
-        // instead of staying rooted for the rest of the run.
         m_pParamStack->SetParamStack(nullptr);
-        m_pParamStack->RemoveFromRoot();
-        m_pParamStack->ConditionalDestroy();
         m_pParamStack = nullptr;
     }
     unguard;

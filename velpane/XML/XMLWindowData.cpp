@@ -193,7 +193,7 @@ INT XMLWindowData::Create(XMLUIManager* Map, ZCWnd* Parent) {
     Wnd->SetSaveWnd(m_bSavePosition == 1, m_bSaveSize == 1);
 
     if (!XMLUIData::Create(Map, Parent)) {
-        Error(TEXT("failed to create default property!!"));
+        XMLUIManager::PrintErrorMsg(TEXT("XMLWindowData(%s):failed to create default property!!"), *m_Name);
         return 0;
     }
     if (m_IconName != XMLUI_UNDEFINED_STRING)
@@ -210,10 +210,11 @@ INT XMLWindowData::Create(XMLUIManager* Map, ZCWnd* Parent) {
     if (m_DrawerDirection != XDIR_None) Wnd->SetDrawerWnd(m_DrawerOwner, m_DrawerDirection, m_DrawerOffset, m_bDrawerFixed);
     if (m_Title != XMLUI_UNDEFINED_INT) Wnd->SetWindowTitle(m_Title);
 
+    // A child that fails ends the build here: the window keeps the children made before it
+    // (it stays in the map and the tree), but is neither filed under its state nor shown.
     for (XMLUIData* Child : m_Children) {
         if (!Child) {
             XMLUIManager::PrintErrorMsg(TEXT("XMLWindowData(%s):ChildList contains NULL(%s)!!"), *m_Name, TEXT("none"));
-            DiscardControl(Map);
             return 0;
         }
         if (const TCHAR* Missing = Child->GetMissingControl()) {
@@ -224,9 +225,6 @@ INT XMLWindowData::Create(XMLUIManager* Map, ZCWnd* Parent) {
         if (!Child->Create(nullptr, Wnd)) {
             XMLUIManager::PrintErrorMsg(TEXT("XMLWindowData(%s):failed to create child window(%s)!!"), *m_Name,
                                         *Child->GetName());
-            // Only a top-level window is taken down whole; its parent definition handles a
-            // nested one.
-            if (Map) DiscardControl(Map);
             return 0;
         }
     }

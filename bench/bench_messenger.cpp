@@ -1,0 +1,204 @@
+// The messenger's protocol layer against the simulated messenger service on 127.0.0.1:
+//   - signing in with 1,000 contacts in 20 groups: wall time from the connect to the status
+//     reply that follows the last list line, and processor time per list line handled;
+//   - 10,000 messages through one conversation connection: processor time per message for the
+//     first and the last thousand (the cost stays flat when they match);
+//   - the line reader alone: lines per second classified and routed.
+#include <benchmark/benchmark.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "Engine.h"
+#include "Msn.h"
+#include "NotificationProcess.h"
+#include "ServiceProcess.h"
+#include "SwitchboardSession.h"
+#include "UnConfig.h"
+#include "UnFile.h"
+
+namespace {
+
+double CpuSeconds() {
+    timespec T;
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &T);
+    return T.tv_sec + T.tv_nsec * 1e-9;
+}
+
+// Counts what the benchmarks wait for.
+class FCountingSink : public MsnWndCallbacks {
+public:
+    int Trees = 0, Messages = 0, Sessions = 0, Logins = 0;
+    double LoginCpu = 0, TreeCpu = 0;
+    std::vector<double> MessageCpu;  // at every thousandth message
+    SwitchboardSession* Session = nullptr;
+    void NotifyError(const FString& Code) override { fprintf(stderr, "messenger error %s\n", appToUTF8(Code).c_str()); }
+    void NotifyLogin(const MsnFriend&) override {
+        Logins++;
+        LoginCpu = CpuSeconds();
+    }
+    void NotifyChangeMyName(const MsnFriend&) override {}
+    UBOOL IsFriendTreeEmpty() override { return 1; }
+    void RefreshFriendTree() override {
+        Trees++;
+        TreeCpu = CpuSeconds();
+    }
+    void NotifyAddFriend(const MsnFriend&) override {}
+    void NotifyRemoveFriend(const FString&) override {}
+    void NotifyAddGroup(const MsnGroup&) override {}
+    void NotifyFriendOnline(const MsnFriend&) override {}
+    void NotifyFriendOffline(const MsnFriend&) override {}
+    void NotifyFriendStatus(const MsnFriend&) override {}
+    void NotifyAddedByUser(const MsnFriend&) override {}
+    void NotifyNewMail(const FString&) override {}
+    void NotifySessionStart(SwitchboardSession* S) override {
+        Session = S;
+        Sessions++;
+    }
+    void NotifyJoin(SwitchboardSession*, const MsnFriend&) override {}
+    void NotifyLeave(SwitchboardSession*, const MsnFriend&) override {}
+    void NotifyMessage(SwitchboardSession*, const MsnFriend&, const MsnMessage&) override {
+        if (++Messages % 1000 == 0) MessageCpu.push_back(CpuSeconds());
+    }
+    void NotifyTyping(SwitchboardSession*, const MsnFriend&) override {}
+    void NotifyInvitation(SwitchboardSession*, const MsnFriend&, const MsnMessage&) override {}
+    void NotifySessionEnd(SwitchboardSession*) override {}
+    void NotifyLogout(const FString&) override {}
+};
+
+// A game folder of its own, the game window, and the service with 1,000 contacts.
+struct FWorld {
+    std::string Dir;
+    HWND Window = nullptr;
+    FMessengerServiceProcess Service;
+
+    FWorld() {
+        char Template[] = "/tmp/velpane-bench-msn-XXXXXX";
+        Dir = mkdtemp(Template);
+        std::filesystem::create_directories(Dir + "/System");
+        GFileManager->SetDefaultDirectory(*appFromUTF8(Dir + "/System"));
+        appSetLogEcho(0);
+        Window = PlatformCreateWindow(TEXT("Game"), 0, 0, 800, 600);
+        GGameWindowHandle = Window;
+        std::string Error;
+        if (!Service.Start(VELPANE_MESSENGER_SERVICE, Dir + "/System", {"--contacts", "1000", "--groups", "20"}, Error)) {
+            fprintf(stderr, "%s\n", Error.c_str());
+            exit(1);
+        }
+        GConfig->SetString(TEXT("Messenger"), TEXT("DispatchHost"), TEXT("127.0.0.1"));
+        GConfig->SetInt(TEXT("Messenger"), TEXT("DispatchPort"), Service.DispatchPort);
+        GConfig->SetString(TEXT("Messenger"), TEXT("SignInNexus"),
+                           *appFromUTF8("127.0.0.1:" + std::to_string(Service.HttpsPort) + "/rdr/pprdr.asp"));
+        GConfig->SetString(TEXT("Messenger"), TEXT("TrustedCA"), *appFromUTF8(Service.CAFile));
+        GConfig->SetString(TEXT("Messenger"), TEXT("ChallengeKeyCipher"), TEXT("Vq7mR2pL9xW4tZkcE8sN"));
+    }
+    ~FWorld() {
+        Service.Stop();
+        std::error_code Ec;
+        std::filesystem::remove_all(Dir, Ec);
+    }
+};
+
+FWorld& World() {
+    static FWorld W;
+    return W;
+}
+
+// Delivers the sockets' notifications to the client until Until() holds (30 s at most).
+bool Pump(Msn& Client, const std::function<bool()>& Until) {
+    const auto Deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!Until()) {
+        if (std::chrono::steady_clock::now() > Deadline) return false;
+        PlatformPollSockets(2);
+        HWND Wnd;
+        UINT Msg;
+        WPARAM W;
+        LPARAM L;
+        while (PlatformTakeSocketMessage(&Wnd, &Msg, &W, &L)) {
+            if (Msg == 1290) Client.OnConnectMessage(W, L);
+            else Client.OnSocketMessage(W, L);
+        }
+    }
+    return true;
+}
+
+void BM_SignInWith1000ContactsIn20Groups(benchmark::State& State) {
+    World();
+    double LineCpu = 0;
+    for (auto _ : State) {
+        FCountingSink Sink;
+        Msn Client(&Sink);
+        const auto Start = std::chrono::steady_clock::now();
+        Client.Login(TEXT("many@messenger.velpane-sample.invalid"), TEXT("velpane"));
+        if (!Pump(Client, [&] { return Sink.Trees > 0; })) State.SkipWithError("no sign-in");
+        State.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count());
+        // SYN, its 20 group lines and 1,000 contact lines, the status reply.
+        LineCpu = (Sink.TreeCpu - Sink.LoginCpu) / 1022;
+        if (Client.GetFriendLists()->GetFL()->Num() != 1000) State.SkipWithError("not every contact arrived");
+    }
+    State.counters["cpu_us_per_list_line"] = LineCpu * 1e6;
+}
+BENCHMARK(BM_SignInWith1000ContactsIn20Groups)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_TenThousandMessagesThroughOneConversation(benchmark::State& State) {
+    World();
+    double First = 0, Last = 0;
+    for (auto _ : State) {
+        State.PauseTiming();
+        FCountingSink Sink;
+        Msn Client(&Sink);
+        Client.Login(TEXT("traveller@messenger.velpane-sample.invalid"), TEXT("velpane"));
+        Pump(Client, [&] { return Sink.Trees > 0; });
+        Client.RequestSession(TEXT("ann@messenger.velpane-sample.invalid"));
+        Pump(Client, [&] { return Sink.Sessions > 0; });
+        const double Start = CpuSeconds();
+        State.ResumeTiming();
+        World().Service.Command("bot-flood ann@messenger.velpane-sample.invalid traveller@messenger.velpane-sample.invalid 10000");
+        if (!Pump(Client, [&] { return Sink.Messages >= 10000; })) State.SkipWithError("messages missing");
+        State.PauseTiming();
+        if (Sink.MessageCpu.size() == 10) {
+            First = (Sink.MessageCpu[0] - Start) / 1000;
+            Last = (Sink.MessageCpu[9] - Sink.MessageCpu[8]) / 1000;
+        }
+        State.ResumeTiming();
+    }
+    State.counters["cpu_us_per_msg_first_1000"] = First * 1e6;
+    State.counters["cpu_us_per_msg_last_1000"] = Last * 1e6;
+    State.SetItemsProcessed(State.iterations() * 10000);
+}
+BENCHMARK(BM_TenThousandMessagesThroughOneConversation)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The reader alone: a burst of lines through a connection's reader and router.
+class FQuietProcess : public Process {
+public:
+    using Process::Process;
+    int Handled = 0;
+    void HandleCommand(MsnCommand&) override { Handled++; }
+    void HandleAsyncCommand(MsnCommand& C) override {
+        Handled++;
+        if (C.Word.ExactEquals(TEXT("MSG"))) Process::HandleAsyncCommand(C);
+    }
+    void Feed(const std::string& Bytes) { OnBytesReceived(Bytes.data(), Bytes.size()); }
+};
+
+void BM_LineReader(benchmark::State& State) {
+    std::string Burst;
+    for (int i = 0; i < 1000; i++)
+        Burst += "LST contact" + std::to_string(i) + "@messenger.velpane-sample.invalid Contact%20" + std::to_string(i) +
+                 " 11 " + std::to_string(i % 20) + "\r\nNLN NLN contact" + std::to_string(i) +
+                 "@messenger.velpane-sample.invalid Contact\r\n";
+    FQuietProcess P(nullptr, TEXT("127.0.0.1"), 1);
+    for (auto _ : State) P.Feed(Burst);
+    State.SetItemsProcessed(State.iterations() * 2000);
+    State.SetBytesProcessed(State.iterations() * (int64_t)Burst.size());
+}
+BENCHMARK(BM_LineReader)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,97 @@
+// Shared pieces of the messenger tests (MsnTestSupport.h).
+#include "MsnTestSupport.h"
+
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <sstream>
+
+#include "EngineGlobals.h"
+#include "UnConfig.h"
+#include "WinSock.h"
+#include "WinUser.h"
+
+bool FRecordingSink::Has(const std::string& Event) const {
+    for (const std::string& E : Events)
+        if (E == Event) return true;
+    return false;
+}
+
+size_t FRecordingSink::Count(const std::string& Prefix) const {
+    size_t N = 0;
+    for (const std::string& E : Events) N += E.rfind(Prefix, 0) == 0;
+    return N;
+}
+
+// ---- FMsnTest ----------------------------------------------------------------------------------
+
+void FMsnTest::SetUp() {
+    FVelpaneTest::SetUp();
+    appSetLogEcho(0);
+    GameWindow = PlatformCreateWindow(TEXT("Game"), 0, 0, 800, 600);
+    GGameWindowHandle = GameWindow;
+    GMsnSoundAlarm = 1;
+    Console = ConstructObject<ZConsoleWnd>();
+    std::string Error;
+    ASSERT_TRUE(Service.Start(SystemDir(), {}, Error)) << Error;
+    UseService(Service);
+}
+
+void FMsnTest::TearDown() {
+    EXPECT_EQ(PlatformGetOpenSocketCount(), 0) << "every connection closes with its client";
+    // Whatever a test left queued names sockets that are gone.
+    while (PlatformTakeSocketMessage(nullptr, nullptr, nullptr, nullptr)) {}
+    if (Console) Console->ConditionalDestroy();
+    Console = nullptr;
+    GGameWindowHandle = nullptr;
+    PlatformDestroyWindow(GameWindow);
+    appSetLogEcho(1);
+    FVelpaneTest::TearDown();
+}
+
+void FMsnTest::UseService(const FMessengerService& S) {
+    GConfig->SetString(TEXT("Messenger"), TEXT("DispatchHost"), TEXT("127.0.0.1"));
+    GConfig->SetInt(TEXT("Messenger"), TEXT("DispatchPort"), S.DispatchPort);
+    GConfig->SetString(TEXT("Messenger"), TEXT("SignInNexus"), *appFromUTF8("127.0.0.1:" + std::to_string(S.HttpsPort) + "/rdr/pprdr.asp"));
+    GConfig->SetString(TEXT("Messenger"), TEXT("SignInSite"), TEXT("http://messenger.velpane-sample.invalid"));
+    GConfig->SetString(TEXT("Messenger"), TEXT("TrustedCA"), *appFromUTF8(S.CAFile));
+    GConfig->SetString(TEXT("Messenger"), TEXT("ChallengeKeyCipher"), TEXT("Vq7mR2pL9xW4tZkcE8sN"));
+}
+
+bool FMsnTest::Pump(const std::function<bool()>& Until, int TimeoutMs) {
+    const auto Deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(TimeoutMs);
+    for (;;) {
+        if (Until()) return true;
+        if (std::chrono::steady_clock::now() >= Deadline) return false;
+        PlatformPollSockets(5);
+        HWND Wnd;
+        UINT Msg;
+        WPARAM W;
+        LPARAM L;
+        while (PlatformTakeSocketMessage(&Wnd, &Msg, &W, &L)) {
+            EXPECT_EQ(Wnd, GameWindow);
+            Console->OnMessengerSocket(Wnd, Msg, W, L);
+        }
+    }
+}
+
+bool FMsnTest::PumpFor(FRecordingSink& Sink, const std::string& Event, int TimeoutMs) {
+    return Pump([&] { return Sink.Has(Event); }, TimeoutMs);
+}
+
+bool FMsnTest::SignIn(Msn& Client, FRecordingSink& Sink, const std::string& Who) {
+    Client.Login(appFromUTF8(Who), TEXT("velpane"));
+    const bool bTree = PumpFor(Sink, "RefreshTree", 10000);
+    EXPECT_TRUE(bTree) << "signing in as " << Who;
+    return bTree;
+}
+
+std::vector<std::string> FMsnTest::TranscriptHolding(const std::string& Part) {
+    std::vector<std::string> Out;
+    for (const std::string& L : Service.Transcript())
+        if (L.find(Part) != std::string::npos) Out.push_back(L);
+    return Out;
+}

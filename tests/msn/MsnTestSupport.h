@@ -1,0 +1,102 @@
+// What the messenger tests share: a recording stand-in for the contact panel's notifications,
+// the simulated messenger service as a child process on 127.0.0.1 (started and stopped by the
+// fixture, driven through its standard input), and a fixture whose pump delivers the socket
+// notifications through the console window's window procedure, as the engine does.
+#pragma once
+
+#include <sys/types.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Msn.h"
+#include "ServiceProcess.h"
+#include "SwitchboardSession.h"
+#include "TestSupport.h"
+#include "TestWndSupport.h"
+#include "ZConsoleWindow.h"
+
+
+// Records every notification as a short line ("Login(traveller@...)", "Error(911)").
+class FRecordingSink : public MsnWndCallbacks {
+public:
+    std::vector<std::string> Events;
+    UBOOL bTreeEmpty = 1;
+    SwitchboardSession* LastSession = nullptr;
+    std::vector<MsnMessage> Messages;
+
+    bool Has(const std::string& Event) const;
+    size_t Count(const std::string& Prefix) const;
+
+    void NotifyError(const FString& Code) override { Add("Error(" + Utf8(Code) + ")"); }
+    void NotifyLogin(const MsnFriend& Me) override { Add("Login(" + Utf8(Me.Account) + ")"); }
+    void NotifyChangeMyName(const MsnFriend& Me) override { Add("MyName(" + Utf8(Me.FriendlyName) + ")"); }
+    UBOOL IsFriendTreeEmpty() override { return bTreeEmpty; }
+    void RefreshFriendTree() override {
+        bTreeEmpty = 0;
+        Add("RefreshTree");
+    }
+    void NotifyAddFriend(const MsnFriend& F) override { Add("AddFriend(" + Utf8(F.Account) + " " + std::to_string(F.GroupId) + ")"); }
+    void NotifyRemoveFriend(const FString& A) override { Add("RemoveFriend(" + Utf8(A) + ")"); }
+    void NotifyAddGroup(const MsnGroup& G) override { Add("AddGroup(" + Utf8(G.GetName()) + " " + std::to_string(G.GetId()) + ")"); }
+    void NotifyFriendOnline(const MsnFriend& F) override { Add("Online(" + Utf8(F.Account) + " " + Utf8(F.Status) + ")"); }
+    void NotifyFriendOffline(const MsnFriend& F) override { Add("Offline(" + Utf8(F.Account) + ")"); }
+    void NotifyFriendStatus(const MsnFriend& F) override { Add("Status(" + Utf8(F.Account) + " " + Utf8(F.Status) + ")"); }
+    void NotifyAddedByUser(const MsnFriend& F) override { Add("AddedBy(" + Utf8(F.Account) + ")"); }
+    void NotifyNewMail(const FString& From) override { Add("NewMail(" + Utf8(From) + ")"); }
+    void NotifySessionStart(SwitchboardSession* S) override {
+        LastSession = S;
+        Add("SessionStart(" + std::to_string(S->GetParticipantCount()) + ")");
+    }
+    void NotifyJoin(SwitchboardSession* S, const MsnFriend& F) override { Add("Join(" + Utf8(F.Account) + " " + Utf8(F.Status) + ")"); }
+    void NotifyLeave(SwitchboardSession* S, const MsnFriend& F) override { Add("Leave(" + Utf8(F.Account) + ")"); }
+    void NotifyMessage(SwitchboardSession* S, const MsnFriend& F, const MsnMessage& M) override {
+        Messages.push_back(M);
+        Add("Message(" + Utf8(F.Account) + " " + Utf8(M.Text) + ")");
+    }
+    void NotifyTyping(SwitchboardSession* S, const MsnFriend& F) override { Add("Typing(" + Utf8(F.Account) + ")"); }
+    void NotifyInvitation(SwitchboardSession* S, const MsnFriend& F, const MsnMessage& M) override {
+        Add("Invitation(" + Utf8(F.Account) + ")");
+    }
+    void NotifySessionEnd(SwitchboardSession* S) override {
+        if (S == LastSession) LastSession = nullptr;
+        Add(S ? "SessionEnd" : "SessionEnd(none)");
+    }
+    void NotifyLogout(const FString& Reason) override { Add("Logout(" + Utf8(Reason) + ")"); }
+
+private:
+    void Add(const std::string& E) { Events.push_back(E); }
+};
+
+// The simulated messenger service of the build, started on 127.0.0.1.
+class FMessengerService : public FMessengerServiceProcess {
+public:
+    bool Start(const std::string& CertDir, const std::vector<std::string>& Args, std::string& Error) {
+        return FMessengerServiceProcess::Start(VELPANE_MESSENGER_SERVICE, CertDir, Args, Error);
+    }
+};
+
+inline std::string Account(const char* Name) { return std::string(Name) + "@messenger.velpane-sample.invalid"; }
+
+class FMsnTest : public FVelpaneTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // Points the messenger's settings at the service and trusts its authority.
+    void UseService(const FMessengerService& Service);
+    // Delivers socket notifications through the console window until Until() holds or the
+    // time is up; whether it held.
+    bool Pump(const std::function<bool()>& Until, int TimeoutMs = 5000);
+    // Pumps until the sink has the event.
+    bool PumpFor(FRecordingSink& Sink, const std::string& Event, int TimeoutMs = 5000);
+    // A client signed in with the account (password "velpane"); the test fails otherwise.
+    bool SignIn(Msn& Client, FRecordingSink& Sink, const std::string& Who);
+    // The transcript's lines holding Part.
+    std::vector<std::string> TranscriptHolding(const std::string& Part);
+
+    FMessengerService Service;
+    ZConsoleWnd* Console = nullptr;
+    HWND GameWindow = nullptr;
+};

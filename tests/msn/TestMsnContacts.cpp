@@ -1,0 +1,127 @@
+// The contact model: the forward list's order, groups, the four lists and the game's friends.
+#include "MsnFriend.h"
+#include "MsnTestSupport.h"
+#include "MsnUtil.h"
+
+namespace {
+
+class MsnContactTest : public FVelpaneTest {};
+
+MsnFriend Contact(const char* Account, const char* Name, const char* Status) {
+    MsnFriend F(appFromUTF8(Account), appFromUTF8(Name));
+    F.Status = appFromUTF8(Status);
+    return F;
+}
+
+std::string Order(const FriendList& L) {
+    std::string S;
+    for (INT i = 0; i < L.Num(); i++) S += (S.empty() ? "" : ",") + Utf8(L.GetFriend(i)->Account);
+    return S;
+}
+
+}  // namespace
+
+TEST_F(MsnContactTest, TheOrderPutsLettersAfterOtherCharactersAndIgnoresCase) {
+    struct FCase {
+        const TCHAR* A;
+        const TCHAR* B;
+        int Sign;
+    } Cases[] = {
+        {TEXT("a1"), TEXT("ab"), -1},  // a digit is not a letter
+        {TEXT("a"), TEXT("B"), -1},    // case ignored
+        {TEXT("a"), TEXT("ab"), -1},   // shorter first
+        {TEXT("Abc"), TEXT("aBC"), 0},
+        {TEXT("_x"), TEXT("a"), -1},
+        {TEXT("zed"), TEXT("Amy"), 1},
+    };
+    for (const FCase& C : Cases) {
+        const INT R = Util::MsnStrcmp(C.A, C.B);
+        EXPECT_EQ((R > 0) - (R < 0), C.Sign) << Utf8(C.A) << " / " << Utf8(C.B);
+    }
+    EXPECT_LT(Util::MsnCompareFriend(TEXT("zed"), 1, TEXT("amy"), 0), 0) << "online first";
+}
+
+TEST_F(MsnContactTest, AddingInsertsInDisplayOrderAndAnUpdateKeepsThePlace) {
+    FriendList FL(MSNLIST_FL);
+    FL.AddFriend(Contact("al", "Al", "NLN"));
+    FL.AddFriend(Contact("carl", "Carl", "FLN"));
+    EXPECT_EQ(FL.AddFriend(Contact("bob", "bob", "NLN")), 1) << "between online Al and offline Carl";
+    EXPECT_EQ(Order(FL), "al,bob,carl");
+    EXPECT_EQ(FL.AddFriend(Contact("bob2", "Bob", "NLN")), 1) << "an equal name goes before the listed one";
+    EXPECT_EQ(Order(FL), "al,bob2,bob,carl");
+    // Carl comes online under a new name: changed in place until sorted.
+    EXPECT_EQ(FL.AddFriend(Contact("carl", "Aaron", "NLN")), 3);
+    EXPECT_EQ(Utf8(FL.FindFriend(TEXT("carl"))->PreviousStatus), "FLN");
+    EXPECT_EQ(Order(FL), "al,bob2,bob,carl");
+    FL.Sort();
+    EXPECT_EQ(Order(FL), "carl,al,bob2,bob");
+    FL.RemoveFriend(TEXT("al"));
+    EXPECT_EQ(Order(FL), "carl,bob2,bob");
+    EXPECT_EQ(FL.FindFriend(TEXT("al")), nullptr);
+    EXPECT_EQ(Utf8(FL.FindFriend(TEXT("carl"))->GetDisplayName()), "Aaron");
+}
+
+TEST_F(MsnContactTest, ListsAreFoundByTheirWordsAndGroupsKeepTheirNames) {
+    MsnFriendLists Lists;
+    for (const char* W : {"FL", "AL", "BL", "RL"}) EXPECT_NE(Lists.GetList(appFromUTF8(W)), nullptr) << W;
+    for (const char* W : {"XL", "", "FLX"}) EXPECT_EQ(Lists.GetList(appFromUTF8(W)), nullptr) << W;
+    EXPECT_EQ(Lists.GetList(TEXT("BL"))->GetBit(), MSNLIST_BL);
+
+    MsnGroupList& Groups = *Lists.GetGroupList();
+    Groups.AddGroup(MsnGroup(TEXT("Guild%20Mates"), 3));
+    Groups.AddGroup(MsnGroup(TEXT("Friends"), 0));
+    Groups.AddGroup(MsnGroup(TEXT("Old%20Guild%20"), 3));  // the same id: renamed in place
+    ASSERT_EQ(Groups.Num(), 2);
+    EXPECT_EQ(Groups.GetGroup(0)->GetId(), 3);
+    MsnGroup* G = Groups.FindGroup(3);
+    ASSERT_NE(G, nullptr);
+    EXPECT_EQ(Utf8(G->GetDisplayName()), "Old Guild ") << "a trailing escape becomes a trailing blank";
+    Groups.RemoveGroup(3);
+    EXPECT_EQ(Groups.FindGroup(3), nullptr);
+    EXPECT_EQ(Groups.Num(), 1);
+    Lists.GetFL()->AddFriend(Contact("a", "A", "NLN"));
+    Lists.ClearAll();
+    EXPECT_EQ(Lists.GetFL()->Num() + Groups.Num(), 0);
+}
+
+TEST_F(MsnContactTest, GameFriendsSortOnlineFirstThenByExactName) {
+    Q5FriendList List;
+    auto Friend = [](const char* Name, INT Status) {
+        Q5Friend F;
+        F.SetName(appFromUTF8(Name));
+        F.SetStatus(Status);
+        return F;
+    };
+    List.AddFriend(Friend("Al", 0));
+    List.AddFriend(Friend("abe", 1));
+    List.AddFriend(Friend("bob", 2));
+    List.AddFriend(Friend("Zed", 1));
+    List.Sort();
+    std::string Names;
+    for (INT i = 0; i < List.Num(); i++) Names += Utf8(List.GetFriend(i)->GetName()) + " ";
+    EXPECT_EQ(Names, "Zed abe bob Al ") << "status 2 counts as online; capitals first";
+    Q5Friend Update = Friend("Al", 1);
+    Update.SetDBId(7);
+    List.UpdateFriend(Update);
+    EXPECT_EQ(List.FindFriend(TEXT("Al"))->GetDBId(), 7);
+    List.UpdateFriend(Friend("nobody", 1));
+    EXPECT_EQ(List.Num(), 4) << "an update adds no one";
+    Q5Friend Copy = *List.FindFriend(TEXT("Al"));
+    Copy.SetStatus(0);
+    EXPECT_EQ(List.FindFriend(TEXT("Al"))->GetStatus(), 1) << "a copy is independent";
+    List.RemoveFriend(TEXT("Al"));
+    EXPECT_EQ(List.FindFriend(TEXT("Al")), nullptr);
+}
+
+TEST_F(MsnContactTest, AnInsertAfterAnInPlaceChangeWalksFromTheFront) {
+    FriendList FL(MSNLIST_FL);
+    for (const char* N : {"Bea", "Cid", "Dot", "Eve"}) FL.AddFriend(Contact(N, N, "NLN"));
+    FL.AddFriend(Contact("Cid", "Abe", "NLN"));  // renamed, still third
+    EXPECT_EQ(FL.AddFriend(Contact("Ada", "Ada", "NLN")), 0);
+    // Before the first contact that does not sort before it: the renamed Abe does, so Bob
+    // goes after it, before Dot.
+    EXPECT_EQ(FL.AddFriend(Contact("Bob", "Bob", "NLN")), 3);
+    EXPECT_EQ(Order(FL), "Ada,Bea,Cid,Bob,Dot,Eve");
+    FL.Sort();
+    EXPECT_EQ(Order(FL), "Cid,Ada,Bea,Bob,Dot,Eve");
+}

@@ -1,0 +1,164 @@
+// Signing in against the simulated service over real sockets and the secure sign-in's HTTPS:
+// the exchange line by line, and the ways it fails.
+#include <sys/socket.h>
+#include <netinet/in.h>
+#include <unistd.h>
+
+#include "MsnTestSupport.h"
+#include "NotificationProcess.h"
+#include "UnConfig.h"
+#include "UnOutputDevice.h"
+
+namespace {
+
+class MsnSignInTest : public FMsnTest {
+protected:
+    // The lines the dispatch and notification servers received, the account shortened.
+    std::vector<std::string> ServerLines() {
+        std::vector<std::string> Out;
+        for (std::string L : Service.Transcript()) {
+            if (L.rfind("ds ", 0) != 0 && L.rfind("ns ", 0) != 0) continue;
+            for (size_t At; (At = L.find("@messenger.velpane-sample.invalid")) != std::string::npos;) L.erase(At, std::string("@messenger.velpane-sample.invalid").size());
+            Out.push_back(L);
+        }
+        return Out;
+    }
+    bool PumpUntilTranscript(const std::string& Part, int TimeoutMs = 5000) {
+        for (int Waited = 0; Waited < TimeoutMs; Waited += 50) {
+            if (!TranscriptHolding(Part).empty()) return true;
+            Pump([] { return false; }, 50);
+        }
+        return false;
+    }
+    int CountHolding(const std::string& Part) { return (int)TranscriptHolding(Part).size(); }
+};
+
+}  // namespace
+
+TEST_F(MsnSignInTest, SignsInLineByLineAndReceivesListsPresenceAndAChallenge) {
+    FRecordingSink Sink;
+    Msn Client(&Sink);
+    Client.Login(appFromUTF8(Account("traveller")), TEXT("velpane"));
+    ASSERT_TRUE(PumpFor(Sink, "Status(" + Account("bob") + " BSY)", 10000));
+    ASSERT_TRUE(PumpUntilTranscript("QRY"));
+    const std::vector<std::string> Expected = {
+        "ds -> VER 1 IMP8 CVR0",
+        "ds -> CVR 2 0x0409 winnt 5.1 i386 ostrelle 1.0.0 q5vandrel3-kr traveller",
+        "ds -> USR 3 TWN I traveller",
+        "ns -> VER 1 IMP8 CVR0",
+        "ns -> CVR 2 0x0409 winnt 5.1 i386 ostrelle 1.0.0 q5vandrel3-kr traveller",
+        "ns -> USR 3 TWN I traveller",
+        "ns traveller> USR 4 TWN S ****",
+        "ns traveller> SYN 5 0",
+        "ns traveller> CHG 6 NLN",
+        "ns traveller> QRY 7 VLPN-Q5-CLIENT01 32",
+    };
+    EXPECT_EQ(ServerLines(), Expected);
+    const std::vector<std::string> Events = {"Login(" + Account("traveller") + ")", "AddedBy(" + Account("dora") + ")", "RefreshTree",
+                                             "Status(" + Account("ann") + " NLN)", "Status(" + Account("bob") + " BSY)"};
+    EXPECT_EQ(Sink.Events, Events) << "the unread-mail count names no sender: no new-mail notice";
+    // The service accepted the challenge answer (a wrong one ends the connection).
+    EXPECT_EQ(Service.Command("signed-in " + Account("traveller")), "yes");
+    EXPECT_TRUE(Client.IsSignedIn());
+    EXPECT_EQ(Utf8(Client.GetCurrentStatus()), "NLN");
+    EXPECT_EQ(Utf8(Client.GetMyInfo()->Account), Account("traveller"));
+    EXPECT_TRUE(Client.GetPassword().IsEmpty()) << "the password goes once the secure sign-in used it";
+
+    MsnFriendLists* L = Client.GetFriendLists();
+    ASSERT_EQ(L->GetFL()->Num(), 3);
+    EXPECT_EQ(Utf8(L->GetFL()->GetFriend(0)->Account), Account("ann")) << "online first";
+    EXPECT_EQ(Utf8(L->GetFL()->GetFriend(2)->Account), Account("carl"));
+    EXPECT_EQ(L->GetFL()->FindFriend(appFromUTF8(Account("bob")))->GroupId, 1);
+    EXPECT_EQ(L->GetRL()->Num(), 3) << "the one who only listed this user is not added";
+    ASSERT_EQ(L->GetGroupList()->Num(), 2);
+    EXPECT_EQ(Utf8(L->GetGroupList()->FindGroup(1)->GetDisplayName()), "Guild Mates");
+    // Nothing secret reached the log.
+    EXPECT_FALSE(appLogContains(TEXT("pwd=")));
+    EXPECT_FALSE(appLogContains(TEXT("from-PP")));
+    EXPECT_FALSE(appLogContains(TEXT("t=")));
+    EXPECT_FALSE(appLogContains(TEXT("VLPN-Q5")));
+}
+
+TEST_F(MsnSignInTest, AnUnchangedListVersionStillSetsTheStatus) {
+    FRecordingSink Sink;
+    Msn Client(&Sink);
+    ASSERT_TRUE(SignIn(Client, Sink, Account("carl")));
+    EXPECT_EQ(CountHolding("CHG"), 1);
+    EXPECT_EQ(Client.GetFriendLists()->GetFL()->Num(), 0) << "the server sent no lists for the version the client had";
+}
+
+TEST_F(MsnSignInTest, FailedSignInsAreReportedWithTheirCodes) {
+    struct FCase {
+        const char* What;
+        std::vector<std::string> Setup;
+        const char* Password;
+        std::vector<std::string> Events;
+        int TicketLines;  // USR TWN S lines the notification server saw
+    } Cases[] = {
+        {"the service refuses the ticket and closes", {"refuse " + Account("traveller")}, "velpane", {"Error(911)", "Logout()"}, 1},
+        {"a wrong password gets no ticket", {}, "wrong", {"Error(911)"}, 0},
+        {"a certificate from an authority not trusted", {"tls untrusted"}, "velpane", {"Error(911)"}, 0},
+        {"a certificate for another host name", {"tls wrong-name"}, "velpane", {"Error(911)"}, 0},
+        {"a redirect chain longer than five", {"redirect 6"}, "velpane", {"Error(911)"}, 0},
+    };
+    for (const FCase& C : Cases) {
+        SCOPED_TRACE(C.What);
+        // A service of its own per case keeps the counts apart.
+        FMessengerService Own;
+        std::string Error;
+        ASSERT_TRUE(Own.Start(SystemDir(), {}, Error)) << Error;
+        UseService(Own);
+        for (const std::string& S : C.Setup) ASSERT_EQ(Own.Command(S), "ok");
+        FRecordingSink Sink;
+        {
+            Msn Client(&Sink);
+            Client.Login(appFromUTF8(Account("traveller")), appFromUTF8(C.Password));
+            Pump([&] { return Sink.Events.size() >= C.Events.size(); }, 10000);
+            Pump([] { return false; }, 100);  // nothing further comes
+            EXPECT_EQ(Sink.Events, C.Events);
+            EXPECT_FALSE(Client.IsSignedIn());
+        }
+        int Tickets = 0;
+        for (const std::string& L : Own.Transcript()) Tickets += L.find("TWN S") != std::string::npos;
+        EXPECT_EQ(Tickets, C.TicketLines);
+    }
+}
+
+TEST_F(MsnSignInTest, RefusedCertificatesNeverSeeTheRequest) {
+    ASSERT_EQ(Service.Command("tls untrusted"), "ok");
+    FRecordingSink Sink;
+    Msn Client(&Sink);
+    Client.Login(appFromUTF8(Account("traveller")), TEXT("velpane"));
+    ASSERT_TRUE(PumpFor(Sink, "Error(911)", 10000));
+    EXPECT_EQ(CountHolding("https> (the client refused the connection)"), 1);
+    EXPECT_EQ(CountHolding("https> GET"), 0);
+}
+
+TEST_F(MsnSignInTest, ARedirectChainWithinTheBoundIsFollowed) {
+    ASSERT_EQ(Service.Command("redirect 3"), "ok");
+    FRecordingSink Sink;
+    Msn Client(&Sink);
+    ASSERT_TRUE(SignIn(Client, Sink, Account("traveller")));
+    EXPECT_EQ(CountHolding("https> GET /rdr/pprdr.asp"), 4);
+}
+
+TEST_F(MsnSignInTest, AServerThatCannotBeReachedIsReportedAs930) {
+    // A port nobody listens on: taken and let go again.
+    const int Fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in A{};
+    A.sin_family = AF_INET;
+    A.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(Fd, (sockaddr*)&A, sizeof(A));
+    socklen_t Len = sizeof(A);
+    getsockname(Fd, (sockaddr*)&A, &Len);
+    close(Fd);
+    GConfig->SetInt(TEXT("Messenger"), TEXT("DispatchPort"), ntohs(A.sin_port));
+    FRecordingSink Sink;
+    Msn Client(&Sink);
+    Client.Login(appFromUTF8(Account("traveller")), TEXT("velpane"));
+    ASSERT_TRUE(PumpFor(Sink, "Error(930)"));
+    EXPECT_EQ(Client.GetDispatchProcess(), nullptr);
+    GConfig->SetString(TEXT("Messenger"), TEXT("DispatchHost"), TEXT("no-such-host.invalid"));
+    Client.Login(appFromUTF8(Account("traveller")), TEXT("velpane"));
+    EXPECT_EQ(Sink.Count("Error(930)"), 2u) << "a name that does not resolve fails at once";
+}
