@@ -199,6 +199,43 @@ FToolImage MinimapMark(const std::string& Leaf) {
     return I;
 }
 
+// The clock's sun and moon.
+FToolImage SunOrMoon(bool bSun) {
+    FToolImage I(25, 25);
+    if (bSun) {
+        for (int k = 0; k < 8; k++) {
+            const double A = k * 3.14159265358979 / 4;
+            Disc(I, 12.5 + 9.5 * std::cos(A), 12.5 + 9.5 * std::sin(A), 2, {250, 190, 60, 255});
+        }
+        Disc(I, 12.5, 12.5, 7, {255, 214, 80, 255});
+    } else {
+        Disc(I, 12.5, 12.5, 9, {226, 228, 236, 255});
+        Disc(I, 16.5, 9.5, 8, {0, 0, 0, 0});
+    }
+    return I;
+}
+
+// The journal's open and close icons: a framed square with a plus or minus (quests), or an
+// arrow down or up (steps); the hover form lighter.
+FToolImage QuestTreeIcon(const std::string& Leaf) {
+    FToolImage I(14, 14);
+    const bool bOver = Has(Leaf, "_over");
+    Fill(I, 0, 0, 14, 14, bOver ? FRGBA{150, 128, 84, 255} : FRGBA{104, 88, 60, 255});
+    Frame(I, {210, 190, 140, 255}, {40, 32, 22, 255});
+    const FRGBA Mark{250, 240, 210, 255};
+    if (Has(Leaf, "plusbtn") || Has(Leaf, "minusbtn")) {
+        Fill(I, 3, 6, 8, 2, Mark);
+        if (Has(Leaf, "plusbtn")) Fill(I, 6, 3, 2, 8, Mark);
+    } else {
+        const bool bDown = Has(Leaf, "downbtn");
+        for (int k = 0; k < 4; k++) {
+            const int Y = bDown ? 4 + k : 9 - k;
+            Fill(I, 3 + k, Y, 8 - 2 * k, 1, Mark);
+        }
+    }
+    return I;
+}
+
 std::optional<FToolImage> DrawMapsTexture(const std::string& Name, int W, int H) {
     const std::string L = Lower(Name);
     const std::string Leaf = L.substr(L.rfind('.') + 1);
@@ -224,6 +261,13 @@ std::optional<FToolImage> DrawMapsTexture(const std::string& Name, int W, int H)
         Gradient(I, {0, 0, 0, 60}, {0, 0, 0, 170});
         return I;
     }
+    // The journal's and the quest list's backs are opaque: nothing behind them shows through.
+    if (L == "q5ui_vd3.questwnd.questinfo_back" || L == "q5ui_vd3.questwnd.questwndback") {
+        FToolImage I(W > 0 ? W : 256, H > 0 ? H : 256);
+        Gradient(I, {36, 34, 48, 255}, {20, 20, 28, 255});
+        Frame(I, {120, 108, 84, 255}, {60, 54, 42, 255});
+        return I;
+    }
     if (L == "q5ui_vd3.minimap.mapback") {
         FToolImage I(334, 363);
         Gradient(I, {40, 38, 34, 245}, {22, 20, 18, 245});
@@ -231,6 +275,10 @@ std::optional<FToolImage> DrawMapsTexture(const std::string& Name, int W, int H)
         return I;
     }
     if (Has(L, ".questwnd.questwndinfoicon_")) return QuestInfoIcon(W > 0 ? W : 11, Leaf.back() - '0');
+    if (L == "q5ui_vd3.minimap.map_sun" || L == "q5ui_vd3.minimap.map_moon") return SunOrMoon(Has(Leaf, "sun"));
+    if (Has(L, ".questwnd.questwnd") &&
+        (Has(Leaf, "plusbtn") || Has(Leaf, "minusbtn") || Has(Leaf, "upbtn") || Has(Leaf, "downbtn")))
+        return QuestTreeIcon(Leaf);
     return std::nullopt;
 }
 

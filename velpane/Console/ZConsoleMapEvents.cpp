@@ -12,6 +12,7 @@
 #include "UnParamStack.h"
 #include "ZConsole.h"
 #include "ZConsoleMapViews.h"
+#include "ZMainWnd.h"
 #include "ZParam.h"
 
 namespace {
@@ -63,9 +64,13 @@ ZConsoleRadarView* ZConsoleWnd::GetRadarView() const {
 }
 
 ZConsoleQuestJournal* ZConsoleWnd::GetQuestJournal() const {
-    // The journal is the main window's quest page, which the script places.
+    // The journal is the main window's quest page: the one the script placed in the XML main
+    // window, else the hand-built main window's own.
     ZCConsole* Root = GetInGameConsole();
-    return Root ? dynamic_cast<ZConsoleQuestJournal*>(Root->m_pTabQuestWnd) : nullptr;
+    if (ZConsoleQuestJournal* Journal = Root ? dynamic_cast<ZConsoleQuestJournal*>(Root->m_pTabQuestWnd) : nullptr)
+        return Journal;
+    ZCMainWnd* Main = ZCMainWnd::GetCurrent();
+    return Main ? dynamic_cast<ZConsoleQuestJournal*>(Main->PageOfTab(MAINTAB_Quest)) : nullptr;
 }
 
 // ---- Radar and map events ----------------------------------------------------------------

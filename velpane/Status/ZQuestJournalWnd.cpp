@@ -481,8 +481,11 @@ void ZCQuestListInfoWnd::FillQuestList() {
         ZCLVData* Type = Record->GetData(3);
         Type->SetReserved(Q->QuestType, -1, -1);
         Type->SetText(*FString::Printf(TEXT("%d"), Q->QuestType));
-        if (Q->QuestType >= 0 && Q->QuestType <= 3)
+        if (Q->QuestType >= 0 && Q->QuestType <= 3) {
             Type->SetTexture(m_pTypeIcons[(Q->QuestType == 0 || Q->QuestType == 2) ? 0 : 1], 15, 15);
+            // The icon stands for the number, which stays the cell's value (sorting, tooltip).
+            Type->SetShowText(0);
+        }
         const TCHAR* Npc = GQ5GameData.GetNpcName(Q->StartNpcID);
         Record->GetData(4)->SetText(Npc ? Npc : TEXT(""));
         Record->SetReservedString(*Q->Intro);
