@@ -150,6 +150,23 @@ TEST_F(FQuestWndTest, QuestItemsDroppedOnTheSquareAskToBeDestroyed) {
     EXPECT_EQ(Dialog->GetReserved1(), 5002);
 }
 
+// The grid takes items as the inventory's grids do: its own icon or the black one, the
+// inventory's tooltip, and no more than 80.
+TEST_F(FQuestWndTest, QuestItemGridAddsAsTheInventoryDoesUpToEighty) {
+    ZCQuestItemWnd* Grid = Quest->GetItemWnd();
+    ZCItem* NoIcon = AddQuestItem(5001, TEXT("Wolf Pelt"), 4, 2);
+    ASSERT_NE(NoIcon, nullptr);
+    EXPECT_EQ(NoIcon->GetIcon(), ZCWnd::LoadTexture(TEXT("Default.BlackTexture"), 0));
+    EXPECT_NE(NoIcon->GetIcon(), nullptr);
+    EXPECT_EQ(NoIcon->Tooltip.TooltipKind, (INT)TOOLTIP_INVENTORY);
+    for (INT i = 1; i < 80; i++) AddQuestItem(5001 + i, TEXT("Pelt"), 1, 0);
+    EXPECT_EQ(Grid->GetItemNum(), 80);
+    ZItemInfo Info;
+    Info.ServerID = 6000;
+    EXPECT_EQ(Grid->AddItem(Info), 0);
+    EXPECT_EQ(Grid->GetItemNum(), 80);
+}
+
 // ---- The town map, the map cover's buttons and the observer bar ----------------------------
 
 TEST_F(FQuestWndTest, TownMapClampsItsMarkerAndCentresOnIt) {

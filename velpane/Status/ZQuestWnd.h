@@ -148,6 +148,10 @@ public:
     INT OnLButtonDown(WPARAM WParam, LPARAM LParam) override;   // 95
     // A drag released on a quest window's drop square asks to destroy the item.
     INT OnLButtonUp(WPARAM WParam, LPARAM LParam) override;     // 96
+    // As the inventory's grids add one: refused (0) at 80 items; else the item, its icon
+    // ("Default.BlackTexture" when it names none) and its inventory tooltip, appended.
+    INT AddItem(const ZItemInfo& Info) override;                // 111
+    using ZCItemWnd::AddItem;
 
     INT GetPressedIndex() const { return m_PressedIndex; }
     UBOOL IsDragging() const { return m_bDragging; }
