@@ -21,7 +21,7 @@ constexpr int MapColumns = 2;
 // A smooth value noise in 0..1 from a few octaves of hashed grid points.
 double MapNoise(double X, double Y, uint32_t Seed) {
     auto Corner = [Seed](int IX, int IY) {
-        uint32_t H = Seed ^ (uint32_t)(IX * 73856093) ^ (uint32_t)(IY * 19349663);
+        uint32_t H = Seed ^ ((uint32_t)IX * 73856093u) ^ ((uint32_t)IY * 19349663u);
         H = (H ^ (H >> 13)) * 1274126177u;
         return (double)(H & 0xFFFF) / 65535.0;
     };
