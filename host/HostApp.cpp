@@ -350,6 +350,7 @@ void FHostApp::RunScenarioEvents(double Now, bool bAfterFrame) {
         // Input goes in before the frame; screenshots and quitting after it is drawn.
         if (bScreenshotOrQuit != bAfterFrame) return;
         NextEvent++;
+        if (WindowInput && WindowInput->Post(E)) continue;
         switch (E.Kind) {
             case FScenarioEvent::MouseMove: Input->MouseMove(E.X, E.Y); break;
             case FScenarioEvent::Click:
@@ -450,6 +451,18 @@ int FHostApp::Run() {
     ContentDir = Options.ContentDir.empty() ? (fs::path(ExeDir) / ".." / "content").lexically_normal().string()
                                             : ResolveFromLaunchDir(Options.ContentDir);
 
+    {
+        const std::string LogPath = Options.LogFile.empty()
+                                        ? (fs::path(ExeDir) / ".." / "logs" / "velpane-host.log").lexically_normal().string()
+                                    : Options.LogFile == "-" ? Options.LogFile
+                                                             : ResolveFromLaunchDir(Options.LogFile);
+        std::string LogError;
+        if (!Log.Open(LogPath, LogError)) {
+            fprintf(stderr, "velpane-host: %s\n", LogError.c_str());
+            return 2;
+        }
+    }
+
     bHeadless = Options.bHeadless || !HostHasWindowSupport() || (!getenv("DISPLAY") && !getenv("WAYLAND_DISPLAY"));
     if (!Options.Screenshot.empty()) FinalScreenshot = ResolveFromLaunchDir(Options.Screenshot);
     else if (bHeadless) FinalScreenshot = (fs::path(ExeDir) / ".." / "screenshots" / "host.png").lexically_normal().string();
@@ -533,6 +546,15 @@ int FHostApp::Run() {
     if (!FinalScreenshot.empty()) WriteScreenshot(FinalScreenshot);
     if (ScreenshotsFailed) Code = 1;
     Shutdown();
+    // An interface that did not start whole, or that failed on the way, is a failed run even
+    // though the frames ran: standard error has shown the errors, the log has the rest.
+    if (Log.Errors()) {
+        Code = 1;
+        if (Log.IsFile())
+            fprintf(stderr, "velpane-host: %d error%s logged; the whole log is in %s\n", Log.Errors(),
+                    Log.Errors() == 1 ? "" : "s", Log.GetPath().c_str());
+    }
+    if (Log.IsFile()) fprintf(stdout, "Log written to %s\n", Log.GetPath().c_str());
     return Code;
 }
 

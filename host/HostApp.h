@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "HostIME.h"
+#include "HostLog.h"
 #include "HostInput.h"
 #include "HostWrapServer.h"
 #include "HostOptions.h"
@@ -18,6 +19,15 @@
 class UEngine;
 class UCanvas;
 class UQ5ConsoleWnd;
+
+// The window's own way in for a scenario's input: with a window open, scenario input is
+// posted to the window's event queue and takes the way the player's input takes. Post
+// returns false for an event it does not carry (it then goes straight to the input).
+class FHostWindowInput {
+public:
+    virtual ~FHostWindowInput() = default;
+    virtual bool Post(const FScenarioEvent& E) = 0;
+};
 
 class FHostApp {
 public:
@@ -41,6 +51,8 @@ public:
     double Fps() const { return Options.Fps; }
     int FrameLimit() const { return Options.Frames; }
     bool WriteScreenshot(const std::string& Path);
+    // Set by the window loop while it runs; null otherwise.
+    void SetWindowInput(FHostWindowInput* In) { WindowInput = In; }
 
 private:
     bool PrepareWorkFolder(std::string& Error);
@@ -80,6 +92,8 @@ private:
     size_t NextEvent = 0;
     int ScreenshotsWritten = 0;
     int ScreenshotsFailed = 0;  // any makes the run end with exit code 1
+    FHostLog Log;               // errors logged make the run end with exit code 1 too
+    FHostWindowInput* WindowInput = nullptr;
 
     UEngine* Engine = nullptr;
     UQ5ConsoleWnd* Console = nullptr;

@@ -51,6 +51,8 @@ const char* HostUsage() {
            "  --screenshot FILE  write a PNG of the last frame (headless default:\n"
            "                     build/screenshots/host.png)\n"
            "  --scenario FILE    timed input events and screenshots (see host/README.md)\n"
+           "  --log FILE         the log, every line (default: build/logs/velpane-host.log); standard\n"
+           "                     error shows only errors; --log - sends the whole log there instead\n"
            "  --demo             build the demo windows (plugin libvelpane-demo.so beside the binary)\n"
            "  --no-demo          do not (cancels an earlier --demo)\n"
            "  --demo-plugin FILE the demo plugin to load (implies --demo)\n"
@@ -116,6 +118,13 @@ bool ParseHostOptions(int Argc, const char* const* Argv, FHostOptions& Out, std:
         } else if (!strcmp(A, "--screenshot")) {
             if (!Value(V)) return false;
             Out.Screenshot = V;
+        } else if (!strcmp(A, "--log")) {
+            if (!Value(V)) return false;
+            if (!*V) {
+                Error = "--log wants a file name or -";
+                return false;
+            }
+            Out.LogFile = V;
         } else if (!strcmp(A, "--scenario")) {
             if (!Value(V)) return false;
             Out.ScenarioFile = V;

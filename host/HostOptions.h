@@ -9,6 +9,7 @@ struct FHostOptions {
     std::string ModulePath;     // the module library ("" = libVelpane.so beside the binary)
     std::string Screenshot;     // PNG written after the last frame ("" = none, see DefaultScreenshot)
     std::string ScenarioFile;   // timed input events and screenshots for headless runs
+    std::string LogFile;        // the log ("" = build/logs/velpane-host.log, "-" = standard error)
     int Width = 1024;
     int Height = 768;
     int Frames = -1;            // -1: windowed until closed; headless 60

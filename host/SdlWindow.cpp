@@ -6,6 +6,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cstring>
+
 #include "UnCanvas.h"
 #include "UnTime.h"
 
@@ -81,6 +84,97 @@ int ButtonOf(Uint8 SdlButton) {
     }
 }
 
+// The SDL key of a virtual key (the inverse of VirtualKeyOf), 0 when it has none.
+SDL_Keycode SdlKeyOf(int VirtKey) {
+    static const SDL_Keycode Keys[] = {
+        SDLK_RETURN, SDLK_ESCAPE, SDLK_BACKSPACE, SDLK_TAB, SDLK_SPACE, SDLK_LSHIFT, SDLK_RSHIFT, SDLK_LCTRL,
+        SDLK_RCTRL, SDLK_LALT, SDLK_RALT, SDLK_PAGEUP, SDLK_PAGEDOWN, SDLK_END, SDLK_HOME, SDLK_LEFT, SDLK_UP,
+        SDLK_RIGHT, SDLK_DOWN, SDLK_INSERT, SDLK_DELETE,
+    };
+    if (VirtKey >= 'A' && VirtKey <= 'Z') return SDLK_a + (VirtKey - 'A');
+    if (VirtKey >= '0' && VirtKey <= '9') return SDLK_0 + (VirtKey - '0');
+    if (VirtKey >= VK_F1 && VirtKey <= VK_F12) return SDLK_F1 + (VirtKey - VK_F1);
+    for (SDL_Keycode K : Keys)
+        if (VirtualKeyOf(K) == VirtKey) return K;
+    return 0;
+}
+
+Uint8 SdlButtonOf(int Button) { return Button == 1 ? SDL_BUTTON_RIGHT : Button == 2 ? SDL_BUTTON_MIDDLE : SDL_BUTTON_LEFT; }
+
+// A scenario's mouse, key and text input as the window's events: they are read back with
+// the player's in the next frame and go the same way. (The wheel reads the pointer's place
+// from the window system, which a posted event does not move: it goes straight in.)
+class FSdlScenarioInput : public FHostWindowInput {
+public:
+    explicit FSdlScenarioInput(SDL_Window* InWindow) : WindowID(SDL_GetWindowID(InWindow)) {}
+    bool Post(const FScenarioEvent& E) override {
+        switch (E.Kind) {
+            case FScenarioEvent::MouseMove: return Motion(E.X, E.Y);
+            case FScenarioEvent::ButtonDown: return Motion(E.X, E.Y) && Button(SDL_MOUSEBUTTONDOWN, E, 1);
+            case FScenarioEvent::ButtonUp: return Motion(E.X, E.Y) && Button(SDL_MOUSEBUTTONUP, E, 1);
+            case FScenarioEvent::Click:
+                return Motion(E.X, E.Y) && Button(SDL_MOUSEBUTTONDOWN, E, 1) && Button(SDL_MOUSEBUTTONUP, E, 1);
+            case FScenarioEvent::DoubleClick:
+                return Motion(E.X, E.Y) && Button(SDL_MOUSEBUTTONDOWN, E, 1) && Button(SDL_MOUSEBUTTONUP, E, 1) &&
+                       Button(SDL_MOUSEBUTTONDOWN, E, 2) && Button(SDL_MOUSEBUTTONUP, E, 2);
+            case FScenarioEvent::Key: return Key(SDL_KEYDOWN, E.VirtKey) && Key(SDL_KEYUP, E.VirtKey);
+            case FScenarioEvent::KeyDown: return Key(SDL_KEYDOWN, E.VirtKey);
+            case FScenarioEvent::KeyUp: return Key(SDL_KEYUP, E.VirtKey);
+            case FScenarioEvent::TypeText: return Text(E.Text);
+            default: return false;
+        }
+    }
+
+private:
+    bool Push(SDL_Event& Ev) { return SDL_PushEvent(&Ev) == 1; }
+    bool Motion(int X, int Y) {
+        SDL_Event Ev{};
+        Ev.type = SDL_MOUSEMOTION;
+        Ev.motion.windowID = WindowID;
+        Ev.motion.x = X;
+        Ev.motion.y = Y;
+        return Push(Ev);
+    }
+    bool Button(Uint32 Type, const FScenarioEvent& E, Uint8 Clicks) {
+        SDL_Event Ev{};
+        Ev.type = Type;
+        Ev.button.windowID = WindowID;
+        Ev.button.button = SdlButtonOf(E.Button);
+        Ev.button.state = Type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        Ev.button.clicks = Clicks;
+        Ev.button.x = E.X;
+        Ev.button.y = E.Y;
+        return Push(Ev);
+    }
+    bool Key(Uint32 Type, int VirtKey) {
+        const SDL_Keycode Sym = SdlKeyOf(VirtKey);
+        if (!Sym) return false;
+        SDL_Event Ev{};
+        Ev.type = Type;
+        Ev.key.windowID = WindowID;
+        Ev.key.state = Type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        Ev.key.keysym.sym = Sym;
+        Ev.key.keysym.scancode = SDL_GetScancodeFromKey(Sym);
+        return Push(Ev);
+    }
+    // In pieces that fit the event, cut between characters.
+    bool Text(const std::string& Utf8) {
+        size_t At = 0;
+        while (At < Utf8.size()) {
+            size_t End = std::min(Utf8.size(), At + SDL_TEXTINPUTEVENT_TEXT_SIZE - 1);
+            while (End < Utf8.size() && End > At && ((unsigned char)Utf8[End] & 0xC0) == 0x80) End--;
+            SDL_Event Ev{};
+            Ev.type = SDL_TEXTINPUT;
+            Ev.text.windowID = WindowID;
+            std::memcpy(Ev.text.text, Utf8.data() + At, End - At);
+            if (!Push(Ev)) return false;
+            At = End;
+        }
+        return true;
+    }
+    Uint32 WindowID;
+};
+
 }  // namespace
 
 bool HostHasWindowSupport() { return true; }
@@ -105,6 +199,8 @@ bool RunHostWindow(FHostApp& App, std::string& Error) {
         return false;
     }
     SDL_StartTextInput();
+    FSdlScenarioInput ScenarioInput(Window);
+    App.SetWindowInput(&ScenarioInput);
     FHostInput* Input = App.GetInput();
     FHostIME* Ime = App.GetIME();
     const Uint64 Freq = SDL_GetPerformanceFrequency();
@@ -177,6 +273,7 @@ bool RunHostWindow(FHostApp& App, std::string& Error) {
         const double Spent = (double)(SDL_GetPerformanceCounter() - Now) / (double)Freq;
         if (Spent < FrameTime) SDL_Delay((Uint32)((FrameTime - Spent) * 1000.0));
     }
+    App.SetWindowInput(nullptr);
     SDL_StopTextInput();
     SDL_DestroyTexture(Texture);
     SDL_DestroyRenderer(Renderer);

@@ -48,15 +48,33 @@ const char* const GDigitRows[GDigitCells][5] = {
     {"#.#", "#.#", ".#.", ".#.", ".#."}, {"###", "..#", ".#.", "#..", "###"},
 };
 
+// The same characters 5 x 7, for cells from 6 x 8 on: the 3 x 5 forms blown up look coarse
+// and leave wide gaps between the digits of a number.
+const char* const GDigitRows57[16][7] = {
+    {".###.", "#...#", "#..##", "#.#.#", "##..#", "#...#", ".###."}, {"..#..", ".##..", "..#..", "..#..", "..#..", "..#..", ".###."},
+    {".###.", "#...#", "....#", "...#.", "..#..", ".#...", "#####"}, {"####.", "....#", "....#", ".###.", "....#", "....#", "####."},
+    {"...#.", "..##.", ".#.#.", "#..#.", "#####", "...#.", "...#."}, {"#####", "#....", "####.", "....#", "....#", "#...#", ".###."},
+    {".###.", "#....", "#....", "####.", "#...#", "#...#", ".###."}, {"#####", "....#", "...#.", "..#..", ".#...", ".#...", ".#..."},
+    {".###.", "#...#", "#...#", ".###.", "#...#", "#...#", ".###."}, {".###.", "#...#", "#...#", ".####", "....#", "....#", ".###."},
+    {".....", ".....", ".....", ".....", ".....", ".##..", ".##.."}, {"##..#", "##..#", "...#.", "..#..", ".#...", "#..##", "#..##"},
+    {"....#", "...#.", "...#.", "..#..", ".#...", ".#...", "#...."}, {".....", ".....", ".....", "#####", ".....", ".....", "....."},
+    {".....", ".##..", ".##..", ".....", ".##..", ".##..", "....."}, {".....", "..#..", "..#..", "#####", "..#..", "..#..", "....."},
+};
+
 FToolImage DigitStrip(int CellW, int CellH) {
     FToolImage I(CellW * GDigitCells, CellH);
-    const int Scale = std::max(1, std::min(CellW / 4, CellH / 6));
-    const int GW = 3 * Scale, GH = 5 * Scale;
+    // Digits and signs in 5 x 7 where the cell has room; letters keep their 3 x 5 forms.
+    const bool bLarge = CellW >= 6 && CellH >= 8;
     for (int c = 0; c < GDigitCells; c++) {
+        const bool bFive = bLarge && c < 16;
+        const int Cols = bFive ? 5 : 3, Rows = bFive ? 7 : 5;
+        const int Scale = bFive ? std::max(1, std::min(CellW / Cols, CellH / Rows)) : std::max(1, std::min(CellW / 4, CellH / 6));
+        const int GW = Cols * Scale, GH = Rows * Scale;
         const int OX = c * CellW + (CellW - GW) / 2, OY = (CellH - GH) / 2;
-        for (int r = 0; r < 5; r++)
-            for (int k = 0; k < 3; k++)
-                if (GDigitRows[c][r][k] == '#') Fill(I, OX + k * Scale, OY + r * Scale, Scale, Scale, {255, 255, 255, 255});
+        for (int r = 0; r < Rows; r++)
+            for (int k = 0; k < Cols; k++)
+                if ((bFive ? GDigitRows57[c][r][k] : GDigitRows[c][r][k]) == '#')
+                    Fill(I, OX + k * Scale, OY + r * Scale, Scale, Scale, {255, 255, 255, 255});
     }
     return I;
 }
@@ -110,14 +128,14 @@ FToolImage Emblem(int Wide, int Tall) {
 }
 
 // The chat window's panel pieces stack on each other, so only the outer pieces have edges:
-// a translucent night-blue ground, a bronze rule along the top of the top band and of the
+// an opaque night-blue ground, a bronze rule along the top of the top band and of the
 // bottom panel, and side rules on every piece.
 FToolImage ChatPanelPiece(int W, int H, bool bTopRule) {
     FToolImage I(W, H);
-    Fill(I, 0, 0, W, H, {16, 20, 34, 205});
-    Fill(I, 0, 0, 1, H, {120, 108, 84, 200});
-    Fill(I, W - 1, 0, 1, H, {60, 54, 42, 200});
-    if (bTopRule) Fill(I, 0, 0, W, 1, {150, 132, 96, 230});
+    Fill(I, 0, 0, W, H, {16, 20, 34, 255});
+    Fill(I, 0, 0, 1, H, {120, 108, 84, 255});
+    Fill(I, W - 1, 0, 1, H, {60, 54, 42, 255});
+    if (bTopRule) Fill(I, 0, 0, W, 1, {150, 132, 96, 255});
     return I;
 }
 
@@ -227,7 +245,7 @@ FToolImage TooltipPiece(int Piece) {
             const bool Left = Col == 0 && X == 0, Right = Col == 2 && X == 7;
             if ((Top || Bottom) && (Left || Right)) continue;  // rounded corner
             if (Top || Bottom || Left || Right) I.Set(X, Y, 176, 164, 120, 255);
-            else I.Set(X, Y, 18, 20, 28, 220);
+            else I.Set(X, Y, 18, 20, 28, 255);
         }
     return I;
 }
@@ -309,14 +327,14 @@ FToolImage CandidatePiece(const std::string& Leaf, int W, int H) {
     if (W <= 0) W = bLeft ? 11 : bRight ? 4 : 12;
     if (H <= 0) H = bTall ? 151 : 136;
     FToolImage I(W, H);
-    const FRGBA Panel{18, 22, 34, 235}, Edge{150, 136, 100, 255}, Shade{60, 54, 42, 255};
-    Fill(I, 0, 0, W, H, Panel);
+    const FRGBA Ground{18, 22, 34, 255}, Edge{150, 136, 100, 255}, Shade{60, 54, 42, 255};
+    Fill(I, 0, 0, W, H, Ground);
     Fill(I, 0, 0, W, 1, Edge);
     Fill(I, 0, H - 1, W, 1, Shade);
     if (bRight) Fill(I, W - 1, 0, 1, H, Shade);
     if (bLeft) {
         Fill(I, 0, 0, 1, H, Edge);
-        Fill(I, 1, 1, 9, H - 2, bDisabled ? FRGBA{34, 34, 38, 235} : FRGBA{40, 36, 28, 235});
+        Fill(I, 1, 1, 9, H - 2, bDisabled ? FRGBA{34, 34, 38, 255} : FRGBA{40, 36, 28, 255});
         const FRGBA Ink = bDisabled ? FRGBA{84, 84, 88, 255} : FRGBA{226, 204, 140, 255};
         const int Rows = bTall ? 10 : 9;
         for (int r = 0; r < Rows; r++) {
@@ -478,12 +496,43 @@ FToolImage Sandglass(int W, int H) {
     return I;
 }
 
+// The combo box's drop-down arrow, 15 x 15 (normal and pressed).
+FToolImage DropArrowButton(bool bDown) {
+    FToolImage Arrow = Button(15, 15, bDown ? BS_Down : BS_Normal);
+    for (int R = 0; R < 4; R++)  // a downward triangle
+        Fill(Arrow, 4 + R + bDown, 6 + R + bDown, 7 - 2 * R, 1, {230, 220, 190, 255});
+    return Arrow;
+}
+
+// A lighter copy: every colour a quarter of the way to white, alpha kept.
+FToolImage Lit(FToolImage I) {
+    for (int y = 0; y < I.Height; y++)
+        for (int x = 0; x < I.Width; x++) {
+            uint8_t* P = I.At(x, y);
+            for (int c = 0; c < 3; c++) P[c] = (uint8_t)(P[c] + (255 - P[c]) / 4);
+        }
+    return I;
+}
+
 // Draws a texture for a name that has no drawing of its own.
 FToolImage ByName(const std::string& Name, int W, int H) {
     const std::string L = Lower(Name);
     const std::string Leaf = L.substr(L.rfind('.') + 1);
     const uint32_t Seed = Hash(Name);
     if (std::optional<FToolImage> Drawn = DrawByAreaDrawers(Name, W, H)) return std::move(*Drawn);
+    // The hover look of a control, "<name>_over": its normal look, lit. (Buttons load it
+    // beside their normal image.)
+    if (Leaf.size() > 5 && Leaf.compare(Leaf.size() - 5, 5, "_over") == 0)
+        return Lit(ByName(Name.substr(0, Name.size() - 5), W, H));
+    if (Leaf == "downbutton" || Leaf == "downbutton_down") return DropArrowButton(Leaf != "downbutton");
+    // An outline goes round what is drawn under it (an icon, a menu entry): a frame, clear
+    // inside.
+    if (Has(Leaf, "outline")) {
+        FToolImage I(W > 0 ? W : 34, H > 0 ? H : 34);
+        if (Has(Leaf, "down")) Frame(I, {236, 206, 120, 255}, {236, 206, 120, 255});
+        else Frame(I, {150, 136, 100, 255}, {60, 54, 42, 255});
+        return I;
+    }
     if (L == "symbol.sandglass") return Sandglass(W > 0 ? W : 10, H > 0 ? H : 12);
     if (Has(L, ".listctrl.tab") && Leaf.size() >= 4 && Leaf[3] >= '1' && Leaf[3] <= '3')
         return ListHeaderPiece(W > 0 ? W : 8, H > 0 ? H : 19, Leaf[3] - '1', Has(Leaf, "down"), Has(Leaf, "over"));
@@ -549,8 +598,10 @@ FToolImage ByName(const std::string& Name, int W, int H) {
         else if (Has(Leaf, "over") || Has(Leaf, "on")) S = BS_Over;
         return Button(W > 0 ? W : 64, H > 0 ? H : 32, S);
     }
+    // A back made to its window's size carries the window's frame; one without a size may be
+    // drawn repeated over a larger window, so it has no edges to repeat.
     if (Has(Leaf, "back") || Has(Leaf, "bg") || Has(Leaf, "wnd") || Has(Leaf, "window"))
-        return Background(W > 0 ? W : 256, H > 0 ? H : 256, Seed);
+        return W > 0 && H > 0 ? Panel(W, H, Seed) : Background(W > 0 ? W : 256, H > 0 ? H : 256, Seed);
     if (Has(Leaf, "bar") || Has(Leaf, "gauge")) return Bar(W > 0 ? W : 16, H > 0 ? H : 16, Seed, Leaf);
     if (Has(Leaf, "icon")) return Icon(W > 0 ? W : 32, H > 0 ? H : 32, Seed);
     return Generic(W > 0 ? W : 32, H > 0 ? H : 32, Seed);
@@ -638,15 +689,15 @@ int main(int argc, char** argv) {
         Frame(Title, {190, 170, 120, 255}, {30, 24, 16, 255});
         Ok &= Write(Root, Names, "Q5UI_VD3.Frame.TitleBar", Title, Done);
         FToolImage Edit(64, 16);
-        Gradient(Edit, {12, 12, 16, 220}, {22, 22, 28, 220});
+        Gradient(Edit, {12, 12, 16, 255}, {22, 22, 28, 255});
         Frame(Edit, {40, 40, 44, 255}, {110, 104, 90, 255});
         Ok &= Write(Root, Names, "Q5UI_VD3.Etc.EditBack", Edit, Done);
     }
     // The edit box frame: left cap, middle and right cap of 8 x 17, tiled across the box;
     // the "_disable" set (a box without the focus) is dimmer.
     for (int Off = 0; Off < 2; Off++) {
-        const FRGBA Back0 = Off ? FRGBA{14, 14, 18, 210} : FRGBA{8, 8, 12, 235};
-        const FRGBA Back1 = Off ? FRGBA{24, 24, 28, 210} : FRGBA{20, 20, 26, 235};
+        const FRGBA Back0 = Off ? FRGBA{14, 14, 18, 255} : FRGBA{8, 8, 12, 255};
+        const FRGBA Back1 = Off ? FRGBA{24, 24, 28, 255} : FRGBA{20, 20, 26, 255};
         const FRGBA Edge = Off ? FRGBA{84, 80, 72, 255} : FRGBA{184, 166, 120, 255};
         const FRGBA Shade = Off ? FRGBA{40, 38, 34, 255} : FRGBA{76, 66, 48, 255};
         for (int Piece = 1; Piece <= 3; Piece++) {
@@ -663,8 +714,8 @@ int main(int argc, char** argv) {
     // right, top to bottom): corners and edges carry the border, the centre is the field; the
     // "_disable" set (no focus) is dimmer.
     for (int Off = 0; Off < 2; Off++) {
-        const FRGBA Back0 = Off ? FRGBA{14, 14, 18, 210} : FRGBA{8, 8, 12, 235};
-        const FRGBA Back1 = Off ? FRGBA{24, 24, 28, 210} : FRGBA{20, 20, 26, 235};
+        const FRGBA Back0 = Off ? FRGBA{14, 14, 18, 255} : FRGBA{8, 8, 12, 255};
+        const FRGBA Back1 = Off ? FRGBA{24, 24, 28, 255} : FRGBA{20, 20, 26, 255};
         const FRGBA Edge = Off ? FRGBA{84, 80, 72, 255} : FRGBA{184, 166, 120, 255};
         const FRGBA Shade = Off ? FRGBA{40, 38, 34, 255} : FRGBA{76, 66, 48, 255};
         for (int Piece = 1; Piece <= 9; Piece++) {
@@ -683,8 +734,8 @@ int main(int argc, char** argv) {
     // dimmer), the row highlight (tiled) with its right end, and the 15 x 15 drop-down arrow
     // (normal and pressed).
     for (int Off = 0; Off < 2; Off++) {
-        const FRGBA Back0 = Off ? FRGBA{30, 30, 32, 230} : FRGBA{16, 16, 22, 240};
-        const FRGBA Back1 = Off ? FRGBA{40, 40, 42, 230} : FRGBA{30, 30, 38, 240};
+        const FRGBA Back0 = Off ? FRGBA{30, 30, 32, 255} : FRGBA{16, 16, 22, 255};
+        const FRGBA Back1 = Off ? FRGBA{40, 40, 42, 255} : FRGBA{30, 30, 38, 255};
         const FRGBA Edge = Off ? FRGBA{90, 90, 90, 255} : FRGBA{150, 136, 100, 255};
         const FRGBA Shade = Off ? FRGBA{50, 50, 50, 255} : FRGBA{60, 52, 38, 255};
         for (int Piece = 1; Piece <= 3; Piece++) {
@@ -705,12 +756,9 @@ int main(int argc, char** argv) {
             for (int Y = 0; Y < 13; Y++) SelectEnd.Set(X, Y, 110 - (X - 16) * 2, 96 - (X - 16) * 2, 60, (uint8_t)(200 - (X - 16) * 12));
         Ok &= Write(Root, Names, "Q5UI_VD3.ListCtrl.TextSelect", Select, Done);
         Ok &= Write(Root, Names, "Q5UI_VD3.ListCtrl.TextSelect2", SelectEnd, Done);
-        for (int Down = 0; Down < 2; Down++) {
-            FToolImage Arrow = Button(15, 15, Down ? BS_Down : BS_Normal);
-            for (int R = 0; R < 4; R++)  // a downward triangle
-                Fill(Arrow, 4 + R + Down, 6 + R + Down, 7 - 2 * R, 1, {230, 220, 190, 255});
-            Ok &= Write(Root, Names, Down ? "Q5UI_VD3.Button.downbutton_down" : "Q5UI_VD3.Button.downbutton", Arrow, Done);
-        }
+        for (int Down = 0; Down < 2; Down++)
+            Ok &= Write(Root, Names, Down ? "Q5UI_VD3.Button.downbutton_down" : "Q5UI_VD3.Button.downbutton",
+                        DropArrowButton(Down), Done);
     }
     // The check box: a 12 x 12 box, with a check mark when checked, grey when it cannot be
     // used.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 std::string Lower(std::string S) {
     for (char& C : S) C = (char)std::tolower((unsigned char)C);
@@ -52,9 +53,28 @@ FToolImage Button(int W, int H, EButtonState S) {
 }
 
 FToolImage Background(int W, int H, uint32_t Seed) {
+    // Windows larger than their back texture draw it repeated: no edge and no gradient runs
+    // across it, so the repeats join without lines. A faint grain keeps it from looking flat;
+    // it repeats with the texture, so it joins too. Opaque: what lies behind a window must
+    // not show through its text.
     FToolImage I(W, H);
     const int Tint = (int)(Seed % 24);
-    Gradient(I, {28 + Tint / 2, 30, 38 + Tint, 230}, {14, 16, 22 + Tint / 2, 230});
+    const FRGBA Ground{22 + Tint / 2, 24, 34 + Tint, 255};
+    for (int y = 0; y < H; y++)
+        for (int x = 0; x < W; x++) {
+            uint32_t N = (uint32_t)x * 73856093u ^ (uint32_t)y * 19349663u;
+            N = (N ^ (N >> 13)) * 1274126177u;
+            const int Grain = (int)((N >> 16) % 5) - 2;
+            I.Set(x, y, (uint8_t)std::clamp(Ground.R + Grain, 0, 255), (uint8_t)std::clamp(Ground.G + Grain, 0, 255),
+                  (uint8_t)std::clamp(Ground.B + Grain, 0, 255), 255);
+        }
+    return I;
+}
+
+FToolImage Panel(int W, int H, uint32_t Seed) {
+    FToolImage I(W, H);
+    const int Tint = (int)(Seed % 24);
+    Gradient(I, {28 + Tint / 2, 30, 38 + Tint, 255}, {16, 18, 26 + Tint / 2, 255});
     Frame(I, {120, 108, 84, 255}, {60, 54, 42, 255});
     return I;
 }
@@ -85,7 +105,7 @@ FToolImage Icon(int W, int H, uint32_t Seed) {
 
 FToolImage Generic(int W, int H, uint32_t Seed) {
     FToolImage I(W, H);
-    Gradient(I, {70, 66, 58, 220}, {40, 38, 34, 220});
+    Gradient(I, {70, 66, 58, 255}, {40, 38, 34, 255});
     Frame(I, {150, 140, 110, 255}, {30, 28, 24, 255});
     (void)Seed;
     return I;
@@ -107,4 +127,62 @@ std::optional<FToolImage> DrawByAreaDrawers(const std::string& Name, int W, int 
     for (const FTexDrawerRow* R = GFirstTexDrawer; R; R = R->Next)
         if (std::optional<FToolImage> I = R->Draw(Name, W, H)) return I;
     return std::nullopt;
+}
+
+// ---- Pictograms ----------------------------------------------------------------------------
+
+void PictoLine(FToolImage& I, double X0, double Y0, double X1, double Y1, double Half, FRGBA C) {
+    const double DX = X1 - X0, DY = Y1 - Y0, Len2 = DX * DX + DY * DY;
+    const int MinX = std::max(0, (int)(std::min(X0, X1) - Half - 1)), MaxX = std::min(I.Width, (int)(std::max(X0, X1) + Half + 2));
+    const int MinY = std::max(0, (int)(std::min(Y0, Y1) - Half - 1)), MaxY = std::min(I.Height, (int)(std::max(Y0, Y1) + Half + 2));
+    for (int Y = MinY; Y < MaxY; Y++)
+        for (int X = MinX; X < MaxX; X++) {
+            const double PX = X + 0.5, PY = Y + 0.5;
+            double T = Len2 > 0 ? ((PX - X0) * DX + (PY - Y0) * DY) / Len2 : 0;
+            T = std::clamp(T, 0.0, 1.0);
+            const double QX = X0 + T * DX - PX, QY = Y0 + T * DY - PY;
+            if (QX * QX + QY * QY <= Half * Half) I.Set(X, Y, (uint8_t)C.R, (uint8_t)C.G, (uint8_t)C.B, (uint8_t)C.A);
+        }
+}
+
+void PictoDisc(FToolImage& I, double CX, double CY, double R, FRGBA C) {
+    for (int Y = 0; Y < I.Height; Y++)
+        for (int X = 0; X < I.Width; X++) {
+            const double DX = X + 0.5 - CX, DY = Y + 0.5 - CY;
+            if (DX * DX + DY * DY <= R * R) I.Set(X, Y, (uint8_t)C.R, (uint8_t)C.G, (uint8_t)C.B, (uint8_t)C.A);
+        }
+}
+
+void PictoRing(FToolImage& I, double CX, double CY, double R, double Half, FRGBA C) {
+    for (int Y = 0; Y < I.Height; Y++)
+        for (int X = 0; X < I.Width; X++) {
+            const double DX = X + 0.5 - CX, DY = Y + 0.5 - CY, D = std::sqrt(DX * DX + DY * DY);
+            if (std::fabs(D - R) <= Half) I.Set(X, Y, (uint8_t)C.R, (uint8_t)C.G, (uint8_t)C.B, (uint8_t)C.A);
+        }
+}
+
+void PictoTriangle(FToolImage& I, double AX, double AY, double BX, double BY, double CX, double CY, FRGBA C) {
+    auto Side = [](double PX, double PY, double X0, double Y0, double X1, double Y1) {
+        return (X1 - X0) * (PY - Y0) - (Y1 - Y0) * (PX - X0);
+    };
+    for (int Y = 0; Y < I.Height; Y++)
+        for (int X = 0; X < I.Width; X++) {
+            const double PX = X + 0.5, PY = Y + 0.5;
+            const double S1 = Side(PX, PY, AX, AY, BX, BY), S2 = Side(PX, PY, BX, BY, CX, CY), S3 = Side(PX, PY, CX, CY, AX, AY);
+            if ((S1 >= 0 && S2 >= 0 && S3 >= 0) || (S1 <= 0 && S2 <= 0 && S3 <= 0))
+                I.Set(X, Y, (uint8_t)C.R, (uint8_t)C.G, (uint8_t)C.B, (uint8_t)C.A);
+        }
+}
+
+void PictoBox(FToolImage& I, double X0, double Y0, double X1, double Y1, FRGBA C) {
+    for (int Y = std::max(0, (int)Y0); Y < std::min(I.Height, (int)std::ceil(Y1)); Y++)
+        for (int X = std::max(0, (int)X0); X < std::min(I.Width, (int)std::ceil(X1)); X++)
+            I.Set(X, Y, (uint8_t)C.R, (uint8_t)C.G, (uint8_t)C.B, (uint8_t)C.A);
+}
+
+FToolImage IconGround(int W, int H, FRGBA Top, FRGBA Bottom) {
+    FToolImage I(W, H);
+    Gradient(I, Top, Bottom);
+    Frame(I, {176, 158, 116, 255}, {26, 22, 16, 255});
+    return I;
 }

@@ -30,7 +30,10 @@ void Frame(FToolImage& I, FRGBA Light, FRGBA Dark);
 enum EButtonState { BS_Normal, BS_Over, BS_Down, BS_Disabled };
 
 FToolImage Button(int W, int H, EButtonState S);
+// An opaque window ground that repeats without seams (for backs drawn larger than their
+// texture), and an opaque framed panel for a texture made to its window's size.
 FToolImage Background(int W, int H, uint32_t Seed);
+FToolImage Panel(int W, int H, uint32_t Seed);
 FToolImage Bar(int W, int H, uint32_t Seed, const std::string& L);
 FToolImage Icon(int W, int H, uint32_t Seed);
 FToolImage Generic(int W, int H, uint32_t Seed);
@@ -45,3 +48,13 @@ struct FTexDrawerRow {
 std::optional<FToolImage> DrawByAreaDrawers(const std::string& Name, int W, int H);
 
 #define TEXGEN_DRAWER(Area, Draw) static const FTexDrawerRow GTexDrawerRow##Area(#Area, Draw)
+
+// Pictograms for icons and buttons, in pixel coordinates of the image (a pixel's centre is
+// at +0.5): strokes of half-width Half, filled discs, rings, triangles and boxes.
+void PictoLine(FToolImage& I, double X0, double Y0, double X1, double Y1, double Half, FRGBA C);
+void PictoDisc(FToolImage& I, double CX, double CY, double R, FRGBA C);
+void PictoRing(FToolImage& I, double CX, double CY, double R, double Half, FRGBA C);
+void PictoTriangle(FToolImage& I, double AX, double AY, double BX, double BY, double CX, double CY, FRGBA C);
+void PictoBox(FToolImage& I, double X0, double Y0, double X1, double Y1, FRGBA C);
+// The ground of an icon: an opaque gradient in a light-over-dark frame.
+FToolImage IconGround(int W, int H, FRGBA Top, FRGBA Bottom);

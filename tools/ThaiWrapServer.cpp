@@ -144,9 +144,16 @@ std::u16string Wrap(ThBrk* Brk, const FWidths& W, const std::u16string& Text, in
     return Out;
 }
 
+// Waits in short polls rather than in recv: a stop that arrives between two reads (the
+// signal does not interrupt a recv that starts after it) must still end the wait.
 bool ReadAll(int Fd, void* Data, size_t Len) {
     char* P = (char*)Data;
     while (Len > 0) {
+        if (GStop) return false;
+        pollfd Ready{Fd, POLLIN, 0};
+        const int Polled = poll(&Ready, 1, 200);
+        if (Polled < 0 && errno != EINTR) return false;
+        if (Polled <= 0) continue;
         const ssize_t N = recv(Fd, P, Len, 0);
         if (N < 0 && errno == EINTR && !GStop) continue;
         if (N <= 0) return false;

@@ -34,8 +34,10 @@ struct FLogState {
 };
 
 FLogState& LogState() {
-    static FLogState S;
-    return S;
+    // Never taken down: objects that the libraries' static destructors destroy at the end of
+    // the process (a console window still up, its XML windows) may still log then.
+    static FLogState* const S = new FLogState;
+    return *S;
 }
 
 // Writes each line to standard error ("Event: text") and the history, and hands a copy

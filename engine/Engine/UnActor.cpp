@@ -53,3 +53,11 @@ void APawn::PlayAnim(INT Channel, const FString& Sequence, FLOAT Rate, FLOAT Twe
     appRecordEngineCall(AnimCalls, TEXT("PlayAnim(%d,%s,%.2f,%.2f,%d,%d)"), Channel, *Sequence, Rate, TweenTime, bLoop,
                         bRestart);
 }
+
+void APawn::AddAppendixEffect(INT Kind) { AppendixEffects.AddUniqueItem(Kind); }
+
+void APawn::DeleteAppendixEffect(INT Kind) { AppendixEffects.RemoveItem(Kind); }
+
+void APawn::DeleteAllAppendixEffect() { AppendixEffects.Empty(); }
+
+UBOOL APawn::HasAppendixEffect(INT Kind) const { return AppendixEffects.ContainsItem(Kind); }

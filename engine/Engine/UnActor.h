@@ -73,6 +73,25 @@ public:
     // Plays a sequence on a channel: recorded as
     // "PlayAnim(channel,sequence,rate,tween,loop,restart)" (the tween time in seconds).
     void PlayAnim(INT Channel, const FString& Sequence, FLOAT Rate, FLOAT TweenTime, INT bLoop, INT bRestart);
+
+    // An event-match spectator's marks on a watched character: a flags word (bit 0,
+    // PAWNEM_Selected: the member the spectator follows), its team number (1 or 2) and its
+    // member index (0-8). The scene reads them to label the character.
+    DWORD EventMatchFlags = 0;
+    INT EventMatchTeam = 0;
+    INT EventMatchIndex = 0;
+    // The appendix visual effects the pawn wears, by kind, each at most once, in the order
+    // they were added.
+    void AddAppendixEffect(INT Kind);
+    void DeleteAppendixEffect(INT Kind);
+    void DeleteAllAppendixEffect();
+    UBOOL HasAppendixEffect(INT Kind) const;
+    TArray<INT> AppendixEffects;
+};
+
+// Bits of APawn::EventMatchFlags.
+enum EPawnEventMatchFlags : DWORD {
+    PAWNEM_Selected = 0x1,
 };
 
 // Engine class "Q5Pickup" (package Engine): an item lying in the world.

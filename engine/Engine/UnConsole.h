@@ -12,6 +12,7 @@
 // 4 character selection, 5 in game, 7 pawn viewer (EQ5ConsoleState).
 #pragma once
 
+#include "EventMatchRecords.h"
 #include "UnSubsystem.h"
 #include "User.h"
 #include "Win32Types.h"
@@ -250,8 +251,8 @@ public:
     virtual void ReceiveCharacterInfo(INT Flag) {}
     // Olympiad mode change (only the low byte counts).
     virtual void OnOlympiadMode(INT Mode) {}
-    // A character's appearance for the broadcast observer.
-    virtual void OnCharInfo(INT Value) {}
+    // A character appeared near the player (its record, with its pawn when it has one).
+    virtual void OnCharInfo(const User& Character) {}
     virtual void OnExShowAdventurerGuideBook(Q5ParamStack* Stack) {}
 
     // ---- Questions, chat lines and small world events (the network layer calls them) ----
@@ -376,6 +377,40 @@ public:
                                              const TArray<FVector>& Positions) {}
     // A town's map picture with a marked point: a stack of the texture name, x and y.
     virtual void ShowTownMap(Q5ParamStack* Stack) {}
+
+    // ---- Event matches, their spectators and relayed commands (the network layer calls
+    // them; the records are in EventMatchRecords.h) ----
+    // Watching a match starts (mode 1) or ends (mode 0).
+    virtual void OnEventMatchObserver(const FQ5EventMatchStart& Start) {}
+    virtual void OnEventMatchMessage(const FQ5EventMatchMessage& Message) {}
+    virtual void OnEventMatchScore(INT MatchID, INT Score1, INT Score2) {}
+    // A team's members follow (team number 1 or 2; the third value is not read), one record
+    // each, then the end of the list.
+    virtual void OnEventMatchTeamInfoStart(INT MatchID, BYTE Team, INT Value) {}
+    virtual void OnEventMatchTeamInfo(const FQ5EventMatchMember& Member) {}
+    virtual void OnEventMatchTeamInfoEnd() {}
+    // The server created the match the game master asked for.
+    virtual void OnEventMatchCreate(INT MatchID) {}
+    virtual void OnEventMatchUserInfo(const FQ5EventMatchUserInfo& Info) {}
+    // A member's buffs follow, four values each (the second the skill id, the fourth the
+    // remaining seconds), then the end of the list.
+    virtual void OnEventMatchSpellInfoStart(INT MatchID, INT MemberID, INT Value) {}
+    virtual void OnEventMatchSpellInfo(INT Value1, INT SkillID, INT Value3, INT Remaining) {}
+    virtual void OnEventMatchSpellInfoEnd() {}
+    virtual void OnEventMatchTeamUnlocked(INT MatchID, BYTE Team) {}
+    // The game master's panel is asked for.
+    virtual void OnEventMatchGMTest() {}
+    // A skill was used on a target (both as the network layer's character records).
+    virtual void OnReceiveMagicSkillUse(const User& Caster, const User& Target, INT SkillID) {}
+    // The game master's panel: an existing match's state (match id, game state, fence state,
+    // then per team its name and lock state), and a member that joined (match id, member
+    // index, team number, leader flag, object id, name, class id, level).
+    virtual void ShowEventMatchPanelEvent(Q5ParamStack* Stack) {}
+    virtual void UpdateEventMatchPanelEvent(Q5ParamStack* Stack) {}
+    // A chat line, and the chat command of an action word, run as if the player had typed
+    // them.
+    virtual void ExecuteCommand(const TCHAR* Text) {}
+    virtual void ExecuteCommandFromAction(const TCHAR* ActionWord) {}
 };
 
 // The engine's console window (the module's instance once the engine made it).

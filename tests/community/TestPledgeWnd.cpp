@@ -2,6 +2,7 @@
 // (one row per name whatever its case, refreshed online ids, sorting) and the header.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -366,3 +367,29 @@ TEST_F(FPledgeWndTest, TheHeaderShowsWhatTheClanRecordHolds) {
 }
 
 }  // namespace
+
+// The sample game's captions fit the clan page's buttons (76 pixels wide) in the UI font: a
+// caption wider than its button is cut at both ends.
+TEST_F(FPledgeWndTest, TheSampleCaptionsFitTheirButtons) {
+    const std::filesystem::path Content(VELPANE_COMMUNITY_CONTENT_DIR);
+    std::error_code Ec;
+    std::filesystem::copy_file(Content / "System" / "Normal.gly", std::filesystem::path(GameDir()) / "System" / "Normal.gly",
+                               std::filesystem::copy_options::overwrite_existing, Ec);
+    ASSERT_FALSE(Ec) << Ec.message() << " (build the content target)";
+    ASSERT_EQ(ZCGDevice::LoadFont(0, TEXT("UIFont.Fonts.Normal"), TEXT("..\\System\\Normal.gly")), 1);
+    FString Strings;
+    ASSERT_TRUE(appLoadFileToString(Strings, *appFromUTF8((Content / "GameData" / "SystemString.tsv").string())));
+    GQ5GameData.ParseSystemStrings(Strings, TEXT("sample content"));
+    MakePledgeWnd();
+    ASSERT_NE(Wnd, nullptr);
+    for (INT i = 0; i < PLEDGEBTN_Count; i++) {
+        const FPledgeButtonRow* Row = GetPledgeButtonRow(i);
+        ASSERT_NE(Row, nullptr);
+        const TCHAR* Caption = GQ5GameData.GetSystemString(Row->Title);
+        ASSERT_NE(Caption, nullptr) << Row->Title;
+        FTextSize Size;
+        ZCGDevice::GetTextSize(&Size, Caption);
+        EXPECT_GT(Size.Width, 0);
+        EXPECT_LE(Size.Width, (INT)Wnd->GetButton(i)->GetWindowRect().Width - 4) << ToUtf8(FString(Caption));
+    }
+}

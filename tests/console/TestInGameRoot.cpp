@@ -470,10 +470,12 @@ TEST_F(FInGameRootTest, WindowsAreFiledUnderTheirStates) {
           W(CWND_PetitionBegin), W(CWND_Party), W(CWND_PetStatus), W(CWND_SummonedStatus), W(CWND_TargetStatus),
           W(CWND_Menu), W(CWND_SystemMenu), W(CWND_Board), W(CWND_TutorialViewer),
           W(CWND_TutorialButton), W(CWND_QuestButton), W(CWND_MailButton), W(CWND_Radar),
+          W(CWND_BroadcastGM), W(CWND_BroadcastGMFence),
           W(CWND_GaraDialog2), W(CWND_GMSnoopManager), W(CWND_TownMap), W(CWND_Observer), W(CWND_QuestList),
           W(CWND_CommandChannel), W(CWND_RestartMenu)}},
         {TEXT("WarnMsgState"), {W(CWND_Warning)}},
         {TEXT("OlympiadObserverState"), {W(CWND_OlympiadEffects1), W(CWND_OlympiadEffects2)}},
+        {TEXT("BroadcastObserverState"), {W(CWND_BroadcastObserver)}},
     };
     for (const Case& C : Cases) EXPECT_EQ(Members(C.State), C.Expected) << ToUtf8(C.State);
     // The debug window belongs to no state.

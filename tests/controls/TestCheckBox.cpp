@@ -56,6 +56,22 @@ TEST_F(CheckBoxTest, TextFirstPutsTheBoxAfterTheMeasuredTitle) {
     EXPECT_EQ(TextDraws(), std::vector<std::string>{"Sound@30,60"});
 }
 
+// Windows build their boxes as tall as the box image (12 pixels); the title's line is taller
+// than that, and its descenders ("g", "y", "p") must still show below the box's bottom.
+TEST_F(CheckBoxTest, TheTitleIsDrawnWholeBelowAShortBox) {
+    Box(NewWnd<ZCCheckBox>(TEXT("gyp gyp"), 0, 0, 0), 10, 10, 120, 12);
+    FTextSize Size;
+    ZCGDevice::GetTextSize(&Size, TEXT("gyp gyp"));
+    ASSERT_GT(Size.Height, 12) << "the UI font's line is taller than the box";
+    const FColor Back(40, 48, 56, 255);
+    PaintTree(Back);
+    // Rows below the box's 12 pixels, under the title (which starts 16 pixels in).
+    INT Inked = 0;
+    for (INT Y = PanelY + 10 + 12; Y < PanelY + 10 + Size.Height; Y++)
+        for (INT X = PanelX + 10 + 16; X < PanelX + 10 + 16 + Size.Width; X++) Inked += !(Viewport->GetPixel(X, Y) == Back);
+    EXPECT_GT(Inked, 4) << "the descenders are cut off";
+}
+
 TEST_F(CheckBoxTest, TitleComesFromTheLiteralTheSystemStringOrTheSystemMessage) {
     struct Case {
         INT Index, Source;

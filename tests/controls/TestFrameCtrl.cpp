@@ -120,6 +120,58 @@ TEST_F(FFrameCtrlTest, DraggingAnAnchoredOwnerMovesItsAnchorTarget) {
     Up(340, 385);
 }
 
+// A window anchored to the window it lies in is placed by that anchor, not joined to it: a
+// drag of its title bar moves it (and what follows it), never the window around it and so
+// every other window in there. The anchor then holds it where it was dropped.
+TEST_F(FFrameCtrlTest, DraggingAWindowAnchoredInsideItsParentMovesOnlyThatWindow) {
+    enum EAnchor { ToParentByPoint, ToParentByWindow, ToSiblingAnchoredToParent };
+    struct FCase {
+        const char* Name;
+        EAnchor Anchor;
+    } Cases[] = {
+        {"anchored to the parent by a point", ToParentByPoint},
+        {"anchored to the parent window by name", ToParentByWindow},
+        {"anchored to a sibling that is anchored to the parent", ToSiblingAnchoredToParent},
+    };
+    for (const FCase& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        ZCBTOwnerWnd* Other = GameWnd(ZWS_SHOW, 600, 100, 100, 50, "Other");
+        ZCBTOwnerWnd* Target = GameWnd(ZWS_SHOW, 300, 300, 100, 50, "Target");
+        ZCBTOwnerWnd* W = FrameWnd(0, 100, 100, 200, 150);
+        ZCBTOwnerWnd* Moved = W;  // the window the drag carries along with W
+        switch (C.Anchor) {
+        case ToParentByPoint: W->SetAnchor(AT_TopLeft, 100, 100); break;
+        case ToParentByWindow: W->SetAnchor(AT_TopLeft, AT_TopLeft, Layer, 100, 100); break;
+        case ToSiblingAnchoredToParent:
+            Target->SetAnchor(AT_TopLeft, AT_TopLeft, Layer, 100, 40);
+            W->SetAnchor(AT_TopLeft, AT_BottomLeft, Target, 0, 10);
+            Moved = Target;
+            break;
+        }
+        ASSERT_EQ(Pos(W), ZCPoint(100, 100));
+        const ZCPoint LayerAt = Pos(Layer), OtherAt = Pos(Other), MovedAt = Pos(Moved);
+
+        Down(150, 105);
+        Move(170, 135, 1);
+        Move(180, 145, 1);
+        Up(180, 145);
+
+        EXPECT_EQ(Pos(Layer), LayerAt);
+        EXPECT_EQ(Pos(Other), OtherAt);
+        EXPECT_EQ(Pos(W), ZCPoint(130, 140));
+        EXPECT_EQ(Pos(W->GetFrameCtrl()), ZCPoint(130, 140));
+        EXPECT_EQ(Pos(Moved), ZCPoint(MovedAt.X + 30, MovedAt.Y + 40));
+        // The anchor holds the window where the drag left it.
+        Moved->ApplyAnchor();
+        W->ApplyAnchor();
+        EXPECT_EQ(Pos(W), ZCPoint(130, 140));
+        EXPECT_TRUE(W->IsAnchored());
+
+        ResetInput();
+        for (ZCWnd* Gone : {(ZCWnd*)W, (ZCWnd*)Target, (ZCWnd*)Other}) Layer->UnRegisterChildWindow(Gone->GetHandle());
+    }
+}
+
 TEST_F(FFrameCtrlTest, ExpandButtonTogglesTheOwnerHeightAndTellsTheOwner) {
     ZCBTOwnerWnd* W = FrameWnd(0, 100, 100, 200, 60);
     ZCFrameCtrl* Bar = W->GetFrameCtrl();

@@ -115,6 +115,28 @@ TEST_F(ListCtrlPaintTest, CellTextsAreClippedToTheirColumns) {
     EXPECT_EQ(Clip, std::to_string(ListX) + "," + std::to_string(TextY(0) - 1) + "," + std::to_string(NameW) + ",15");
 }
 
+// A text too long for its column ends in "..." inside it, so a cut name reads as one; a text
+// that fits is drawn as it is.
+TEST_F(ListCtrlPaintTest, CellTextsTooLongForTheirColumnsEndInAnEllipsis) {
+    ZCListCtrl* List = MakeList();
+    List->AddRecord(Row("a name far too long for its column of one hundred and twenty pixels"));
+    List->AddRecord(Row("Short"));
+    PaintCalls();
+    std::vector<std::string> Drawn;
+    for (const FCanvasCall& C : CallsNamed(TEXT("DrawText"))) {
+        const std::string Text = ToUtf8(C.Args(3).AsString());
+        if (Text.rfind("a name", 0) != 0) continue;
+        Drawn.push_back(Text);
+        FTextSize Size;
+        ZCGDevice::GetTextSize(&Size, *Wide(Text.c_str()));
+        EXPECT_LE(C.Args(0).AsInt() + Size.Width, ListX + NameW) << Text;
+    }
+    ASSERT_EQ(Drawn.size(), 1u);
+    EXPECT_GT(Drawn[0].size(), 6u);
+    EXPECT_EQ(Drawn[0].substr(Drawn[0].size() - 3), "...");
+    EXPECT_NE(TextAt("Short"), "");
+}
+
 // ---- The row tooltip -----------------------------------------------------------------------
 
 class ListCtrlTooltipTest : public ListCtrlPaintTest {

@@ -5,12 +5,14 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
 
 #include "TestSupport.h"
 #include "UnPNG.h"
+#include "ZQ5Font.h"
 
 struct FHostRun {
     int ExitCode = -1;
@@ -30,6 +32,61 @@ struct FHostArea {
     INT X, Y, W, H;
 };
 
+// ---- What the pictures show (free functions: every host test may use them) ----
+
+inline FHostPicture LoadHostPicture(const std::string& Path) {
+    FHostPicture Pic;
+    FString Error;
+    EXPECT_TRUE(appLoadPNG(*appFromUTF8(Path), Pic.Width, Pic.Height, Pic.Pixels, Error)) << Path << ": " << appToUTF8(Error);
+    return Pic;
+}
+// Red + green + blue of a pixel.
+inline INT HostLight(uint32_t C) { return (INT)((C >> 16) & 0xFF) + (INT)((C >> 8) & 0xFF) + (INT)(C & 0xFF); }
+// Pixels of the area whose every colour channel is above Min: light text on a dark ground.
+inline INT HostLightPixels(const FHostPicture& P, FHostArea R, INT Min) {
+    INT N = 0;
+    for (INT Y = R.Y; Y < R.Y + R.H; Y++)
+        for (INT X = R.X; X < R.X + R.W; X++) {
+            const uint32_t C = P.At(X, Y);
+            N += ((C >> 16) & 0xFF) > (uint32_t)Min && ((C >> 8) & 0xFF) > (uint32_t)Min && (C & 0xFF) > (uint32_t)Min;
+        }
+    return N;
+}
+// The mean of HostLight over the area.
+inline double HostMeanLight(const FHostPicture& P, FHostArea R) {
+    double Sum = 0;
+    for (INT Y = R.Y; Y < R.Y + R.H; Y++)
+        for (INT X = R.X; X < R.X + R.W; X++) Sum += HostLight(P.At(X, Y));
+    return Sum / (R.W * R.H);
+}
+// The share of pixels that differ between two equally sized areas of one picture.
+inline double HostAreasDiffer(const FHostPicture& P, FHostArea A, FHostArea B) {
+    INT Diff = 0;
+    for (INT Y = 0; Y < A.H; Y++)
+        for (INT X = 0; X < A.W; X++) Diff += P.At(A.X + X, A.Y + Y) != P.At(B.X + X, B.Y + Y);
+    return (double)Diff / (A.W * A.H);
+}
+// Neighbouring pixels of a row in the area whose lights differ by more than Step: edges of
+// text or lines. An opaque window's bare ground has none; text behind a window that lets it
+// through leaves them even when faint.
+inline INT HostEdges(const FHostPicture& P, FHostArea R, INT Step) {
+    INT N = 0;
+    for (INT Y = R.Y; Y < R.Y + R.H; Y++)
+        for (INT X = R.X + 1; X < R.X + R.W; X++) N += std::abs(HostLight(P.At(X, Y)) - HostLight(P.At(X - 1, Y))) > Step;
+    return N;
+}
+// Rows from Y0 to Y1 where column X stands out as a line: it differs clearly from the
+// column three pixels to its left while the columns three to either side agree. A texture
+// repeated with an edge in it leaves such a line where the repeats meet.
+inline INT HostLineRows(const FHostPicture& P, INT X, INT Y0, INT Y1) {
+    INT N = 0;
+    for (INT Y = Y0; Y < Y1; Y++) {
+        const INT Here = HostLight(P.At(X, Y)), Left = HostLight(P.At(X - 3, Y)), Right = HostLight(P.At(X + 3, Y));
+        N += std::abs(Here - Left) > 40 && std::abs(Left - Right) < 12;
+    }
+    return N;
+}
+
 class FHostRunTest : public FVelpaneTest {
 protected:
     // Finds the host beside the test program, the built content and the build's copy of
@@ -44,10 +101,13 @@ protected:
         ASSERT_TRUE(std::filesystem::exists(Scenario))
             << "the build copies host/demo/" << ScenarioFile << " to " << Scenario;
     }
+    // The log goes to the test's own file and is read back after the run's output.
     FHostRun RunHost(const std::string& Args) const {
         FHostRun R;
-        const std::string Cmd = "cd '" + GameDir() + "' && '" + Host + "' --headless --content '" + Content + "' " + Args +
-                                " 2>&1";
+        const std::string Log = GamePath("host.log");
+        std::remove(Log.c_str());
+        const std::string Cmd = "cd '" + GameDir() + "' && '" + Host + "' --headless --log '" + Log + "' --content '" +
+                                Content + "' " + Args + " 2>&1";
         FILE* P = popen(Cmd.c_str(), "r");
         if (!P) return R;
         char Buf[4096];
@@ -55,6 +115,7 @@ protected:
         while ((N = fread(Buf, 1, sizeof(Buf), P)) > 0) R.Output.append(Buf, N);
         const int Status = pclose(P);
         R.ExitCode = WIFEXITED(Status) ? WEXITSTATUS(Status) : 128 + WTERMSIG(Status);
+        R.Output += ReadGameFile("host.log");
         return R;
     }
     FHostPicture Load(const std::string& Name) const {
@@ -63,6 +124,18 @@ protected:
         EXPECT_TRUE(appLoadPNG(*appFromUTF8(GamePath(Name)), Pic.Width, Pic.Height, Pic.Pixels, Error))
             << Name << ": " << appToUTF8(Error);
         return Pic;
+    }
+    // Whether the content's generated UI font draws the character: its CJK and Hangul
+    // glyphs come from fonts-nanum, which ./run installs, and a build without it has none.
+    bool ContentFontHas(char16_t Character) {
+        std::error_code Ec;
+        std::filesystem::create_directories(GamePath("System"), Ec);
+        std::filesystem::copy_file(Content + "/System/Normal.gly", GamePath("System/Normal.gly"),
+                                   std::filesystem::copy_options::overwrite_existing, Ec);
+        ZQ5Font* Font = ConstructObject<ZQ5Font>();
+        const bool bHas = Font->LoadFontFile(TEXT(""), TEXT("Normal.gly")) == 0 && Font->FindGlyph(Character);
+        Font->ConditionalDestroy();
+        return bHas;
     }
     // The share of the area's pixels that differ between two pictures.
     static double Changed(const FHostPicture& A, const FHostPicture& B, FHostArea R) {

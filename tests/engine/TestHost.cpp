@@ -13,6 +13,7 @@
 #include <vector>
 #include <string>
 
+#include "HostRunSupport.h"
 #include "TestSupport.h"
 #include "UnPNG.h"
 
@@ -22,7 +23,8 @@ namespace {
 
 struct FRun {
     int ExitCode = -1;
-    std::string Output;
+    std::string Output;  // standard output and error, then the log file
+    std::string Errors;  // standard error alone
 };
 
 class HostSmoke : public FVelpaneTest {
@@ -36,9 +38,13 @@ protected:
         ASSERT_TRUE(fs::exists(Host)) << "velpane-host is built beside the test program: " << Host;
         ASSERT_TRUE(fs::is_directory(Content)) << "the build copies content/ to " << Content;
     }
+    // The log goes to the test's own file (parallel runs never share one); it is read back
+    // after the run's output, so a test finds the lines wherever they went.
     FRun RunHost(const std::string& Args) const {
         FRun R;
-        std::string Cmd = "'" + Host + "' --headless " + Args + " 2>&1";
+        const std::string Log = GamePath("host.log"), Err = GamePath("host.err");
+        std::remove(Log.c_str());
+        std::string Cmd = "'" + Host + "' --headless --log '" + Log + "' " + Args + " 2>'" + Err + "'";
         FILE* P = popen(Cmd.c_str(), "r");
         if (!P) return R;
         char Buf[4096];
@@ -46,6 +52,9 @@ protected:
         while ((N = fread(Buf, 1, sizeof(Buf), P)) > 0) R.Output.append(Buf, N);
         int Status = pclose(P);
         R.ExitCode = WIFEXITED(Status) ? WEXITSTATUS(Status) : 128 + WTERMSIG(Status);
+        R.Errors = ReadGameFile("host.err");
+        R.Output += R.Errors;
+        R.Output += ReadGameFile("host.log");
         return R;
     }
     // Size and number of distinct colours of a PNG.
@@ -145,6 +154,8 @@ TEST_F(HostSmoke, WorkCopyStaysInsideTheContentFolder) {
     const std::string Game = GamePath("game");
     WriteGameFile("game/System/Q5.ini", "[Engine.EngineGlobals]\nLanguageType=1\n");
     WriteGameFile("game/Interface/inside.txt", "inside");
+    // An interface without windows, but one that starts.
+    fs::copy_file(fs::path(Content) / "Interface" / "Schema.xsd", Game + "/Interface/Schema.xsd");
     WriteGameFile("private/secret.txt", "secret");
     WriteGameFile("private/more/deep.txt", "deep");
     ASSERT_EQ(symlink(GamePath("private/secret.txt").c_str(), (Game + "/System/secret.txt").c_str()), 0);
@@ -194,8 +205,8 @@ TEST_F(HostSmoke, TemporaryWorkCopyGoesOnSignalsAndFailedAssertions) {
             dup2(Pipe[1], 1);
             dup2(Pipe[1], 2);
             close(Pipe[0]);
-            execl(Host.c_str(), Host.c_str(), "--headless", "--content", Content.c_str(), "--frames", "100000000",
-                  "--size", "64x64", (char*)nullptr);
+            execl(Host.c_str(), Host.c_str(), "--headless", "--log", "-", "--content", Content.c_str(), "--frames",
+                  "100000000", "--size", "64x64", (char*)nullptr);
             _exit(127);
         }
         close(Pipe[1]);
@@ -228,6 +239,37 @@ TEST_F(HostSmoke, TemporaryWorkCopyGoesOnSignalsAndFailedAssertions) {
     EXPECT_FALSE(Work.empty() || fs::exists(Work)) << "left behind: " << Work << "\n" << R.Output;
 }
 
+// Standard error carries only what the person running the host must act on; the routine
+// notices (windows made, textures the content leaves out, the simulated server's traffic) go
+// to the log file at their level.
+TEST_F(HostSmoke, ACleanRunIsQuietAndLogsToItsFile) {
+    FRun R = RunHost("--content '" + Content + "' --frames 5 --size 320x240 --screenshot '" + GamePath("q.png") + "'");
+    ASSERT_EQ(R.ExitCode, 0) << R.Output;
+    EXPECT_EQ(R.Errors, "");
+    const std::string Log = ReadGameFile("host.log");
+    for (const char* Line : {"Log: Host: console window started", "Warning: XMLUI - Creating ServerPanelWnd...",
+                             "Warning: XMLUI - Finished creating windows with no error."})
+        EXPECT_NE(Log.find(Line), std::string::npos) << Line << "\n" << Log;
+}
+
+// A start whose interface does not come up whole is a failed run: the windows of the XML
+// definitions are missing (here the whole Interface folder), standard error says so and
+// where the log is, and the exit code is 1. The log never claims windows built "with no
+// error".
+TEST_F(HostSmoke, AnInterfaceThatFailsToStartEndsTheRunWithExitCodeOne) {
+    fs::create_directories(GamePath("game"));
+    for (const char* Folder : {"System", "GameData"})
+        fs::copy(fs::path(Content) / Folder, GamePath(std::string("game/") + Folder), fs::copy_options::recursive);
+    FRun R = RunHost("--content '" + GamePath("game") + "' --frames 3 --size 64x64 --screenshot '" +
+                     GamePath("b.png") + "'");
+    EXPECT_EQ(R.ExitCode, 1) << R.Output;
+    EXPECT_NE(R.Errors.find("Error: ERROR - Initializing XMLUI failed!!"), std::string::npos) << R.Errors;
+    EXPECT_NE(R.Errors.find("the whole log is in " + GamePath("host.log")), std::string::npos) << R.Errors;
+    const std::string Log = ReadGameFile("host.log");
+    EXPECT_NE(Log.find("failed to load schema"), std::string::npos) << Log;
+    EXPECT_EQ(Log.find("with no error"), std::string::npos) << Log;
+}
+
 TEST_F(HostSmoke, BadSetUpsEndWithAClearMessage) {
     struct FCase {
         std::string Args;
@@ -244,6 +286,7 @@ TEST_F(HostSmoke, BadSetUpsEndWithAClearMessage) {
         {"--size 12", "--size wants"},
         {"--frames 0", "--frames wants"},
         {"--bogus", "unknown argument"},
+        {"--log '" + GamePath("bad.txt") + "/host.log'", "cannot be written"},
     };
     for (const FCase& C : Cases) {
         FRun R = RunHost(C.Args);
@@ -345,6 +388,20 @@ TEST_F(HostSmoke, LogOnRoadReachesTheServerListOrStopsWhereTheServerSays) {
     // The screens of the accepted road.
     for (const char* Shot : {"logon-01-login.png", "logon-02-licence.png", "logon-04-serverlist.png"})
         CheckPicture(GamePath(Shot), 1024, 768);
+}
+
+// The licence window (545 x 425 at (239, 172)) is larger than its back texture, which is
+// drawn repeated: no line runs down the text where the repeats meet.
+TEST_F(HostSmoke, TheLicenceShowsNoSeamsWhereItsBackRepeats) {
+    WriteGameFile("licence.txt", "0.3 text tester\n0.4 key VK_TAB\n0.5 text velpane\n0.6 key VK_RETURN\n"
+                                 "1.0 screenshot " + GamePath("licence.png") + "\n1.1 quit\n");
+    FRun R = RunHost("--content '" + Content + "' --frames 40 --scenario '" + GamePath("licence.txt") + "'");
+    ASSERT_EQ(R.ExitCode, 0) << R.Output;
+    const FHostPicture Licence = LoadHostPicture(GamePath("licence.png"));
+    ASSERT_EQ(Licence.Width, 1024);
+    // The licence is up: its text runs across the window.
+    EXPECT_GT(HostLightPixels(Licence, {245, 210, 500, 20}, 180), 100);
+    for (INT X : {239 + 255, 239 + 256, 239 + 511, 239 + 512}) EXPECT_LT(HostLineRows(Licence, X, 180, 560), 20) << X;
 }
 
 }  // namespace

@@ -42,4 +42,6 @@ TEST_F(HostChannel, TheChannelWindowChatsAndShowsItsParties) {
     EXPECT_GT(Changed(Typed, Info, Page), 0.1);
     const FHostArea Buttons{456, 262, 65, 68};
     EXPECT_GT(Changed(Typed, Info, Buttons), 0.3);
+    // The check box (15 x 15 at (218, 366)) shows its tick once ticked.
+    EXPECT_GT(Changed(Chat, Typed, FHostArea{219, 367, 13, 13}), 0.1);
 }

@@ -85,4 +85,15 @@ TEST_F(HostChat, EachTabShowsItsChannelsAndASplitTabItsOwnList) {
     const FHostArea Above{0, 768 - 187 - 240, 348, 230};
     EXPECT_EQ(HostChatCountHue(Party, Above, HostChatIsClanBlue), 0);
     EXPECT_GT(HostChatCountHue(Split, Above, HostChatIsClanBlue), 20);
+    // The split-off list lies over the system-message window: the greeting's end ("trade
+    // fairly.") does not show through beside the list's own shorter lines.
+    EXPECT_EQ(HostEdges(Split, {262, 466, 55, 12}, 20), 0);
+
+    // The tab row (tabs 64 x 23 from (24, 722)): the front tab is lit, the others are not,
+    // and no line runs down the middle of a tab (its texture is a whole tab). Measured on the
+    // strip above the captions.
+    auto TabTop = [](INT Tab) { return FHostArea{24 + 64 * Tab + 4, 723, 56, 4}; };
+    EXPECT_GT(HostMeanLight(All, TabTop(0)), HostMeanLight(All, TabTop(1)) + 60);
+    EXPECT_GT(HostMeanLight(Trade, TabTop(1)), HostMeanLight(Trade, TabTop(0)) + 60);
+    for (INT Tab = 0; Tab < 5; Tab++) EXPECT_EQ(HostLineRows(Trade, 24 + 64 * Tab + 32, 723, 728), 0) << Tab;
 }

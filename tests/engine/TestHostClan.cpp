@@ -50,4 +50,14 @@ TEST_F(HostClan, TheClanPageAsksForThePlayersPrivilegesAndThePrivilegeWindowShow
     const FHostArea NameLine{23, 132 + 54, 60, 14};
     EXPECT_EQ(HostClanCountYellow(Page, NameLine), 0);
     EXPECT_GT(HostClanCountYellow(Rights, NameLine), 10);
+    // The privilege window hides the system-message window under it: the greeting's end does
+    // not show through where the window has nothing of its own.
+    EXPECT_EQ(HostEdges(Rights, {130, 462, 110, 16}, 20), 0);
+    // The main character window is titled by its page, and its five tabs each show their page.
+    EXPECT_GT(HostLightPixels(Page, {722 + 20, 132 + 4, 100, 12}, 180), 10);
+    for (INT A = 0; A < 5; A++)
+        for (INT B = A + 1; B < 5; B++) {
+            const FHostArea TabA{722 + 12 + 45 * A + 6, 132 + 25 + 6, 30, 28}, TabB{722 + 12 + 45 * B + 6, 132 + 25 + 6, 30, 28};
+            EXPECT_GT(HostAreasDiffer(Page, TabA, TabB), 0.1) << A << " " << B;
+        }
 }

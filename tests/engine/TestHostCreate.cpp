@@ -61,4 +61,15 @@ TEST_F(HostCreate, ANewCharacterIsMadeFromTheLobby) {
     const FHostArea FourthRow{72, 108, 130, 16};
     EXPECT_GT(Changed(Lobby, List, FourthRow), 0.2);
     EXPECT_GT(Colours(List, FourthRow), 4u);
+    // The open drop-down hides the character's figures under it (the experience percentage
+    // ends at x 185 on y 112): no white digit shows through its rows.
+    EXPECT_GT(HostLightPixels(Lobby, {140, 58, 62, 64}, 200), 10);
+    EXPECT_EQ(HostLightPixels(List, {140, 58, 62, 64}, 200), 0);
+    // Each picker's previous and next buttons (15 x 15 at the picker's right end) show their
+    // arrows: pictures, and not the same picture.
+    for (INT Row = 0; Row < 6; Row++) {
+        const INT Y = 27 + 52 + 24 * Row + 1, PrevX = 24 + 86 + 136 - 33, NextX = 24 + 86 + 136 - 15;
+        EXPECT_GT(Colours(Screen, {PrevX + 2, Y + 2, 11, 11}), 2u) << Row;
+        EXPECT_GT(HostAreasDiffer(Screen, {PrevX, Y, 15, 15}, {NextX, Y, 15, 15}), 0.04) << Row;
+    }
 }

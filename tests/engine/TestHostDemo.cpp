@@ -167,6 +167,8 @@ TEST_F(HostDemo, WithoutDemoNothingIsBuiltAndBadDemoOrLayoutArgumentsAreClearErr
 // input method's candidate list opens the game's candidate box under the account field; a
 // picked candidate closes it and becomes the account's text.
 TEST_F(HostDemo, JapaneseCandidateListShowsTheGameCandidateBox) {
+    if (!ContentFontHas(u'\u65E5'))
+        GTEST_SKIP() << "the UI font has no CJK glyphs: it was generated without fonts-nanum (./run installs it)";
     const std::string ImeScenario = (fs::path(Scenario).parent_path() / "ime.scenario").string();
     ASSERT_TRUE(fs::exists(ImeScenario)) << "the build copies host/demo/ime.scenario to " << ImeScenario;
     const FHostRun R = RunHost("--demo --ime japanese --frames 200 --scenario '" + ImeScenario + "' --screenshot end.png");
@@ -183,6 +185,10 @@ TEST_F(HostDemo, JapaneseCandidateListShowsTheGameCandidateBox) {
     EXPECT_EQ(Changed(Start, Open, Beside), 0.0) << "the box is no wider than its candidates need";
     EXPECT_EQ(Changed(Start, Picked, UnderField), 0.0) << "the box closed after the pick";
     EXPECT_GT(Changed(Start, Picked, Field), 0.02);
+    // Its empty rows hide the log-on panel under them (a button and a line of text there).
+    const FHostArea EmptyRows{226, 254, 80, 48};
+    EXPECT_GT(Colours(Start, EmptyRows), 4u);
+    EXPECT_LE(Colours(Open, EmptyRows), 2u) << "the panel shows through the box";
 }
 
 // What the game hears of the simulated candidate list: opened, changed, closed by an empty

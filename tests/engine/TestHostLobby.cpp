@@ -36,3 +36,18 @@ TEST_F(HostLobby, TheStartButtonAndItsPanelAreEachOnePiece) {
         EXPECT_EQ(Colours(Lobby, Row.Row), 1u) << Row.What;
     }
 }
+
+// The selected character's figures stand in gauge troughs: past the filled part of each bar
+// (HP 610 of 742 fills 69 of 85 pixels), the rest of the bar's place is the trough, darker
+// than the window's ground beside it, so the figures never run out over the bare window.
+TEST_F(HostLobby, TheCharacterFiguresSitInTheirGauges) {
+    const FHostRun R = RunHost("--frames 120 --scenario '" + Scenario + "'");
+    ASSERT_EQ(R.ExitCode, 0) << R.Output;
+    const FHostPicture Lobby = Load("lobby-02-lobby.png");
+    ASSERT_EQ(Lobby.Height, 768);
+    // The list window at (24, 27): HP bar at (35, 55), MP bar at (35, 69), 85 x 12 each.
+    for (INT BarY : {55, 69}) {
+        const FHostArea Trough{24 + 35 + 76, 27 + BarY + 2, 8, 8}, Ground{24 + 35 + 92, 27 + BarY + 2, 8, 8};
+        EXPECT_LT(HostMeanLight(Lobby, Trough) + 20, HostMeanLight(Lobby, Ground)) << BarY;
+    }
+}

@@ -36,4 +36,7 @@ TEST_F(HostNpc, TheDialogueOpensAndItsLinkReachesTheServer) {
     EXPECT_GT(Colours(Dialogue, Page), 16u);
     EXPECT_GT(Colours(Rumours, Page), 16u);
     EXPECT_GT(Changed(Dialogue, Rumours, FHostArea{7, 190, 280, 200}), 0.1);
+    // The viewer hides the system-message window under it: the greeting does not show
+    // through beside the page's links.
+    EXPECT_EQ(HostEdges(Dialogue, {150, 462, 120, 16}, 20), 0);
 }

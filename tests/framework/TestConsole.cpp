@@ -43,6 +43,13 @@ TEST_F(FConsoleTest, StartUpMakesTheRootAndTheXMLManagerAndSetsTheGlobals) {
     // so and start-up goes on without it.
     EXPECT_TRUE(appLogContains(TEXT("failed to load schema")));
     EXPECT_TRUE(appLogContains(TEXT("Initializing XMLUI failed")));
+    // Logged as an error, and never contradicted by a notice of windows built without one.
+    const TArray<FString>& Lines = appLogHistory();
+    for (INT i = 0; i < Lines.Num(); i++)
+        if (appStrstr(*Lines(i), TEXT("Initializing XMLUI failed"))) {
+            EXPECT_EQ(appLogHistoryEvents()(i), (INT)NAME_Error);
+        }
+    EXPECT_FALSE(appLogContains(TEXT("with no error")));
 
     // A second start-up changes nothing.
     ZCVirtualWndMain* Root = Console->m_pVirtualWndMain;

@@ -356,6 +356,13 @@ class JapaneseEditBoxTest : public FCandidateTest {
 protected:
     void SetUp() override {
         FCandidateTest::SetUp();
+        // The underlines and the caret follow the widths of the composed characters: without
+        // them in the UI font (its CJK glyphs come from fonts-nanum, which ./run installs)
+        // every character would measure alike.
+        for (char16_t C : COMPOSED)
+            if (!UIFont || !UIFont->FindGlyph(C))
+                GTEST_SKIP() << "the UI font has no glyph for U+" << std::hex << (int)C
+                             << ": it was generated without fonts-nanum (./run installs it)";
         GLanguageType = LANG_Japanese;
         UseJapaneseLayout();
     }

@@ -2,6 +2,7 @@
 // network handler and the console's engine-side calls read back as text.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "TestConsoleSupport.h"
 #include "UnNetwork.h"
 #include "ZConsole.h"
+#include "ZGDevice.h"
 
 class FLobbyAreaTest : public FConsoleTest {
 protected:
@@ -26,6 +28,15 @@ protected:
         FConsoleTest::TearDown();
     }
     ZCConsole* Root() const { return Console->GetInGameConsole(); }
+    // Text measured in the generated UI font, as the engine's start-up loads it into slot 0.
+    void LoadUIFont() {
+        const std::filesystem::path Font = std::filesystem::path(VELPANE_LOGIN_CONTENT_DIR) / "System" / "Normal.gly";
+        std::error_code Ec;
+        std::filesystem::copy_file(Font, std::filesystem::path(GameDir()) / "System" / "Normal.gly",
+                                   std::filesystem::copy_options::overwrite_existing, Ec);
+        ASSERT_FALSE(Ec) << "copying " << Font.string() << ": " << Ec.message() << " (build the content target)";
+        ASSERT_EQ(ZCGDevice::LoadFont(0, TEXT("UIFont.Fonts.Normal"), TEXT("..\\System\\Normal.gly")), 1);
+    }
 
     // The requests the handler saw since the last call, as "NetX(args)".
     std::vector<std::string> TakeRequests() {

@@ -478,3 +478,26 @@ TEST_F(FLobbyWndTest, NameTagsFollowTheSceneRecords) {
     Device.SetCanvas(nullptr);
     Canvas->ConditionalDestroy();
 }
+
+// The name caption ends before the drop-down of names beside it.
+TEST_F(FLobbyWndTest, TheNameLabelEndsBeforeTheDropDown) {
+    LoadUIFont();
+    GQ5GameData.ParseSystemStrings(TEXT("id\ttext\n50\tName\n88\tLv.\n101\tReputation\n"), TEXT("lobby test"));
+    UCanvas* Canvas = ConstructObject<UCanvas>();
+    Canvas->Init(1024, 768, CANVAS_Recording);
+    ZCGDevice Device;
+    Device.SetCanvas(Canvas);
+    List->OnPaint(&Device);
+    ZCWnd* Names = List->GetNames();
+    ASSERT_NE(Names, nullptr);
+    bool bDrawn = false;
+    for (const FCanvasCall& Call : Canvas->Calls)
+        if (Call.Name.ExactEquals(FString(TEXT("DrawText"))) && Call.Args(3).AsString() == TEXT("Name")) {
+            FTextSize Size;
+            ZCGDevice::GetTextSize(&Size, TEXT("Name"));
+            EXPECT_GT(Size.Width, 0);
+            EXPECT_LE(Call.Args(0).AsInt() + Size.Width, Names->GetWindowRect().X);
+            bDrawn = true;
+        }
+    EXPECT_TRUE(bDrawn);
+}

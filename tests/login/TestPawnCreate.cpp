@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "EngineGlobals.h"
+#include "GameData.h"
+#include "UnCanvas.h"
+#include "ZGDevice.h"
 #include "LobbyTestSupport.h"
 #include "WinMessages.h"
 #include "ZButton.h"
@@ -519,4 +522,35 @@ TEST_F(FPawnCreateTest, AppearanceChoicesWantTheEarlierOnes) {
         EXPECT_EQ(FLobbyAreaTest::TakeCalls().size(), 8u);
         EXPECT_EQ(ViewButtons(), "LR+-");  // the gender stays chosen
     }
+}
+
+// Each caption of the setup panel ends before the box or picker beside it, also where the
+// font draws it wider than the panel's layout allows for.
+TEST_F(FPawnCreateTest, LabelsEndBeforeTheirBoxes) {
+    LoadUIFont();
+    GQ5GameData.ParseSystemStrings(TEXT("id\ttext\n872\tName\n164\tRace\n165\tClass\n166\tGender\n")
+                                       TEXT("167\tHair\n168\tColour\n169\tFace\n"),
+                                   TEXT("labels"));
+    UCanvas* Canvas = ConstructObject<UCanvas>();
+    Canvas->Init(1024, 768, CANVAS_Recording);
+    ZCGDevice Device;
+    Device.SetCanvas(Canvas);
+    Setup->OnPaint(&Device);
+    INT Labels = 0;
+    for (const FCanvasCall& Call : Canvas->Calls) {
+        if (!Call.Name.ExactEquals(FString(TEXT("DrawText")))) continue;
+        const FString Text = Call.Args(3).AsString();
+        FTextSize Size;
+        ZCGDevice::GetTextSize(&Size, *Text);
+        EXPECT_GT(Size.Width, 0);
+        const INT Y = Call.Args(1).AsInt();
+        // The box on the label's line: the name box on the first, a picker on the others.
+        ZCWnd* Box = Setup->GetNameBox();
+        for (INT i = 0; i < PAWNPICK_Count; i++)
+            if (Y >= Picker(i)->GetWindowRect().Y && Y < Picker(i)->GetWindowRect().Y + 17) Box = Picker(i);
+        EXPECT_LE(Call.Args(0).AsInt() + Size.Width, Box->GetWindowRect().X) << ToUtf8(Text);
+        EXPECT_GE(Call.Args(0).AsInt(), Setup->GetWindowRect().X) << ToUtf8(Text);
+        Labels++;
+    }
+    EXPECT_EQ(Labels, 7);
 }

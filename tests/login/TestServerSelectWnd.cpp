@@ -201,9 +201,10 @@ TEST_F(FServerSelectTest, SortPutsLastServerFirstThenTimeGroupsByUsersAndFlagEig
     Feed(Entries, 9);
     // 9 first (last used); fast 5,4 by users; middle 8,1,2 by users (10 and 50 belong here);
     // slow 7,3 by users (51 belongs here); unmeasured 6. Server 10 (flag 8, time 1) sorts
-    // first of the fast group and then trades places with the last row.
-    //   before the trade: 9,10,5,4,8,1,2,7,3,6
-    EXPECT_EQ(Order(), "9,6,5,4,8,1,2,7,3,10");
+    // first of the fast group and then goes to the end; the others keep their order (the
+    // unmeasured server does not jump up into its place).
+    //   before: 9,10,5,4,8,1,2,7,3,6
+    EXPECT_EQ(Order(), "9,5,4,8,1,2,7,3,6,10");
     EXPECT_EQ(Select->GetList()->GetSelectedIndex(), 0);
     EXPECT_EQ(Select->GetFoundServerID(), 9);
     EXPECT_EQ(Select->GetPendingMeasurements(), 1);  // server 6 has no stored time
@@ -378,10 +379,10 @@ TEST_F(FServerSelectTest, HeaderSortKeepsEmptyCellsAndFlagEightLast) {
     ZCServerSelectListCtrl* List = Select->GetList();
     List->SetSelectedIndex(2, 0);
     ZCLVRecord* Selected = List->GetSelectedItem();
-    ASSERT_EQ(Order(), "3,7,5,9");
-    // Ascending first: 9,5,7,3, then the flag-8 row trades places with the last row.
+    ASSERT_EQ(Order(), "3,5,7,9");
+    // Ascending first: 9,5,7,3, then the flag-8 row goes to the end behind the others.
     List->SortByColumn(SERVERCOL_Time);
-    EXPECT_EQ(Order(), "3,5,7,9");
+    EXPECT_EQ(Order(), "5,7,3,9");
     EXPECT_EQ(List->GetSelectedItem(), Selected);
     List->SortByColumn(SERVERCOL_Time);  // then descending
     EXPECT_EQ(Order(), "3,7,5,9");

@@ -183,7 +183,8 @@ TEST_F(FXMLArchiveTest, CutOrFlippedArchiveIsNeverBuiltFrom) {
     Longer.push_back(0);
     EXPECT_EQ(Load(Longer), 0);
     EXPECT_EQ(Load(Good), 1);
-    EXPECT_EQ(Set->GetShortcuts().Num(), 2);
+    // The sample's three key-binding groups: general, the game's and the spectator view's.
+    EXPECT_EQ(Set->GetShortcuts().Num(), 3);
     EXPECT_EQ(Set->GetDefaultPositions().Num(), 1);
     // The file itself goes the same way.
     WriteGameBytes("System/probe.xdat", std::vector<BYTE>(Good.begin(), Good.end() - 1));

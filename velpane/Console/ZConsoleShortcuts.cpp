@@ -234,9 +234,11 @@ INT ShortcutCmdServerSelectOK(ZConsoleWnd& Console, const TCHAR*) {
     return ShortcutCmdPressOK(Console, CWND_LoginServer, 0);
 }
 
-// Commands of the event match's spectator window, which is not part of this interface: the
-// key is taken and nothing happens.
-INT ShortcutCmdNoWindow(ZConsoleWnd&, const TCHAR*) { return SHORTCUTCMD_Done; }
+// The event-match spectator view's commands (taken even without the view).
+template <INT Command> INT ShortcutCmdSpectator(ZConsoleWnd& Console, const TCHAR*) {
+    Console.RunEventMatchShortcut(Command);
+    return SHORTCUTCMD_Done;
+}
 
 INT ShortcutCmdToggleTargetName(ZConsoleWnd& Console, const TCHAR*) {
     if (UViewport* Viewport = Console.GetMainViewport())
@@ -301,12 +303,12 @@ const FShortcutCmdRow ShortcutCmdRows[] = {
     {TEXT("SetShortcutPage"), ShortcutCmdSetPage},
     {TEXT("SetPrevChatType"), ShortcutCmdPrevChatType},
     {TEXT("SetNextChatType"), ShortcutCmdNextChatType},
-    {TEXT("BroadcastShowPartyWindow"), ShortcutCmdNoWindow},
-    {TEXT("BroadcastLockPosition"), ShortcutCmdNoWindow},
-    {TEXT("BroadcastInitPosition"), ShortcutCmdNoWindow},
-    {TEXT("BroadcastToggleShowClassOrName"), ShortcutCmdNoWindow},
+    {TEXT("BroadcastShowPartyWindow"), ShortcutCmdSpectator<ZConsoleWnd::EMSHORTCUT_ShowPartyWnd>},
+    {TEXT("BroadcastLockPosition"), ShortcutCmdSpectator<ZConsoleWnd::EMSHORTCUT_LockPosition>},
+    {TEXT("BroadcastInitPosition"), ShortcutCmdSpectator<ZConsoleWnd::EMSHORTCUT_InitPosition>},
+    {TEXT("BroadcastToggleShowClassOrName"), ShortcutCmdSpectator<ZConsoleWnd::EMSHORTCUT_ToggleShowClassOrName>},
     {TEXT("BroadcastToggleTargetName"), ShortcutCmdToggleTargetName},
-    {TEXT("BroadcastSwitchMessageMode"), ShortcutCmdNoWindow},
+    {TEXT("BroadcastSwitchMessageMode"), ShortcutCmdSpectator<ZConsoleWnd::EMSHORTCUT_SwitchMsgMode>},
     {TEXT("EulaWndOKButton"), ShortcutCmdEulaOK},
     {TEXT("ChinaWarnMsgOKButton"), ShortcutCmdAnnounceOK},
     {TEXT("ServerSelectOKButton"), ShortcutCmdServerSelectOK},

@@ -1,11 +1,10 @@
 // ZConsoleWnd: the UI-state queries, the camera modes (nothing but UI states) and the game
 // events whose whole effect is a state change or one mode window: the character list in the
-// lobby, the olympiad mode, the broadcast observer's character appearance, the adventurer's
-// guide book and the option window.
+// lobby, the olympiad mode, the adventurer's guide book and the option window. (The broadcast
+// observer's character appearance is with the event-match events, ZConsoleEventMatchEvents.cpp.)
 //
-// The lobby's character list and the broadcast observer's character notice belong to those
-// windows' own classes: the operations here show, hide and change states, and use a window
-// only when the in-game root has it.
+// The lobby's character list belongs to the lobby's own class: the operations here show, hide
+// and change states, and use a window only when the in-game root has it.
 #include "EngineGlobals.h"
 #include "XMLUIManager.h"
 #include "ZConsole.h"
@@ -85,14 +84,6 @@ void ZConsoleWnd::OnOlympiadMode(INT Mode) {
             break;
         default: break;
     }
-    unguard;
-}
-
-void ZConsoleWnd::OnCharInfo(INT Value) {
-    guard(ZConsoleWnd::OnCharInfo);
-    // Only the broadcast observer's view shows character appearances; the notice is that
-    // window's, and nothing else reacts.
-    (void)Value;
     unguard;
 }
 

@@ -167,9 +167,9 @@ void ZConsoleWnd::ReceiveTargetLevelDiff(INT LevelDiff) {
         Status->SetLevelDiff(LevelDiff);
     // A game master who selects a player has the name ready in the panel.
     User* Target = GetSelectedActor();
-    if (!Target || Target->IsNonPlayer()) return;
     ZCWnd* Panel = Root->GetWnd(CWND_GM);
-    if (!Panel || !Panel->IsShowWindow()) return;
-    if (ZConsoleGMPanel* GM = dynamic_cast<ZConsoleGMPanel*>(Panel)) GM->SetNameBoxText(Target->GetName());
+    if (Target && !Target->IsNonPlayer() && Panel && Panel->IsShowWindow())
+        if (ZConsoleGMPanel* GM = dynamic_cast<ZConsoleGMPanel*>(Panel)) GM->SetNameBoxText(Target->GetName());
+    NotifyEventMatchTargetChanged();
     unguard;
 }

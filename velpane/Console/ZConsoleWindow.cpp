@@ -162,7 +162,9 @@ INT ZConsoleWnd::Initialize(HWND MainWnd) {
     }
 
     CreateManagers();
-    if (!InitializeXMLUI() && GLog) GLog->Log(TEXT("ERROR - Initializing XMLUI failed!!"));
+    // Logged as an error: the game goes on with the hand-built windows, but whoever runs it
+    // must learn that its interface did not come up whole.
+    if (!InitializeXMLUI() && GLog) GLog->Log(NAME_Error, TEXT("ERROR - Initializing XMLUI failed!!"));
     // The party data comes last, so nothing made before it can count on it.
     if (!m_pDataManager) m_pDataManager = new ZCDataManager();
     // The saved window layout applies once the windows it names exist.
@@ -194,7 +196,10 @@ INT ZConsoleWnd::InitializeXMLUI() {
         XMLUIManager::PrintErrorMsg(TEXT("ZConsoleWnd:Failed to load XML"));
         bResult = 0;
     }
-    if (!m_pXMLUIManager->CreateWindows()) {
+    // Nothing read at all (no schema, no folder): there is nothing to build, and going on
+    // would only report windows, shortcuts and positions made "with no error".
+    const UBOOL bBuild = bResult || !m_pXMLUIManager->GetLoadSource().IsEmpty();
+    if (bBuild && !m_pXMLUIManager->CreateWindows()) {
         XMLUIManager::PrintErrorMsg(TEXT("ZConsoleWnd:Failed to create windows"));
         bResult = 0;
     }

@@ -1047,7 +1047,8 @@ public:
     // Mode (low byte): 0 leaves olympiad observing (or hides the olympiad target window),
     // 1 and 2 show that window, 3 enters observing or, already there, clears its windows.
     void OnOlympiadMode(INT Mode) override;
-    void OnCharInfo(INT Value) override;
+    // In "BroadcastObserverState" only: the spectator view tags the pawn of a match member.
+    void OnCharInfo(const User& Character) override;
     // UI event 11 with the stack (when the XML UI exists), then UI sound 5.
     void OnExShowAdventurerGuideBook(Q5ParamStack* Stack) override;
     // With the XML UI: toggles the window "OptionWnd" (sound 6 and hide, or sound 5, show
@@ -1352,7 +1353,7 @@ public:
     INT AssistTarget();
     // The server's level difference to the new target goes to the target status window. When
     // the target is a player and the game master's panel is shown, the panel's name box takes
-    // the target's name.
+    // the target's name. Last, the event-match spectator view hears of the new target.
     void ReceiveTargetLevelDiff(INT LevelDiff) override;
 
     // Character creation (ZConsoleCharacterCreate.cpp).
@@ -1446,6 +1447,51 @@ public:
     void OnExMultiPartyCommandChannelInfo(Q5ParamStack* Stack) override;
     void OnExMPCCPartyMember(Q5ParamStack* Stack) override;
     void OnExSetMpccRouting(Q5ParamStack* Stack) override;
+
+    // ---- Event matches and their spectators (ZConsoleEventMatchEvents.cpp) ----
+    // Each hands its values on unchanged to the game master's panel, the spectator view or a
+    // spectator banner of the in-game root; a missing window drops them.
+    // Mode 1: "BroadcastObserverState", then the spectator view starts watching; mode 0:
+    // "GamingState"; other modes nothing.
+    void OnEventMatchObserver(const FQ5EventMatchStart& Start) override;
+    // Kind 0: the announcement banner with the text; 1-8: the picture banner of that type;
+    // other kinds nothing.
+    void OnEventMatchMessage(const FQ5EventMatchMessage& Message) override;
+    void OnEventMatchScore(INT MatchID, INT Score1, INT Score2) override;
+    // The panel takes a team's members while it is shown; the spectator view takes the
+    // start in "BroadcastObserverState" and the members and end while it is shown.
+    void OnEventMatchTeamInfoStart(INT MatchID, BYTE Team, INT Value) override;
+    void OnEventMatchTeamInfo(const FQ5EventMatchMember& Member) override;
+    void OnEventMatchTeamInfoEnd() override;
+    // The panel with the id as "%d" text.
+    void OnEventMatchCreate(INT MatchID) override;
+    void OnEventMatchUserInfo(const FQ5EventMatchUserInfo& Info) override;
+    void OnEventMatchSpellInfoStart(INT MatchID, INT MemberID, INT Value) override;
+    void OnEventMatchSpellInfo(INT Value1, INT SkillID, INT Value3, INT Remaining) override;
+    void OnEventMatchSpellInfoEnd() override;
+    void OnEventMatchTeamUnlocked(INT MatchID, BYTE Team) override;
+    // Shows the panel.
+    void OnEventMatchGMTest() override;
+    // The spectator view hears of every skill use between characters.
+    void OnReceiveMagicSkillUse(const User& Caster, const User& Target, INT SkillID) override;
+    // Shows the panel, which then reads the match's state; a joined member for the panel.
+    void ShowEventMatchPanelEvent(Q5ParamStack* Stack) override;
+    void UpdateEventMatchPanelEvent(Q5ParamStack* Stack) override;
+    // The chat window runs the line as relayed text, or the chat command of the action word.
+    void ExecuteCommand(const TCHAR* Text) override;
+    void ExecuteCommandFromAction(const TCHAR* ActionWord) override;
+    // The player's target changed (after the console's own work): the spectator view
+    // follows a match member as target.
+    void NotifyEventMatchTargetChanged();
+    // The spectator's shortcut commands; 1 when the spectator view ran it.
+    enum EEventMatchShortcut {
+        EMSHORTCUT_ShowPartyWnd,           // "BroadcastShowPartyWindow"
+        EMSHORTCUT_LockPosition,           // "BroadcastLockPosition"
+        EMSHORTCUT_InitPosition,           // "BroadcastInitPosition"
+        EMSHORTCUT_ToggleShowClassOrName,  // "BroadcastToggleShowClassOrName"
+        EMSHORTCUT_SwitchMsgMode,          // "BroadcastSwitchMessageMode"
+    };
+    INT RunEventMatchShortcut(INT Command);
 
     // ---- Petition windows (ZConsolePetitionEvents.cpp) ----
     // The end-of-petition event: the player's petition window enables its feedback button.

@@ -108,16 +108,18 @@ FString ZCCheckBox::GetTitleText() {
 INT ZCCheckBox::OnPaint(ZCGDevice* Device) {
     guard(ZCCheckBox::OnPaint);
     if (!Device) return 1;
-    Device->SetOrigin(m_Rect.X, m_Rect.Y);
-    Device->SetClip(m_Rect.X, m_Rect.Y, (INT)m_Rect.Width, (INT)m_Rect.Height);
-
     const FString Title = GetTitleText();
+    FTextSize Size;
+    if (Title.Len()) ZCGDevice::GetTextSize(&Size, *Title, 0, 0, 0, nullptr, 0, m_Font);
+    Device->SetOrigin(m_Rect.X, m_Rect.Y);
+    // Boxes are made as tall as their image; the title's line may be taller, and its lower
+    // part (descenders) still belongs to the box.
+    Device->SetClip(m_Rect.X, m_Rect.Y, (INT)m_Rect.Width, Max((INT)m_Rect.Height, Size.Height));
+
     UTexture* Image = m_bDisabled ? (m_bChecked ? m_pCheckedUnableTexture : m_pUnableTexture)
                                   : (m_bChecked ? m_pCheckedTexture : m_pUncheckedTexture);
     INT BoxX = 0, TitleX = m_BoxWidth + 4;
     if (m_bTextFirst) {
-        FTextSize Size;
-        ZCGDevice::GetTextSize(&Size, *Title, 0, 0, 0, nullptr, 0, m_Font);
         BoxX = Size.Width + 4;
         TitleX = 0;
     }

@@ -681,8 +681,13 @@ INT ZCListCtrl::OnPaint(ZCGDevice* Device) {
                     const INT IW = Cell->GetIconWidth(), IH = Cell->GetIconHeight();
                     Device->DrawTexture(X + CW / 2 - IW / 2, k * RH + HH + RH / 2 - IH / 2, IW, IH, 0, 0, IW, IH, Icon, 255);
                 }
-                if (Cell->IsShowText())
-                    Device->DrawTextW(X + Cell->GetIconWidth() + SlotWidth + 10, CellY, Cell->GetTextColor(), Cell->GetText());
+                if (Cell->IsShowText()) {
+                    // A text wider than its column ends in "..." at the column's edge rather
+                    // than being cut off mid-letter.
+                    const INT TextX = X + Cell->GetIconWidth() + SlotWidth + 10;
+                    Device->DrawTextW(TextX, CellY, Cell->GetTextColor(),
+                                      *ZCGDevice::FitTextToWidth(Cell->GetText(), X + CW - TextX));
+                }
                 Device->SetClip(m_Rect.X, m_Rect.Y, W, H);
             }
             X += CW;

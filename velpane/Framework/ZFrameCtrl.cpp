@@ -206,11 +206,13 @@ INT ZCFrameCtrl::OnMouseMove(WPARAM WParam, LPARAM LParam) {
     const INT DX = (INT)(SWORD)(X - m_LastMouseX), DY = (INT)(SWORD)(Y - m_LastMouseY);
     m_bDragging = (DX || DY) ? 1 : 0;
     // The first window of the anchor chain that is free to move; a chain that loops ends
-    // where it started.
+    // where it started. An anchor to a window the target lies in (its parent, or the in-game
+    // root above every game window) only places it there: the climb stops below it, or one
+    // drag would carry every window of that parent.
     ZCWnd* Target = GetOwnerWnd();
     for (INT Guard = 0; Target && Target->IsAnchored() && Guard < 64; Guard++) {
         ZCWnd* Next = Target->GetAnchorTarget();
-        if (!Next || Next == Target) break;
+        if (!Next || Next == Target || Target->IsChildOf(Next)) break;
         Target = Next;
     }
     SendMove(Target, DX, DY);

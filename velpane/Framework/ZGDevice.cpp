@@ -199,6 +199,32 @@ INT ZCGDevice::GetDigitTextWidth(INT Kind, const TCHAR* Text) {
     return appTextExtent((SQWORD)appStrlen(Text) * GDigitKinds[Kind].CellWidth);
 }
 
+FString ZCGDevice::FitTextToWidth(const TCHAR* Text, INT Width, INT FontSlot) {
+    guard(ZCGDevice::FitTextToWidth);
+    if (!Text) return FString();
+    auto WidthOf = [FontSlot](const FString& S) {
+        FTextSize Size;
+        GetTextSize(&Size, *S, 0, 0, 0, nullptr, 0, FontSlot);
+        return Size.Width;
+    };
+    const FString Whole(Text);
+    if (!GetViewportCanvas() || WidthOf(Whole) <= Width) return Whole;
+    // The longest beginning that fits with the marker: widths grow with the length, so a
+    // binary search finds it in a few measurements.
+    const FString Marker(TEXT("..."));
+    INT Lo = 0, Hi = Whole.Len() - 1;
+    while (Lo < Hi) {
+        const INT Mid = (Lo + Hi + 1) / 2;
+        if (WidthOf(Whole.Left(Mid) + Marker) <= Width) Lo = Mid;
+        else Hi = Mid - 1;
+    }
+    if (Lo > 0 || WidthOf(Marker) <= Width) return Whole.Left(Lo) + Marker;
+    INT Dots = Marker.Len();
+    while (Dots > 0 && WidthOf(Marker.Left(Dots)) > Width) Dots--;
+    return Marker.Left(Dots);
+    unguard;
+}
+
 FQ5TextAlignParser* ZCGDevice::GetTextAlignParser() { return GTextAlignParser; }
 
 // ---- Origin -----------------------------------------------------------------------------

@@ -179,6 +179,10 @@ public:
     // valid until the next wrapping call.
     static const TCHAR* GetFirstLineString(const TCHAR* Text, INT Width, INT FontSlot = 0);
     static const TCHAR* GetNextLineString(INT Width, INT FontSlot = 0);
+    // Text as it fits a space Width pixels wide in the slot's font: the whole text when it
+    // fits, else its longest beginning followed by "..." that fits (as much of "..." as fits
+    // when nothing else does). Without a canvas the text is returned whole.
+    static FString FitTextToWidth(const TCHAR* Text, INT Width, INT FontSlot = 0);
     // The module-wide text-align parser (English), null when none was made.
     static FQ5TextAlignParser* GetTextAlignParser();
 

@@ -852,7 +852,24 @@ INT ZCWnd::OnRButtonDblClick(WPARAM WParam, LPARAM LParam) {
 INT ZCWnd::OnMove(WPARAM WParam, LPARAM LParam) {
     guard(ZCWnd::OnMove);
     (void)WParam;
-    MoveWindow(UnpackPointX(LParam), UnpackPointY(LParam), 0.f);
+    const INT DX = UnpackPointX(LParam), DY = UnpackPointY(LParam);
+    ZCWnd* Target = IsAnchored() ? GetAnchorTarget() : nullptr;
+    if (!Target || !IsChildOf(Target)) {
+        MoveWindow(DX, DY, 0.f);
+        return 1;
+    }
+    // Anchored to a window it lies in: the anchor would put it straight back. The move is
+    // made with the anchor set aside, and the anchor then takes the window's new place as its
+    // offset, so it stays where it was put and still keeps to its corner of that window.
+    const INT AnchorPoint = m_nAnchorPoint;
+    m_nAnchorPoint = 0;
+    MoveWindow(DX, DY, 0.f);
+    m_nAnchorPoint = AnchorPoint;
+    ZCPoint TargetAt, OwnAt;
+    Target->GetAnchorPoint(m_nAnchorTargetPoint, &TargetAt);
+    GetAnchorPoint(m_nAnchorPoint, &OwnAt);
+    m_nAnchorOffsetX = OwnAt.X - TargetAt.X;
+    m_nAnchorOffsetY = OwnAt.Y - TargetAt.Y;
     return 1;
     unguard;
 }

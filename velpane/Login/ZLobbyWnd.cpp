@@ -353,7 +353,13 @@ INT ZCPawnSelectWnd::OnPaint(ZCGDevice* Device) {
     using namespace LobbyPaint;
     Device->SetOrigin(m_Rect.X, m_Rect.Y);
     Device->DrawTextureRect(0, 0, (INT)m_Rect.Width, (INT)m_Rect.Height, m_pBackTexture, 0, 255);
-    Device->DrawTextW(15, 16, LOBCOLOR_Label, LobbyString(LOBSTR_LabelName));
+    {
+        // The name label ends before the drop-down beside it (at x 46): a caption wider than its
+        // place starts further left rather than running under the drop-down.
+        FTextSize Size;
+        ZCGDevice::GetTextSize(&Size, LobbyString(LOBSTR_LabelName));
+        Device->DrawTextW(Max(0, Min(15, 46 - 4 - Size.Width)), 16, LOBCOLOR_Label, LobbyString(LOBSTR_LabelName));
+    }
     Device->DrawTextW(15, 39, LOBCOLOR_Label, LobbyString(LOBSTR_LabelClass));
     Device->DrawTextW(131, 69, LOBCOLOR_Value, LobbyString(LOBSTR_LabelCriminal));
     if (m_SelectedIndex < 0 || m_SelectedIndex >= m_Count) return 1;

@@ -168,12 +168,18 @@ INT ZCPawnSetupWnd::OnPaint(ZCGDevice* Device) {
     Device->SetClip(m_Rect.X, m_Rect.Y, W, H);
     Device->SetOrigin(m_Rect.X, m_Rect.Y);
     Device->DrawTexture(0, 0, W, H, 0, 0, W, H, m_pBackTexture, 255);
-    auto Label = [Device](INT Y, INT Index) {
-        if (const TCHAR* Text = GQ5GameData.GetSystemString(Index))
-            Device->DrawTextW(PawnSetupLabelX, Y, PawnSetupLabelColor, Text);
+    // A label ends before the box beside it: a caption wider than its place starts further
+    // left rather than running under the box.
+    auto Label = [Device](INT Y, INT Index, INT BoxX) {
+        if (const TCHAR* Text = GQ5GameData.GetSystemString(Index)) {
+            FTextSize Size;
+            ZCGDevice::GetTextSize(&Size, Text);
+            Device->DrawTextW(Max(0, Min(PawnSetupLabelX, BoxX - 4 - Size.Width)), Y, PawnSetupLabelColor, Text);
+        }
     };
-    Label(PawnSetupNameLabelY, PawnSetupNameLabel);
-    for (const FPawnSetupPickerRow& Row : GPawnSetupPickers) Label(Row.Y + PawnSetupLabelYAbovePicker, Row.Label);
+    Label(PawnSetupNameLabelY, PawnSetupNameLabel, PawnSetupNameX);
+    for (const FPawnSetupPickerRow& Row : GPawnSetupPickers)
+        Label(Row.Y + PawnSetupLabelYAbovePicker, Row.Label, PawnSetupPickerX);
     Device->ReleaseClip();
     Device->SetOrigin(0, 0);
     return 1;

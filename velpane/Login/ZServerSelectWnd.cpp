@@ -124,11 +124,13 @@ void SrvSwap(TArray<ZCLVRecord*>& Rows, INT A, INT B) {
     Rows(B) = T;
 }
 
-// The first row from From on with flag 8 goes last.
+// The first row from From on with flag 8 goes last. The rows after it move up one place
+// each: trading places with the last row would put that row (the slowest server, or one that
+// is down) high in a list just sorted.
 void SrvFlagLastToEnd(TArray<ZCLVRecord*>& Rows, INT From) {
     for (INT i = From; i < Rows.Num(); i++)
         if (SrvFlags(Rows(i)) & SERVERFLAG_Last) {
-            SrvSwap(Rows, i, Rows.Num() - 1);
+            for (INT k = i; k + 1 < Rows.Num(); k++) SrvSwap(Rows, k, k + 1);
             return;
         }
 }
