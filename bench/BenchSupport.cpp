@@ -10,6 +10,7 @@
 #include <new>
 
 #include "Engine.h"
+#include "ItemRecords.h"
 #include "ZConsoleWindow.h"
 
 // (The replaced operators below are the allocator: their delete is free.)
@@ -115,4 +116,28 @@ FBenchConsoleWorld::~FBenchConsoleWorld() {
     Console->Finalize();
     std::error_code Ec;
     if (chdir("/") == 0) std::filesystem::remove_all(WorkDir, Ec);
+}
+
+// ---- The inventory ----------------------------------------------------------------------------
+
+void BenchSendItemList(ZConsoleWnd* Console, INT Count, INT bShow) {
+    // (class, server kind, body part, count): weapon, armour, jewellery, stacks, quest items.
+    static const INT Kinds[][4] = {{1, 0, 0x80, 1},    {2, 0, 0x4000, 1},  {100, 0, 0x80, 1},  {104, 0, 0x4000, 1},
+                                   {110, 1, 0x40, 1},  {20, 1, 0x400, 1},  {113, 1, 0x800, 1}, {21, 1, 0x100, 1},
+                                   {120, 2, 0x6, 1},   {30, 2, 0x30, 1},   {121, 2, 0x8, 1},   {57, 5, 0, 125000},
+                                   {1060, 5, 0, 24},   {130, 5, 0, 12},    {140, 5, 0, 30},    {150, 3, 0, 1}};
+    constexpr INT KindCount = sizeof(Kinds) / sizeof(Kinds[0]);
+    Console->ReceiveItemList(bShow);
+    for (INT i = 0; i < Count; i++) {
+        const INT* K = Kinds[i % KindCount];
+        FQ5ItemRecord R;
+        R.ServerID = 50000 + i;
+        R.ClassID = K[0];
+        R.Kind = (SWORD)K[1];
+        R.BodyPart = K[2];
+        R.Count = K[3];
+        R.Enchant = i % 5;
+        Console->AddInventoryItem(R);
+    }
+    Console->ApplyInventoryItemOrder();
 }

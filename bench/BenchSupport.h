@@ -35,3 +35,9 @@ struct FBenchConsoleWorld {
     FBenchConsoleWorld(const FBenchConsoleWorld&) = delete;
     FBenchConsoleWorld& operator=(const FBenchConsoleWorld&) = delete;
 };
+
+// An inventory of Count items as the server sends it on entering the game: the list event
+// (bShow opens the inventory window), one add event per item and the kept order applied.
+// The items cycle through the sample game's weapons, armour, jewellery, stacks and quest
+// items; none is worn. Server ids count from 50000.
+void BenchSendItemList(ZConsoleWnd* Console, INT Count, INT bShow);

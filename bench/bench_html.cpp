@@ -1,6 +1,8 @@
-// Page tokenizing and layout: a 10 KB page with a table and 20 links, and a 100 KB page of
-// the same make, tokenized, built, flowed, placed and drawn on a counting canvas with a
-// fixed font. Bytes processed are the page's UTF-16 size.
+// Page tokenizing and layout: a 10 KB page with a table and 20 links, and pages of the same
+// make of 100 KB, 1 MB and the page limit (HTML_MAX_PAGE_CHARS units, 2 MiB), tokenized,
+// built, flowed, placed and drawn on a counting canvas with a fixed font; and text runs made
+// of nothing but entities at the same sizes. Bytes processed are the page's UTF-16 size: a
+// cost linear in the page keeps bytes per second the same from size to size.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -62,23 +64,37 @@ FString MakePage(size_t Bytes) {
         P += u"</TR>";
     }
     P += u"</TABLE><BR>";
-    while (P.size() * 2 < Bytes) {
-        P += u"The caravan leaves at dawn &amp; returns by dusk; <FONT COLOR=FFCC00>bring water</FONT> "
-             u"and a spare\r\nbow string. Ask the quartermaster for more.<BR>";
-    }
+    const std::u16string Line = u"The caravan leaves at dawn &amp; returns by dusk; <FONT COLOR=FFCC00>bring water</FONT> "
+                                u"and a spare\r\nbow string. Ask the quartermaster for more.<BR>";
+    while ((P.size() + Line.size() + 7) * 2 <= Bytes) P += Line;
     P += u"</HTML>";
     return FString(P);
 }
 
-void RunPage(benchmark::State& State, size_t Bytes) {
+// A page of about Bytes bytes whose text is one run of "&amp;" (each becomes "&").
+FString MakeEntityPage(size_t Bytes) {
+    std::u16string P = u"<HTML>";
+    while ((P.size() + 5 + 7) * 2 <= Bytes) P += u"&amp;";
+    P += u"</HTML>";
+    return FString(P);
+}
+
+void RunPageText(benchmark::State& State, const FString& Page) {
     FBenchHtml B;
-    const FString Page = MakePage(Bytes);
     ListParser Parser;
     FBenchHtmlSite Site;
     for (auto _ : State) {
         FHtmlElementList* List = Parser.CreateElementList(*Page);
+        if (!List) {
+            State.SkipWithError("the page was refused");
+            return;
+        }
         ZCHtmlFrame* Root = ZCHtmlFrame::BuildPage(*List, &Site, 0, 400, 300);
         ListParser::DeleteElementList(List);
+        if (!Root) {
+            State.SkipWithError("the layout was refused");
+            return;
+        }
         Root->Draw(B.Device);
         benchmark::DoNotOptimize(Root->Height);
         delete Root;
@@ -86,6 +102,8 @@ void RunPage(benchmark::State& State, size_t Bytes) {
     State.SetBytesProcessed((int64_t)State.iterations() * Page.Len() * 2);
     State.counters["links"] = (double)Site.Links / (double)State.iterations();
 }
+
+void RunPage(benchmark::State& State, size_t Bytes) { RunPageText(State, MakePage(Bytes)); }
 
 // Tokenizing alone, to tell the two costs apart.
 void TokenizePage(benchmark::State& State, size_t Bytes) {
@@ -100,12 +118,24 @@ void TokenizePage(benchmark::State& State, size_t Bytes) {
     State.SetBytesProcessed((int64_t)State.iterations() * Page.Len() * 2);
 }
 
+constexpr size_t HtmlBenchLimit = 2 * (size_t)HTML_MAX_PAGE_CHARS;  // bytes of the largest page
+
 void BM_HtmlPage10K(benchmark::State& State) { RunPage(State, 10 * 1024); }
 void BM_HtmlPage100K(benchmark::State& State) { RunPage(State, 100 * 1024); }
+void BM_HtmlPage1M(benchmark::State& State) { RunPage(State, 1024 * 1024); }
+void BM_HtmlPageLimit(benchmark::State& State) { RunPage(State, HtmlBenchLimit); }
+void BM_HtmlEntities100K(benchmark::State& State) { RunPageText(State, MakeEntityPage(100 * 1024)); }
+void BM_HtmlEntities1M(benchmark::State& State) { RunPageText(State, MakeEntityPage(1024 * 1024)); }
+void BM_HtmlEntitiesLimit(benchmark::State& State) { RunPageText(State, MakeEntityPage(HtmlBenchLimit)); }
 void BM_HtmlTokenize10K(benchmark::State& State) { TokenizePage(State, 10 * 1024); }
 void BM_HtmlTokenize100K(benchmark::State& State) { TokenizePage(State, 100 * 1024); }
 BENCHMARK(BM_HtmlPage10K)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HtmlPage100K)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HtmlPage1M)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HtmlPageLimit)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HtmlEntities100K)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HtmlEntities1M)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HtmlEntitiesLimit)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HtmlTokenize10K)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HtmlTokenize100K)->Unit(benchmark::kMicrosecond);
 

@@ -18,9 +18,13 @@
 //   InGameFrame      input mix + tick + paint, with canvas calls and heap allocations per
 //                    frame (counted by this program's malloc and operator new; the engine
 //                    stand-in's call records are off)
+//   InGamePaintNullInventory, InGameFrameInventory
+//                    the same two with the inventory window open; the player holds 200
+//                    items (sent on start, the window closed for the other benchmarks)
 //   InGameStatusPaint/N  the paint of one status window with its children, on the counting
 //                    canvas: 0 the player's panel, 1 the target panel (a wolf), 2 the party
 //                    window of eight members with their buffs shown, 3 the pet's panel
+//   InGameInventoryPaint  the same for the inventory window, open with its 200 items
 // The game state holds what the HUD shows in play: the player's own panel, a grey wolf as the
 // target, a pet, and a party of eight whose members carry buffs (shown beside them).
 // Every benchmark reports the registered windows, the shown ones and the XML windows. With
@@ -48,6 +52,7 @@
 #include "ZConsole.h"
 #include "ZComboBox.h"
 #include "ZControl.h"
+#include "ZConsoleItemViews.h"
 #include "ZConsoleWindow.h"
 #include "ZEditBox.h"
 #include "ZGDevice.h"
@@ -74,6 +79,7 @@ struct FInGameWorld : FBenchConsoleWorld {
     FInGameWorld() : FBenchConsoleWorld("bench_ingame", VELPANE_BUILD_CONTENT, ScreenW, ScreenH) {
         if (!Console->GetInGameRootWnd()) fprintf(stderr, "bench_ingame: no in-game root window\n");
         Console->SetUIState(FString(TEXT("GamingState")));
+        BenchSendItemList(Console, 200, 0);
         StartStatusWorld();
         MakePlan();
         // Settle: the first frames create timers, captures and focus.
@@ -244,6 +250,13 @@ struct FInGameWorld : FBenchConsoleWorld {
         Keys();
     }
     void Tick() { Console->Tick(1.f / 60.f); }
+    // The inventory window open or closed as the item-list event and the close button do it.
+    void SetInventoryShown(bool bShown) {
+        ZCWnd* Inventory = dynamic_cast<ZCWnd*>(Console->GetInventoryView());
+        if (!Inventory) return;
+        if (bShown) Inventory->ShowWindow();
+        else Inventory->HideWindow();
+    }
     void PaintNull() { Console->ConsolePostRender(Null); }
     void Frame() {
         InputMix();
@@ -322,20 +335,25 @@ void BM_InGameTick(benchmark::State& State) {
     SetInGameCounters(State);
 }
 
-void BM_InGamePaintNull(benchmark::State& State) {
+void PaintNullWith(benchmark::State& State, bool bInventory) {
     FInGameWorld& W = InGame();
+    W.SetInventoryShown(bInventory);
+    W.PaintNull();
     W.Null->ClearCalls();
     for (auto _ : State) W.PaintNull();
     State.counters["canvas_calls"] = (double)W.Null->CallCount / (double)State.iterations();
     SetInGameCounters(State);
+    W.SetInventoryShown(false);
 }
+void BM_InGamePaintNull(benchmark::State& State) { PaintNullWith(State, false); }
+void BM_InGamePaintNullInventory(benchmark::State& State) { PaintNullWith(State, true); }
 
-void BM_InGameStatusPaint(benchmark::State& State) {
+// One window's paint with its children on the counting canvas, with allocations per paint.
+void PaintOneWindow(benchmark::State& State, ZCWnd* Wnd, const char* Label) {
     FInGameWorld& W = InGame();
-    ZCWnd* Wnd = W.StatusWnds[State.range(0)];
     ZCGDevice* Device = W.Console->m_pVirtualWndMain->GetGDevice();
     if (!Wnd || !Device) {
-        State.SkipWithError("the status window is missing");
+        State.SkipWithError("the window is missing");
         return;
     }
     Device->SetCanvas(W.Null);
@@ -347,12 +365,25 @@ void BM_InGameStatusPaint(benchmark::State& State) {
     Device->ReleaseCanvas();
     State.counters["allocs_per_paint"] = (double)GAllocCount.load() / (double)State.iterations();
     State.counters["canvas_calls"] = (double)W.Null->CallCount / (double)State.iterations();
-    static const char* const Names[4] = {"player panel", "target (wolf)", "party of eight with buffs", "pet"};
-    State.SetLabel(Names[State.range(0)]);
+    State.SetLabel(Label);
 }
 
-void BM_InGameFrame(benchmark::State& State) {
+void BM_InGameStatusPaint(benchmark::State& State) {
+    static const char* const Names[4] = {"player panel", "target (wolf)", "party of eight with buffs", "pet"};
+    PaintOneWindow(State, InGame().StatusWnds[State.range(0)], Names[State.range(0)]);
+}
+
+void BM_InGameInventoryPaint(benchmark::State& State) {
     FInGameWorld& W = InGame();
+    W.SetInventoryShown(true);
+    PaintOneWindow(State, dynamic_cast<ZCWnd*>(W.Console->GetInventoryView()), "inventory of 200 items");
+    W.SetInventoryShown(false);
+}
+
+void FrameWith(benchmark::State& State, bool bInventory) {
+    FInGameWorld& W = InGame();
+    W.SetInventoryShown(bInventory);
+    W.Frame();
     W.Null->ClearCalls();
     GAllocCount = 0;
     GCountAllocs = true;
@@ -361,7 +392,10 @@ void BM_InGameFrame(benchmark::State& State) {
     State.counters["allocs_per_frame"] = (double)GAllocCount.load() / (double)State.iterations();
     State.counters["canvas_calls"] = (double)W.Null->CallCount / (double)State.iterations();
     SetInGameCounters(State);
+    W.SetInventoryShown(false);
 }
+void BM_InGameFrame(benchmark::State& State) { FrameWith(State, false); }
+void BM_InGameFrameInventory(benchmark::State& State) { FrameWith(State, true); }
 
 }  // namespace
 
@@ -374,4 +408,7 @@ BENCHMARK(BM_InGameTick)->ComputeStatistics("min", InGameMinOf)->Unit(benchmark:
 BENCHMARK(BM_InGamePaintNull)->ComputeStatistics("min", InGameMinOf)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_InGameFrame)->ComputeStatistics("min", InGameMinOf)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_InGameStatusPaint)->DenseRange(0, 3)->ComputeStatistics("min", InGameMinOf)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_InGamePaintNullInventory)->ComputeStatistics("min", InGameMinOf)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_InGameFrameInventory)->ComputeStatistics("min", InGameMinOf)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_InGameInventoryPaint)->ComputeStatistics("min", InGameMinOf)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

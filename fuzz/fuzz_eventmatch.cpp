@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -26,6 +27,11 @@ struct FFuzzEventMatchWorld {
         char Made[] = "/tmp/velpane-fuzz-eventmatch-XXXXXX";
         if (!mkdtemp(Made)) __builtin_trap();
         Folder = Made;
+    }
+    // The run ends through exit(), which runs this: no folder is left behind per run.
+    ~FFuzzEventMatchWorld() {
+        std::error_code Ignored;
+        std::filesystem::remove_all(Folder, Ignored);
     }
 };
 

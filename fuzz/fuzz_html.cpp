@@ -53,11 +53,19 @@ extern "C" int LLVMFuzzerTestOneInput(const BYTE* Data, size_t Size) {
     for (size_t i = 0; i < Count; ++i) Text[i] = (TCHAR)(Data[1 + 2 * i] | Data[2 + 2 * i] << 8);
     ListParser Parser;
     FHtmlElementList* List = Parser.CreateElementList(Text.data());
-    if (!List) __builtin_trap();
+    // Only a page beyond the limits is refused, and always with its reason.
+    if (!List) {
+        if (!Parser.IsTooLarge()) __builtin_trap();
+        return 0;
+    }
     FFuzzHtmlSite Site;
     ZCHtmlFrame* Page = ZCHtmlFrame::BuildPage(*List, &Site, 0, Width, 0);
     ListParser::DeleteElementList(List);
-    if (!Page) __builtin_trap();
+    if (!Page) {
+        if (!HtmlLastBuildRefused()) __builtin_trap();
+        HtmlResetBuildState();
+        return 0;
+    }
     Page->Draw(World.Device);
     if (World.Device->GetOriginDepth() != 0) __builtin_trap();
     delete Page;

@@ -411,6 +411,14 @@ void FHostApp::Frame(double Delta, double Now) {
     Messenger.Pump(Console);
     Ime.Deliver();
     RunScenarioEvents(Now, false);
+    // The world point under the mouse, as the engine finds it for the interface: on the
+    // placeholder ground, 16 world units a pixel from the screen's middle.
+    if (Console && Engine && Engine->Client)
+        if (UViewport* V = Engine->Client->GetViewport(0)) {
+            Console->PointerLocation[0] = (INT)((V->MouseX - Options.Width / 2) * 16.f);
+            Console->PointerLocation[1] = (INT)((V->MouseY - Options.Height / 2) * 16.f);
+            Console->PointerLocation[2] = 0;
+        }
     if (Console) Console->Tick((FLOAT)Delta);
     if (Canvas) {
         Canvas->ReleaseClip();
@@ -430,7 +438,7 @@ bool FHostApp::WriteScreenshot(const std::string& Path) {
     UCanvas* Canvas = GetCanvas();
     std::error_code Ec;
     if (Canvas && !Path.empty()) fs::create_directories(fs::path(Path).parent_path(), Ec);
-    if (!Canvas || Path.empty() || !Canvas->SaveToPNG(*Wide(Path))) {
+    if (!Canvas || Path.empty() || !Canvas->SaveToPNG(*Wide(Path), 1)) {
         // A run that was to show something and could not is a failed run (exit code 1).
         ScreenshotsFailed++;
         GLog->Logf(TEXT("Host: screenshot %s could not be written"), *Wide(Path));

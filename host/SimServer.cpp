@@ -185,6 +185,9 @@ void FHostGameServer::OnRequest(const FNetRequest& Request) {
         AnswerCharacterList();
     } else if (Request.Name == TEXT("NetGameStart")) {
         AnswerGameStart();
+        // Each area's part of the world (the player's items) arrives with the game start.
+        for (const FHostAnswerRow* Row = GHostFirstAnswer; Row; Row = Row->Next)
+            if (Request.Name == Row->Request) Row->Answer(*this, Request);
     } else if (Request.Name == TEXT("NetSendChat")) {
         AnswerChat(Request.GetInt(0), Request.GetString(1), Request.GetString(2));
     } else {

@@ -13,6 +13,22 @@
 
 #include "Core.h"
 
+// A sanitizer that finds a fault ends the process itself, with neither exit handlers nor a
+// signal; it calls back first.
+#if defined(__SANITIZE_ADDRESS__)
+#define HOST_HAS_SANITIZERS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(undefined_behavior_sanitizer)
+#define HOST_HAS_SANITIZERS 1
+#endif
+#endif
+#ifndef HOST_HAS_SANITIZERS
+#define HOST_HAS_SANITIZERS 0
+#endif
+#if HOST_HAS_SANITIZERS
+#include <dlfcn.h>
+#endif
+
 namespace fs = std::filesystem;
 
 // ---- Copy -------------------------------------------------------------------------------
@@ -190,10 +206,30 @@ void OnFatalSignal(int Sig) {
 
 void OnExit() { RemoveOwnedNow(); }
 
+#if HOST_HAS_SANITIZERS
+void OnSanitizerDeath() { RemoveOwnedNow(); }
+
+// Each sanitizer runtime keeps its own death callback: with gcc the address and the undefined
+// behaviour sanitizers are two libraries, and a fault found by either ends the run.
+void SetSanitizerDeathCallbacks() {
+    using FSetDeathCallback = void (*)(void (*)());
+    if (auto Set = (FSetDeathCallback)dlsym(RTLD_DEFAULT, "__sanitizer_set_death_callback")) Set(&OnSanitizerDeath);
+    for (const char* Library : {"libubsan.so.1", "libasan.so.8"}) {
+        void* Handle = dlopen(Library, RTLD_LAZY | RTLD_NOLOAD);
+        if (!Handle) continue;
+        if (auto Set = (FSetDeathCallback)dlsym(Handle, "__sanitizer_set_death_callback")) Set(&OnSanitizerDeath);
+        dlclose(Handle);
+    }
+}
+#endif
+
 void InstallHandlers() {
     if (GHandlersInstalled) return;
     GHandlersInstalled = true;
     std::atexit(&OnExit);
+#if HOST_HAS_SANITIZERS
+    SetSanitizerDeathCallbacks();
+#endif
     for (int Sig : StopSignals) {
         struct sigaction Old{};
         sigaction(Sig, nullptr, &Old);

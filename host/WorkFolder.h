@@ -19,6 +19,8 @@
 //   the same signals outside the frames, SIGABRT     removed in the handler, then the signal
 //   (a failed assertion), and SIGSEGV, SIGBUS,       takes its usual course (the fatal ones
 //   SIGFPE, SIGILL when no sanitizer handles them    only when nothing else handles them)
+//   a sanitizer's report that ends the run           the sanitizer's death callback (it
+//                                                    leaves without exit handlers or signals)
 // SIGKILL and a power cut are beyond any program.
 #pragma once
 

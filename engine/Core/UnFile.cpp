@@ -157,7 +157,12 @@ private:
 
 class FArchiveFileWriter : public FArchive {
 public:
-    FArchiveFileWriter(FILE* InFile, INT InPos) : File(InFile), Pos(InPos) { ArIsSaving = 1; }
+    // A writer into Final itself, or (with Temp) into a temporary file that Close renames
+    // over Final when nothing failed.
+    FArchiveFileWriter(FILE* InFile, INT InPos, std::string InTemp = std::string(), std::string InFinal = std::string())
+        : File(InFile), Pos(InPos), Temp(std::move(InTemp)), Final(std::move(InFinal)) {
+        ArIsSaving = 1;
+    }
     ~FArchiveFileWriter() override { Close(); }
     void Serialize(void* V, INT Length) override {
         if (Length <= 0 || !File) return;
@@ -184,12 +189,21 @@ public:
     UBOOL Close() override {
         if (File && std::fclose(File) != 0) ArIsError = 1;
         File = nullptr;
+        if (!Temp.empty()) {
+            if (ArIsError || std::rename(Temp.c_str(), Final.c_str()) != 0) {
+                ArIsError = 1;
+                unlink(Temp.c_str());
+            }
+            Temp.clear();
+        }
         return !ArIsError;
     }
 
 private:
     FILE* File;
     INT Pos;
+    std::string Temp;
+    std::string Final;
 };
 
 FString Utf16(const std::string& S) { return appFromUTF8(S); }
@@ -450,29 +464,109 @@ FArchive* FFileManager::CreateFileReader(const TCHAR* Filename, DWORD ReadFlags,
     return new FArchiveFileReader(F, (INT)Size);
 }
 
+namespace {
+
+std::string RealPathOf(const std::string& P) {
+    char* R = realpath(P.empty() ? "." : P.c_str(), nullptr);
+    if (!R) return std::string();
+    std::string Out(R);
+    free(R);
+    return Out;
+}
+
+// Whether Path (a real path) is Folder (a real path) or lies below it.
+bool PathIsWithin(const std::string& Folder, const std::string& Path) {
+    if (Folder.empty() || Path.empty()) return false;
+    if (Folder == "/") return Path[0] == '/';
+    return Path == Folder || (Path.size() > Folder.size() && Path.compare(0, Folder.size(), Folder) == 0 &&
+                              Path[Folder.size()] == '/');
+}
+
+// A new temporary file beside Final, made for writing only by this process; its name in
+// OutTemp. -1 when none can be made.
+int OpenTempBeside(const std::string& Final, std::string& OutTemp) {
+    static unsigned Serial = 0;
+    const size_t Cut = Final.find_last_of('/');
+    const std::string Dir = Cut == std::string::npos ? std::string() : Final.substr(0, Cut + 1);
+    const std::string Base = Cut == std::string::npos ? Final : Final.substr(Cut + 1);
+    for (int Try = 0; Try < 100; Try++) {
+        char Tail[64];
+        std::snprintf(Tail, sizeof(Tail), ".%ld.%u.tmp", (long)getpid(), ++Serial);
+        OutTemp = Dir + "." + Base + Tail;
+        const int Fd = open(OutTemp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (Fd >= 0) return Fd;
+        if (errno != EEXIST) break;
+    }
+    OutTemp.clear();
+    return -1;
+}
+
+}  // namespace
+
+std::string FFileManager::GetGameFolder() { return RealPathOf(".."); }
+
 FArchive* FFileManager::CreateFileWriter(const TCHAR* Filename, DWORD WriteFlags, FOutputDevice* Error) {
-    std::string P = ResolvePath(Filename, 1);
+    const TCHAR* Name = Filename ? Filename : u"";
     auto Fail = [&]() -> FArchive* {
-        if ((WriteFlags & FILEWRITE_NoFail) && Error) Error->Logf(TEXT("Failed to write file: %s"), Filename ? Filename : u"");
+        if ((WriteFlags & FILEWRITE_NoFail) && Error) Error->Logf(TEXT("Failed to write file: %s"), Name);
         return nullptr;
     };
+    // A refusal for the file's place is logged whatever the flags: it is never a plain failure
+    // the caller could have expected.
+    auto Refuse = [&](const TCHAR* Why) -> FArchive* {
+        if (GLog) GLog->Logf(TEXT("File: %s is not written: %s"), Name, Why);
+        return Fail();
+    };
+    std::string P = ResolvePath(Filename, 1);
     if (P.empty()) return Fail();
+    const std::string Allowed = (WriteFlags & FILEWRITE_AnyFolder) ? std::string("/") : GetGameFolder();
+    // The folder, with every link on the way followed, must lie in the game folder.
+    {
+        const size_t Cut = P.find_last_of('/');
+        const std::string Dir = Cut == std::string::npos ? std::string(".") : (Cut == 0 ? std::string("/") : P.substr(0, Cut));
+        const std::string RealDir = RealPathOf(Dir);
+        if (RealDir.empty()) return Fail();
+        if (!PathIsWithin(Allowed, RealDir)) return Refuse(TEXT("its folder lies outside the game folder"));
+        P = RealDir + (RealDir == "/" ? "" : "/") + (Cut == std::string::npos ? P : P.substr(Cut + 1));
+    }
     struct stat St;
-    bool Exists = stat(P.c_str(), &St) == 0;
-    if (Exists && !S_ISREG(St.st_mode)) return Fail();
+    bool Exists = lstat(P.c_str(), &St) == 0;
     if (Exists && (WriteFlags & FILEWRITE_NoReplaceExisting)) return Fail();
-    if (Exists && !(St.st_mode & S_IWUSR)) {
-        if (!(WriteFlags & FILEWRITE_EvenIfReadOnly)) return Fail();
-        MakeWritable(P);
+    if (Exists && S_ISLNK(St.st_mode)) {
+        const std::string Target = RealPathOf(P);
+        if (Target.empty()) return Refuse(TEXT("a link that leads nowhere is in its place"));
+        if (!PathIsWithin(Allowed, Target)) return Refuse(TEXT("a link in its place leads out of the game folder"));
+        P = Target;
+        Exists = lstat(P.c_str(), &St) == 0;
     }
-    FILE* F = std::fopen(P.c_str(), (WriteFlags & FILEWRITE_Append) ? "ab" : "wb");
-    if (!F) return Fail();
-    INT Pos = 0;
-    if (WriteFlags & FILEWRITE_Append) {
+    if (Exists && !S_ISREG(St.st_mode)) return Fail();
+    if (Exists && !(St.st_mode & S_IWUSR) && !(WriteFlags & FILEWRITE_EvenIfReadOnly)) return Fail();
+    if (WriteFlags & (FILEWRITE_Append | FILEWRITE_NoReplaceExisting)) {
+        // In place: a new file made here and now, or the end of the existing one.
+        const int Mode = (WriteFlags & FILEWRITE_NoReplaceExisting) ? (O_CREAT | O_EXCL) : (O_CREAT | O_APPEND);
+        if (Exists && !(St.st_mode & S_IWUSR)) MakeWritable(P);
+        const int Fd = open(P.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC | Mode, 0666);
+        FILE* F = Fd >= 0 ? fdopen(Fd, "ab") : nullptr;
+        if (!F) {
+            if (Fd >= 0) close(Fd);
+            return Fail();
+        }
         std::fseek(F, 0, SEEK_END);
-        Pos = (INT)Min<long>(std::ftell(F), INT_MAX);
+        return new FArchiveFileWriter(F, (INT)Min<long>(std::ftell(F), INT_MAX));
     }
-    return new FArchiveFileWriter(F, Pos);
+    std::string Temp;
+    const int Fd = OpenTempBeside(P, Temp);
+    if (Fd < 0) return Fail();
+    // The replacement keeps the old file's permissions, writable by its owner as a replaced
+    // read-only file was.
+    if (Exists) fchmod(Fd, (St.st_mode & 07777) | S_IWUSR);
+    FILE* F = fdopen(Fd, "wb");
+    if (!F) {
+        close(Fd);
+        unlink(Temp.c_str());
+        return Fail();
+    }
+    return new FArchiveFileWriter(F, 0, Temp, P);
 }
 
 INT FFileManager::FileSize(const TCHAR* Filename) {

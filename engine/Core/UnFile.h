@@ -117,12 +117,33 @@ enum EFileRead : DWORD {
 };
 enum EFileWrite : DWORD {
     FILEWRITE_NoFail = 0x01,             // a failure is also reported through the error device
-    FILEWRITE_NoReplaceExisting = 0x02,  // fail when the file exists
+    FILEWRITE_NoReplaceExisting = 0x02,  // fail when anything has the name (see below)
     FILEWRITE_EvenIfReadOnly = 0x04,     // replace a read-only file
     FILEWRITE_Unbuffered = 0x08,         // accepted, no effect
     FILEWRITE_Append = 0x10,             // write at the end of an existing file
     FILEWRITE_AllowRead = 0x20,          // accepted, no effect
+    FILEWRITE_AnyFolder = 0x40,          // not held to the game folder (see below)
 };
+
+// ---- Saving files -----------------------------------------------------------------------
+// Every file is written through FFileManager::CreateFileWriter (appSaveArrayToFile and
+// appSaveStringToFile use it too), and a write is safe without the caller doing anything:
+//   - A replacing write (neither Append nor NoReplaceExisting) goes to a new temporary file
+//     in the file's own folder (".<name>.<n>.tmp"), which Close renames over the file when
+//     nothing failed. A failed, cut or abandoned write leaves the old file as it was and no
+//     temporary file behind, and no reader ever sees half a file.
+//   - Files are written only inside the game folder: the folder above the working directory
+//     (the programs work in the game's System/ folder). A name whose folder lies outside it,
+//     once every link on the way is followed, is refused with a log line.
+//   - A symbolic link in the file's place is followed only when it leads into the game
+//     folder; a link leading out of it (or nowhere) refuses the write with a log line, and
+//     the file it points at is never touched.
+//   - FILEWRITE_NoReplaceExisting makes a new file and fails when anything already has the
+//     name, a link or a dangling link included: for files that must never replace another
+//     (a chat capture picks the next free name).
+//   - FILEWRITE_Append writes in place at the end of an existing regular file.
+//   - FILEWRITE_AnyFolder lifts the game-folder rule for files whose place the person running
+//     the program names on purpose (the host's screenshots); the module never uses it.
 
 class CORE_API FFileManager {
 public:
@@ -159,6 +180,9 @@ public:
     // The host path a name resolves to (UTF-8), by the rule above. For writing, the last
     // component may be new.
     static std::string ResolvePath(const TCHAR* Filename, UBOOL bForWrite = 0);
+    // The real path of the game folder files are written in (see "Saving files"): the folder
+    // above the working directory, links resolved.
+    static std::string GetGameFolder();
 };
 
 CORE_API extern FFileManager* GFileManager;

@@ -21,6 +21,16 @@ struct FTextLineBreak {
     UBOOL bHardBreak = 0;  // the line ended at an LF
 };
 
+// A character of the scripts written without blanks between words (kana, ideographs, Hangul,
+// full-width forms): a line may break before or after one, while a word of other letters
+// breaks only at blanks.
+inline UBOOL appIsWideChar(TCHAR C) {
+    return (C >= 0x1100 && C <= 0x115F) || (C >= 0x2E80 && C <= 0x2FFF) || (C >= 0x3001 && C <= 0x33FF) ||
+           (C >= 0x3400 && C <= 0x4DBF) || (C >= 0x4E00 && C <= 0xA4CF) || (C >= 0xAC00 && C <= 0xD7A3) ||
+           (C >= 0xF900 && C <= 0xFAFF) || (C >= 0xFE30 && C <= 0xFE4F) || (C >= 0xFF01 && C <= 0xFF60) ||
+           (C >= 0xFFE0 && C <= 0xFFE6);
+}
+
 // Width of one character in the font (0 for a character without a glyph, CR and LF).
 typedef INT (*FCharWidthFunc)(void* Context, TCHAR C);
 

@@ -126,6 +126,7 @@ void FQ5GameData::Clear() {
     SystemStrings.clear();
     SystemMsgs.clear();
     Items.clear();
+    Hennas.clear();
     Skills.clear();
     ItemSets.clear();
     ItemSetEnchants.clear();
@@ -223,6 +224,8 @@ UBOOL FQ5GameData::Load(const TCHAR* Folder) {
     UBOOL bOk = LoadTable(Dir, TEXT("SystemString.tsv"), &FQ5GameData::ParseSystemStrings);
     bOk = LoadTable(Dir, TEXT("SystemMsg.tsv"), &FQ5GameData::ParseSystemMsgs) && bOk;
     bOk = LoadOptionalTable(Dir, TEXT("Items.tsv"), &FQ5GameData::ParseItems) && bOk;
+    bOk = LoadOptionalTable(Dir, TEXT("ItemDetails.tsv"), &FQ5GameData::ParseItemDetails) && bOk;
+    bOk = LoadOptionalTable(Dir, TEXT("Hennas.tsv"), &FQ5GameData::ParseHennas) && bOk;
     bOk = LoadOptionalTable(Dir, TEXT("Skills.tsv"), &FQ5GameData::ParseSkills) && bOk;
     bOk = LoadOptionalTable(Dir, TEXT("ItemSets.tsv"), &FQ5GameData::ParseItemSets) && bOk;
     bOk = LoadOptionalTable(Dir, TEXT("ItemSetEnchant.tsv"), &FQ5GameData::ParseItemSetEnchant) && bOk;
@@ -366,6 +369,69 @@ INT FQ5GameData::ParseItems(const FString& Text, const TCHAR* SourceName) {
             D.ProductValue0 = Product[0];
             D.ProductValue1 = Product[1];
         }
+    });
+    return FinishRows(Cap, SourceName);
+}
+
+// The details of items Items.tsv gave; a row of an item it did not give is left out.
+INT FQ5GameData::ParseItemDetails(const FString& Text, const TCHAR* SourceName) {
+    FWarningCap Cap;
+    ForEachRow(Text, [&](INT LineNo, const TArray<FString>& Cols) {
+        INT N[13] = {};
+        FString Why;
+        if (!CheckRow(Cols, 14, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, N, Why)) GAMEDATA_REJECT(LineNo, Why);
+        // The item table decides which items exist: a game folder whose item table leaves an
+        // item out keeps its details without a complaint.
+        auto It = Items.find(N[0]);
+        if (It == Items.end()) return;
+        if (N[1] < 0) GAMEDATA_REJECT(LineNo, FString::Printf(TEXT("negative weight %d"), N[1]));
+        if (N[2] < 0) GAMEDATA_REJECT(LineNo, FString::Printf(TEXT("negative price %d"), N[2]));
+        if (N[3] < 0 || N[3] > 5) GAMEDATA_REJECT(LineNo, FString::Printf(TEXT("grade %d is not 0 to 5"), N[3]));
+        // Up to four part pictures, separated by commas.
+        FString Parts[4];
+        INT PartCount = 0;
+        const FString List = Cols[13].Trim();
+        for (INT Start = 0, i = 0; List.Len() && i <= List.Len(); i++) {
+            if (i < List.Len() && List[i] != ',') continue;
+            if (PartCount == 4) GAMEDATA_REJECT(LineNo, TEXT("more than four part icons"));
+            Parts[PartCount++] = List.Mid(Start, i - Start).Trim();
+            Start = i + 1;
+        }
+        FQ5ItemData& D = It->second;
+        D.Weight = N[1];
+        D.Price = N[2];
+        D.Grade = N[3];
+        D.Subtype = N[4];
+        D.UseConfirmMessage = N[5];
+        D.RecipeValue = N[6];
+        D.WeaponType = N[7];
+        D.AttackSpeed = N[8];
+        D.PhysicalAttack = N[9];
+        D.MagicAttack = N[10];
+        D.Defense = N[11];
+        D.MagicDefense = N[12];
+        for (INT i = 0; i < 4; i++) D.IconPartNames[i] = Parts[i];
+    });
+    return FinishRows(Cap, SourceName);
+}
+
+INT FQ5GameData::ParseHennas(const FString& Text, const TCHAR* SourceName) {
+    FWarningCap Cap;
+    ForEachRow(Text, [&](INT LineNo, const TArray<FString>& Cols) {
+        INT Id = 0;
+        FString Why;
+        if (!CheckRow(Cols, 6, {0}, &Id, Why)) GAMEDATA_REJECT(LineNo, Why);
+        if (Id < 0 || Hennas.count(Id)) GAMEDATA_REJECT(LineNo, FString::Printf(TEXT("bad or duplicate id %d"), Id));
+        TArray<INT> Bonus;
+        if (!GameDataParseIdList(Cols[5], Bonus) || Bonus.Num() != FQ5HennaData::BONUS_COUNT)
+            GAMEDATA_REJECT(LineNo, FString::Printf(TEXT("bonuses \"%s\" are not six numbers"), *Cols[5]));
+        FQ5HennaData& H = Hennas[Id];
+        H.HennaID = Id;
+        H.Name = Unescape(Cols[1]);
+        H.IconName = Cols[2].Trim();
+        H.SecondText = Unescape(Cols[3]);
+        H.Description = Unescape(Cols[4]);
+        for (INT i = 0; i < FQ5HennaData::BONUS_COUNT; i++) H.Bonus[i] = Bonus[i];
     });
     return FinishRows(Cap, SourceName);
 }
@@ -676,6 +742,26 @@ const FQ5ZoneNameInfo* FQ5GameData::GetZoneNameInfo(INT ZoneID) const {
 const FQ5ItemData* FQ5GameData::GetItemData(INT ClassID) const {
     auto It = Items.find(ClassID);
     return It != Items.end() ? &It->second : nullptr;
+}
+
+const FQ5HennaData* FQ5GameData::GetHennaData(INT HennaID) const {
+    auto It = Hennas.find(HennaID);
+    return It != Hennas.end() ? &It->second : nullptr;
+}
+
+const TCHAR* FQ5GameData::GetItemName(INT ClassID) const {
+    const FQ5ItemData* Data = GetItemData(ClassID);
+    return Data ? *Data->Name : nullptr;
+}
+
+const TCHAR* FQ5GameData::GetItemAdditionalName(INT ClassID) const {
+    const FQ5ItemData* Data = GetItemData(ClassID);
+    return Data ? *Data->AdditionalName : nullptr;
+}
+
+const TCHAR* FQ5GameData::GetItemDescription(INT ClassID) const {
+    const FQ5ItemData* Data = GetItemData(ClassID);
+    return Data ? *Data->Description : nullptr;
 }
 
 const FQ5MSData* FQ5GameData::GetMSData(INT SkillID, INT Level) const {

@@ -40,6 +40,12 @@
 //                      NPC-id list, description, command word
 // Items.tsv rows may add three more columns: icon texture name, product value for kind 0,
 // product value for kind 1.
+//   ItemDetails.tsv    class id, weight, price, grade, subtype, confirm message, recipe value,
+//                      weapon type, attack speed, physical attack, magic attack, defense,
+//                      magic defense, part icons ("a,b,c,d" or empty) (read after Items.tsv:
+//                      each row details an item it gave; rows of other ids are left out)
+//   Hennas.tsv         henna id, name, icon, second text, description, bonuses (six numbers
+//                      "a,b,c,d,e,f")
 //   Commands.tsv       command number, command word (typed after '/'; words compare ignoring
 //                      case, each word once)
 // Skills.tsv rows may add two more columns: enchant value, enchant text. Locations are
@@ -86,6 +92,33 @@ struct ENGINE_API FQ5ItemData {
     FString IconName;
     INT ProductValue0 = 0;
     INT ProductValue1 = 0;
+    // ItemDetails.tsv: the values the item windows and tooltips read, by meaning. The engine
+    // keeps them at fixed byte offsets of its item record, given in brackets; the grade
+    // stands at a kind's own offset (weapon 308, armour 1512, etc item 260).
+    FString IconPartNames[4];   // [64-76] a multi-cell item's part pictures on the paper doll
+    INT UseConfirmMessage = 0;  // [100] system message that confirms a use; 0 none
+    INT Weight = 0;             // [196] one item's weight
+    INT Price = 0;              // what one item is worth to an NPC shop
+    INT Subtype = 0;            // [256] etc items: 2 and 16 share a slot, 5 confirm by name, 8 special drop
+    INT Grade = 0;              // crystal grade 0-5
+    INT RecipeValue = 0;        // non-zero: the item registers a recipe
+    INT WeaponType = 0;         // [304] weapons: 1-8
+    INT AttackSpeed = 0;        // [332] weapons
+    INT PhysicalAttack = 0;     // [296] weapons
+    INT MagicAttack = 0;        // [300] weapons
+    INT Defense = 0;            // [1520] armour
+    INT MagicDefense = 0;       // [1524] armour and jewellery
+};
+
+// One henna symbol (Hennas.tsv), by its henna id.
+struct ENGINE_API FQ5HennaData {
+    enum { BONUS_COUNT = 6 };
+    INT HennaID = 0;
+    FString Name;
+    FString IconName;
+    FString SecondText;
+    FString Description;
+    INT Bonus[BONUS_COUNT] = {};  // the six stat changes the symbol gives
 };
 
 // One recipe (Recipes.tsv), by its index.
@@ -270,6 +303,11 @@ public:
 
     // ---- Items, skills, item sets, zones, NPCs, words ----
     const FQ5ItemData* GetItemData(INT ClassID) const;      // null when unknown
+    const FQ5HennaData* GetHennaData(INT HennaID) const;    // null when unknown
+    // An item's texts by class id; null when the table lacks the id.
+    const TCHAR* GetItemName(INT ClassID) const;
+    const TCHAR* GetItemAdditionalName(INT ClassID) const;
+    const TCHAR* GetItemDescription(INT ClassID) const;
     const FQ5MSData* GetMSData(INT SkillID, INT Level) const;  // null when unknown
     // Set items: a class id is a set item when an ItemSets row names it.
     UBOOL IsSetItem(INT ClassID) const;
@@ -291,6 +329,8 @@ public:
     INT ParseSystemStrings(const FString& Text, const TCHAR* SourceName);
     INT ParseSystemMsgs(const FString& Text, const TCHAR* SourceName);
     INT ParseItems(const FString& Text, const TCHAR* SourceName);
+    INT ParseItemDetails(const FString& Text, const TCHAR* SourceName);
+    INT ParseHennas(const FString& Text, const TCHAR* SourceName);
     INT ParseSkills(const FString& Text, const TCHAR* SourceName);
     INT ParseItemSets(const FString& Text, const TCHAR* SourceName);
     INT ParseItemSetEnchant(const FString& Text, const TCHAR* SourceName);
@@ -415,6 +455,7 @@ private:
                             INT (FQ5GameData::*Parser)(const FString&, const TCHAR*));
     INT ParseIdNames(const FString& Text, const TCHAR* SourceName, std::map<INT, FString>& Table);
     std::map<INT, FQ5ItemData> Items;
+    std::map<INT, FQ5HennaData> Hennas;
     std::map<std::pair<INT, INT>, FQ5MSData> Skills;
     std::map<std::pair<INT, INT>, FItemSetRow> ItemSets;
     std::map<INT, FItemSetEnchantRow> ItemSetEnchants;

@@ -233,13 +233,13 @@ FColor UCanvas::GetPixel(INT X, INT Y) const {
     return Pixels[Y * SizeX + X];
 }
 
-UBOOL UCanvas::SaveToPNG(const TCHAR* Filename) {
+UBOOL UCanvas::SaveToPNG(const TCHAR* Filename, UBOOL bAnyFolder) {
     if (Pixels.Num() != SizeX * SizeY || SizeX <= 0 || SizeY <= 0) {
         GLog->Logf(TEXT("Canvas: nothing to save to %s (no pixel surface)"), Filename ? Filename : TEXT(""));
         return 0;
     }
     FString Error;
-    if (!appSavePNG(Filename, (const BYTE*)Pixels.GetData(), SizeX, SizeY, Error)) {
+    if (!appSavePNG(Filename, (const BYTE*)Pixels.GetData(), SizeX, SizeY, Error, bAnyFolder ? FILEWRITE_AnyFolder : 0)) {
         GWarn->Logf(TEXT("Canvas: cannot save %s: %s"), Filename ? Filename : TEXT(""), *Error);
         return 0;
     }
@@ -812,6 +812,29 @@ INT UCanvas::GetTextSize(const TCHAR* Text, FTextSize* Out, INT WrapWidth, INT P
     }
     if (Out) *Out = Size;
     return EndOffset;
+}
+
+INT UCanvas::GetWidestWord(const TCHAR* Text, INT FontSlot) {
+    UQ5Font* Font = GetFont(FontSlot);
+    if (!Text || !Font) return 0;
+    SQWORD Run = 0;  // 64 bits: a word of any length
+    INT Widest = 0;
+    TCHAR Before = 0;
+    for (const TCHAR* P = Text; *P; P++) {
+        const TCHAR C = *P;
+        if (C < 0x20 || C == ' ' || C == 0x3000) {
+            Run = 0;
+            Before = 0;
+            continue;
+        }
+        // A mark drawn over the character before it adds nothing and never starts a piece.
+        if (Before && IsOverlayMark(C)) continue;
+        if (appIsWideChar(C) || appIsWideChar(Before)) Run = 0;
+        Run += Font->GlyphWidth(C);
+        Widest = Max(Widest, appTextExtent(Run));
+        Before = C;
+    }
+    return Widest;
 }
 
 INT UCanvas::GetLineHeight(INT FontSlot) const {

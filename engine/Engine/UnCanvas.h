@@ -106,7 +106,9 @@ public:
     FLOAT ScaleFactor = 1.f;  // multiplies true-type measurements (see GetTrueTypeCharSize)
     TArray<FColor> Pixels;    // SizeX * SizeY, row by row
     FColor GetPixel(INT X, INT Y) const;
-    UBOOL SaveToPNG(const TCHAR* Filename);
+    // The surface as a PNG file; bAnyFolder for a file outside the game folder (a screenshot
+    // whose place the person running the program chose).
+    UBOOL SaveToPNG(const TCHAR* Filename, UBOOL bAnyFolder = 0);
 
     // Clip rectangle in canvas pixels (always inside the surface).
     INT ClipX = 0, ClipY = 0, ClipW = 0, ClipH = 0;
@@ -207,6 +209,10 @@ public:
                             void* LineRecord, INT FirstLineOffset);
     // Line height of the slot's font (see DrawText); 0 without a font.
     INT GetLineHeight(INT FontSlot) const;
+    // The width of the widest piece of Text that wrapping keeps on one line when it can: a
+    // word between blanks and line breaks, where a character of a script written without
+    // blanks (appIsWideChar) stands alone. 0 without a font. Not recorded.
+    INT GetWidestWord(const TCHAR* Text, INT FontSlot);
     // The true-type measuring path: the character's size in font 0 times ScaleFactor.
     virtual void GetTrueTypeCharSize(TCHAR C, FLOAT& OutWidth, FLOAT& OutHeight);
 

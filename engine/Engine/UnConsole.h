@@ -31,6 +31,8 @@ class UEngine;
 class Q5ParamStack;
 struct FQ5PledgeInfo;
 struct FVector;
+struct FQ5ItemRecord;
+struct FQ5HennaInfoRecord;
 
 class ENGINE_API UQ5ConsoleWnd : public USubsystem {
     DECLARE_CLASS(UQ5ConsoleWnd, USubsystem, 0, Engine)
@@ -39,6 +41,9 @@ public:
     void Destroy() override;
 
     UEngine* m_Engine = nullptr;   // given by the start-up operation
+    // The point of the world under the mouse, as the engine last found it (whole units);
+    // the interface passes it on with a drop to the ground.
+    INT PointerLocation[3] = {0, 0, 0};
     INT m_State = 0;               // engine console state
     INT TickCount = 0;             // base ticks run
     FLOAT LastDeltaTime = 0.f;
@@ -225,6 +230,9 @@ public:
     virtual void OnOlympiadUserInfo(Q5ParamStack* Stack) {}
     virtual void OnOlympiadSpelledInfo(Q5ParamStack* Stack) {}
     virtual void OnOlympiadMatchEnd() {}
+    // An attack between characters (both as the network layer's character records), with
+    // three flags whose meaning is the server's.
+    virtual void OnAttack(const User& Attacker, const User& Target, INT Flag1, INT Flag2, INT Flag3) {}
     // Events whose stack goes on to the scripts as it came.
     virtual INT OnExSetCompassZoneCode(Q5ParamStack* Stack) { return 0; }
     virtual INT OnExGetBossRecord(Q5ParamStack* Stack) { return 0; }
@@ -320,6 +328,41 @@ public:
     virtual void ShowResultMessage521(Q5ParamStack* Stack) {}
     virtual void ShowResultMessage523(Q5ParamStack* Stack) {}
 
+    // ---- Castle sieges, the seven signs and the heroes (the network layer calls them) ----
+    // A castle's siege record: castle id, lord flag, clan id, second owner text, first owner
+    // text, a value not shown, alliance text, current time, siege time.
+    virtual void ReceiveSiegeCastleInfo(Q5ParamStack* Stack) {}
+    // A participant list: its start (1 attackers, 2 defenders), one row per clan (clan id,
+    // clan name, second name, row value, cell value, the defenders' state, a value not shown,
+    // alliance name, alliance second name; attackers send no state), its end.
+    virtual void ResetSiegePartList1() {}
+    virtual void AddSiegeAttacker(Q5ParamStack* Stack) {}
+    virtual void EndSiegeAttackerList() {}
+    virtual void ResetSiegePartList2() {}
+    virtual void AddSiegeDefender(Q5ParamStack* Stack) {}
+    virtual void EndSiegeDefenderList() {}
+    // One selectable siege time (seconds since 1970).
+    virtual void SetSiegeDate(INT Date) {}
+    // The seven-signs pages: the status page's sixteen values; the previous period's
+    // winners (a value not read, the winning side, a count, then per seal its id, winning
+    // side and message id); the main events (cleared, then a period value, an event count,
+    // per event its id and a contest count, per contest its id, value, side 1's score and
+    // member texts, side 2's score and member texts); the seals (a value not read, the
+    // shares an owner and any other side need, a count, then per seal id, owner, side 1's
+    // and side 2's share).
+    virtual void ReceiveSSQStatus(Q5ParamStack* Stack) {}
+    virtual void OnSSQPreWinners(Q5ParamStack* Stack) {}
+    virtual void ClearSSQMainEvent() {}
+    virtual void OnSSQMainEvent(Q5ParamStack* Stack) {}
+    virtual void ReceiveSSQSealList(Q5ParamStack* Stack) {}
+    // The heroes: a count, then per hero name, class id, clan name, clan crest id, alliance
+    // name, alliance crest id and a count.
+    virtual void OnHeroList(Q5ParamStack* Stack) {}
+    // The player starts and stops watching from a fixed point (a siege or an arena seen from
+    // afar).
+    virtual void ReceiveObserverModeOnPacket() {}
+    virtual void ReceiveObserverModeOffPacket() {}
+
     // ---- Petition and snoop events (the network layer calls them) ----
     // The petition being handled is over: the player may now give feedback.
     virtual void EndPetitionEvent() {}
@@ -332,6 +375,41 @@ public:
     virtual void RearrangePosition() {}
     // Every window back to its default place.
     virtual void DefaultPosition() {}
+
+    // ---- Items, enchanting and hennas (the network layer calls them) ----
+    // The inventory's full list begins (flag: the inventory opens with it), an update list
+    // begins, one item of either, one change of an item (1 add, 2 modify, 3 remove), and
+    // the end of the full list.
+    virtual void ReceiveItemList(INT bShow) {}
+    virtual void ReceiveUpdateItemList() {}
+    virtual void AddInventoryItem(const FQ5ItemRecord& Record) {}
+    virtual void UpdateInventoryItem(INT ChangeKind, const FQ5ItemRecord& Record) {}
+    virtual void ApplyInventoryItemOrder() {}
+    // A stack of three values the interface does not use.
+    virtual void IgnoreItemPacket(Q5ParamStack* Stack) {}
+    // The engine's own question: does the player carry an item of the class? (0 or 1)
+    virtual INT HasInventoryItemEvent(INT ClassID) { return 0; }
+    // The equipped weapon changed: the automatic shots are used for it (flag: only the
+    // first matching shot).
+    virtual void EquipAutoSpirit(INT Flag) {}
+    // An enchant scroll was used: the player chooses the item (the scroll's class id, -1
+    // when none is named); the server's result ends the choice; a store window hides it.
+    virtual void ShowItemEnchantWnd(INT ScrollClassID) {}
+    virtual void CloseItemEnchantWnd(INT Result) {}
+    virtual void HideItemEnchantWnd() {}
+    // The paper doll's slot table (eighteen values) is sent again: the henna symbols
+    // follow, one event each (henna id, active flag).
+    enum { EQUIP_SLOT_VALUES = 18 };
+    virtual void SetEquipSlotItems(const INT (&Values)[EQUIP_SLOT_VALUES]) {}
+    virtual void AddHennaSymbol(INT HennaID, INT bActive) {}
+    // The henna windows: a list of dyes to draw or of symbols to remove (its amount), one
+    // row each, and the details of the one chosen.
+    virtual void OpenHennaDrawList(INT Amount) {}
+    virtual void OpenHennaRemoveList(INT Amount) {}
+    virtual void AddHennaDrawItem(INT HennaID, INT DyeClassID, INT Value3, INT Value4, INT Value5) {}
+    virtual void AddHennaRemoveItem(INT HennaID, INT Value2, INT Value3, INT Value4, INT Value5) {}
+    virtual void OpenHennaDrawInfo(const FQ5HennaInfoRecord& Record) {}
+    virtual void OpenHennaRemoveInfo(const FQ5HennaInfoRecord& Record) {}
 
     // ---- The command channel (the network layer calls them) ----
     // The player's party joined a channel / the channel closed for the player.

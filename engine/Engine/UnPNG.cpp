@@ -224,16 +224,16 @@ UBOOL appLoadPNG(const TCHAR* Filename, INT& OutWidth, INT& OutHeight, TArray<BY
     return appDecodePNG(Bytes.GetData(), (size_t)Bytes.Num(), OutWidth, OutHeight, OutBGRA, Error, Options);
 }
 
-UBOOL appSavePNG(const TCHAR* Filename, const BYTE* BGRA, INT Width, INT Height, FString& Error) {
+UBOOL appSavePNG(const TCHAR* Filename, const BYTE* BGRA, INT Width, INT Height, FString& Error, DWORD WriteFlags) {
     TArray<BYTE> Png;
     if (!appEncodePNG(BGRA, Width, Height, Png, Error)) return 0;
-    FArchive* Ar = GFileManager->CreateFileWriter(Filename, 0);
+    FArchive* Ar = GFileManager->CreateFileWriter(Filename, WriteFlags);
     if (!Ar) {
         Error = TEXT("cannot create the file");
         return 0;
     }
     Ar->Serialize(Png.GetData(), Png.Num());
-    UBOOL bOk = !Ar->IsError();
+    const UBOOL bOk = Ar->Close();
     delete Ar;
     if (!bOk) Error = TEXT("cannot write the file");
     return bOk;

@@ -29,4 +29,6 @@ ENGINE_API UBOOL appEncodePNG(const BYTE* BGRA, INT Width, INT Height, TArray<BY
 // File forms through GFileManager (a content file: regular, and within the content limit).
 ENGINE_API UBOOL appLoadPNG(const TCHAR* Filename, INT& OutWidth, INT& OutHeight, TArray<BYTE>& OutBGRA, FString& Error,
                             const FPNGReadOptions& Options = FPNGReadOptions());
-ENGINE_API UBOOL appSavePNG(const TCHAR* Filename, const BYTE* BGRA, INT Width, INT Height, FString& Error);
+// WriteFlags are the file manager's (FILEWRITE_AnyFolder for a file outside the game folder).
+ENGINE_API UBOOL appSavePNG(const TCHAR* Filename, const BYTE* BGRA, INT Width, INT Height, FString& Error,
+                            DWORD WriteFlags = 0);

@@ -120,6 +120,11 @@ public:
     // The item ids of the character's two earrings and two rings (0: none equipped).
     INT EarringIDs[2] = {0, 0};
     INT RingIDs[2] = {0, 0};
+    // What the inventory shows of the character besides the weights above: the crafting
+    // value (non-zero: the character crafts, so the inventory offers its recipe and trash
+    // buttons) and how many items the character may carry.
+    INT CraftValue = 0;
+    SWORD ItemLimit = 0;
     void* Pawn = nullptr;          // the pawn that shows the character (engine-side)
     // A default character of the creation scene: nonzero once the scene spawned it (byte
     // 356; its appearance applies only then), and its appearance (bytes 412, 416, 420).

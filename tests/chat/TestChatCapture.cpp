@@ -4,6 +4,10 @@
 #include <vector>
 
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
 
 #include "TestSupport.h"
 #include "EngineGlobals.h"
@@ -145,3 +149,35 @@ TEST_F(FChatCaptureTest, AFileThatCannotBeMadeIsReportedAndLeavesTheCaptureIdle)
 }
 
 }  // namespace
+
+// A second capture in the same minute, and a link where the log would go: neither replaces
+// nor writes through anything.
+TEST_F(FChatCaptureTest, ACaptureNeverReplacesAFileOrWritesThroughALink) {
+    const std::string Outside = GameDir() + "-outside.txt";
+    {
+        std::vector<BYTE> Precious = {'k', 'e', 'e', 'p'};
+        WriteGameBytes("System/placeholder", Precious);
+        ASSERT_EQ(rename(GamePath("System/placeholder").c_str(), Outside.c_str()), 0);
+    }
+    ASSERT_EQ(symlink(Outside.c_str(), (SystemDir() + "/Q5_05_03_14_07_2.log").c_str()), 0);
+    ZCChatCapture Capture = MakeCapture();
+    const char* Expected[] = {"Q5_05_03_14_07.log", "Q5_05_03_14_07_3.log", "Q5_05_03_14_07_4.log"};
+    for (const char* Name : Expected) {
+        GQ5TextCapture = TEXTCAPTURE_StartAsked;
+        Capture.ProcessEvent();
+        EXPECT_EQ(ToUtf8Text(Capture.GetFileName()), Name);
+        Capture.CaptureString(*FString::Printf(TEXT("line of %s"), *appFromUTF8(Name)), 0, 0, nullptr);
+        GQ5TextCapture = TEXTCAPTURE_StopAsked;
+        Capture.ProcessEvent();
+    }
+    // Each capture kept its own lines; the linked file is as it was.
+    for (const char* Name : Expected) {
+        std::vector<BYTE> Lines = {0xFF, 0xFE};
+        ChatCaptureAppendLine(Lines, "[ Q5 Text Capture] [ 05/03 14:07:09 ]");
+        ChatCaptureAppendLine(Lines, std::string("line of ") + Name);
+        EXPECT_EQ(ReadGameBytes(std::string("System/") + Name), Lines) << Name;
+    }
+    std::ifstream Kept(Outside, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(Kept), std::istreambuf_iterator<char>()), "keep");
+    unlink(Outside.c_str());
+}

@@ -45,6 +45,8 @@ public:
             ",third=" + ToUtf8(R.Name3) + "," + std::to_string(R.Tail[0]) + "," + std::to_string(R.Tail[1]) +
             (IsShowWindow() ? ") shown" : ") hidden"));
     }
+    void ResetAttackerList() override { Log("reset attackers"); }
+    void ResetDefenderList() override { Log("reset defenders"); }
     void AddAttacker(const FSiegeParticipantRow& R) override { Log("attacker(" + RelayRow(R) + ")"); }
     void AddDefender(const FSiegeParticipantRow& R) override { Log("defender(" + RelayRow(R) + ")"); }
     void SetSiegeDate(INT D) override { Log("date(" + std::to_string(D) + ")"); }

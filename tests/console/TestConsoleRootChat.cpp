@@ -329,9 +329,11 @@ TEST_F(FConsoleRootChatTest, TogglesOfAbsentWindowsDoNothing) {
         {"GMAction", [](ZCConsole* R) { R->ToggleGMActionWnd(TEXT("Aria")); }},
         {"Buttons", [](ZCConsole* R) { R->RearrangeConsoleButtons(); }},
     };
-    ASSERT_EQ(Root()->GetWnd(CWND_Inventory), nullptr);
-    // The system menu is made; forgotten by the root, its row stands for an absent window.
+    // The system menu and the inventory are made; forgotten by the root, their rows stand for
+    // absent windows.
     Root()->ForgetWnd(Root()->GetWnd(CWND_SystemMenu));
+    Root()->ForgetWnd(Root()->GetWnd(CWND_Inventory));
+    ASSERT_EQ(Root()->GetWnd(CWND_Inventory), nullptr);
     const ZCRect QuestButton = Root()->GetWnd(CWND_QuestButton) ? Root()->GetWnd(CWND_QuestButton)->GetWindowRect()
                                                                  : ZCRect();
     for (const auto& C : Cases) {

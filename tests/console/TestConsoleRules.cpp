@@ -271,7 +271,7 @@ TEST_F(FConsoleRulesTest, TheSampleRecipesActionsAndStylesLoad) {
     ZRecipeItemInfo Info;
     ASSERT_TRUE(ZConsoleWnd::FillRecipeItemInfo(Info, 1, 0, 0));
     EXPECT_EQ(RulesText(Info.ProductName), "Brass Sword");
-    EXPECT_EQ(RulesText(Info.IconName), "icon.weapon_brass_sword");
+    EXPECT_EQ(RulesText(Info.IconName), "ItemIcon.Weapon.Sword_G0");
     EXPECT_EQ(Info.ProductValue, 8);
     EXPECT_EQ(RulesText(ZConsoleWnd::GetActionName(12)), "Greet");
     EXPECT_EQ(GQ5GameData.GetActionEntry(12)->SocialAction, 2);

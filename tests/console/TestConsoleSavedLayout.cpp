@@ -1,6 +1,9 @@
 // The saved window layout: what leaving the game writes to WindowsInfo.ini, what start-up
 // makes of it, and the two layout resets (new screen size, default places).
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -180,6 +183,71 @@ TEST_F(FConsoleSavedLayoutTest, RearrangeBySectionContents) {
         Root->UnRegisterChildWindow(W->GetHandle());
         delete W;
     }
+}
+
+// What a saved place or size of any 32-bit value makes at start-up on a 1024 x 768 screen: a
+// place that shows something of the window is kept, one that shows nothing is brought back
+// as near as the window fits, and no value overflows on the way (in a parent away from the
+// screen's corner, through a grip).
+TEST_F(FConsoleSavedLayoutTest, SavedValuesOfAnySizeAndPlacesOffTheScreen) {
+    ZCLayoutTestWnd* Panel = Child(TEXT("LayoutHolder"), ZCRect(500, 400, 300.f, 200.f), 0, 0);
+    ASSERT_NE(Panel, nullptr);
+    const struct {
+        const char* Case;
+        const char* Section;
+        ZCWnd* Parent;
+        DWORD Style;
+        const char* Rect;
+        const char* Notes;
+    } Cases[] = {
+        {"far right and above", "posX=2147483647\nposY=-2147483648\n", nullptr, 0, "924,0 100x50", ""},
+        {"far left and below", "posX=-2147483648\nposY=2147483647\n", nullptr, 0, "0,718 100x50", ""},
+        {"dragged away", "posX=100000\nposY=100\n", nullptr, 0, "924,100 100x50", ""},
+        {"just off the left edge", "posX=-100\nposY=10\n", nullptr, 0, "0,10 100x50", ""},
+        {"half off the left edge: kept", "posX=-60\nposY=10\n", nullptr, 0, "-60,10 100x50", ""},
+        {"half off the bottom right: kept", "posX=1000\nposY=740\n", nullptr, 0, "1000,740 100x50", ""},
+        {"inside a parent, far away", "posX=-2147483648\nposY=-2147483648\n", Panel, 0, "0,0 100x50", ""},
+        {"sizes at both ends", "width=2147483647\nheight=-2147483648\n", nullptr, 0, "10,20 67108864x0", ""},
+        {"grip at the end", "width=2147483647\nheight=2147483647\n", nullptr, ZWS_RESIZEFRAME, "10,20 100x50",
+         "31:67108864"},
+    };
+    for (const auto& C : Cases) {
+        ZCLayoutTestWnd* W = Child(TEXT("LayoutCase"), ZCRect(10, 20, 100.f, 50.f), 1, 1, C.Parent, ZWS_SHOW | C.Style);
+        ASSERT_NE(W, nullptr) << C.Case;
+        W->SetResizeFrameDirection(C.Style ? 2 : 0);
+        WriteLayoutFile(std::string("[LayoutCase]\n") + C.Section);
+        Console->ReArrangeSavedWnd();
+        EXPECT_EQ(LayoutRectText(W->GetWindowRect()), C.Rect) << C.Case;
+        std::string Notes;
+        for (const std::string& N : W->Notes) Notes += (Notes.empty() ? "" : " ") + N;
+        EXPECT_EQ(Notes, C.Notes) << C.Case;
+        (C.Parent ? C.Parent : Root)->UnRegisterChildWindow(W->GetHandle());
+        delete W;
+    }
+}
+
+// A WindowsInfo.ini that is a link to a file outside the game folder: leaving the game writes
+// nothing into that file (and says why in the log).
+TEST_F(FConsoleSavedLayoutTest, ALayoutFileLinkedOutOfTheGameFolderIsNotWrittenThrough) {
+    const std::string Outside = GameDir() + "-outside.ini";
+    {
+        WriteGameFile("outside.tmp", "[Other]\nkey=1\n");
+        ASSERT_EQ(rename(GamePath("outside.tmp").c_str(), Outside.c_str()), 0);
+    }
+    ASSERT_EQ(symlink(Outside.c_str(), GamePath("System/WindowsInfo.ini").c_str()), 0);
+    ASSERT_NE(Child(TEXT("LayoutLeave"), ZCRect(33, 44, 100.f, 50.f), 1, 0), nullptr);
+    GConfig->UnloadFile(ZConsoleWnd::SavedLayoutFile);
+    appClearLogHistory();
+    Console->SaveWndInfo(nullptr);
+    GConfig->Flush(0, ZConsoleWnd::SavedLayoutFile);
+    FILE* F = fopen(Outside.c_str(), "rb");
+    ASSERT_NE(F, nullptr);
+    char Buf[64] = {};
+    const size_t Got = fread(Buf, 1, sizeof(Buf), F);
+    fclose(F);
+    unlink(Outside.c_str());
+    EXPECT_EQ(std::string(Buf, Got), "[Other]\nkey=1\n");
+    EXPECT_TRUE(appLogContains(TEXT("WindowsInfo.ini is not written: a link in its place leads out of the game folder")));
 }
 
 // A window registered twice for its place is in the list once and moved once; a null window

@@ -50,10 +50,10 @@ struct FCTxtCase {
 
 const FCTxtCase CTxtGolden[] = {
     {591, nullptr, TEXT("1200"), nullptr, nullptr, TEXT("You gained 1200 experience."), "one placeholder"},
-    {46, nullptr, TEXT("Bob"), TEXT("the boar"), TEXT("12"), TEXT("Bob hits the boar for 12 damage."),
+    {2003, nullptr, TEXT("Bob"), TEXT("the boar"), TEXT("12"), TEXT("Bob hits the boar for 12 damage."),
      "three placeholders in order"},
     {45, nullptr, TEXT("3"), TEXT("arrows"), nullptr, TEXT("You picked up 3 arrows."), "two placeholders"},
-    {46, nullptr, nullptr, TEXT("Bob"), TEXT("the boar"), TEXT("Bob hits the boar for s3 damage."),
+    {2003, nullptr, nullptr, TEXT("Bob"), TEXT("the boar"), TEXT("Bob hits the boar for s3 damage."),
      "a null first parameter lets the second fill the first placeholder; the last loses only its $"},
     {1338, nullptr, nullptr, nullptr, nullptr, TEXT("s1 is not online."), "no parameter: only the $ goes"},
     {2000, nullptr, TEXT("철수"), TEXT("검"), nullptr, TEXT("철수가 검을 얻었습니다."),
@@ -167,7 +167,7 @@ TEST_F(FConsoleTextTest, SystemMessageParametersFillTheMessageInOrderAndAreUsedU
         EXPECT_EQ(Console->AddSystemMessageParam(&P), 1);
     }
     EXPECT_EQ(AddNumber(3), 2);
-    EndTextOnly(46);
+    EndTextOnly(2003);
     EXPECT_EQ(CTxtUtf8(Out), "1 hits  for 3 damage.");
 
     // Left-over parameters do not fill a formatted number's message.

@@ -237,6 +237,16 @@ TEST_F(HostSmoke, TemporaryWorkCopyGoesOnSignalsAndFailedAssertions) {
     EXPECT_NE(R.Output.find("TestConsole: failing on purpose"), std::string::npos) << R.Output;
     const std::string Work = WorkFolderOf(R.Output);
     EXPECT_FALSE(Work.empty() || fs::exists(Work)) << "left behind: " << Work << "\n" << R.Output;
+#if defined(__SANITIZE_ADDRESS__)
+    // A fault the sanitizers report ends the run without exit handlers or a signal.
+    WriteGameFile("overflow.txt", "0.1 key F11\n");
+    R = RunHost("--content '" + Content + "' --module '" + Module + "' --frames 10 --size 64x64 --scenario '" +
+                GamePath("overflow.txt") + "'");
+    EXPECT_NE(R.ExitCode, 0) << R.Output;
+    EXPECT_NE(R.Output.find("signed integer overflow"), std::string::npos) << R.Output;
+    const std::string Sanitized = WorkFolderOf(R.Output);
+    EXPECT_FALSE(Sanitized.empty() || fs::exists(Sanitized)) << "left behind: " << Sanitized << "\n" << R.Output;
+#endif
 }
 
 // Standard error carries only what the person running the host must act on; the routine

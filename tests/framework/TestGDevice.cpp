@@ -394,7 +394,7 @@ TEST_F(FWrapTest, BreaksBetweenAnyTwoCharacters) {
         {TEXT("a\r\nb"), 1000, {TEXT("a\r\n"), TEXT("b")}},          // CR kept, no width
         {TEXT("a\tb"), 1000, {TEXT("ab")}},                          // other controls dropped
         {TEXT("aaaa"), 2 * WA, {TEXT("aa"), TEXT("aa")}},
-        {TEXT("aa aa"), 3 * WA, {TEXT("aa "), TEXT("aa")}},          // no word boundaries
+        {TEXT("aa aa"), 3 * WA, {TEXT("aa "), TEXT("aa")}},          // the blank stays on the line
         {TEXT(""), 100, {}},
     };
     for (const FCase& C : Cases) EXPECT_EQ(Wrap(C.Text, C.Width), C.Lines) << appToUTF8(C.Text);
@@ -403,6 +403,35 @@ TEST_F(FWrapTest, BreaksBetweenAnyTwoCharacters) {
     // Used up: null again.
     Wrap(TEXT("ab"), 1000);
     EXPECT_EQ(ZCGDevice::GetNextLineString(1000, 0), nullptr);
+}
+
+// In the languages that wrap between any two characters, a word of Latin letters or digits
+// moves to the next line whole, unless it is wider than a line. Every character is 7 wide.
+TEST_F(FWrapTest, EnglishWordsStayWholeInLanguagesThatBreakAnywhere) {
+    struct FCase {
+        INT Language;
+        const TCHAR* Text;
+        INT Chars;  // characters a line has room for
+        std::vector<FString> Lines;
+    };
+    const std::vector<FCase> Cases = {
+        {LANG_Japanese, TEXT("Brother Oswin: Fresh bread"), 10,
+         {TEXT("Brother "), TEXT("Oswin: "), TEXT("Fresh "), TEXT("bread")}},
+        {LANG_Korean, TEXT("at the gate."), 5, {TEXT("at "), TEXT("the "), TEXT("gate.")}},
+        {LANG_Chinese, TEXT("a word in 2026"), 6, {TEXT("a word"), TEXT(" in "), TEXT("2026")}},
+        // Kana and ideographs still break between any two of them, and next to a Latin word.
+        {LANG_Japanese, TEXT("\x65E5\x672C\x8A9E\x306E\x30C6\x30AD\x30B9\x30C8\x3067\x3059"), 4,
+         {TEXT("\x65E5\x672C\x8A9E\x306E"), TEXT("\x30C6\x30AD\x30B9\x30C8"), TEXT("\x3067\x3059")}},
+        {LANG_Japanese, TEXT("\x65E5\x672C\x8A9Etext\x65E5\x672C"), 5,
+         {TEXT("\x65E5\x672C\x8A9E"), TEXT("text\x65E5"), TEXT("\x672C")}},
+        // A word wider than a line breaks where the line is full; line feeds end lines.
+        {LANG_Japanese, TEXT("abcdefghij"), 4, {TEXT("abcd"), TEXT("efgh"), TEXT("ij")}},
+        {LANG_Japanese, TEXT("ab cd\nefg hij"), 6, {TEXT("ab cd\n"), TEXT("efg "), TEXT("hij")}},
+    };
+    for (const FCase& C : Cases) {
+        GLanguageType = C.Language;
+        EXPECT_EQ(Wrap(C.Text, C.Chars * 7, FixedSlot), C.Lines) << appToUTF8(C.Text) << " in " << C.Chars;
+    }
 }
 
 TEST_F(FWrapTest, TextsLongerThanTheBufferAreWrappedWhole) {

@@ -45,7 +45,10 @@ TEST_F(HtmlTableTest, WidthsScale) {
         {"<TABLE WIDTH=100%>", 300, {26 * 300 / 76, 40 * 300 / 76}, "100% scales by 300 / natural"},
         {"<TABLE WIDTH=50%>", 300, {26 * 150 / 76, 40 * 150 / 76}, "50% of 300"},
         {"<TABLE WIDTH=152>", 300, {52, 80}, "a width in pixels"},
-        {"<TABLE>", 300, {26, 40}, "room to spare: natural widths"},
+        // Room to spare: natural widths, but each at least its widest word (the padding the
+        // first row's cells lose in their columns' natural widths would break "aaaa" after
+        // three letters).
+        {"<TABLE>", 300, {28, 42}, "room to spare: natural widths, whole words"},
         {"<TABLE>", 38, {26 * 38 / 76, 40 * 38 / 76}, "too narrow: squeezed to the width"},
     };
     for (const FCase& C : Cases) {

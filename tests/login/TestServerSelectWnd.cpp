@@ -310,6 +310,21 @@ TEST_F(FServerSelectTest, StampWrittenOnNewYearsEveStaysFreshUntilNoon) {
     }
 }
 
+// The stamp comes from a file on the player's disk: any value counts as the hour it names,
+// the ends of the integer range included.
+TEST_F(FServerSelectTest, StampsAtTheEndsOfTheIntegerRange) {
+    SrvSetWall(2026, 5, 3, 14, 0);
+    const struct {
+        const char* Time;
+        UBOOL bStale;
+    } Cases[] = {{"2147483647", 0}, {"2147483636", 0}, {"-2147483648", 1}, {"0", 1}};
+    for (const auto& C : Cases) {
+        WriteGameFile("System/s_info.ini", std::string("[Date]\nTime=") + C.Time + "\n");
+        GConfig->UnloadFile(ServerInfoFile::FileName);
+        EXPECT_EQ(ServerInfoFile::IsStale(), C.bStale) << C.Time;
+    }
+}
+
 TEST_F(FServerSelectTest, OKSendsTheRowOnceWithinTheGuard) {
     Feed({{7, 1234, 5678, 15, 0, 1, 100, 1, 0, 0}});
     TakeRequests();

@@ -155,7 +155,7 @@ std::string FFrameworkTest::WriteSnapshot(const std::string& Name, FColor Backgr
     std::error_code Ec;
     fs::create_directories(SnapshotDir(), Ec);
     const std::string Path = SnapshotPath(Name);
-    if (!Viewport->SaveToPNG(*appFromUTF8(Path))) return std::string();
+    if (!Viewport->SaveToPNG(*appFromUTF8(Path), 1)) return std::string();
     return Path;
 }
 

@@ -6,8 +6,12 @@
 
 namespace {
 
-// The file manager's writer flags for the log (the engine's unbuffered writer).
-constexpr DWORD ChatCaptureWriteFlags = FILEWRITE_Unbuffered;
+// The file manager's writer flags for the log: the engine's unbuffered writer, and always a
+// new file, so that no capture ever replaces another file or writes through a link.
+constexpr DWORD ChatCaptureWriteFlags = FILEWRITE_Unbuffered | FILEWRITE_NoReplaceExisting;
+// A capture started in a minute that already has one takes the name with "_2", "_3", ...
+// before ".log"; this many names are tried.
+constexpr INT ChatCaptureMaxNames = 100;
 
 void ChatCaptureWriteUnits(FArchive& Ar, const TCHAR* Text, INT Count) {
     for (INT i = 0; i < Count; i++) {
@@ -38,10 +42,18 @@ void ZCChatCapture::OpenTextCapture() {
     if (GQ5TextCapture != TEXTCAPTURE_StartAsked) return;
     INT Year, Month, DayOfWeek, Day, Hour, Minute, Second, MSec;
     appSystemTime(Year, Month, DayOfWeek, Day, Hour, Minute, Second, MSec);
-    m_FileName = FString::Printf(TEXT("Q5_%02d_%02d_%02d_%02d.log"), Month, Day, Hour, Minute);
+    const FString Stem = FString::Printf(TEXT("Q5_%02d_%02d_%02d_%02d"), Month, Day, Hour, Minute);
     if (m_Writer) m_Writer->Close();
-    m_Writer.reset(GFileManager->CreateFileWriter(*m_FileName, ChatCaptureWriteFlags, GNull));
+    m_Writer.reset();
+    // The first free name of the minute. A name taken by a file or a link (an earlier capture,
+    // or anything placed there) is passed over; a folder in the way is a failure.
+    for (INT N = 1; N <= ChatCaptureMaxNames && !m_Writer; N++) {
+        m_FileName = N == 1 ? Stem + TEXT(".log") : FString::Printf(TEXT("%s_%d.log"), *Stem, N);
+        if (GFileManager->DirectoryExists(*m_FileName)) break;
+        m_Writer.reset(GFileManager->CreateFileWriter(*m_FileName, ChatCaptureWriteFlags, GNull));
+    }
     if (!m_Writer) {
+        m_FileName = Stem + TEXT(".log");
         // Without a file nothing could be captured: say so and stay idle rather than show a
         // capture that writes nothing.
         Notice(FString::Printf(TEXT("[ Text Capture Failed ][ FileName : %s ]"), *m_FileName));

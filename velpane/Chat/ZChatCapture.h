@@ -2,7 +2,9 @@
 // GQ5TextCapture to 1 to start and to 3 to stop; the chat window's frame tick (ProcessEvent)
 // opens or closes the file and answers with 2 (running) or 0 (idle).
 //
-// The file is "Q5_<month>_<day>_<hour>_<minute>.log" in the working folder, UTF-16
+// The file is "Q5_<month>_<day>_<hour>_<minute>.log" in the working folder, always a new
+// file: a later capture in the same minute takes "Q5_..._2.log", "_3" and so on, and a link
+// in a name's place is passed over like any file, never written through. UTF-16
 // little-endian: the byte-order mark FF FE, a header line with the start time, then one line
 // per captured chat line; every line ends with CR LF. The chat window captures each line it
 // receives that its current tab shows (the filter it passes decides); notices about the

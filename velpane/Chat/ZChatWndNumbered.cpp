@@ -452,9 +452,12 @@ EChatLineResult ZCChatWnd::RunNumberedCommand(INT Type) {
         Form->OpenPetitionForm(*Rest);
         return CHATLINE_Ran;
     }
-    case 80:
-        // These wait for console operations and windows not in the interface yet.
-        return CHATLINE_Nothing;
+    case 80: {
+        // Equip from the slot's page and position, as the hot-bar uses give them.
+        const INT Slot = ShortcutSlot();
+        if (Slot < 0) return CHATLINE_Nothing;
+        return Console->Equip(Slot) ? CHATLINE_Ran : CHATLINE_Nothing;
+    }
     default: break;
     }
     if ((DWORD)Type <= ChatNumUserCommandLimit) return UserCommand();

@@ -393,6 +393,9 @@ public:
     virtual ~ZConsoleSiegeInfo() = default;
     // Clears itself, then takes the record.
     virtual void SetCastleInfo(const FSiegeCastleRecord& Record) = 0;
+    // A new list follows: the page empties (what it asked for and its castle stay).
+    virtual void ResetAttackerList() = 0;
+    virtual void ResetDefenderList() = 0;
     virtual void AddAttacker(const FSiegeParticipantRow& Row) = 0;
     virtual void AddDefender(const FSiegeParticipantRow& Row) = 0;
     virtual void SetSiegeDate(INT Date) = 0;
@@ -473,6 +476,8 @@ public:
     virtual ~ZConsoleMacroListWindow() = default;
     virtual void ClearMacros() = 0;
     virtual void AddMacro(const ZMacroData& Macro) = 0;
+    // Every running macro stops (a right click on an item uses it instead).
+    virtual void StopAllMacroExecution() {}
 };
 
 // The target status window (row CWND_TargetStatus): the level difference between the player

@@ -165,6 +165,7 @@ void ZConsoleWnd::OnReceiveMagicSkillUse(const User& Caster, const User& Target,
     guard(ZConsoleWnd::OnReceiveMagicSkillUse);
     if (auto* Observer = EventMatchView<ZConsoleEventMatchObserver>(this, CWND_BroadcastObserver))
         Observer->NotifyMagicSkillUse(Caster.ID, Target.ID, SkillID);
+    NotifyOlympiadSkillUse(Caster, SkillID);
     unguard;
 }
 

@@ -62,6 +62,8 @@ CONSOLE_FORWARD(RequestHennaItemInfo, NetHennaItemInfo, (INT DyeID), (DyeID))
 CONSOLE_FORWARD(RequestHennaUnequipInfo, NetHennaUnequipInfo, (INT DyeID), (DyeID))
 CONSOLE_FORWARD(RequestHennaEquip, NetHennaEquip, (INT DyeItem), (DyeItem))
 CONSOLE_FORWARD(RequestHennaUnequip, NetHennaUnequip, (INT DyeItem), (DyeItem))
+CONSOLE_FORWARD(RequestHennaCancelDraw, NetHennaCancelDraw, (), ())
+CONSOLE_FORWARD(RequestHennaCancelRemove, NetHennaCancelRemove, (), ())
 
 // ---- Clans, alliances, parties and command channels ----
 CONSOLE_FORWARD_STACK(RequestAskJoinPledge, NetAskJoinPledge)
@@ -101,6 +103,11 @@ CONSOLE_FORWARD_STACK(RequestSetSeed, NetSetSeed)
 CONSOLE_FORWARD_STACK(RequestSetCrop, NetSetCrop)
 // The hero's words travel as an engine string, by value.
 CONSOLE_FORWARD(RequestWriteHeroWords, NetWriteHeroWords, (FString Words), (*Words))
+// Castle sieges: the participant lists ([castle id]) and the lord's siege time ([castle id,
+// time]). Registering and judging go through the general dialog (its requests 62 and 66).
+CONSOLE_FORWARD_STACK(RequestSiegeAttackerList, NetSiegeAttackerList)
+CONSOLE_FORWARD_STACK(RequestSiegeDefenderList, NetSiegeDefenderList)
+CONSOLE_FORWARD_STACK(RequestSiegeDateChange, NetSiegeDateChange)
 CONSOLE_FORWARD(RequestOlympiadObserverEnd, NetOlympiadObserverEnd, (), ())
 CONSOLE_FORWARD(RequestOlympiadMatchList, NetOlympiadMatchList, (), ())
 CONSOLE_FORWARD_STACK(RequestPartyRoomList, NetPartyRoomList)

@@ -1,6 +1,7 @@
 // The item rules the client applies itself: the count a player may enter for an item, and
 // the shots switched on automatically for the equipped weapon.
 #include "GameData.h"
+#include "ZConsoleItemViews.h"
 #include "ZConsoleWindow.h"
 
 namespace {
@@ -66,9 +67,19 @@ TArray<INT> ZConsoleWnd::ChooseAutoSpirit(INT Grade, INT Flag, const TArray<FAut
 }
 
 void ZConsoleWnd::EquipAutoSpirit(INT Flag) {
-    // The equipped weapon comes from the inventory window's equipment list and the auto-use
-    // shortcuts from the hot bar; the interface has neither window yet, so there is no
-    // weapon and nothing is used. With them: ChooseAutoSpirit(grade, Flag, shortcuts), and
-    // RequestUseItem for each server id it gives.
-    (void)Flag;
+    guard(ZConsoleWnd::EquipAutoSpirit);
+    ZConsoleInventoryView* Inventory = GetInventoryView();
+    const ZCItem* Weapon = Inventory ? Inventory->GetEquippedWeapon() : nullptr;
+    if (!Weapon) return;
+    TArray<FAutoSpiritShortcut> Shortcuts;
+    for (INT Slot = 0; Slot < SHORTCUT_SLOTS; ++Slot) {
+        const ZItemInfo* Shortcut = GetShortcutItem(Slot);
+        if (!Shortcut || Shortcut->EtcItemType != SHORTCUT_Item || !Shortcut->ItemFlag3) continue;
+        FAutoSpiritShortcut& Shot = Shortcuts[Shortcuts.Add()];
+        Shot.ClassID = Shortcut->ClassID;
+        Shot.ServerID = Shortcut->ServerID;
+    }
+    const TArray<INT> Used = ChooseAutoSpirit(Weapon->Grade, Flag, Shortcuts);
+    for (INT i = 0; i < Used.Num(); ++i) RequestUseItem(Used[i]);
+    unguard;
 }

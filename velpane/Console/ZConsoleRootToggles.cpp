@@ -68,9 +68,10 @@ void ZCConsole::ToggleInventoryWnd() {
     guard(ZCConsole::ToggleInventoryWnd);
     ZCWnd* Inventory = GetWnd(CWND_Inventory);
     if (!Inventory || !m_pOwner) return;
-    // Trading and freight hold the inventory open. (The shop in its selling mode and the
-    // warehouse in its deposit mode block it too: their windows answer their mode.)
-    if (ConsoleRootIsShown(GetWnd(CWND_Trade)) || ConsoleRootIsShown(GetWnd(CWND_Deliver))) return;
+    // Trading and freight hold the inventory open, and so do the shop in its selling mode
+    // and the warehouse in its deposit mode (their windows answer for their mode).
+    if (ConsoleRootIsShown(GetWnd(CWND_Trade)) || ConsoleRootIsShown(GetWnd(CWND_Deliver)) || m_pOwner->IsInventoryHeld())
+        return;
     if (Inventory->IsShowWindow()) {
         m_pOwner->PlayConsoleSoundByIndex(ROOTSND_InventoryClose);
         Inventory->HideWindow();

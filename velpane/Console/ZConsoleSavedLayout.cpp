@@ -10,6 +10,11 @@
 // The chat window and the target status window take part through their own sections. The
 // target window is resized by the change of its width; the chat window's initial height and
 // its tabs' re-docking are the chat window's own operations, not the layout's.
+//
+// The file lies on the player's disk and holds whatever was put there: every value read is
+// worked with in 64 bits and held to the window range, and a saved place that would show
+// nothing of its window (a window dragged away, a smaller screen, an edited file) is brought
+// back onto the screen, as near to the saved place as the window fits.
 #include "EngineGlobals.h"
 #include "UnConfig.h"
 #include "WinMessages.h"
@@ -30,6 +35,21 @@ UBOOL LayoutGetInt(const FString& Section, const TCHAR* Key, INT& Value) {
 
 void LayoutSetInt(const FString& Section, const TCHAR* Key, INT Value) {
     GConfig->SetInt(*Section, Key, Value, ZConsoleWnd::SavedLayoutFile);
+}
+
+// V held to [Lo, Hi] (Lo when the range is empty: a window larger than the screen starts at
+// its left or top edge).
+SQWORD LayoutClamp(SQWORD V, SQWORD Lo, SQWORD Hi) { return V > Hi ? Hi : V < Lo ? Lo : V; }
+
+// A saved screen place of a window of size W x H: itself when any of the window would show
+// on Screen, else the nearest place where as much of it shows as fits.
+void LayoutOnScreen(SQWORD& X, SQWORD& Y, SQWORD W, SQWORD H, const ZCRect& Screen) {
+    const SQWORD SX = Screen.X, SY = Screen.Y, SW = (SQWORD)Screen.Width, SH = (SQWORD)Screen.Height;
+    if (SW <= 0 || SH <= 0) return;
+    const UBOOL bShows = X < SX + SW && X + W > SX && Y < SY + SH && Y + H > SY;
+    if (bShows) return;
+    X = Max(LayoutClamp(X, SX, SX + SW - W), SX);
+    Y = Max(LayoutClamp(Y, SY, SY + SH - H), SY);
 }
 
 // The section of a window that is filed by its save id alone.
@@ -71,13 +91,19 @@ void ZConsoleWnd::ReArrangeSavedWnd() {
     guard(ZConsoleWnd::ReArrangeSavedWnd);
     if (!m_pConsole) return;
     ZCWnd* Chat = GetLayoutChatWnd();
+    // The screen: the in-game root's rectangle, or the screen size before it has one.
+    ZCRect Screen = m_pConsole->GetWindowRect();
+    if (Screen.Width <= 0.f || Screen.Height <= 0.f) Screen = ZCRect(0, 0, (FLOAT)GTOVScreenX, (FLOAT)GTOVScreenY);
 
     for (INT i = 0; i < m_SavePositionWndList.Num(); i++) {
         ZCWnd* Wnd = m_SavePositionWndList(i);
         if (!Wnd || !Wnd->GetSavePosition()) continue;
         const FString Section = GetSavedLayoutSection(Wnd);
-        INT X = 0, Y = 0;
-        if (!LayoutGetInt(Section, LayoutKeyX, X) || !LayoutGetInt(Section, LayoutKeyY, Y)) continue;
+        INT FileX = 0, FileY = 0;
+        if (!LayoutGetInt(Section, LayoutKeyX, FileX) || !LayoutGetInt(Section, LayoutKeyY, FileY)) continue;
+        SQWORD X = FileX, Y = FileY;
+        const ZCRect R = Wnd->GetWindowRect();
+        LayoutOnScreen(X, Y, (SQWORD)R.Width, (SQWORD)R.Height, Screen);
         // The file holds screen positions, SetPosition takes them from the parent's corner:
         // a window inside a moved parent would otherwise drift by the parent's offset with
         // every run.
@@ -85,7 +111,7 @@ void ZConsoleWnd::ReArrangeSavedWnd() {
             X -= Parent->GetWindowRect().X;
             Y -= Parent->GetWindowRect().Y;
         }
-        Wnd->SetPosition(X, Y, 0, 0, 0, 0, 3);
+        Wnd->SetPosition(appWndCoord(X), appWndCoord(Y), 0, 0, 0, 0, 3);
     }
 
     for (INT i = 0; i < m_SaveSizeWndList.Num(); i++) {
@@ -101,10 +127,12 @@ void ZConsoleWnd::ReArrangeSavedWnd() {
                 // right changes the width, one on the top the height, the others nothing.
                 switch (Wnd->GetResizeFrameDirection()) {
                     case DT_Right:
-                        Wnd->WindowProc(WM_Q5_CONTROLNOTIFY, ZCTRLID_RESIZEFRAME, (LPARAM)(W - (INT)Before.Width));
+                        Wnd->WindowProc(WM_Q5_CONTROLNOTIFY, ZCTRLID_RESIZEFRAME,
+                                        (LPARAM)appWndCoord((SQWORD)W - (INT)Before.Width));
                         break;
                     case DT_Top:
-                        Wnd->WindowProc(WM_Q5_CONTROLNOTIFY, ZCTRLID_RESIZEFRAME, (LPARAM)(H - (INT)Before.Height));
+                        Wnd->WindowProc(WM_Q5_CONTROLNOTIFY, ZCTRLID_RESIZEFRAME,
+                                        (LPARAM)appWndCoord((SQWORD)H - (INT)Before.Height));
                         break;
                     default: break;
                 }
@@ -120,7 +148,7 @@ void ZConsoleWnd::ReArrangeSavedWnd() {
     INT Value = 0;
     if (ZCWnd* Target = GetLayoutTargetStatusWnd())
         if (LayoutGetInt(LayoutIdSection(Target), LayoutKeyWidth, Value))
-            LayoutResizeTargetBy(Target, Value - TARGET_STATUS_DEFAULT_WIDTH);
+            LayoutResizeTargetBy(Target, appWndCoord((SQWORD)Value - TARGET_STATUS_DEFAULT_WIDTH));
     // The chat window's "Height" is the argument of the chat window's own initial sizing,
     // which also lays out its tabs; the plain size rule above leaves that window alone.
     unguard;

@@ -15,11 +15,15 @@
 //   ServerID     item server id; the recipe index for a recipe
 //   Level        skill level
 //   ItemValue1   item owner (1 player inventory, 2 pet inventory)
+//   ItemType, Count, Enchant, Grade, BodyPart, ConsumeType, ConfirmMessage
+//                an item's words as the inventory holds them
+//   ItemFlag3    an item switched to automatic use (OnExAutoSoulShot)
 //   ItemValue2   the skill's flag (0 or 1)
 //   ItemValue11  the skill's MP cost
 //   ItemValue18  the event's last value (a skill's disabled flag)
 #include "ZConsoleWindow.h"
 #include "ZConsole.h"
+#include "ZConsoleItemViews.h"
 #include "ZConsoleLogonWnds.h"
 
 #include "EngineGlobals.h"
@@ -419,9 +423,24 @@ INT ZConsoleWnd::AddShortCutItem(Q5ParamStack* Stack) {
             Info.ServerID = Stack->Top();
             const INT Owner = Stack->Top();
             if (Owner != SHORTCUTCMD_ItemOwnerInventory && Owner != SHORTCUTCMD_ItemOwnerPet) return Owner;
-            // The item's words come from the inventory (or the pet's) that holds it; neither
-            // window is part of this interface, so the item is not found.
-            return 0;
+            // The item's words come from the inventory that holds it. The pet's inventory is
+            // not part of this interface: its items are not found.
+            ZConsoleInventoryView* Inventory = Owner == SHORTCUTCMD_ItemOwnerInventory ? GetInventoryView() : nullptr;
+            const ZCItem* Item = Inventory ? Inventory->FindItemByServerID(Info.ServerID) : nullptr;
+            if (!Item) return 0;
+            Info.ClassID = Item->ClassID;
+            ZItemInfo::CopyText(Info.Name, Item->Name);
+            ZItemInfo::CopyText(Info.AdditionalName, Item->AdditionalName);
+            ZItemInfo::CopyText(Info.IconName, Item->IconName);
+            Info.ItemType = Item->ItemType;
+            Info.Count = Item->Count;
+            Info.Enchant = Item->Enchant;
+            Info.Grade = Item->Grade;
+            Info.BodyPart = Item->BodyPart;
+            Info.ConsumeType = Item->ConsumeType;
+            Info.ConfirmMessage = Item->ConfirmMessage;
+            Info.ItemValue1 = Owner;
+            break;
         }
         case SHORTCUT_Skill: {
             Info.ClassID = Stack->Top();

@@ -26,9 +26,11 @@ INT ZConsoleWnd::OnExAutoSoulShot(Q5ParamStack* Stack) {
     if (!Stack) return 0;
     const INT ItemClassID = Stack->Top();
     const INT bOn = Stack->Top();
-    (void)ItemClassID;
-    // The console window holds no hot-bar model, so the switch is the server's alone: the
-    // answer is the value it sent.
+    // The switch is the server's: every item slot of the class takes it as its automatic-use
+    // flag, which EquipAutoSpirit reads; the answer is the value the server sent.
+    for (INT Slot = 0; Slot < SHORTCUT_SLOTS; ++Slot)
+        if (ZItemInfo* Shortcut = m_ShortcutItemMap.Find(Slot))
+            if (Shortcut->EtcItemType == SHORTCUT_Item && Shortcut->ClassID == ItemClassID) Shortcut->ItemFlag3 = bOn ? 1 : 0;
     return bOn;
     unguard;
 }
@@ -47,10 +49,9 @@ void ZConsoleWnd::RequestRaidRecord() {
     }
     UQ5NetworkHandler* Net = GetNetworkHandler();
     if (!Net) return;
-    // The record is asked for with the raid-record item the player carries; the inventory
-    // window owns the items, and without it the player carries none (0).
+    // The record is asked for with the raid-record item the player carries (0 when none).
     Q5ParamStack Stack(10);
-    Stack.PushBack(0);
+    Stack.PushBack(GetInventoryServerIDByClassID(RAID_RECORD_ITEM_CLASS));
     Net->NetRaidRecord(&Stack);
     unguard;
 }

@@ -695,12 +695,39 @@ public:
     // Seven values: 2 storage, 4 private sell store, 5 private buy store, 6 and 7 the recipe
     // book; 1 and 3 are read and dropped.
     void SetShopWindowValues(Q5ParamStack* Stack);
-    void ReceiveSiegeCastleInfo(Q5ParamStack* Stack);
-    void AddSiegeAttacker(Q5ParamStack* Stack);
-    void AddSiegeDefender(Q5ParamStack* Stack);
-    void SetSiegeDate(INT Date);
-    void EndSiegeAttackerList();
-    void EndSiegeDefenderList();
+    void ReceiveSiegeCastleInfo(Q5ParamStack* Stack) override;
+    void AddSiegeAttacker(Q5ParamStack* Stack) override;
+    void AddSiegeDefender(Q5ParamStack* Stack) override;
+    void SetSiegeDate(INT Date) override;
+    void EndSiegeAttackerList() override;
+    void EndSiegeDefenderList() override;
+    // ---- Castle sieges, the seven signs, the heroes and olympiad combat
+    // (ZConsoleSiegeEvents.cpp; the views are in ZConsoleSiegeViews.h) ----
+    // A participant list starts: the siege window's attackers (1) or defenders (2) empty.
+    void ResetSiegePartList1() override;
+    void ResetSiegePartList2() override;
+    // The board hides, its status page takes the sixteen values (GetSSQStatusFields), and
+    // the board shows on its first page with the focus.
+    void ReceiveSSQStatus(Q5ParamStack* Stack) override;
+    // The status page's previous winners, read by the page (nothing shows or hides).
+    void OnSSQPreWinners(Q5ParamStack* Stack) override;
+    // The main-event page empties; then one record per contest. A contest's member list
+    // keeps its first SSQ_MEMBER_TEXTS texts; the others are read past.
+    void ClearSSQMainEvent() override;
+    void OnSSQMainEvent(Q5ParamStack* Stack) override;
+    // The seal page empties, then takes one record per seal with the header's shares.
+    void ReceiveSSQSealList(Q5ParamStack* Stack) override;
+    // The hero list window reads the stack (and shows itself).
+    void OnHeroList(Q5ParamStack* Stack) override;
+    // With the observer window: watching starts (the mark setting is saved and switched off,
+    // the observer flag set, the window shown) or ends (the mark restored, the flag cleared,
+    // the window hidden). Without it nothing changes.
+    void ReceiveObserverModeOnPacket() override;
+    void ReceiveObserverModeOffPacket() override;
+    // The olympiad player windows showing the attacker or the target get the attack; those
+    // showing the caster get a skill use (OnReceiveMagicSkillUse, after the spectator view).
+    void OnAttack(const User& Attacker, const User& Target, INT Flag1, INT Flag2, INT Flag3) override;
+    void NotifyOlympiadSkillUse(const User& Caster, INT SkillID);
     // The summon's life time: a started gauge moves to Current; otherwise the window empties
     // its buffs and starts the gauge over Total.
     void SetSummonTime(INT Current, INT Total) override;
@@ -964,9 +991,59 @@ public:
     // found among the shortcuts, else every shortcut of the grade's own shots in hot-bar
     // order. Server ids, in use order.
     static TArray<INT> ChooseAutoSpirit(INT Grade, INT Flag, const TArray<FAutoSpiritShortcut>& Shortcuts);
-    // Uses the chosen shots for the equipped weapon (needs the inventory window and the hot
-    // bar; nothing without them).
-    void EquipAutoSpirit(INT Flag);
+    // The equipped weapon changed: the chosen shots (ChooseAutoSpirit) of the weapon the
+    // inventory's paper doll holds are used, from the hot-bar slots switched to automatic
+    // use (OnExAutoSoulShot). Nothing without the inventory window or a weapon.
+    void EquipAutoSpirit(INT Flag) override;
+
+    // ---- Items, enchanting and hennas (ZConsoleItemEvents.cpp, ZConsoleItemRecords.cpp) ----
+    // The item record of an item event (a form below): the event record's fields and the
+    // class's game data (table in ZConsoleItemRecords.cpp). 0, and Out cleared, for a class
+    // id the game data lacks.
+    enum EItemRecordForm { ITEMREC_Inventory, ITEMREC_InventoryUpdate };
+    static UBOOL MakeItemRecord(const FQ5ItemRecord& Record, INT Form, ZItemInfo& Out);
+    // An item's name and icon name by class id; null for a negative or unknown id.
+    static const TCHAR* GetItemName(INT ClassID);
+    static const TCHAR* GetIconName(INT ClassID);
+    // The inventory window's view, null without one.
+    class ZConsoleInventoryView* GetInventoryView();
+    // The inventory's events: a full list (cleared; shown and focused with the flag), an
+    // update list (cleared), one item of either, one change (1 add, 2 modify, 3 remove),
+    // the full list's end (the main grid takes the player's order).
+    void ReceiveItemList(INT bShow) override;
+    void ReceiveUpdateItemList() override;
+    void AddInventoryItem(const FQ5ItemRecord& Record) override;
+    void UpdateInventoryItem(INT ChangeKind, const FQ5ItemRecord& Record) override;
+    void ApplyInventoryItemOrder() override;
+    void IgnoreItemPacket(Q5ParamStack* Stack) override;
+    // 1 when the inventory holds an item of the class (0 without the window).
+    INT HasInventoryItemEvent(INT ClassID) override;
+    // The server id of the inventory's first item of the class; 0 when none.
+    INT GetInventoryServerIDByClassID(INT ClassID);
+    // A shown window holds the inventory open (the shop selling, the storage taking in).
+    UBOOL IsInventoryHeld();
+    // The enchant window: shown with the enchantable items (title "%s(%s)" of system string
+    // 1220 and the scroll's name when a scroll is named); the server's result hides it, and
+    // so does a store window opening.
+    void ShowItemEnchantWnd(INT ScrollClassID) override;
+    void CloseItemEnchantWnd(INT Result) override;
+    void HideItemEnchantWnd() override;
+    // The paper doll's henna symbols go (the status page of the XML UI takes the first
+    // seventeen values as its slot table); each symbol then comes on its own.
+    void SetEquipSlotItems(const INT (&Values)[EQUIP_SLOT_VALUES]) override;
+    void AddHennaSymbol(INT HennaID, INT bActive) override;
+    // The henna windows (mode 0 draw, 1 remove): the list opens at the details' place and
+    // the details at the list's; a row for a dye or henna the game data lacks is not added.
+    void OpenHennaDrawList(INT Amount) override;
+    void OpenHennaRemoveList(INT Amount) override;
+    void AddHennaDrawItem(INT HennaID, INT DyeClassID, INT Value3, INT Value4, INT Value5) override;
+    void AddHennaRemoveItem(INT HennaID, INT Value2, INT Value3, INT Value4, INT Value5) override;
+    void OpenHennaDrawInfo(const FQ5HennaInfoRecord& Record) override;
+    void OpenHennaRemoveInfo(const FQ5HennaInfoRecord& Record) override;
+    void OpenHennaList(INT Mode, INT Amount);
+    void OpenHennaInfo(INT Mode, const FQ5HennaInfoRecord& Record);
+    // Every running macro of the macro list window stops (nothing without the window).
+    void StopAllMacroExecution();
 
     // ---- Keyboard input, shortcut commands and hot-bar use (ZConsoleInput.cpp,
     // ZConsoleShortcuts.cpp) ----
@@ -1472,7 +1549,8 @@ public:
     void OnEventMatchTeamUnlocked(INT MatchID, BYTE Team) override;
     // Shows the panel.
     void OnEventMatchGMTest() override;
-    // The spectator view hears of every skill use between characters.
+    // The spectator view hears of every skill use between characters, then the olympiad
+    // player windows showing the caster (NotifyOlympiadSkillUse).
     void OnReceiveMagicSkillUse(const User& Caster, const User& Target, INT SkillID) override;
     // Shows the panel, which then reads the match's state; a joined member for the panel.
     void ShowEventMatchPanelEvent(Q5ParamStack* Stack) override;

@@ -8,6 +8,7 @@
 #include "XMLUIManager.h"
 #include "ZConsole.h"
 #include "ZConsoleItemLanguage.h"
+#include "ZConsoleItemViews.h"
 #include "ZConsoleWindow.h"
 #include "ZParam.h"
 
@@ -78,8 +79,9 @@ void ZConsoleWnd::ResetConsoleLanguage() {
     // The order matters to whoever keeps game-data texts: first the item windows (inventory,
     // NPC shop, storage, trade) reload theirs, then the scripts hear UI event 76, then every
     // window gets the language change (0x510), and last, with the XML UI on, the skill and
-    // action windows reload their texts. The interface has none of the item or skill
-    // windows: the scripts, the windows and the script-made action page are told.
+    // action windows reload their texts. Of the item windows the interface has the
+    // inventory; of the others the script-made action page.
+    if (ZConsoleInventoryView* Inventory = GetInventoryView()) Inventory->ResetItemTexts();
     ExecuteUIEvent(UIEVENT_LanguageChanged, FString());
     NotifyLanguageChanged();
     ZCConsole* Root = GetInGameConsole();

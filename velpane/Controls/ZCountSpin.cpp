@@ -124,7 +124,7 @@ ZCProgressCtrl::ZCProgressCtrl() : ZCProgressCtrl(nullptr, nullptr, 2) {}
 ZCProgressCtrl::ZCProgressCtrl(const TCHAR* BackName, const TCHAR* BarName, INT Border) {
     m_pBackTexture = LoadTexture((BackName && BackName[0]) ? BackName : GProgressBackName, 1);
     m_pBarTexture = LoadTexture((BarName && BarName[0]) ? BarName : GProgressBarName, 1);
-    m_Border = Border;
+    m_Border = appWndPart(Border);  // from a definition: held so that its double fits
     m_bStopped = 1;
     m_ElapsedTime = 0;
     m_ProgressTime = 1;

@@ -30,13 +30,15 @@ ZCItemWnd::ZCItemWnd(INT Columns, INT Rows, INT MaxItem, INT CellSize, INT GapX,
 
 ZCItemWnd::ZCItemWnd(INT Columns, INT Rows, INT MaxItem, INT CellWidth, INT CellHeight, INT GapX, INT GapY)
     : ZCItemWnd() {
-    m_nColumns = AtLeastOne(Columns);
-    m_nRows = Rows < 0 ? 0 : Rows;
+    // The grid comes from definitions: its counts and lengths are held to what a grid of the
+    // interface can have, so that every slot's place fits (ZWndTypes.h).
+    m_nColumns = appWndClamp(AtLeastOne(Columns), 1, WND_MAX_PARTS);
+    SetRow(Rows);
     m_nMaxItem = MaxItem;
-    m_nCellWidth = CellWidth;
-    m_nCellHeight = CellHeight;
-    m_nGapX = GapX;
-    m_nGapY = GapY;
+    m_nCellWidth = appWndPart(CellWidth);
+    m_nCellHeight = appWndPart(CellHeight);
+    m_nGapX = appWndPart(GapX);
+    m_nGapY = appWndPart(GapY);
 }
 
 ZCItemWnd::~ZCItemWnd() {

@@ -111,7 +111,7 @@ public:
     INT GetSelectedNum() const;
     INT GetItemNum() const { return m_Items.Num(); }
     // Rows shown at once (nothing is laid out again).
-    void SetRow(INT Rows) { m_nRows = Rows; }
+    void SetRow(INT Rows) { m_nRows = appWndClamp(Rows, 0, WND_MAX_PARTS); }
     // The slot index under the screen point, counted from the window's corner moved by
     // Offset; -1 outside the grid. Gaps belong to the cell on their left and above. The
     // index is not checked against the item count.

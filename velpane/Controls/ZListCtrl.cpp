@@ -253,11 +253,12 @@ ZCListCtrl::ZCListCtrl(INT bNoScrollBar) { m_bNoScrollBar = bNoScrollBar; }
 ZCListCtrl::ZCListCtrl(INT MaxRows, INT ShownRows, INT ColumnCount, INT Unused, INT bNoScrollBar, INT RowHeight) {
     (void)Unused;
     m_nMaxRows = MaxRows;
-    // At least one shown row: the rows are counted and divided by it.
-    m_nShownRows = ShownRows > 0 ? ShownRows : 1;
+    // At least one shown row: the rows are counted and divided by it. The shown rows and
+    // their height come from definitions: held so that every row's place fits (ZWndTypes.h).
+    m_nShownRows = appWndClamp(ShownRows, 1, WND_MAX_PARTS);
     m_nColumnCount = ColumnCount;
     m_bNoScrollBar = bNoScrollBar;
-    m_nRowHeight = RowHeight;
+    m_nRowHeight = appWndPart(RowHeight);
 }
 
 ZCListCtrl::~ZCListCtrl() {
@@ -343,20 +344,20 @@ INT ZCListCtrl::InsertColumn(const ZCLVColumn& Column) {
     Header->m_nTitle = Column.m_nTitle;
     Header->m_bClickable = Column.m_bClickable;
     Header->m_bNumeric = Column.m_bNumeric;
-    Header->m_nColumnWidth = Column.m_nWidth;
-    Header->m_nHeaderHeight = Column.m_nHeight;
+    Header->m_nColumnWidth = appWndPart(Column.m_nWidth);
+    Header->m_nHeaderHeight = appWndPart(Column.m_nHeight);
     Header->LoadColumnTextures(Column);
     Header->SetControlID(ZLISTCTRL_HEADER_ID);
     Header->SetAlternativeID(m_Columns.Num());
 
     INT X = 0;
-    for (INT i = 0; i < m_Columns.Num(); i++) X += m_Columns(i)->m_nColumnWidth;
-    Header->SetPosition(X, 0, Column.m_nWidth, Column.m_nHeight);
+    for (INT i = 0; i < m_Columns.Num(); i++) X = appWndAdd(X, m_Columns(i)->m_nColumnWidth);
+    Header->SetPosition(X, 0, Header->m_nColumnWidth, Header->m_nHeaderHeight);
     if (!(Header = AdoptChild(Header, ZWS_SHOW))) return 0;
     m_Columns.AddItem(Header);
     if (!m_pSliderBar) InitScrollBar();
     UpdateScrollBar();
-    m_nHeaderHeight = Column.m_nHeight;
+    m_nHeaderHeight = Header->m_nHeaderHeight;
     return 1;
     unguard;
 }

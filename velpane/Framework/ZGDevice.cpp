@@ -50,6 +50,15 @@ struct FWrapState {
 };
 FWrapState GWrap;
 
+// A + B held to +-GDeviceMaxCoord: a window may give any place and size, and the canvas
+// takes whatever lies off its surface. Two places held there differ by less than the INT
+// range, so a push's step always fits.
+constexpr INT GDeviceMaxCoord = (1 << 30) - 1;
+INT GDeviceAdd(INT A, INT B) {
+    const SQWORD V = (SQWORD)A + B;
+    return V > GDeviceMaxCoord ? GDeviceMaxCoord : V < -GDeviceMaxCoord ? -GDeviceMaxCoord : (INT)V;
+}
+
 // The English line breaker, made by Initialize when the language is English.
 FQ5TextAlignParser* GTextAlignParser = nullptr;
 
@@ -122,11 +131,19 @@ const TCHAR* NextThaiLine(UCanvas* Canvas, UQ5Font* Font, INT Width, UBOOL bFirs
     return Out;
 }
 
-// The next line of the wrap text, breaking between any two characters.
+// The next line of the wrap text. Text of the scripts written without blanks breaks between
+// any two characters; a word of other letters (English words and numbers in a Japanese or
+// Korean line) breaks at a blank or next to such a character, and between two of its own
+// characters only when it is wider than a whole line.
 const TCHAR* NextPlainLine(UQ5Font* Font, INT Width) {
     TCHAR* Out = GWrap.LineRoom(GWrap.Length - GWrap.Position);
     INT Copied = 0;
     QWORD Running = 0;  // 64 bits: the sum never wraps round past the width
+    // The last place in the line a break may come (read position and characters copied then),
+    // and the character drawn before the current one.
+    INT BreakPosition = -1, BreakCopied = 0;
+    TCHAR Before = 0;
+    auto IsBlank = [](TCHAR C) { return C == ' ' || C == '\t' || C == 0x3000; };
     while (GWrap.Position < GWrap.Length) {
         const TCHAR C = GWrap.Text[GWrap.Position];
         if (C == '\r') {
@@ -143,10 +160,23 @@ const TCHAR* NextPlainLine(UQ5Font* Font, INT Width) {
             GWrap.Position++;
             continue;
         }
+        const UBOOL bBreakBefore = !Before || IsBlank(Before) || IsBlank(C) || appIsWideChar(C) || appIsWideChar(Before);
         Running += (QWORD)(DWORD)GlyphWidthOf(Font, C);
-        if (Running > (QWORD)(DWORD)Width) break;
+        if (Running > (QWORD)(DWORD)Width) {
+            // Inside a word that began on this line: the word goes to the next line whole.
+            if (!bBreakBefore && BreakPosition >= 0 && BreakCopied > 0) {
+                GWrap.Position = BreakPosition;
+                Copied = BreakCopied;
+            }
+            break;
+        }
+        if (bBreakBefore) {
+            BreakPosition = GWrap.Position;
+            BreakCopied = Copied;
+        }
         Out[Copied++] = C;
         GWrap.Position++;
+        Before = C;
     }
     Out[Copied] = 0;
     return Copied ? Out : nullptr;
@@ -230,20 +260,21 @@ FQ5TextAlignParser* ZCGDevice::GetTextAlignParser() { return GTextAlignParser; }
 // ---- Origin -----------------------------------------------------------------------------
 
 void ZCGDevice::SetOrigin(INT X, INT Y) {
-    m_nOriginX = X;
-    m_nOriginY = Y;
-    m_nLineStartX = X;
-    m_nDrawnTop = Y;
+    m_nOriginX = GDeviceAdd(X, 0);
+    m_nOriginY = GDeviceAdd(Y, 0);
+    m_nLineStartX = m_nOriginX;
+    m_nDrawnTop = m_nOriginY;
     m_nDrawnBottom = 0;
 }
 
 void ZCGDevice::PushOrigin(INT DX, INT DY) {
     FOriginStep Step;
-    Step.DX = DX;
-    Step.DY = DY;
+    const INT OldX = m_nOriginX, OldY = m_nOriginY;
+    m_nOriginX = GDeviceAdd(m_nOriginX, DX);
+    m_nOriginY = GDeviceAdd(m_nOriginY, DY);
+    Step.DX = m_nOriginX - OldX;
+    Step.DY = m_nOriginY - OldY;
     m_OriginStack.AddItem(Step);
-    m_nOriginX += DX;
-    m_nOriginY += DY;
 }
 
 INT ZCGDevice::PopOrigin() {
@@ -251,13 +282,14 @@ INT ZCGDevice::PopOrigin() {
     if (m_OriginStack.Num() == 0) return 0;
     const FOriginStep Step = m_OriginStack.Last();
     m_OriginStack.Remove(m_OriginStack.Num() - 1);
-    m_nOriginX -= Step.DX;
-    m_nOriginY -= Step.DY;
+    m_nOriginX = GDeviceAdd(m_nOriginX, -Step.DX);
+    m_nOriginY = GDeviceAdd(m_nOriginY, -Step.DY);
     return m_OriginStack.Num();
 }
 
 void ZCGDevice::AddExtent(INT AbsY, INT Height) {
-    if (AbsY + Height > m_nDrawnBottom) m_nDrawnBottom = AbsY + Height;
+    const INT Bottom = GDeviceAdd(AbsY, Height);
+    if (Bottom > m_nDrawnBottom) m_nDrawnBottom = Bottom;
     if (AbsY < m_nDrawnTop) m_nDrawnTop = AbsY;
 }
 
@@ -322,8 +354,8 @@ INT ZCGDevice::DrawTextW(INT X, INT Y, DWORD Color, const TCHAR* Text, INT A5, I
     // Measured as it is drawn: the box width, the wrap flag and the font slot of the draw.
     FTextSize Size;
     GetTextSize(&Size, Text, A5, 0, A6, nullptr, 0, A8);
-    const INT AbsX = m_nOriginX + X;
-    const INT AbsY = m_nOriginY + Y;
+    const INT AbsX = GDeviceAdd(m_nOriginX, X);
+    const INT AbsY = GDeviceAdd(m_nOriginY, Y);
     const DWORD FinalColor = Color & (((DWORD)GetFinalAlpha(255) << 24) | 0xFFFFFF);
     const INT Drawn = m_pCanvas->DrawText(AbsX, AbsY, FinalColor, Text, 0, A5, A6, 0.f, A7, A8, A9, A10, A11, A12,
                                           A13, A14, 0, 0, 0, A16);
@@ -340,8 +372,8 @@ INT ZCGDevice::DrawHtmlText(INT X, INT Y, DWORD Color, const TCHAR* Text, INT A5
     if (!m_pCanvas || !Text) return 0;
     FTextSize Size;
     GetTextSize(&Size, Text, A5, 0, A6, nullptr, 0, A8);
-    const INT AbsX = m_nOriginX + X;
-    const INT AbsY = m_nOriginY + Y;
+    const INT AbsX = GDeviceAdd(m_nOriginX, X);
+    const INT AbsY = GDeviceAdd(m_nOriginY, Y);
     const INT Drawn = m_pCanvas->DrawText(AbsX, AbsY, Color, Text, 0, A5, A6, 0.f, A7, A8, A9, A10, A11, 1,
                                           m_nOriginX - m_nLineStartX, 1, A12, 0, 0, -1);
     m_nLastTextHeight = Size.Height;
@@ -357,8 +389,8 @@ INT ZCGDevice::DrawHtmlTextRanges(INT X, INT Y, const TCHAR* Text, INT WrapWidth
     if (!m_pCanvas || !Text) return 0;
     FTextSize Size;
     GetTextSize(&Size, Text, WrapWidth, 0, WrapWidth > 0, nullptr, StartOffset, FontSlot);
-    const INT AbsX = m_nOriginX + X;
-    const INT AbsY = m_nOriginY + Y;
+    const INT AbsX = GDeviceAdd(m_nOriginX, X);
+    const INT AbsY = GDeviceAdd(m_nOriginY, Y);
     const INT Drawn = m_pCanvas->DrawRangedText(AbsX, AbsY, bLink ? LinkColor : Color, Text, WrapWidth, FontSlot,
                                                 StartOffset, Ranges, NumRanges);
     m_nLastTextHeight = Size.Height;
@@ -370,8 +402,8 @@ INT ZCGDevice::DrawHtmlTextRanges(INT X, INT Y, const TCHAR* Text, INT WrapWidth
 void ZCGDevice::FillRect(INT X, INT Y, INT Width, INT Height, DWORD Color) {
     guard(ZCGDevice::FillRect);
     if (!m_pCanvas) return;
-    const INT AbsX = m_nOriginX + X;
-    const INT AbsY = m_nOriginY + Y;
+    const INT AbsX = GDeviceAdd(m_nOriginX, X);
+    const INT AbsY = GDeviceAdd(m_nOriginY, Y);
     m_pCanvas->FillRect(AbsX, AbsY, Width, Height, UTexture::LoadByName(TEXT("Default.WhiteTexture")), Color);
     AddExtent(AbsY, Height);
     unguard;
@@ -381,8 +413,8 @@ void ZCGDevice::DrawTextureColor(INT X, INT Y, INT Width, INT Height, INT U, INT
                                  UMaterial* Texture, DWORD Color) {
     guard(ZCGDevice::DrawTextureColor);
     if (!CanDrawTexture(Texture)) return;
-    const INT AbsX = m_nOriginX + X;
-    const INT AbsY = m_nOriginY + Y;
+    const INT AbsX = GDeviceAdd(m_nOriginX, X);
+    const INT AbsY = GDeviceAdd(m_nOriginY, Y);
     m_pCanvas->DrawTextureColor(AbsX, AbsY, Width, Height, (FLOAT)U, (FLOAT)V, (FLOAT)UL, (FLOAT)VL, Texture, Color);
     AddExtent(AbsY, Height);
     unguard;
@@ -391,8 +423,8 @@ void ZCGDevice::DrawTextureColor(INT X, INT Y, INT Width, INT Height, INT U, INT
 void ZCGDevice::DrawTextureRect(INT X, INT Y, INT Width, INT Height, UMaterial* Texture, INT A6, BYTE Alpha) {
     guard(ZCGDevice::DrawTextureRect);
     if (!CanDrawTexture(Texture)) return;
-    const INT AbsX = m_nOriginX + X;
-    const INT AbsY = m_nOriginY + Y;
+    const INT AbsX = GDeviceAdd(m_nOriginX, X);
+    const INT AbsY = GDeviceAdd(m_nOriginY, Y);
     m_pCanvas->DrawTextureRect(AbsX, AbsY, Width, Height, Texture, A6, GetFinalAlpha(Alpha));
     AddExtent(AbsY, Height);
     unguard;
@@ -402,8 +434,8 @@ void ZCGDevice::DrawTextureTiled(INT X, INT Y, INT Width, INT Height, INT U, INT
                                  UMaterial* Texture, BYTE Alpha) {
     guard(ZCGDevice::DrawTextureTiled);
     if (!CanDrawTexture(Texture)) return;
-    const INT AbsX = m_nOriginX + X;
-    const INT AbsY = m_nOriginY + Y;
+    const INT AbsX = GDeviceAdd(m_nOriginX, X);
+    const INT AbsY = GDeviceAdd(m_nOriginY, Y);
     m_pCanvas->DrawTile(AbsX, AbsY, Width, Height, U, V, UL, VL, Texture, GetFinalAlpha(Alpha));
     AddExtent(AbsY, Height);
     unguard;
@@ -413,8 +445,8 @@ void ZCGDevice::DrawTexture(INT X, INT Y, INT Width, INT Height, INT U, INT V, I
                             BYTE Alpha, INT Flag) {
     guard(ZCGDevice::DrawTexture);
     if (!CanDrawTexture(Texture)) return;
-    const INT AbsX = m_nOriginX + X;
-    const INT AbsY = m_nOriginY + Y;
+    const INT AbsX = GDeviceAdd(m_nOriginX, X);
+    const INT AbsY = GDeviceAdd(m_nOriginY, Y);
     m_pCanvas->DrawTexture(AbsX, AbsY, Width, Height, (FLOAT)U, (FLOAT)V, (FLOAT)UL, (FLOAT)VL, Texture,
                            GetFinalAlpha(Alpha), Flag);
     AddExtent(AbsY, Height);
@@ -423,8 +455,8 @@ void ZCGDevice::DrawTexture(INT X, INT Y, INT Width, INT Height, INT U, INT V, I
 
 INT ZCGDevice::DrawCrest(INT X, INT Y, UTexture* Crest, INT Width) {
     if (!CanDrawTexture(Crest)) return 0;
-    const INT AbsX = m_nOriginX + X;
-    const INT AbsY = m_nOriginY + Y;
+    const INT AbsX = GDeviceAdd(m_nOriginX, X);
+    const INT AbsY = GDeviceAdd(m_nOriginY, Y);
     // The crest sits 4 texels down its texture; it is always drawn opaque.
     m_pCanvas->DrawTexture(AbsX, AbsY, Width, 12, 0.f, 4.f, (FLOAT)Width, 12.f, Crest, 255, 1);
     AddExtent(AbsY, 12);
@@ -448,9 +480,9 @@ INT ZCGDevice::DrawAllianceCrest(INT X, INT Y, INT AllianceID) {
 void ZCGDevice::DrawLine(INT X1, INT Y1, INT X2, INT Y2, DWORD Color, INT A6) {
     guard(ZCGDevice::DrawLine);
     if (!m_pCanvas) return;
-    const INT AbsY1 = m_nOriginY + Y1;
-    const INT AbsY2 = m_nOriginY + Y2;
-    m_pCanvas->DrawLine(m_nOriginX + X1, AbsY1, m_nOriginX + X2, AbsY2, Color, A6);
+    const INT AbsY1 = GDeviceAdd(m_nOriginY, Y1);
+    const INT AbsY2 = GDeviceAdd(m_nOriginY, Y2);
+    m_pCanvas->DrawLine(GDeviceAdd(m_nOriginX, X1), AbsY1, GDeviceAdd(m_nOriginX, X2), AbsY2, Color, A6);
     AddExtent(AbsY1, 0);
     AddExtent(AbsY2, 0);
     unguard;
@@ -462,19 +494,19 @@ INT ZCGDevice::DrawSpecialDigit(INT Kind, INT X, INT Y, DWORD Color, const TCHAR
     // Only the three strips have a cell size.
     if (Kind < 0 || Kind >= GDD_Max) return 0;
     const FDigitKind& K = GDigitKinds[Kind];
-    return m_pCanvas->DrawSpecialDigit(K.CellWidth, K.CellHeight, m_nOriginX + X, m_nOriginY + Y, Color, Text,
+    return m_pCanvas->DrawSpecialDigit(K.CellWidth, K.CellHeight, GDeviceAdd(m_nOriginX, X), GDeviceAdd(m_nOriginY, Y), Color, Text,
                                        m_pDigitTexture[Kind], 255 - Alpha);
     unguard;
 }
 
 void ZCGDevice::DrawMinimapLoc(INT X, INT Y, UMaterial* Material, BYTE Alpha) {
     if (!m_pCanvas || !Material) return;
-    m_pCanvas->DrawMinimapLoc(m_nOriginX + X, m_nOriginY + Y, Material, GetFinalAlpha(Alpha));
+    m_pCanvas->DrawMinimapLoc(GDeviceAdd(m_nOriginX, X), GDeviceAdd(m_nOriginY, Y), Material, GetFinalAlpha(Alpha));
 }
 
 void ZCGDevice::DrawViewport(UObject* Scene, INT X, INT Y, INT Width, INT Height) {
     if (!m_pCanvas) return;
-    m_pCanvas->DrawViewport(Scene, m_nOriginX + X, m_nOriginY + Y, Width, Height);
+    m_pCanvas->DrawViewport(Scene, GDeviceAdd(m_nOriginX, X), GDeviceAdd(m_nOriginY, Y), Width, Height);
 }
 
 void ZCGDevice::Draw3DCoordText(FLOAT WX, FLOAT WY, FLOAT WZ, DWORD Color, const TCHAR* Text, INT A3, INT A4,
@@ -517,6 +549,11 @@ INT ZCGDevice::GetTextSize(FTextSize* Out, const TCHAR* Text, INT P3, INT P4, IN
     if (!Canvas) return 0;
     return Canvas->GetTextSize(Text, Out, P3, P4, P5, P8, P6, P7);
     unguard;
+}
+
+INT ZCGDevice::GetWidestWord(const TCHAR* Text, INT FontSlot) {
+    UCanvas* Canvas = GetViewportCanvas();
+    return Canvas && Text ? Canvas->GetWidestWord(Text, FontSlot) : 0;
 }
 
 void ZCGDevice::GetCharSize(FTextSize* Out, TCHAR Character, INT FontSlot) {

@@ -169,6 +169,9 @@ public:
     // The width and height of one character: the true-type path when GIsTrueFontUse, else
     // the glyph of the bitmap font in the slot (0, 0 when none).
     static void GetCharSize(FTextSize* Out, TCHAR Character, INT FontSlot = 0);
+    // The widest word of Text in the slot's font on the viewport canvas, as its wrapping keeps
+    // words (UCanvas::GetWidestWord); 0 without a canvas.
+    static INT GetWidestWord(const TCHAR* Text, INT FontSlot = 0);
     // Slot 34 / 35 on the viewport canvas. LoadFont returns the canvas's answer (1 loaded).
     static INT LoadFont(INT FontSlot, const TCHAR* TextureName, const TCHAR* GlyphFile);
     static void ReleaseFont(INT FontSlot);
@@ -193,6 +196,7 @@ public:
     static INT GetDigitTextWidth(INT Kind, const TCHAR* Text);
 
 private:
+    // What a push moved the origin by, taken back by its pop.
     struct FOriginStep {
         INT DX = 0;
         INT DY = 0;

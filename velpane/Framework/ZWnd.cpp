@@ -474,8 +474,8 @@ void ZCWnd::SetHandle(ZCWndHandle* Handle) {
     m_pHandle = Handle;
     if (Handle->m_pParent && Handle->m_pParent->m_pWnd) {
         const ZCRect& P = Handle->m_pParent->m_pWnd->m_Rect;
-        m_Rect.X += P.X;
-        m_Rect.Y += P.Y;
+        m_Rect.X = appWndAdd(m_Rect.X, P.X);
+        m_Rect.Y = appWndAdd(m_Rect.Y, P.Y);
         NoteWndLayoutChange();
     }
     WindowProc(WM_CREATE, 0, 0);

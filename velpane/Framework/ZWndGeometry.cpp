@@ -1,6 +1,11 @@
 // Window geometry: moves (immediate and timed), placing with a remembered screen rule,
 // anchors, default positions, absolute and relative sizes, the resize grip and clipping to
 // the parent. Float-to-int conversions truncate toward zero.
+//
+// Places, offsets and sizes come from files, definitions, scripts and the server, and may be
+// any 32-bit number: every place and size set here is held to +-WND_MAX_COORD (ZWndTypes.h)
+// and every sum is made wide first. Within that range the results are those of the plain
+// arithmetic.
 #include <new>
 
 #include "VirtualMain.h"
@@ -30,14 +35,14 @@ ZCRelativeSize* NewRelativeSize() {
 
 INT ZCRelativeSize::GetWidth(ZCWnd* Parent) const {
     if (!Parent) return 0;
-    return (INT)(WidthRatio * Parent->m_Rect.Width + (FLOAT)WidthOffset);
+    return appWndCoordF(WidthRatio * Parent->m_Rect.Width + (FLOAT)WidthOffset);
 }
 
 INT ZCRelativeSize::GetHeight(ZCWnd* Parent) const {
     if (!Parent) return 0;
     FLOAT H = Parent->m_Rect.Height;
     if ((Parent->GetWindowStyle() & ZWS_FRAME) && Parent->m_nFrameDirection == DT_Top) H -= 20.f;
-    return (INT)(HeightRatio * H + (FLOAT)HeightOffset);
+    return appWndCoordF(HeightRatio * H + (FLOAT)HeightOffset);
 }
 
 // ---- Anchor points ------------------------------------------------------------------------
@@ -45,16 +50,17 @@ INT ZCRelativeSize::GetHeight(ZCWnd* Parent) const {
 INT ZCWnd::GetAnchorPoint(INT Type, ZCPoint* Out) const {
     if (!Out) return 0;
     const FLOAT X = (FLOAT)m_Rect.X, Y = (FLOAT)m_Rect.Y, W = m_Rect.Width, H = m_Rect.Height;
+    auto P = [](FLOAT PX, FLOAT PY) { return ZCPoint(appWndCoordF(PX), appWndCoordF(PY)); };
     switch (Type) {
-    case AT_TopLeft: *Out = ZCPoint((INT)X, (INT)Y); return 1;
-    case AT_TopCenter: *Out = ZCPoint((INT)(X + W * 0.5f), (INT)Y); return 1;
-    case AT_TopRight: *Out = ZCPoint((INT)(X + W), (INT)Y); return 1;
-    case AT_CenterLeft: *Out = ZCPoint((INT)X, (INT)(Y + H * 0.5f)); return 1;
-    case AT_CenterCenter: *Out = ZCPoint((INT)(X + W * 0.5f), (INT)(Y + H * 0.5f)); return 1;
-    case AT_CenterRight: *Out = ZCPoint((INT)(X + W), (INT)(Y + H * 0.5f)); return 1;
-    case AT_BottomLeft: *Out = ZCPoint((INT)X, (INT)(Y + H)); return 1;
-    case AT_BottomCenter: *Out = ZCPoint((INT)(X + W * 0.5f), (INT)(Y + H)); return 1;
-    case AT_BottomRight: *Out = ZCPoint((INT)(X + W), (INT)(Y + H)); return 1;
+    case AT_TopLeft: *Out = P(X, Y); return 1;
+    case AT_TopCenter: *Out = P(X + W * 0.5f, Y); return 1;
+    case AT_TopRight: *Out = P(X + W, Y); return 1;
+    case AT_CenterLeft: *Out = P(X, Y + H * 0.5f); return 1;
+    case AT_CenterCenter: *Out = P(X + W * 0.5f, Y + H * 0.5f); return 1;
+    case AT_CenterRight: *Out = P(X + W, Y + H * 0.5f); return 1;
+    case AT_BottomLeft: *Out = P(X, Y + H); return 1;
+    case AT_BottomCenter: *Out = P(X + W * 0.5f, Y + H); return 1;
+    case AT_BottomRight: *Out = P(X + W, Y + H); return 1;
     default: return 0;
     }
 }
@@ -103,8 +109,8 @@ TArray<ZCWnd*> ZCWnd::GetAnchorChildWnds() const {
 void ZCWnd::MoveChildWindow(INT DX, INT DY, FLOAT Time) {
     guard(ZCWnd::MoveChildWindow);
     if (Time != 0.f) {
-        m_nMoveTargetX = m_Rect.X + DX;
-        m_nMoveTargetY = m_Rect.Y + DY;
+        m_nMoveTargetX = appWndAdd(m_Rect.X, DX);
+        m_nMoveTargetY = appWndAdd(m_Rect.Y, DY);
         m_fMoveSpeedX = (FLOAT)DX / Time;
         m_fMoveSpeedY = (FLOAT)DY / Time;
         m_fMoveTransitionTime = Time;
@@ -117,12 +123,17 @@ void ZCWnd::MoveChildWindow(INT DX, INT DY, FLOAT Time) {
             ZCPoint TP, OP;
             Target->GetAnchorPoint(m_nAnchorTargetPoint, &TP);
             GetAnchorPoint(m_nAnchorPoint, &OP);
-            DX = TP.X + m_nAnchorOffsetX - OP.X;
-            DY = TP.Y + m_nAnchorOffsetY - OP.Y;
+            DX = appWndCoord((SQWORD)TP.X + m_nAnchorOffsetX - OP.X);
+            DY = appWndCoord((SQWORD)TP.Y + m_nAnchorOffsetY - OP.Y);
         }
     }
-    m_Rect.X += DX;
-    m_Rect.Y += DY;
+    // Moved by what the window actually moved: a window held at the range's edge moves its
+    // children no further than itself.
+    const INT OldX = m_Rect.X, OldY = m_Rect.Y;
+    m_Rect.X = appWndAdd(m_Rect.X, DX);
+    m_Rect.Y = appWndAdd(m_Rect.Y, DY);
+    DX = appWndCoord((SQWORD)m_Rect.X - OldX);
+    DY = appWndCoord((SQWORD)m_Rect.Y - OldY);
     NoteWndLayoutChange();
     FChildSnapshot Children(this);
     for (INT i = 0; i < Children.Num(); i++)
@@ -143,7 +154,9 @@ void ZCWnd::MoveWindow(INT DX, INT DY, FLOAT Time) {
     unguard;
 }
 
-void ZCWnd::MoveWindowAbs(INT X, INT Y) { MoveWindow(X - m_Rect.X, Y - m_Rect.Y, 0.f); }
+void ZCWnd::MoveWindowAbs(INT X, INT Y) {
+    MoveWindow(appWndCoord((SQWORD)X - m_Rect.X), appWndCoord((SQWORD)Y - m_Rect.Y), 0.f);
+}
 
 void ZCWnd::MoveWindowEX(INT DX, INT DY) { MoveChildWindow(DX, DY, 0.f); }
 
@@ -156,32 +169,32 @@ void ZCWnd::SetPosition(INT X, INT Y, INT Width, INT Height, UBOOL bScreenPos, I
         m_nScreenPosKindX = KindX;
         m_nScreenPosKindY = KindY;
         switch (KindX) {
-        case 0: m_nScreenPosX = X; break;
-        case 1: m_nScreenPosX = GTOVScreenX - X; break;
-        case 2: m_nScreenPosX = Width; break;
-        case 5: m_nScreenPosX = GTOVScreenX / 2 - X; break;
+        case 0: m_nScreenPosX = appWndCoord(X); break;
+        case 1: m_nScreenPosX = appWndCoord((SQWORD)GTOVScreenX - X); break;
+        case 2: m_nScreenPosX = appWndCoord(Width); break;
+        case 5: m_nScreenPosX = appWndCoord((SQWORD)GTOVScreenX / 2 - X); break;
         default: break;
         }
         switch (KindY) {
-        case 2: m_nScreenPosY = Height; break;
-        case 3: m_nScreenPosY = Y; break;
-        case 4: m_nScreenPosY = GTOVScreenY - Y; break;
-        case 5: m_nScreenPosY = GTOVScreenY / 2 - Y; break;
+        case 2: m_nScreenPosY = appWndCoord(Height); break;
+        case 3: m_nScreenPosY = appWndCoord(Y); break;
+        case 4: m_nScreenPosY = appWndCoord((SQWORD)GTOVScreenY - Y); break;
+        case 5: m_nScreenPosY = appWndCoord((SQWORD)GTOVScreenY / 2 - Y); break;
         default: break;
         }
     }
     InitStuckState();
     const INT OldX = m_Rect.X, OldY = m_Rect.Y;
-    m_Rect.X = X;
-    m_Rect.Y = Y;
-    if (Width > 0) m_Rect.Width = (FLOAT)Width;
-    if (Height > 0) m_Rect.Height = (FLOAT)Height;
+    m_Rect.X = appWndCoord(X);
+    m_Rect.Y = appWndCoord(Y);
+    if (Width > 0) m_Rect.Width = appWndLength(Width);
+    if (Height > 0) m_Rect.Height = appWndLength(Height);
     if (ZCWnd* Parent = GetParentWnd()) {
-        m_Rect.X += Parent->m_Rect.X;
-        m_Rect.Y += Parent->m_Rect.Y;
+        m_Rect.X = appWndAdd(m_Rect.X, Parent->m_Rect.X);
+        m_Rect.Y = appWndAdd(m_Rect.Y, Parent->m_Rect.Y);
     }
     NoteWndLayoutChange();
-    const INT DX = m_Rect.X - OldX, DY = m_Rect.Y - OldY;
+    const INT DX = appWndCoord((SQWORD)m_Rect.X - OldX), DY = appWndCoord((SQWORD)m_Rect.Y - OldY);
     FChildSnapshot Children(this);
     for (INT i = 0; i < Children.Num(); i++)
         if (ZCWnd* C = Children.Get(i)) C->MoveWindowEX(DX, DY);
@@ -195,8 +208,8 @@ void ZCWnd::SetPosition(INT X, INT Y, INT Width, INT Height, UBOOL bScreenPos, I
 void ZCWnd::MoveWindowRelativeTo(INT X, INT Y, const ZCRect& Rect) {
     guard(ZCWnd::MoveWindowRelativeTo);
     InitStuckState();
-    MoveWindowEX(Rect.X + X - m_Rect.X, 0);
-    MoveWindowEX(0, Rect.Y + Y - m_Rect.Y);
+    MoveWindowEX(appWndCoord((SQWORD)Rect.X + X - m_Rect.X), 0);
+    MoveWindowEX(0, appWndCoord((SQWORD)Rect.Y + Y - m_Rect.Y));
     unguard;
 }
 
@@ -205,8 +218,8 @@ void ZCWnd::CenterWindowHorizontally() {
     InitStuckState();
     ZCWnd* Parent = GetParentWnd();
     if (!Parent) return;
-    const FLOAT RelX = (FLOAT)(m_Rect.X - Parent->m_Rect.X);
-    MoveWindowEX((INT)(Parent->m_Rect.Width * 0.5f - m_Rect.Width * 0.5f - RelX), 0);
+    const FLOAT RelX = (FLOAT)((SQWORD)m_Rect.X - Parent->m_Rect.X);
+    MoveWindowEX(appWndCoordF(Parent->m_Rect.Width * 0.5f - m_Rect.Width * 0.5f - RelX), 0);
     unguard;
 }
 
@@ -238,9 +251,9 @@ void ZCWnd::SetDefaultPosition() {
         if (W != -1 || H != -1) {
             if (m_dwStyle & ZWS_RESIZEFRAME) {
                 if (m_nResizeFrameDirection == DT_Top || m_nResizeFrameDirection == DT_Bottom) {
-                    if (H != -1) WindowProc(WM_Q5_CONTROLNOTIFY, ZCTRLID_RESIZEFRAME, (LPARAM)(INT)((FLOAT)H - m_Rect.Height));
+                    if (H != -1) WindowProc(WM_Q5_CONTROLNOTIFY, ZCTRLID_RESIZEFRAME, (LPARAM)appWndCoordF((FLOAT)H - m_Rect.Height));
                 } else if (m_nResizeFrameDirection == DT_Left || m_nResizeFrameDirection == DT_Right) {
-                    if (W != -1) WindowProc(WM_Q5_CONTROLNOTIFY, ZCTRLID_RESIZEFRAME, (LPARAM)(INT)((FLOAT)W - m_Rect.Width));
+                    if (W != -1) WindowProc(WM_Q5_CONTROLNOTIFY, ZCTRLID_RESIZEFRAME, (LPARAM)appWndCoordF((FLOAT)W - m_Rect.Width));
                 }
             } else {
                 SetWindowSize((FLOAT)(W != -1 ? W : (INT)m_Rect.Width), (FLOAT)(H != -1 ? H : (INT)m_Rect.Height));
@@ -250,16 +263,16 @@ void ZCWnd::SetDefaultPosition() {
         INT X = 0, Y = 0;
         switch (m_nScreenPosKindX) {
         case 0: X = m_nScreenPosX; break;
-        case 1: X = GTOVScreenX - m_nScreenPosX; break;
-        case 2: X = GTOVScreenX / 2 - m_nScreenPosX / 2; break;
-        case 5: X = GTOVScreenX / 2 - m_nScreenPosX; break;
+        case 1: X = appWndCoord((SQWORD)GTOVScreenX - m_nScreenPosX); break;
+        case 2: X = appWndCoord((SQWORD)GTOVScreenX / 2 - m_nScreenPosX / 2); break;
+        case 5: X = appWndCoord((SQWORD)GTOVScreenX / 2 - m_nScreenPosX); break;
         default: X = 0; break;
         }
         switch (m_nScreenPosKindY) {
-        case 2: Y = GTOVScreenY / 2 - m_nScreenPosY / 2; break;
+        case 2: Y = appWndCoord((SQWORD)GTOVScreenY / 2 - m_nScreenPosY / 2); break;
         case 3: Y = m_nScreenPosY; break;
-        case 4: Y = GTOVScreenY - m_nScreenPosY; break;
-        case 5: Y = GTOVScreenY / 2 - m_nScreenPosY; break;
+        case 4: Y = appWndCoord((SQWORD)GTOVScreenY - m_nScreenPosY); break;
+        case 5: Y = appWndCoord((SQWORD)GTOVScreenY / 2 - m_nScreenPosY); break;
         default: Y = 0; break;
         }
         // Relative to the in-game root window; the screen itself while there is none.
@@ -282,8 +295,8 @@ void ZCWnd::SetAnchor(INT Point, INT OffsetX, INT OffsetY) {
     m_nAnchorPoint = m_nAnchorTargetPoint = Point;
     m_AnchorRelativeTo.Empty();
     m_pAnchorTarget.Reset();
-    m_nAnchorOffsetX = OffsetX;
-    m_nAnchorOffsetY = OffsetY;
+    m_nAnchorOffsetX = appWndCoord(OffsetX);
+    m_nAnchorOffsetY = appWndCoord(OffsetY);
     ApplyAnchor();
     unguard;
 }
@@ -296,8 +309,8 @@ void ZCWnd::SetAnchor(INT OwnPoint, INT TargetPoint, ZCWnd* Target, INT OffsetX,
     // A window cannot follow itself: that stands for its parent.
     m_pAnchorTarget = ZCWndRef::To((Target && Target != this) ? Target : GetParentWnd());
     m_AnchorRelativeTo.Empty();
-    m_nAnchorOffsetX = OffsetX;
-    m_nAnchorOffsetY = OffsetY;
+    m_nAnchorOffsetX = appWndCoord(OffsetX);
+    m_nAnchorOffsetY = appWndCoord(OffsetY);
     m_bAnchorOnce = 0;
     if (ZCWnd* AnchorTarget = m_pAnchorTarget.Get()) AnchorTarget->AddAnchorChildWnd(this);
     ApplyAnchor();
@@ -314,8 +327,8 @@ void ZCWnd::SetAnchor(INT OwnPoint, INT TargetPoint, const FString& TargetName, 
     m_nAnchorTargetPoint = TargetPoint;
     m_pAnchorTarget.Reset();
     m_AnchorRelativeTo = TargetName;
-    m_nAnchorOffsetX = OffsetX;
-    m_nAnchorOffsetY = OffsetY;
+    m_nAnchorOffsetX = appWndCoord(OffsetX);
+    m_nAnchorOffsetY = appWndCoord(OffsetY);
     m_bAnchorOnce = bOnce;
     ApplyAnchor();
     if (TargetName.Len() == 0 && bOnce) {
@@ -326,8 +339,8 @@ void ZCWnd::SetAnchor(INT OwnPoint, INT TargetPoint, const FString& TargetName, 
 }
 
 void ZCWnd::SetAnchorOffset(INT X, INT Y) {
-    m_nAnchorOffsetX = X;
-    m_nAnchorOffsetY = Y;
+    m_nAnchorOffsetX = appWndCoord(X);
+    m_nAnchorOffsetY = appWndCoord(Y);
 }
 
 ZCPoint ZCWnd::GetAnchorOffset() { return ZCPoint(m_nAnchorOffsetX, m_nAnchorOffsetY); }
@@ -352,12 +365,12 @@ INT ZCWnd::ClearAnchor() {
 
 void ZCWnd::SetWindowSize(FLOAT Width, FLOAT Height) {
     guard(ZCWnd::SetWindowSize);
-    if (Width < 0.f) Width = 0.f;
-    if (Height < 0.f) Height = 0.f;
+    Width = appWndLength(Width);
+    Height = appWndLength(Height);
     if (m_pRelativeSize) {
         ZCWnd* Parent = GetParentWnd();
-        Width = (FLOAT)m_pRelativeSize->GetWidth(Parent);
-        Height = (FLOAT)m_pRelativeSize->GetHeight(Parent);
+        Width = appWndLength(m_pRelativeSize->GetWidth(Parent));
+        Height = appWndLength(m_pRelativeSize->GetHeight(Parent));
     }
     // Resizing loosens the window's own sticks; a parent passing the same size down (so that
     // relative sizes follow it) is no resize and keeps them, or a screen-size change could
@@ -397,19 +410,24 @@ void ZCWnd::SetWindowSizeRel(FLOAT WidthRatio, FLOAT HeightRatio, INT WidthOffse
 INT ZCWnd::OnResizeWnd(INT Amount) {
     guard(ZCWnd::OnResizeWnd);
     if (!(m_dwStyle & ZWS_RESIZEFRAME)) return 1;
+    Amount = appWndCoord(Amount);
     if (Amount > 0) {
         if (m_nResizeValue >= m_nResizeMaxValue) return 1;
-        m_nResizeValue += Amount;
-        if (m_nResizeValue > m_nResizeMaxValue) {
-            Amount -= m_nResizeValue - m_nResizeMaxValue;
+        const SQWORD Value = (SQWORD)m_nResizeValue + Amount;
+        if (Value > m_nResizeMaxValue) {
+            Amount = appWndCoord(Amount - (Value - m_nResizeMaxValue));
             m_nResizeValue = m_nResizeMaxValue;
+        } else {
+            m_nResizeValue = (INT)Value;
         }
     } else if (Amount < 0) {
         if (m_nResizeValue < 1) return 1;
-        m_nResizeValue += Amount;
-        if (m_nResizeValue < 0) {
-            Amount -= m_nResizeValue;
+        const SQWORD Value = (SQWORD)m_nResizeValue + Amount;
+        if (Value < 0) {
+            Amount = appWndCoord(Amount - Value);
             m_nResizeValue = 0;
+        } else {
+            m_nResizeValue = (INT)Value;
         }
     } else {
         return 1;
@@ -426,12 +444,12 @@ INT ZCWnd::OnResizeWnd(INT Amount) {
     case DT_Bottom:
         SetWindowSize(W, H + (FLOAT)Amount);
         MoveChildWindow(0, 0, 0.f);
-        if (Grip) Grip->SetPosition(G.X, (INT)(m_Rect.Height - G.Height), (INT)G.Width, (INT)G.Height, 0, 0, 3);
+        if (Grip) Grip->SetPosition(G.X, appWndCoordF(m_Rect.Height - G.Height), (INT)G.Width, (INT)G.Height, 0, 0, 3);
         break;
     case DT_Right:
         SetWindowSize(W + (FLOAT)Amount, H);
         MoveChildWindow(0, 0, 0.f);
-        if (Grip) Grip->SetPosition((INT)(m_Rect.Width - G.Width), G.Y, (INT)G.Width, (INT)G.Height, 0, 0, 3);
+        if (Grip) Grip->SetPosition(appWndCoordF(m_Rect.Width - G.Width), G.Y, (INT)G.Width, (INT)G.Height, 0, 0, 3);
         break;
     case DT_Left:
         MoveWindow(-Amount, 0, 0.f);
@@ -451,18 +469,19 @@ void ZCWnd::ClipToParent(ZCRect* Out) {
     ZCWnd* Parent = GetParentWnd();
     if (!Parent) return;
     const INT PX = Parent->m_Rect.X, PY = Parent->m_Rect.Y;
-    const INT PW = (INT)Parent->m_Rect.Width, PH = (INT)Parent->m_Rect.Height;
+    const INT PW = appWndCoordF(Parent->m_Rect.Width), PH = appWndCoordF(Parent->m_Rect.Height);
     const INT X = m_Rect.X, Y = m_Rect.Y;
     const FLOAT W = m_Rect.Width, H = m_Rect.Height;
+    const INT PRight = appWndAdd(PX, PW), PBottom = appWndAdd(PY, PH);
     // Edges touching count as overlap.
-    if ((FLOAT)X > (FLOAT)(PX + PW) || (FLOAT)X + W < (FLOAT)PX || (FLOAT)Y > (FLOAT)(PY + PH) || (FLOAT)Y + H < (FLOAT)PY) {
+    if ((FLOAT)X > (FLOAT)PRight || (FLOAT)X + W < (FLOAT)PX || (FLOAT)Y > (FLOAT)PBottom || (FLOAT)Y + H < (FLOAT)PY) {
         HideWindow();
         return;
     }
-    const INT Left = PX > X ? PX - X : 0;
-    const INT Top = PY > Y ? PY - Y : 0;
-    const FLOAT RightCut = (FLOAT)X + W > (FLOAT)(PX + PW) ? (FLOAT)X + W - (FLOAT)(PX + PW) : 0.f;
-    const FLOAT BottomCut = (FLOAT)Y + H > (FLOAT)(PY + PH) ? (FLOAT)Y + H - (FLOAT)(PY + PH) : 0.f;
+    const INT Left = PX > X ? appWndCoord((SQWORD)PX - X) : 0;
+    const INT Top = PY > Y ? appWndCoord((SQWORD)PY - Y) : 0;
+    const FLOAT RightCut = (FLOAT)X + W > (FLOAT)PRight ? (FLOAT)X + W - (FLOAT)PRight : 0.f;
+    const FLOAT BottomCut = (FLOAT)Y + H > (FLOAT)PBottom ? (FLOAT)Y + H - (FLOAT)PBottom : 0.f;
     const FLOAT CutW = W - (FLOAT)Left - RightCut;
     const FLOAT CutH = H - (FLOAT)Top - BottomCut;
     m_nClipOffsetX = Left;
@@ -472,7 +491,7 @@ void ZCWnd::ClipToParent(ZCRect* Out) {
         return;
     }
     if (Out) *Out = ZCRect(Left, Top, CutW, CutH);
-    m_Rect = ZCRect(X + Left, Y + Top, CutW, CutH);
+    m_Rect = ZCRect(appWndAdd(X, Left), appWndAdd(Y, Top), appWndLength(CutW), appWndLength(CutH));
     NoteWndLayoutChange();
     unguard;
 }

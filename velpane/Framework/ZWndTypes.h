@@ -11,6 +11,36 @@ class ZCWndHandle;
 class ZCVirtualWndMain;
 class ZCGDevice;
 
+// Window places and sizes stay within +-WND_MAX_COORD pixels (sizes within 0 to it): the
+// values files, definitions, scripts and the server give may be any 32-bit number, so the
+// window code holds what it is given there and makes its sums wide. Within the range every
+// sum of a few places and sizes fits an INT, and a float holds them exactly enough.
+enum { WND_MAX_COORD = 1 << 26 };
+// V held to +-WND_MAX_COORD.
+inline INT appWndCoord(SQWORD V) { return V > WND_MAX_COORD ? WND_MAX_COORD : V < -WND_MAX_COORD ? -WND_MAX_COORD : (INT)V; }
+// A + B (+ C), held to +-WND_MAX_COORD.
+inline INT appWndAdd(INT A, INT B, INT C = 0) { return appWndCoord((SQWORD)A + B + C); }
+// A float place or length as a whole pixel, truncated toward zero, held to +-WND_MAX_COORD
+// (a value that is not a number counts as 0).
+inline INT appWndCoordF(double V) {
+    if (!(V == V)) return 0;
+    return V >= (double)WND_MAX_COORD ? WND_MAX_COORD : V <= -(double)WND_MAX_COORD ? -WND_MAX_COORD : (INT)V;
+}
+// A window length: 0 up to WND_MAX_COORD (a value that is not a number counts as 0).
+inline FLOAT appWndLength(double V) {
+    if (!(V > 0.0)) return 0.f;
+    return V >= (double)WND_MAX_COORD ? (FLOAT)WND_MAX_COORD : (FLOAT)V;
+}
+
+// The length of one part of a control (a cell, a column, a row, a gap), either sign, and the
+// number of parts a control lays out in a row or a column: what a definition may give a
+// control, held so that a part's place (its index times a length) fits an INT with room.
+enum { WND_MAX_PART = 1 << 14, WND_MAX_PARTS = 10000 };
+// V held to [Lo, Hi].
+inline INT appWndClamp(INT V, INT Lo, INT Hi) { return V < Lo ? Lo : V > Hi ? Hi : V; }
+// A part's length, held to +-WND_MAX_PART.
+inline INT appWndPart(INT V) { return appWndClamp(V, -WND_MAX_PART, WND_MAX_PART); }
+
 // A window rectangle: x, y are whole screen pixels, width and height are floats (a window
 // may be laid out at a fraction and is drawn at the truncated size).
 struct ZCRect {

@@ -34,12 +34,25 @@ DWORD GetMatchedColor(const TCHAR* Text) {
 
 // ==== [Page-build state] ==================================================================
 
+const TCHAR* const HTML_PAGE_REFUSED_TEXT = TEXT("This page is too large to be shown.");
+
 void FHtmlBuildState::Reset() {
     AlignStack.Empty();
     VAlignStack.Empty();
     ColourStack.Empty();
     LinkTarget[0] = 0;
     LinkMessage[0] = 0;
+    ObjectCount = 0;
+    bOverBudget = 0;
+}
+
+UBOOL FHtmlBuildState::AdmitObject() {
+    if (ObjectCount >= HTML_MAX_OBJECTS) {
+        bOverBudget = 1;
+        return 0;
+    }
+    ObjectCount++;
+    return 1;
 }
 
 INT FHtmlBuildState::TopAlign() {
@@ -62,6 +75,8 @@ FHtmlBuildState& GHtmlBuildState() {
     static FHtmlBuildState State;
     return State;
 }
+
+UBOOL HtmlLastBuildRefused() { return GHtmlBuildState().bLastBuildRefused; }
 
 void HtmlResetBuildState() {
     FHtmlBuildState& S = GHtmlBuildState();
@@ -93,18 +108,19 @@ void ZCHtmlObject::ApplyHorizontalAlign(INT ParentWidth) {
     if (HAlign == HHA_Center) {
         AlignedX = X;
     } else if (HAlign == HHA_Right) {
-        X = ParentWidth - Width;
+        X = HtmlAddExtent(ParentWidth, -Width);
         AlignedX = X;
     }
 }
 
 void ZCHtmlObject::GetAbsolutePosition(INT& OutX, INT& OutY) const {
-    OutX = 0;
-    OutY = 0;
+    SQWORD AX = 0, AY = 0;
     for (const ZCHtmlObject* O = this; O; O = O->Parent) {
-        OutX += O->X;
-        OutY += O->Y;
+        AX += O->X;
+        AY += O->Y;
     }
+    OutX = HtmlExtent(AX);
+    OutY = HtmlExtent(AY);
 }
 
 UBOOL ZCHtmlObject::IsPlainText() const {
@@ -119,6 +135,11 @@ void HtmlObjectSetSize(ZCHtmlTagInfo* T, INT W, INT H) {
     T->Width = W;
     T->Height = H;
     T->MinWidth = W;
+}
+
+// A size the page gives (an attribute, or Default without it), held to +-HTML_MAX_SIZE.
+INT HtmlObjectSize(const HtmlElement& E, INT Number, INT Default) {
+    return HtmlClampInt(E.GetAttributeInt(Number, Default), -HTML_MAX_SIZE, HTML_MAX_SIZE);
 }
 
 void HtmlObjectTakeText(FString& Field, const HtmlElement& E, INT Number) {
@@ -154,7 +175,7 @@ void ZCHtmlTagInfo::LoadHtml(const FHtmlElementList& List, INT& Cursor) {
     case HEK_Img:
         Kind = HEK_Img;
         HtmlObjectTakeText(Target, E, HA_Img_Src);
-        HtmlObjectSetSize(this, E.GetAttributeInt(HA_Img_Width, 0), E.GetAttributeInt(HA_Img_Height, 0));
+        HtmlObjectSetSize(this, HtmlObjectSize(E, HA_Img_Width, 0), HtmlObjectSize(E, HA_Img_Height, 0));
         break;
     case HEK_Br:
         HtmlObjectSetSize(this, 1, 9);
@@ -167,25 +188,25 @@ void ZCHtmlTagInfo::LoadHtml(const FHtmlElementList& List, INT& Cursor) {
         ForeTexture = E.GetAttribute(HA_Button_Fore) ? E.GetAttribute(HA_Button_Fore) : TEXT("Default.BlackTexture");
         BackTexture = E.GetAttribute(HA_Button_Back) ? E.GetAttribute(HA_Button_Back) : TEXT("Default.WhiteTexture");
         HtmlObjectTakeText(Caption, E, HA_Button_Value);
-        HtmlObjectSetSize(this, E.GetAttributeInt(HA_Button_Width, 10), E.GetAttributeInt(HA_Button_Height, 10));
+        HtmlObjectSetSize(this, HtmlObjectSize(E, HA_Button_Width, 10), HtmlObjectSize(E, HA_Button_Height, 10));
         break;
     case HEK_MultiEdit:
         HtmlObjectTakeText(Caption, E, HA_MultiEdit_Var);
-        HtmlObjectSetSize(this, E.GetAttributeInt(HA_MultiEdit_Width, 50), E.GetAttributeInt(HA_MultiEdit_Height, 40) + 6);
+        HtmlObjectSetSize(this, HtmlObjectSize(E, HA_MultiEdit_Width, 50), HtmlObjectSize(E, HA_MultiEdit_Height, 40) + 6);
         break;
     case HEK_Edit:
         HtmlObjectTakeText(Target, E, HA_Edit_Action);
         HtmlObjectTakeText(Caption, E, HA_Edit_Var);
         EditType = HtmlObjectEditType(E.GetAttribute(HA_Edit_Type));
-        MaxLength = E.GetAttributeInt(HA_Edit_Length, 0);
-        HtmlObjectSetSize(this, E.GetAttributeInt(HA_Edit_Width, 50), E.GetAttributeInt(HA_Edit_Height, 15) + 6);
+        MaxLength = HtmlClampInt(E.GetAttributeInt(HA_Edit_Length, 0), 0, HTML_MAX_LENGTH);
+        HtmlObjectSetSize(this, HtmlObjectSize(E, HA_Edit_Width, 50), HtmlObjectSize(E, HA_Edit_Height, 15) + 6);
         break;
     case HEK_ComboBox:
         HtmlObjectTakeText(Target, E, HA_ComboBox_List);
         Selection = E.GetAttributeInt(HA_ComboBox_Sel, 0);
         HtmlObjectTakeText(SelectionText, E, HA_ComboBox_Sel);
         HtmlObjectTakeText(Caption, E, HA_ComboBox_Var);
-        HtmlObjectSetSize(this, E.GetAttributeInt(HA_ComboBox_Width, 30), 21);
+        HtmlObjectSetSize(this, HtmlObjectSize(E, HA_ComboBox_Width, 30), 21);
         break;
     default:
         break;
@@ -198,7 +219,7 @@ void ZCHtmlTagInfo::MakeTextCodeInfo(const HtmlElement& E) {
     FTextSize Size;
     ZCGDevice::GetTextSize(&Size, *Text, 0, 0, 0, nullptr, 0, Font);
     Width = Size.Width;
-    Height = Size.Height + 6;
+    Height = HtmlAddExtent(Size.Height, 6);
     FTextSize A;
     ZCGDevice::GetCharSize(&A, 'A', Font);
     MinWidth = A.Width;
@@ -221,7 +242,7 @@ void ZCHtmlTagInfo::Align(INT W, INT H) {
     FTextSize Size;
     const INT End = ZCGDevice::GetTextSize(&Size, *All, Wrap, 0, 1, nullptr, StartOffset, Font);
     Width = Size.Width;
-    Height = Size.Height + 6;
+    Height = HtmlAddExtent(Size.Height, 6);
     EndOffset = End;
     WrapWidth = Wrap;
     if (!IsPlainText()) LinkEnd = End;
@@ -348,11 +369,20 @@ ZCHtmlFrame* ZCHtmlFrame::BuildPage(const FHtmlElementList& List, IHtmlViewerSit
     guard(ZCHtmlFrame::BuildPage);
     FHtmlPageBuildScope Scope;
     if (!Scope.IsEntered()) return nullptr;
+    FHtmlBuildState& S = GHtmlBuildState();
+    S.bLastBuildRefused = 0;
     ZCHtmlFrame* Page = new ZCHtmlFrame;
     Page->Viewer = Viewer;
     Page->Font = FontSlot;
     INT Cursor = 0;
     Page->LoadHtml(List, Cursor, 0);
+    if (S.bOverBudget) {
+        // Refused before anything was flowed or placed: the viewer made no window for it.
+        GWarn->Logf(TEXT("HTML: a page of more than %d layout objects refused"), (INT)HTML_MAX_OBJECTS);
+        delete Page;
+        S.bLastBuildRefused = 1;
+        return nullptr;
+    }
     Page->Align(Width, Height);
     Page->AlignPosition(Width, Height);
     return Page;
@@ -369,6 +399,10 @@ void ZCHtmlFrame::AddChild(ZCHtmlObject* Child) {
 
 ZCHtmlTagInfo* ZCHtmlFrame::CreateTagObject(const FHtmlElementList& List, INT& Cursor) {
     FHtmlBuildState& S = GHtmlBuildState();
+    if (!S.AdmitObject()) {
+        Cursor++;
+        return nullptr;
+    }
     ZCHtmlTagInfo* T = new ZCHtmlTagInfo;
     T->Parent = this;
     T->Viewer = Viewer;
@@ -400,7 +434,7 @@ void ZCHtmlFrame::LoadHtml(const FHtmlElementList& List, INT& Cursor, UBOOL bHas
     if (Kind == HEK_Td) ReadCellAttributes(*List[Cursor]);
     // Text runs side by side (FONT tags between them included) add up to the frame's width.
     INT RunWidth = 0;
-    while (Cursor < List.Num()) {
+    while (Cursor < List.Num() && !S.bOverBudget) {
         const HtmlElement& E = *List[Cursor];
         if (E.Kind == Kind && !E.IsStart) {
             Cursor++;
@@ -419,7 +453,7 @@ void ZCHtmlFrame::LoadHtml(const FHtmlElementList& List, INT& Cursor, UBOOL bHas
                 break;
             }
             Made = CreateTagObject(List, Cursor);
-            RunWidth += Made->Width;
+            if (Made) RunWidth = HtmlAddExtent(RunWidth, Made->Width);
             break;
         case HEK_Img:
             NextLinkKind = HLK_Image;
@@ -481,7 +515,7 @@ void ZCHtmlFrame::LoadHtml(const FHtmlElementList& List, INT& Cursor, UBOOL bHas
             Cursor++;
             break;
         case HEK_Table:
-            if (E.IsStart && GetTableDepth() < HTML_MAX_TABLE_DEPTH) {
+            if (E.IsStart && GetTableDepth() < HTML_MAX_TABLE_DEPTH && S.AdmitObject()) {
                 ZCHtmlTable* T = new ZCHtmlTable;
                 T->Parent = this;
                 T->Viewer = Viewer;
@@ -528,13 +562,13 @@ void ZCHtmlFrame::ReadCellAttributes(const HtmlElement& E) {
             VAlign = HVA_None;
     }
     if (const TCHAR* V = E.GetAttribute(HA_Td_Width)) {
-        WidthValue = HtmlAtoi(V);
+        WidthValue = HtmlClampInt(HtmlAtoi(V), -HTML_MAX_SIZE, HTML_MAX_SIZE);
         const INT Len = appStrlen(V);
         bWidthPercent = Len > 0 && V[Len - 1] == '%';
         if (!bWidthPercent && WidthValue > 0) Width = WidthValue;
     }
-    if (E.HasAttribute(HA_Td_Height)) Height = E.GetAttributeInt(HA_Td_Height, 0);
-    FixedWidth = E.GetAttributeInt(HA_Td_FixWidth, -1);
+    if (E.HasAttribute(HA_Td_Height)) Height = HtmlObjectSize(E, HA_Td_Height, 0);
+    FixedWidth = HtmlObjectSize(E, HA_Td_FixWidth, -1);
 }
 
 // ==== [Frames: flowing, placing, drawing] =================================================
@@ -570,12 +604,12 @@ void ZCHtmlFrame::Align(INT AvailWidth, INT AvailHeight) {
             if (Run) Run->StartOffset = Prev ? Prev->GetEndOffset() : 0;
         } else if (bCentred && Child->IsPlainText()) {
             // A centred line of plain runs starts where their widths together are centred.
-            INT Sum = 0;
+            SQWORD Sum = 0;
             for (INT j = i; j < Children.Num() && Children[j]->HAlign == HHA_Center && Children[j]->IsPlainText(); j++) {
                 R++;
                 Sum += Children[j]->Width;
             }
-            Run->StartOffset = (W - Sum) / 2;
+            Run->StartOffset = HtmlExtent(((SQWORD)W - Sum) / 2);
         } else if (Run && Prev) {
             const UBOOL bSameCentring = (Prev->HAlign == HHA_Center) == bCentred;
             Run->StartOffset = (bCentred || !bSameCentring) ? 0 : Prev->GetEndOffset();
@@ -585,10 +619,10 @@ void ZCHtmlFrame::Align(INT AvailWidth, INT AvailHeight) {
             R--;
             Child->X = Run ? Run->StartOffset : 0;
             Child->Y = CurY;
-            if (R == 0) CurY += Child->Height;
+            if (R == 0) CurY = HtmlAddExtent(CurY, Child->Height);
         } else {
             if (bCentred)
-                Child->X = Max(0, (W - Child->Width) / 2);
+                Child->X = Max(0, HtmlAddExtent(W, -Child->Width) / 2);
             else if (Run && !(Prev && Prev->HAlign == HHA_Center))
                 Child->X = Run->StartOffset;
             else
@@ -596,9 +630,9 @@ void ZCHtmlFrame::Align(INT AvailWidth, INT AvailHeight) {
             Child->Y = CurY;
             // The next run continues on this run's last line.
             if (Run && NextChild && NextChild->IsText() && !bCentred && NextChild->HAlign != HHA_Center)
-                CurY += Child->Height - L - 6;
+                CurY = HtmlAddExtent(CurY, Child->Height, -L - 6);
             else
-                CurY += Child->Height;
+                CurY = HtmlAddExtent(CurY, Child->Height);
         }
         Width = Max(Width, Child->Width);
     }
@@ -614,7 +648,9 @@ void ZCHtmlFrame::AlignPosition(INT W, INT H) {
 void ZCHtmlFrame::Draw(ZCGDevice* Device) {
     if (!Device) return;
     if (bHasBorder) {
-        for (INT i = 0; i < Border; i++) {
+        // Past half the rectangle's smaller side the rectangles would only be drawn again.
+        const INT Lines = Min(Border, Min(Width, Height) / 2 + Padding + 1);
+        for (INT i = 0; i < Lines; i++) {
             const INT L = X - Padding - 1 + i, T = Y - Padding - 1 + i;
             const INT R = X + Width + Padding - i, B = Y + Height + Padding - i;
             Device->DrawLine(L, T, R, T, HTML_COLOR_BORDER);
@@ -629,7 +665,7 @@ void ZCHtmlFrame::Draw(ZCGDevice* Device) {
 }
 
 INT ZCHtmlFrame::GetPercentWidth(INT Total) const {
-    return bWidthPercent ? (INT)((SQWORD)Total * WidthValue / 100) : 0;
+    return bWidthPercent ? HtmlExtent((SQWORD)Total * WidthValue / 100) : 0;
 }
 
 INT ZCHtmlFrame::GetTableDepth() const {
@@ -643,7 +679,7 @@ INT ZCHtmlFrame::GetContentBottom() const {
     if (!Children.Num()) return 0;
     INT AX, AY;
     Children.Last()->GetAbsolutePosition(AX, AY);
-    return AY + Children.Last()->Height;
+    return HtmlAddExtent(AY, Children.Last()->Height);
 }
 
 void ZCHtmlFrame::Release() {

@@ -51,6 +51,42 @@ enum : DWORD {
 // Thai word-wrap buffer this many.
 enum { HTML_LINK_BUFFER = 256, HTML_THAI_BUFFER = 1024 };
 
+// Pages come from the server: every size they give is held to what a screen can show, and the
+// sums layout makes of them are made wide and held to HTML_MAX_EXTENT, so no page can make
+// layout overflow however large its numbers.
+//   HTML_MAX_SIZE     a width or height of one object, a cell's padding or spacing, either
+//                     sign (a number beyond it counts as this much)
+//   HTML_MAX_BORDER   a table's border (0 up to this): a wider one shows nothing more, and
+//                     every frame draws four lines per unit of it
+//   HTML_MAX_LENGTH   an edit's character limit
+//   HTML_MAX_EXTENT   any position or extent layout works out (a whole page included)
+enum {
+    HTML_MAX_SIZE = 8192,
+    HTML_MAX_BORDER = 64,
+    HTML_MAX_LENGTH = 65536,
+    HTML_MAX_EXTENT = 1 << 24,
+};
+// V held to +-HTML_MAX_EXTENT.
+inline INT HtmlExtent(SQWORD V) { return V > HTML_MAX_EXTENT ? HTML_MAX_EXTENT : V < -HTML_MAX_EXTENT ? -HTML_MAX_EXTENT : (INT)V; }
+// A + B (+ C), held to +-HTML_MAX_EXTENT.
+inline INT HtmlAddExtent(INT A, INT B, INT C = 0) { return HtmlExtent((SQWORD)A + B + C); }
+// V held to [Lo, Hi].
+inline INT HtmlClampInt(INT V, INT Lo, INT Hi) { return V < Lo ? Lo : V > Hi ? Hi : V; }
+
+// What one page may cost: beyond any of these the page is refused as a whole, with a log line,
+// and the viewer shows a short notice instead (HTML_PAGE_REFUSED_TEXT). Memory and time then
+// stay in proportion to what a page may hold, whatever the server or a file sends.
+//   HTML_MAX_PAGE_CHARS  UTF-16 units of a page's text (a page file of twice as many bytes)
+//   HTML_MAX_ELEMENTS    elements (tags, text runs, comments) the tokenizer makes of it
+//   HTML_MAX_OBJECTS     layout objects built from them (text runs, breaks, images,
+//                        controls, tables and cells)
+enum {
+    HTML_MAX_PAGE_CHARS = 1 << 20,
+    HTML_MAX_ELEMENTS = 1 << 18,
+    HTML_MAX_OBJECTS = 1 << 16,
+};
+extern const TCHAR* const HTML_PAGE_REFUSED_TEXT;
+
 // Tables nest at most this deep. Building, flowing and drawing recurse once per level, so a
 // page that opens tables without end would otherwise run the game thread out of stack; a
 // table tag deeper than this is skipped like an unknown tag and its cells' contents flow in
@@ -113,6 +149,16 @@ struct FHtmlBuildState {
     TCHAR LinkTarget[HTML_LINK_BUFFER] = {0};
     TCHAR LinkMessage[HTML_LINK_BUFFER] = {0};
     UBOOL bBuilding = 0;
+    // Layout objects made by the build so far; once HTML_MAX_OBJECTS are made the build
+    // makes no more and is refused (bOverBudget).
+    INT ObjectCount = 0;
+    UBOOL bOverBudget = 0;
+    // Whether the last BuildPage was refused for its size (kept across Reset).
+    UBOOL bLastBuildRefused = 0;
+
+    // Counts one more layout object; 0 (and the build marked over budget) when the page
+    // already has as many as it may.
+    UBOOL AdmitObject();
 
     void Reset();
     INT TopAlign();   // pushes a 0 first when empty
@@ -140,6 +186,8 @@ private:
 };
 // Resets the shared state (a page released, a viewer destroyed). Refused while a build runs.
 void HtmlResetBuildState();
+// Whether the last page build was refused for its size.
+UBOOL HtmlLastBuildRefused();
 
 // ==== Objects =============================================================================
 
@@ -218,7 +266,8 @@ public:
 
     // Builds a page inside one FHtmlPageBuildScope: loads the frame from the first element,
     // flows it in Width and places it (the viewer's windows are made then). Null when a
-    // build is already running.
+    // build is already running, or when the page has more than HTML_MAX_OBJECTS layout
+    // objects (logged; HtmlLastBuildRefused() then says so, and nothing was placed).
     static ZCHtmlFrame* BuildPage(const FHtmlElementList& List, IHtmlViewerSite* Viewer, INT FontSlot, INT Width,
                                   INT Height);
 
@@ -241,6 +290,9 @@ public:
 
     INT Padding = 0;
     INT Border = 0;
+    // A cell's narrowest good width, set by its table: its declared width in pixels less the
+    // padding, and at least its widest word (0 for other frames).
+    INT KeepWidth = 0;
     INT FixedWidth = -1;
     INT WidthValue = 0;
     UBOOL bWidthPercent = 0;

@@ -6,6 +6,7 @@
 #include <climits>
 
 #include "GameData.h"
+#include "HtmlObject.h"
 #include "UnFile.h"
 
 // ==== [Elements] ==========================================================================
@@ -59,10 +60,18 @@ void ListParser::FreeHtmlFile() {
 const TCHAR* ListParser::ReadHtmlFile(const TCHAR* Path) {
     guard(ListParser::ReadHtmlFile);
     FreeHtmlFile();
+    ClearError();
     if (!Path) return nullptr;
-    const INT Size = GFileManager->FileSize(Path);
     FArchive* Reader = GFileManager->CreateFileReader(Path, 0, GNull);
     if (!Reader) return nullptr;
+    // The size of what was opened, checked before anything is kept of it.
+    const INT Size = Reader->TotalSize();
+    if (Size > 2 * (INT)HTML_MAX_PAGE_CHARS) {
+        delete Reader;
+        m_bTooLarge = 1;
+        GWarn->Logf(TEXT("HTML: page file %s refused: %d bytes, more than %d"), Path, Size, 2 * (INT)HTML_MAX_PAGE_CHARS);
+        return nullptr;
+    }
     const INT Bytes = Size > 0 ? Size : 0;
     m_FileBytes.Add(Bytes + 2);
     for (INT i = 0; i < m_FileBytes.Num(); i++) m_FileBytes[i] = 0;
@@ -239,13 +248,28 @@ const TCHAR* ListParser::ReadExtendBlock(HtmlElement* E, INT Row, const TCHAR* S
 
 FHtmlElementList* ListParser::CreateElementList(const TCHAR* Text) {
     guard(ListParser::CreateElementList);
-    FHtmlElementList* List = new FHtmlElementList;
     ClearError();
     m_LastKind = 0;
+    if (Text) {
+        INT Len = 0;
+        while (Text[Len] && Len <= HTML_MAX_PAGE_CHARS) Len++;
+        if (Len > HTML_MAX_PAGE_CHARS) {
+            m_bTooLarge = 1;
+            GWarn->Logf(TEXT("HTML: a page of more than %d characters refused"), (INT)HTML_MAX_PAGE_CHARS);
+            return nullptr;
+        }
+    }
+    FHtmlElementList* List = new FHtmlElementList;
     if (!Text) return List;
     const TCHAR* P = Text;
     if (*P == 0xFEFF) P++;
     while (*P) {
+        if (List->Num() >= HTML_MAX_ELEMENTS) {
+            m_bTooLarge = 1;
+            GWarn->Logf(TEXT("HTML: a page of more than %d elements refused"), (INT)HTML_MAX_ELEMENTS);
+            DeleteElementList(List);
+            return nullptr;
+        }
         HtmlElement* E = new (std::nothrow) HtmlElement;
         if (!E) {
             m_bOutOfMemory = 1;
@@ -350,46 +374,57 @@ const FHtmlCodeRow HtmlCodeRows[] = {
 
 void ListParser::ReplaceEntities(FString& Text) {
     std::u16string& S = Text.GetStd();
-    // Every entity and code starts with "&": most runs have none, and no search need look
-    // before the first one (replacements only ever put an "&" where one was).
+    // Every entity and code starts with "&": most runs have none, and nothing before the
+    // first one changes (replacements only ever put an "&" where one was).
     size_t FirstAmp = S.find(u'&');
     if (FirstAmp == std::u16string::npos) return;
+    std::u16string Out;
+    Out.reserve(S.size());
+    // One pass per entity, in the table's order. Each entity ends in ";" and no replacement
+    // does, so a text already rewritten never ends in the entity: checking the end of the
+    // rewritten text at each ";" finds every one, and also one that a replacement completes
+    // ("&amp;lt;" gives "&lt;", which the "&lt;" pass then meets whole).
     for (const FHtmlEntityRow& Row : HtmlEntityRows) {
         const std::u16string_view Entity(Row.Entity);
-        const size_t Remembered = S.size();
         if (S.size() - FirstAmp < Entity.size()) continue;
-        // An "&" that a replacement leaves in front of "lt;" forms a new entity and is
-        // expanded too, as if every search began at the start again: text before the
-        // replaced place held no entity, so a new one can only begin within an entity's
-        // length before it. Each replacement is shorter than its entity, so this ends.
-        for (size_t At = S.find(Entity, FirstAmp); At != std::u16string::npos && At < Remembered;) {
-            S.replace(At, Entity.size(), Row.Replacement);
-            At = S.find(Entity, At >= Entity.size() ? At - Entity.size() : 0);
+        Out.assign(S, 0, FirstAmp);
+        for (size_t i = FirstAmp; i < S.size(); i++) {
+            Out.push_back(S[i]);
+            if (S[i] == u';' && Out.size() >= Entity.size() &&
+                std::u16string_view(Out).substr(Out.size() - Entity.size()) == Entity) {
+                Out.resize(Out.size() - Entity.size());
+                Out.append(Row.Replacement);
+            }
         }
+        S.swap(Out);
     }
     FirstAmp = S.find(u'&', FirstAmp);
     if (FirstAmp == std::u16string::npos) return;
     for (const FHtmlCodeRow& Row : HtmlCodeRows) {
-        // Searching goes on after each inserted name, not from the start again: names are
-        // data, and one that holds its own code would otherwise be expanded for ever.
+        // Searching goes on after each inserted name, never inside it: names are data, and
+        // one that holds its own code would otherwise be expanded for ever.
+        Out.assign(S, 0, FirstAmp);
         size_t From = FirstAmp;
         for (;;) {
             const size_t At = S.find(Row.Code, From);
-            if (At == std::u16string::npos) break;
-            const size_t Semi = S.find(u';', At);
-            if (Semi == std::u16string::npos) break;
+            const size_t Semi = At == std::u16string::npos ? At : S.find(u';', At);
+            if (Semi == std::u16string::npos) {
+                Out.append(S, From);
+                break;
+            }
+            Out.append(S, From, At - From);
             const size_t NumberAt = At + 2;
             const std::u16string Number = S.substr(NumberAt, Semi - NumberAt);
             const INT Value = HtmlAtoi(Number.c_str());
             if (Number.empty() || Value == 0) {
                 // The code and its number go, the ";" stays, and this code is done with.
-                S.erase(At, Semi - At);
+                Out.append(S, Semi);
                 break;
             }
             const TCHAR* Found = Row.Lookup(Value);
-            const std::u16string_view Name(Found ? Found : u"-");
-            S.replace(At, Semi + 1 - At, Name);
-            From = At + Name.size();
+            Out.append(Found ? Found : u"-");
+            From = Semi + 1;
         }
+        S.swap(Out);
     }
 }

@@ -38,11 +38,17 @@ typedef TArray<HtmlElement*> FHtmlElementList;
 class Parser {
 public:
     virtual ~Parser() = default;
-    void ClearError() { m_bOutOfMemory = 0; }
+    void ClearError() {
+        m_bOutOfMemory = 0;
+        m_bTooLarge = 0;
+    }
     UBOOL IsOutOfMemory() const { return m_bOutOfMemory; }
+    // The last page read or tokenized was refused for its size (HtmlObject.h, the page limits).
+    UBOOL IsTooLarge() const { return m_bTooLarge; }
 
 protected:
     UBOOL m_bOutOfMemory = 0;
+    UBOOL m_bTooLarge = 0;
 };
 
 class ListParser : public Parser {
@@ -52,7 +58,8 @@ public:
     // Reads the whole file and keeps it until the next read or FreeHtmlFile: the bytes are
     // UTF-16 little-endian from the first byte on, ended by two zero bytes added after the
     // file (an odd last byte pairs with the first of them). Null when the file cannot be
-    // opened.
+    // opened, or (logged, IsTooLarge) when it holds more than HTML_MAX_PAGE_CHARS units; its
+    // size is known before a byte is read.
     const TCHAR* ReadHtmlFile(const TCHAR* Path);
     void FreeHtmlFile();
     // The raw bytes of the last file read, the two zero bytes included.
@@ -60,7 +67,8 @@ public:
 
     // A new element list for a zero-terminated text (null text gives an empty list), owned
     // by the caller and freed with DeleteElementList. A byte-order mark at the very start of
-    // the text is skipped, never shown as a character.
+    // the text is skipped, never shown as a character. Null (logged, IsTooLarge) for a text
+    // of more than HTML_MAX_PAGE_CHARS units or HTML_MAX_ELEMENTS elements.
     FHtmlElementList* CreateElementList(const TCHAR* Text);
     static void DeleteElementList(FHtmlElementList* List);
 

@@ -2,6 +2,12 @@
 // own content (HtmlObject.h). Columns take the widest natural width of their cells, are
 // scaled to the available or requested width, rows stack with each cell's content aligned
 // vertically in its row, and rows can be stretched to a requested height. No spanning.
+//
+// A column is never laid out narrower than its cells' keep widths (a width declared in
+// pixels, the widest word) while the table can afford it: a column short of it takes the
+// room the available width leaves beside the table, then what the other columns have beyond
+// their own keep widths, in proportion to that. Only when even that is not enough do the widths stay
+// as scaled, and words wider than their column are broken between characters.
 #pragma once
 
 #include "HtmlObject.h"
@@ -15,6 +21,9 @@ public:
     ZCHtmlFrame* CreateCell(const FHtmlElementList& List, INT& Cursor);
 
     void Align(INT Width, INT Height) override;
+    // The width each cell position of a row is flowed in, for the available width A (the
+    // scaled widths, then the keep widths met as far as the table can afford).
+    void ColumnWidths(INT A, TArray<INT>& Out) const;
     void AlignPosition(INT Width, INT Height) override;
     void Draw(ZCGDevice* Device) override;
     void Release() override;

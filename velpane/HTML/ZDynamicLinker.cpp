@@ -200,7 +200,9 @@ ZControl* ZCDynamicLinker::GetPiece(INT I) const {
 //                              last    (-dx, height - h)         link end x h
 INT ZCDynamicLinker::OnCreate() {
     guard(ZCDynamicLinker::OnCreate);
-    if (m_Target.IsEmpty()) return 1;
+    // A link without a target has nothing to hand up; a command link runs its command and
+    // needs none ("CMD" keeps whatever target came before it, usually none).
+    if (m_Target.IsEmpty() && !(m_Mode == HLM_File && m_bHasCaption)) return 1;
     FTextSize Char;
     ZCGDevice::GetCharSize(&Char, 'A', 0);
     const INT H = Char.Height;

@@ -137,7 +137,8 @@ public:
     explicit ZCDynamicLinker(const FHtmlLinkPiece& Piece);
 
     INT WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) override;  // 25
-    // Makes the pieces (geometry in ZDynamicLinker.cpp); none without a target. 1.
+    // Makes the pieces (geometry in ZDynamicLinker.cpp); none without a target, unless it is a
+    // command link ("CMD" needs none). 1.
     INT OnCreate() override;                                          // 37
     INT OnDestroy() override;                                         // 38
     // Tells the viewer: 0x501 with this linker's id and Value (the target). 1.

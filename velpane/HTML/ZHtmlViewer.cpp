@@ -65,24 +65,48 @@ void ZCHtmlViewer::DropPage() {
     }
 }
 
-INT ZCHtmlViewer::LoadHtml(const TCHAR* Path) {
-    guard(ZCHtmlViewer::LoadHtml);
-    ListParser Reader;
-    const TCHAR* Text = Path ? Reader.ReadHtmlFile(Path) : nullptr;
-    if (!Text) {
-        // The module's debug trace ("Can not open Html file : %s") writes nowhere.
-        return 0;
-    }
+void ZCHtmlViewer::ShowRefusedPage() {
+    guard(ZCHtmlViewer::ShowRefusedPage);
     if (m_bLoaded) ReleaseHtml();
+    const FString Notice = FString(TEXT("<HTML>")) + HTML_PAGE_REFUSED_TEXT + TEXT("</HTML>");
+    ListParser Reader;
+    if (FHtmlElementList* List = Reader.CreateElementList(*Notice)) {
+        BuildPage(*List);
+        ListParser::DeleteElementList(List);
+    }
+    m_bLoaded = 1;
+    unguard;
+}
+
+UBOOL ZCHtmlViewer::ShowElements(ListParser& Reader, const TCHAR* Text) {
     FHtmlElementList* List = Reader.CreateElementList(Text);
     if (List) {
         BuildPage(*List);
         ListParser::DeleteElementList(List);
     }
+    if (Reader.IsTooLarge() || HtmlLastBuildRefused()) {
+        ShowRefusedPage();
+        return 0;
+    }
+    return 1;
+}
+
+INT ZCHtmlViewer::LoadHtml(const TCHAR* Path) {
+    guard(ZCHtmlViewer::LoadHtml);
+    ListParser Reader;
+    const TCHAR* Text = Path ? Reader.ReadHtmlFile(Path) : nullptr;
+    if (!Text) {
+        // The module's debug trace ("Can not open Html file : %s") writes nowhere. A file
+        // refused for its size was asked for all the same: the notice takes its place.
+        if (Reader.IsTooLarge()) ShowRefusedPage();
+        return 0;
+    }
+    if (m_bLoaded) ReleaseHtml();
+    const UBOOL bShown = ShowElements(Reader, Text);
     Reader.FreeHtmlFile();
     m_bLoaded = 1;
     SetFocus();
-    return 1;
+    return bShown;
     unguard;
 }
 
@@ -96,11 +120,7 @@ INT ZCHtmlViewer::LoadHtmlFormString(const TCHAR* Text) {
     if (!Text) return 0;
     if (m_bLoaded) ReleaseHtml();
     ListParser Reader;
-    FHtmlElementList* List = Reader.CreateElementList(Text);
-    if (List) {
-        BuildPage(*List);
-        ListParser::DeleteElementList(List);
-    }
+    ShowElements(Reader, Text);
     m_bLoaded = 1;
     SetFocus();
     if (m_pPage)

@@ -107,9 +107,12 @@ public:
     virtual void OnMultiEditLink(LPARAM Value);                       // 116
     virtual void OnComboBoxNotify(LPARAM Value);                      // 117
 
-    // 1 with the page built; 0 when the file cannot be read (the current page stays).
+    // 1 with the page built; 0 when the file cannot be read (the current page stays) or
+    // when the page is refused for its size (the page limits of HtmlObject.h: logged, and
+    // a short notice, HTML_PAGE_REFUSED_TEXT, is shown in its place).
     INT LoadHtml(const TCHAR* Path);
-    // 1 with the page built; 0 for a null text. A tutorial window fits itself to the page.
+    // 1 with the page built (or the notice of a page refused for its size); 0 for a null
+    // text. A tutorial window fits itself to the page.
     INT LoadHtmlFormString(const TCHAR* Text);
     // Drops the page, its controls and link pieces; scrolls back to the top.
     void ReleaseHtml();
@@ -144,6 +147,11 @@ public:
     const TCHAR* GetLinkTarget() const { return m_LinkTarget; }
 
 protected:
+    // Tokenizes Text and builds the page; a page refused for its size is replaced by the
+    // notice, and 0 is returned.
+    UBOOL ShowElements(ListParser& Reader, const TCHAR* Text);
+    // The notice of a page refused for its size, as the page.
+    void ShowRefusedPage();
     // Sends Text through the link sender; result 2 closes the host (or hides the viewer).
     INT SendLink(const TCHAR* Text);
     // Copies a link text into the link-target buffer; 0 (logged, buffer emptied) for a text

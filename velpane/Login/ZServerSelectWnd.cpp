@@ -176,7 +176,8 @@ INT NowStamp() {
 UBOOL IsStale() {
     INT Stamp = 0;
     if (!GConfig || !GConfig->GetInt(TEXT("Date"), TEXT("Time"), Stamp, FileName)) return 1;
-    return Stamp + StaleHours < NowStamp();
+    // The stamp is read from a file on the player's disk: any value, summed in 64 bits.
+    return (SQWORD)Stamp + StaleHours < NowStamp();
 }
 
 void WriteStamp() {

@@ -107,6 +107,8 @@ INT XMLButtonData::Serialize(FArchive& Ar) {
     if (!XMLUIData::Serialize(Ar)) return 0;
     for (FString* Text : {&m_NormalTex, &m_PushedTex, &m_HighlightTex, &m_DropTex}) XMLSerializeText(Ar, *Text);
     XMLSerializeWords(Ar, {m_ButtonName, m_NoHighlight, m_DefaultSoundOn, m_DisableTime});
+    XMLCheckRanges(Ar, {{TEXT("Button buttonName"), m_ButtonName, XMLRANGE_StringIndex},
+                        {TEXT("Button DisableTime"), m_DisableTime, XMLRANGE_Milliseconds}});
     return !Ar.IsError();
     unguard;
 }

@@ -45,6 +45,8 @@ INT XMLCheckBoxData::Serialize(FArchive& Ar) {
     guard(XMLCheckBoxData::Serialize);
     if (!XMLUIData::Serialize(Ar)) return 0;
     XMLSerializeWords(Ar, {m_String, m_bChecked, m_bLeftAligned, m_MaxWidth});
+    XMLCheckRanges(Ar, {{TEXT("CheckBox string"), m_String, XMLRANGE_StringIndex},
+                        {TEXT("CheckBox maxWidth"), m_MaxWidth, XMLRANGE_Pixels}});
     return !Ar.IsError();
     unguard;
 }

@@ -8,6 +8,8 @@
 
 void operator<<(FArchive& Ar, ComboItem& Item) {
     XMLSerializeWords(Ar, {Item.m_SysString, Item.m_SystemMsg});
+    XMLCheckRanges(Ar, {{TEXT("ComboItem sysstring"), Item.m_SysString, XMLRANGE_StringIndex},
+                        {TEXT("ComboItem systemMsg"), Item.m_SystemMsg, XMLRANGE_StringIndex}});
     XMLSerializeText(Ar, Item.m_Text);
     XMLSerializeWords(Ar, {Item.m_Reserved});
 }

@@ -430,8 +430,32 @@ void XMLDataManager::WrapPayload(const TArray<BYTE>& Payload, TArray<BYTE>& Out)
     W.Serialize((void*)Payload.GetData(), Payload.Num());
 }
 
-INT XMLDataManager::SaveXdat(const FString& Path) {
+namespace {
+// The first limit of the archive's reader a window breaks (its children and their windows
+// counted too), or null.
+const TCHAR* XdatLimitBroken(const XMLWindowData* Window, INT Depth) {
+    if (Depth > XDAT_MAX_DEPTH) return TEXT("windows nested deeper than an archive holds");
+    if (Window->GetChildren().Num() > XDAT_MAX_CHILDREN) return TEXT("a window with more children than an archive holds");
+    for (const XMLUIData* Child : Window->GetChildren())
+        if (const XMLWindowData* Inner = dynamic_cast<const XMLWindowData*>(Child))
+            if (const TCHAR* Broken = XdatLimitBroken(Inner, Depth + 1)) return Broken;
+    return nullptr;
+}
+}  // namespace
+
+INT XMLDataManager::SaveXdat(const FString& Path, FString* Why) {
     guard(XMLDataManager::SaveXdat);
+    // What the reader would refuse is not written.
+    const TCHAR* Broken = nullptr;
+    if (m_Windows.Num() > XDAT_MAX_WINDOWS || m_Constants.Num() > XDAT_MAX_WINDOWS ||
+        m_Shortcuts.Num() > XDAT_MAX_WINDOWS || m_DefaultPositions.Num() > XDAT_MAX_WINDOWS)
+        Broken = TEXT("more windows or sections than an archive holds");
+    for (INT i = 0; i < m_Windows.Num() && !Broken; i++)
+        if (m_Windows[i]) Broken = XdatLimitBroken(m_Windows[i], 1);
+    if (Broken) {
+        if (Why) *Why = FString::Printf(TEXT("%s (%d windows)"), Broken, m_Windows.Num());
+        return -1;
+    }
     // The header first with room for size and checksum, filled in once the payload is there.
     // Room for a typical record per definition up front: growing a buffer of megabytes by
     // steps costs more than the records themselves.
@@ -502,7 +526,16 @@ INT XMLDataManager::LoadXdatBytes(const TArray<BYTE>& Bytes, FString* Why) {
     DropAll();
     m_SerializeDepth = 0;
     FBufferReader Reader(Payload, Size);
-    if (!Serialize(Reader) || Reader.IsError()) return Fail(TEXT("damaged (a record does not read back)"));
+    XMLTakeRangeFault();
+    if (!Serialize(Reader) || Reader.IsError()) {
+        // A value the schema would not let a file give is no damage but a refusal all the same.
+        const FString Fault = XMLTakeRangeFault();
+        if (!Fault.IsEmpty()) {
+            const FString Reason = FString::Printf(TEXT("a value outside its range: %s"), *Fault);
+            return Fail(*Reason);
+        }
+        return Fail(TEXT("damaged (a record does not read back)"));
+    }
     if (!Reader.AtEnd()) return Fail(TEXT("damaged (bytes after the last record)"));
     return 1;
     unguard;

@@ -88,9 +88,12 @@ public:
     const TArray<XMLOptionData*>& GetOptions() const { return m_Options; }
     const TArray<XMLDefaultPositionData*>& GetDefaultPositions() const { return m_DefaultPositions; }
 
-    // interface.xdat. Save: 1 when written. Load: 1 when the whole file was read and
-    // checked; 0 with the reason in Why (and the set left empty) otherwise.
-    INT SaveXdat(const FString& Path);
+    // interface.xdat. Save: 1 when written; 0 when writing failed; -1 (the reason in Why)
+    // for a set the archive cannot hold, more windows, children or nesting than its reader
+    // takes (the limits above): such a set is not written, so no start ever meets an archive
+    // it must refuse. Load: 1 when the whole file was read and checked; 0 with the reason in
+    // Why (and the set left empty) otherwise.
+    INT SaveXdat(const FString& Path, FString* Why = nullptr);
     INT LoadXdat(const FString& Path, FString* Why = nullptr);
     // The same from the archive's bytes.
     INT LoadXdatBytes(const TArray<BYTE>& Bytes, FString* Why = nullptr);

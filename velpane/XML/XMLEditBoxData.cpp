@@ -54,6 +54,7 @@ INT XMLEditBoxData::Serialize(FArchive& Ar) {
     guard(XMLEditBoxData::Serialize);
     if (!XMLUIData::Serialize(Ar)) return 0;
     XMLSerializeWords(Ar, {m_EditBoxType, m_MaxLength, m_bChatMark});
+    XMLCheckRanges(Ar, {{TEXT("EditBox maxLength"), m_MaxLength, XMLRANGE_CharCount}});
     return !Ar.IsError();
     unguard;
 }

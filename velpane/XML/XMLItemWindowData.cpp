@@ -112,6 +112,17 @@ INT XMLItemWindowData::Serialize(FArchive& Ar) {
                            m_SelectedHeight});
     XMLSerializeText(Ar, m_SelectedTexture);
     XMLSerializeWords(Ar, {m_UnselectedWidth, m_UnselectedHeight});
+    XMLCheckRanges(Ar, {{TEXT("ItemWindow col"), m_Col, XMLRANGE_SlotCount},
+                        {TEXT("ItemWindow row"), m_Row, XMLRANGE_SlotCount},
+                        {TEXT("ItemWindow maxItem"), m_MaxItem, XMLRANGE_SlotCount},
+                        {TEXT("ItemWindow itemWidth"), m_ItemWidth, XMLRANGE_Pixels},
+                        {TEXT("ItemWindow itemHeight"), m_ItemHeight, XMLRANGE_Pixels},
+                        {TEXT("ItemWindow gapX"), m_GapX, XMLRANGE_Pixels},
+                        {TEXT("ItemWindow gapY"), m_GapY, XMLRANGE_Pixels},
+                        {TEXT("SelectedItem width"), m_SelectedWidth, XMLRANGE_Pixels},
+                        {TEXT("SelectedItem height"), m_SelectedHeight, XMLRANGE_Pixels},
+                        {TEXT("UnselectedItem width"), m_UnselectedWidth, XMLRANGE_Pixels},
+                        {TEXT("UnselectedItem height"), m_UnselectedHeight, XMLRANGE_Pixels}});
     XMLSerializeText(Ar, m_UnselectedTexture);
     return !Ar.IsError();
     unguard;

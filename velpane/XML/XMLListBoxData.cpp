@@ -52,6 +52,8 @@ INT XMLListBoxData::Serialize(FArchive& Ar) {
     guard(XMLListBoxData::Serialize);
     if (!XMLUIData::Serialize(Ar)) return 0;
     XMLSerializeWords(Ar, {m_MaxRow, m_ShowRow, m_bShowLastLine});
+    XMLCheckRanges(Ar, {{TEXT("ListBox maxRow"), m_MaxRow, XMLRANGE_ListRowCount},
+                        {TEXT("ListBox showRow"), m_ShowRow, XMLRANGE_ListRowCount}});
     return !Ar.IsError();
     unguard;
 }

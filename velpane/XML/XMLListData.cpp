@@ -72,6 +72,10 @@ INT XMLListData::Serialize(FArchive& Ar) {
     if (!XMLUIData::Serialize(Ar)) return 0;
     INT Count = m_columnData.Num();
     XMLSerializeWords(Ar, {m_MaxRow, m_ShowRow, m_Flags, m_ContentsHeight, m_HeaderHeight, Count});
+    XMLCheckRanges(Ar, {{TEXT("ListCtrl maxRow"), m_MaxRow, XMLRANGE_ListRowCount},
+                        {TEXT("ListCtrl showRow"), m_ShowRow, XMLRANGE_ListRowCount},
+                        {TEXT("ListCtrl contentsHeight"), m_ContentsHeight, XMLRANGE_Pixels},
+                        {TEXT("ListCtrl headerHeight"), m_HeaderHeight, XMLRANGE_Pixels}});
     if (Ar.IsError()) return 0;
     if (Ar.IsSaving()) {
         for (ListColumnInfo& C : m_columnData)
@@ -84,6 +88,8 @@ INT XMLListData::Serialize(FArchive& Ar) {
     for (INT i = 0; i < Count && !Ar.IsError(); i++) {
         ListColumnInfo C;
         XMLSerializeWords(Ar, {C.String, C.Width, C.bAscend, C.bClickEnable, C.bNumber});
+        XMLCheckRanges(Ar, {{TEXT("ListColumn string"), C.String, XMLRANGE_StringIndex},
+                            {TEXT("ListColumn width"), C.Width, XMLRANGE_Pixels}});
         m_columnData.AddItem(C);
     }
     return !Ar.IsError();

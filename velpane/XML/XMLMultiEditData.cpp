@@ -51,6 +51,8 @@ INT XMLMultiEditData::Serialize(FArchive& Ar) {
     guard(XMLMultiEditData::Serialize);
     if (!XMLUIData::Serialize(Ar)) return 0;
     XMLSerializeWords(Ar, {m_MaxRow, m_ShowRow});
+    XMLCheckRanges(Ar, {{TEXT("MultiEdit maxRow"), m_MaxRow, XMLRANGE_RowCount},
+                        {TEXT("MultiEdit showRow"), m_ShowRow, XMLRANGE_RowCount}});
     return !Ar.IsError();
     unguard;
 }

@@ -56,6 +56,7 @@ INT XMLProgressData::Serialize(FArchive& Ar) {
     XMLSerializeText(Ar, m_BackTexture);
     XMLSerializeText(Ar, m_BarTexture);
     XMLSerializeWords(Ar, {m_Gap});
+    XMLCheckRanges(Ar, {{TEXT("Progress gap"), m_Gap, XMLRANGE_Pixels}});
     return !Ar.IsError();
     unguard;
 }

@@ -59,6 +59,8 @@ INT XMLStatusBarCtrlData::Serialize(FArchive& Ar) {
     if (!XMLUIData::Serialize(Ar)) return 0;
     XMLSerializeText(Ar, m_Title);
     XMLSerializeWords(Ar, {m_TextureWidth, m_TextureHeight});
+    XMLCheckRanges(Ar, {{TEXT("StatusBar TextureWidth"), m_TextureWidth, XMLRANGE_Pixels},
+                        {TEXT("StatusBar TextureHeight"), m_TextureHeight, XMLRANGE_Pixels}});
     for (FString* Text : {&m_ForeTexture, &m_BackTexture, &m_WarnTexture, &m_RegenTexture}) XMLSerializeText(Ar, *Text);
     return !Ar.IsError();
     unguard;

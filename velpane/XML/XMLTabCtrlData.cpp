@@ -28,6 +28,11 @@ INT XMLTabButtonData::Serialize(FArchive& Ar) {
     XMLSerializeText(Ar, m_NormalTex);
     XMLSerializeText(Ar, m_PushedTex);
     XMLSerializeWords(Ar, {m_Movable, m_Gap, m_Tooltip});
+    XMLCheckRanges(Ar, {{TEXT("TabButton buttonName"), m_ButtonName, XMLRANGE_StringIndex},
+                        {TEXT("TabButton width"), m_Width, XMLRANGE_Pixels},
+                        {TEXT("TabButton height"), m_Height, XMLRANGE_Pixels},
+                        {TEXT("TabButton gap"), m_Gap, XMLRANGE_Pixels},
+                        {TEXT("TabButton tooltip"), m_Tooltip, XMLRANGE_StringIndex}});
     return !Ar.IsError();
 }
 

@@ -95,6 +95,9 @@ INT XMLTextBoxData::Serialize(FArchive& Ar) {
     XMLSerializeWords(Ar, {m_Align, m_FontType});
     XMLSerializeText(Ar, m_BackTex);
     XMLSerializeWords(Ar, {m_OffsetY, m_Sysstring, m_SystemMsg, m_TextColor, m_Emoticon, m_Autosize});
+    XMLCheckRanges(Ar, {{TEXT("TextBox offsetY"), m_OffsetY, XMLRANGE_Pixels},
+                        {TEXT("TextBox sysstring"), m_Sysstring, XMLRANGE_StringIndex},
+                        {TEXT("TextBox systemMsg"), m_SystemMsg, XMLRANGE_StringIndex}});
     return !Ar.IsError();
     unguard;
 }

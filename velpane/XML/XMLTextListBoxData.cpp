@@ -64,6 +64,9 @@ INT XMLTextListBoxData::Serialize(FArchive& Ar) {
     guard(XMLTextListBoxData::Serialize);
     if (!XMLUIData::Serialize(Ar)) return 0;
     XMLSerializeWords(Ar, {m_ShowRow, m_MaxRow, m_LineGap, m_IsShowScroll});
+    XMLCheckRanges(Ar, {{TEXT("TextListBox showRow"), m_ShowRow, XMLRANGE_RowCount},
+                        {TEXT("TextListBox maxRow"), m_MaxRow, XMLRANGE_RowCount},
+                        {TEXT("TextListBox lineGap"), m_LineGap, XMLRANGE_Pixels}});
     return !Ar.IsError();
     unguard;
 }

@@ -84,6 +84,10 @@ INT XMLTextureCtrlData::Serialize(FArchive& Ar) {
     if (!XMLUIData::Serialize(Ar)) return 0;
     XMLSerializeText(Ar, m_File);
     XMLSerializeWords(Ar, {m_Type, m_Layer, m_Coords.X, m_Coords.Y, m_Coords.Width, m_Coords.Height});
+    XMLCheckRanges(Ar, {{TEXT("TextureCoords u"), m_Coords.X, XMLRANGE_Texels},
+                        {TEXT("TextureCoords v"), m_Coords.Y, XMLRANGE_Texels}});
+    XMLCheckFloat(Ar, TEXT("TextureCoords usize"), m_Coords.Width, XMLRANGE_Texels);
+    XMLCheckFloat(Ar, TEXT("TextureCoords vsize"), m_Coords.Height, XMLRANGE_Texels);
     return !Ar.IsError();
     unguard;
 }

@@ -407,6 +407,45 @@ void XMLSerializeWords(FArchive& Ar, std::initializer_list<FXMLWordRef> Fields) 
     }
 }
 
+namespace {
+FString& XMLRangeFault() {
+    static FString Fault;
+    return Fault;
+}
+void XMLNoteRangeFault(FArchive& Ar, const FString& Fault) {
+    if (XMLRangeFault().IsEmpty()) XMLRangeFault() = Fault;
+    Ar.SetError();
+}
+}  // namespace
+
+void XMLCheckRanges(FArchive& Ar, std::initializer_list<FXMLRangeCheck> Checks) {
+    if (!Ar.IsLoading() || Ar.IsError()) return;
+    for (const FXMLRangeCheck& C : Checks) {
+        if (C.Value == XMLUI_UNDEFINED_INT || C.Value == -1) continue;
+        if (C.Value < C.Range.Min || C.Value > C.Range.Max) {
+            XMLNoteRangeFault(Ar, FString::Printf(TEXT("%s = %d"), C.Name, C.Value));
+            return;
+        }
+    }
+}
+
+void XMLCheckFloat(FArchive& Ar, const TCHAR* Name, FLOAT Value, FXMLRange Range) {
+    if (!Ar.IsLoading() || Ar.IsError()) return;
+    if (!(Value >= (FLOAT)Range.Min && Value <= (FLOAT)Range.Max))
+        XMLNoteRangeFault(Ar, FString::Printf(TEXT("%s = %f"), Name, Value));
+}
+
+void XMLCheckRate(FArchive& Ar, const TCHAR* Name, FLOAT Rate) {
+    if (!Ar.IsLoading() || Ar.IsError()) return;
+    if (!(Rate >= 0.f && Rate <= XMLRATE_MAX)) XMLNoteRangeFault(Ar, FString::Printf(TEXT("%s = %f"), Name, Rate));
+}
+
+FString XMLTakeRangeFault() {
+    FString Fault = XMLRangeFault();
+    XMLRangeFault().Empty();
+    return Fault;
+}
+
 void XMLSerializeText(FArchive& Ar, FString& S) {
     std::u16string& Data = S.GetStd();
     if (Ar.IsSaving()) {
@@ -471,6 +510,8 @@ INT XMLUIData::Serialize(FArchive& Ar) {
     XMLSerializeText(Ar, m_Name);
     XMLSerializeText(Ar, m_Extends);
     XMLSerializeWords(Ar, {m_AlwaysOnTop, m_AlwaysOnBack});
+    XMLCheckRanges(Ar, {{TEXT("DefaultProperty alwaysOnTop"), m_AlwaysOnTop, XMLRANGE_Bool},
+                        {TEXT("DefaultProperty alwaysOnBack"), m_AlwaysOnBack, XMLRANGE_Bool}});
     XMLSerializeText(Ar, m_ParentName);
     XMLSerializeText(Ar, m_TabPrev);
     XMLSerializeText(Ar, m_TabNext);
@@ -483,6 +524,8 @@ INT XMLUIData::Serialize(FArchive& Ar) {
             INT Width = m_pSize ? m_pSize->GetWidth() : 0;
             INT Height = m_pSize ? m_pSize->GetHeight() : 0;
             Ar << Width << Height;
+            XMLCheckRanges(Ar, {{TEXT("AbsoluteSize width"), Width, XMLRANGE_Pixels},
+                                {TEXT("AbsoluteSize height"), Height, XMLRANGE_Pixels}});
             if (Ar.IsLoading()) SetAbsoluteSize(Width, Height);
         } else if (Kind == 0) {
             XMLUIRelativeSize* Rel = static_cast<XMLUIRelativeSize*>(m_pSize);
@@ -491,6 +534,10 @@ INT XMLUIData::Serialize(FArchive& Ar) {
             INT WidthOffset = Rel ? Rel->m_WidthOffset : 0, HeightOffset = Rel ? Rel->m_HeightOffset : 0;
             XMLSerializeText(Ar, RelativeTo);
             Ar << WidthRate << HeightRate << WidthOffset << HeightOffset;
+            XMLCheckRate(Ar, TEXT("RelativeSize widthRate"), WidthRate);
+            XMLCheckRate(Ar, TEXT("RelativeSize heightRate"), HeightRate);
+            XMLCheckRanges(Ar, {{TEXT("RelativeSize offsetWidth"), WidthOffset, XMLRANGE_Pixels},
+                                {TEXT("RelativeSize offsetHeight"), HeightOffset, XMLRANGE_Pixels}});
             if (Ar.IsLoading()) SetRelativeSize(WidthRate, HeightRate, WidthOffset, HeightOffset, RelativeTo);
         } else {
             return 0;  // a size kind this program never writes
@@ -509,11 +556,17 @@ INT XMLUIData::Serialize(FArchive& Ar) {
         XMLSerializeWords(Ar, {m_pPosition->AnchorPoint, m_pPosition->RelativePoint});
         XMLSerializeText(Ar, m_pPosition->RelativeTo);
         XMLSerializeWords(Ar, {m_pPosition->OffsetX, m_pPosition->OffsetY});
+        XMLCheckRanges(Ar, {{TEXT("Position anchorPoint"), m_pPosition->AnchorPoint, XMLRANGE_Anchor},
+                            {TEXT("Position relativePoint"), m_pPosition->RelativePoint, XMLRANGE_Anchor},
+                            {TEXT("Position offsetX"), m_pPosition->OffsetX, XMLRANGE_Pixels},
+                            {TEXT("Position offsetY"), m_pPosition->OffsetY, XMLRANGE_Pixels}});
     } else if (bPosition != 0) {
         return 0;
     }
     INT Style = (INT)m_Style;
     XMLSerializeWords(Ar, {m_Virtual, Style, m_TooltipType, m_TooltipText});
+    XMLCheckRanges(Ar, {{TEXT("DefaultProperty virtual"), m_Virtual, XMLRANGE_Bool},
+                        {TEXT("Tooltip text"), m_TooltipText, XMLRANGE_StringIndex}});
     m_Style = (DWORD)Style;
     return !Ar.IsError();
     unguard;

@@ -116,6 +116,44 @@ struct FXMLWordRef {
 // thousands of records reads and writes hundreds of thousands of them). At most 32.
 void XMLSerializeWords(FArchive& Ar, std::initializer_list<FXMLWordRef> Fields);
 
+// The ranges of the shipped schema's number types (content/Interface/Schema.xsd). The archive
+// is a cache this program writes, but it lies on the player's disk like the files: a value
+// read from it must meet the range the schema holds the same value to in a file, or the
+// archive is refused.
+struct FXMLRange {
+    INT Min, Max;
+};
+inline constexpr FXMLRange XMLRANGE_Pixels{-16384, 16384};
+inline constexpr FXMLRange XMLRANGE_StringIndex{0, 1000000};
+inline constexpr FXMLRange XMLRANGE_RowCount{1, 10000};
+inline constexpr FXMLRange XMLRANGE_ListRowCount{0, 100000};
+inline constexpr FXMLRange XMLRANGE_SlotCount{0, 10000};
+inline constexpr FXMLRange XMLRANGE_CharCount{0, 65536};
+inline constexpr FXMLRange XMLRANGE_Milliseconds{0, 3600000};
+inline constexpr FXMLRange XMLRANGE_Texels{0, 16384};
+inline constexpr FXMLRange XMLRANGE_Bool{0, 1};
+inline constexpr FXMLRange XMLRANGE_Anchor{0, 9};
+// A relative size's rate: the schema's Percent (0 to 1000) over 100.
+inline constexpr FLOAT XMLRATE_MAX = 10.f;
+
+// One value of a record and its range; Name says which ("ItemWindow col").
+struct FXMLRangeCheck {
+    const TCHAR* Name;
+    INT Value;
+    FXMLRange Range;
+};
+// When loading: a value outside its range marks the archive failed, and the first such value
+// is kept for the refusal's line. The values of what was not given (XMLUI_UNDEFINED_INT and
+// -1) pass.
+void XMLCheckRanges(FArchive& Ar, std::initializer_list<FXMLRangeCheck> Checks);
+// The same for a value kept as a float: a number (never NaN) within the range.
+void XMLCheckFloat(FArchive& Ar, const TCHAR* Name, FLOAT Value, FXMLRange Range);
+// A relative size's rate: a number from 0 to XMLRATE_MAX.
+void XMLCheckRate(FArchive& Ar, const TCHAR* Name, FLOAT Rate);
+// The first value refused since the last call, as "<name> = <value>" ("" for none); the
+// call forgets it.
+FString XMLTakeRangeFault();
+
 // Moves one text field of a record. Text whose every unit is below 0x100 (the usual case:
 // names, "undefined") goes as a negative count and one byte per unit; any other as a
 // count and UTF-16 units, as the engine writes strings. Counts beyond the archive mark it

@@ -110,7 +110,15 @@ INT XMLUIManager::LoadXML() {
     if (bFailed) return 0;
     PrintMsg(TEXT("Finished loading XML documents with no error."));
     PrintMsg(TEXT("Exporting MetaData to interface.xdat..."));
-    if (!m_pDataManager->SaveXdat(GetXdatPath())) {
+    FString Why;
+    const INT Saved = m_pDataManager->SaveXdat(GetXdatPath(), &Why);
+    if (Saved < 0) {
+        // The windows are read and built all the same; only the archive is left out, and an
+        // older one, which the files are newer than, is never read.
+        PrintErrorMsg(TEXT("interface.xdat not written: %s; every start reads the XML files"), *Why);
+        return 1;
+    }
+    if (!Saved) {
         PrintErrorMsg(TEXT("Failed to export MetaData!!"));
         return 0;
     }

@@ -277,11 +277,21 @@ INT XMLWindowData::Serialize(FArchive& Ar) {
                            m_ResizeDirection, m_ResizeRect.X, m_ResizeRect.Y, m_ResizeRect.Width,
                            m_ResizeRect.Height, m_ResizeMax, m_bExpandButton, m_ExpandNormalHeight,
                            m_ExpandExpandedHeight, m_DrawerDirection, m_DrawerOffset, m_bDrawerFixed});
+    XMLCheckRanges(Ar, {{TEXT("Window title"), m_Title, XMLRANGE_StringIndex},
+                        {TEXT("ResizeFrame x"), m_ResizeRect.X, XMLRANGE_Pixels},
+                        {TEXT("ResizeFrame y"), m_ResizeRect.Y, XMLRANGE_Pixels},
+                        {TEXT("ResizeFrame maxIncrease"), m_ResizeMax, XMLRANGE_Pixels},
+                        {TEXT("Frame expandOrgHeight"), m_ExpandNormalHeight, XMLRANGE_Pixels},
+                        {TEXT("Frame expandExpHeight"), m_ExpandExpandedHeight, XMLRANGE_Pixels},
+                        {TEXT("Drawer offset"), m_DrawerOffset, XMLRANGE_Pixels}});
+    XMLCheckFloat(Ar, TEXT("ResizeFrame width"), m_ResizeRect.Width, XMLRANGE_Pixels);
+    XMLCheckFloat(Ar, TEXT("ResizeFrame height"), m_ResizeRect.Height, XMLRANGE_Pixels);
     XMLSerializeText(Ar, m_DrawerOwner);
     XMLSerializeWords(Ar, {m_bPassThrough});
     XMLSerializeText(Ar, m_IconName);
     INT Count = m_Children.Num();
     XMLSerializeWords(Ar, {m_IconTooltip, Count});
+    XMLCheckRanges(Ar, {{TEXT("Iconable TooltipIdx"), m_IconTooltip, XMLRANGE_StringIndex}});
     if (Ar.IsError()) return 0;
     if (Ar.IsSaving()) {
         for (XMLUIData* Child : m_Children) {

@@ -1,6 +1,7 @@
 // A stand-in interface module for the host tests: a console window registered as
 // "Velpane.ConsoleWnd" that logs what the engine calls, draws a marker and sends a log-on
-// request when Enter is pressed, and fails an assertion when F12 is pressed.
+// request when Enter is pressed, fails an assertion when F12 is pressed and, in a sanitizer
+// build, overflows a signed integer when F11 is pressed.
 #include "Engine.h"
 
 IMPLEMENT_PACKAGE(Velpane)
@@ -32,6 +33,14 @@ public:
             m_Engine->NetworkHandler->NetAuthLogin(TEXT("tester"), TEXT("sesame"), 0);
         // F12 fails an assertion: the host's run ends the way a broken invariant ends it.
         if (Msg == WM_KEYDOWN && WParam == VK_F12) appErrorf(TEXT("TestConsole: failing on purpose"));
+#if defined(__SANITIZE_ADDRESS__)
+        // F11, in a sanitizer build: a signed overflow, which the sanitizer reports and ends
+        // the run on (the host's fault as the sanitizer tests meet it).
+        if (Msg == WM_KEYDOWN && WParam == VK_F11) {
+            volatile INT Big = 0x7FFFFFFF;
+            GLog->Logf(TEXT("TestConsole: overflowing to %d"), Big + (INT)(WParam - VK_F10));
+        }
+#endif
         if (Msg == WM_DESTROY) Finalize();
         return 1;
     }

@@ -1,0 +1,142 @@
+// Saving files: replacing writes go through a temporary file and a rename, and nothing is
+// written outside the game folder, through links or otherwise.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "Core.h"
+#include "TestSupport.h"
+#include "UnFile.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class FileSaveTest : public FVelpaneTest {
+protected:
+    void SetUp() override {
+        FVelpaneTest::SetUp();
+        if (HasFatalFailure()) return;
+        // A folder beside the game folder: what a link may try to reach.
+        Outside = GameDir() + "-outside";
+        fs::create_directories(Outside);
+        WriteOutside("victim.txt", "precious");
+    }
+    void TearDown() override {
+        std::error_code Ec;
+        fs::remove_all(Outside, Ec);
+        FVelpaneTest::TearDown();
+    }
+    void WriteOutside(const std::string& Name, const std::string& Text) {
+        std::ofstream(Outside + "/" + Name, std::ios::binary) << Text;
+    }
+    std::string ReadPath(const std::string& Path) const {
+        std::ifstream In(Path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>());
+    }
+    // Writes Text to Name (relative to System/) with the flags; 1 when the writer was made and
+    // closed without error.
+    static UBOOL Save(const TCHAR* Name, const char* Text, DWORD Flags = 0) {
+        FArchive* W = GFileManager->CreateFileWriter(Name, Flags);
+        if (!W) return 0;
+        W->Serialize((void*)Text, (INT)strlen(Text));
+        const UBOOL bOk = W->Close();
+        delete W;
+        return bOk;
+    }
+    // Entries of a game folder whose name holds ".tmp" (left-over temporary files).
+    INT TempFilesIn(const std::string& Rel) const {
+        INT N = 0;
+        for (const auto& E : fs::directory_iterator(GamePath(Rel)))
+            if (E.path().filename().string().find(".tmp") != std::string::npos) N++;
+        return N;
+    }
+    std::string Outside;
+};
+
+TEST_F(FileSaveTest, AReplacingWriteShowsTheOldFileUntilItIsClosed) {
+    ASSERT_TRUE(Save(TEXT("WindowsInfo.ini"), "old"));
+    FArchive* W = GFileManager->CreateFileWriter(TEXT("WindowsInfo.ini"));
+    ASSERT_NE(W, nullptr);
+    W->Serialize((void*)"new text", 8);
+    W->Flush();
+    EXPECT_EQ(ReadGameFile("System/WindowsInfo.ini"), "old");
+    EXPECT_TRUE(W->Close());
+    delete W;
+    EXPECT_EQ(ReadGameFile("System/WindowsInfo.ini"), "new text");
+    EXPECT_EQ(TempFilesIn("System"), 0);
+
+    // A write that fails keeps the old file and leaves nothing behind.
+    W = GFileManager->CreateFileWriter(TEXT("WindowsInfo.ini"));
+    ASSERT_NE(W, nullptr);
+    W->Serialize((void*)"half", 4);
+    W->Seek(-1);  // marks the writer failed
+    EXPECT_FALSE(W->Close());
+    delete W;
+    EXPECT_EQ(ReadGameFile("System/WindowsInfo.ini"), "new text");
+    EXPECT_EQ(TempFilesIn("System"), 0);
+
+    // A replaced file keeps its permissions.
+    chmod(GamePath("System/WindowsInfo.ini").c_str(), 0640);
+    ASSERT_TRUE(Save(TEXT("WindowsInfo.ini"), "again"));
+    struct stat St;
+    ASSERT_EQ(stat(GamePath("System/WindowsInfo.ini").c_str(), &St), 0);
+    EXPECT_EQ(St.st_mode & 0777, 0640u);
+}
+
+// Every way a name can lead out of the game folder, and the ways that stay inside it.
+TEST_F(FileSaveTest, NothingIsWrittenOutsideTheGameFolder) {
+    // Up out of the game folder, beside it (the game folder's own name keeps it unique).
+    const FString Escape = appFromUTF8(("..\\..\\" + fs::path(Outside).filename().string() + "\\escape.txt").c_str());
+    fs::create_symlink(Outside + "/victim.txt", GamePath("System/WindowsInfo.ini"));
+    fs::create_symlink(Outside, GamePath("System/Away"));
+    fs::create_symlink(Outside + "/missing.txt", GamePath("System/Dangling.log"));
+    WriteGameFile("Interface/Real.ini", "inside");
+    fs::create_symlink(GamePath("Interface/Real.ini"), GamePath("System/Option.ini"));
+    struct FCase {
+        const TCHAR* Name;
+        DWORD Flags;
+        UBOOL bWritten;
+        const char* Why;
+    };
+    const FCase Cases[] = {
+        {TEXT("WindowsInfo.ini"), 0, 0, "a link in its place leads out of the game folder"},
+        {TEXT("WindowsInfo.ini"), FILEWRITE_Append, 0, "a link in its place leads out of the game folder"},
+        {TEXT("WindowsInfo.ini"), FILEWRITE_NoReplaceExisting, 0, nullptr},  // the name is taken
+        {TEXT("Away\\victim.txt"), 0, 0, "its folder lies outside the game folder"},
+        {TEXT("Away\\new.txt"), 0, 0, "its folder lies outside the game folder"},
+        {*Escape, 0, 0, "its folder lies outside the game folder"},
+        {TEXT("Dangling.log"), 0, 0, "a link that leads nowhere is in its place"},
+        {TEXT("Dangling.log"), FILEWRITE_NoReplaceExisting, 0, nullptr},
+        {TEXT("Option.ini"), 0, 1, nullptr},  // a link inside the game folder is followed
+        {TEXT("..\\Interface\\Other.ini"), 0, 1, nullptr},
+    };
+    for (const FCase& C : Cases) {
+        appClearLogHistory();
+        EXPECT_EQ(Save(C.Name, "written", C.Flags), C.bWritten) << appToUTF8(C.Name) << " flags " << C.Flags;
+        if (C.Why) {
+            EXPECT_TRUE(appLogContains(*FString::Printf(TEXT("%s is not written: %s"), C.Name, *appFromUTF8(C.Why))))
+                << appToUTF8(C.Name);
+        }
+    }
+    EXPECT_EQ(ReadPath(Outside + "/victim.txt"), "precious");
+    EXPECT_FALSE(fs::exists(Outside + "/new.txt"));
+    EXPECT_FALSE(fs::exists(Outside + "/missing.txt"));
+    EXPECT_FALSE(fs::exists(Outside + "/escape.txt"));
+    // The followed link stays a link; its target took the text.
+    EXPECT_TRUE(fs::is_symlink(GamePath("System/Option.ini")));
+    EXPECT_EQ(ReadGameFile("Interface/Real.ini"), "written");
+    EXPECT_EQ(ReadGameFile("Interface/Other.ini"), "written");
+    EXPECT_EQ(TempFilesIn("System"), 0);
+    EXPECT_EQ(TempFilesIn("Interface"), 0);
+
+    // The host's own files, whose place its user names, may lie anywhere.
+    EXPECT_TRUE(Save(*appFromUTF8((Outside + "/shot.png").c_str()), "png", FILEWRITE_AnyFolder));
+    EXPECT_EQ(ReadPath(Outside + "/shot.png"), "png");
+}
+
+}  // namespace

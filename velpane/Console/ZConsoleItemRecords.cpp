@@ -1,0 +1,137 @@
+// ZConsoleWnd: the item records made from the engine's item events. Every item event builds
+// one ZItemInfo the same way: a cleared record, the item's game data by class id (an id the
+// game data lacks ends the event without any effect), the texts, the event record's fields
+// that the event reads, then the game data's values by the item's data kind. The forms of
+// the events differ only in the details of that table (GConsoleItemRecordForms).
+//
+// Record words written (ZItemInfo field <- event record field or game data value):
+//   ItemType <- kind (widened with its sign)      ServerID, ClassID, Count, Price, BodyPart,
+//   ItemValue17 <- extra value 1                  Enchant <- the event record's own
+//   Equipped <- equipped flag (with its sign)     ItemValue12 <- extra value 2
+//   ItemValue19 <- store value                    Reserved <- slot value
+// and by data kind (0 weapon, 1 armour, 2 etc item):
+//   every kind  ItemValue1 <- weight, Grade <- grade
+//   weapon      WeaponType, PhysicalAttack, MagicAttack, ItemValue8 <- attack speed
+//   armour      Defense, MagicDefense, ItemValue10 <- data type
+//   etc item    EtcItemType <- subtype, ConsumeType <- consume type
+//   inventory   ConfirmMessage <- use confirmation (every kind); etc items: ItemFlag1 (the
+//               slot-sharing flag) for subtypes 2 and 16, ItemValue18 (confirm by name) for 5
+#include "GameData.h"
+#include "ItemRecords.h"
+#include "ZConsoleWindow.h"
+
+namespace {
+
+// The event record's fields, as bits of a form's read mask.
+enum : DWORD {
+    ITEMFLD_Kind = 0x001,
+    ITEMFLD_ServerID = 0x002,
+    ITEMFLD_ClassID = 0x004,
+    ITEMFLD_Count = 0x008,
+    ITEMFLD_Price = 0x010,
+    ITEMFLD_BodyPart = 0x020,
+    ITEMFLD_Extra1 = 0x040,
+    ITEMFLD_Equipped = 0x080,
+    ITEMFLD_Enchant = 0x100,
+    ITEMFLD_Extra2 = 0x200,
+    ITEMFLD_Store = 0x400,
+    ITEMFLD_Slot = 0x800,
+    // What an inventory entry carries.
+    ITEMFLD_Inventory = ITEMFLD_Kind | ITEMFLD_ServerID | ITEMFLD_ClassID | ITEMFLD_Count | ITEMFLD_BodyPart |
+                        ITEMFLD_Extra1 | ITEMFLD_Equipped | ITEMFLD_Enchant | ITEMFLD_Extra2,
+};
+
+// Etc-item subtypes the inventory marks.
+enum {
+    ETCSUB_SharesSlotA = 2,
+    ETCSUB_ConfirmByName = 5,
+    ETCSUB_SharesSlotB = 16,
+};
+
+struct FConsoleItemRecordForm {
+    DWORD Fields;         // ITEMFLD_ bits the event reads
+    UBOOL bPartIcons;     // the four part pictures (the paper doll's) are filled too
+    UBOOL bInventory;     // the inventory's own words
+};
+
+const FConsoleItemRecordForm GConsoleItemRecordForms[] = {
+    /* ITEMREC_Inventory       */ {ITEMFLD_Inventory, 1, 1},
+    /* ITEMREC_InventoryUpdate */ {ITEMFLD_Inventory, 1, 1},
+};
+
+}  // namespace
+
+UBOOL ZConsoleWnd::MakeItemRecord(const FQ5ItemRecord& Record, INT Form, ZItemInfo& Out) {
+    guard(ZConsoleWnd::MakeItemRecord);
+    if (Form < 0 || Form >= (INT)(sizeof(GConsoleItemRecordForms) / sizeof(GConsoleItemRecordForms[0]))) return 0;
+    const FConsoleItemRecordForm& F = GConsoleItemRecordForms[Form];
+    Out = ZItemInfo();
+    const FQ5ItemData* Data = Record.ClassID >= 0 ? GQ5GameData.GetItemData(Record.ClassID) : nullptr;
+    if (!Data) return 0;
+
+    ZItemInfo::CopyText(Out.Name, *Data->Name);
+    // The game data's "no name" additional name is no text.
+    ZItemInfo::CopyText(Out.AdditionalName, GetItemAdditionalName(Record.ClassID));
+    ZItemInfo::CopyText(Out.IconName, *Data->IconName);
+    if (F.bPartIcons) {
+        ZItemInfo::CopyText(Out.IconPartName1, *Data->IconPartNames[0]);
+        ZItemInfo::CopyText(Out.IconPartName2, *Data->IconPartNames[1]);
+        ZItemInfo::CopyText(Out.IconPartName3, *Data->IconPartNames[2]);
+        ZItemInfo::CopyText(Out.IconPartName4, *Data->IconPartNames[3]);
+    }
+    ZItemInfo::CopyText(Out.Description, *Data->Description);
+
+    if (F.Fields & ITEMFLD_Kind) Out.ItemType = (INT)Record.Kind;
+    if (F.Fields & ITEMFLD_ServerID) Out.ServerID = Record.ServerID;
+    if (F.Fields & ITEMFLD_ClassID) Out.ClassID = Record.ClassID;
+    if (F.Fields & ITEMFLD_Count) Out.Count = Record.Count;
+    if (F.Fields & ITEMFLD_Price) Out.Price = Record.Price;
+    if (F.Fields & ITEMFLD_BodyPart) Out.BodyPart = Record.BodyPart;
+    if (F.Fields & ITEMFLD_Extra1) Out.ItemValue17 = (SWORD)Record.ExtraValue1;
+    if (F.Fields & ITEMFLD_Equipped) Out.Equipped = (INT)Record.Equipped;
+    if (F.Fields & ITEMFLD_Enchant) Out.Enchant = Record.Enchant;
+    if (F.Fields & ITEMFLD_Extra2) Out.ItemValue12 = Record.ExtraValue2;
+    if (F.Fields & ITEMFLD_Store) Out.ItemValue19 = Record.StoreValue;
+    if (F.Fields & ITEMFLD_Slot) Out.Reserved = Record.SlotValue;
+
+    Out.ItemValue1 = Data->Weight;
+    switch (Data->Kind) {
+        case 0:
+            Out.WeaponType = Data->WeaponType;
+            Out.PhysicalAttack = Data->PhysicalAttack;
+            Out.MagicAttack = Data->MagicAttack;
+            Out.ItemValue8 = Data->AttackSpeed;
+            Out.Grade = Data->Grade;
+            break;
+        case 1:
+            Out.Defense = Data->Defense;
+            Out.MagicDefense = Data->MagicDefense;
+            Out.ItemValue10 = Data->DataType;
+            Out.Grade = Data->Grade;
+            break;
+        case 2:
+            Out.EtcItemType = Data->Subtype;
+            Out.ConsumeType = Data->ConsumeType;
+            Out.Grade = Data->Grade;
+            break;
+        default: break;
+    }
+    if (F.bInventory) {
+        Out.ConfirmMessage = Data->UseConfirmMessage;
+        if (Data->Kind == 2) {
+            Out.ItemFlag1 = (Data->Subtype == ETCSUB_SharesSlotA || Data->Subtype == ETCSUB_SharesSlotB) ? 1 : 0;
+            Out.ItemValue18 = Data->Subtype == ETCSUB_ConfirmByName ? 1 : 0;
+        }
+    }
+    return 1;
+    unguard;
+}
+
+const TCHAR* ZConsoleWnd::GetItemName(INT ClassID) {
+    return ClassID >= 0 ? GQ5GameData.GetItemName(ClassID) : nullptr;
+}
+
+const TCHAR* ZConsoleWnd::GetIconName(INT ClassID) {
+    const FQ5ItemData* Data = ClassID >= 0 ? GQ5GameData.GetItemData(ClassID) : nullptr;
+    return Data ? *Data->IconName : nullptr;
+}

@@ -1,0 +1,10 @@
+// Registers the engine classes of the castle siege, seven-signs, hero and olympiad windows
+// from their table, SiegeClasses.inc.
+#include "VelpaneScriptPackage.h"
+
+#include "ZHeroTowerWnd.h"
+#include "ZOlympiadWnd.h"
+#include "ZSSQWnd.h"
+#include "ZSiegeInfoWnd.h"
+
+#include "SiegeClasses.inc"
