@@ -1,12 +1,14 @@
 // The quest journal: the steps a quest state holds, the tree built from the server's list with
 // its counts, the target its paint decides (UI events 71 and 72), the refresh through the
 // console, abandoning, the quest list window and the console's quest-target queries.
+#include "ItemRecords.h"
 #include "MapTestSupport.h"
 #include "WinMessages.h"
 #include "ZButton.h"
 #include "ZCheckBox.h"
 #include "ZConsole.h"
 #include "ZGaraDialogBox.h"
+#include "ZInventoryWnd.h"
 #include "ZListCtrl.h"
 #include "ZQuestJournalWnd.h"
 
@@ -190,6 +192,39 @@ TEST_F(FJournalTest, TheOpenLastStepBecomesTheTargetAndTheCheckBoxDropsIt) {
     EXPECT_EQ(EventTexts(72).size(), 1u);
     EXPECT_EQ(Console->IsQuestTargetShown(), 0);
     EXPECT_EQ(Console->GetQuestTargetFlag(), 0);
+}
+
+// The open step's item lines count what the inventory holds of each class, quest grid and main
+// grid together, again at every paint.
+TEST_F(FJournalTest, HeldCountsComeFromTheInventorysGrids) {
+    ZCQuestGaraTreeWnd* Journal = MakeJournal();
+    Journal->BeginRefresh();
+    Console->AddQuestID(7, 3);
+    OpenQuest(Journal, 7);
+    const ZCGaraTVItem* Detail = Journal->GetTree()->GetRootItem()->m_Children(0)->m_Children(2)->m_Children(0);
+    auto Held = [&] {
+        Paint();
+        Paint();
+        return std::to_string(Detail->m_Info.LineValues[2][0]) + "," + std::to_string(Detail->m_Info.LineValues[2][1]);
+    };
+    EXPECT_EQ(Held(), "0,0");  // no inventory window
+
+    ZCInventoryWnd* Inventory = AddWnd(new ZCInventoryWnd(), CWND_Inventory, 700, 100, ZCInventoryWnd::WIDTH,
+                                       ZCInventoryWnd::HEIGHT, 0);
+    ASSERT_NE(Inventory, nullptr);
+    auto Rec = [](INT ServerID, INT ClassID, INT Kind, INT Count) {
+        FQ5ItemRecord R;
+        R.ServerID = ServerID, R.ClassID = ClassID, R.Kind = (SWORD)Kind, R.Count = Count;
+        return R;
+    };
+    Console->ReceiveItemList(0);
+    // Teas in both grids, gold in the main grid: each line counts its own class only.
+    for (const FQ5ItemRecord& R : {Rec(1, 1060, 3, 2), Rec(2, 1060, 2, 1), Rec(3, 57, 2, 100)}) Console->AddInventoryItem(R);
+    ASSERT_EQ(Inventory->GetQuestGrid()->GetItemNum(), 1);
+    ASSERT_EQ(Inventory->GetMainGrid()->GetItemNum(), 2);
+    EXPECT_EQ(Held(), "3,100");
+    Console->UpdateInventoryItem(3, Rec(1, 1060, 3, 2));
+    EXPECT_EQ(Held(), "1,100");
 }
 
 TEST_F(FJournalTest, ShowingTheJournalRefreshesItAndOpensTheRememberedQuest) {
