@@ -3,13 +3,15 @@
 //               the status scene spread round it; the server's quest list (four quests: one
 //               a step short of its end, one whose first step is not held), a radar mark on
 //               the wolves' slopes for both the radar and the map, the radar's colour fading
-//               to a dusk green, and the quest notice for "Wolves of the Vale".
+//               to a dusk green, the quest notice for "Wolves of the Vale", and the items the
+//               player carries for it (three wolf pelts in the quest grid, two teas).
 //   town-map    the town map of the vale with the player's place marked.
 //   quest-list  the quest list window.
 //   minimap     the minimap key: the map window opens or closes.
 // The quest list the player holds is also the answer to NetListQuests, which the engine gives
 // back at once (each quest through AddQuestID) when the journal asks for it again.
 #include "Engine.h"
+#include "ItemRecords.h"
 #include "SimServer.h"
 #include "UnActor.h"
 #include "UnCanvas.h"
@@ -53,6 +55,16 @@ const FHostMapsMember GHostMapsParty[] = {
     {7101, -1, -1},     {7102, 6000, 2500},  {7103, -4500, 5000}, {7104, 8000, -3000},
     {7105, 2000, -6500}, {7106, -6000, -3500}, {7107, 9500, 6500}, {7108, -1, -1},
 };
+// What the player carries for "Wolves of the Vale": server id, class id, kind (3: quest item),
+// count.
+struct FHostMapsItem {
+    int ServerID, ClassID, Kind, Count;
+};
+const FHostMapsItem GHostMapsItems[] = {
+    {9101, 152, 3, 3},   // Wolf Pelt, five wanted
+    {9102, 1060, 2, 2},  // Tea of Mending
+};
+
 UQ5NetworkHandler* HostMapsNet(UQ5ConsoleWnd* Console) {
     return Console && Console->m_Engine ? Console->m_Engine->NetworkHandler : nullptr;
 }
@@ -96,6 +108,17 @@ void HostMapsEnter(UQ5ConsoleWnd* Console) {
         Canvas->RadarCentreX = HostMapsPlayerX;
         Canvas->RadarCentreY = HostMapsPlayerY;
     }
+
+    Console->ReceiveItemList(0);
+    for (const FHostMapsItem& I : GHostMapsItems) {
+        FQ5ItemRecord R;
+        R.ServerID = I.ServerID;
+        R.ClassID = I.ClassID;
+        R.Kind = (SWORD)I.Kind;
+        R.Count = I.Count;
+        Console->AddInventoryItem(R);
+    }
+    Console->ApplyInventoryItemOrder();
 
     HostMapsSendQuestList(Console);
     Console->EndQuestList();
