@@ -127,6 +127,8 @@ public:
     const FDestination& GetEntry(INT Index) const { return m_Entries[Index]; }
     INT GetSelection() const { return m_nSelected; }
     ZCComboBox* GetComboBox() const { return m_pComboBox; }
+    ZCButton* GetOKButton() const { return m_pOKBtn; }
+    ZCButton* GetCancelButton() const { return m_pCancelBtn; }
 
 private:
     UTexture* m_pBackTexture = nullptr;
