@@ -1,7 +1,10 @@
 // The shop-like windows' fixture (ShopsTestSupport.h).
 #include "ShopsTestSupport.h"
 
+#include <filesystem>
+
 #include "UnClient.h"
+#include "UnPNG.h"
 #include "ZEditBox.h"
 #include "ZTextBox.h"
 
@@ -125,4 +128,15 @@ std::string FShopsTest::Texts(ZCWnd* Wnd) {
                std::to_string(Call->Args[1].AsInt() - Wnd->m_Rect.Y) + ":" + ToUtf8(Call->Args[3].AsString());
     Canvas->SetRecordCalls(0);
     return Out;
+}
+
+void FShopsTest::WriteTexture(const char* Dotted) {
+    std::string Path = Dotted;
+    for (char& C : Path)
+        if (C == '.') C = '/';
+    const std::filesystem::path File = std::filesystem::path(GameDir()) / "Textures" / (Path + ".png");
+    std::filesystem::create_directories(File.parent_path());
+    const BYTE Pixels[2 * 2 * 4] = {};
+    FString Error;
+    ASSERT_TRUE(appSavePNG(*appFromUTF8(File.string().c_str()), Pixels, 2, 2, Error));
 }

@@ -74,6 +74,10 @@ protected:
     std::string Texts(ZCWnd* Wnd);
     INT Pending(ZCInvenWeightWnd* Gauge) const { return Gauge ? Gauge->GetAddedWeight() : 0; }
 
+    // A small picture for a texture name ("Pkg.Group.Name") in the game folder, for a paint
+    // to tell the texture by.
+    void WriteTexture(const char* Dotted);
+
     UCanvas* Canvas = nullptr;
     ZCGDevice Device;
 };
