@@ -427,6 +427,8 @@ public:
     virtual void AddManorCropItem(const FQ5ItemRecord& Record) {}
     // The warehouse opens to take in or to give out (its type 1-4, the adena), then its rows:
     // the inventory's depositable items (first list) or the stored items (second list).
+    // The inventory and storage limits (seven values; the second is the warehouse's capacity).
+    virtual void SetShopWindowValues(Q5ParamStack* Stack) {}
     virtual void ShowWarehouseDeposit(INT StoreType, INT Adena) {}
     virtual void ShowWarehouseWithdraw(INT StoreType, INT Adena) {}
     virtual void AddStoreFirstListItem(const FQ5ItemRecord& Record) {}

@@ -88,6 +88,11 @@ TEST_F(FShopEventTest, AnOpeningClearsTheWindowAndSetsItsModeListAndAdena) {
     EXPECT_EQ(Shop()->GetOtherSideGrid()->GetRows(), 3);
     EXPECT_EQ(Shop()->GetPlayerSideGrid()->GetWindowRect().Y, LeftY + 48);
     EXPECT_EQ(Shop()->GetPlayerSideGrid()->GetRows(), 4);
+    // Each grid's scroll bar follows its new height: its down button ends where the grid does.
+    for (ZCCommerceItemWnd* Grid : {Shop()->GetOtherSideGrid(), Shop()->GetPlayerSideGrid()}) {
+        const ZCRect G = Grid->GetWindowRect(), Down = Grid->GetDownButton()->GetWindowRect();
+        EXPECT_EQ(Down.Y + (INT)Down.Height, G.Y + (INT)G.Height);
+    }
 }
 
 TEST_F(FShopEventTest, ListRowsCarryWhatTheirListReads) {

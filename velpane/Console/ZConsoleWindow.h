@@ -692,7 +692,7 @@ public:
     void ReceiveRestartPoint(Q5ParamStack* Stack) override;
     // Seven values: 2 storage, 4 private sell store, 5 private buy store, 6 and 7 the recipe
     // book; 1 and 3 are read and dropped.
-    void SetShopWindowValues(Q5ParamStack* Stack);
+    void SetShopWindowValues(Q5ParamStack* Stack) override;
     void ReceiveSiegeCastleInfo(Q5ParamStack* Stack) override;
     void AddSiegeAttacker(Q5ParamStack* Stack) override;
     void AddSiegeDefender(Q5ParamStack* Stack) override;

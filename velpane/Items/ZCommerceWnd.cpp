@@ -185,9 +185,12 @@ void ZCCommerceWnd::ArrangeItemWnds() {
     ZCCommerceItemWnd* Upper = GetUpperGrid();
     ZCCommerceItemWnd* Lower = GetLowerGrid();
     if (!Upper || !Lower) return;
+    // The size again through SetWindowSize: a grid lays its scroll bar out by it.
     Upper->SetPosition(GridX, UpperY, GridW, UpperH);
+    Upper->SetWindowSize((FLOAT)GridW, (FLOAT)UpperH);
     Upper->SetRow(UPPER_ROWS);
     Lower->SetPosition(GridX, LowerY, GridW, LowerH);
+    Lower->SetWindowSize((FLOAT)GridW, (FLOAT)LowerH);
     Lower->SetRow(LOWER_ROWS);
     unguard;
 }
