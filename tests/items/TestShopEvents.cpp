@@ -141,7 +141,7 @@ TEST_F(FShopEventTest, ListRowsCarryWhatTheirListReads) {
     EXPECT_EQ(Store()->GetOtherSideGrid()->GetItemNum(), 1);
 }
 
-TEST_F(FShopEventTest, SellingAndDepositingHoldTheInventory) {
+TEST_F(FShopEventTest, SellingDepositingTradingAndFreightHoldTheInventory) {
     struct {
         const char* Why;
         std::function<void()> Open;
@@ -153,8 +153,10 @@ TEST_F(FShopEventTest, SellingAndDepositingHoldTheInventory) {
         {"selling crops", [&] { Console->ShowManorCropList(1, 1); }, 0},
         {"depositing", [&] { Console->ShowWarehouseDeposit(1, 1); }, 1},
         {"withdrawing", [&] { Console->ShowWarehouseWithdraw(1, 1); }, 0},
+        {"trading", [&] { Console->ReceiveTradeStart(PlayerID); }, 1},
+        {"sending freight", [&] { Console->AddDeliverItem(0, 77, 1, Rec(1, TI_Sword, KIND_Weapon)); }, 1},
     };
-    Shop(), Preview(), Manor(), Store();
+    Shop(), Preview(), Manor(), Store(), Trade(), Deliver();
     for (const auto& C : Cases) {
         SCOPED_TRACE(C.Why);
         SendList({Rec(1, TI_Sword, KIND_Weapon)}, 0);
@@ -162,7 +164,8 @@ TEST_F(FShopEventTest, SellingAndDepositingHoldTheInventory) {
         Net->ClearRequests();
         Root()->ToggleInventoryWnd();
         EXPECT_EQ(Requests(), C.bHeld ? "" : "NetItemList()");
-        for (ZCWnd* Wnd : {(ZCWnd*)Shop(), (ZCWnd*)Preview(), (ZCWnd*)Manor(), (ZCWnd*)Store()}) Wnd->HideWindow();
+        for (ZCWnd* Wnd : {(ZCWnd*)Shop(), (ZCWnd*)Preview(), (ZCWnd*)Manor(), (ZCWnd*)Store(), (ZCWnd*)Trade(), (ZCWnd*)Deliver()})
+            Wnd->HideWindow();
     }
 }
 
