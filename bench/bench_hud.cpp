@@ -17,7 +17,8 @@
 //   HudTick             the console window's Tick
 //   HudPaintNull        the paint pass on the counting canvas: canvas calls per frame,
 //                       nanoseconds per call, and the module's own nanoseconds per call (the
-//                       pass less the same calls replayed on the counting canvas alone)
+//                       pass less the same calls replayed on the counting canvas alone; under
+//                       callgrind the replay's count is HudPaintNullReplay)
 //   HudPaintPixels      the paint pass on the 1280 x 720 pixel canvas
 //   HudCanvasReplay     the canvas alone: one recorded paint pass replayed on each canvas
 //   HudFrame            input mix + tick + paint on the counting canvas, with the heap
@@ -29,6 +30,7 @@
 //                       last click focused
 //   HudKeyNoFocus       one key message (F12 down or up: no binding, no typing) while no
 //                       window has the focus
+// bench/instructions.sh gives the instructions per iteration of each (BenchInstructions.h).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -41,6 +43,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchInstructions.h"
 #include "BenchSupport.h"
 #include "Engine.h"
 #include "VirtualMain.h"
@@ -298,14 +301,18 @@ void SetWindowCounters(benchmark::State& State, FHud& H) {
 
 void BM_HudInputMix(benchmark::State& State) {
     FHud& H = Hud((INT)State.range(0));
+    FBenchInstructions Instr("HudInputMix", State.range(0));
     for (auto _ : State) H.InputMix();
+    Instr.Report(State);
     SetWindowCounters(State, H);
 }
 
 void BM_HudMouseMove(benchmark::State& State) {
     FHud& H = Hud((INT)State.range(0));
     size_t i = 0;
+    FBenchInstructions Instr("HudMouseMove", State.range(0));
     for (auto _ : State) H.Move(H.Plan.Moves[i++ % H.Plan.Moves.size()]);
+    Instr.Report(State);
     SetWindowCounters(State, H);
 }
 
@@ -322,7 +329,9 @@ void BM_HudMouseMoveStill(benchmark::State& State) {
 
 void BM_HudTick(benchmark::State& State) {
     FHud& H = Hud((INT)State.range(0));
+    FBenchInstructions Instr("HudTick", State.range(0));
     for (auto _ : State) H.Tick();
+    Instr.Report(State);
     SetWindowCounters(State, H);
 }
 
@@ -337,8 +346,10 @@ void BM_HudPaintNull(benchmark::State& State) {
     FHud& H = Hud((INT)State.range(0));
     UCanvas* C = World().Null;
     C->ClearCalls();
+    FBenchInstructions Instr("HudPaintNull", State.range(0));
     const FBenchClock::time_point Start = FBenchClock::now();
     for (auto _ : State) H.PaintNull();
+    Instr.Report(State);
     const double PaintNs = NsSince(Start) / (double)State.iterations();
     const double Calls = (double)C->CallCount / (double)State.iterations();
     State.counters["canvas_calls"] = Calls;
@@ -348,17 +359,21 @@ void BM_HudPaintNull(benchmark::State& State) {
     // itself spends on them; the rest of the pass is the interface deciding what to draw.
     const std::vector<FCanvasCall> Recorded = RecordPaint(H);
     const INT Passes = (INT)Min<benchmark::IterationCount>(State.iterations(), 200);
+    FBenchInstructions ReplayInstr("HudPaintNullReplay", State.range(0));
     const FBenchClock::time_point ReplayStart = FBenchClock::now();
     for (INT p = 0; p < Passes; p++)
         for (const FCanvasCall& K : Recorded) ReplayCall(C, K);
     const double ReplayNs = NsSince(ReplayStart) / (double)Passes;
+    ReplayInstr.Report(Passes);
     if (!Recorded.empty()) State.counters["module_ns_per_call"] = (PaintNs - ReplayNs) / (double)Recorded.size();
     SetWindowCounters(State, H);
 }
 
 void BM_HudPaintPixels(benchmark::State& State) {
     FHud& H = Hud((INT)State.range(0));
+    FBenchInstructions Instr("HudPaintPixels", State.range(0));
     for (auto _ : State) H.PaintPixels();
+    Instr.Report(State);
     SetWindowCounters(State, H);
 }
 
@@ -376,7 +391,9 @@ void BM_HudFrame(benchmark::State& State) {
     C->ClearCalls();
     GAllocCount = 0;
     GCountAllocs = true;
+    FBenchInstructions Instr("HudFrame", State.range(0));
     for (auto _ : State) H.Frame();
+    Instr.Report(State);
     GCountAllocs = false;
     State.counters["allocs_per_frame"] = (double)GAllocCount.load() / (double)State.iterations();
     State.counters["canvas_calls"] = (double)C->CallCount / (double)State.iterations();
@@ -453,6 +470,7 @@ void BM_HudKeyIntoEdit(benchmark::State& State) {
     FHud& H = Hud((INT)State.range(0));
     H.Click(H.Plan.Clicks.back());
     size_t i = 0;
+    FBenchInstructions Instr("HudKeyIntoEdit", State.range(0));
     for (auto _ : State) {
         // A letter typed, then taken back: the edit box's text stays short.
         switch (i++ % 5) {
@@ -463,6 +481,7 @@ void BM_HudKeyIntoEdit(benchmark::State& State) {
         default: FHud::Send(WM_KEYUP, VK_BACK, 0); break;
         }
     }
+    Instr.Report(State);
     State.counters["focused"] = ZCWnd::GetFocusedWnd() ? 1 : 0;
     SetWindowCounters(State, H);
 }
@@ -470,7 +489,9 @@ void BM_HudKeyNoFocus(benchmark::State& State) {
     FHud& H = Hud((INT)State.range(0));
     if (ZCWnd* Focused = ZCWnd::GetFocusedWnd()) Focused->KillFocus();
     size_t i = 0;
+    FBenchInstructions Instr("HudKeyNoFocus", State.range(0));
     for (auto _ : State) FHud::Send(i++ % 2 ? WM_KEYUP : WM_KEYDOWN, VK_F12, 0);
+    Instr.Report(State);
     State.counters["focused"] = ZCWnd::GetFocusedWnd() ? 1 : 0;
     SetWindowCounters(State, H);
 }
@@ -482,17 +503,23 @@ void BM_HudDestroy(benchmark::State& State) {
     delete GHud;  // only the screen being taken down stands
     GHud = nullptr;
     double Windows = 0;
+    FBenchInstructions Instr("HudDestroy", State.range(0));
     for (auto _ : State) {
         State.PauseTiming();
+        Instr.Pause();
         FHud* H = new FHud(N);
         const DWORD Before = World().Root()->GetRegisteredCount();
+        Instr.Resume();
         State.ResumeTiming();
         H->Destroy();
         State.PauseTiming();
+        Instr.Pause();
         Windows += (double)(Before - World().Root()->GetRegisteredCount());
         delete H;
+        Instr.Resume();
         State.ResumeTiming();
     }
+    Instr.Report(State);
     State.counters["windows_destroyed"] = Windows / (double)State.iterations();
     State.counters["us_per_window"] =
         benchmark::Counter(Windows * 1e-6, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
@@ -503,10 +530,12 @@ void BM_HudCreateDestroy(benchmark::State& State) {
     World();
     delete GHud;  // only the screen being made stands
     GHud = nullptr;
+    FBenchInstructions Instr("HudCreateDestroy", State.range(0));
     for (auto _ : State) {
         FHud H(N);
         benchmark::DoNotOptimize(H.Frames.data());
     }
+    Instr.Report(State);
     State.counters["frames"] = N;
 }
 

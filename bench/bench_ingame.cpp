@@ -46,6 +46,7 @@
 //                    tick and paint with the shop open, against the player's 200 items
 // Every benchmark reports the registered windows, the shown ones and the XML windows. With
 // VELPANE_BENCH_LIST set, the plan's candidates are listed on stderr at start.
+// bench/instructions.sh gives the instructions per iteration of each (BenchInstructions.h).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -56,6 +57,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchInstructions.h"
 #include "BenchSupport.h"
 #include "Engine.h"
 #include "ItemRecords.h"
@@ -425,7 +427,9 @@ void SetInGameCounters(benchmark::State& State) {
 
 void BM_InGameInputMix(benchmark::State& State) {
     FInGameWorld& W = InGame();
+    FBenchInstructions Instr("InGameInputMix");
     for (auto _ : State) W.InputMix();
+    Instr.Report(State);
     SetInGameCounters(State);
 }
 
@@ -433,7 +437,9 @@ void BM_InGameInputMix(benchmark::State& State) {
 void BM_InGameKeys(benchmark::State& State) {
     FInGameWorld& W = InGame();
     if (W.Edit) W.Click(W.Clicks.back());
+    FBenchInstructions Instr("InGameKeys");
     for (auto _ : State) W.Keys();
+    Instr.Report(State);
     SetInGameCounters(State);
 }
 
@@ -443,7 +449,9 @@ void BM_InGameKeysNoFocus(benchmark::State& State) {
     FInGameWorld& W = InGame();
     if (ZCWnd* Focused = ZCWnd::GetFocusedWnd()) Focused->KillFocus();
     size_t i = 0;
+    FBenchInstructions Instr("InGameKeysNoFocus");
     for (auto _ : State) W.Send(i++ % 2 ? WM_KEYUP : WM_KEYDOWN, VK_F12, 0);
+    Instr.Report(State);
     State.counters["focused"] = ZCWnd::GetFocusedWnd() ? 1 : 0;
     SetInGameCounters(State);
 }
@@ -451,31 +459,37 @@ void BM_InGameKeysNoFocus(benchmark::State& State) {
 void BM_InGameMouseMove(benchmark::State& State) {
     FInGameWorld& W = InGame();
     size_t i = 0;
+    FBenchInstructions Instr("InGameMouseMove");
     for (auto _ : State) W.Move(W.Moves[i++ % W.Moves.size()]);
+    Instr.Report(State);
     SetInGameCounters(State);
 }
 
 void BM_InGameTick(benchmark::State& State) {
     FInGameWorld& W = InGame();
+    FBenchInstructions Instr("InGameTick");
     for (auto _ : State) W.Tick();
+    Instr.Report(State);
     SetInGameCounters(State);
 }
 
-void PaintNullWith(benchmark::State& State, bool bInventory) {
+void PaintNullWith(benchmark::State& State, const char* Name, bool bInventory) {
     FInGameWorld& W = InGame();
     W.SetInventoryShown(bInventory);
     W.PaintNull();
     W.Null->ClearCalls();
+    FBenchInstructions Instr(Name);
     for (auto _ : State) W.PaintNull();
+    Instr.Report(State);
     State.counters["canvas_calls"] = (double)W.Null->CallCount / (double)State.iterations();
     SetInGameCounters(State);
     W.SetInventoryShown(false);
 }
-void BM_InGamePaintNull(benchmark::State& State) { PaintNullWith(State, false); }
-void BM_InGamePaintNullInventory(benchmark::State& State) { PaintNullWith(State, true); }
+void BM_InGamePaintNull(benchmark::State& State) { PaintNullWith(State, "InGamePaintNull", false); }
+void BM_InGamePaintNullInventory(benchmark::State& State) { PaintNullWith(State, "InGamePaintNullInventory", true); }
 
 // One window's paint with its children on the counting canvas, with allocations per paint.
-void PaintOneWindow(benchmark::State& State, ZCWnd* Wnd, const char* Label) {
+void PaintOneWindow(benchmark::State& State, const std::string& Name, ZCWnd* Wnd, const char* Label) {
     FInGameWorld& W = InGame();
     ZCGDevice* Device = W.Console->m_pVirtualWndMain->GetGDevice();
     if (!Wnd || !Device) {
@@ -486,7 +500,9 @@ void PaintOneWindow(benchmark::State& State, ZCWnd* Wnd, const char* Label) {
     W.Null->ClearCalls();
     GAllocCount = 0;
     GCountAllocs = true;
+    FBenchInstructions Instr(Name.c_str());
     for (auto _ : State) FInGameWorld::PaintTree(Wnd, Device);
+    Instr.Report(State);
     GCountAllocs = false;
     Device->ReleaseCanvas();
     State.counters["allocs_per_paint"] = (double)GAllocCount.load() / (double)State.iterations();
@@ -496,13 +512,14 @@ void PaintOneWindow(benchmark::State& State, ZCWnd* Wnd, const char* Label) {
 
 void BM_InGameStatusPaint(benchmark::State& State) {
     static const char* const Names[4] = {"player panel", "target (wolf)", "party of eight with buffs", "pet"};
-    PaintOneWindow(State, InGame().StatusWnds[State.range(0)], Names[State.range(0)]);
+    PaintOneWindow(State, "InGameStatusPaint/" + std::to_string(State.range(0)), InGame().StatusWnds[State.range(0)],
+                   Names[State.range(0)]);
 }
 
 void BM_InGameInventoryPaint(benchmark::State& State) {
     FInGameWorld& W = InGame();
     W.SetInventoryShown(true);
-    PaintOneWindow(State, dynamic_cast<ZCWnd*>(W.Console->GetInventoryView()), "inventory of 200 items");
+    PaintOneWindow(State, "InGameInventoryPaint", dynamic_cast<ZCWnd*>(W.Console->GetInventoryView()), "inventory of 200 items");
     W.SetInventoryShown(false);
 }
 
@@ -520,7 +537,7 @@ void RegisterWindowPaints() {
             ZCWnd* Shown = Ref.Get();
             const UBOOL bWasShown = Shown && Shown->IsShowWindow();
             if (Shown && !bWasShown) Shown->ShowWindow();
-            PaintOneWindow(State, Shown, Label.c_str());
+            PaintOneWindow(State, "InGameWindowPaint/" + Label, Shown, Label.c_str());
             if (Shown && !bWasShown && Ref.Get()) Shown->HideWindow();
         })->ComputeStatistics("min", [](const std::vector<double>& V) {
             return V.empty() ? 0.0 : *std::min_element(V.begin(), V.end());
@@ -528,22 +545,24 @@ void RegisterWindowPaints() {
     }
 }
 
-void FrameWith(benchmark::State& State, bool bInventory) {
+void FrameWith(benchmark::State& State, const char* Name, bool bInventory) {
     FInGameWorld& W = InGame();
     W.SetInventoryShown(bInventory);
     W.Frame();
     W.Null->ClearCalls();
     GAllocCount = 0;
     GCountAllocs = true;
+    FBenchInstructions Instr(Name);
     for (auto _ : State) W.Frame();
+    Instr.Report(State);
     GCountAllocs = false;
     State.counters["allocs_per_frame"] = (double)GAllocCount.load() / (double)State.iterations();
     State.counters["canvas_calls"] = (double)W.Null->CallCount / (double)State.iterations();
     SetInGameCounters(State);
     W.SetInventoryShown(false);
 }
-void BM_InGameFrame(benchmark::State& State) { FrameWith(State, false); }
-void BM_InGameFrameInventory(benchmark::State& State) { FrameWith(State, true); }
+void BM_InGameFrame(benchmark::State& State) { FrameWith(State, "InGameFrame", false); }
+void BM_InGameFrameInventory(benchmark::State& State) { FrameWith(State, "InGameFrameInventory", true); }
 
 void BM_InGameShopBuild(benchmark::State& State) {
     FInGameWorld& W = InGame();
@@ -553,7 +572,9 @@ void BM_InGameShopBuild(benchmark::State& State) {
     }
     GAllocCount = 0;
     GCountAllocs = true;
+    FBenchInstructions Instr("InGameShopBuild");
     for (auto _ : State) W.BuildShop();
+    Instr.Report(State);
     GCountAllocs = false;
     State.counters["allocs_per_build"] = (double)GAllocCount.load() / (double)State.iterations();
     State.counters["goods_rows"] = (double)W.Shop()->GetUpperGrid()->GetItemNum();
@@ -570,10 +591,12 @@ void BM_InGameShopMove(benchmark::State& State) {
     W.BuildShop();
     GAllocCount = 0;
     GCountAllocs = true;
+    FBenchInstructions Instr("InGameShopMove");
     for (auto _ : State) {
         W.MoveFirstRow(1);
         W.MoveFirstRow(0);
     }
+    Instr.Report(State);
     GCountAllocs = false;
     State.counters["allocs_per_pair"] = (double)GAllocCount.load() / (double)State.iterations();
     State.counters["purchase_rows"] = (double)W.Shop()->GetLowerGrid()->GetItemNum();
@@ -592,11 +615,13 @@ void BM_InGameShopFrame(benchmark::State& State) {
     W.Null->ClearCalls();
     GAllocCount = 0;
     GCountAllocs = true;
+    FBenchInstructions Instr("InGameShopFrame");
     for (auto _ : State) {
         W.BuildShop();
         W.MoveFirstRow(1);
         W.Frame();
     }
+    Instr.Report(State);
     GCountAllocs = false;
     State.counters["allocs_per_frame"] = (double)GAllocCount.load() / (double)State.iterations();
     State.counters["canvas_calls"] = (double)W.Null->CallCount / (double)State.iterations();
