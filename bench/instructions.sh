@@ -13,7 +13,8 @@ trap 'rm -rf "$OUT"' EXIT
 valgrind --tool=callgrind --callgrind-out-file="$OUT/cg" "$1" --benchmark_min_time=1 "${@:2}" \
     >"$OUT/stdout" 2>"$OUT/stderr" || { cat "$OUT/stderr" >&2; exit 1; }
 # The dumps in the order they were written; the last of each name wins.
-for f in $(ls "$OUT"/cg.* 2>/dev/null | sort -t. -k2 -n); do
+for f in $(cd "$OUT" && ls -v cg.* 2>/dev/null); do
+    f="$OUT/$f"
     awk '/^desc: Trigger: Client Request: / { sub(/^desc: Trigger: Client Request: /, ""); name = $0 }
          /^(totals|summary): / { total = $2 }
          END { if (name != "") print name "\t" total }' "$f"

@@ -41,13 +41,15 @@ UTexture* DrawTextureOf(UMaterial* M) {
 
 // Layouts already made, by text, font, box width, first-line offset and flags. The same
 // texts are measured and drawn frame after frame; a hit copies the lines and allocates
-// nothing. One open-addressed table of fixed-size slots, with the texts and the lines in
-// two arenas beside it, so that a look-up touches a slot, its text and its lines and
-// nothing else. Everything goes when any font's glyphs change, and when the table or the
-// arenas are full (a screen of ever-new texts must not grow it without end).
+// nothing. Two generations, each an open-addressed table of fixed-size slots with the texts
+// and the lines in two arenas beside it, so that a look-up touches a slot, its text and its
+// lines and nothing else. New layouts go into the current generation; when it is full (a
+// screen of ever-new texts must not grow the cache without end) the older one is emptied
+// and becomes the current one, so the layouts made last (a page's texts measured a moment
+// ago and about to be drawn) stay. Everything goes when any font's glyphs change.
 struct UCanvas::FLayoutCache {
     enum : size_t {
-        SlotCount = 1 << 15,  // a power of two
+        SlotCount = 1 << 15,  // per generation; a power of two
         MaxEntries = SlotCount / 2,
         MaxTextChars = 1 << 20,
         MaxLines = 1 << 18,
@@ -63,10 +65,41 @@ struct UCanvas::FLayoutCache {
         UBOOL bHasThai = 0;
     };
     enum : size_t { NoSlot = ~(size_t)0 };
-    std::vector<FSlot> Slots;
-    std::vector<TCHAR> Texts;
-    std::vector<FTextLine> Lines;
-    size_t Used = 0;
+    // One generation. A slot is named across both by its generation times SlotCount plus its
+    // place in the table.
+    struct FGeneration {
+        std::vector<FSlot> Slots;
+        std::vector<TCHAR> Texts;
+        std::vector<FTextLine> Lines;
+        size_t Used = 0;
+        FGeneration() : Slots(SlotCount) {}
+        void Clear() {
+            if (Used) std::fill(Slots.begin(), Slots.end(), FSlot());
+            Texts.clear();
+            Lines.clear();
+            Used = 0;
+        }
+        UBOOL HasRoomFor(INT Len, INT NumLines) const {
+            return Used < MaxEntries && Texts.size() + (size_t)Len <= MaxTextChars &&
+                   Lines.size() + (size_t)NumLines <= MaxLines;
+        }
+        // The slot holding the key, or the empty slot where it goes.
+        FSlot& Probe(size_t Hash, std::u16string_view Text, UQ5Font* Font, INT BoxWidth, INT FirstLineOffset,
+                     INT Flags) {
+            for (size_t i = Hash & (SlotCount - 1);; i = (i + 1) & (SlotCount - 1)) {
+                FSlot& S = Slots[i];
+                if (!S.Hash) return S;
+                // Equality only, so the texts are compared as bytes (the character-wise
+                // compare of a u16string_view orders and is several times slower).
+                if (S.Hash == Hash && S.Font == Font && S.BoxWidth == BoxWidth && S.FirstLineOffset == FirstLineOffset &&
+                    S.Flags == Flags && (size_t)S.TextLen == Text.size() &&
+                    memcmp(Texts.data() + S.TextAt, Text.data(), Text.size() * sizeof(TCHAR)) == 0)
+                    return S;
+            }
+        }
+    };
+    FGeneration Generations[2];
+    size_t Current = 0;  // the generation new layouts go into
     DWORD Generation = 0;
     // The slot of the last text laid out (NoSlot when it was not kept).
     size_t LastSlot = NoSlot;
@@ -88,35 +121,41 @@ struct UCanvas::FLayoutCache {
     };
     std::vector<FAddressSet> Addresses;
 
-    FLayoutCache() : Slots(SlotCount), Generation(UQ5Font::GlyphGeneration()), Addresses(AddressSets) {}
+    FLayoutCache() : Generation(UQ5Font::GlyphGeneration()), Addresses(AddressSets) {}
     void Clear() {
-        std::fill(Slots.begin(), Slots.end(), FSlot());
-        Texts.clear();
-        Lines.clear();
-        Used = 0;
+        for (FGeneration& G : Generations) G.Clear();
         LastSlot = NoSlot;
     }
+    // Empties the older generation and makes it the current one.
+    void Turn() {
+        Current ^= 1;
+        Generations[Current].Clear();
+        LastSlot = NoSlot;
+    }
+    const FGeneration& GenerationOf(size_t SlotIndex) const { return Generations[SlotIndex / SlotCount]; }
+    const FSlot& SlotAt(size_t SlotIndex) const { return GenerationOf(SlotIndex).Slots[SlotIndex % SlotCount]; }
     static size_t AddressIndex(const TCHAR* Text) {
         return (size_t)(((QWORD)(PTRINT)Text * 0x9E3779B97F4A7C15ull) >> 53) & (AddressSets - 1);
     }
     // The slot's layout, its lines read in place (valid until the next layout is kept).
-    void Fill(const FSlot& S, FLaidOutText& Out) const {
+    void Fill(size_t SlotIndex, FLaidOutText& Out) const {
+        const FSlot& S = SlotAt(SlotIndex);
         Out.LineHeight = S.LineHeight;
-        Out.Lines = Lines.data() + S.LinesAt;
+        Out.Lines = GenerationOf(SlotIndex).Lines.data() + S.LinesAt;
         Out.NumLines = S.LineCount;
         Out.Widest = S.Widest;
     }
     // The slot Text's address names, when Text (cut at MaxChars when that is above 0) is that
-    // slot's text as given and the layout's key is the same; null otherwise. Text is read up
-    // to its end and no further.
-    const FSlot* MatchAddress(const TCHAR* Text, INT MaxChars, UQ5Font* Font, INT BoxWidth, INT FirstLineOffset,
-                              INT Flags) const {
-        if (Generation != UQ5Font::GlyphGeneration()) return nullptr;
+    // slot's text as given and the layout's key is the same; NoSlot otherwise. Text is read
+    // up to its end and no further.
+    size_t MatchAddress(const TCHAR* Text, INT MaxChars, UQ5Font* Font, INT BoxWidth, INT FirstLineOffset,
+                        INT Flags) const {
+        if (Generation != UQ5Font::GlyphGeneration()) return NoSlot;
         for (const FAddressWay& Way : Addresses[AddressIndex(Text)].Ways)
-            if (Way.Text == Text && Way.Slot != NoAddressSlot)
-                if (const FSlot* S = MatchSlot(Slots[Way.Slot], Text, MaxChars, Font, BoxWidth, FirstLineOffset, Flags))
-                    return S;
-        return nullptr;
+            if (Way.Text == Text && Way.Slot != NoAddressSlot &&
+                MatchSlot(Way.Slot, Text, MaxChars, Font, BoxWidth, FirstLineOffset, Flags))
+                return Way.Slot;
+        return NoSlot;
     }
     // Remembers that the caller's text at this address was laid out in the slot: first in its
     // set, the oldest entry of the set giving way.
@@ -133,19 +172,20 @@ struct UCanvas::FLayoutCache {
         Ways[0].Text = Text;
         Ways[0].Slot = (DWORD)SlotIndex;
     }
-    const FSlot* MatchSlot(const FSlot& S, const TCHAR* Text, INT MaxChars, UQ5Font* Font, INT BoxWidth,
-                           INT FirstLineOffset, INT Flags) const {
-        if (!S.Hash || S.bHasThai || S.Font != Font || S.BoxWidth != BoxWidth ||
-            S.FirstLineOffset != FirstLineOffset || S.Flags != Flags)
-            return nullptr;
+    UBOOL MatchSlot(size_t SlotIndex, const TCHAR* Text, INT MaxChars, UQ5Font* Font, INT BoxWidth,
+                    INT FirstLineOffset, INT Flags) const {
+        const FSlot& S = SlotAt(SlotIndex);
+        if (!S.Hash || S.bHasThai || S.Font != Font || S.BoxWidth != BoxWidth || S.FirstLineOffset != FirstLineOffset ||
+            S.Flags != Flags)
+            return 0;
         const INT N = S.TextLen;
-        if (MaxChars > 0 && N > MaxChars) return nullptr;
+        if (MaxChars > 0 && N > MaxChars) return 0;
         // The kept text has no terminator inside it, so a shorter Text differs at its end.
-        const TCHAR* Kept = Texts.data() + S.TextAt;
+        const TCHAR* Kept = GenerationOf(SlotIndex).Texts.data() + S.TextAt;
 #pragma GCC unroll 4
         for (INT i = 0; i < N; i++)
-            if (Text[i] != Kept[i]) return nullptr;
-        return (MaxChars > 0 && N == MaxChars) || Text[N] == 0 ? &S : nullptr;
+            if (Text[i] != Kept[i]) return 0;
+        return (MaxChars > 0 && N == MaxChars) || Text[N] == 0;
     }
     static size_t HashOf(std::u16string_view Text, UQ5Font* Font, INT BoxWidth, INT FirstLineOffset, INT Flags) {
         size_t H = std::hash<std::u16string_view>()(Text);
@@ -153,18 +193,15 @@ struct UCanvas::FLayoutCache {
         for (size_t P : Parts) H ^= P + 0x9E3779B97F4A7C15ull + (H << 6) + (H >> 2);
         return H ? H : 1;
     }
-    // The slot holding the key, or the empty slot where it goes.
-    FSlot& Probe(size_t Hash, std::u16string_view Text, UQ5Font* Font, INT BoxWidth, INT FirstLineOffset, INT Flags) {
-        for (size_t i = Hash & (SlotCount - 1);; i = (i + 1) & (SlotCount - 1)) {
-            FSlot& S = Slots[i];
-            if (!S.Hash) return S;
-            // Equality only, so the texts are compared as bytes (the character-wise compare
-            // of a u16string_view orders and is several times slower).
-            if (S.Hash == Hash && S.Font == Font && S.BoxWidth == BoxWidth && S.FirstLineOffset == FirstLineOffset &&
-                S.Flags == Flags && (size_t)S.TextLen == Text.size() &&
-                memcmp(Texts.data() + S.TextAt, Text.data(), Text.size() * sizeof(TCHAR)) == 0)
-                return S;
+    // The slot holding the key in either generation, or NoSlot.
+    size_t Find(size_t Hash, std::u16string_view Text, UQ5Font* Font, INT BoxWidth, INT FirstLineOffset, INT Flags) {
+        for (size_t g : {Current, Current ^ 1}) {
+            FGeneration& G = Generations[g];
+            if (!G.Used) continue;
+            const FSlot& S = G.Probe(Hash, Text, Font, BoxWidth, FirstLineOffset, Flags);
+            if (S.Hash) return g * SlotCount + (size_t)(&S - G.Slots.data());
         }
+        return NoSlot;
     }
 };
 
@@ -580,42 +617,38 @@ void UCanvas::LayoutTextKept(const TCHAR* S, INT Len, UQ5Font* Font, INT BoxWidt
     const std::u16string_view Text(S, (size_t)Len);
     const INT Flags = (bWrap ? 1 : 0) | (bEmoticons ? 2 : 0);
     const size_t Hash = FLayoutCache::HashOf(Text, Font, BoxWidth, FirstLineOffset, Flags);
-    {
-        const FLayoutCache::FSlot& Found = Cache.Probe(Hash, Text, Font, BoxWidth, FirstLineOffset, Flags);
-        if (Found.Hash) {
-            Cache.LastSlot = (size_t)(&Found - Cache.Slots.data());
-            Cache.Fill(Found, Out);
-            return;
-        }
+    const size_t Found = Cache.Find(Hash, Text, Font, BoxWidth, FirstLineOffset, Flags);
+    if (Found != FLayoutCache::NoSlot) {
+        Cache.LastSlot = Found;
+        Cache.Fill(Found, Out);
+        return;
     }
     const INT LineHeight = LayoutTextUncached(S, Len, Font, BoxWidth, bWrap, FirstLineOffset, bEmoticons, Scratch);
     FromScratch(LineHeight);
     // Measuring may itself have changed a font (one set up on first use): keep nothing then.
     if (Cache.Generation != UQ5Font::GlyphGeneration()) return;
-    if (Cache.Used >= FLayoutCache::MaxEntries || Cache.Texts.size() + (size_t)Len > FLayoutCache::MaxTextChars ||
-        Cache.Lines.size() + (size_t)Scratch.Num() > FLayoutCache::MaxLines) {
-        Cache.Clear();
-        // A text too long for the arenas on its own is laid out every time.
-        if ((size_t)Len > FLayoutCache::MaxTextChars || (size_t)Scratch.Num() > FLayoutCache::MaxLines) return;
-    }
-    FLayoutCache::FSlot& Slot = Cache.Probe(Hash, Text, Font, BoxWidth, FirstLineOffset, Flags);
+    // A text too long for the arenas on its own is laid out every time.
+    if ((size_t)Len > FLayoutCache::MaxTextChars || (size_t)Scratch.Num() > FLayoutCache::MaxLines) return;
+    if (!Cache.Generations[Cache.Current].HasRoomFor(Len, Scratch.Num())) Cache.Turn();
+    FLayoutCache::FGeneration& G = Cache.Generations[Cache.Current];
+    FLayoutCache::FSlot& Slot = G.Probe(Hash, Text, Font, BoxWidth, FirstLineOffset, Flags);
     Slot.Hash = Hash;
     Slot.Font = Font;
     Slot.BoxWidth = BoxWidth;
     Slot.FirstLineOffset = FirstLineOffset;
     Slot.Flags = Flags;
     Slot.LineHeight = LineHeight;
-    Slot.TextAt = (INT)Cache.Texts.size();
+    Slot.TextAt = (INT)G.Texts.size();
     Slot.TextLen = Len;
     Slot.bHasThai = 0;
     for (INT i = 0; i < Len; i++) Slot.bHasThai |= (UBOOL)((unsigned)(S[i] - 0x0E00) <= 0x7Fu);
-    Cache.Texts.insert(Cache.Texts.end(), S, S + Len);
-    Slot.LinesAt = (INT)Cache.Lines.size();
+    G.Texts.insert(G.Texts.end(), S, S + Len);
+    Slot.LinesAt = (INT)G.Lines.size();
     Slot.LineCount = Scratch.Num();
     Slot.Widest = Out.Widest;
-    Cache.Lines.insert(Cache.Lines.end(), Scratch.begin(), Scratch.end());
-    Cache.Used++;
-    Cache.LastSlot = (size_t)(&Slot - Cache.Slots.data());
+    G.Lines.insert(G.Lines.end(), Scratch.begin(), Scratch.end());
+    G.Used++;
+    Cache.LastSlot = Cache.Current * FLayoutCache::SlotCount + (size_t)(&Slot - G.Slots.data());
 }
 
 INT UCanvas::LayoutText(const TCHAR* S, INT Len, UQ5Font* Font, INT BoxWidth, UBOOL bWrap, INT FirstLineOffset,
@@ -634,11 +667,11 @@ void UCanvas::PrepareAndLayout(const TCHAR* Text, INT MaxChars, UQ5Font* Font, I
                                FLaidOutText& Out) {
     const INT Flags = (bWrap ? 1 : 0) | (bEmoticons ? 2 : 0);
     if (FLayoutCache* LayoutCache = Text && Font ? GLayoutCache : nullptr) {
-        if (const FLayoutCache::FSlot* Known =
-                LayoutCache->MatchAddress(Text, MaxChars, Font, BoxWidth, FirstLineOffset, Flags)) {
+        const size_t Known = LayoutCache->MatchAddress(Text, MaxChars, Font, BoxWidth, FirstLineOffset, Flags);
+        if (Known != FLayoutCache::NoSlot) {
             OutText = Text;
-            OutLen = Known->TextLen;
-            LayoutCache->Fill(*Known, Out);
+            OutLen = LayoutCache->SlotAt(Known).TextLen;
+            LayoutCache->Fill(Known, Out);
             return;
         }
     }
