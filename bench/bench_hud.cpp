@@ -75,9 +75,14 @@ enum {
 
 // A copy of the built content in a temporary folder (the engine works in its System/), the
 // engine with a 1280 x 720 pixel viewport and the interface fonts, a counting canvas sharing
-// those fonts, and the started console window.
+// those fonts, and the started console window without its in-game root window: the game
+// windows under it (over a thousand, hidden out of the game) would leave the registry, which
+// holds VELPANE_MAX_HANDLES windows, no room for the largest screen's 3,600, and the screen
+// measured is the frame windows alone (bench_ingame measures the game's own).
 struct FHudWorld : FBenchConsoleWorld {
-    FHudWorld() : FBenchConsoleWorld("bench_hud", VELPANE_BUILD_CONTENT, ScreenW, ScreenH) {}
+    FHudWorld() : FBenchConsoleWorld("bench_hud", VELPANE_BUILD_CONTENT, ScreenW, ScreenH) {
+        Console->DestroyInGameRootWnd();
+    }
     ZCVirtualWndMain* Root() const { return Console->m_pVirtualWndMain; }
 };
 
@@ -216,6 +221,7 @@ public:
         const INT N = (INT)Frames.size();
         // Clicks from the front: a button, the check box, a list row..., the last on an edit.
         for (INT i = N - 1, k = 0; i >= 0 && (INT)Plan.Clicks.size() < 4; i--, k++) {
+            if (Frames[i].Controls.empty()) continue;
             ZCWnd* Target = Frames[i].Controls[k % Frames[i].Controls.size()];
             if (Uncovered(i, Target)) Plan.Clicks.push_back(Centre(Target));
         }
