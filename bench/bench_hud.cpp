@@ -522,6 +522,9 @@ void BM_HudDestroy(benchmark::State& State) {
         Instr.Pause();
         Windows += (double)(Before - World().Root()->GetRegisteredCount());
         delete H;
+        // A frame between screens, as the game has: the console sweeps the timers of the
+        // windows taken down (else each run's would pile up for the next to pass over).
+        World().Console->Tick(1.f / 60.f);
         Instr.Resume();
         State.ResumeTiming();
     }
