@@ -1,6 +1,7 @@
 // The manor information window, its tab strip and its three pages (ZManorInfoWnd.h).
 #include "ZManorInfoWnd.h"
 
+#include "GameData.h"
 #include "WinMessages.h"
 #include "ZButton.h"
 #include "ZComboBox.h"
@@ -151,7 +152,9 @@ INT ZCManorSeedInfoWnd::OnPaint(ZCGDevice* Device) {
     ZCManorInfoDownWnd::OnPaint(Device);
     PaintCaption(Device, ManorStrSeedCaption);
     ZConsoleWnd* Console = ManorUI::Console();
-    if (!Device || !Console || m_bViewOnly == 1) return 1;
+    // Without its message the notice is left out: formatting an unknown message reports it in
+    // the chat, and this runs every frame.
+    if (!Device || !Console || m_bViewOnly == 1 || !GQ5GameData.GetSystemMsg(ManorMsgMyManor)) return 1;
     // "Your manor: ..." with the remembered manor's name.
     Q5ParamStack Param(MANOR_LINK_STACK_CELLS);
     Param.PushBack(0);
