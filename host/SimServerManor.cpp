@@ -5,9 +5,9 @@
 //                behind them)
 //   manor-sale   the player's crops for sale
 // Answers:
-//   NetBypassToServer   "manor_menu_select?...": the seed (3), crop (4) and default (5)
-//                       pages of the manor and day asked for, and the manors buying a crop
-//                       (9)
+//   NetBypassToServer   "manor_menu_select?...": the manor shop's seeds (1) and crops (2)
+//                       scenes, the seed (3), crop (4) and default (5) pages of the manor and
+//                       day asked for, and the manors buying a crop (9)
 //   NetSetSeed, NetSetCrop   tomorrow's settings are kept and shown at the next lord scene
 //   NetProcureCropList  the crops sold leave the player's stock
 #include <array>
@@ -239,6 +239,10 @@ void HostManorAnswerBypass(FHostGameServer& Server, const FNetRequest& Request) 
     };
     const int Ask = Value(TEXT("ask=")), State = Value(TEXT("state=")), Time = Value(TEXT("time="));
     switch (Ask) {
+    // Buying seeds and selling crops happen in the manor shop, whose scenes the shops' server
+    // file plays.
+    case 1: Server.PlayScene("manor-seeds"); break;
+    case 2: Server.PlayScene("manor-crops"); break;
     case 3: Server.Answer([State, Time](UQ5ConsoleWnd* C) { HostManorSendSeeds(C, State, Time); }); break;
     case 4: Server.Answer([State, Time](UQ5ConsoleWnd* C) { HostManorSendCrops(C, State, Time); }); break;
     case 5: Server.Answer(HostManorSendDefault); break;
