@@ -1,7 +1,8 @@
 // velpane-host playing host/demo/manor.scenario: the manor window's choosers and tabs ask the
-// server for other pages and its button for the manor shop, the lord changes a seed's setting in the change dialog and sends
-// the settings, and a crop is sold through the sale dialog. Every request reaches the server
-// by the real path (clicks, typed text), and the windows draw what came back.
+// server for other pages and its buy button for the manor shop, the lord changes a seed's
+// setting in the change dialog and sends the settings, and a crop is sold through the sale
+// dialog. Every request reaches the server by the real path (clicks, typed text), and the
+// windows draw what came back.
 #include "HostRunSupport.h"
 
 namespace {
