@@ -122,17 +122,16 @@ void ZCManorChangeWndBase::ShowRangeWarning(INT Message, INT Low, INT High) {
 
 void ZCManorChangeWndBase::OnOKBtnClick() {
     guard(ZCManorChangeWndBase::OnOKBtnClick);
-    INT AmountLabel = 0, MaxLabel = 0, PriceLabel = 0, AmountWarning = 0, PriceWarning = 0;
-    GetTexts(AmountLabel, MaxLabel, PriceLabel, AmountWarning, PriceWarning);
+    const FManorChangeTexts Texts = GetTexts();
     const INT Amount = appAtoi(*EditText(m_pAmountEdit));
     if (Amount < 0 || Amount > m_MaxAmount) {
-        ShowRangeWarning(AmountWarning, 0, m_MaxAmount);
+        ShowRangeWarning(Texts.AmountWarning, 0, m_MaxAmount);
         return;
     }
     const INT Price = appAtoi(*EditText(m_pPriceEdit));
     // An amount of 0 switches the row off: its price does not matter then.
     if (Amount != 0 && (Price < m_MinPrice || Price > m_MaxPrice)) {
-        ShowRangeWarning(PriceWarning, m_MinPrice, m_MaxPrice);
+        ShowRangeWarning(Texts.PriceWarning, m_MinPrice, m_MaxPrice);
         return;
     }
     Accept(Amount, Price);
@@ -142,17 +141,16 @@ void ZCManorChangeWndBase::OnOKBtnClick() {
 INT ZCManorChangeWndBase::OnPaint(ZCGDevice* Device) {
     guard(ZCManorChangeWndBase::OnPaint);
     if (!Device) return 1;
-    INT AmountLabel = 0, MaxLabel = 0, PriceLabel = 0, AmountWarning = 0, PriceWarning = 0;
-    GetTexts(AmountLabel, MaxLabel, PriceLabel, AmountWarning, PriceWarning);
+    const FManorChangeTexts Texts = GetTexts();
     const INT W = (INT)m_Rect.Width, H = (INT)m_Rect.Height;
     Device->SetClip(m_Rect.X, m_Rect.Y, m_Rect.Width, m_Rect.Height);
     Device->SetOrigin(m_Rect.X, m_Rect.Y);
     if (m_pBackTexture) Device->DrawTexture(0, ChangeTitleH, W, H, 0, 0, W, H, m_pBackTexture, 255);
     Device->DrawTextW(ChangeNameX, ChangeNameY, ManorTextColor, *m_Name);
-    Device->DrawTextW(ChangeLabelX, ChangeAmountLabelY, ManorTextColor, ManorUI::String(AmountLabel));
-    Device->DrawTextW(ChangeLabelX, ChangeMaxY, ManorTextColor, ManorUI::String(MaxLabel));
+    Device->DrawTextW(ChangeLabelX, ChangeAmountLabelY, ManorTextColor, ManorUI::String(Texts.AmountLabel));
+    Device->DrawTextW(ChangeLabelX, ChangeMaxY, ManorTextColor, ManorUI::String(Texts.MaxLabel));
     Device->DrawTextW(ChangeEditX, ChangeMaxY, ManorTextColor, *ZWndUtil::MakeStackableNumStr(m_MaxAmount));
-    Device->DrawTextW(ChangeLabelX, ChangePriceLabelY, ManorTextColor, ManorUI::String(PriceLabel));
+    Device->DrawTextW(ChangeLabelX, ChangePriceLabelY, ManorTextColor, ManorUI::String(Texts.PriceLabel));
     Device->ReleaseClip();
     Device->SetOrigin(0, 0);
     return 1;
@@ -163,14 +161,7 @@ INT ZCManorChangeWndBase::OnPaint(ZCGDevice* Device) {
 
 ZCManorSeedInfoChangeWnd::~ZCManorSeedInfoChangeWnd() { ConditionalDestroy(); }
 
-void ZCManorSeedInfoChangeWnd::GetTexts(INT& AmountLabel, INT& MaxLabel, INT& PriceLabel, INT& AmountWarning,
-                                        INT& PriceWarning) const {
-    AmountLabel = 1139;
-    MaxLabel = 1224;
-    PriceLabel = 1140;
-    AmountWarning = 1558;
-    PriceWarning = 1557;
-}
+FManorChangeTexts ZCManorSeedInfoChangeWnd::GetTexts() const { return {1139, 1224, 1140, 1558, 1557}; }
 
 void ZCManorSeedInfoChangeWnd::Accept(INT Amount, INT Price) {
     EndModal();
@@ -222,14 +213,7 @@ void ZCManorCropInfoChangeWnd::SetRewardType(INT Type) {
     m_pRewardCombo->SetSelectedNum(Index >= 0 && Index < m_pRewardCombo->GetElementCount() ? Index : -1);
 }
 
-void ZCManorCropInfoChangeWnd::GetTexts(INT& AmountLabel, INT& MaxLabel, INT& PriceLabel, INT& AmountWarning,
-                                        INT& PriceWarning) const {
-    AmountLabel = 1225;
-    MaxLabel = 1226;
-    PriceLabel = 1149;
-    AmountWarning = 1560;
-    PriceWarning = 1559;
-}
+FManorChangeTexts ZCManorCropInfoChangeWnd::GetTexts() const { return {1225, 1226, 1149, 1560, 1559}; }
 
 void ZCManorCropInfoChangeWnd::Accept(INT Amount, INT Price) {
     const INT Selected = m_pRewardCombo ? m_pRewardCombo->GetSelectedNum() : -1;

@@ -29,6 +29,15 @@ enum : INT {
     MANOR_CHANGE_ID_REWARD = (INT)0xFFDCCC30,
 };
 
+// A dialog's labels (system strings) and warnings (system messages).
+struct FManorChangeTexts {
+    INT AmountLabel;
+    INT MaxLabel;
+    INT PriceLabel;
+    INT AmountWarning;
+    INT PriceWarning;
+};
+
 // What the two dialogs share.
 class ZCManorChangeWndBase : public ZCDialogBox {
     DECLARE_CLASS(ZCManorChangeWndBase, ZCDialogBox, 0, Velpane)
@@ -60,9 +69,7 @@ public:
 protected:
     // The values passed the checks: they go to the setting window.
     virtual void Accept(INT Amount, INT Price) {}
-    // Labels (system strings) of the amount, the maximum amount and the price, and the
-    // warnings (system messages) of the amount and the price.
-    virtual void GetTexts(INT& AmountLabel, INT& MaxLabel, INT& PriceLabel, INT& AmountWarning, INT& PriceWarning) const {}
+    virtual FManorChangeTexts GetTexts() const { return {0, 0, 0, 0, 0}; }
     void ShowRangeWarning(INT Message, INT Low, INT High);
 
     ZCButton* m_pOKBtn = nullptr;
@@ -85,7 +92,7 @@ public:
 
 protected:
     void Accept(INT Amount, INT Price) override;
-    void GetTexts(INT& AmountLabel, INT& MaxLabel, INT& PriceLabel, INT& AmountWarning, INT& PriceWarning) const override;
+    FManorChangeTexts GetTexts() const override;
 };
 
 class ZCManorCropInfoChangeWnd : public ZCManorChangeWndBase {
@@ -105,7 +112,7 @@ public:
 
 protected:
     void Accept(INT Amount, INT Price) override;
-    void GetTexts(INT& AmountLabel, INT& MaxLabel, INT& PriceLabel, INT& AmountWarning, INT& PriceWarning) const override;
+    FManorChangeTexts GetTexts() const override;
 
 private:
     ZCComboBox* m_pRewardCombo = nullptr;

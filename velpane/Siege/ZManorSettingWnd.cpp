@@ -195,38 +195,32 @@ void ZCManorSettingWndBase::OnClearBtnClick() {
     unguard;
 }
 
-void ZCManorSettingWndBase::CopyTodayCells(INT FirstToday, INT FirstTomorrow, INT Count) {
-    if (!m_pList) return;
-    TArray<ZCLVRecord*> Rows = m_pList->GetRecordArray();
-    for (INT r = 0; r < Rows.Num(); r++) {
-        ZCLVRecord* Row = Rows(r);
-        check(Row);
-        for (INT c = 0; c < Count; c++) ManorUI::SetCell(Row, FirstTomorrow + c, ManorUI::CellText(Row, FirstToday + c));
-    }
-}
-
-void ZCManorSettingWndBase::ZeroCells(INT FirstTomorrow, INT Count) {
-    if (!m_pList) return;
-    TArray<ZCLVRecord*> Rows = m_pList->GetRecordArray();
-    for (INT r = 0; r < Rows.Num(); r++) {
-        ZCLVRecord* Row = Rows(r);
-        check(Row);
-        for (INT c = 0; c < Count; c++) ManorUI::SetCell(Row, FirstTomorrow + c, TEXT("0"));
-    }
-}
-
 void ZCManorSettingWndBase::OnClearConfirmMsg() {
     guard(ZCManorSettingWndBase::OnClearConfirmMsg);
-    if (Cast<ZCManorCropInfoSettingWnd>(this)) ZeroCells(CropTomAmount, 3);
-    else ZeroCells(SeedTomAmount, 2);
+    const FManorDayCells Cells = GetDayCells();
+    if (m_pList) {
+        TArray<ZCLVRecord*> Rows = m_pList->GetRecordArray();
+        for (INT r = 0; r < Rows.Num(); r++) {
+            check(Rows(r));
+            for (INT c = 0; c < Cells.Count; c++) ManorUI::SetCell(Rows(r), Cells.Tomorrow + c, TEXT("0"));
+        }
+    }
     CalcDefaultPriceSum();
     unguard;
 }
 
 void ZCManorSettingWndBase::OnTodayConfirmMsg() {
     guard(ZCManorSettingWndBase::OnTodayConfirmMsg);
-    if (Cast<ZCManorCropInfoSettingWnd>(this)) CopyTodayCells(CropTodayAmount, CropTomAmount, 3);
-    else CopyTodayCells(SeedTodayAmount, SeedTomAmount, 2);
+    const FManorDayCells Cells = GetDayCells();
+    if (m_pList) {
+        TArray<ZCLVRecord*> Rows = m_pList->GetRecordArray();
+        for (INT r = 0; r < Rows.Num(); r++) {
+            ZCLVRecord* Row = Rows(r);
+            check(Row);
+            for (INT c = 0; c < Cells.Count; c++)
+                ManorUI::SetCell(Row, Cells.Tomorrow + c, ManorUI::CellText(Row, Cells.Today + c));
+        }
+    }
     CalcDefaultPriceSum();
     unguard;
 }
@@ -242,6 +236,8 @@ INT ZCManorSeedInfoSettingWnd::OnCreate() {
     return 1;
     unguard;
 }
+
+FManorDayCells ZCManorSeedInfoSettingWnd::GetDayCells() const { return {SeedTodayAmount, SeedTomAmount, 2}; }
 
 void ZCManorSeedInfoSettingWnd::OnShowSeedSetting(Q5ParamStack* Stack) {
     guard(ZCManorSeedInfoSettingWnd::OnShowSeedSetting);
@@ -346,6 +342,8 @@ INT ZCManorCropInfoSettingWnd::OnCreate() {
     return 1;
     unguard;
 }
+
+FManorDayCells ZCManorCropInfoSettingWnd::GetDayCells() const { return {CropTodayAmount, CropTomAmount, 3}; }
 
 void ZCManorCropInfoSettingWnd::OnShowCropSetting(Q5ParamStack* Stack) {
     guard(ZCManorCropInfoSettingWnd::OnShowCropSetting);

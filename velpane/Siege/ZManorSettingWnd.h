@@ -37,6 +37,14 @@ enum : INT {
     MANOR_ANSWER_TODAY = (INT)0xF000001D,
 };
 
+// Where a setting row keeps today's values and tomorrow's: the first cell of each and how
+// many (amount, price and, for crops, the reward type).
+struct FManorDayCells {
+    INT Today;
+    INT Tomorrow;
+    INT Count;
+};
+
 // The setting windows' buttons in order, and their ids (seed, crop).
 enum { MANOR_SET_CHANGE, MANOR_SET_TODAY, MANOR_SET_CLEAR, MANOR_SET_OK, MANOR_SET_CANCEL, MANOR_SET_BUTTONS };
 enum : INT { MANOR_SEED_SET_ID_FIRST = (INT)0xFFDDCDA0, MANOR_CROP_SET_ID_FIRST = (INT)0xFFDDCEA0 };
@@ -89,9 +97,7 @@ public:
 protected:
     // The buttons, textures, columns and manor of a new window.
     void CreateSetting(INT FirstID, INT ClearCaption, const FManorColumn* Columns, INT ColumnCount);
-    // Tomorrow's cells of every row: copied from today's cells, or "0".
-    void CopyTodayCells(INT FirstToday, INT FirstTomorrow, INT Count);
-    void ZeroCells(INT FirstTomorrow, INT Count);
+    virtual FManorDayCells GetDayCells() const { return {0, 0, 0}; }
 
     ZCButton* m_pButtons[MANOR_SET_BUTTONS] = {};
     UTexture* m_pAdenaTexture = nullptr;
@@ -113,6 +119,7 @@ public:
     // and price.
     void OnShowSeedSetting(Q5ParamStack* Stack);
     void OnShowSetting(Q5ParamStack* Stack) override { OnShowSeedSetting(Stack); }
+    FManorDayCells GetDayCells() const override;
     // Tomorrow's values of the selected row.
     void NotifyChangeTomValue(INT Amount, INT Price);
     void OnChangeBtnClick() override;
@@ -132,6 +139,7 @@ public:
     // tomorrow's amount, price and reward type.
     void OnShowCropSetting(Q5ParamStack* Stack);
     void OnShowSetting(Q5ParamStack* Stack) override { OnShowCropSetting(Stack); }
+    FManorDayCells GetDayCells() const override;
     void NotifyChangeTomValue(INT Amount, INT Price, INT RewardType);
     void OnChangeBtnClick() override;
     void OnOKBtnClick() override;
