@@ -457,7 +457,7 @@ void ZCManorInfoUpWnd::OnTabClick(INT Index) {
             INT ManorID = Crop->GetSelectedManorID();
             // A crop page without a choice asks for the manor the window was opened on.
             ZCComboBox* Combo = Crop->GetManorCombo();
-            if ((!Combo || Combo->GetSelectedNum() < 0))
+            if (!Combo || Combo->GetSelectedNum() < 0)
                 if (ZCManorSeedInfoWnd* Seed = Cast<ZCManorSeedInfoWnd>(GetManorInfoDownWnd(MANOR_PAGE_SEED)))
                     ManorID = Seed->GetMyManorID();
             ManorUI::SendLink(MANOR_ASK_CROPINFO, ManorID, Crop->GetSelectedTime());
