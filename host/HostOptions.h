@@ -25,6 +25,7 @@ struct FHostOptions {
     int LanguageType = -1;
     bool bReplay = false;       // run as a stand-alone replay player (replay list first)
     bool bThaiHtml = false;     // Thai page mode with the word-wrap tool and its server
+    bool bPawnViewer = false;   // the developer viewers' mode, with a small world (HostPawnViewer.h)
     bool bHelp = false;
 };
 

@@ -230,6 +230,10 @@ bool ParseScenario(const std::string& InText, std::vector<FScenarioEvent>& Out, 
             E.Kind = FScenarioEvent::PlayerStatus;
             if (Args.size() != 2 || !ParseNumber(Args[0], E.X) || !ParseNumber(Args[1], E.Y))
                 return Fail("playerstatus wants the panel's place: x and y");
+        } else if (Command == "EXEC") {
+            E.Kind = FScenarioEvent::Exec;
+            if (Args.empty()) return Fail("exec wants an engine command, such as pawnviewer 0");
+            for (const std::string& Arg : Args) E.Text += (E.Text.empty() ? "" : " ") + Arg;
         } else if (Command == "SERVER") {
             // server refuse <reason> | server block <flags> | server drop | server close, or
             // server <scene> (such as party-invite)
