@@ -171,6 +171,7 @@ void FZMagicInfo::Clear(INT Flag) {
 // ---- Pawns --------------------------------------------------------------------------------
 
 AQ5Pawn::AQ5Pawn() {
+    CollisionHeight = DEFAULT_COLLISION_HEIGHT;
     for (INT i = 0; i < HAIR_ATTACHMENTS; i++) HairAttachments[i].DefaultOffset = GHairAttachmentDefaults[i];
     // A pawn of a class the tables describe takes that class's body type and mesh.
     if (const FQ5PawnModel* Model = GetClass() ? GQ5GameData.GetPawnModel(*GetClass()->GetPathName()) : nullptr) {

@@ -119,6 +119,8 @@ public:
     // The attachments of hair accessories: 7 the first accessory (and a whole hair piece), 8
     // the second, 9 the second part of a whole hair piece.
     enum { ATTACH_HairFirst = 7, ATTACH_HairSecond = 8, ATTACH_HairThird = 9, HAIR_ATTACHMENTS = 3 };
+    // A character's collision cylinder, until the pawn is given another.
+    static constexpr FLOAT DEFAULT_COLLISION_HEIGHT = 44.f;
 
     AQ5Pawn();
     void Destroy() override;  // its controller lets go of it
@@ -133,7 +135,7 @@ public:
     INT BodyType = -1;  // 0-13 for a character (GameDataWorld.h); -1 none
     USkeletalMesh* Mesh = nullptr;
     TArray<FString> Skins;  // skin texture names by index
-    FLOAT CollisionRadius = 30.f;
+    FLOAT CollisionRadius = 30.f;  // with AActor::CollisionHeight
     FLOAT DrawScale = 1.f;
     FLOAT GroundSpeed = 300.f;  // movement speed
 

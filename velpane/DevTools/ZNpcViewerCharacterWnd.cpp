@@ -323,16 +323,21 @@ INT ZCNpcView_CharacterSelectWnd::OnNpcSearchBtnClick() {
     m_pList->Clear();
     const INT WantedID = appAtoi(*Text);
     const UBOOL bMeshNames = m_pMeshNameCheck && m_pMeshNameCheck->IsChecked();
-    INT Added = 0;
-    for (INT NpcID : GQ5GameData.GetNpcModelIDs()) {
+    auto Listed = [&](INT NpcID) {
         const FQ5NpcModel* Entry = GQ5GameData.GetNpcModel(NpcID);
-        if (!Entry || !*NpcName(NpcID) || !PassesFilter(Entry->MeshName)) continue;
-        // A number that is an NPC's id finds that NPC alone.
-        if (WantedID == NpcID) {
-            m_pList->AddString(NpcName(NpcID), ZCNpcView_CharacterSelect_List::ROW_COLOR, NpcID);
-            Added++;
-            break;
-        }
+        return Entry && *NpcName(NpcID) && PassesFilter(Entry->MeshName) ? Entry : nullptr;
+    };
+    INT Added = 0;
+    // A number that is a listed NPC's id finds that NPC alone, whatever other names hold it.
+    if (Listed(WantedID)) {
+        m_pList->AddString(NpcName(WantedID), ZCNpcView_CharacterSelect_List::ROW_COLOR, WantedID);
+        m_pList->SetScrollRange(1, ZCNpcView_CharacterSelect_List::LIST_SHOW_ROWS);
+        m_pList->m_nTopRow = 0;
+        return 1;
+    }
+    for (INT NpcID : GQ5GameData.GetNpcModelIDs()) {
+        const FQ5NpcModel* Entry = Listed(NpcID);
+        if (!Entry) continue;
         const FString& Searched = bMeshNames ? Entry->MeshName : FString(NpcName(NpcID));
         if (Searched.IsEmpty() || !appStrfind(*Searched, *Text)) continue;
         m_pList->AddString(*Searched, ZCNpcView_CharacterSelect_List::ROW_COLOR, NpcID);
