@@ -114,7 +114,8 @@ INT ZCPawnViewr_HairChangeWnd::OnCreate() {
     Link->SetControlID(LINK_CHECK_ID);
     Link->SetPosition(20, 10, 150, 16, 0, 0, 3);
     m_pLinkCheck = AdoptChild(Link, ZWS_SHOW);
-    if ((m_pResetBtn = AddSmallButton(this, RESET_BTN_ID, 160, 8, 35, 16))) m_pResetBtn->SetButtonName(HairResetTitle);
+    // Wide enough for its caption ("Cancel") to show whole.
+    if ((m_pResetBtn = AddSmallButton(this, RESET_BTN_ID, 160, 8, 42, 16))) m_pResetBtn->SetButtonName(HairResetTitle);
     if ((m_pApplyBtn = AddSmallButton(this, APPLY_BTN_ID, 110, 150, 38, 16))) m_pApplyBtn->SetButtonName(HairApplyTitle);
     for (INT i = 0; i < ACCESSORY_FIELDS; i++)
         m_pAccessoryEdits[i] = AddEdit(this, ACCESSORY_EDIT_ID + i, i < 3 ? 35 : 150, 170 + 20 * (i % 3), 80, 16);
@@ -430,7 +431,8 @@ INT ZCPawnViewr_HairChangeWnd::OnPaint(ZCGDevice* Device) {
     DrawLabel(Device, 15, 85, 40, 16, LABEL_COLOR, *FString::Printf(TEXT("BH(%d):"), Count(m_pBHCombo)));
     if (!m_AHTexture.IsEmpty()) DrawLabel(Device, 15, 65, 220, 16, TEXTURE_COLOR, *m_AHTexture);
     if (!m_BHTexture.IsEmpty()) DrawLabel(Device, 15, 105, 220, 16, TEXTURE_COLOR, *m_BHTexture);
-    DrawLabel(Device, 10, 125, 40, 16, LABEL_COLOR, *FString::Printf(TEXT("FACE(%d):"), Count(m_pFaceCombo)));
+    // Centred a little further left than the others: the longer label would run into its combo.
+    DrawLabel(Device, 6, 125, 40, 16, LABEL_COLOR, *FString::Printf(TEXT("FACE(%d):"), Count(m_pFaceCombo)));
     DrawLabel(Device, 20, 150, 0, 16, LABEL_COLOR, TEXT("Hair Accessary"), 0);
     for (INT i = 0; i < ACCESSORY_FIELDS; i++)
         DrawLabel(Device, i < 3 ? 20 : 120, 170 + 20 * (i % 3), 0, 16, LABEL_COLOR, AccessoryLabels[i], 0);

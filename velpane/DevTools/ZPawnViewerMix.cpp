@@ -32,7 +32,9 @@ INT ZCPawnViewr_MixAnimWnd::OnCreate() {
     for (INT i = 0; i < SEQUENCES; i++)
         if ((m_pCopyBtns[i] = AddSmallButton(this, CopyIDs[i], 10, 25 + 30 * i, 32, 16))) m_pCopyBtns[i]->SetButtonName(MixCopyTitle);
     if ((m_pPlayBtn = AddSmallButton(this, PLAY_BTN_ID, 120, 120, 38, 16))) m_pPlayBtn->SetButtonName(MixPlayTitle);
-    if ((m_pClearBtn = AddSmallButton(this, CLEAR_BTN_ID, 200, 85, 32, 16))) m_pClearBtn->SetButtonName(MixClearTitle);
+    // The clear button's caption is the shared "Remove" string: it takes a little more room
+    // than the copy buttons so the word is not cut.
+    if ((m_pClearBtn = AddSmallButton(this, CLEAR_BTN_ID, 200, 85, 46, 16))) m_pClearBtn->SetButtonName(MixClearTitle);
     // The sequence fields are read-only: they take what is copied from the animation list.
     for (INT i = 0; i < SEQUENCES; i++)
         if ((m_pSeqEdits[i] = AddEdit(this, SeqIDs[i], 50, 25 + 30 * i, 140, 16))) m_pSeqEdits[i]->SetEnable(0);
