@@ -166,8 +166,11 @@ TEST_F(FNpcViewerTest, NoControllerFromTheEngineSpawnsNothingAndTheToolGoesOn) {
     EXPECT_EQ(Viewer->GetRecord(0).Pawn, nullptr);
     EXPECT_EQ(LogLines("the engine gave no controller (pController)"), 1);
     // The class of an NPC that does not load spawns nothing either.
+    // Back in the level (its list too: the level takes down what it lists).
     Old->XLevel = Level;
     Player->XLevel = Level;
+    Level->Actors.AddItem(Old);
+    Level->Actors.AddItem(Player);
     ASSERT_EQ(GQ5GameData.ParseNpcModels(TEXT("id\tclass\tmesh\tt1\tt2\tt3\tt4\n7100\tNpcs.Missing\t\t\t\t\t\n"),
                                          TEXT("missing")), 0);
     ASSERT_EQ(GQ5GameData.ParseNpcNames(TEXT("id\tname\n7100\tLost Soul\n"), TEXT("missing")), 0);
