@@ -31,6 +31,18 @@ std::string ExecutableDir() {
 
 FString Wide(const std::string& S) { return appFromUTF8(S); }
 
+// The process's start as near as the host can take it: when its static data is set up, after
+// the libraries were loaded.
+const double GHostProcessStart = appRealSeconds();
+
+// One start-up figure for the log: its time and the time the loading work took in it.
+void LogStartUpTime(const TCHAR* What, double Seconds, const FLoadTimes& Before) {
+    const FLoadTimes& Now = GLoadTimes();
+    GLog->Logf(TEXT("Host: %s %.1f ms (textures %.1f ms, file look-ups %.1f ms)"), What, Seconds * 1000.0,
+               (Now.TextureSeconds - Before.TextureSeconds) * 1000.0,
+               (Now.FileLookupSeconds - Before.FileLookupSeconds) * 1000.0);
+}
+
 }  // namespace
 
 FHostApp::~FHostApp() { Shutdown(); }
@@ -441,8 +453,26 @@ void FHostApp::Frame(double Delta, double Now) {
         if (Console) Console->ConsolePostRender(Canvas);
         else DrawNoConsoleNotice();
     }
+    ReportStartUpTimes();
     RunScenarioEvents(Now, true);
     if (appIsExitRequested()) bQuit = true;
+}
+
+// The two waits a player sees: from the process's start to the log-on screen drawn, and from
+// the server's game-start answer (delivered at the start of this frame; the game state is
+// entered while it is taken in) to the game's first frame drawn; each with the time spent in
+// texture and file look-ups.
+void FHostApp::ReportStartUpTimes() {
+    if (!Console) return;
+    const double Now = appRealSeconds();
+    if (!bLogOnScreenTimed && !Options.bDemo && !Options.bReplay) {
+        bLogOnScreenTimed = true;
+        LogStartUpTime(TEXT("log-on screen drawn after"), Now - GHostProcessStart, FLoadTimes());
+    }
+    double At = 0.0;
+    FLoadTimes Before;
+    if (Server.TakeGameStartDelivered(At, Before))
+        LogStartUpTime(TEXT("first game frame drawn after the game-start answer:"), Now - At, Before);
 }
 
 bool FHostApp::WriteScreenshot(const std::string& Path) {

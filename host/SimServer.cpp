@@ -304,7 +304,11 @@ void FHostGameServer::AnswerCharacterList() {
 }
 
 void FHostGameServer::AnswerGameStart() {
-    Answer([](UQ5ConsoleWnd* Console) { Console->AcceptGameStart(0); });
+    Answer([this](UQ5ConsoleWnd* Console) {
+        GameStartDeliveredAt = appRealSeconds();
+        LoadTimesAtGameStart = GLoadTimes();
+        Console->AcceptGameStart(0);
+    });
     EnterGame();
 }
 

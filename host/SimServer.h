@@ -116,6 +116,15 @@ public:
     bool PlayScene(const std::string& Name);
 
     int RequestsSeen() const { return Seen; }
+    // The real time the last game-start answer reached the console (appRealSeconds) and the
+    // loading times then, once: false when none came since the last call.
+    bool TakeGameStartDelivered(double& At, FLoadTimes& LoadTimesThen) {
+        if (GameStartDeliveredAt < 0.0) return false;
+        At = GameStartDeliveredAt;
+        LoadTimesThen = LoadTimesAtGameStart;
+        GameStartDeliveredAt = -1.0;
+        return true;
+    }
     // Queues a game event for the next frame (the seam the answers use).
     void Answer(std::function<void(UQ5ConsoleWnd*)> Event);
 
@@ -128,6 +137,8 @@ public:
     bool AddAccountCharacter(const FString& Name);
 
 private:
+    double GameStartDeliveredAt = -1.0;
+    FLoadTimes LoadTimesAtGameStart;
     void AnswerLogOn(const FNetRequest& Request);
 
     std::deque<std::function<void(UQ5ConsoleWnd*)>> Pending;
