@@ -363,6 +363,13 @@ void FHostApp::ShowPlayerStatus(int X, int Y) {
     if (!Show || !Show(X, Y)) GLog->Logf(TEXT("Host: the player's status panel not shown"));
 }
 
+// The module's entry that logs the windows shown on the game's screen (VelpaneLogShownWindows).
+void FHostApp::LogShownWindows() {
+    typedef int (*FLogWindows)();
+    FLogWindows Log = ModuleHandle ? (FLogWindows)dlsym(ModuleHandle, "VelpaneLogShownWindows") : nullptr;
+    if (!Log || Log() < 0) GLog->Logf(TEXT("Host: the shown windows not listed"));
+}
+
 void FHostApp::RunScenarioEvents(double Now, bool bAfterFrame) {
     while (NextEvent < Scenario.size() && Scenario[NextEvent].Time <= Now + 1e-9) {
         const FScenarioEvent& E = Scenario[NextEvent];
@@ -413,6 +420,7 @@ void FHostApp::RunScenarioEvents(double Now, bool bAfterFrame) {
             case FScenarioEvent::Exec:
                 if (UGameEngine* Game = Cast<UGameEngine>(Engine)) Game->Exec(*appFromUTF8(E.Text), *GLog);
                 break;
+            case FScenarioEvent::Windows: LogShownWindows(); break;
             case FScenarioEvent::Server:
                 if (E.Text == "refuse") Server.RefuseNextLogOn(E.X);
                 else if (E.Text == "block") Server.BlockNextLogOn(E.X);
@@ -422,7 +430,10 @@ void FHostApp::RunScenarioEvents(double Now, bool bAfterFrame) {
                     GLog->Logf(TEXT("Scenario: the server has no scene \"%s\""), *appFromUTF8(E.Text));
                 break;
             case FScenarioEvent::Messenger: Messenger.Command(E.Text); break;
-            case FScenarioEvent::Screenshot: WriteScreenshot(ResolveFromLaunchDir(E.Text)); break;
+            case FScenarioEvent::Screenshot:
+                if (Options.bListWindows) LogShownWindows();
+                WriteScreenshot(ResolveFromLaunchDir(E.Text));
+                break;
             case FScenarioEvent::Quit: bQuit = true; break;
         }
     }
@@ -431,6 +442,8 @@ void FHostApp::RunScenarioEvents(double Now, bool bAfterFrame) {
 void FHostApp::Frame(double Delta, double Now) {
     UCanvas* Canvas = GetCanvas();
     Server.Pump(Console);
+    // The world's player status panel, which nothing in the module makes, as the game starts.
+    if (Server.TakeGameEntered() && !Options.World.empty()) ShowPlayerStatus(0, 0);
     Messenger.Pump(Console);
     Ime.Deliver();
     RunScenarioEvents(Now, false);
@@ -546,6 +559,7 @@ int FHostApp::Run() {
                bHeadless ? TEXT("headless") : TEXT("windowed"), Options.Width, Options.Height);
 
     if (bHeadless) appSetTestClock(0.0, nullptr);
+    Server.SetWorldScene(Options.World);
     StartEngine();
     LoadModule();
     // The interface font's class comes with the module.

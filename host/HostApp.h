@@ -52,6 +52,7 @@ public:
     double Fps() const { return Options.Fps; }
     int FrameLimit() const { return Options.Frames; }
     void ReportStartUpTimes();
+    void LogShownWindows();
     bool WriteScreenshot(const std::string& Path);
     // Set by the window loop while it runs; null otherwise.
     void SetWindowInput(FHostWindowInput* In) { WindowInput = In; }

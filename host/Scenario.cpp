@@ -172,7 +172,8 @@ bool ParseScenario(const std::string& InText, std::vector<FScenarioEvent>& Out, 
             Out.push_back(E);
             continue;
         }
-        while (Words >> Word) Args.push_back(Word);
+        // A word that starts with "#" begins a comment to the line's end.
+        while (Words >> Word && Word[0] != '#') Args.push_back(Word);
         std::string Why;
         auto Point = [&](size_t At) {
             return Args.size() > At + 1 && ParseCoord(Args[At], E.X, "X", Why) && ParseCoord(Args[At + 1], E.Y, "Y", Why);
@@ -242,6 +243,9 @@ bool ParseScenario(const std::string& InText, std::vector<FScenarioEvent>& Out, 
             E.Kind = FScenarioEvent::Exec;
             if (Args.empty()) return Fail("exec wants an engine command, such as pawnviewer 0");
             for (const std::string& Arg : Args) E.Text += (E.Text.empty() ? "" : " ") + Arg;
+        } else if (Command == "WINDOWS") {
+            E.Kind = FScenarioEvent::Windows;
+            if (!Args.empty()) return Fail("windows takes nothing");
         } else if (Command == "SERVER") {
             // server refuse <reason> | server block <flags> | server drop | server close, or
             // server <scene> (such as party-invite)

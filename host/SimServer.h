@@ -116,6 +116,19 @@ public:
     bool PlayScene(const std::string& Name);
 
     int RequestsSeen() const { return Seen; }
+    // The scene played whenever the game starts (after the areas' answers): the world the
+    // player enters ("" none: the areas' answers alone).
+    void SetWorldScene(const std::string& Scene) { WorldScene = Scene; }
+    // Counts the times the player entered the game, logged on or went back to the character
+    // list: a scene that runs on by itself stops once this is no longer the number it began
+    // with.
+    int GetWorldGeneration() const { return WorldGeneration; }
+    // True once after each game start the console took in.
+    bool TakeGameEntered() {
+        const bool bEntered = bGameEntered;
+        bGameEntered = false;
+        return bEntered;
+    }
     // The real time the last game-start answer reached the console (appRealSeconds) and the
     // loading times then, once: false when none came since the last call.
     bool TakeGameStartDelivered(double& At, FLoadTimes& LoadTimesThen) {
@@ -138,6 +151,9 @@ public:
 
 private:
     double GameStartDeliveredAt = -1.0;
+    std::string WorldScene;
+    int WorldGeneration = 0;
+    bool bGameEntered = false;
     FLoadTimes LoadTimesAtGameStart;
     void AnswerLogOn(const FNetRequest& Request);
 
