@@ -96,6 +96,11 @@ public:
     // The Thai page word-wrap tool (Thai page mode only): a top-level window this console
     // made and deletes at Finalize.
     ZCWnd* m_pWordWrapperWnd = nullptr;
+    // The developer viewers (pawn-viewer start-up only): top-level windows this console made
+    // and deletes at Finalize; the developer tools' classes, found by name.
+    ZCWnd* m_pPawnViewerWnd = nullptr;
+    ZCWnd* m_pNpcViewerWnd = nullptr;
+    ZCWnd* m_pSkillViewerWnd = nullptr;
     UIGameStateManager m_UIGameStateManager;         // the UI states (UIGameState.h)
     TArray<ZTimerInfo> m_TimerList;                  // UI timers, in order of creation
     INT m_WheelDelta = 0;                            // last wheel-axis value
@@ -719,6 +724,26 @@ public:
     void ReceiveSSQSealList(Q5ParamStack* Stack) override;
     // The hero list window reads the stack (and shows itself).
     void OnHeroList(Q5ParamStack* Stack) override;
+    // ---- The manor (ZConsoleManorEvents.cpp; the views are in ZConsoleManorViews.h) ----
+    // The manor list is replaced: a count, then per manor its id and name (a short stack
+    // keeps the manors read so far).
+    void OnSendManorList(Q5ParamStack* Stack) override;
+    // Each hands the stack, read from its start, to the window of its row; nothing happens
+    // without the in-game root or the window.
+    void OnShowSeedInfo(Q5ParamStack* Stack) override;
+    void OnShowCropInfo(Q5ParamStack* Stack) override;
+    void OnShowManorDefaultInfo(Q5ParamStack* Stack) override;
+    void OnShowSeedSetting(Q5ParamStack* Stack) override;
+    void OnShowCropSetting(Q5ParamStack* Stack) override;
+    void OnShowSellCropList(Q5ParamStack* Stack) override;
+    void OnShowProcureCropDetail(Q5ParamStack* Stack) override;
+    struct FManorEntry {
+        INT ManorID = 0;
+        FString Name;
+    };
+    // The manors in the order the server listed them.
+    const TArray<FManorEntry>& GetManorList() const { return m_ManorList; }
+    TArray<FManorEntry> m_ManorList;
     // With the observer window: watching starts (the mark setting is saved and switched off,
     // the observer flag set, the window shown) or ends (the mark restored, the flag cleared,
     // the window hidden). Without it nothing changes.
@@ -901,9 +926,13 @@ public:
     // party-data manager, so nothing may count on one in replays. 1; 1 at once when running.
     INT InitializeReplayMode(HWND MainWnd);
     // Developer-viewer start-up: the normal start-up, then the in-game root window hidden,
-    // console state 7 and UI state "PawnViewerState". While running it does nothing at all:
-    // a second call must not stack a second viewer set on the first. 1.
+    // console state 7, UI state "PawnViewerState" and the three viewers made, placed at the
+    // right edge of the main window's client area and hidden. While running it does nothing
+    // at all: a second call must not stack a second viewer set on the first. 1.
     INT InitializePawnViewer(HWND MainWnd);
+    // One developer viewer: made by its class's maker, placed at (X, 100), registered with
+    // Style, titled and hidden. Null when the module has no such class.
+    ZCWnd* CreateViewerWnd(const TCHAR* ClassName, INT X, INT Width, INT Height, DWORD Style, const TCHAR* Title);
     // The conversion run without a game: a fresh XML UI manager with the forced reload, which
     // reads the schema and every definition file and writes interface.xdat. 0 (with "ZConsoleWnd:
     // Failed to load XML" reported) when the definitions fail, else 1.
