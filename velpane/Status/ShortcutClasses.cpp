@@ -2,6 +2,10 @@
 // table, ShortcutClasses.inc.
 #include "VelpaneScriptPackage.h"
 
+#include "ZMacroEditWnd.h"
+#include "ZMacroListWnd.h"
+#include "ZMagicSkillWnd.h"
 #include "ZShortcutItemManager.h"
+#include "ZShortcutItemWnd.h"
 
 #include "ShortcutClasses.inc"
