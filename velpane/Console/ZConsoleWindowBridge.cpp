@@ -10,6 +10,7 @@
 #include "ZConsoleItemLanguage.h"
 #include "ZConsoleItemViews.h"
 #include "ZConsoleWindow.h"
+#include "ZConsoleShortcutViews.h"
 #include "ZParam.h"
 
 void ZConsoleWnd::RegisterUIEvent(INT Id, UUIScript* Script) {
@@ -80,11 +81,12 @@ void ZConsoleWnd::ResetConsoleLanguage() {
     // NPC shop, storage, trade) reload theirs, then the scripts hear UI event 76, then every
     // window gets the language change (0x510), and last, with the XML UI on, the skill and
     // action windows reload their texts. Of the item windows the interface has the
-    // inventory; of the others the script-made action page.
+    // inventory; of the others the script-made skill and action pages.
     if (ZConsoleInventoryView* Inventory = GetInventoryView()) Inventory->ResetItemTexts();
     ExecuteUIEvent(UIEVENT_LanguageChanged, FString());
     NotifyLanguageChanged();
     ZCConsole* Root = GetInGameConsole();
+    if (ZConsoleSkillBook* Book = GetSkillBook()) Book->ResetSkillTexts();
     if (GIsUseXMLUI && Root)
         if (ZConsoleItemLanguage* Page = dynamic_cast<ZConsoleItemLanguage*>(Root->m_pTabActionWnd))
             Page->ResetItemLanguage();
