@@ -21,6 +21,7 @@
 #include "ZCountSpin.h"
 #include "ZGDevice.h"
 #include "ZListBox.h"
+#include "ZMinimapWnd.h"
 #include "ZMultiEdit.h"
 #include "ZNameCtrl.h"
 #include "ZSliderBar.h"
@@ -454,32 +455,9 @@ TEST_F(FXMLControlsBTest, IncompleteElementsAreRefusedWithTheirMessage) {
     }
 }
 
-// ---- Elements whose control this build does not have ------------------------------------
+// ---- What an element reads ---------------------------------------------------------------
 
-TEST_F(FXMLControlsBTest, ElementsWithoutAControlAreReadButNotBuilt) {
-    const struct {
-        const char* Case;
-        std::string Element;
-        const char* Message;
-    } Cases[] = {
-        {"minimap", CtlB("MinimapCtrl", "showgrid=\"true\"", "C"),
-         "XMLWindowData(Host):MinimapCtrl(C) left out: the minimap control is not available"},
-    };
-    for (const auto& C : Cases) {
-        SCOPED_TRACE(C.Case);
-        EXPECT_EQ(BuildFrom(HostB(C.Element) + WindowXml("Other", "", "", PlainPlacement())), 1);
-        EXPECT_EQ(CountLog(C.Message), 1) << C.Message;
-        EXPECT_EQ(CountLog("not available"), 1);  // one line, not one per step
-        EXPECT_EQ(CountLog("ERROR"), 0);
-        // The window is built without the control.
-        ZCWnd* Host = Manager()->GetWindow(TEXT("Host"));
-        ASSERT_NE(Host, nullptr);
-        EXPECT_EQ(Host->GetChildCount(), 0);
-        EXPECT_NE(Manager()->GetWindow(TEXT("Other")), nullptr);
-        EXPECT_EQ(Manager()->GetWindowCount(), 2);
-        // The file was read cleanly: the archive was written.
-        EXPECT_TRUE(GameFileExists("System/interface.xdat"));
-    }
+TEST_F(FXMLControlsBTest, MinimapElementReadsOnlyTheFlagsGiven) {
     // What they read: a minimap with only showgrid has the third flag alone.
     auto Window = ProcessUnchecked(HostB(CtlB("MinimapCtrl", "showgrid=\"true\" showtime=\"false\"", "C")));
     ASSERT_NE(Window, nullptr);
@@ -544,6 +522,33 @@ TEST_F(FXMLControlsBTest, StatusBarBuildsTheGaugeWithRegenBeforeWarning) {
     }
 }
 
+TEST_F(FXMLControlsBTest, MinimapCtrlBuildsTheMapWithItsFlagsInOrder) {
+    // Each attribute is its own display flag: a swap would show a clock where the element
+    // asked for the seal line. The map draws its hover tips in the post-paint pass.
+    const struct {
+        const char* Attributes;
+        const char* Flags;
+    } Cases[] = {
+        {"showtime=\"true\"", "100000"},
+        {"showgrid=\"true\" showmyloctext=\"true\"", "001010"},
+        {"showtown=\"true\" showmylocmark=\"true\" showssqtext=\"true\"", "010101"},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Attributes);
+        ASSERT_EQ(BuildFrom(HostB(CtlB("MinimapCtrl", C.Attributes, "C"))), 1);
+        EXPECT_EQ(CountLog("not available"), 0);
+        ZCWnd* Host = Manager()->GetWindow(TEXT("Host"));
+        ASSERT_NE(Host, nullptr);
+        ZCWnd* Control = Manager()->FindControl(TEXT("Host.C"), nullptr);
+        auto* Map = dynamic_cast<ZCMinimapWnd*>(Control);
+        ASSERT_NE(Map, nullptr);
+        std::string Flags;
+        for (INT i = 0; i < ZMinimapCtrl::FLAG_COUNT; i++) Flags += std::to_string(Map->GetFlag(i));
+        EXPECT_EQ(Flags, C.Flags);
+        EXPECT_NE(Map->GetVelpaneStyle() & ZWS_POSTPAINT, 0u);
+    }
+}
+
 // ---- A control that cannot be allocated --------------------------------------------------
 
 TEST_F(FXMLControlsBTest, ControlThatCannotBeAllocatedFailsItsDefinitionOnly) {
@@ -562,6 +567,7 @@ TEST_F(FXMLControlsBTest, ControlThatCannotBeAllocatedFailsItsDefinitionOnly) {
         {ZCNameCtrl::StaticClass(), CtlB("NameCtrl", "", "C"), "XMLNameCtrlData(C):creation failed!!"},
         {ZCMultiEdit::StaticClass(), CtlB("MultiEdit", "", "C"), "XMLMultiEditData(C):creation failed!!"},
         {ZCTabControl::StaticClass(), CtlB("Tab", "", "C"), "XMLTabCtrlData(C):creation failed!!"},
+        {ZCMinimapWnd::StaticClass(), CtlB("MinimapCtrl", "showtime=\"true\"", "C"), "XMLMinimapCtrlData(C):creation failed!!"},
     };
     for (const auto& C : Cases) {
         SCOPED_TRACE(C.Message);
