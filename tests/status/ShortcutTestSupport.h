@@ -60,7 +60,7 @@ protected:
         ASSERT_EQ(GQ5GameData.ParseCommands(appFromUTF8(Commands.c_str(), (INT)Commands.size()), TEXT("test")), 0);
         LoadStrings("3025\tskill\n3028\tshortcut\n3077\tdelay\n");
         const std::string Messages = "id\ttext\tsound\tvoice\tkind\tcolor\n797\tFull\tNone\tNone\t0\tFFB09B79\n"
-                                     "810\tUnsafe\tNone\tNone\t0\tFFB09B79\n828\tDelete $s1?\tNone\tNone\t0\tFFDCDCDC\n"
+                                     "798\tRegister $s1?\tNone\tNone\t0\tFFDCDCDC\n810\tUnsafe\tNone\tNone\t0\tFFB09B79\n828\tDelete $s1?\tNone\tNone\t0\tFFDCDCDC\n"
                                      "837\tLong\tNone\tNone\t0\tFFB09B79\n838\tNoName\tNone\tNone\t0\tFFB09B79\n"
                                      "839\tTaken\tNone\tNone\t0\tFFB09B79\n1339\tMacroInMacro\tNone\tNone\t0\tFFB09B79\n";
         ASSERT_EQ(GQ5GameData.ParseSystemMsgs(appFromUTF8(Messages.c_str(), (INT)Messages.size()), TEXT("test")), 0);

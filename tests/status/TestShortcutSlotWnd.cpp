@@ -160,6 +160,41 @@ TEST_F(FSlotWndTest, ClicksUseTheShortcutAndRightClicksSwitchAutomaticUse) {
     }
 }
 
+// A recipe item on the hot bar: a crafting class is asked first (dialog 33 with the item's
+// name), and only its yes uses the item; any other class uses it at once.
+TEST_F(FSlotWndTest, ARecipeItemAsksACraftingClassFirst) {
+    const std::string Items = "id\tname\tadd\tkind\ttype\tconsume\tdesc\ticon\tv0\tv1\n1666\tBolt Recipe\t\t2\t0\t0\tA recipe.\t\t0\t0\n";
+    ASSERT_EQ(GQ5GameData.ParseItems(appFromUTF8(Items.c_str(), (INT)Items.size()), TEXT("test")), 0);
+    const std::string Details = "id\tw\tp\tg\ts\tc\tr\twt\tas\tpa\tma\td\tmd\tparts\n1666\t1\t1\t0\t0\t0\t1\t0\t0\t0\t0\t0\t0\t\n";
+    ASSERT_EQ(GQ5GameData.ParseItemDetails(appFromUTF8(Details.c_str(), (INT)Details.size()), TEXT("test")), 0);
+    ZItemInfo Info;
+    Info.EtcItemType = ZConsoleWnd::SHORTCUT_Item;
+    Info.Reserved = 3;
+    Info.ClassID = 1666;
+    Info.ServerID = 900;
+    Info.ItemValue1 = 1;
+    ZItemInfo::CopyText(Info.Name, TEXT("Bolt Recipe"));
+    ASSERT_EQ(Model()->AddShortcutItem(Info), 1);
+    Slot3->SetItem(3);
+    const ZCPoint P = Centre(Slot3);
+    for (INT ClassID : {0, 56}) {
+        SCOPED_TRACE(ClassID);
+        Console->GetPlayerInfo()->ClassID = ClassID;
+        TakeRequests();
+        Click(P.X, P.Y);
+        if (ClassID == 0) {
+            EXPECT_EQ(TakeRequests(), "NetUseItem(900, 0)");
+            EXPECT_EQ(Notice(), "");
+            continue;
+        }
+        EXPECT_EQ(TakeRequests(), "");
+        ASSERT_EQ(Notice(), "Register Bolt Recipe?");
+        EXPECT_EQ(Console->m_pGaraDialogBox1->GetDialogID(), 33);
+        Console->m_pGaraDialogBox1->OnOKBtnClick();
+        EXPECT_EQ(TakeRequests(), "NetUseItem(900, 0)");
+    }
+}
+
 // Binding: the tooltip and the press sound follow whether the slot holds a shortcut; a slot
 // the model refuses leaves the button without a record; Clear unbinds it.
 TEST_F(FSlotWndTest, BindingTakesTheSlotsRecordAndTooltip) {

@@ -213,8 +213,10 @@ INT ZCMacroArrayWnd::OnMouseMove(WPARAM WParam, LPARAM LParam) {
 
 INT ZCMacroArrayWnd::OnLButtonUp(WPARAM WParam, LPARAM LParam) {
     guard(ZCMacroArrayWnd::OnLButtonUp);
+    // The item grid's release clears the press: it is read first.
+    const INT bWasPressed = m_bPressed;
     ZCItemWnd::OnLButtonUp(WParam, LParam);
-    if (!m_bPressed) return 0;
+    if (!bWasPressed) return 0;
     m_bPressed = 0;
     ZCMacroListWnd* List = ListWnd();
     if (List) List->SetDragOver(0, 0);
