@@ -72,6 +72,16 @@ TEST_F(FSkillBookTest, TheListIsAskedForOncePerShow) {
     Book->ShowWindow();
     EXPECT_EQ(TakeRequests(), "");
     EXPECT_TRUE(Book->IsShowWindow());
+    // A book placed with the shown style into a hidden window (as the script's page holder
+    // places it) asks when that window shows.
+    GIsOnlyQ5Console = 0;
+    ZCWnd* Holder = AddWnd(new ZCWnd(), -1, 10, 400, 256, 335, 0);
+    ZCMagicSkillWnd* Placed = new ZCMagicSkillWnd();
+    Placed->SetPosition(0, 0, 256, 335);
+    ASSERT_NE(Holder->AdoptChild(Placed, ZWS_SHOW), nullptr);
+    EXPECT_EQ(TakeRequests(), "");
+    Holder->ShowWindow();
+    EXPECT_EQ(TakeRequests(), "NetSkillList()");
 }
 
 // The grid's hit test: 6 columns of 37 pixels (the last one reaching the right edge), 8 rows of

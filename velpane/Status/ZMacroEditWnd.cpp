@@ -524,7 +524,12 @@ INT ZCMacroEditWnd::OnPaint(ZCGDevice* Device) {
     if (m_pAcronymBox)
         if (const TCHAR* Acronym = m_pAcronymBox->GetString())
             ZWndUtil::DrawMacroText(Device, MacroEditIconX, MacroEditIconY, MacroEditTextColor, Acronym);
-    if (const TCHAR* Label = GQ5GameData.GetSystemString(MacroEditNameLabel)) Device->DrawTextW(65, 63, MacroEditLabelColor, Label);
+    if (const TCHAR* Label = GQ5GameData.GetSystemString(MacroEditNameLabel)) {
+        // The label ends before the name box (x 93) however wide the font draws it.
+        FTextSize Size;
+        ZCGDevice::GetTextSize(&Size, Label);
+        Device->DrawTextW(Min(65, 91 - (INT)Size.Width), 63, MacroEditLabelColor, Label);
+    }
     if (const TCHAR* Label = GQ5GameData.GetSystemString(MacroEditAcronymLabel)) Device->DrawTextW(65, 86, MacroEditLabelColor, Label);
     Device->ReleaseClip();
     Device->SetOrigin(0, 0);

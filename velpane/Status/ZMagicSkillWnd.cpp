@@ -378,9 +378,12 @@ void ZCMagicSkillWnd::RequestList() {
 
 void ZCMagicSkillWnd::ShowWindow() {
     guard(ZCMagicSkillWnd::ShowWindow);
-    if (IsShowWindow()) return;
+    // A book placed into a hidden window already carries the shown style: only a show that
+    // asked for the list counts as shown.
+    if (IsShowWindow() && m_bListAsked) return;
     Clear();
     RequestList();
+    m_bListAsked = 1;
     ZCWnd::ShowWindow();
     unguard;
 }
@@ -388,6 +391,7 @@ void ZCMagicSkillWnd::ShowWindow() {
 void ZCMagicSkillWnd::HideWindow() {
     guard(ZCMagicSkillWnd::HideWindow);
     Clear();
+    m_bListAsked = 0;
     ZCWnd::HideWindow();
     unguard;
 }

@@ -149,4 +149,5 @@ public:
 private:
     UTexture* m_pBackTexture = nullptr;
     ZCSkillWnd* m_pSkillWnd = nullptr;
+    INT m_bListAsked = 0;  // the list was asked for since the book was last hidden
 };
