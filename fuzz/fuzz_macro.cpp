@@ -11,6 +11,7 @@
 #include "FuzzConsoleWorld.h"
 #include "GameData.h"
 #include "MacroRecords.h"
+#include "UnNetwork.h"
 #include "UnParamStack.h"
 #include "ZConsole.h"
 #include "ZMacroInfo.h"
@@ -95,5 +96,9 @@ extern "C" int LLVMFuzzerTestOneInput(const BYTE* Data, size_t Size) {
         if (Macro->CurrentLine < 0 || Macro->CurrentLine > Macro->LineCount) __builtin_trap();
     }
     World.Console->StopAllMacroExecution();
+    // The requests the run sent and the lines it logged are kept by the network handler and
+    // the log's history: each input starts with none.
+    if (World.Engine->NetworkHandler) World.Engine->NetworkHandler->ClearRequests();
+    appClearLogHistory();
     return 0;
 }
