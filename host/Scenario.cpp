@@ -238,6 +238,9 @@ bool ParseScenario(const std::string& InText, std::vector<FScenarioEvent>& Out, 
             E.Kind = FScenarioEvent::PlayerStatus;
             if (Args.size() != 2 || !ParseNumber(Args[0], E.X) || !ParseNumber(Args[1], E.Y))
                 return Fail("playerstatus wants the panel's place: x and y");
+        } else if (Command == "WINDOWS") {
+            E.Kind = FScenarioEvent::Windows;
+            if (!Args.empty()) return Fail("windows takes nothing");
         } else if (Command == "SERVER") {
             // server refuse <reason> | server block <flags> | server drop | server close, or
             // server <scene> (such as party-invite)
