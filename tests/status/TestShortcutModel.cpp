@@ -85,8 +85,8 @@ TEST_F(FShortcutModelTest, UseDelaysEndOnTheFrameThatPassesThem) {
     };
     for (const auto& C : Cases) {
         SCOPED_TRACE(C.Why);
-        if (C.Type == ZConsoleWnd::SHORTCUT_Item) ASSERT_EQ(AddItemShortcut(5, C.ID, 900), 1);
-        else ASSERT_EQ(AddShortcut(C.Type, 5, C.ID), 1);
+        const INT Added = C.Type == ZConsoleWnd::SHORTCUT_Item ? AddItemShortcut(5, C.ID, 900) : AddShortcut(C.Type, 5, C.ID);
+        ASSERT_EQ(Added, 1);
         Use(5);
         INT Frame = 0;
         while (!Model()->GetShortcutDelay(5)->bReady && Frame < 50) {

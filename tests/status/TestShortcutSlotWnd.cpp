@@ -83,7 +83,9 @@ TEST_F(FSlotWndTest, ASlotDroppedOnAnotherMovesOrSwaps) {
         SCOPED_TRACE(C.Why);
         Console->ClearShortcutItems();
         ASSERT_EQ(AddShortcut(ZConsoleWnd::SHORTCUT_Skill, 3, SkillSpark), 1);
-        if (C.SevenType) ASSERT_EQ(AddShortcut(C.SevenType, 7, 5), 1);
+        if (C.SevenType) {
+            ASSERT_EQ(AddShortcut(C.SevenType, 7, 5), 1);
+        }
         Slot3->SetItem(3);
         Slot7->SetItem(7);
         SetLocked(C.bLocked);

@@ -66,7 +66,7 @@ void FMacroInfo::Set(const FQ5MacroRecord& Record) {
     IconNum = Record.IconNum;
     // The server's count and entry numbers are bytes: only what fits the twelve lines is
     // taken.
-    LineCount = Record.LineCount < 0 ? 0 : (Record.LineCount > LINE_COUNT ? LINE_COUNT : Record.LineCount);
+    LineCount = Record.LineCount < 0 ? 0 : (Record.LineCount > LINE_COUNT ? (INT)LINE_COUNT : (INT)Record.LineCount);
     for (INT i = 0; i < LineCount; i++) {
         const FQ5MacroLineRecord& Wire = Record.Lines[i];
         if (Wire.Entry > LINE_COUNT) continue;
