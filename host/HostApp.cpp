@@ -421,7 +421,10 @@ void FHostApp::RunScenarioEvents(double Now, bool bAfterFrame) {
                     GLog->Logf(TEXT("Scenario: the server has no scene \"%s\""), *appFromUTF8(E.Text));
                 break;
             case FScenarioEvent::Messenger: Messenger.Command(E.Text); break;
-            case FScenarioEvent::Screenshot: WriteScreenshot(ResolveFromLaunchDir(E.Text)); break;
+            case FScenarioEvent::Screenshot:
+                if (Options.bListWindows) LogShownWindows();
+                WriteScreenshot(ResolveFromLaunchDir(E.Text));
+                break;
             case FScenarioEvent::Quit: bQuit = true; break;
         }
     }

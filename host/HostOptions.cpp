@@ -64,6 +64,8 @@ const char* HostUsage() {
            "  --world SCENE      the simulated server plays SCENE whenever the game starts, and the\n"
            "                     player's status panel shows at the top left (./run demo: --world hud,\n"
            "                     the everyday world: a fight beside a party, buffs, talk)\n"
+           "  --list-windows     before each scenario screenshot, log the windows shown on the game's\n"
+           "                     screen (\"Layout: NAME X Y W H covering ...\"), as ./run tour does\n"
            "  --replay           start as a stand-alone replay player: the list of System/../REPLAY/*.Q5R\n"
            "  --thai-html        Thai page mode: the word-wrap tool, with velpane-wrapserver started beside\n"
            "                     the host on a free loopback port (the tool converts ../INPUT_THAI_HTML)\n"
@@ -106,6 +108,8 @@ bool ParseHostOptions(int Argc, const char* const* Argv, FHostOptions& Out, std:
                 Error = std::string("--ime wants english, korean, japanese, taiwan, chinese or thai, not \"") + V + "\"";
                 return false;
             }
+        } else if (!strcmp(A, "--list-windows")) {
+            Out.bListWindows = true;
         } else if (!strcmp(A, "--world")) {
             if (!Value(V)) return false;
             Out.World = V;

@@ -28,6 +28,7 @@ struct FHostOptions {
     // The simulated server's scene the game starts into (--world NAME; "" none), and whether
     // the player's own status panel is shown at the top left when it does.
     std::string World;
+    bool bListWindows = false;  // --list-windows: each scenario screenshot logs the shown windows
     bool bHelp = false;
 };
 

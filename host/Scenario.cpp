@@ -172,7 +172,8 @@ bool ParseScenario(const std::string& InText, std::vector<FScenarioEvent>& Out, 
             Out.push_back(E);
             continue;
         }
-        while (Words >> Word) Args.push_back(Word);
+        // A word that starts with "#" begins a comment to the line's end.
+        while (Words >> Word && Word[0] != '#') Args.push_back(Word);
         std::string Why;
         auto Point = [&](size_t At) {
             return Args.size() > At + 1 && ParseCoord(Args[At], E.X, "X", Why) && ParseCoord(Args[At + 1], E.Y, "Y", Why);

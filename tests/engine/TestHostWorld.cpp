@@ -97,6 +97,7 @@ TEST_F(HostWorld, TheGameOpensOnAHudThatMovesOnWithoutOverlaps) {
 
 TEST_F(HostWorld, TheHudHasNoOverlapsOnAWideScreen) {
     const std::string Wide = (Bin / ".." / "demo" / "world-wide.scenario").lexically_normal().string();
+    ExtraScenario = Wide;
     const FHostRun R = RunHost("--size 1920x1080 --frames 90 --scenario '" + Wide + "'");
     ASSERT_EQ(R.ExitCode, 0) << R.Output;
     const auto Listings = ReadLayouts(R.Output);
