@@ -1,5 +1,6 @@
-// The sample content's tooltip labels: a tooltip built from the shipped game data reads the
+// The sample content's captions: a tooltip or sheet built from the shipped game data reads the
 // words a player sees in the game, so each label has to name the value beside it.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,20 @@ TEST_F(FSampleTooltipTest, SkillCostLinesNameWhatTheSkillCosts) {
         I.SetItemTooltipInfo(Skill, 0x4, 0);
         EXPECT_EQ(LineTexts(I), C.Lines);
         Skill->ConditionalDestroy();
+    }
+}
+
+// The character sheet puts these captions side by side, each beside its own number: two that
+// read alike (attack speed and running speed both "Speed") leave the player guessing.
+TEST_F(FSampleTooltipTest, TheCharacterSheetsCaptionsDiffer) {
+    const INT SheetCaptions[] = {94, 95, 96, 113, 111, 98, 99, 97, 432, 112, 104, 105,
+                                 106, 107, 108, 109, 101, 102, 709, 710};
+    std::map<std::string, INT> Seen;
+    for (INT Id : SheetCaptions) {
+        const TCHAR* Text = GQ5GameData.GetSystemString(Id);
+        ASSERT_NE(Text, nullptr) << Id;
+        const auto [At, bNew] = Seen.emplace(appToUTF8(FString(Text)), Id);
+        EXPECT_TRUE(bNew) << Id << " reads \"" << At->first << "\" as " << At->second << " does";
     }
 }
 
