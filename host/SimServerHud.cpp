@@ -1,7 +1,8 @@
 // The simulated server's everyday world, which velpane-host plays when the game starts with
 // --world hud (./run demo does): what a player meets after logging on.
 //   hud   the player's character (its record as the inventory made it) is wounded and
-//         fighting a grey wolf, beside a party of three, each member with buffs; the player's
+//         fighting a grey wolf, beside a party of three, each member with buffs; its hot bar
+//         holds the skills and action the server keeps for it (the "hotbar" scene); the player's
 //         own status effects arrive as the status lists (buffs with their remaining seconds,
 //         one debuff). From then on, three times a second: the player's HP, MP and CP and
 //         the members' gauges move, the wolf weakens (a new one comes when it falls), the
@@ -236,6 +237,8 @@ void HudStep(FHostGameServer& Server, UQ5ConsoleWnd* Console, int Generation) {
 }
 
 void HostPlayHud(FHostGameServer& Server) {
+    // The hot bar and macros the server keeps for the player, as every game start sends them.
+    Server.PlayScene("hotbar");
     Server.Answer(HudEnter);
     const int Generation = Server.GetWorldGeneration();
     Server.Answer([&Server, Generation](UQ5ConsoleWnd* C) { HudStep(Server, C, Generation); });

@@ -75,7 +75,7 @@ TEST_F(HostWorld, TheGameOpensOnAHudThatMovesOnWithoutOverlaps) {
     ASSERT_EQ(Listings.size(), 2u) << R.Output;
     for (const auto& Windows : Listings) {
         for (const char* Hud : {"CPlayerStatusWnd", "CTargetStatusWnd", "CPartyWnd", "CChatWnd", "CRadarWnd", "CMenuWnd",
-                                "EffectStripWnd"})
+                                "EffectStripWnd", "ShortcutWnd"})
             EXPECT_TRUE(Lists(Windows, Hud)) << Hud;
         EXPECT_EQ(Overlaps(Windows), "");
     }
@@ -103,7 +103,7 @@ TEST_F(HostWorld, TheHudHasNoOverlapsOnAWideScreen) {
     const auto Listings = ReadLayouts(R.Output);
     ASSERT_EQ(Listings.size(), 1u) << R.Output;
     for (const char* Hud : {"CPlayerStatusWnd", "CTargetStatusWnd", "CPartyWnd", "CChatWnd", "CRadarWnd", "CMenuWnd",
-                            "EffectStripWnd"})
+                            "EffectStripWnd", "ShortcutWnd"})
         EXPECT_TRUE(Lists(Listings[0], Hud)) << Hud;
     EXPECT_EQ(Overlaps(Listings[0]), "");
     EXPECT_EQ(Load("world-wide.png").Width, 1920);
