@@ -35,6 +35,14 @@ ZCButton* ManufactureButton(ZCWnd* Wnd, const TCHAR* Normal, const TCHAR* Down, 
     return Adopted;
 }
 
+// The width of " : " with its trailing blank (a text's last blank adds no width of its own).
+INT ManufactureSeparatorWidth() {
+    FTextSize With, Mark;
+    ZCGDevice::GetTextSize(&With, TEXT(" : |"));
+    ZCGDevice::GetTextSize(&Mark, TEXT("|"));
+    return With.Width - Mark.Width;
+}
+
 }  // namespace
 
 // ---- The set-up's grids ---------------------------------------------------------------------
@@ -395,8 +403,7 @@ INT ZCRecipeListBox::OnPaint(ZCGDevice* Device) {
             X += Size.Width;
         }
         Device->DrawTextW(X, Y0 + 17, ManufactureText, TEXT(" : "));
-        ZCGDevice::GetTextSize(&Size, TEXT(" : "));
-        X += Size.Width;
+        X += ManufactureSeparatorWidth();
         TCHAR Comma[32];
         const FString Digits = FString::Printf(TEXT("%d"), Row->Info.EventValue2);
         ZCWnd::MakeCommaNumberStr(Comma, 32, *Digits);
@@ -410,8 +417,7 @@ INT ZCRecipeListBox::OnPaint(ZCGDevice* Device) {
             X += Size.Width;
         }
         Device->DrawTextW(X, Y0 + 31, ManufactureText, TEXT(" : "));
-        ZCGDevice::GetTextSize(&Size, TEXT(" : "));
-        Device->DrawTextW(X + Size.Width, Y0 + 31, ManufactureValue, *FString::Printf(TEXT("%d%%"), Row->Info.RecipeValue));
+        Device->DrawTextW(X + ManufactureSeparatorWidth(), Y0 + 31, ManufactureValue, *FString::Printf(TEXT("%d%%"), Row->Info.RecipeValue));
     }
     Device->ReleaseClip();
     Device->SetOrigin(0, 0);

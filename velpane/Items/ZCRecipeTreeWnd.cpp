@@ -245,18 +245,8 @@ INT ZCRecipeGaraTreeWnd::OnPaint(ZCGDevice* Device) {
             ZCGDevice::GetTextSize(&Size, m_pProduct->Name);
             Device->DrawTextW(Size.Width + 60, 48, TreeTextColor, *FString::Printf(TEXT("`%s`"), Grade), 1);
         }
-        auto Line = [Device](INT Y, INT Label, const FString& Value) {
-            const TCHAR* Text = GQ5GameData.GetSystemString(Label);
-            if (!Text) Text = TEXT("");
-            FTextSize Size, Sep;
-            ZCGDevice::GetTextSize(&Size, Text);
-            ZCGDevice::GetTextSize(&Sep, TEXT(" : "));
-            Device->DrawTextW(58, Y, ZCRecipeManufactureWnd::LabelColor, Text);
-            Device->DrawTextW(58 + Size.Width, Y, TreeTextColor, TEXT(" : "));
-            Device->DrawTextW(58 + Size.Width + Sep.Width, Y, ZCRecipeManufactureWnd::ValueColor, *Value);
-        };
-        Line(64, ZCRecipeManufactureWnd::MP_LABEL, FString::Printf(TEXT("%d"), m_nMPCost));
-        Line(80, ZCRecipeManufactureWnd::RATE_LABEL, FString::Printf(TEXT("%d%%"), m_nRate));
+        RecipeDrawLabelLine(Device, 58, 64, ZCRecipeManufactureWnd::MP_LABEL, FString::Printf(TEXT("%d"), m_nMPCost));
+        RecipeDrawLabelLine(Device, 58, 80, ZCRecipeManufactureWnd::RATE_LABEL, FString::Printf(TEXT("%d%%"), m_nRate));
         Device->DrawTextW(214, 77, TreeTextColor, *FString::Printf(TEXT("Lv.%d"), m_nLevel));
     }
     Device->ReleaseClip();

@@ -44,13 +44,15 @@ ZCFrameCtrl* RecipeMakeFrame(ZCWnd* Wnd, INT ID) {
 void RecipeLabelLine(ZCGDevice* Device, INT X, INT Y, INT Label, const FString& Value) {
     const TCHAR* Text = GQ5GameData.GetSystemString(Label);
     if (!Text) Text = TEXT("");
-    FTextSize Size;
+    // The value starts where "label : " ends; measured with a character after it, since a
+    // text's trailing blank adds no width.
+    FTextSize Size, Sep, Mark;
     ZCGDevice::GetTextSize(&Size, Text);
+    ZCGDevice::GetTextSize(&Sep, *(FString(Text) + TEXT(" : |")));
+    ZCGDevice::GetTextSize(&Mark, TEXT("|"));
     Device->DrawTextW(X, Y, ZCRecipeManufactureWnd::LabelColor, Text);
-    X += Size.Width;
-    Device->DrawTextW(X, Y, ZCRecipeManufactureWnd::TextColor, TEXT(" : "));
-    ZCGDevice::GetTextSize(&Size, TEXT(" : "));
-    Device->DrawTextW(X + Size.Width, Y, ZCRecipeManufactureWnd::ValueColor, *Value);
+    Device->DrawTextW(X + Size.Width, Y, ZCRecipeManufactureWnd::TextColor, TEXT(" : "));
+    Device->DrawTextW(X + Sep.Width - Mark.Width, Y, ZCRecipeManufactureWnd::ValueColor, *Value);
 }
 
 // Words laid out into lines no wider than Width.
@@ -77,6 +79,8 @@ TArray<FString> RecipeWrap(const FString& Text, INT Width) {
 }
 
 }  // namespace
+
+void RecipeDrawLabelLine(ZCGDevice* Device, INT X, INT Y, INT Label, const FString& Value) { RecipeLabelLine(Device, X, Y, Label, Value); }
 
 INT RecipeHeldCount(INT ClassID, UBOOL bWithQuestGrid) {
     ZCConsole* Root = RecipeRoot();

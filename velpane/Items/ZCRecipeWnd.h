@@ -25,6 +25,7 @@
 #include "ZWnd.h"
 
 class ZCButton;
+class ZCGDevice;
 class ZCItem;
 class UTexture;
 struct FQ5RecipeData;
@@ -32,6 +33,8 @@ struct FQ5RecipeData;
 // How many items of a class the player holds: the inventory's main grid, and with the flag
 // its quest grid too (0 without the inventory window).
 INT RecipeHeldCount(INT ClassID, UBOOL bWithQuestGrid);
+// "label : value": the label's system string, then the value (the crafting windows' colours).
+void RecipeDrawLabelLine(ZCGDevice* Device, INT X, INT Y, INT Label, const FString& Value);
 // The MP bar's width: MP x 165 / maximum, truncated; 0 without a maximum, at most 165.
 INT RecipeMPBarWidth(INT MP, INT MaxMP);
 
