@@ -449,7 +449,7 @@ const FCraftNeeded GCraftNeeded[] = {
 
 void CraftPlayLuxury(FHostGameServer& Server) {
     Server.Answer([](UQ5ConsoleWnd* Console) {
-        Console->BeginProductList(CraftLuxuryList);
+        Console->BeginVIPShopList(CraftLuxuryList);
         int Slot[1000] = {};
         for (const FCraftProductItem& P : GCraftProducts) {
             FQ5ProductRecord R;
@@ -469,7 +469,7 @@ void CraftPlayLuxury(FHostGameServer& Server) {
             R.Count = N.Count;
             Console->AddProductNeededItem(R);
         }
-        Console->EndProductList();
+        Console->EndVIPShopList();
     });
     GLog->Log(TEXT("Server: the luxury shop shows its products"));
 }

@@ -477,6 +477,8 @@ public:
     virtual void OnPrivateBuyStoreSetupItem(const FQ5ItemRecord& First, const FQ5ItemRecord& Second, INT OwnerID,
                                             INT Adena) {}
     virtual void OnPrivateBuyStoreVisitItem(const FQ5ItemRecord& Record, INT OwnerID, INT Adena) {}
+    // The buy store closes (a visit ended or the store went).
+    virtual void ClosePrivateBuyWnd() {}
     // The recipe book opens (book kind, a value) and takes its recipes, one event each; a
     // recipe opens for crafting (recipe index, current MP, maximum MP, result, book kind).
     virtual void OpenRecipeBook(INT Kind, INT Value) {}
@@ -496,10 +498,10 @@ public:
     virtual void UpdateCrafterGauge(INT ObjectID, INT MP) {}
     // The luxury shop: opens (list value), products (one event per item of a product), what
     // a product costs, ends.
-    virtual void BeginProductList(INT ListValue) {}
+    virtual void BeginVIPShopList(INT ListValue) {}
     virtual void AddProductItem(const FQ5ProductRecord& Record) {}
     virtual void AddProductNeededItem(const FQ5NeededItemRecord& Record) {}
-    virtual void EndProductList() {}
+    virtual void EndVIPShopList() {}
 
     // ---- The command channel (the network layer calls them) ----
     // The player's party joined a channel / the channel closed for the player.

@@ -42,7 +42,7 @@ protected:
     // (fixed quantity); 7 costs 300 PC-cafe points and 2 maps, 8 costs clan points.
     void OpenList() {
         Shop();
-        Console->BeginProductList(44);
+        Console->BeginVIPShopList(44);
         Console->AddProductItem(Product(0, 1, 7, TI_Sword, KIND_Weapon));
         Console->AddProductItem(Product(0, 0, 8, TI_Helm, KIND_Armor));
         Console->AddProductItem(Product(1, 1, 7, TI_Potion, KIND_Other, 5));
@@ -50,7 +50,7 @@ protected:
         Console->AddProductNeededItem(Needed(7, TI_Map, 2));
         Console->AddProductNeededItem(Needed(7, TI_Unknown, 1));  // no such item: skipped
         Console->AddProductNeededItem(Needed(8, -200, 50));
-        Console->EndProductList();
+        Console->EndVIPShopList();
     }
     std::string Needs(ZCVIPShopWnd* W) {
         std::string Out;
@@ -80,7 +80,7 @@ TEST_F(FLuxuryShopTest, ProductsAssembleByIdAndCarryWhatTheyCost) {
 
 TEST_F(FLuxuryShopTest, ItemEventsCannotWriteOutsideAProduct) {
     Shop();
-    Console->BeginProductList(1);
+    Console->BeginVIPShopList(1);
     Console->AddProductItem(Product(0, 1, 9, TI_Sword, KIND_Weapon));
     for (INT Slot : {50, -1, 1000}) Console->AddProductItem(Product(Slot, 1, 9, TI_Potion, KIND_Other));
     EXPECT_EQ(Shop()->GetProduct(0)->ItemCount, 1);
@@ -89,7 +89,7 @@ TEST_F(FLuxuryShopTest, ItemEventsCannotWriteOutsideAProduct) {
     // A product whose only item names a slot outside is no product at all.
     Console->AddProductItem(Product(77, 1, 10, TI_Helm, KIND_Armor));
     EXPECT_EQ(Shop()->GetProductCount(), 1);
-    Console->EndProductList();
+    Console->EndVIPShopList();
     Select(Shop()->GetGrid(), 0);
     EXPECT_EQ(Shop()->GetItemPane()->GetShownCount(), 50);
 }

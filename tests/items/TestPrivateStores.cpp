@@ -348,6 +348,11 @@ TEST_F(FPrivateStoreTest, AVisitorsSaleGoesWithOwnerAndRowWordsAfterTheBandCheck
     EXPECT_EQ(Requests(), "");
     PressOK();
     EXPECT_EQ(Requests(), "NetPrivateBuyStoreMode0(700, 1, 73, 11, 2, 4, 1, 900)");
+    // The server may close a visit: nothing is left of it.
+    VisitBuy({Row(71, TI_Potion, KIND_Other, 10, 30, 25, 5)});
+    Console->ClosePrivateBuyWnd();
+    EXPECT_FALSE(W->IsShowWindow());
+    EXPECT_EQ(Rows(W->GetStoreGrid()), "");
 }
 
 TEST_F(FPrivateStoreTest, QuitCancelAndMessageOfBothStores) {

@@ -140,6 +140,15 @@ void ZConsoleWnd::OnPrivateBuyStoreVisitItem(const FQ5ItemRecord& Record, INT Ow
     unguard;
 }
 
+void ZConsoleWnd::ClosePrivateBuyWnd() {
+    guard(ZConsoleWnd::ClosePrivateBuyWnd);
+    if (ZCWnd* Wnd = CraftWnd(this, CWND_PrivateBuy)) {
+        Wnd->Clear();
+        Wnd->HideWindow();
+    }
+    unguard;
+}
+
 // ---- The recipe book and crafting ----------------------------------------------------------
 
 UBOOL ZConsoleWnd::MakeRecipeItemInfo(INT RecipeIndex, ZItemInfo& Out) {
@@ -290,8 +299,8 @@ void ZConsoleWnd::OpenRecipeBuyManufacture(INT OwnerID, INT RecipeIndex, INT MP,
 
 // ---- The luxury shop ---------------------------------------------------------------------------
 
-void ZConsoleWnd::BeginProductList(INT ListValue) {
-    guard(ZConsoleWnd::BeginProductList);
+void ZConsoleWnd::BeginVIPShopList(INT ListValue) {
+    guard(ZConsoleWnd::BeginVIPShopList);
     if (ZConsoleVIPShopView* View = CraftView<ZConsoleVIPShopView>(this, CWND_VIPShop)) View->BeginProducts(ListValue);
     unguard;
 }
@@ -350,8 +359,8 @@ void ZConsoleWnd::AddProductNeededItem(const FQ5NeededItemRecord& Record) {
     unguard;
 }
 
-void ZConsoleWnd::EndProductList() {
-    guard(ZConsoleWnd::EndProductList);
+void ZConsoleWnd::EndVIPShopList() {
+    guard(ZConsoleWnd::EndVIPShopList);
     ZCWnd* Wnd = CraftWnd(this, CWND_VIPShop);
     if (ZConsoleVIPShopView* View = dynamic_cast<ZConsoleVIPShopView*>(Wnd)) {
         View->EndProducts();

@@ -1006,6 +1006,8 @@ public:
     void OnPrivateBuyStoreSetupItem(const FQ5ItemRecord& First, const FQ5ItemRecord& Second, INT OwnerID,
                                     INT Adena) override;
     void OnPrivateBuyStoreVisitItem(const FQ5ItemRecord& Record, INT OwnerID, INT Adena) override;
+    // Clears and hides the buy store.
+    void ClosePrivateBuyWnd() override;
     // The book row of a recipe: server id the recipe index, class id the recipe item, level,
     // the recipe item's name, description and weight, the product's icon and grade.
     static UBOOL MakeRecipeItemInfo(INT RecipeIndex, ZItemInfo& Out);
@@ -1019,10 +1021,10 @@ public:
     void AddRecipeBuyListItem(INT RecipeIndex, INT Value, INT Fee) override;
     void OpenRecipeBuyManufacture(INT OwnerID, INT RecipeIndex, INT MP, INT MaxMP, INT Result, INT Fee) override;
     void UpdateCrafterGauge(INT ObjectID, INT MP) override;
-    void BeginProductList(INT ListValue) override;
+    void BeginVIPShopList(INT ListValue) override;
     void AddProductItem(const FQ5ProductRecord& Record) override;
     void AddProductNeededItem(const FQ5NeededItemRecord& Record) override;
-    void EndProductList() override;
+    void EndVIPShopList() override;
     // "<system string 663>-<owner's name>", empty when the owner is unknown or nameless.
     FString MakeShopOwnerTitle(INT OwnerID);
 
