@@ -65,7 +65,7 @@ void CraftStart() {
                    {8803, 122, HostItemKindJewel, 1, 52000, 48000, 0}};
     GCraft.Greta = {{8811, 1060, HostItemKindOther, 10, 40, 30, 0},
                     {8812, 130, HostItemKindOther, 5, 65, 60, 0},
-                    {8813, 160, HostItemKindOther, 30, 15, 12, 0}};
+                    {8813, 170, HostItemKindOther, 30, 15, 12, 0}};
     GCraft.bStarted = true;
 }
 
@@ -278,10 +278,10 @@ void CraftAnswerBuyMode1(FHostGameServer&, const FNetRequest& Request) {
 void CraftGiveMaterials(FHostGameServer& Server) {
     if (GCraft.bMaterials) return;
     GCraft.bMaterials = true;
-    HostInventoryGive(Server, 162, 1);  // one steel bar of the two a sword takes
-    HostInventoryGive(Server, 160, 4);
-    HostInventoryGive(Server, 161, 4);
-    HostInventoryGive(Server, 163, 2);
+    HostInventoryGive(Server, 172, 1);  // one steel bar of the two a sword takes
+    HostInventoryGive(Server, 170, 4);
+    HostInventoryGive(Server, 171, 4);
+    HostInventoryGive(Server, 173, 2);
     HostInventoryGive(Server, 137, 1);
 }
 
