@@ -353,7 +353,7 @@ void ZCPrivateBuyWnd::ShowWindow() {
     for (ZCWnd* Owned : {(ZCWnd*)m_pMessageBtn, (ZCWnd*)m_pQuitBtn})
         if (Owned) bOwner ? Owned->ShowWindow() : Owned->HideWindow();
     if (m_pCancelBtn) m_pCancelBtn->HideWindow();
-    if (m_pOKBtn) m_pOKBtn->SetButtonName(bOwner ? SETUP_OK_TITLE : OK_TITLE);
+    if (m_pOKBtn) m_pOKBtn->SetButtonName(bOwner ? (INT)SETUP_OK_TITLE : (INT)OK_TITLE);
     if (GConsoleWnd) GConsoleWnd->HideItemEnchantWnd();
     unguard;
 }

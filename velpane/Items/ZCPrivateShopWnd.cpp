@@ -344,7 +344,7 @@ void ZCPrivateShopWnd::ShowWindow() {
     for (ZCWnd* Owned : {(ZCWnd*)m_pMessageBtn, (ZCWnd*)m_pQuitBtn, (ZCWnd*)m_pPackageCheck})
         if (Owned) bOwner ? Owned->ShowWindow() : Owned->HideWindow();
     if (m_pCancelBtn) m_pCancelBtn->HideWindow();
-    if (m_pOKBtn) m_pOKBtn->SetButtonName(bOwner ? SETUP_OK_TITLE : OK_TITLE);
+    if (m_pOKBtn) m_pOKBtn->SetButtonName(bOwner ? (INT)SETUP_OK_TITLE : (INT)OK_TITLE);
     if (m_pWeightWnd) bOwner ? m_pWeightWnd->HideWindow() : m_pWeightWnd->ShowWindow();
     if (GConsoleWnd) GConsoleWnd->HideItemEnchantWnd();
     unguard;
