@@ -10,6 +10,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "TexGenDraw.h"
@@ -257,6 +258,19 @@ void DrawEtc(FToolImage& I, const std::string& S) {
             Seg(I, X, 10, X, 4, 1.6, {226, 196, 96, 255});
         }
         Seg(I, 12, 19, 22, 19, 1.0, {120, 80, 40, 255});
+    } else if (S == "ore" || S == "coal") {
+        // A heap of lumps: grey stone with rusty flecks, or black.
+        const FRGBA C = S == "ore" ? FRGBA{120, 110, 104, 255} : FRGBA{64, 60, 66, 255};
+        for (const auto& [X, Y, R] : {std::tuple{11.0, 21.0, 6.0}, {21.0, 22.0, 6.5}, {16.0, 13.0, 6.0}})
+            Disc(I, X, Y, R, C);
+        for (const auto& [X, Y] : {std::pair{10.0, 19.0}, {20.0, 24.0}, {17.0, 11.0}})
+            Disc(I, X, Y, 1.5, S == "ore" ? FRGBA{180, 90, 50, 255} : FRGBA{90, 90, 100, 255});
+    } else if (S == "ingot") {
+        Fill(I, 6, 14, 20, 8, Steel);
+        Fill(I, 9, 11, 14, 3, Mix(Steel, {255, 255, 255, 255}, 0.35));
+    } else if (S == "leather") {
+        Seg(I, 6, 24, 26, 8, 2.6, {150, 96, 50, 255});
+        Fill(I, 23, 7, 5, 5, Gold);
     }
 }
 
@@ -543,6 +557,57 @@ std::optional<FToolImage> DrawItemsTexture(const std::string& Name, int W, int H
             Fill(I, I.Width / 2 - 1, I.Height / 2 - 4, 2, 8, {40, 30, 10, 255});
             return I;
         }
+    }
+    if (Has(L, ".recipewnd.")) {
+        // The tree's node frames are borders only: the item's icon shows through them.
+        auto Border = [&](FRGBA Light, FRGBA Dark) {
+            FToolImage I(Size(32, 32).first, Size(32, 32).second);
+            Frame(I, Light, Dark);
+            return I;
+        };
+        if (Leaf == "recipetreeiconback") return Border({190, 160, 100, 255}, {90, 74, 50, 255});
+        if (Leaf == "recipetreeiconback_click") return Border({250, 220, 140, 255}, {160, 120, 60, 255});
+        if (Leaf == "recipetreeicondisableback") return Border({110, 106, 100, 255}, {60, 58, 56, 255});
+        if (Leaf == "recipetreebtn" || Leaf == "recipetreebtn_click") {
+            // A small tree: a root box above two leaves, joined by lines.
+            FToolImage I = Button(Size(32, 32).first, Size(32, 32).second, Leaf == "recipetreebtn" ? BS_Normal : BS_Over);
+            const FRGBA Line{230, 220, 190, 255}, Box{200, 170, 100, 255};
+            Fill(I, 12, 5, 8, 7, Box);
+            Fill(I, 15, 12, 2, 5, Line);
+            Fill(I, 8, 16, 16, 2, Line);
+            Fill(I, 8, 17, 2, 4, Line);
+            Fill(I, 22, 17, 2, 4, Line);
+            Fill(I, 5, 21, 8, 6, Box);
+            Fill(I, 19, 21, 8, 6, Box);
+            return I;
+        }
+    }
+    if (Has(L, "icon.etc_i.")) {
+        // The points a luxury product may cost: a PC-cafe coin and a clan banner.
+        FToolImage I(Size(32, 32).first, Size(32, 32).second);
+        if (Leaf == "etc_pccafe_point_i00") {
+            Disc(I, 16, 16, 12, {60, 120, 220, 255});
+            Ring(I, 16, 16, 12, 1.5, {200, 220, 250, 255});
+            Fill(I, 11, 10, 3, 12, {230, 240, 255, 255});
+            Fill(I, 14, 10, 5, 3, {230, 240, 255, 255});
+            Fill(I, 14, 15, 5, 3, {230, 240, 255, 255});
+            Fill(I, 18, 12, 2, 4, {230, 240, 255, 255});
+            return I;
+        }
+        if (Leaf == "etc_bloodpledge_point_i00") {
+            Fill(I, 8, 4, 2, 25, Wood);
+            Fill(I, 10, 5, 15, 14, {180, 40, 40, 255});
+            Disc(I, 17, 12, 3.5, Gold);
+            return I;
+        }
+    }
+    if (Has(L, ".multisellwnd.") && Leaf == "multisell_plusicon") {
+        // A plus in the top right corner: a bundle of several items.
+        FToolImage I(Size(32, 32).first, Size(32, 32).second);
+        Fill(I, 21, 2, 9, 9, {30, 24, 16, 220});
+        Fill(I, 22, 6, 7, 1, {250, 220, 120, 255});
+        Fill(I, 25, 3, 1, 7, {250, 220, 120, 255});
+        return I;
     }
     if (Has(L, ".storewnd.") && Leaf == "store1_back") return StoreBack(Size(256, 381).first, Size(256, 381).second);
     if (Has(L, ".deliverwnd.") && Leaf == "warehouse_back") return DestinationBack(Size(256, 181).first, Size(256, 181).second);

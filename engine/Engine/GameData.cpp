@@ -962,17 +962,51 @@ const FQ5MSData* FQ5GameData::GetMSCommandData(const TCHAR* Name) const {
     return nullptr;
 }
 
+const FQ5RecipeData* FQ5GameData::GetRecipeDataBy2Condition(INT ProductID, INT SuccessRate) const {
+    for (const auto& It : Recipes)
+        if (It.second.ProductID == ProductID && It.second.Value == SuccessRate) return &It.second;
+    return nullptr;
+}
+
 INT FQ5GameData::ParseRecipes(const FString& Text, const TCHAR* SourceName) {
     FWarningCap Cap;
     ForEachRow(Text, [&](INT LineNo, const TArray<FString>& Cols) {
-        INT N[3] = {};
+        // Rows of 3 columns, or 9 with recipe item, level, product count, MP cost, book kind
+        // and the ingredients ("class:count,class:count").
+        INT N[8] = {};
         FString Why;
-        if (!CheckRow(Cols, 3, {0, 1, 2}, N, Why)) GAMEDATA_REJECT(LineNo, Why);
+        const UBOOL bWide = Cols.Num() == 9;
+        if (bWide ? !CheckRow(Cols, 9, {0, 1, 2, 3, 4, 5, 6, 7}, N, Why) : !CheckRow(Cols, 3, {0, 1, 2}, N, Why))
+            GAMEDATA_REJECT(LineNo, Why);
         if (N[0] < 0 || Recipes.count(N[0])) GAMEDATA_REJECT(LineNo, FString::Printf(TEXT("bad or duplicate index %d"), N[0]));
+        TArray<FQ5RecipeData::FIngredient> Ingredients;
+        if (bWide) {
+            const FString List = Cols[8].Trim();
+            INT Start = 0;
+            for (INT i = 0; !List.IsEmpty() && i <= List.Len(); i++) {
+                if (i < List.Len() && List[i] != ',') continue;
+                const FString Part = List.Mid(Start, i - Start);
+                Start = i + 1;
+                const INT Colon = Part.InStr(TEXT(":"));
+                FQ5RecipeData::FIngredient In;
+                if (Colon < 0 || !ParseNumber(Part.Left(Colon), In.ClassID) ||
+                    !ParseNumber(Part.Mid(Colon + 1), In.Count) || In.Count < 1)
+                    GAMEDATA_REJECT(LineNo, FString::Printf(TEXT("ingredient \"%s\" is not class:count"), *Part));
+                Ingredients.AddItem(In);
+            }
+        }
         FQ5RecipeData& R = Recipes[N[0]];
         R.Index = N[0];
         R.ProductID = N[1];
         R.Value = N[2];
+        if (bWide) {
+            R.RecipeItemID = N[3];
+            R.Level = N[4];
+            R.ProductCount = N[5];
+            R.MPCost = N[6];
+            R.BookKind = N[7];
+            R.Ingredients = Ingredients;
+        }
     });
     return FinishRows(Cap, SourceName);
 }

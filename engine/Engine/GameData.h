@@ -136,9 +136,21 @@ struct ENGINE_API FQ5HennaData {
 
 // One recipe (Recipes.tsv), by its index.
 struct ENGINE_API FQ5RecipeData {
+    struct FIngredient {
+        INT ClassID = 0;
+        INT Count = 0;
+    };
     INT Index = 0;
     INT ProductID = 0;  // the item class the recipe makes
-    INT Value = 0;
+    INT Value = 0;      // the success rate in percent
+    // The wide rows' columns (a three-column row leaves them: no recipe item, level 0, one
+    // product, no MP cost, no ingredients, the common book).
+    INT RecipeItemID = -1;  // the recipe's own item (the book's name and description)
+    INT Level = 0;
+    INT ProductCount = 1;
+    INT MPCost = 0;
+    INT BookKind = 1;       // 0 the crafter's own book, 1 the common one
+    TArray<FIngredient> Ingredients;
 };
 
 // One entry of the action list (Actions.tsv).
@@ -415,6 +427,9 @@ public:
     TArray<INT> GetNpcIDs() const;
     // ---- Recipes and the action list ----
     const FQ5RecipeData* GetRecipeDataByIndex(INT Index) const;  // null when none
+    // The recipe (lowest index first) that makes the product with exactly that success rate;
+    // null when none.
+    const FQ5RecipeData* GetRecipeDataBy2Condition(INT ProductID, INT SuccessRate) const;
     INT GetActionListCount() const { return Actions.Num(); }
     const FQ5ActionData* GetActionEntry(INT Index) const { return Actions.IsValidIndex(Index) ? &Actions[Index] : nullptr; }
     INT ParseRecipes(const FString& Text, const TCHAR* SourceName);

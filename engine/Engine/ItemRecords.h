@@ -38,3 +38,26 @@ struct ENGINE_API FQ5HennaInfoRecord {
     INT Stats[STAT_COUNT] = {};
     INT Amount = 0;
 };
+
+// One item of a luxury-shop product: products of several items come as several records with
+// the same product id.
+struct ENGINE_API FQ5ProductRecord {
+    INT ItemIndex = 0;     // the item's place within the product
+    INT ProductValue = 0;
+    INT ProductID = 0;
+    INT ClassID = 0;
+    INT BodyPart = 0;
+    INT Kind = 0;
+    INT Count = 0;
+    INT Enchant = 0;
+};
+
+// What a luxury-shop product costs: a needed item class (-100 PC-cafe points, -200 clan
+// points) and its counts.
+struct ENGINE_API FQ5NeededItemRecord {
+    INT ProductID = 0;
+    INT ClassID = 0;
+    INT Count = 0;
+    INT SecondCount = 0;
+};
+

@@ -33,6 +33,8 @@ class Q5ParamStack;
 struct FQ5PledgeInfo;
 struct FVector;
 struct FQ5ItemRecord;
+struct FQ5ProductRecord;
+struct FQ5NeededItemRecord;
 struct FQ5HennaInfoRecord;
 
 class ENGINE_API UQ5ConsoleWnd : public USubsystem {
@@ -475,6 +477,44 @@ public:
     // starts a new list), and an item that can be sent (first-row flag, receiver, adena).
     virtual void AddDeliverCharacter(Q5ParamStack* Stack) {}
     virtual void AddDeliverItem(INT FirstFlag, INT ReceiverID, INT Adena, const FQ5ItemRecord& Record) {}
+
+    // ---- Private stores, crafting and the luxury shop (the network layer calls them) ----
+    // A sell store opens for its owner's set-up or for a visit (owner object id, package-sale
+    // flag, adena); the set-up's rows pair an inventory item with its place in the store (a
+    // negative class id leaves either out), a visit's rows are the store's offers.
+    virtual void OnPrivateSellStoreSetup(INT OwnerID, INT bPackage, INT Adena) {}
+    virtual void OnPrivateSellStoreVisit(INT OwnerID, INT bPackage, INT Adena) {}
+    virtual void OnPrivateSellStoreSetupItem(const FQ5ItemRecord& First, const FQ5ItemRecord& Second) {}
+    virtual void OnPrivateSellStoreVisitItem(const FQ5ItemRecord& Record) {}
+    // A buy store has no opening event: its first row opens it (owner object id, adena).
+    virtual void OnPrivateBuyStoreSetupItem(const FQ5ItemRecord& First, const FQ5ItemRecord& Second, INT OwnerID,
+                                            INT Adena) {}
+    virtual void OnPrivateBuyStoreVisitItem(const FQ5ItemRecord& Record, INT OwnerID, INT Adena) {}
+    // The buy store closes (a visit ended or the store went).
+    virtual void ClosePrivateBuyWnd() {}
+    // The recipe book opens (book kind, a value) and takes its recipes, one event each; a
+    // recipe opens for crafting (recipe index, current MP, maximum MP, result, book kind).
+    virtual void OpenRecipeBook(INT Kind, INT Value) {}
+    virtual void AddRecipeBookItem(INT RecipeIndex) {}
+    virtual void OpenRecipeManufactureEvent(Q5ParamStack* Stack) {}
+    // The player's manufacture shop set-up (type, two values), its learned recipes and its
+    // offers (recipe index, value[, fee]).
+    virtual void OpenRecipeShop(INT Type, INT Value1, INT Value2) {}
+    virtual void AddRecipeShopFirstListItem(INT RecipeIndex, INT Value) {}
+    virtual void AddRecipeShopSecondListItem(INT RecipeIndex, INT Value, INT Fee) {}
+    // Another character's manufacture shop: its list (owner, MP, maximum MP, amount), a row
+    // (recipe index, value, fee), an order's details (owner, recipe, MP, maximum MP, result,
+    // fee); a crafter's MP changed (object id, MP).
+    virtual void OpenRecipeBuyList(INT OwnerID, INT MP, INT MaxMP, INT Amount) {}
+    virtual void AddRecipeBuyListItem(INT RecipeIndex, INT Value, INT Fee) {}
+    virtual void OpenRecipeBuyManufacture(INT OwnerID, INT RecipeIndex, INT MP, INT MaxMP, INT Result, INT Fee) {}
+    virtual void UpdateCrafterGauge(INT ObjectID, INT MP) {}
+    // The luxury shop: opens (list value), products (one event per item of a product), what
+    // a product costs, ends.
+    virtual void BeginVIPShopList(INT ListValue) {}
+    virtual void AddProductItem(const FQ5ProductRecord& Record) {}
+    virtual void AddProductNeededItem(const FQ5NeededItemRecord& Record) {}
+    virtual void EndVIPShopList() {}
 
     // ---- The command channel (the network layer calls them) ----
     // The player's party joined a channel / the channel closed for the player.

@@ -135,6 +135,7 @@ public:
     INT BuilderLevel = 0;          // game-master level, 0 for players
     INT MeshType = 0;
     INT PrivateStoreState = PSS_None;
+    FString StoreMessage;          // the message over the character's private store
     DWORD Flags = 0;               // EUserFlags
     DWORD Flags2 = 0;
     INT Value = 0;

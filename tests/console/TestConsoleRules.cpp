@@ -230,6 +230,10 @@ TEST_F(FConsoleRulesTest, MalformedRecipeActionAndItemRowsAreSkipped) {
     } Cases[] = {
         {&FQ5GameData::ParseRecipes, "h\n1\t20\t5\n1\t21\t6\n", 1},    // duplicate index
         {&FQ5GameData::ParseRecipes, "h\n-1\t20\t5\nx\t1\t1\n2\t1\n", 3},
+        // Wide rows: numbers in columns 1-8, ingredients as class:count with a count of one or more.
+        {&FQ5GameData::ParseRecipes, "h\n1\t20\t5\t25\t1\t1\t9\t1\t1:2, 3:4\n2\t20\t5\t25\t1\t1\t9\t1\t\n", 0},
+        {&FQ5GameData::ParseRecipes, "h\n1\t20\t5\t25\t1\t1\t9\t1\t1:0\n2\t20\t5\t25\t1\t1\t9\t1\t1-2\n"
+                                     "3\t20\t5\tx\t1\t1\t9\t1\t1:1\n4\t20\t5\t25\t1\t1\t9\t1\n", 4},
         {&FQ5GameData::ParseActions, "h\n2\t1\t0\tA\tI\n1\ty\t0\tA\tI\n1\t1\t0\tA\n", 3},
         {&FQ5GameData::ParseActions, "h\n1\t1\t0\tA\tI\n1\t1\t0\tB\tI\n", 0},  // ids may repeat
         // The action window's columns: a type from 0 to 5, an NPC-id list of numbers; six,

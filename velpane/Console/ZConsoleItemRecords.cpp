@@ -74,6 +74,8 @@ const FConsoleItemRecordForm GConsoleItemRecordForms[] = {
     /* ITEMREC_Manor           */ {ITEMFLD_Priced, 0, 0, 0},
     /* ITEMREC_Store           */ {ITEMFLD_Slotted, 0, 0, 0},
     /* ITEMREC_Deliver         */ {ITEMFLD_Slotted, 0, 0, 0},
+    /* ITEMREC_PrivateSell     */ {ITEMFLD_Priced | ITEMFLD_Store, 0, 0, 0},
+    /* ITEMREC_PrivateBuy      */ {ITEMFLD_Priced | ITEMFLD_Store | ITEMFLD_Slot, 0, 0, 0},
 };
 static_assert(sizeof(GConsoleItemRecordForms) / sizeof(GConsoleItemRecordForms[0]) == ZConsoleWnd::ITEMREC_Count,
               "one form per record kind");

@@ -3,6 +3,7 @@
 #include "GameData.h"
 #include "User.h"
 #include "ZConsole.h"
+#include "ZConsoleCraftViews.h"
 #include "ZConsoleWindow.h"
 
 void ZConsoleRecordCopyText(TCHAR* Out, INT Units, const TCHAR* Text) {
@@ -90,8 +91,11 @@ UBOOL ZConsoleWnd::FillRecipeItemInfo(ZRecipeItemInfo& Info, INT RecipeIndex, IN
 INT ZConsoleWnd::OnRecipeItemRow(INT RecipeIndex, INT Value1, INT Value2) {
     ZRecipeItemInfo Info;
     if (!FillRecipeItemInfo(Info, RecipeIndex, Value1, Value2)) return 0;
-    // The row belongs to the recipe shop window of the in-game root; the interface has no
-    // such window yet, so the row ends here.
+    // The row belongs to the list of another character's manufacture shop (Value1 the row's
+    // further value, Value2 its fee).
+    ZCConsole* Root = GetInGameConsole();
+    if (ZConsoleRecipeBuyListView* List = Root ? dynamic_cast<ZConsoleRecipeBuyListView*>(Root->GetWnd(CWND_RecipeBuyList)) : nullptr)
+        List->AddRecipeRow(Info);
     return 1;
 }
 

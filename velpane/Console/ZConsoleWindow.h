@@ -1026,6 +1026,38 @@ public:
     // use (OnExAutoSoulShot). Nothing without the inventory window or a weapon.
     void EquipAutoSpirit(INT Flag) override;
 
+    // ---- Private stores, crafting and the luxury shop (ZConsoleCraftEvents.cpp) ----
+    // Each finds its window by its row (ZConsoleCraftViews.h); a row whose class or recipe
+    // the game data lacks adds nothing.
+    void OnPrivateSellStoreSetup(INT OwnerID, INT bPackage, INT Adena) override;
+    void OnPrivateSellStoreVisit(INT OwnerID, INT bPackage, INT Adena) override;
+    void OnPrivateSellStoreSetupItem(const FQ5ItemRecord& First, const FQ5ItemRecord& Second) override;
+    void OnPrivateSellStoreVisitItem(const FQ5ItemRecord& Record) override;
+    void OnPrivateBuyStoreSetupItem(const FQ5ItemRecord& First, const FQ5ItemRecord& Second, INT OwnerID,
+                                    INT Adena) override;
+    void OnPrivateBuyStoreVisitItem(const FQ5ItemRecord& Record, INT OwnerID, INT Adena) override;
+    // Clears and hides the buy store.
+    void ClosePrivateBuyWnd() override;
+    // The book row of a recipe: server id the recipe index, class id the recipe item, level,
+    // the recipe item's name, description and weight, the product's icon and grade.
+    static UBOOL MakeRecipeItemInfo(INT RecipeIndex, ZItemInfo& Out);
+    void OpenRecipeBook(INT Kind, INT Value) override;
+    void AddRecipeBookItem(INT RecipeIndex) override;
+    void OpenRecipeManufactureEvent(Q5ParamStack* Stack) override;
+    void OpenRecipeShop(INT Type, INT Value1, INT Value2) override;
+    void AddRecipeShopFirstListItem(INT RecipeIndex, INT Value) override;
+    void AddRecipeShopSecondListItem(INT RecipeIndex, INT Value, INT Fee) override;
+    void OpenRecipeBuyList(INT OwnerID, INT MP, INT MaxMP, INT Amount) override;
+    void AddRecipeBuyListItem(INT RecipeIndex, INT Value, INT Fee) override;
+    void OpenRecipeBuyManufacture(INT OwnerID, INT RecipeIndex, INT MP, INT MaxMP, INT Result, INT Fee) override;
+    void UpdateCrafterGauge(INT ObjectID, INT MP) override;
+    void BeginVIPShopList(INT ListValue) override;
+    void AddProductItem(const FQ5ProductRecord& Record) override;
+    void AddProductNeededItem(const FQ5NeededItemRecord& Record) override;
+    void EndVIPShopList() override;
+    // "<system string 663>-<owner's name>", empty when the owner is unknown or nameless.
+    FString MakeShopOwnerTitle(INT OwnerID);
+
     // ---- Items, enchanting and hennas (ZConsoleItemEvents.cpp, ZConsoleItemRecords.cpp) ----
     // The item record of an item event (a form below): the event record's fields and the
     // class's game data (table in ZConsoleItemRecords.cpp). 0, and Out cleared, for a class
@@ -1040,6 +1072,8 @@ public:
         ITEMREC_Manor,         // a manor's seeds, the player's crops
         ITEMREC_Store,         // both warehouse lists
         ITEMREC_Deliver,       // an item freight can send
+        ITEMREC_PrivateSell,   // a sell store's rows: price, reference price (store value)
+        ITEMREC_PrivateBuy,    // a buy store's rows: the same, and the wanted count (slot value)
         ITEMREC_Count
     };
     static UBOOL MakeItemRecord(const FQ5ItemRecord& Record, INT Form, ZItemInfo& Out);

@@ -1,0 +1,157 @@
+// The luxury exchange shop: products assembled from their item events, what they cost
+// (items, PC-cafe and clan points), the quantity and the exchange question, and the item
+// pane's stat lines by kind.
+#include <gtest/gtest.h>
+
+#include "ItemRecords.h"
+#include "ShopsTestSupport.h"
+#include "ZCVIPShopWnd.h"
+#include "ZEditBox.h"
+
+namespace {
+
+class FLuxuryShopTest : public FShopsTest {
+protected:
+    void SetUp() override {
+        FShopsTest::SetUp();
+        FString Strings = TEXT("id\ttext\n");
+        for (INT Id : {52, 94, 95, 97, 98, 99, 111, 317, 388, 404, 496, 1277, 1311}) Strings += FString::Printf(TEXT("%d\tS%d\n"), Id, Id);
+        GQ5GameData.ParseSystemStrings(Strings, TEXT("luxury test"));
+        FString Msgs = TEXT("id\ttext\tsound\tvoice\tkind\tcolor\n1383\tExchange?\tNone\tNone\t0\tFFDCDCDC\n");
+        GQ5GameData.ParseSystemMsgs(Msgs, TEXT("luxury test"));
+    }
+    ZCVIPShopWnd* Shop() { return RowWnd<ZCVIPShopWnd>(CWND_VIPShop, 0, 40, 512, 401); }
+    static FQ5ProductRecord Product(INT Slot, INT Flag, INT ProductID, INT ClassID, INT Kind, INT Count = 1) {
+        FQ5ProductRecord R;
+        R.ItemIndex = Slot;
+        R.ProductValue = Flag;
+        R.ProductID = ProductID;
+        R.ClassID = ClassID;
+        R.Kind = Kind;
+        R.Count = Count;
+        return R;
+    }
+    static FQ5NeededItemRecord Needed(INT ProductID, INT ClassID, INT Count) {
+        FQ5NeededItemRecord R;
+        R.ProductID = ProductID;
+        R.ClassID = ClassID;
+        R.Count = Count;
+        return R;
+    }
+    // The standard list: product 7 of a sword and five potions (quantity), product 8 a helm
+    // (fixed quantity); 7 costs 300 PC-cafe points and 2 maps, 8 costs clan points.
+    void OpenList() {
+        Shop();
+        Console->BeginVIPShopList(44);
+        Console->AddProductItem(Product(0, 1, 7, TI_Sword, KIND_Weapon));
+        Console->AddProductItem(Product(0, 0, 8, TI_Helm, KIND_Armor));
+        Console->AddProductItem(Product(1, 1, 7, TI_Potion, KIND_Other, 5));
+        Console->AddProductNeededItem(Needed(7, -100, 300));
+        Console->AddProductNeededItem(Needed(7, TI_Map, 2));
+        Console->AddProductNeededItem(Needed(7, TI_Unknown, 1));  // no such item: skipped
+        Console->AddProductNeededItem(Needed(8, -200, 50));
+        Console->EndVIPShopList();
+    }
+    std::string Needs(ZCVIPShopWnd* W) {
+        std::string Out;
+        for (INT i = 0; i < W->GetNeededPane()->GetNeededCount(); i++) {
+            const ZVIPNeededItem* N = W->GetNeededPane()->GetNeeded(i);
+            Out += (Out.empty() ? "" : ",") + ToUtf8(*N->Name) + "x" + std::to_string(N->Count) + "@" + ToUtf8(*N->IconName) +
+                   "#" + std::to_string(N->Marker);
+        }
+        return Out;
+    }
+};
+
+TEST_F(FLuxuryShopTest, ProductsAssembleByIdAndCarryWhatTheyCost) {
+    OpenList();
+    ZCVIPShopWnd* W = Shop();
+    EXPECT_TRUE(W->IsShowWindow());
+    ASSERT_EQ(W->GetProductCount(), 2);
+    EXPECT_EQ(W->GetProduct(0)->ItemCount, 2);  // the grid marks it with the plus icon
+    EXPECT_EQ(W->GetProduct(1)->ItemCount, 1);
+    EXPECT_EQ(Classes(W->GetGrid()), "1,10");   // one icon per product, its first item
+    Select(W->GetGrid(), 0);
+    EXPECT_EQ(W->GetItemPane()->GetShownCount(), 2);
+    EXPECT_EQ(Needs(W), "S1277x300@icon.etc_i.etc_pccafe_point_i00#-1,Mapx2@Default.WhiteTexture#0");
+    Select(W->GetGrid(), 1);
+    EXPECT_EQ(Needs(W), "S1311x50@icon.etc_i.etc_bloodpledge_point_i00#-1");
+}
+
+TEST_F(FLuxuryShopTest, ItemEventsCannotWriteOutsideAProduct) {
+    Shop();
+    Console->BeginVIPShopList(1);
+    Console->AddProductItem(Product(0, 1, 9, TI_Sword, KIND_Weapon));
+    for (INT Slot : {50, -1, 1000}) Console->AddProductItem(Product(Slot, 1, 9, TI_Potion, KIND_Other));
+    EXPECT_EQ(Shop()->GetProduct(0)->ItemCount, 1);
+    for (INT i = 0; i < 80; i++) Console->AddProductItem(Product(1 + i % 49, 1, 9, TI_Potion, KIND_Other));
+    EXPECT_EQ(Shop()->GetProduct(0)->ItemCount, (INT)FVIPProduct::MAX_ITEMS);
+    // A product whose only item names a slot outside is no product at all.
+    Console->AddProductItem(Product(77, 1, 10, TI_Helm, KIND_Armor));
+    EXPECT_EQ(Shop()->GetProductCount(), 1);
+    Console->EndVIPShopList();
+    Select(Shop()->GetGrid(), 0);
+    EXPECT_EQ(Shop()->GetItemPane()->GetShownCount(), 50);
+}
+
+TEST_F(FLuxuryShopTest, OKAsksWithListProductAndAQuantityOfAtLeastOne) {
+    OpenList();
+    ZCVIPShopWnd* W = Shop();
+    ZCEditBox* Quantity = W->GetQuantityBox();
+    W->OnOKBtnClick();  // nothing chosen
+    EXPECT_EQ(OpenDialog(), "none");
+    Select(W->GetGrid(), 0);
+    EXPECT_TRUE(Quantity->IsEnableWindow());
+    struct {
+        const TCHAR* Typed;
+        UBOOL bAsked;
+    } Cases[] = {{TEXT("3"), 1}, {TEXT("0"), 0}, {TEXT("000"), 0}, {TEXT(""), 0}};
+    for (const auto& C : Cases) {
+        if (Console->m_pGaraDialogBox1) Console->m_pGaraDialogBox1->HideWindow();
+        Quantity->Clear();
+        if (*C.Typed) Quantity->SetString(C.Typed, 0);
+        W->OnOKBtnClick();
+        EXPECT_EQ(OpenDialog() != "none", C.bAsked) << ToUtf8(C.Typed);
+    }
+    Quantity->Clear();
+    Quantity->SetString(TEXT("3"), 0);
+    W->OnOKBtnClick();
+    EXPECT_EQ(OpenDialog(), "81 msg=Exchange? r=44 count=0 edit=0");
+    EXPECT_EQ(Console->m_pGaraDialogBox1->GetReserved2(), 7);
+    Net->ClearRequests();
+    Console->m_pGaraDialogBox1->OnOKBtnClick();
+    EXPECT_EQ(Requests(), "NetDialog81Answer(44, 7, 3)");
+    // A product without a quantity is fixed at one; choosing it takes back an open question.
+    W->OnOKBtnClick();
+    Select(W->GetGrid(), 1);
+    EXPECT_EQ(OpenDialog(), "none");
+    EXPECT_FALSE(Quantity->IsEnableWindow());
+    EXPECT_EQ(ToUtf8(Quantity->GetString()), "1");
+    Net->ClearRequests();
+    W->OnOKBtnClick();
+    Console->m_pGaraDialogBox1->OnOKBtnClick();
+    EXPECT_EQ(Requests(), "NetDialog81Answer(44, 8, 1)");
+}
+
+TEST_F(FLuxuryShopTest, ItemPaneStatLinesFollowTheKind) {
+    auto Lines = [](const ZItemInfo& I) {
+        std::string Out;
+        const TArray<FString> L = ZCVIPShopItemInfoWnd::MakeInfoLines(I);
+        for (INT i = 0; i < L.Num(); i++)
+            if (L(i).InStr(TEXT(" : ")) >= 0) Out += (Out.empty() ? "" : "|") + ToUtf8(*L(i).Left(L(i).InStr(TEXT(" : "))));
+        return Out;
+    };
+    ZItemInfo Weapon, Shield, Helm, Ring, Potion;
+    Weapon.ItemType = 0;
+    Shield.ItemType = 1, Shield.BodyPart = 0x100;
+    Helm.ItemType = 1, Helm.ClassID = TI_Helm;  // data type 3
+    Ring.ItemType = 2;
+    Potion.ItemType = 5;
+    EXPECT_EQ(Lines(Weapon), "S94|S98|S111|S404|S496|S52");
+    EXPECT_EQ(Lines(Shield), "S95|S317|S97|S52");
+    EXPECT_EQ(Lines(Helm), "S388|S95|S52");
+    EXPECT_EQ(Lines(Ring), "S99|S52");
+    EXPECT_EQ(Lines(Potion), "S52");
+}
+
+}  // namespace
