@@ -44,6 +44,9 @@
 //                    down arrow, then the purchased row back up (two moves)
 //   InGameShopFrame  per frame: the buy list built, a goods row moved down, then input mix,
 //                    tick and paint with the shop open, against the player's 200 items
+//   InGameHotBarFrame  tick and paint with the hot bar loaded: 120 skill slots whose
+//                    cool-downs run (the shown page's sweeps drawn) and a running macro,
+//                    with heap allocations per frame
 // Every benchmark reports the registered windows, the shown ones and the XML windows. With
 // VELPANE_BENCH_LIST set, the plan's candidates are listed on stderr at start.
 // bench/instructions.sh gives the instructions per iteration of each (BenchInstructions.h).
@@ -78,6 +81,7 @@
 #include "ZEditBox.h"
 #include "ZFrameCtrl.h"
 #include "ZGDevice.h"
+#include "ZShortcutItemWnd.h"
 #include "ZShopWnd.h"
 
 // The module's entry for the player's own panel (the host's "playerstatus").
@@ -630,6 +634,67 @@ void BM_InGameShopFrame(benchmark::State& State) {
     W.CloseShop();
 }
 
+// ---- The hot bar under load: 120 skill slots cooling down and a macro running ----
+// Once: every slot of the ten pages holds a skill of the sample game, each skill's cool-down
+// runs for an hour (the sweeps of the shown page are drawn), and a macro of twelve long delay
+// lines runs (ticked every frame).
+void StartHotBarLoad(FInGameWorld& W) {
+    static bool bStarted = false;
+    if (bStarted) return;
+    bStarted = true;
+    static const INT Skills[] = {1, 2, 4, 10, 11, 20, 21, 22, 23, 24, 25, 26};
+    for (INT Slot = 0; Slot < ZConsoleWnd::SHORTCUT_SLOTS; Slot++) {
+        Q5ParamStack Stack(10);
+        const INT Skill = Skills[Slot % 12];
+        for (INT V : {(INT)ZConsoleWnd::SHORTCUT_Skill, Slot, Skill, Skill == 1 ? 2 : 1, 0, 0}) Stack.PushInt(V);
+        W.Console->AddShortCutItem(&Stack);
+    }
+    for (INT Skill : Skills) W.Console->SetSkillCoolTime(Skill, Skill == 1 ? 2 : 1, 3600000, 3600000);
+    FQ5MacroRecord Macro;
+    Macro.MacroID = 1001;
+    FQ5MacroRecord::SetText(Macro.Name, TEXT("Siege"));
+    Macro.LineCount = FQ5MacroRecord::LINE_COUNT;
+    for (INT i = 0; i < FQ5MacroRecord::LINE_COUNT; i++) {
+        Macro.Lines[i].Entry = (SBYTE)(i + 1);
+        Macro.Lines[i].Type = 6;  // a delay
+        Macro.Lines[i].Value1 = 3600;
+    }
+    W.Console->ReceiveMacroListEvent(1, 1, Macro, 2, Macro.MacroID);
+    W.Console->ExecuteMacro(Macro.MacroID);
+    // The sample hot bar's twelve buttons show page 1 (its script binds them in the game).
+    for (INT i = 0; i < ZConsoleWnd::SHORTCUT_SLOTS_PER_PAGE; i++)
+        if (auto* Slot = dynamic_cast<ZCShortcutItemWnd*>(W.Console->FindUIControl(*FString::Printf(TEXT("ShortcutWnd.ShortcutSlot%d"), i), nullptr)))
+            Slot->SetItem(i);
+    for (INT i = 0; i < 3; i++) {
+        W.Tick();
+        W.PaintNull();
+    }
+}
+
+// One frame's tick and paint (no input) with the hot bar under load, with allocations per
+// frame (none expected once steady).
+void BM_InGameHotBarFrame(benchmark::State& State) {
+    FInGameWorld& W = InGame();
+    StartHotBarLoad(W);
+    if (!W.Console->IsAnyMacroRunning()) {
+        State.SkipWithError("the macro does not run");
+        return;
+    }
+    W.Tick();
+    W.PaintNull();
+    W.Null->ClearCalls();
+    GAllocCount = 0;
+    GCountAllocs = true;
+    for (auto _ : State) {
+        W.Tick();
+        W.PaintNull();
+    }
+    GCountAllocs = false;
+    State.counters["allocs_per_frame"] = (double)GAllocCount.load() / (double)State.iterations();
+    State.counters["canvas_calls"] = (double)W.Null->CallCount / (double)State.iterations();
+    SetInGameCounters(State);
+}
+
 }  // namespace
 
 // With --benchmark_repetitions, "median" and "min" are the figures to read on a shared machine.
@@ -648,6 +713,8 @@ BENCHMARK(BM_InGameInventoryPaint)->ComputeStatistics("min", InGameMinOf)->Unit(
 BENCHMARK(BM_InGameShopBuild)->ComputeStatistics("min", InGameMinOf)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_InGameShopMove)->ComputeStatistics("min", InGameMinOf)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_InGameShopFrame)->ComputeStatistics("min", InGameMinOf)->Unit(benchmark::kMicrosecond);
+// It leaves the hot bar loaded for the benchmarks after it (the window paints).
+BENCHMARK(BM_InGameHotBarFrame)->ComputeStatistics("min", InGameMinOf)->Unit(benchmark::kMicrosecond);
 
 // The window paints are registered once the screen is there to find them on.
 int main(int argc, char** argv) {

@@ -329,10 +329,10 @@ TEST_F(FConsoleRootChatTest, TogglesOfAbsentWindowsDoNothing) {
         {"GMAction", [](ZCConsole* R) { R->ToggleGMActionWnd(TEXT("Aria")); }},
         {"Buttons", [](ZCConsole* R) { R->RearrangeConsoleButtons(); }},
     };
-    // The system menu and the inventory are made; forgotten by the root, their rows stand for
-    // absent windows.
-    Root()->ForgetWnd(Root()->GetWnd(CWND_SystemMenu));
-    Root()->ForgetWnd(Root()->GetWnd(CWND_Inventory));
+    // The system menu, the inventory and the macro windows are made; forgotten by the root,
+    // their rows stand for absent windows.
+    for (INT Row : {CWND_SystemMenu, CWND_Inventory, CWND_MacroList, CWND_MacroInfo, CWND_MacroEdit})
+        Root()->ForgetWnd(Root()->GetWnd(Row));
     ASSERT_EQ(Root()->GetWnd(CWND_Inventory), nullptr);
     const ZCRect QuestButton = Root()->GetWnd(CWND_QuestButton) ? Root()->GetWnd(CWND_QuestButton)->GetWindowRect()
                                                                  : ZCRect();
