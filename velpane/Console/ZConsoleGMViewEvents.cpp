@@ -1,0 +1,64 @@
+// ZConsoleWnd: the game master's inspection views' events (the status and inventory views)
+// and the relays the engine names for them. Each event finds its view by its row
+// (ZConsoleGMViews.h) and drops its values when the view is missing. The clan view's events
+// are in ZConsoleClanEvents.cpp.
+//
+// The inspected character's items come as the player's own do, as item records, but through
+// events of their own: the player's item list would empty the game master's own inventory.
+#include <memory>
+
+#include "ItemRecords.h"
+#include "User.h"
+#include "ZConsole.h"
+#include "ZConsoleGMViews.h"
+#include "ZConsoleItemViews.h"
+#include "ZConsoleWindow.h"
+
+namespace {
+
+template <class View> View* GMViewOfRow(ZConsoleWnd* Console, INT Row) {
+    ZCConsole* Root = Console ? Console->GetInGameConsole() : nullptr;
+    return Root ? dynamic_cast<View*>(Root->GetWnd(Row)) : nullptr;
+}
+
+}  // namespace
+
+void ZConsoleWnd::SetGMDetailStatusUser(User Record) {
+    guard(ZConsoleWnd::SetGMDetailStatusUser);
+    if (ZConsoleGMStatusView* View = GMViewOfRow<ZConsoleGMStatusView>(this, CWND_GMDetailStatus)) View->SetUser(Record);
+    unguard;
+}
+
+void ZConsoleWnd::GMSetEquipSlotItems(const INT (&Values)[EQUIP_SLOT_VALUES]) {
+    guard(ZConsoleWnd::GMSetEquipSlotItems);
+    if (ZConsoleGMInventoryView* View = GMViewOfRow<ZConsoleGMInventoryView>(this, CWND_GMInventory))
+        View->ClearEquipItems();
+    if (ZConsoleEquipSlotTable* Table = GMViewOfRow<ZConsoleEquipSlotTable>(this, CWND_GMDetailStatus)) {
+        INT Slots[ZConsoleEquipSlotTable::EQUIP_SLOT_TABLE_SIZE];
+        for (INT i = 0; i < ZConsoleEquipSlotTable::EQUIP_SLOT_TABLE_SIZE; i++) Slots[i] = Values[i];
+        Table->SetEquipSlotItems(Slots);
+    }
+    unguard;
+}
+
+void ZConsoleWnd::GMViewReceiveItemList(INT bShow, INT ItemLimit) {
+    guard(ZConsoleWnd::GMViewReceiveItemList);
+    ZConsoleGMInventoryView* View = GMViewOfRow<ZConsoleGMInventoryView>(this, CWND_GMInventory);
+    if (!View) return;
+    View->BeginItemList(ItemLimit);
+    if (!bShow) return;
+    ZCWnd* Wnd = GetInGameConsole()->GetWnd(CWND_GMInventory);
+    Wnd->ShowWindow();
+    Wnd->SetFocus();
+    unguard;
+}
+
+void ZConsoleWnd::GMViewAddInventoryItem(const FQ5ItemRecord& Record) {
+    guard(ZConsoleWnd::GMViewAddInventoryItem);
+    ZConsoleGMInventoryView* View = GMViewOfRow<ZConsoleGMInventoryView>(this, CWND_GMInventory);
+    if (!View) return;
+    // The record holds wide texts of fixed size: made on the heap.
+    std::unique_ptr<ZItemInfo> Info(new ZItemInfo());
+    if (MakeItemRecord(Record, ITEMREC_Inventory, *Info)) View->AddItem(*Info);
+    unguard;
+}
