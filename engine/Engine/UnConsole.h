@@ -369,6 +369,19 @@ public:
     // name, one value not used, chat type, speaker name, text. 1 when the line was filed.
     virtual INT ReceiveSnoopMessage(Q5ParamStack* Stack) { return 0; }
 
+    // ---- The game's own friend list (the network layer calls them) ----
+    // One entry of the friend list, or a friend added: database id, name, status (0
+    // offline), server id.
+    virtual void ReceiveFriendAdd(INT DBId, const TCHAR* Name, INT Status, INT ServerId) {}
+    // A friend changed: kind 1 added, 2 updated, 3 removed (other kinds change nothing).
+    virtual void ReceiveFriendChange(INT Kind, INT DBId, const TCHAR* Name, INT Status, INT ServerId) {}
+    virtual void ReceiveFriendStatus(INT Status, const TCHAR* Name, INT DBId) {}
+    // A friend's line: kind 0 a text, the other kinds the server's notices about a line.
+    virtual void ReceiveFriendMessage(INT Kind, const TCHAR* Sender, const TCHAR* Text) {}
+    // A new friend list follows / the list is complete.
+    virtual void ClearGameFriendList() {}
+    virtual void EndGameFriendList() {}
+
     // ---- Window layout (the engine calls them) ----
     // After a change of screen size.
     virtual void RearrangePosition() {}

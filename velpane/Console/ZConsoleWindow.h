@@ -1306,6 +1306,15 @@ public:
     // Every message of the outside messenger is reported to the game server, received (1)
     // or sent (0); the engine interface asks for it.
     INT ReportMessengerMessage(const TCHAR* Account, const TCHAR* Text, INT bReceived);
+    // The game's own friend list, handed to the messenger window (ZConsoleFriendEvents.cpp).
+    void ReceiveFriendAdd(INT DBId, const TCHAR* Name, INT Status, INT ServerId) override;
+    void ReceiveFriendChange(INT Kind, INT DBId, const TCHAR* Name, INT Status, INT ServerId) override;
+    void ReceiveFriendStatus(INT Status, const TCHAR* Name, INT DBId) override;
+    // The text goes through the banned-word filter first; a line without sender or text is
+    // dropped.
+    void ReceiveFriendMessage(INT Kind, const TCHAR* Sender, const TCHAR* Text) override;
+    void ClearGameFriendList() override;
+    void EndGameFriendList() override;
     // UI event 55/56 (57/58 for the second mode) with an empty text, by the low byte of the
     // flag.
     void SetJoyPadEx1On(INT bOn) override;
