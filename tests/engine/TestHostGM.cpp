@@ -1,0 +1,37 @@
+// velpane-host playing host/demo/gm.scenario: the simulated server makes the player a game
+// master; Alt+G shows the panel, the status, inventory and clan views of another character
+// open from it with the server's answers, and the item button shows an item's class id.
+#include "HostRunSupport.h"
+
+namespace {
+
+class HostGM : public FHostRunTest {
+protected:
+    void SetUp() override {
+        FHostRunTest::SetUp();
+        SetUpHost("gm.scenario");
+    }
+};
+
+}  // namespace
+
+TEST_F(HostGM, ThePanelOpensTheViewsOfTheTypedCharacter) {
+    const FHostRun R = RunHost("--frames 170 --scenario '" + Scenario + "'");
+    ASSERT_EQ(R.ExitCode, 0) << R.Output;
+    for (const char* Line : {"Server: Sage enters as a game master", "Server: received NetGMView(\"Rowan\", 1)",
+                             "Server: received NetGMView(\"Rowan\", 5)", "Server: received NetGMView(\"Rowan\", 2)"})
+        EXPECT_NE(R.Output.find(Line), std::string::npos) << Line << "\n" << R.Output;
+
+    const FHostPicture Panel = Load("gm-01-panel.png"), Status = Load("gm-02-status.png"),
+                       Inventory = Load("gm-03-inventory.png"), Clan = Load("gm-04-clan.png"),
+                       ItemID = Load("gm-05-item-id.png");
+    ASSERT_EQ(Panel.Height, 768);
+    // The panel at the bottom right, its buttons drawn.
+    EXPECT_GT(Colours(Panel, FHostArea{777, 516, 180, 120}), 8u);
+    // Each view appears where it opened (the status view) or was dragged to.
+    EXPECT_GT(Changed(Panel, Status, FHostArea{0, 100, 256, 355}), 0.5);
+    EXPECT_GT(Changed(Status, Inventory, FHostArea{274, 100, 256, 401}), 0.5);
+    EXPECT_GT(Changed(Inventory, Clan, FHostArea{546, 80, 240, 355}), 0.5);
+    // The look-up's dialog over the views.
+    EXPECT_GT(Changed(Clan, ItemID, FHostArea{360, 320, 300, 120}), 0.3);
+}
