@@ -6,10 +6,31 @@
 #include "ZButton.h"
 #include "ZEditBox.h"
 #include "ZGaraDialogBox.h"
+#include "ZShortcutManager.h"
 
 namespace {
 
 class FGMPanelTest : public FGMTest {};
+
+TEST_F(FGMPanelTest, ShowGMWindowTogglesThePanelForBuilderLevelsOneToSix) {
+    struct {
+        INT Level;
+        UBOOL bShown;
+    } const Cases[] = {{0, 0}, {1, 1}, {6, 1}, {7, 0}, {-1, 0}};
+    FShortcutCommand Show;
+    Show.Command = TEXT("ShowGMWindow");
+    Panel();
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Level);
+        Player->BuilderLevel = C.Level;
+        Console->ExecuteShortcutCommand(Show);
+        EXPECT_EQ(Panel()->IsShowWindow() ? 1 : 0, C.bShown);
+        // Shown, the name box takes the keys; a second command hides it again.
+        if (C.bShown) EXPECT_EQ(ZCWnd::GetFocusedWnd(), (ZCWnd*)Panel()->GetNameBox());
+        Console->ExecuteShortcutCommand(Show);
+        EXPECT_FALSE(Panel()->IsShowWindow());
+    }
+}
 
 TEST_F(FGMPanelTest, CommandButtonsSendTheirBuilderCommands) {
     struct {
