@@ -184,13 +184,16 @@ TEST_F(FInGameRootTest, CreationOrderIsTheFrontToBackOrderOfTheOrdinaryWindows) 
     for (ZCWndChildNode* N = Root()->GetChildHead(); N; N = N->Next) Order.push_back(ZCWnd::HandleWnd(N->Handle));
     // The general dialog stays in front, the logos behind; the rest in the order they were
     // made, which is the layout table's (the windows this build makes move as areas come).
-    std::vector<ZCWnd*> Expected = {Root()->GetWnd(CWND_GaraDialog1)};
+    // Windows kept behind their siblings (the radar) come after the logos.
+    std::vector<ZCWnd*> Expected = {Root()->GetWnd(CWND_GaraDialog1)}, Behind;
     for (INT i = 0; i < GetConsoleWndRowCount(); i++) {
-        const INT Id = GetConsoleWndRows()[i].Id;
-        if (Id != CWND_GaraDialog1 && Root()->GetWnd(Id)) Expected.push_back(Root()->GetWnd(Id));
+        const FConsoleWndRow& Row = GetConsoleWndRows()[i];
+        if (Row.Id == CWND_GaraDialog1 || !Root()->GetWnd(Row.Id)) continue;
+        ((Row.Style & ZWS_ALWAYSBACK) ? Behind : Expected).push_back(Root()->GetWnd(Row.Id));
     }
     Expected.push_back(Root()->GetWnd(CWND_CountryLogo));
     Expected.push_back(Root()->GetWnd(CWND_CountryMiniLogo));
+    Expected.insert(Expected.end(), Behind.begin(), Behind.end());
     // The windows the module has had from the start keep their places among them.
     const std::vector<INT> Known = {CWND_WarningDialog, CWND_GaraDialog2, CWND_TutorialButton, CWND_QuestButton,
                                     CWND_MailButton, CWND_Chat, CWND_XMLDebug};
@@ -465,11 +468,13 @@ TEST_F(FInGameRootTest, WindowsAreFiledUnderTheirStates) {
          {W(CWND_OlympiadTarget), W(CWND_GaraDialog1), W(CWND_WarningDialog), W(CWND_Petition), W(CWND_PetitionFeedBack),
           W(CWND_Empower), W(CWND_Chat), W(CWND_NPCHtmlViewer), W(CWND_ItemHtmlViewer), W(CWND_HelpHtmlViewer),
           W(CWND_GMPetition), W(CWND_PetitionBegin), W(CWND_Party), W(CWND_PetStatus), W(CWND_SummonedStatus),
-          W(CWND_Inventory), W(CWND_TargetStatus), W(CWND_Menu), W(CWND_SystemMenu), W(CWND_Board),
-          W(CWND_TutorialViewer), W(CWND_TutorialButton), W(CWND_QuestButton), W(CWND_MailButton), W(CWND_SiegeInfo),
-          W(CWND_HennaList), W(CWND_HennaInfo), W(CWND_Messenger), W(CWND_GM), W(CWND_GMInventory),
-          W(CWND_GMDetailStatus), W(CWND_GMAction), W(CWND_BroadcastGM), W(CWND_BroadcastGMFence), W(CWND_HeroTower),
-          W(CWND_HeroTowerContent), W(CWND_GaraDialog2), W(CWND_GMSnoopManager), W(CWND_SSQMainBoard),
+          W(CWND_Inventory), W(CWND_TargetStatus), W(CWND_Store), W(CWND_Shop), W(CWND_ShopPreview),
+          W(CWND_ManorShop), W(CWND_Menu), W(CWND_SystemMenu), W(CWND_Trade), W(CWND_Board),
+          W(CWND_TutorialViewer), W(CWND_TutorialButton), W(CWND_QuestButton), W(CWND_MailButton), W(CWND_Radar),
+          W(CWND_SiegeInfo), W(CWND_HennaList), W(CWND_HennaInfo), W(CWND_Messenger), W(CWND_GM),
+          W(CWND_GMInventory), W(CWND_GMDetailStatus), W(CWND_GMAction), W(CWND_BroadcastGM), W(CWND_BroadcastGMFence),
+          W(CWND_HeroTower), W(CWND_HeroTowerContent), W(CWND_Deliver), W(CWND_SelectDeliver), W(CWND_GaraDialog2),
+          W(CWND_GMSnoopManager), W(CWND_TownMap), W(CWND_Observer), W(CWND_SSQMainBoard), W(CWND_QuestList),
           W(CWND_CommandChannel), W(CWND_ItemEnchant), W(CWND_RestartMenu)}},
         {TEXT("WarnMsgState"), {W(CWND_Warning)}},
         {TEXT("OlympiadObserverState"),

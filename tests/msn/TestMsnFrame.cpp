@@ -1,6 +1,7 @@
 // The messenger frame of the game screen: its two pages behind the tabs, its icon while
 // minimised (telling the presence), and the version notice of the sign-in page.
 #include "MsnSignInPanels.h"
+#include "MsnStatusWnd.h"
 #include "MsnWndTestSupport.h"
 #include "ZIcon.h"
 #include "ZTabControl.h"
@@ -85,4 +86,19 @@ TEST_F(MsnFrameTest, TheVersionNoticeReplacesTheSignInPanelUntilBack) {
     Version->OnBackBtn();
     EXPECT_TRUE(Login->IsShowWindow());
     EXPECT_FALSE(Version->IsShowWindow());
+}
+
+// The messenger's classes have no prefix letter: the engine knows them by their whole names,
+// beside the game's own windows of similar names.
+TEST(MsnClassNames, EachIsRegisteredUnderItsWholeName) {
+    const struct {
+        UClass* Class;
+        const char* Name;
+    } Rows[] = {
+        {MessengerWnd::StaticClass(), "MessengerWnd"},
+        {MsnWnd::StaticClass(), "MsnWnd"},
+        {LoginWnd::StaticClass(), "LoginWnd"},
+        {StatusWnd::StaticClass(), "StatusWnd"},
+    };
+    for (const auto& Row : Rows) EXPECT_EQ(ToUtf8(FString(Row.Class->GetName())), Row.Name);
 }

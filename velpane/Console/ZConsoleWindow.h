@@ -54,6 +54,8 @@ class ZCWndHandle;
 class ZCPawnCreateTarget;
 class ZCConsole;
 class ZCDataManager;
+class ZConsoleRadarView;
+class ZConsoleQuestJournal;
 class ZCPartyMemberInfo;
 
 // One UI timer of the console's timer list (ZSetTimer / ZKillTimer).
@@ -692,7 +694,7 @@ public:
     void ReceiveRestartPoint(Q5ParamStack* Stack) override;
     // Seven values: 2 storage, 4 private sell store, 5 private buy store, 6 and 7 the recipe
     // book; 1 and 3 are read and dropped.
-    void SetShopWindowValues(Q5ParamStack* Stack);
+    void SetShopWindowValues(Q5ParamStack* Stack) override;
     void ReceiveSiegeCastleInfo(Q5ParamStack* Stack) override;
     void AddSiegeAttacker(Q5ParamStack* Stack) override;
     void AddSiegeDefender(Q5ParamStack* Stack) override;
@@ -998,7 +1000,18 @@ public:
     // The item record of an item event (a form below): the event record's fields and the
     // class's game data (table in ZConsoleItemRecords.cpp). 0, and Out cleared, for a class
     // id the game data lacks.
-    enum EItemRecordForm { ITEMREC_Inventory, ITEMREC_InventoryUpdate };
+    enum EItemRecordForm {
+        ITEMREC_Inventory,
+        ITEMREC_InventoryUpdate,
+        ITEMREC_Trade,         // the trade's three lists and its inventory updates
+        ITEMREC_ShopGoods,     // an NPC shop's goods
+        ITEMREC_ShopSellable,  // the player's items an NPC shop buys
+        ITEMREC_ShopPreview,   // a try-on offer
+        ITEMREC_Manor,         // a manor's seeds, the player's crops
+        ITEMREC_Store,         // both warehouse lists
+        ITEMREC_Deliver,       // an item freight can send
+        ITEMREC_Count
+    };
     static UBOOL MakeItemRecord(const FQ5ItemRecord& Record, INT Form, ZItemInfo& Out);
     // An item's name and icon name by class id; null for a negative or unknown id.
     static const TCHAR* GetItemName(INT ClassID);
@@ -1042,6 +1055,43 @@ public:
     void OpenHennaInfo(INT Mode, const FQ5HennaInfoRecord& Record);
     // Every running macro of the macro list window stops (nothing without the window).
     void StopAllMacroExecution();
+
+    // ---- Shops, the warehouse, trade and freight (ZConsoleShopEvents.cpp) ----
+    // Opening a list clears its window, sets its mode and values, shows it and gives it the
+    // focus. The NPC dialogue hides first; a list the player sells from (the NPC shop's sale,
+    // the manor's crops, the warehouse's deposit) hides a shown inventory, since the window
+    // lists the inventory's items itself. The NPC shop and its try-on window hide each other.
+    void ShowShopBuyList(INT Adena, INT ListID) override;
+    void ShowShopSellList(INT Adena, INT ListID) override;
+    void AddShopSecondListItem(const FQ5ItemRecord& Record) override;
+    void AddShopFirstListItem(const FQ5ItemRecord& Record) override;
+    void ShowShopPreviewList(INT PreviewValue, INT Adena, INT ListID) override;
+    void AddShopPreviewItem(const FQ5ItemRecord& Record) override;
+    void ShowManorSeedList(INT Adena, INT ManorID) override;
+    void ShowManorCropList(INT Adena, INT ManorID) override;
+    void AddManorSeedItem(const FQ5ItemRecord& Record) override;
+    void AddManorCropItem(const FQ5ItemRecord& Record) override;
+    // The type is taken as a signed 16-bit value and set before anything else (it titles
+    // the window).
+    void ShowWarehouseDeposit(INT StoreType, INT Adena) override;
+    void ShowWarehouseWithdraw(INT StoreType, INT Adena) override;
+    void AddStoreFirstListItem(const FQ5ItemRecord& Record) override;
+    void AddStoreSecondListItem(const FQ5ItemRecord& Record) override;
+    // A shown inventory hides and the trade window is cleared; with the player's and the
+    // partner's records known the window opens titled "partner" or "partner - clan", else
+    // the trade is cancelled at once (RequestTradeDone 0) and the window stays hidden.
+    void ReceiveTradeStart(INT PartnerID) override;
+    void AddTradeStartItem(const FQ5ItemRecord& Record) override;
+    // An offer the server accepted: the player's lowers the trade's pending weight by its
+    // weight, the partner's raises it.
+    void AddTradeOwnItem(const FQ5ItemRecord& Record) override;
+    void AddTradeOtherItem(const FQ5ItemRecord& Record) override;
+    void UpdateTradeStartItem(INT ChangeKind, const FQ5ItemRecord& Record) override;
+    void TradePressOtherOk() override;
+    // The trade window clears and hides, and so does a shown second general dialog.
+    void ReceiveTradeDoneMsg(INT Value) override;
+    void AddDeliverCharacter(Q5ParamStack* Stack) override;
+    void AddDeliverItem(INT FirstFlag, INT ReceiverID, INT Adena, const FQ5ItemRecord& Record) override;
 
     // ---- Keyboard input, shortcut commands and hot-bar use (ZConsoleInput.cpp,
     // ZConsoleShortcuts.cpp) ----
@@ -1348,12 +1398,40 @@ public:
     // quest target's position sets the arrow's too.
     void Get3DArrowTargetPos(INT& X, INT& Y, INT& Z) const;
     void Set3DArrowTargetPos(INT X, INT Y, INT Z);
-    void SetQuestTargetPos(INT X, INT Y, INT Z) { Set3DArrowTargetPos(X, Y, Z); }
-    // A new quest target (name, place, value): the guide arrow points at its place.
-    void SetQuestTarget(const FString& Name, INT X, INT Y, INT Z, INT Value) {
-        (void)Name, (void)Value;
-        Set3DArrowTargetPos(X, Y, Z);
-    }
+
+    // ---- Radar, maps, cursed weapons and the quest target (ZConsoleMapEvents.cpp) ----
+    // Radar target types 0 add, 1 remove, 2 clear; kinds 0 radar, 1 scripts' map, 2 both:
+    // adding turns the journal's target-shown flag and the guide arrow on, clearing turns
+    // the flag off; the map kinds raise UI events 68, 69, 70, the radar kinds reach the
+    // radar window (a clear clears it for any kind).
+    void ReceiveRadarTarget(INT Type, INT Kind, INT X, INT Y, INT Z) override;
+    // Off the radar, and UI event 69 whatever was shown.
+    void ReceiveDeleteRadar(INT X, INT Y, INT Z) override;
+    void SetRadarColor(DWORD Color, FLOAT Seconds) override;
+    void ChangeMap() override;  // UI event 73
+    // UI event 74: "NUM", then "ID<i>" and "NAME<i>" (left out when the item has no name).
+    void ReceiveCursedWeaponList(const TArray<INT>& ItemIDs) override;
+    // UI event 75: "NUM", then "ID<i>", "NAME<i>", "ISOWNED<i>", "X<i>", "Y<i>", "Z<i>" (the
+    // position truncated). The arrays are read together up to the shortest one.
+    void ReceiveCursedWeaponLocation(const TArray<INT>& ItemIDs, const TArray<INT>& Owned,
+                                     const TArray<FVector>& Positions) override;
+    // Stack (texture name, x, y): the town map shows that picture with the point marked, and
+    // takes the focus. Nothing without the window or for a stack that lacks a value.
+    void ShowTownMap(Q5ParamStack* Stack) override;
+    ZConsoleRadarView* GetRadarView() const;
+    ZConsoleQuestJournal* GetQuestJournal() const;
+    // The journal's target (its quest id, name and place; 0, "" and (0, 0, 0) without the
+    // journal). Setting the target's place sets the guide arrow's too.
+    INT GetCurrentQuestID() const;
+    FString GetQuestTargetName() const;
+    void GetQuestTargetPos(INT& X, INT& Y, INT& Z) const;
+    void SetQuestTargetPos(INT X, INT Y, INT Z);
+    void SetQuestTarget(const FString& Name, INT X, INT Y, INT Z, INT QuestID);
+    // The journal's two flags: the first ("target set") and the second ("target shown");
+    // 0 without the journal. Any non-zero flag stores 1.
+    BYTE IsQuestTargetShown() const;
+    BYTE GetQuestTargetFlag() const;
+    void SetQuestTargetFlag(INT Flag);
 
     // UI-event relays (rows of ZConsoleRelays.inl; ZConsoleUIEventRelays.cpp).
 #define CONSOLE_RELAY(Op, EventId) INT Op(Q5ParamStack* Stack) override;

@@ -1,4 +1,4 @@
-// MessengerWnd, engine class "essengerWnd": the messenger window of the game screen, made by
+// MessengerWnd, engine class "MessengerWnd": the messenger window of the game screen, made by
 // the in-game root window (row CWND_Messenger). A frame with a title bar and two tabs: the
 // messenger service's contacts (MsnWnd.h) and the game's own friend list (Q5FriendWnd.h). The
 // console reaches the friend list, the messenger's presence and its sign-out through it

@@ -1,4 +1,4 @@
-// AlarmWnd, engine class "larmWnd": the messenger's pop-up notice at the screen's lower
+// AlarmWnd, engine class "AlarmWnd": the messenger's pop-up notice at the screen's lower
 // right. It slides up from below the bottom edge (3 pixels a frame until its bottom is 44
 // pixels above the screen's), stays 8 seconds and goes back down, hidden. It tells of a
 // contact that came online, a message in a hidden conversation, new e-mail, or a sign-in

@@ -1,9 +1,9 @@
 // The three panels that take the contact list's place in the messenger panel (MsnWnd.h)
 // while the player is not signed in, each the panel's size at its top-left:
-//   LoginWnd    engine class "oginWnd" (not the game's log-on box): account and password,
+//   LoginWnd    engine class "LoginWnd" (not the game's log-on box): account and password,
 //               sign in, clear, and the version notice
-//   LoadingWnd  engine class "oadingWnd": signing in (state 1) or out (state 0)
-//   VersionWnd  engine class "ersionWnd": a notice about the installed messenger program,
+//   LoadingWnd  engine class "LoadingWnd": signing in (state 1) or out (state 0)
+//   VersionWnd  engine class "VersionWnd": a notice about the installed messenger program,
 //               with a button back to the sign-in panel
 // and the outdated check: IsMessengerOutdated sets the module's flag when the installed
 // messenger program is older than the version the messenger's features need. While the flag

@@ -1,9 +1,9 @@
 // Two small windows of the messenger panel (MsnWnd.h):
-//   StatusWnd  engine class "tatusWnd": the drop-down menu under the panel's status button.
+//   StatusWnd  engine class "StatusWnd": the drop-down menu under the panel's status button.
 //              Its rows set the player's presence, ask to appear offline, or open the options
 //              (greyed while the installed messenger is too old). A row acts when the button
 //              goes up on the row it went down on; any click, and losing the focus, close it.
-//   OptionWnd  engine class "ptionWnd": the friendly name, the group dialogs, and the six
+//   OptionWnd  engine class "OptionWnd": the friendly name, the group dialogs, and the six
 //              messenger switches, kept in engine globals and written to Option.ini, section
 //              "Msn", beside the option manager's sections (the configuration cache writes
 //              back every section it read).

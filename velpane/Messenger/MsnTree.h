@@ -1,7 +1,7 @@
 // The contact tree of the messenger panel:
-//   MsnTreeCtrl  engine class "snTreeCtrl": the scrolling frame (a ZCTreeCtrl) that knows the
+//   MsnTreeCtrl  engine class "MsnTreeCtrl": the scrolling frame (a ZCTreeCtrl) that knows the
 //                client's contact model and turns groups and contacts into items
-//   MsnTree      engine class "snTree": the items (a root, one per group, one per contact in
+//   MsnTree      engine class "MsnTree": the items (a root, one per group, one per contact in
 //                its group), kept in the messenger's order and drawn with presence icons and
 //                the groups' online and total counts; the hovered contact's account shows as
 //                a tooltip and a double click goes to the panel

@@ -1,4 +1,4 @@
-// MsnWnd, engine class "snWnd": the messenger page of the messenger frame (MessengerWnd.h),
+// MsnWnd, engine class "MsnWnd": the messenger page of the messenger frame (MessengerWnd.h),
 // and the messenger client's window side. It owns the client object (Msn) and takes its
 // notifications; it makes the panels shown while signed out (MsnSignInPanels.h), the
 // contact tree (MsnTree.h), the status menu and the options window (MsnStatusWnd.h), the

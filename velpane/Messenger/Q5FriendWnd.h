@@ -1,10 +1,10 @@
 // The second tab of the messenger frame: the game's own friend list, which the game server
 // sends (nothing to do with the messenger service).
-//   Q5FriendWnd       engine class "5FriendWnd": the page. It owns the friend list, applies
+//   Q5FriendWnd       engine class "Q5FriendWnd": the page. It owns the friend list, applies
 //                     the server's changes, keeps the friend conversation windows (Q5ChatWnd.h)
 //                     and their strip, and sends friend lines through the console window
-//   Q5FriendTreeCtrl  engine class "5FriendTreeCtrl": the scrolling tree frame
-//   Q5FriendTree      engine class "5FriendTree": a root with two groups, online and offline
+//   Q5FriendTreeCtrl  engine class "Q5FriendTreeCtrl": the scrolling tree frame
+//   Q5FriendTree      engine class "Q5FriendTree": a root with two groups, online and offline
 //                     friends ("name (count)"), one item per friend in the list's order
 //
 // Friend items (ZCTVItemInfo): Values[MSNTREE_WORD_First] the database id,
