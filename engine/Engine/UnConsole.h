@@ -184,7 +184,8 @@ public:
     virtual void AddQuestID(INT QuestID, INT State) {}
     virtual void ReceiveQuestList() {}
     virtual void AddGMQuestID(INT QuestID, INT State) {}
-    virtual void AddGMQuestPair(INT QuestID, INT State) {}
+    // The game master's quest view: a pair of an item class id and a count the character holds.
+    virtual void AddGMQuestPair(INT ItemClassID, INT Count) {}
     virtual void ShowQuestListInfoWnd(INT Value) {}
     virtual void SetTutorialEventMask(DWORD Mask) {}
 
@@ -486,6 +487,9 @@ public:
     // limit), then one item each.
     virtual void GMViewReceiveItemList(INT bShow, INT ItemLimit) {}
     virtual void GMViewAddInventoryItem(const FQ5ItemRecord& Record) {}
+    // The warehouse view opens emptied with the character's adena, then one stored item each.
+    virtual void GMViewReceiveWarehouse(INT Adena) {}
+    virtual void GMViewAddWarehouseItem(const FQ5ItemRecord& Record) {}
 
     // ---- The game master's server change (the engine calls them, in this order) ----
     // Advances to Step only from the step before it.

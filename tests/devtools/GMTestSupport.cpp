@@ -96,6 +96,13 @@ ZCGMActionWnd* FGMTest::ClanView() {
     return GMTestRowWnd<ZCGMActionWnd>(Root(), CWND_GMAction, ViewX, ViewY, ZCGMActionWnd::WIDTH, ZCGMActionWnd::HEIGHT);
 }
 
+ZCGMQuestWnd* FGMTest::QuestView() {
+    return GMTestRowWnd<ZCGMQuestWnd>(Root(), CWND_GMQuest, ViewX, ViewY, ZCGMQuestWnd::WIDTH, ZCGMQuestWnd::VIEW_HEIGHT);
+}
+ZCGMStoreWnd* FGMTest::StoreView() {
+    return GMTestRowWnd<ZCGMStoreWnd>(Root(), CWND_GMStore, ViewX, ViewY, ZCGMStoreWnd::WIDTH, ZCGMStoreWnd::HEIGHT);
+}
+
 void FGMTest::OpenPanel(const TCHAR* Name) {
     if (!Panel()->IsShowWindow()) Root()->ToggleGMWnd();
     Panel()->SetNameBoxText(Name);

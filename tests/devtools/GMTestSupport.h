@@ -17,6 +17,8 @@
 #include "ZGMActionWnd.h"
 #include "ZGMDetailStatusWnd.h"
 #include "ZGMInventoryWnd.h"
+#include "ZGMQuestWnd.h"
+#include "ZGMStoreWnd.h"
 #include "ZGMWnd.h"
 
 // Class ids of the test's items.
@@ -47,6 +49,8 @@ protected:
     ZCGMInventoryWnd* InventoryView();
     ZCGMDetailStatusWnd* StatusView();
     ZCGMActionWnd* ClanView();
+    ZCGMQuestWnd* QuestView();
+    ZCGMStoreWnd* StoreView();
     // The panel shown with Name typed into its box.
     void OpenPanel(const TCHAR* Name);
 

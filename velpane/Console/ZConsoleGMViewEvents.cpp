@@ -1,4 +1,5 @@
-// ZConsoleWnd: the game master's inspection views' events (the status and inventory views)
+// ZConsoleWnd: the game master's inspection views' events (the status, inventory and
+// warehouse views)
 // and the relays the engine names for them. Each event finds its view by its row
 // (ZConsoleGMViews.h) and drops its values when the view is missing. The clan view's events
 // are in ZConsoleClanEvents.cpp.
@@ -12,6 +13,7 @@
 #include "ZConsole.h"
 #include "ZConsoleGMViews.h"
 #include "ZConsoleItemViews.h"
+#include "ZConsoleShopViews.h"
 #include "ZConsoleWindow.h"
 
 namespace {
@@ -60,5 +62,27 @@ void ZConsoleWnd::GMViewAddInventoryItem(const FQ5ItemRecord& Record) {
     // The record holds wide texts of fixed size: made on the heap.
     std::unique_ptr<ZItemInfo> Info(new ZItemInfo());
     if (MakeItemRecord(Record, ITEMREC_Inventory, *Info)) View->AddItem(*Info);
+    unguard;
+}
+
+void ZConsoleWnd::GMViewReceiveWarehouse(INT Adena) {
+    guard(ZConsoleWnd::GMViewReceiveWarehouse);
+    ZConsoleStoreView* View = GMViewOfRow<ZConsoleStoreView>(this, CWND_GMStore);
+    if (!View) return;
+    ZCWnd* Wnd = GetInGameConsole()->GetWnd(CWND_GMStore);
+    Wnd->Clear();
+    View->SetStoreMode(STOREMODE_Withdraw);
+    View->SetStoreAdena(Adena);
+    Wnd->ShowWindow();
+    Wnd->SetFocus();
+    unguard;
+}
+
+void ZConsoleWnd::GMViewAddWarehouseItem(const FQ5ItemRecord& Record) {
+    guard(ZConsoleWnd::GMViewAddWarehouseItem);
+    ZConsoleStoreView* View = GMViewOfRow<ZConsoleStoreView>(this, CWND_GMStore);
+    if (!View) return;
+    std::unique_ptr<ZItemInfo> Info(new ZItemInfo());
+    if (MakeItemRecord(Record, ITEMREC_Store, *Info)) View->AddStorageSideItem(*Info);
     unguard;
 }

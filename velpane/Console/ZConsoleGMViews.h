@@ -6,6 +6,11 @@
 //                            through ZConsoleEquipSlotTable (ZConsoleItemViews.h)
 //   ZConsoleGMInventoryView  the inventory view (row CWND_GMInventory): the equipment and
 //                            the carried items of that character
+//   ZConsoleGMQuestView      the quest view (row CWND_GMQuest), besides the quests it takes as
+//                            a journal (ZConsoleQuestJournal, ZConsoleMapViews.h): the counts
+//                            of the character's quest items
+//   the warehouse view (row CWND_GMStore) is a warehouse window (ZConsoleStoreView,
+//                            ZConsoleShopViews.h) in withdraw mode
 // The clan view holds a clan window that takes the clan events through ZConsolePledgeView
 // (ZConsoleClanViews.h); the panel's name box is ZConsoleGMPanel (ZConsole.h).
 #pragma once
@@ -31,4 +36,11 @@ public:
     virtual INT AddItem(const ZItemInfo& Info) = 0;
     // The paper doll's items go (a new slot table came; the equipment follows).
     virtual void ClearEquipItems() = 0;
+};
+
+class ZConsoleGMQuestView {
+public:
+    virtual ~ZConsoleGMQuestView() = default;
+    // One pair of the character's items (class id, count); a class may come in several pairs.
+    virtual INT AddQuestItem(INT ItemClassID, INT Count) = 0;
 };

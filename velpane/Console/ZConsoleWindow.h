@@ -754,7 +754,7 @@ public:
     void AddQuestID(INT QuestID, INT State) override;
     void ReceiveQuestList() override;
     void AddGMQuestID(INT QuestID, INT State) override;
-    void AddGMQuestPair(INT QuestID, INT State) override;
+    void AddGMQuestPair(INT ItemClassID, INT Count) override;
     void ShowQuestListInfoWnd(INT Value) override;
     const TCHAR* GetCurrentZoneName();
     INT GetCurrentZoneID();
@@ -1517,6 +1517,9 @@ public:
     void GMSetEquipSlotItems(const INT (&Values)[EQUIP_SLOT_VALUES]) override;
     void GMViewReceiveItemList(INT bShow, INT ItemLimit) override;
     void GMViewAddInventoryItem(const FQ5ItemRecord& Record) override;
+    // The warehouse view: emptied, withdraw mode, the adena, shown and focused; then its items.
+    void GMViewReceiveWarehouse(INT Adena) override;
+    void GMViewAddWarehouseItem(const FQ5ItemRecord& Record) override;
     // The privilege window takes the answer when it shows that member; a block of any other
     // size than 32 bytes is refused.
     void ReceivePledgePower(INT ObjectID, const BYTE* Block, INT Size) override;

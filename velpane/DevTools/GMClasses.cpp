@@ -5,6 +5,8 @@
 #include "ZGMActionWnd.h"
 #include "ZGMDetailStatusWnd.h"
 #include "ZGMInventoryWnd.h"
+#include "ZGMQuestWnd.h"
+#include "ZGMStoreWnd.h"
 #include "ZGMWnd.h"
 
 #include "GMClasses.inc"
