@@ -4,8 +4,11 @@
 //                      (builder level 1; Alt+G shows the panel)
 //   NetGMView, kind 1  the status view: the inspected character's record
 //   NetGMView, kind 5  the inventory view: the paper-doll slot table, then the item list
+//   NetGMView, kind 4  the quest view: the quest list, then the quest items as pairs
+//   NetGMView, kind 6  the warehouse view: the adena, then the stored items
 // The characters the game master may inspect are the Wardens' Rowan and Mira; another name
 // gets no answer (a log line). The clan view (kind 2) is answered in SimServerClan.cpp.
+#include <utility>
 #include <vector>
 
 #include "Engine.h"
@@ -21,7 +24,7 @@ namespace {
 constexpr int HostGMPlayerID = 7201;
 const TCHAR* const HostGMPlayerName = TEXT("Sage");
 constexpr int HostGMBuilderLevel = 1;
-enum { HostGMViewStatus = 1, HostGMViewInventory = 5 };
+enum { HostGMViewStatus = 1, HostGMViewQuest = 4, HostGMViewInventory = 5, HostGMViewWarehouse = 6 };
 enum { HostGMKindWeapon = 0, HostGMKindArmor = 1, HostGMKindJewel = 2, HostGMKindQuest = 3, HostGMKindOther = 5 };
 constexpr int HostGMBodyRightHand = 0x80, HostGMBodyLeftHand = 0x100, HostGMBodyEarrings = 0x2 | 0x4, HostGMBodyRings = 0x10 | 0x20,
               HostGMBodyNeck = 0x8, HostGMBodyHead = 0x40, HostGMBodyChest = 0x400, HostGMBodyLegs = 0x800, HostGMBodyHands = 0x200,
@@ -41,6 +44,11 @@ struct FHostInspected {
     DWORD Flags;
     int ItemLimit;
     std::vector<FHostGMItem> Items;
+    // Quest id and step state; the quest items as the server pairs them (class id, count):
+    // a class may come in several pairs.
+    std::vector<std::pair<int, int>> Quests, QuestItems;
+    int WarehouseAdena;
+    std::vector<FHostGMItem> Stored;
 };
 
 const FHostInspected GHostInspected[] = {
@@ -57,13 +65,26 @@ const FHostInspected GHostInspected[] = {
          {9024, 131, HostGMKindOther, 2, 0, 0, 0},               {9025, 104, HostGMKindWeapon, 1, 0x4000, 0, 0},
          {9026, 140, HostGMKindOther, 10, 0, 0, 0},              {9030, 150, HostGMKindQuest, 1, 0, 0, 0},
          {9031, 152, HostGMKindQuest, 4, 0, 0, 0},
+     },
+     {{104, 2}, {102, 1}, {101, 2}},
+     {{152, 3}, {1060, 12}, {152, 2}},
+     1250400,
+     {
+         {9201, 102, HostGMKindWeapon, 1, 0, 0, 2},  {9202, 103, HostGMKindWeapon, 1, 0, 0, 0},
+         {9203, 113, HostGMKindArmor, 1, 0, 0, 0},   {9204, 121, HostGMKindJewel, 1, 0, 0, 0},
+         {9205, 130, HostGMKindOther, 40, 0, 0, 0},  {9206, 1835, HostGMKindOther, 5000, 0, 0, 0},
+         {9207, 140, HostGMKindOther, 25, 0, 0, 0},  {9208, 131, HostGMKindOther, 8, 0, 0, 0},
      }},
     {TEXT("Mira"), TEXT(""), 612, 35, 43, 10400000LL, 980, 980, 1210, 1300, 500, 610, 9000, 48000, 51000, 0, 80,
      {
          {9101, 2, HostGMKindWeapon, 1, 0x4000, 1, 0},   {9102, 20, HostGMKindArmor, 1, HostGMBodyChest, 1, 0},
          {9103, 120, HostGMKindJewel, 1, HostGMBodyEarrings, 1, 0}, {9120, 57, HostGMKindOther, 2250, 0, 0, 0},
          {9121, 1060, HostGMKindOther, 30, 0, 0, 0},
-     }},
+     },
+     {{101, 1}},
+     {},
+     300,
+     {{9301, 2, HostGMKindWeapon, 1, 0, 0, 0}}},
 };
 
 const FHostInspected* HostInspectedByName(const FString& Name) {
@@ -133,6 +154,18 @@ void HostPlayGM(FHostGameServer& Server) {
     GLog->Logf(TEXT("Server: %s enters as a game master (builder level %d)"), HostGMPlayerName, HostGMBuilderLevel);
 }
 
+FQ5ItemRecord HostGMItemRecord(const FHostGMItem& I) {
+    FQ5ItemRecord R;
+    R.ServerID = I.ServerID;
+    R.ClassID = I.ClassID;
+    R.Kind = (SWORD)I.Kind;
+    R.Count = I.Count;
+    R.BodyPart = I.BodyPart;
+    R.Equipped = (SWORD)I.Equipped;
+    R.Enchant = I.Enchant;
+    return R;
+}
+
 void HostGMAnswerStatus(FHostGameServer& Server, const FHostInspected& C) {
     const User Record = HostInspectedRecord(C);
     Server.Answer([Record](UQ5ConsoleWnd* Console) { Console->SetGMDetailStatusUser(Record); });
@@ -143,31 +176,41 @@ void HostGMAnswerInventory(FHostGameServer& Server, const FHostInspected* C) {
         INT Slots[UQ5ConsoleWnd::EQUIP_SLOT_VALUES] = {};
         Console->GMSetEquipSlotItems(Slots);
         Console->GMViewReceiveItemList(1, C->ItemLimit);
-        for (const FHostGMItem& I : C->Items) {
-            FQ5ItemRecord R;
-            R.ServerID = I.ServerID;
-            R.ClassID = I.ClassID;
-            R.Kind = (SWORD)I.Kind;
-            R.Count = I.Count;
-            R.BodyPart = I.BodyPart;
-            R.Equipped = (SWORD)I.Equipped;
-            R.Enchant = I.Enchant;
-            Console->GMViewAddInventoryItem(R);
-        }
+        for (const FHostGMItem& I : C->Items) Console->GMViewAddInventoryItem(HostGMItemRecord(I));
+    });
+}
+
+void HostGMAnswerQuests(FHostGameServer& Server, const FHostInspected* C) {
+    Server.Answer([C](UQ5ConsoleWnd* Console) {
+        Console->ReceiveQuestList();
+        for (const auto& Q : C->Quests) Console->AddGMQuestID(Q.first, Q.second);
+        for (const auto& P : C->QuestItems) Console->AddGMQuestPair(P.first, P.second);
+    });
+}
+
+void HostGMAnswerWarehouse(FHostGameServer& Server, const FHostInspected* C) {
+    Server.Answer([C](UQ5ConsoleWnd* Console) {
+        Console->GMViewReceiveWarehouse(C->WarehouseAdena);
+        for (const FHostGMItem& I : C->Stored) Console->GMViewAddWarehouseItem(HostGMItemRecord(I));
     });
 }
 
 void HostGMAnswerView(FHostGameServer& Server, const FNetRequest& Request) {
     const int Kind = Request.GetInt(1);
-    if (Kind != HostGMViewStatus && Kind != HostGMViewInventory) return;
+    if (Kind != HostGMViewStatus && Kind != HostGMViewInventory && Kind != HostGMViewQuest && Kind != HostGMViewWarehouse)
+        return;
     const FString Name = Request.GetString(0);
     const FHostInspected* C = HostInspectedByName(Name);
     if (!C) {
         GLog->Logf(TEXT("Server: no character named %s to inspect"), *Name);
         return;
     }
-    if (Kind == HostGMViewStatus) HostGMAnswerStatus(Server, *C);
-    else HostGMAnswerInventory(Server, C);
+    switch (Kind) {
+        case HostGMViewStatus: HostGMAnswerStatus(Server, *C); break;
+        case HostGMViewInventory: HostGMAnswerInventory(Server, C); break;
+        case HostGMViewQuest: HostGMAnswerQuests(Server, C); break;
+        default: HostGMAnswerWarehouse(Server, C); break;
+    }
 }
 
 }  // namespace
