@@ -4,10 +4,12 @@
 //                      (builder level 1; Alt+G shows the panel)
 //   NetGMView, kind 1  the status view: the inspected character's record
 //   NetGMView, kind 5  the inventory view: the paper-doll slot table, then the item list
+//   NetGMView, kind 3  the skill view: the list begins, then one skill each (active, passive)
 //   NetGMView, kind 4  the quest view: the quest list, then the quest items as pairs
 //   NetGMView, kind 6  the warehouse view: the adena, then the stored items
 // The characters the game master may inspect are the Wardens' Rowan and Mira; another name
 // gets no answer (a log line). The clan view (kind 2) is answered in SimServerClan.cpp.
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -17,6 +19,7 @@
 #include "UnActor.h"
 #include "UnClient.h"
 #include "UnConsole.h"
+#include "UnParamStack.h"
 #include "User.h"
 
 namespace {
@@ -24,7 +27,7 @@ namespace {
 constexpr int HostGMPlayerID = 7201;
 const TCHAR* const HostGMPlayerName = TEXT("Sage");
 constexpr int HostGMBuilderLevel = 1;
-enum { HostGMViewStatus = 1, HostGMViewQuest = 4, HostGMViewInventory = 5, HostGMViewWarehouse = 6 };
+enum { HostGMViewStatus = 1, HostGMViewSkills = 3, HostGMViewQuest = 4, HostGMViewInventory = 5, HostGMViewWarehouse = 6 };
 enum { HostGMKindWeapon = 0, HostGMKindArmor = 1, HostGMKindJewel = 2, HostGMKindQuest = 3, HostGMKindOther = 5 };
 constexpr int HostGMBodyRightHand = 0x80, HostGMBodyLeftHand = 0x100, HostGMBodyEarrings = 0x2 | 0x4, HostGMBodyRings = 0x10 | 0x20,
               HostGMBodyNeck = 0x8, HostGMBodyHead = 0x40, HostGMBodyChest = 0x400, HostGMBodyLegs = 0x800, HostGMBodyHands = 0x200,
@@ -49,6 +52,8 @@ struct FHostInspected {
     std::vector<std::pair<int, int>> Quests, QuestItems;
     int WarehouseAdena;
     std::vector<FHostGMItem> Stored;
+    // Skills: kind (0 active, 1 passive), level, skill id.
+    std::vector<std::array<int, 3>> Skills;
 };
 
 const FHostInspected GHostInspected[] = {
@@ -74,7 +79,8 @@ const FHostInspected GHostInspected[] = {
          {9203, 113, HostGMKindArmor, 1, 0, 0, 0},   {9204, 121, HostGMKindJewel, 1, 0, 0, 0},
          {9205, 130, HostGMKindOther, 40, 0, 0, 0},  {9206, 1835, HostGMKindOther, 5000, 0, 0, 0},
          {9207, 140, HostGMKindOther, 25, 0, 0, 0},  {9208, 131, HostGMKindOther, 8, 0, 0, 0},
-     }},
+     },
+     {{0, 1, 25}, {0, 1, 26}, {0, 1, 27}, {0, 1, 28}, {0, 1, 21}, {1, 1, 20}, {1, 1, 22}, {1, 1, 23}, {1, 1, 24}}},
     {TEXT("Mira"), TEXT(""), 612, 35, 43, 10400000LL, 980, 980, 1210, 1300, 500, 610, 9000, 48000, 51000, 0, 80,
      {
          {9101, 2, HostGMKindWeapon, 1, 0x4000, 1, 0},   {9102, 20, HostGMKindArmor, 1, HostGMBodyChest, 1, 0},
@@ -84,7 +90,8 @@ const FHostInspected GHostInspected[] = {
      {{101, 1}},
      {},
      300,
-     {{9301, 2, HostGMKindWeapon, 1, 0, 0, 0}}},
+     {{9301, 2, HostGMKindWeapon, 1, 0, 0, 0}},
+     {{0, 1, 26}, {1, 1, 22}}},
 };
 
 const FHostInspected* HostInspectedByName(const FString& Name) {
@@ -188,6 +195,17 @@ void HostGMAnswerQuests(FHostGameServer& Server, const FHostInspected* C) {
     });
 }
 
+void HostGMAnswerSkills(FHostGameServer& Server, const FHostInspected* C) {
+    Server.Answer([C](UQ5ConsoleWnd* Console) {
+        Console->GMViewReceiveSkillList();
+        for (const auto& K : C->Skills) {
+            Q5ParamStack Stack(4);
+            for (int V : {K[0], K[1], K[2], 0}) Stack.PushBack(V);
+            Console->GMViewAddSkill(&Stack);
+        }
+    });
+}
+
 void HostGMAnswerWarehouse(FHostGameServer& Server, const FHostInspected* C) {
     Server.Answer([C](UQ5ConsoleWnd* Console) {
         Console->GMViewReceiveWarehouse(C->WarehouseAdena);
@@ -197,7 +215,8 @@ void HostGMAnswerWarehouse(FHostGameServer& Server, const FHostInspected* C) {
 
 void HostGMAnswerView(FHostGameServer& Server, const FNetRequest& Request) {
     const int Kind = Request.GetInt(1);
-    if (Kind != HostGMViewStatus && Kind != HostGMViewInventory && Kind != HostGMViewQuest && Kind != HostGMViewWarehouse)
+    if (Kind != HostGMViewStatus && Kind != HostGMViewSkills && Kind != HostGMViewInventory && Kind != HostGMViewQuest &&
+        Kind != HostGMViewWarehouse)
         return;
     const FString Name = Request.GetString(0);
     const FHostInspected* C = HostInspectedByName(Name);
@@ -208,6 +227,7 @@ void HostGMAnswerView(FHostGameServer& Server, const FNetRequest& Request) {
     switch (Kind) {
         case HostGMViewStatus: HostGMAnswerStatus(Server, *C); break;
         case HostGMViewInventory: HostGMAnswerInventory(Server, C); break;
+        case HostGMViewSkills: HostGMAnswerSkills(Server, C); break;
         case HostGMViewQuest: HostGMAnswerQuests(Server, C); break;
         default: HostGMAnswerWarehouse(Server, C); break;
     }

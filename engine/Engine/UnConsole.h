@@ -487,6 +487,11 @@ public:
     // limit), then one item each.
     virtual void GMViewReceiveItemList(INT bShow, INT ItemLimit) {}
     virtual void GMViewAddInventoryItem(const FQ5ItemRecord& Record) {}
+    // The skill view: emptied, then one skill an event (kind, level, skill id, flag; or level
+    // and skill id alone).
+    virtual void GMViewReceiveSkillList() {}
+    virtual void GMViewAddSkill(Q5ParamStack* Stack) {}
+    virtual void GMViewAddSkillShort(Q5ParamStack* Stack) {}
     // The warehouse view opens emptied with the character's adena, then one stored item each.
     virtual void GMViewReceiveWarehouse(INT Adena) {}
     virtual void GMViewAddWarehouseItem(const FQ5ItemRecord& Record) {}

@@ -99,6 +99,10 @@ ZCGMActionWnd* FGMTest::ClanView() {
 ZCGMQuestWnd* FGMTest::QuestView() {
     return GMTestRowWnd<ZCGMQuestWnd>(Root(), CWND_GMQuest, ViewX, ViewY, ZCGMQuestWnd::WIDTH, ZCGMQuestWnd::VIEW_HEIGHT);
 }
+ZCGMMagicSkillWnd* FGMTest::SkillView() {
+    return GMTestRowWnd<ZCGMMagicSkillWnd>(Root(), CWND_GMMagicSkill, ViewX, ViewY, ZCGMMagicSkillWnd::WIDTH,
+                                           ZCGMMagicSkillWnd::HEIGHT);
+}
 ZCGMStoreWnd* FGMTest::StoreView() {
     return GMTestRowWnd<ZCGMStoreWnd>(Root(), CWND_GMStore, ViewX, ViewY, ZCGMStoreWnd::WIDTH, ZCGMStoreWnd::HEIGHT);
 }

@@ -17,6 +17,7 @@
 #include "ZGMActionWnd.h"
 #include "ZGMDetailStatusWnd.h"
 #include "ZGMInventoryWnd.h"
+#include "ZGMMagicSkillWnd.h"
 #include "ZGMQuestWnd.h"
 #include "ZGMStoreWnd.h"
 #include "ZGMWnd.h"
@@ -50,6 +51,7 @@ protected:
     ZCGMDetailStatusWnd* StatusView();
     ZCGMActionWnd* ClanView();
     ZCGMQuestWnd* QuestView();
+    ZCGMMagicSkillWnd* SkillView();
     ZCGMStoreWnd* StoreView();
     // The panel shown with Name typed into its box.
     void OpenPanel(const TCHAR* Name);

@@ -103,6 +103,7 @@ TEST_F(FGMPanelTest, ViewButtonsAskAndShowThenHideWithoutAsking) {
         {ZCGMWnd::ID_Inventory, InventoryView(), "NetGMView(\"Abc\", 5)"},
         {ZCGMWnd::ID_DetailStatus, StatusView(), "NetGMView(\"Abc\", 1)"},
         {ZCGMWnd::ID_Action, ClanView(), "NetGMView(\"Abc\", 2)"},
+        {ZCGMWnd::ID_MagicSkill, SkillView(), "NetGMView(\"Abc\", 3)"},
         {ZCGMWnd::ID_Quest, QuestView(), "NetGMView(\"Abc\", 4)"},
         {ZCGMWnd::ID_Store, StoreView(), "NetGMView(\"Abc\", 6)"},
     };
@@ -125,7 +126,7 @@ TEST_F(FGMPanelTest, ViewButtonsAskAndShowThenHideWithoutAsking) {
     Net->ClearRequests();
     for (const auto& C : Cases) ClickButton(C.Button);
     EXPECT_EQ(Requests(), "");
-    EXPECT_EQ(SystemLines(), "Enter a name.|Enter a name.|Enter a name.|Enter a name.|Enter a name.");
+    EXPECT_EQ(SystemLines(), "Enter a name.|Enter a name.|Enter a name.|Enter a name.|Enter a name.|Enter a name.");
     for (const auto& C : Cases) EXPECT_FALSE(C.View->IsShowWindow());
 }
 

@@ -5,6 +5,7 @@
 #include "ZGMActionWnd.h"
 #include "ZGMDetailStatusWnd.h"
 #include "ZGMInventoryWnd.h"
+#include "ZGMMagicSkillWnd.h"
 #include "ZGMQuestWnd.h"
 #include "ZGMStoreWnd.h"
 #include "ZGMWnd.h"
