@@ -182,8 +182,8 @@ void HostGMAnswerInventory(FHostGameServer& Server, const FHostInspected* C) {
     Server.Answer([C](UQ5ConsoleWnd* Console) {
         INT Slots[UQ5ConsoleWnd::EQUIP_SLOT_VALUES] = {};
         Console->GMSetEquipSlotItems(Slots);
-        Console->GMViewReceiveItemList(1, C->ItemLimit);
-        for (const FHostGMItem& I : C->Items) Console->GMViewAddInventoryItem(HostGMItemRecord(I));
+        Console->ShowGMInventoryWnd(1, C->ItemLimit);
+        for (const FHostGMItem& I : C->Items) Console->AddGMInventoryItem(HostGMItemRecord(I));
     });
 }
 
@@ -208,8 +208,8 @@ void HostGMAnswerSkills(FHostGameServer& Server, const FHostInspected* C) {
 
 void HostGMAnswerWarehouse(FHostGameServer& Server, const FHostInspected* C) {
     Server.Answer([C](UQ5ConsoleWnd* Console) {
-        Console->GMViewReceiveWarehouse(C->WarehouseAdena);
-        for (const FHostGMItem& I : C->Stored) Console->GMViewAddWarehouseItem(HostGMItemRecord(I));
+        Console->ShowGMStoreWnd(C->WarehouseAdena);
+        for (const FHostGMItem& I : C->Stored) Console->AddGMStoreItem(HostGMItemRecord(I));
     });
 }
 

@@ -485,16 +485,16 @@ public:
     virtual void GMSetEquipSlotItems(const INT (&Values)[EQUIP_SLOT_VALUES]) {}
     // The inventory view's list begins (flag: the view opens with it; the character's item
     // limit), then one item each.
-    virtual void GMViewReceiveItemList(INT bShow, INT ItemLimit) {}
-    virtual void GMViewAddInventoryItem(const FQ5ItemRecord& Record) {}
+    virtual void ShowGMInventoryWnd(INT bShow, INT ItemLimit) {}
+    virtual void AddGMInventoryItem(const FQ5ItemRecord& Record) {}
     // The skill view: emptied, then one skill an event (kind, level, skill id, flag; or level
     // and skill id alone).
     virtual void GMViewReceiveSkillList() {}
     virtual void GMViewAddSkill(Q5ParamStack* Stack) {}
     virtual void GMViewAddSkillShort(Q5ParamStack* Stack) {}
     // The warehouse view opens emptied with the character's adena, then one stored item each.
-    virtual void GMViewReceiveWarehouse(INT Adena) {}
-    virtual void GMViewAddWarehouseItem(const FQ5ItemRecord& Record) {}
+    virtual void ShowGMStoreWnd(INT Adena) {}
+    virtual void AddGMStoreItem(const FQ5ItemRecord& Record) {}
 
     // ---- The game master's server change (the engine calls them, in this order) ----
     // Advances to Step only from the step before it.

@@ -72,9 +72,9 @@ protected:
         INT Table[UQ5ConsoleWnd::EQUIP_SLOT_VALUES];
         for (INT i = 0; i < UQ5ConsoleWnd::EQUIP_SLOT_VALUES; i++) Table[i] = 10 + i;
         Console->GMSetEquipSlotItems(Table);
-        Console->GMViewReceiveItemList(0, 80);
-        Console->GMViewAddInventoryItem(Item(1, 1));
-        Console->GMViewAddInventoryItem(Item(999, 0));
+        Console->ShowGMInventoryWnd(0, 80);
+        Console->AddGMInventoryItem(Item(1, 1));
+        Console->AddGMInventoryItem(Item(999, 0));
     }
 };
 
@@ -87,7 +87,7 @@ TEST_F(FConsoleGMViewEventsTest, EachEventReachesTheViewOfItsRow) {
     EXPECT_EQ(Inventory->Calls, (std::vector<std::string>{"clear-equip", "begin(80)", "item(1,Sword,1)"}));
     EXPECT_FALSE(Inventory->IsShowWindow());
     // With the flag the list opens the view and gives it the focus.
-    Console->GMViewReceiveItemList(1, 60);
+    Console->ShowGMInventoryWnd(1, 60);
     EXPECT_TRUE(Inventory->IsShowWindow());
     EXPECT_EQ(ZCWnd::GetFocusedWnd(), (ZCWnd*)Inventory);
 }
@@ -99,7 +99,7 @@ TEST_F(FConsoleGMViewEventsTest, WithoutTheViewsTheEventsDoNothing) {
     Console->GetInGameConsole()->ForgetWnd(Status);
     Console->GetInGameConsole()->ForgetWnd(Inventory);
     SendAll();
-    Console->GMViewReceiveItemList(1, 80);
+    Console->ShowGMInventoryWnd(1, 80);
     EXPECT_TRUE(Status->Calls.empty());
     EXPECT_TRUE(Inventory->Calls.empty());
     EXPECT_FALSE(Inventory->IsShowWindow());

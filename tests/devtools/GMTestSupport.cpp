@@ -173,6 +173,6 @@ FQ5ItemRecord FGMTest::Rec(INT ServerID, INT ClassID, INT Kind, INT Count, INT B
 
 void FGMTest::SendItems(const std::vector<FQ5ItemRecord>& Items, INT ItemLimit) {
     InventoryView();
-    Console->GMViewReceiveItemList(1, ItemLimit);
-    for (const FQ5ItemRecord& R : Items) Console->GMViewAddInventoryItem(R);
+    Console->ShowGMInventoryWnd(1, ItemLimit);
+    for (const FQ5ItemRecord& R : Items) Console->AddGMInventoryItem(R);
 }

@@ -67,8 +67,8 @@ protected:
     }
     void SendWarehouse(INT Adena, const std::vector<FQ5ItemRecord>& Items) {
         StoreView();
-        Console->GMViewReceiveWarehouse(Adena);
-        for (const FQ5ItemRecord& R : Items) Console->GMViewAddWarehouseItem(R);
+        Console->ShowGMStoreWnd(Adena);
+        for (const FQ5ItemRecord& R : Items) Console->AddGMStoreItem(R);
     }
     static ZCPoint CellOf(ZCItemWnd* Grid, INT Index) {
         const ZCRect R = Grid->GetWindowRect();

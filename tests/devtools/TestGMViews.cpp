@@ -62,7 +62,7 @@ TEST_F(FGMViewsTest, EarringsAndRingsTakeTheRightSideFirstThenTheLeft) {
     EXPECT_EQ(SlotOf(0), 9);
     INT Table[UQ5ConsoleWnd::EQUIP_SLOT_VALUES] = {};
     Console->GMSetEquipSlotItems(Table);
-    Console->GMViewAddInventoryItem(Rec(7, GTI_Earring, GKIND_Jewel, 1, 0x2, 1));
+    Console->AddGMInventoryItem(Rec(7, GTI_Earring, GKIND_Jewel, 1, 0x2, 1));
     EXPECT_EQ(SlotOf(0), 9);
 }
 

@@ -59,8 +59,8 @@ void ZConsoleWnd::GMSetEquipSlotItems(const INT (&Values)[EQUIP_SLOT_VALUES]) {
     unguard;
 }
 
-void ZConsoleWnd::GMViewReceiveItemList(INT bShow, INT ItemLimit) {
-    guard(ZConsoleWnd::GMViewReceiveItemList);
+void ZConsoleWnd::ShowGMInventoryWnd(INT bShow, INT ItemLimit) {
+    guard(ZConsoleWnd::ShowGMInventoryWnd);
     ZConsoleGMInventoryView* View = GMViewOfRow<ZConsoleGMInventoryView>(this, CWND_GMInventory);
     if (!View) return;
     View->BeginItemList(ItemLimit);
@@ -71,8 +71,8 @@ void ZConsoleWnd::GMViewReceiveItemList(INT bShow, INT ItemLimit) {
     unguard;
 }
 
-void ZConsoleWnd::GMViewAddInventoryItem(const FQ5ItemRecord& Record) {
-    guard(ZConsoleWnd::GMViewAddInventoryItem);
+void ZConsoleWnd::AddGMInventoryItem(const FQ5ItemRecord& Record) {
+    guard(ZConsoleWnd::AddGMInventoryItem);
     ZConsoleGMInventoryView* View = GMViewOfRow<ZConsoleGMInventoryView>(this, CWND_GMInventory);
     if (!View) return;
     // The record holds wide texts of fixed size: made on the heap.
@@ -116,8 +116,8 @@ void ZConsoleWnd::GMViewAddSkillShort(Q5ParamStack* Stack) {
     unguard;
 }
 
-void ZConsoleWnd::GMViewReceiveWarehouse(INT Adena) {
-    guard(ZConsoleWnd::GMViewReceiveWarehouse);
+void ZConsoleWnd::ShowGMStoreWnd(INT Adena) {
+    guard(ZConsoleWnd::ShowGMStoreWnd);
     ZConsoleStoreView* View = GMViewOfRow<ZConsoleStoreView>(this, CWND_GMStore);
     if (!View) return;
     ZCWnd* Wnd = GetInGameConsole()->GetWnd(CWND_GMStore);
@@ -129,8 +129,8 @@ void ZConsoleWnd::GMViewReceiveWarehouse(INT Adena) {
     unguard;
 }
 
-void ZConsoleWnd::GMViewAddWarehouseItem(const FQ5ItemRecord& Record) {
-    guard(ZConsoleWnd::GMViewAddWarehouseItem);
+void ZConsoleWnd::AddGMStoreItem(const FQ5ItemRecord& Record) {
+    guard(ZConsoleWnd::AddGMStoreItem);
     ZConsoleStoreView* View = GMViewOfRow<ZConsoleStoreView>(this, CWND_GMStore);
     if (!View) return;
     std::unique_ptr<ZItemInfo> Info(new ZItemInfo());

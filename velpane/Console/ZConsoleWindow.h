@@ -1515,16 +1515,16 @@ public:
     // with the flag) and takes one item at a time. Nothing without the view.
     void SetGMDetailStatusUser(User Record) override;
     void GMSetEquipSlotItems(const INT (&Values)[EQUIP_SLOT_VALUES]) override;
-    void GMViewReceiveItemList(INT bShow, INT ItemLimit) override;
-    void GMViewAddInventoryItem(const FQ5ItemRecord& Record) override;
+    void ShowGMInventoryWnd(INT bShow, INT ItemLimit) override;
+    void AddGMInventoryItem(const FQ5ItemRecord& Record) override;
     // The skill view: emptied; a skill of a level above 0 becomes a record with the game
     // data's texts of that level (the short form keeps the first grid's kind and no flag).
     void GMViewReceiveSkillList() override;
     void GMViewAddSkill(Q5ParamStack* Stack) override;
     void GMViewAddSkillShort(Q5ParamStack* Stack) override;
     // The warehouse view: emptied, withdraw mode, the adena, shown and focused; then its items.
-    void GMViewReceiveWarehouse(INT Adena) override;
-    void GMViewAddWarehouseItem(const FQ5ItemRecord& Record) override;
+    void ShowGMStoreWnd(INT Adena) override;
+    void AddGMStoreItem(const FQ5ItemRecord& Record) override;
     // The privilege window takes the answer when it shows that member; a block of any other
     // size than 32 bytes is refused.
     void ReceivePledgePower(INT ObjectID, const BYTE* Block, INT Size) override;

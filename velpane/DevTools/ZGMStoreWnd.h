@@ -7,7 +7,7 @@
 // drop from the other (the stored items are another character's: moved into the player's own
 // withdrawal, their slot values would be sent as the player's).
 //
-// The console's answer fills it (ZConsoleWnd::GMViewReceiveWarehouse clears it, sets withdraw
+// The console's answer fills it (ZConsoleWnd::ShowGMStoreWnd clears it, sets withdraw
 // mode and the adena and shows it; the stored items follow one by one as its storage side).
 // The row CWND_GMStore makes it hidden; the panel's warehouse button toggles it.
 //
