@@ -126,6 +126,16 @@ TEST_F(FGMQuestStoreTest, ShowingTheQuestViewKeepsItsQuestsAndThePlayersTarget) 
 }
 
 TEST_F(FGMQuestStoreTest, TheWarehouseAnswerOpensTheViewWithdrawingWithItsButtonsOff) {
+    // The panel's button asks for it and shows it before the answer: the player's own
+    // inventory stays free to open meanwhile.
+    StoreView();
+    OpenPanel(TEXT("Abc"));
+    Net->ClearRequests();
+    ClickButton(ZCGMWnd::ID_Store);
+    EXPECT_EQ(Requests(), "NetGMView(\"Abc\", 6)");
+    EXPECT_TRUE(StoreView()->IsShowWindow());
+    EXPECT_EQ(Console->IsInventoryHeld(), 0);
+
     SendWarehouse(1234, {Rec(1, GTI_Sword, GKIND_Weapon), Rec(2, 999, GKIND_Other), Rec(3, GTI_Potion, GKIND_Other, 5)});
     ZCGMStoreWnd* View = StoreView();
     EXPECT_TRUE(View->IsShowWindow());
@@ -142,12 +152,6 @@ TEST_F(FGMQuestStoreTest, TheWarehouseAnswerOpensTheViewWithdrawingWithItsButton
     // The next answer replaces the rows.
     SendWarehouse(10, {Rec(4, GTI_Map, GKIND_Other)});
     EXPECT_EQ(ClassesOf(View->GetStorageGrid()), "30");
-    // The panel's button asks for it.
-    OpenPanel(TEXT("Abc"));
-    View->HideWindow();
-    Net->ClearRequests();
-    ClickButton(ZCGMWnd::ID_Store);
-    EXPECT_EQ(Requests(), "NetGMView(\"Abc\", 6)");
 }
 
 TEST_F(FGMQuestStoreTest, TheWarehouseViewsGridsMoveNothingInOrOut) {

@@ -49,6 +49,7 @@ ZCCommerceItemWnd* ZCGMStoreWnd::MakeGrid(INT Side, INT Rows) {
 INT ZCGMStoreWnd::OnCreate() {
     guard(ZCGMStoreWnd::OnCreate);
     ZCStoreWnd::OnCreate();
+    SetMode(STOREMODE_Withdraw);
     for (ZCButton* Button : {GetUpButton(), GetDownButton(), GetOKButton(), GetCancelButton()})
         if (Button) Button->SetEnable(0);
     return 1;

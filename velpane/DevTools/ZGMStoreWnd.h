@@ -35,8 +35,12 @@ public:
     ZCGMStoreWnd();
     ~ZCGMStoreWnd() override;
 
-    // The warehouse window's parts, then up, down, OK and Cancel disabled.
+    // The warehouse window's parts in withdraw mode, then up, down, OK and Cancel disabled.
     INT OnCreate() override;  // 37
+    // Never: the player's own inventory stays free whatever this view shows (it starts in
+    // the mode the player's warehouse deposits in until the answer comes, or for good when
+    // none comes).
+    UBOOL IsHoldingInventory() override { return 0; }
 
 protected:
     ZCCommerceItemWnd* MakeGrid(INT Side, INT Rows) override;
