@@ -1,8 +1,7 @@
 // ZConsoleWnd: the game master's inspection views' events (the status, inventory, skill and
-// warehouse views)
-// and the relays the engine names for them. Each event finds its view by its row
-// (ZConsoleGMViews.h) and drops its values when the view is missing. The clan view's events
-// are in ZConsoleClanEvents.cpp.
+// warehouse views) and the relays the engine names for them. Each event finds its view by its
+// row (ZConsoleGMViews.h) and drops its values when the view is missing. The clan view's
+// events are in ZConsoleClanEvents.cpp, the quest view's in ZConsoleLookups.cpp.
 //
 // The inspected character's items come as the player's own do, as item records, but through
 // events of their own: the player's item list would empty the game master's own inventory.
