@@ -1,11 +1,12 @@
-// The console's events of the game master's status and inventory views: each reaches the view
-// of its row (stand-ins here), and without the view nothing happens.
+// The console's events of the game master's views: the status and inventory events reach the
+// view of their row (stand-ins here); without its view no event does anything.
 #include <string>
 #include <vector>
 
 #include "GameData.h"
 #include "ItemRecords.h"
 #include "TestConsoleSupport.h"
+#include "UnParamStack.h"
 #include "ZConsole.h"
 #include "ZConsoleGMViews.h"
 #include "ZConsoleItemViews.h"
@@ -106,6 +107,32 @@ TEST_F(FConsoleGMViewEventsTest, WithoutTheViewsTheEventsDoNothing) {
     // Without the in-game root as well.
     Console->DestroyInGameRootWnd();
     SendAll();
+}
+
+TEST_F(FConsoleGMViewEventsTest, TheSkillQuestAndWarehouseEventsWithoutTheirViewsDoNothing) {
+    // Other windows under those rows are no views: nothing is shown or handed to them.
+    ZCGMViewTestWnd* Skills = FileWnd(CWND_GMMagicSkill);
+    ZCGMViewTestWnd* Store = FileWnd(CWND_GMStore);
+    FileWnd(CWND_GMQuest);
+    auto SendEach = [this] {
+        Q5ParamStack Long(4), Short(2);
+        for (INT V : {0, 1, 3, 0}) Long.PushBack(V);
+        for (INT V : {1, 3}) Short.PushBack(V);
+        Console->GMViewReceiveSkillList();
+        Console->GMViewAddSkill(&Long);
+        Console->GMViewAddSkillShort(&Short);
+        Console->GMViewAddSkill(nullptr);
+        Console->ReceiveQuestList();
+        Console->AddGMQuestID(101, 1);
+        Console->AddGMQuestPair(30, 2);
+        Console->ShowGMStoreWnd(100);
+        Console->AddGMStoreItem(Item(1, 0));
+    };
+    SendEach();
+    EXPECT_TRUE(Skills->Calls.empty());
+    EXPECT_FALSE(Store->IsShowWindow());
+    Console->DestroyInGameRootWnd();
+    SendEach();
 }
 
 }  // namespace
