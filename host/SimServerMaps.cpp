@@ -8,6 +8,8 @@
 //   town-map    the town map of the vale with the player's place marked.
 //   quest-list  the quest list window.
 //   minimap     the minimap key: the map window opens or closes.
+// The map key and the menu's map button ask the server (NetOpenMinimap); it answers as the
+// minimap scene does, so the window opens or closes.
 // The quest list the player holds is also the answer to NetListQuests, which the engine gives
 // back at once (each quest through AddQuestID) when the journal asks for it again.
 #include "Engine.h"
@@ -152,6 +154,11 @@ void HostPlayMinimap(FHostGameServer& Server) {
     Server.Answer([](UQ5ConsoleWnd* Console) { Console->ShowMinimapWnd(1); });
 }
 
+void HostAnswerOpenMinimap(FHostGameServer& Server, const FNetRequest& Request) {
+    (void)Request;
+    HostPlayMinimap(Server);
+}
+
 // The engine holds the player's quest list and hands it back at once.
 void HostAnswerListQuests(FHostGameServer& Server, const FNetRequest& Request) {
     (void)Server;
@@ -166,3 +173,4 @@ HOST_SERVER_SCENE("town-map", HostPlayTownMap);
 HOST_SERVER_SCENE("quest-list", HostPlayQuestList);
 HOST_SERVER_SCENE("minimap", HostPlayMinimap);
 HOST_SERVER_ANSWER(TEXT("NetListQuests"), HostAnswerListQuests);
+HOST_SERVER_ANSWER(TEXT("NetOpenMinimap"), HostAnswerOpenMinimap);

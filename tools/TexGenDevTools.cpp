@@ -32,8 +32,8 @@ std::optional<FToolImage> DrawDevToolsTexture(const std::string& Name, int W, in
     if (L == "tov.cbui168") return ViewerTitleStrip(W > 0 ? W : 240, H > 0 ? H : 20);
     if (L == "tov.cbui144") return Background(W > 0 ? W : 242, H > 0 ? H : 155, Hash(L));
     if (L == "icon.noimage") return NoImageIcon(W > 0 ? W : 32, H > 0 ? H : 32);
-    // The sample skills' icons ("Icon.skill_<name>"): the icon picture every skill icon has.
-    if (L.compare(0, 11, "icon.skill_") == 0) return Icon(W > 0 ? W : 32, H > 0 ? H : 32, Hash(L));
+    // The sample skills' icons ("Icon.skill_<name>") are the hot bar's drawer's
+    // (TexGenHotbar.cpp): one picture per skill wherever it shows.
     return std::nullopt;
 }
 

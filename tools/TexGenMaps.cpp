@@ -274,7 +274,9 @@ std::optional<FToolImage> DrawMapsTexture(const std::string& Name, int W, int H)
         Frame(I, {140, 126, 96, 255}, {40, 36, 28, 255});
         return I;
     }
-    if (Has(L, ".questwnd.questwndinfoicon_")) return QuestInfoIcon(W > 0 ? W : 11, Leaf.back() - '0');
+    // 15 pixels: the quest list draws its type icon 15 x 15 from the picture's corner, and a
+    // smaller picture repeats into the cell; the journal and the legend scale it down.
+    if (Has(L, ".questwnd.questwndinfoicon_")) return QuestInfoIcon(W > 0 ? W : 15, Leaf.back() - '0');
     if (L == "q5ui_vd3.minimap.map_sun" || L == "q5ui_vd3.minimap.map_moon") return SunOrMoon(Has(Leaf, "sun"));
     if (Has(L, ".questwnd.questwnd") &&
         (Has(Leaf, "plusbtn") || Has(Leaf, "minusbtn") || Has(Leaf, "upbtn") || Has(Leaf, "downbtn")))

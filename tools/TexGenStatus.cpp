@@ -10,9 +10,9 @@ namespace {
 
 // One piece of a small panel: the dark fill with the frame's top and bottom edges, and the
 // left or right edge on the end pieces only.
-FToolImage StatusPanelPiece(int W, int H, bool bLeftEdge, bool bRightEdge) {
+FToolImage StatusPanelPiece(int W, int H, bool bLeftEdge, bool bRightEdge, uint8_t Alpha = 235) {
     FToolImage I(W, H);
-    Gradient(I, {34, 34, 50, 235}, {18, 18, 28, 235});
+    Gradient(I, {34, 34, 50, Alpha}, {18, 18, 28, Alpha});
     const FRGBA Light{120, 108, 84, 255}, Dark{60, 54, 42, 255};
     Fill(I, 0, 0, W, 1, Light);
     Fill(I, 0, H - 1, W, 1, Dark);
@@ -32,7 +32,8 @@ std::optional<FToolImage> DrawStatusTexture(const std::string& Name, int W, int 
         if (Piece == '3') return StatusPanelPiece(W > 0 ? W : 19, Height, false, true);
     }
     if (Has(L, ".playerstatuswnd.myinfo_back")) {
-        FToolImage I = StatusPanelPiece(W > 0 ? W : 256, H > 0 ? H : 335, true, true);
+        // A window of text over other windows: opaque, or their text shows through its own.
+        FToolImage I = StatusPanelPiece(W > 0 ? W : 256, H > 0 ? H : 335, true, true, 255);
         // The rows of the sheet sit on slightly lighter bands.
         for (int Y : {104, 208, 267}) Fill(I, 8, Y, I.Width - 16, 1, {90, 82, 64, 255});
         return I;

@@ -73,6 +73,15 @@ public:
     // anything else the ground).
     INT RunFlag = 1;
     INT MoveMedium = 0;
+    // Whether the character sits (0 standing, 1 sitting, other values while it changes),
+    // and the length in seconds of each of its social animations (0 sit down, 1 stand up,
+    // 2-13 the gestures); an index outside them lasts -1.
+    enum { SOCIAL_ANIM_COUNT = 14 };
+    INT SitDownState = 0;
+    FLOAT SocialAnimDurations[SOCIAL_ANIM_COUNT] = {};
+    FLOAT GetSocialAnimDuration(INT Index) const {
+        return Index >= 0 && Index < SOCIAL_ANIM_COUNT ? SocialAnimDurations[Index] : -1.f;
+    }
     // A character of the lobby scene, and its index among the account's characters.
     UBOOL bLobbyCharacter = 0;
     INT LobbyCharacterIndex = -1;

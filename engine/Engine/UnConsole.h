@@ -13,6 +13,7 @@
 #pragma once
 
 #include "EventMatchRecords.h"
+#include "MacroRecords.h"
 #include "UnSubsystem.h"
 #include "User.h"
 #include "Win32Types.h"
@@ -499,11 +500,6 @@ public:
     // limit), then one item each.
     virtual void ShowGMInventoryWnd(INT bShow, INT ItemLimit) {}
     virtual void AddGMInventoryItem(const FQ5ItemRecord& Record) {}
-    // The skill view: emptied, then one skill an event (kind, level, skill id, flag; or level
-    // and skill id alone).
-    virtual void GMViewReceiveSkillList() {}
-    virtual void GMViewAddSkill(Q5ParamStack* Stack) {}
-    virtual void GMViewAddSkillShort(Q5ParamStack* Stack) {}
     // The warehouse view opens emptied with the character's adena, then one stored item each.
     virtual void ShowGMStoreWnd(INT Adena) {}
     virtual void AddGMStoreItem(const FQ5ItemRecord& Record) {}
@@ -571,6 +567,45 @@ public:
     // them.
     virtual void ExecuteCommand(const TCHAR* Text) {}
     virtual void ExecuteCommandFromAction(const TCHAR* ActionWord) {}
+
+    // ---- The hot bar, macros and skills (the network layer calls them) ----
+    // The shortcut list begins (every slot empties); one shortcut each (type, slot, then the
+    // type's values); an item a slot holds changed (its server id); one slot deleted.
+    virtual void ReceiveShortCutList() {}
+    virtual INT AddShortCutItem(Q5ParamStack* Stack) { return 0; }
+    virtual void UpdateShortCutItem(INT ItemServerID) {}
+    virtual void UpdatePetShortCutItem(INT Value) {}
+    virtual void ReceiveShortCutDelete(INT Slot) {}
+    // The joypad: page down (0) or up (1), and a position of the current page used.
+    virtual void JoypadShortcutUpDown(INT Direction) {}
+    virtual INT UseJoyPadShortcut(INT Position) { return 0; }
+    // The macro list, one macro an event: the total count, the first flag, the macro, and
+    // the change kind and macro id the hot bar follows once the list is complete.
+    virtual void ReceiveMacroListEvent(INT Total, INT bFirst, FQ5MacroRecord Macro, INT ChangeKind, INT MacroID) {}
+    // The waits of a running macro's line: a skill was used (its id and reuse time in
+    // milliseconds), the engine's one-second event, the target changed.
+    virtual void SetSkillLineDelay(INT SkillID, INT Milliseconds) {}
+    virtual void SetOneSecondLineDelay() {}
+    virtual void EndTargetLineDelay() {}
+    // A skill's cool-down started (total and remaining milliseconds).
+    virtual void SetSkillCoolTime(INT SkillID, INT Level, INT Total, INT Remaining) {}
+    // The player's skill list, one skill an event (kind, level, skill id, flag), and the
+    // skill window emptied.
+    virtual void SkillListPacket(Q5ParamStack* Stack) {}
+    virtual void ClearMagicSkillWnd() {}
+    // The game master's view of a character's skills: emptied, then one skill an event
+    // (kind, level, skill id, flag; or level and skill id alone).
+    virtual void GMViewReceiveSkillList() {}
+    virtual void GMViewAddSkill(Q5ParamStack* Stack) {}
+    virtual void GMViewAddSkillShort(Q5ParamStack* Stack) {}
+    // A trainer's detail of one learnable skill, and one row of a trainer's skill list.
+    virtual void ReceiveSkillAcquireInfo(Q5ParamStack* Stack) {}
+    virtual void ReceiveSkillTrainInfo(Q5ParamStack* Stack) {}
+    // A henna symbol of the game master's view of a character (henna id, active flag).
+    virtual void AddGMHennaItem(INT HennaID, INT bActive) {}
+    // The character sheet's tab of the main window, and the inventory opened or closed.
+    virtual void ShowStatusWnd() {}
+    virtual void ToggleInventory() {}
 };
 
 // The engine's console window (the module's instance once the engine made it).

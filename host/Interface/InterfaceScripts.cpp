@@ -192,6 +192,77 @@ void EffectStripOnEventWithStr(UObject* Self, FFrame& Stack, void* Result) {
     }
 }
 
+// ---- ShortcutScript ------------------------------------------------------------------------
+
+// The hot bar (Status/HotBarWindows.xml): twelve slot buttons that show the current page, the
+// page's number and its buttons; and the skill book, placed in the character window's holder.
+const TCHAR* const ShortcutScriptSlot = TEXT("ShortcutWnd.ShortcutSlot%d");
+const TCHAR* const ShortcutScriptPageText = TEXT("ShortcutWnd.ShortcutPageText");
+const TCHAR* const ShortcutScriptPageUp = TEXT("ShortcutPageUpBtn");
+const TCHAR* const ShortcutScriptPageDown = TEXT("ShortcutPageDownBtn");
+// A slot changed, the page changed.
+enum { SHORTCUT_EVENT_Slot = 59, SHORTCUT_EVENT_Page = 60 };
+enum { SHORTCUT_SCRIPT_Slots = 12, SHORTCUT_SCRIPT_Pages = 10 };
+// The page the bar shows (the model tells it with every change).
+INT GShortcutScriptPage = 0;
+
+// Every slot button shows its slot of the current page, and the page its number.
+void ShortcutScriptBind() {
+    UObject* Slots = InterfaceAPI(TEXT("UIAPI_SHORTCUTITEMWINDOW"));
+    UObject* Text = InterfaceAPI(TEXT("UIAPI_TEXTBOX"));
+    if (!Slots || !Text) return;
+    for (INT i = 0; i < SHORTCUT_SCRIPT_Slots; i++)
+        FScriptCall(Slots, TEXT("UpdateShortcut"))
+            .Str(FString::Printf(ShortcutScriptSlot, i))
+            .Int(GShortcutScriptPage * SHORTCUT_SCRIPT_Slots + i)
+            .Invoke();
+    FScriptCall(Text, TEXT("SetText")).Str(ShortcutScriptPageText).Str(FString::Printf(TEXT("%d"), GShortcutScriptPage + 1)).Invoke();
+}
+
+void ShortcutScriptOnLoad(UObject* Self, FFrame& Stack, void* Result) {
+    (void)Result;
+    P_FINISH;
+    for (INT Id : {(INT)SHORTCUT_EVENT_Slot, (INT)SHORTCUT_EVENT_Page}) FScriptCall(Self, TEXT("RegisterEvent")).Int(Id).Invoke();
+    GShortcutScriptPage = 0;
+    ShortcutScriptBind();
+    // The skill book in the character window's holder (its whole size).
+    FScriptCall(Self, TEXT("SetTabSkillWnd")).Int(0).Int(0).Invoke();
+}
+
+void ShortcutScriptOnEvent(UObject* Self, FFrame& Stack, void* Result) {
+    (void)Self;
+    (void)Result;
+    P_GET_BYTE(Id);
+    P_GET_OBJECT(UObject, Params);
+    P_FINISH;
+    (void)Params;
+    if (Id == SHORTCUT_EVENT_Slot) ShortcutScriptBind();
+}
+
+void ShortcutScriptOnEventWithStr(UObject* Self, FFrame& Stack, void* Result) {
+    (void)Result;
+    P_GET_BYTE(Id);
+    P_GET_STR(Param);
+    P_FINISH;
+    if (Id != SHORTCUT_EVENT_Page) return;
+    INT Page = 0;
+    FScriptCall(Self, TEXT("ParseInt")).Str(Param).Str(TEXT("ShortcutPage")).Out(&Page).Invoke();
+    GShortcutScriptPage = Page;
+    ShortcutScriptBind();
+}
+
+void ShortcutScriptOnClickButton(UObject* Self, FFrame& Stack, void* Result) {
+    (void)Self;
+    (void)Result;
+    P_GET_STR(Name);
+    P_FINISH;
+    INT Page = GShortcutScriptPage;
+    if (Name == ShortcutScriptPageUp) Page = (Page + SHORTCUT_SCRIPT_Pages - 1) % SHORTCUT_SCRIPT_Pages;
+    else if (Name == ShortcutScriptPageDown) Page = (Page + 1) % SHORTCUT_SCRIPT_Pages;
+    else return;
+    if (UObject* API = InterfaceAPI(TEXT("ShortcutAPI"))) FScriptCall(API, TEXT("SetShortcutPage")).Int(Page).Invoke();
+}
+
 // ---- The package ---------------------------------------------------------------------------
 
 void LoadInterfaceScripts(UPackage* Package) {
@@ -212,6 +283,12 @@ void LoadInterfaceScripts(UPackage* Package) {
         new UClass(TEXT("EffectStripScript"), Package->GetName(), UIScript, UIScript->GetPropertiesSize(), nullptr);
     InterfaceOverride(Effects, UIScript, TEXT("OnLoad"), &EffectStripOnLoad);
     InterfaceOverride(Effects, UIScript, TEXT("OnEventWithStr"), &EffectStripOnEventWithStr);
+    UClass* Shortcut =
+        new UClass(TEXT("ShortcutScript"), Package->GetName(), UIScript, UIScript->GetPropertiesSize(), nullptr);
+    InterfaceOverride(Shortcut, UIScript, TEXT("OnLoad"), &ShortcutScriptOnLoad);
+    InterfaceOverride(Shortcut, UIScript, TEXT("OnEvent"), &ShortcutScriptOnEvent);
+    InterfaceOverride(Shortcut, UIScript, TEXT("OnEventWithStr"), &ShortcutScriptOnEventWithStr);
+    InterfaceOverride(Shortcut, UIScript, TEXT("OnClickButton"), &ShortcutScriptOnClickButton);
 }
 
 }  // namespace

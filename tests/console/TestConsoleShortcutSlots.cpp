@@ -39,7 +39,7 @@ protected:
         return Console->AddShortCutItem(&Stack);
     }
     std::string NameAndIcon(INT Slot) {
-        const ZItemInfo* Info = Console->GetShortcutItem(Slot);
+        const ZCItem* Info = Console->GetShortcutItem(Slot);
         return Info ? ToUtf8(FString(Info->Name)) + "|" + ToUtf8(FString(Info->IconName)) : std::string("none");
     }
 };

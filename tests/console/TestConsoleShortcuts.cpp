@@ -3,6 +3,7 @@
 // word, the records AddShortCutItem stores per shortcut type, and what using a slot sends.
 #include "GameData.h"
 #include "TestConsoleSupport.h"
+#include "ZConsoleShortcutViews.h"
 #include "UnActor.h"
 #include "UnCanvas.h"
 #include "UnClient.h"
@@ -133,13 +134,14 @@ TEST_F(FConsoleShortcutsTest, EachCommandWordHasItsEffect) {
     };
     for (const FCase& C : Cases) {
         SCOPED_TRACE(C.Why);
+        // Entering the state first: leaving it (also for itself) empties the hot bar.
+        Console->SetUIState(TEXT("GamingState"));
         Console->ClearShortcutItems();
         ASSERT_EQ(Console->SetShortcutPage(0), 1);
         AddSkill(11, 7);
         AddSkill(12, 7);
         AddSkill(14, 7);
         ASSERT_EQ(Console->SetShortcutPage(1), 1);
-        Console->SetUIState(TEXT("GamingState"));
         Net->ClearRequests();
         Scripts.clear();
 
@@ -287,10 +289,11 @@ TEST_F(FConsoleShortcutsTest, AddShortCutItemStoresTheRecordOfEachType) {
         for (INT V : C.Stack) Stack.PushInt(V);
         EXPECT_EQ(Console->AddShortCutItem(&Stack), C.Result);
         if (!C.Name) {
-            EXPECT_EQ(Console->m_ShortcutItemMap.Num(), 0);
+            for (INT Slot = 0; Slot < ZConsoleWnd::SHORTCUT_SLOTS; Slot++)
+                EXPECT_FALSE(Console->m_pShortcutItemManager->IsShortcutUsed(Slot)) << Slot;
             continue;
         }
-        const ZItemInfo* Info = Console->GetShortcutItem(C.Slot);
+        const ZCItem* Info = Console->GetShortcutItem(C.Slot);
         ASSERT_NE(Info, nullptr);
         EXPECT_EQ(Info->EtcItemType, C.Type);
         EXPECT_EQ(Info->Reserved, C.Slot);
@@ -329,8 +332,9 @@ TEST_F(FConsoleShortcutsTest, UsingAShortcutSendsItsRequestOrAsksFirst) {
         Info.ConfirmMessage = C.Confirm;
         Info.ServerID = 5001;
         Info.ClassID = 7;
+        ZCItem Record(Info);
         if (C.bPK) Console->EnablePKMode();
-        Console->UseShortcutItem(Info, 0, 0);
+        Console->UseShortcutItem(&Record, 0, 0);
         Console->DisablePKMode();
         EXPECT_EQ(TakeRequests(), C.Requests);
         const UBOOL bAsked = Console->m_pGaraDialogBox1 && Console->m_pGaraDialogBox1->IsShowWindow();

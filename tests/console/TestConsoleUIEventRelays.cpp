@@ -10,6 +10,7 @@
 #include "GameData.h"
 #include "KeyState.h"
 #include "TestConsoleSupport.h"
+#include "ZConsoleShortcutViews.h"
 #include "UnActor.h"
 #include "UnClient.h"
 #include "UnNetwork.h"
@@ -145,16 +146,34 @@ TEST_F(FConsoleRelaysTest, RelaysRaiseTheirUIEventWithTheEventsStack) {
     EXPECT_TRUE(EventLog().empty());
 }
 
+// The switch goes to the hot bar, whose slots of the class take it (the hot bar answers 1);
+// without a hot bar the answer is the server's value.
 TEST_F(FConsoleRelaysTest, AutomaticShotSwitchAnswersTheServersValue) {
+    ASSERT_TRUE(Console->m_pShortcutItemManager);
+    ZItemInfo Shot;
+    Shot.EtcItemType = ZConsoleWnd::SHORTCUT_Item;
+    Shot.Reserved = 4;
+    Shot.ClassID = 1463;
+    ASSERT_EQ(Console->m_pShortcutItemManager->AddShortcutItem(Shot), 1);
     const struct {
-        INT ClassID, On;
-    } Cases[] = {{1463, 1}, {1463, 0}, {5789, 1}};
+        INT ClassID, On, SlotFlag;
+    } Cases[] = {{1463, 1, 1}, {1463, 0, 0}, {5789, 1, 0}};
+    for (const auto& C : Cases) {
+        Q5ParamStack Values(10);
+        Values.PushBack(C.ClassID);
+        Values.PushBack(C.On);
+        EXPECT_EQ(Console->OnExAutoSoulShot(&Values), 1) << C.ClassID;
+        EXPECT_EQ(Console->GetShortcutItem(4)->ItemFlag3, C.SlotFlag) << C.ClassID;
+    }
+    ZConsoleShortcutItems* Saved = Console->m_pShortcutItemManager;
+    Console->m_pShortcutItemManager = nullptr;
     for (const auto& C : Cases) {
         Q5ParamStack Values(10);
         Values.PushBack(C.ClassID);
         Values.PushBack(C.On);
         EXPECT_EQ(Console->OnExAutoSoulShot(&Values), C.On) << C.ClassID;
     }
+    Console->m_pShortcutItemManager = Saved;
     EXPECT_EQ(Console->OnExAutoSoulShot(nullptr), 0);
 }
 

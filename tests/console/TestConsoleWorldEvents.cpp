@@ -11,6 +11,7 @@
 #include "UnActor.h"
 #include "User.h"
 #include "ZConsole.h"
+#include "ZConsoleShortcutViews.h"
 #include "ZItem.h"
 #include "ZOptionManager.h"
 
@@ -223,21 +224,87 @@ struct FMacroListCase {
     INT bFirstAfter;      // the next packet starts a new list
 };
 
-std::string WorldMacroIds(const ZConsoleWnd* C) {
-    std::string Out;
-    for (const ZMacroData& M : C->m_MacroEntries) Out += (Out.empty() ? "" : ",") + std::to_string(M.ID);
-    return Out;
-}
-
 std::vector<FMacroPacket> WorldMacroList(INT Total, INT Count, INT FirstID) {
     std::vector<FMacroPacket> Out;
     for (INT i = 0; i < Count; i++) Out.push_back({Total, i == 0 ? 1 : 0, FirstID + i, 1, FirstID + i});
     return Out;
 }
 
+// The macro list window as the console fills it: the ids it was given.
+class FWorldMacroList : public ZCHNTestWnd, public ZConsoleMacroListWindow {
+public:
+    void ClearMacros() override { IDs.clear(); }
+    void AddMacro(const ZMacroData& Macro) override { IDs.push_back(Macro.MacroID); }
+    INT GetMacroCount() override { return (INT)IDs.size(); }
+    std::string Ids() const {
+        std::string Out;
+        for (INT ID : IDs) Out += (Out.empty() ? "" : ",") + std::to_string(ID);
+        return Out;
+    }
+    std::vector<INT> IDs;
+};
+
+// The hot-bar model as the macro list updates it: the macro updates asked for.
+class FWorldMacroUpdates : public ZConsoleShortcutItems {
+public:
+    INT AddShortcutItem(const ZItemInfo&) override { return 0; }
+    INT DeleteShortcutItem(INT) override { return 0; }
+    INT ClearShortcutItem(INT) override { return 0; }
+    void Clear() override {}
+    ZCItem* GetShortcutItem(INT) override { return nullptr; }
+    UBOOL IsShortcutUsed(INT) override { return 0; }
+    INT UpdateItem(INT) override { return 0; }
+    INT UpdatePetItem(INT) override { return 0; }
+    void UpdateSkill(const ZItemInfo&) override {}
+    INT UpdateMacro(INT MacroID, INT Change) override {
+        Updates++;
+        LastID = MacroID;
+        LastKind = Change;
+        return 1;
+    }
+    INT SetAutoSoulShot(INT, INT) override { return 0; }
+    void StartSkillCoolTime(INT, INT, FLOAT, FLOAT) override {}
+    INT SetShortcutPage(INT) override { return 0; }
+    INT GetShortcutPage() override { return 0; }
+    INT ShortcutPageUp() override { return 0; }
+    INT ShortcutPageDown() override { return 0; }
+    void Tick(FLOAT) override {}
+    void DestroyShortcutItems() override {}
+    INT Updates = 0, LastID = 0, LastKind = 0;
+};
+
+// A bare in-game root holding the recording macro list, and the recording hot bar in place
+// of the console's own.
+class FConsoleMacroListTest : public FConsoleWorldEventsTest {
+protected:
+    void SetUp() override {
+        bKeepInGameRoot = 1;
+        bInGameRootMadeAgain = 1;
+        FConsoleWorldEventsTest::SetUp();
+        ZCConsole* Root = Console->GetInGameConsole();
+        List = Root->AdoptChild(new FWorldMacroList(), 0);
+        ASSERT_EQ(Root->FileRowWnd(CWND_MacroList, List), 1);
+        Saved = Console->m_pShortcutItemManager;
+        Console->m_pShortcutItemManager = &Updates;
+    }
+    void TearDown() override {
+        Console->m_pShortcutItemManager = Saved;
+        FConsoleWorldEventsTest::TearDown();
+    }
+    void Send(const FMacroPacket& P) {
+        ZMacroData M;
+        M.MacroID = P.ID;
+        ZMacroData::SetText(M.Name, TEXT("m"));
+        Console->ReceiveMacroListEvent(P.Total, P.bFirst, M, P.Kind, P.UpdateID);
+    }
+    FWorldMacroList* List = nullptr;
+    FWorldMacroUpdates Updates;
+    ZConsoleShortcutItems* Saved = nullptr;
+};
+
 }  // namespace
 
-TEST_F(FConsoleWorldEventsTest, TheMacroListIsRebuiltPacketByPacket) {
+TEST_F(FConsoleMacroListTest, TheMacroListIsRebuiltPacketByPacket) {
     std::string TwentyFour;
     for (INT i = 0; i < 24; i++) TwentyFour += (i ? "," : "") + std::to_string(1000 + i);
     const FMacroListCase Cases[] = {
@@ -254,36 +321,26 @@ TEST_F(FConsoleWorldEventsTest, TheMacroListIsRebuiltPacketByPacket) {
         {"first flag with total 0", {{0, 1, 8, 1, 8}}, "8", 1, 1, 1},
     };
     for (const FMacroListCase& C : Cases) {
-        Console->m_MacroEntries.Empty();
+        List->IDs.clear();
         Console->m_bMacroFirstPacket = 1;
-        Console->m_ShortcutMacroUpdates = 0;
-        Console->m_ShortcutMacroUpdateKind = 0;
-        for (const FMacroPacket& P : C.Packets) {
-            ZMacroData M;
-            M.ID = P.ID;
-            M.Name = TEXT("m");
-            Console->ReceiveMacroListEvent(P.Total, P.bFirst, M, P.Kind, P.UpdateID);
-        }
-        EXPECT_EQ(WorldMacroIds(Console), C.Entries) << C.Case;
-        EXPECT_EQ(Console->m_ShortcutMacroUpdates, C.Updates) << C.Case;
-        EXPECT_EQ(Console->m_ShortcutMacroUpdateKind, C.LastUpdateKind) << C.Case;
+        Updates = FWorldMacroUpdates();
+        for (const FMacroPacket& P : C.Packets) Send(P);
+        EXPECT_EQ(List->Ids(), C.Entries) << C.Case;
+        EXPECT_EQ(Updates.Updates, C.Updates) << C.Case;
+        EXPECT_EQ(Updates.LastKind, C.LastUpdateKind) << C.Case;
         EXPECT_EQ(Console->m_bMacroFirstPacket, C.bFirstAfter) << C.Case;
     }
 }
 
-// The next list replaces the last one, and a macro's lines are kept to twelve.
-TEST_F(FConsoleWorldEventsTest, ANewListReplacesTheOldOneAndLinesStopAtTwelve) {
-    for (const FMacroPacket& P : WorldMacroList(2, 2, 1)) {
-        ZMacroData M;
-        M.ID = P.ID;
-        Console->ReceiveMacroListEvent(P.Total, P.bFirst, M, P.Kind, P.UpdateID);
-    }
-    ZMacroData Long;
-    Long.ID = 9;
-    for (INT i = 0; i < 15; i++) Long.Lines.AddItem(FString(TEXT("/say hi")));
-    Console->ReceiveMacroListEvent(1, 1, Long, 1, 9);
-    EXPECT_EQ(WorldMacroIds(Console), "9");
-    EXPECT_EQ(Console->m_MacroEntries(0).Lines.Num(), 12);
+// The next list replaces the last one, and the hot bar follows the macro the last packet
+// names. (The twelve lines a macro keeps are the macro record's; tests/status.)
+TEST_F(FConsoleMacroListTest, ANewListReplacesTheOldOne) {
+    for (const FMacroPacket& P : WorldMacroList(2, 2, 1)) Send(P);
+    Send({1, 1, 9, 2, 9});
+    EXPECT_EQ(List->Ids(), "9");
+    EXPECT_EQ(Updates.Updates, 2);
+    EXPECT_EQ(Updates.LastID, 9);
+    EXPECT_EQ(Updates.LastKind, 2);
 }
 
 namespace {
@@ -323,7 +380,7 @@ TEST_F(FConsoleWorldEventsTest, EquippingFromTheHotBar) {
         {"no inventory window", 0, 20, 0, false, true},
     };
     for (const auto& C : Cases) {
-        ZItemInfo Shortcut;
+        ZCItem Shortcut;
         Shortcut.ItemType = C.ItemType;
         Shortcut.ClassID = C.ClassID;
         FWorldTestPaperDoll Doll;
@@ -334,10 +391,13 @@ TEST_F(FConsoleWorldEventsTest, EquippingFromTheHotBar) {
 
     // Through the hot bar: slot 3 holds the sword (server id 801); an empty slot sends nothing.
     ZItemInfo Sword;
+    Sword.EtcItemType = ZConsoleWnd::SHORTCUT_Item;
+    Sword.Reserved = 3;
     Sword.ItemType = 0;
     Sword.ClassID = 20;
     Sword.ServerID = 801;
-    Console->m_ShortcutItemMap.Set(3, Sword);
+    ASSERT_TRUE(Console->m_pShortcutItemManager);
+    ASSERT_EQ(Console->m_pShortcutItemManager->AddShortcutItem(Sword), 1);
     Net->ClearRequests();
     EXPECT_EQ(Console->Equip(4), 0);
     EXPECT_EQ(Requests(), "");

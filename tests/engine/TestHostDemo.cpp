@@ -54,6 +54,9 @@ TEST_F(HostDemo, ScenarioScreenshotsShowWhatChanged) {
 
     // The click brought the character panel over the notes where they overlap.
     EXPECT_GT(Changed(Logon, Front, CharacterUnderNotes), 0.05);
+    // The character panel hides what lies under it: the text of the sample panel below (a
+    // line between its title bar and its portrait) leaves no edges on its bare ground.
+    EXPECT_EQ(HostEdges(Controls, FHostArea{505, 111, 70, 12}, 12), 0) << "text shows through the character panel";
     EXPECT_EQ(Changed(Logon, Front, LogonNotOverlapped), 0.0);
 
     // The drag moved the notes panel and its children down and right; the grip stretched it

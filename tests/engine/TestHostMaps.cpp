@@ -39,5 +39,16 @@ TEST_F(HostMaps, TheMapTheJournalAndTheQuestTargetFollowThePlayer) {
     EXPECT_GT(Changed(Town, Journal, Tree), 0.3);
     // The quest list and the town map come to the front where they stand.
     EXPECT_GT(Changed(Journal, List, FHostArea{10, 185, 580, 70}), 0.3);
+    // The first quest's type cell (x 400 to 441, its row through y 208) shows one whole icon:
+    // a picture smaller than the cell would repeat into it, a second sliver beside the first.
+    INT Runs = 0;
+    bool bIn = false;
+    for (INT X = 400; X < 442; X++) {
+        const uint32_t C = List.At(X, 208);
+        const bool bBlue = (INT)(C & 0xFF) > (INT)((C >> 16) & 0xFF) + 60;
+        Runs += bBlue && !bIn;
+        bIn = bBlue;
+    }
+    EXPECT_EQ(Runs, 1);
     EXPECT_GT(Changed(List, TownMap, FHostArea{5, 160, 320, 300}), 0.5);
 }

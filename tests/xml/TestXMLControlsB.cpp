@@ -12,6 +12,7 @@
 #include "UnPNG.h"
 #include "XMLMinimapCtrlData.h"
 #include "XMLStatusBarCtrlData.h"
+#include "UIAPIStatus.h"
 #include "XMLShortcutItemWindowData.h"
 #include "XMLTabCtrlData.h"
 #include "XMLTestSupport.h"
@@ -454,32 +455,9 @@ TEST_F(FXMLControlsBTest, IncompleteElementsAreRefusedWithTheirMessage) {
     }
 }
 
-// ---- Elements whose control this build does not have ------------------------------------
+// ---- What an element reads ---------------------------------------------------------------
 
-TEST_F(FXMLControlsBTest, ElementsWithoutAControlAreReadButNotBuilt) {
-    const struct {
-        const char* Case;
-        std::string Element;
-        const char* Message;
-    } Cases[] = {
-        {"hot-bar slot", CtlB("ShortcutItemWindow", "alwaysShowOutline=\"true\"", "C"),
-         "XMLWindowData(Host):ShortcutItemWindow(C) left out: the shortcut slot control is not available"},
-    };
-    for (const auto& C : Cases) {
-        SCOPED_TRACE(C.Case);
-        EXPECT_EQ(BuildFrom(HostB(C.Element) + WindowXml("Other", "", "", PlainPlacement())), 1);
-        EXPECT_EQ(CountLog(C.Message), 1) << C.Message;
-        EXPECT_EQ(CountLog("not available"), 1);  // one line, not one per step
-        EXPECT_EQ(CountLog("ERROR"), 0);
-        // The window is built without the control.
-        ZCWnd* Host = Manager()->GetWindow(TEXT("Host"));
-        ASSERT_NE(Host, nullptr);
-        EXPECT_EQ(Host->GetChildCount(), 0);
-        EXPECT_NE(Manager()->GetWindow(TEXT("Other")), nullptr);
-        EXPECT_EQ(Manager()->GetWindowCount(), 2);
-        // The file was read cleanly: the archive was written.
-        EXPECT_TRUE(GameFileExists("System/interface.xdat"));
-    }
+TEST_F(FXMLControlsBTest, MinimapElementReadsOnlyTheFlagsGiven) {
     // What they read: a minimap with only showgrid has the third flag alone.
     auto Window = ProcessUnchecked(HostB(CtlB("MinimapCtrl", "showgrid=\"true\" showtime=\"false\"", "C")));
     ASSERT_NE(Window, nullptr);
@@ -488,6 +466,30 @@ TEST_F(FXMLControlsBTest, ElementsWithoutAControlAreReadButNotBuilt) {
     std::string Flags;
     for (INT i = 0; i < XMLMinimapCtrlData::FLAG_COUNT; i++) Flags += std::to_string(Minimap->GetFlag(i));
     EXPECT_EQ(Flags, "001000");
+}
+
+// ---- The hot-bar slot ----------------------------------------------------------------------
+
+// The element builds the slot button the status area registers, bound to no slot, with the
+// outline switch of its attribute.
+TEST_F(FXMLControlsBTest, ShortcutItemWindowBuildsTheSlotButton) {
+    ASSERT_NE(GetXMLShortcutSlotMaker(), nullptr);
+    for (const char* Outline : {"true", "false"}) {
+        SCOPED_TRACE(Outline);
+        appClearLogHistory();
+        const std::string Attribute = std::string("alwaysShowOutline=\"") + Outline + "\"";
+        EXPECT_EQ(BuildFrom(HostB(CtlB("ShortcutItemWindow", Attribute.c_str(), "C"))), 1);
+        EXPECT_EQ(CountLog("not available"), 0);
+        EXPECT_EQ(CountLog("ERROR"), 0);
+        ZCWnd* Host = Manager()->GetWindow(TEXT("Host"));
+        ASSERT_NE(Host, nullptr);
+        ASSERT_EQ(Host->GetChildCount(), 1);
+        ZCWnd* Slot = ZCWnd::HandleWnd(Host->GetChildHead()->Handle);
+        ASSERT_NE(Slot, nullptr);
+        EXPECT_TEXT_EQ(Slot->GetClass()->GetName(), TEXT("CShortcutItemWnd"));
+        auto* Control = dynamic_cast<FUIShortcutSlotControl*>(Slot);
+        ASSERT_NE(Control, nullptr);
+    }
 }
 
 // ---- The gauge ---------------------------------------------------------------------------

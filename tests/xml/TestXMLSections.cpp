@@ -378,5 +378,16 @@ TEST_F(FXMLSectionTest, TheSampleSectionsValidateAndBind) {
     for (const auto& Row : EscapeRows) {
         EXPECT_EQ(Bound(VK_ESCAPE, 0, 0, Row.State), Row.Command) << ToUtf8(Row.State);
     }
+    // The keys the game's own texts name (the system menu's labels, the help page) do what
+    // the texts say.
+    const struct {
+        INT Key;
+        const char* Command;
+    } NamedKeys[] = {
+        {'B', "ShowBoardWindow"}, {'R', "ShowMacroListWindow"}, {'T', "RequestOpenMinimap"}, {'I', "ShowInventoryWindow"},
+    };
+    for (const auto& Row : NamedKeys) {
+        EXPECT_EQ(Bound(Row.Key, VK_MENU, 0, TEXT("GamingState")), Row.Command) << (char)Row.Key;
+    }
     EXPECT_EQ(SectPosition(Manager()->FindControl(TEXT("ServerHelpWnd"), nullptr)), "5 anchored=1 offset=0,0 size=320x240");
 }

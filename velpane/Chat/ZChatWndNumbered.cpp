@@ -180,9 +180,8 @@ EChatLineResult ZCChatWnd::RunNumberedCommand(INT Type) {
             const INT Slot = ShortcutSlot();
             if (Slot < 0) return CHATLINE_Nothing;
             // The use of a slot's record with the PK and Shift flags of the command.
-            const ZItemInfo* Shortcut = Console->GetShortcutItem(Slot);
-            if (!Shortcut) return CHATLINE_Nothing;
-            Console->UseShortcutItem(*Shortcut, Row.PK, Row.Shift);
+            if (!Console->IsShortcutUsed(Slot)) return CHATLINE_Nothing;
+            Console->UseShortcut(Slot, Row.PK, Row.Shift);
             return CHATLINE_Ran;
         }
     for (INT Number : ChatNumUserCommands)

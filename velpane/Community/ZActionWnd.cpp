@@ -9,6 +9,7 @@
 #include "User.h"
 #include "ZConsole.h"
 #include "ZConsoleServices.h"
+#include "ZConsoleShortcutViews.h"
 #include "ZConsoleWindow.h"
 #include "ZEditBox.h"
 #include "ZGDevice.h"
@@ -332,12 +333,23 @@ INT ZCActionItemWnd::OnLButtonDown(WPARAM WParam, LPARAM LParam) {
 INT ZCActionItemWnd::OnMouseMove(WPARAM WParam, LPARAM LParam) {
     guard(ZCActionItemWnd::OnMouseMove);
     (void)WParam;
-    m_nHoverIndex = GetPointedNum(UnpackPointX(LParam), UnpackPointY(LParam));
-    if (HasFocus() && m_bDragging)
-        if (ZCActionItem* Item = SelectedItem()) {
-            SetQ5Cursor(ACTIONWND_DRAG_CURSOR, Item->GetIcon(), nullptr);
-            LockCursor();
-        }
+    const INT X = UnpackPointX(LParam), Y = UnpackPointY(LParam);
+    m_nHoverIndex = GetPointedNum(X, Y);
+    if (!HasFocus() || !m_bDragging) return 1;
+    if (ZCActionItem* Item = SelectedItem()) {
+        SetQ5Cursor(ACTIONWND_DRAG_CURSOR, Item->GetIcon(), nullptr);
+        LockCursor();
+    }
+    // The command line of the macro editor under the drag lights up; none elsewhere.
+    ZConsoleWnd* Console = ActionWndConsole();
+    ZConsoleMacroEditor* Editor = Console ? Console->GetMacroEditor() : nullptr;
+    if (!Editor) return 1;
+    ZCWnd* Under = ZCWnd::HandleWnd(FindVelpane(X, Y));
+    if (Under && Editor->IsCommandLine(Under)) {
+        if (ZCEditBox* Line = Editor->GetLine(Editor->GetLineAtPoint(X, Y))) Line->SetHighLight(1);
+    } else {
+        Editor->ClearLineHighlights();
+    }
     return 1;
     unguard;
 }
@@ -347,7 +359,23 @@ INT ZCActionItemWnd::OnLButtonUp(WPARAM WParam, LPARAM LParam) {
     ZCWnd::OnLButtonUp(WParam, LParam);
     m_bPressed = 0;
     if (IsValidItem(m_nSelectedIndex)) {
-        if (GetPointedNum(UnpackPointX(LParam), UnpackPointY(LParam)) == m_nSelectedIndex) HandleAction();
+        const INT X = UnpackPointX(LParam), Y = UnpackPointY(LParam);
+        if (GetPointedNum(X, Y) == m_nSelectedIndex) {
+            HandleAction();
+        } else if (m_bDragging) {
+            ZCWnd* Under = ZCWnd::HandleWnd(FindVelpane(X, Y));
+            ZConsoleWnd* Console = ActionWndConsole();
+            ZConsoleMacroEditor* Editor = Console ? Console->GetMacroEditor() : nullptr;
+            if (ZConsoleShortcutSlot* Slot = dynamic_cast<ZConsoleShortcutSlot*>(Under)) {
+                DropOnShortcutSlot(Slot->GetShortcutID());
+            } else if (Editor && Under && Editor->IsCommandLine(Under)) {
+                const INT Line = Editor->GetLineAtPoint(X, Y);
+                if (Line >= 0) {
+                    DropOnMacroLine(Editor->GetLine(Line));
+                    Editor->ClearLineHighlight(Line);
+                }
+            }
+        }
         ClearSelect();
         m_nSelectedIndex = -1;
     }

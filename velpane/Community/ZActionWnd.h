@@ -18,11 +18,10 @@
 //   | 4        | 5    | summon action grid                            |
 //
 // A press and a release on the same icon run the action (the console's DoAction). After a
-// drag the release binds the action to a hot-bar slot or writes its chat command into a
-// macro line: what each drop produces is built here (MakeShortcutRegStack,
-// MakeMacroLineText, DropOnShortcutSlot, DropOnMacroLine); the hot-bar and macro windows
-// that would be found under the release point are not part of the interface, so a release
-// elsewhere than on the pressed icon only deselects.
+// drag the release binds the action to the hot-bar slot under it (ZConsoleShortcutSlot) or
+// writes its chat command into the macro editor's command line under it
+// (ZConsoleMacroEditor), whose line lights up while the drag is over it; a release anywhere
+// else only deselects.
 //
 // Slots: ZCActionItemWnd replaces 37 OnCreate, 38 OnDestroy, 85 Clear, 89 OnPaint,
 // 90 OnPostPaint, 94 OnMouseMove, 95 OnLButtonDown, 96 OnLButtonUp and adds 109 HandleAction;

@@ -313,13 +313,15 @@ public:
 };
 
 // What a hot-bar slot window offers the root window when one of its icons is dropped on the
-// bare screen: whether the dragged item is its shortcut, and deleting it. The hot-bar slot
-// windows implement it.
+// bare screen (whether the dragged item is its shortcut, and deleting it), and the windows
+// that register a dragged icon on a slot (the slot index, 0-119; -1 while it shows none).
+// The hot-bar slot windows implement it.
 class ZConsoleShortcutSlot {
 public:
     virtual ~ZConsoleShortcutSlot() = default;
     virtual UBOOL IsShortcutItem(ZCItem* Item) const = 0;
     virtual void DeleteItem() = 0;
+    virtual INT GetShortcutID() { return -1; }
 };
 
 // What the console window, the in-game root and the scripts ask of the community board
@@ -471,7 +473,12 @@ public:
     virtual UBOOL IsWearingItemClass(INT ClassID) = 0;
 };
 
-struct ZMacroData;
+// Beyond the list's reception, the window runs its macros: the console's queries read the
+// list, the frame ticks the running macros and the game events set the waits of the first
+// running one (FMacroInfo, the status area's macro record).
+struct FQ5MacroRecord;
+typedef FQ5MacroRecord ZMacroData;
+struct FMacroInfo;
 class ZConsoleMacroListWindow {
 public:
     virtual ~ZConsoleMacroListWindow() = default;
@@ -479,6 +486,23 @@ public:
     virtual void AddMacro(const ZMacroData& Macro) = 0;
     // Every running macro stops (a right click on an item uses it instead).
     virtual void StopAllMacroExecution() {}
+    virtual INT GetMacroCount() { return 0; }
+    // The record at an index of the list, null outside it.
+    virtual FMacroInfo* GetMacro(INT Index) { return nullptr; }
+    // The first macro with the id: its name (null when none or empty) and icon number (-1).
+    virtual const TCHAR* GetMacroName(INT MacroID) { return nullptr; }
+    virtual INT GetMacroIconNum(INT MacroID) { return -1; }
+    virtual UBOOL IsAnyMacroRunning() { return 0; }
+    // The first macro with the id starts (it runs from the next frame); null when none.
+    virtual FMacroInfo* ExecuteMacro(INT MacroID) { return nullptr; }
+    // The frame of every running macro.
+    virtual void TickMacros(FLOAT Seconds) {}
+    // The waits of the first running macro's current line.
+    virtual void SetSkillLineDelay(INT SkillID, INT Milliseconds) {}
+    virtual void EndTargetLineDelay() {}
+    virtual void SetOneSecondLineDelay() {}
+    // A skill's cool-down shows over every running macro whose current line uses it.
+    virtual void StartMacroCoolTime(INT SkillID, INT Level, FLOAT Total, FLOAT Remaining) {}
 };
 
 // The target status window (row CWND_TargetStatus): the level difference between the player

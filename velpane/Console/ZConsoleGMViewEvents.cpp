@@ -1,15 +1,14 @@
-// ZConsoleWnd: the game master's inspection views' events (the status, inventory, skill and
+// ZConsoleWnd: the game master's inspection views' events (the status, inventory and
 // warehouse views) and the relays the engine names for them. Each event finds its view by its
 // row (ZConsoleGMViews.h) and drops its values when the view is missing. The clan view's
-// events are in ZConsoleClanEvents.cpp, the quest view's in ZConsoleLookups.cpp.
+// events are in ZConsoleClanEvents.cpp, the quest view's in ZConsoleLookups.cpp, the skill
+// view's (ZConsoleSkillBook) in ZConsoleShortcutEvents.cpp.
 //
 // The inspected character's items come as the player's own do, as item records, but through
 // events of their own: the player's item list would empty the game master's own inventory.
 #include <memory>
 
-#include "GameData.h"
 #include "ItemRecords.h"
-#include "UnParamStack.h"
 #include "User.h"
 #include "ZConsole.h"
 #include "ZConsoleGMViews.h"
@@ -22,20 +21,6 @@ namespace {
 template <class View> View* GMViewOfRow(ZConsoleWnd* Console, INT Row) {
     ZCConsole* Root = Console ? Console->GetInGameConsole() : nullptr;
     return Root ? dynamic_cast<View*>(Root->GetWnd(Row)) : nullptr;
-}
-
-// A skill's record: its kind, id, level and flag, and the game data's texts of that level.
-void GMSkillRecord(INT Kind, INT SkillID, INT Level, INT Flag, ZItemInfo& Out) {
-    Out.ItemType = Kind;
-    Out.ClassID = SkillID;
-    Out.Level = Level;
-    Out.ItemValue2 = Flag;
-    const FQ5MSData* Data = GQ5GameData.GetMSData(SkillID, Level);
-    if (!Data) return;
-    ZItemInfo::CopyText(Out.Name, *Data->Name);
-    ZItemInfo::CopyText(Out.IconName, *Data->IconName);
-    ZItemInfo::CopyText(Out.Description, *Data->Description);
-    if (Data->SecondName.Len()) ZItemInfo::CopyText(Out.AdditionalName, *Data->SecondName);
 }
 
 }  // namespace
@@ -77,41 +62,6 @@ void ZConsoleWnd::AddGMInventoryItem(const FQ5ItemRecord& Record) {
     // The record holds wide texts of fixed size: made on the heap.
     std::unique_ptr<ZItemInfo> Info(new ZItemInfo());
     if (MakeItemRecord(Record, ITEMREC_Inventory, *Info)) View->AddItem(*Info);
-    unguard;
-}
-
-void ZConsoleWnd::GMViewReceiveSkillList() {
-    guard(ZConsoleWnd::GMViewReceiveSkillList);
-    if (ZConsoleGMSkillView* View = GMViewOfRow<ZConsoleGMSkillView>(this, CWND_GMMagicSkill)) View->ClearSkills();
-    unguard;
-}
-
-void ZConsoleWnd::GMViewAddSkill(Q5ParamStack* Stack) {
-    guard(ZConsoleWnd::GMViewAddSkill);
-    if (!Stack) return;
-    const INT Kind = Stack->Top(), Level = Stack->Top(), SkillID = Stack->Top();
-    const INT Flag = Stack->Top() != 0 ? 1 : 0;
-    if (Level <= 0 || Stack->IsError()) return;
-    ZConsoleGMSkillView* View = GMViewOfRow<ZConsoleGMSkillView>(this, CWND_GMMagicSkill);
-    if (!View) return;
-    std::unique_ptr<ZItemInfo> Info(new ZItemInfo());
-    GMSkillRecord(Kind, SkillID, Level, Flag, *Info);
-    View->AddSkill(*Info);
-    unguard;
-}
-
-void ZConsoleWnd::GMViewAddSkillShort(Q5ParamStack* Stack) {
-    guard(ZConsoleWnd::GMViewAddSkillShort);
-    if (!Stack) return;
-    const INT Level = Stack->Top(), SkillID = Stack->Top();
-    if (Level <= 0 || Stack->IsError()) return;
-    ZConsoleGMSkillView* View = GMViewOfRow<ZConsoleGMSkillView>(this, CWND_GMMagicSkill);
-    if (!View) return;
-    // The kind keeps the cleared record's value (the first grid); no flag and no second name.
-    std::unique_ptr<ZItemInfo> Info(new ZItemInfo());
-    GMSkillRecord(Info->ItemType, SkillID, Level, 0, *Info);
-    Info->AdditionalName[0] = 0;
-    View->AddSkill(*Info);
     unguard;
 }
 

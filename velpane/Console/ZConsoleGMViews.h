@@ -9,7 +9,8 @@
 //   ZConsoleGMQuestView      the quest view (row CWND_GMQuest), besides the quests it takes as
 //                            a journal (ZConsoleQuestJournal, ZConsoleMapViews.h): the counts
 //                            of the character's quest items
-//   ZConsoleGMSkillView      the skill view (row CWND_GMMagicSkill): skill records
+//   the skill view (row CWND_GMMagicSkill) is a skill book (ZConsoleSkillBook,
+//                            ZConsoleShortcutViews.h)
 //   the warehouse view (row CWND_GMStore) is a warehouse window (ZConsoleStoreView,
 //                            ZConsoleShopViews.h) in withdraw mode
 // The clan view holds a clan window that takes the clan events through ZConsolePledgeView
@@ -44,13 +45,4 @@ public:
     virtual ~ZConsoleGMQuestView() = default;
     // One pair of the character's items (class id, count); a class may come in several pairs.
     virtual INT AddQuestItem(INT ItemClassID, INT Count) = 0;
-};
-
-class ZConsoleGMSkillView {
-public:
-    virtual ~ZConsoleGMSkillView() = default;
-    // A skill record (kind 1 -> the second grid, else the first); 0 when its grid is full.
-    virtual INT AddSkill(const ZItemInfo& Skill) = 0;
-    // Both grids emptied.
-    virtual void ClearSkills() = 0;
 };

@@ -55,11 +55,17 @@ INT ZConsoleWnd::HookShortCutKey(UINT Msg, WPARAM WParam, LPARAM LParam) {
         else if (High == CONSOLEINPUT_F10Up) Msg = WM_KEYUP;
     }
     switch (Msg) {
-        case WM_KEYDOWN:
-            // Running macros stop on an unbound key; the macro list belongs to the hot bar's
-            // macro manager, which this interface does not have, so none is running.
-            return HandleKeyboardInput((INT)WParam, LParam) == 1 ? 1 : 0;
+        case WM_KEYDOWN: {
+            // A key that runs no binding stops the running macros (the player takes over).
+            const INT bMacroRunning = IsAnyMacroRunning();
+            if (HandleKeyboardInput((INT)WParam, LParam) == 1) return 1;
+            if (bMacroRunning) StopAllMacroExecution();
+            return 0;
+        }
         case WM_KEYUP: return WParam == VK_OEM_3 ? 1 : 0;
+        case WM_LBUTTONDOWN:
+            StopAllMacroExecution();
+            return 0;
         case WM_SYSKEYDOWN: return HandleKeyboardInput((INT)WParam, LParam) == 1 ? 1 : 0;
         case WM_IME_STARTCOMPOSITION:
         case WM_IME_NOTIFY: {

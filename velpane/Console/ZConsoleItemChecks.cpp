@@ -73,7 +73,7 @@ void ZConsoleWnd::EquipAutoSpirit(INT Flag) {
     if (!Weapon) return;
     TArray<FAutoSpiritShortcut> Shortcuts;
     for (INT Slot = 0; Slot < SHORTCUT_SLOTS; ++Slot) {
-        const ZItemInfo* Shortcut = GetShortcutItem(Slot);
+        const ZCItem* Shortcut = GetShortcutItem(Slot);
         if (!Shortcut || Shortcut->EtcItemType != SHORTCUT_Item || !Shortcut->ItemFlag3) continue;
         FAutoSpiritShortcut& Shot = Shortcuts[Shortcuts.Add()];
         Shot.ClassID = Shortcut->ClassID;

@@ -45,6 +45,9 @@ void ZConsoleWnd::CreateManagers() {
     if (!m_pShortcutManager) appFailAssert("m_pShortcutManager", "Src/ZConsoleWindow", __LINE__);
     if (!m_pOptionManager) m_pOptionManager = new ZCOptionManager();
     if (!m_pOptionManager) appFailAssert("m_pOptionManager", "Src/ZConsoleWindow", __LINE__);
+    // The hot bar's model belongs to the status area, which registers its maker.
+    if (!m_pShortcutItemManager)
+        if (FShortcutItemsMaker Make = ShortcutItemsMaker()) m_pShortcutItemManager = Make();
     if (!m_pConstantManager) m_pConstantManager = new ZCConstantManager();
     if (!m_pConstantManager) appFailAssert("m_pConstantManager", "Src/ZConsoleWindow", __LINE__);
     unguard;

@@ -5,6 +5,7 @@
 // copies what it keeps.
 #pragma once
 
+#include "MacroRecords.h"
 #include "Velpane.h"
 
 // Copies Text (null: empty) into a fixed buffer of Units units, cut to fit and terminated;
@@ -110,14 +111,7 @@ struct ZPledgeMemberInfo {
     INT OnlineID = 0;   // the member's object id while logged on; 0 or less while logged off
 };
 
-// One macro as the server sends it in the macro list: id, icon number, name, description,
-// acronym and its command lines (at most MaxLines).
-struct ZMacroData {
-    enum { MaxLines = 12 };
-    INT ID = 0;
-    INT IconNum = 0;
-    FString Name;
-    FString Description;
-    FString Acronym;
-    TArray<FString> Lines;
-};
+// One macro as the server sends it in the macro list, and one of its lines: the engine's
+// records, kept by the macro list window as they came.
+typedef FQ5MacroRecord ZMacroData;
+typedef FQ5MacroLineRecord ZMacroLineData;

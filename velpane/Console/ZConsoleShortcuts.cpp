@@ -1,29 +1,19 @@
 // ZConsoleWnd: the commands key bindings run (ExecuteShortcutCommand) and the hot bar as the
-// console sees it: the shortcut records registered per slot, the current page, using a
-// slot, the joypad's use of a slot. The key handling that finds a binding is in
-// ZConsoleInput.cpp.
+// console sees it: the hot-bar model's records and page, using a slot, the joypad's use of a
+// slot, and the game event that fills a slot. The key handling that finds a binding is in
+// ZConsoleInput.cpp; the model's other events and the macro list's queries are in
+// ZConsoleShortcutEvents.cpp.
 //
 // A command text is a command word and blank-separated "Name=value" parameters. The words
 // below run native code, first match wins; every other word goes to the scripts as UI
 // event 7 with the whole text as a string cell and "nParam1=", "nParam2=" (default -1).
 // "CameraSpeed" runs its own step and then goes on to the scripts as well.
 //
-// Shortcut records (ZItemInfo words used by the hot bar):
-//   EtcItemType  shortcut type (1 item, 2 skill, 3 action, 4 macro, 5 recipe)
-//   Reserved     slot 0-119
-//   ClassID      item class id, skill id, action id or macro id
-//   ServerID     item server id; the recipe index for a recipe
-//   Level        skill level
-//   ItemValue1   item owner (1 player inventory, 2 pet inventory)
-//   ItemType, Count, Enchant, Grade, BodyPart, ConsumeType, ConfirmMessage
-//                an item's words as the inventory holds them
-//   ItemFlag3    an item switched to automatic use (OnExAutoSoulShot)
-//   ItemValue2   the skill's flag (0 or 1)
-//   ItemValue11  the skill's MP cost
-//   ItemValue18  the event's last value (a skill's disabled flag)
+// A slot's record carries its shortcut in the item words listed in ZConsoleShortcutViews.h.
 #include "ZConsoleWindow.h"
 #include "ZConsole.h"
 #include "ZConsoleItemViews.h"
+#include "ZConsoleShortcutViews.h"
 #include "ZConsoleLogonWnds.h"
 
 #include "EngineGlobals.h"
@@ -53,6 +43,8 @@ enum { SHORTCUTCMD_GMLevelFirst = 1, SHORTCUTCMD_GMLevelLast = 6 };
 enum { SHORTCUTCMD_StackCells = 10 };
 enum { SHORTCUTCMD_ItemOwnerInventory = 1, SHORTCUTCMD_ItemOwnerPet = 2 };
 enum { SHORTCUTCMD_ConfirmUseDialog = 69 };  // dialog request: use the item (Reserved1) once confirmed
+// Dialog request 33 registers a recipe item (Reserved1) in the recipe book; message 798 asks.
+enum { SHORTCUTCMD_RecipeRegisterDialog = 33, SHORTCUTCMD_RecipeRegisterMessage = 798 };
 enum { SHORTCUTCMD_ClickSound = 0 };          // the console's sound table
 constexpr FLOAT ShortcutCmdCameraRest = 5.f;  // where a camera value that reached 0 goes
 
@@ -68,6 +60,7 @@ UBOOL ShortcutCmdIsGM(ZConsoleWnd& Console) {
 INT ShortcutCmdUseShortcutItem(ZConsoleWnd& Console, const TCHAR* Params) {
     INT Num = -1;
     Parse(Params, TEXT("Num="), Num);
+    Console.StopAllMacroExecution();
     // A binding without a position (or with a negative one) names no slot: it uses nothing,
     // rather than the last slot of the page before.
     if (Num < 0) return SHORTCUTCMD_Done;
@@ -81,6 +74,7 @@ INT ShortcutCmdTargetCancel(ZConsoleWnd& Console, const TCHAR*) {
     Q5ParamStack Stack(SHORTCUTCMD_StackCells);
     Stack.PushInt(0);
     Console.RequestTargetCancel(&Stack);
+    Console.StopAllMacroExecution();
     return SHORTCUTCMD_Done;
 }
 
@@ -350,65 +344,94 @@ INT ZConsoleWnd::ExecuteShortcutCommand(FShortcutCommand Binding) {
 
 // ---- The hot bar ---------------------------------------------------------------------------
 
-INT ZConsoleWnd::SetShortcutPage(INT Page) {
-    if (Page < 0 || Page >= SHORTCUT_PAGES) return 0;
-    m_ShortcutPage = Page;
-    // The hot-bar scripts follow the page through this event.
-    ExecuteUIEvent(SHORTCUT_PAGE_EVENT, FString::Printf(TEXT("ShortcutPage=%d"), Page));
-    return 1;
+ZConsoleWnd::FShortcutItemsMaker& ZConsoleWnd::ShortcutItemsMaker() {
+    static FShortcutItemsMaker Maker = nullptr;
+    return Maker;
 }
 
-INT ZConsoleWnd::UseShortcut(INT Slot) {
+INT ZConsoleWnd::GetShortcutPage() const {
+    return m_pShortcutItemManager ? m_pShortcutItemManager->GetShortcutPage() : 0;
+}
+
+INT ZConsoleWnd::SetShortcutPage(INT Page) {
+    return m_pShortcutItemManager ? m_pShortcutItemManager->SetShortcutPage(Page) : 0;
+}
+
+ZCItem* ZConsoleWnd::GetShortcutItem(INT Slot) const {
+    return m_pShortcutItemManager ? m_pShortcutItemManager->GetShortcutItem(Slot) : nullptr;
+}
+
+void ZConsoleWnd::ClearShortcutItems() {
+    if (m_pShortcutItemManager) m_pShortcutItemManager->Clear();
+}
+
+UBOOL ZConsoleWnd::IsShortcutUsed(INT Slot) const {
+    return m_pShortcutItemManager && m_pShortcutItemManager->IsShortcutUsed(Slot);
+}
+
+INT ZConsoleWnd::UseShortcut(INT Slot, INT bPKMode, INT bShift) {
     guard(ZConsoleWnd::UseShortcut);
-    const ZItemInfo* Shortcut = GetShortcutItem(Slot);
-    if (!Shortcut) return 0;
-    // A copy: using it may replace the slot's record.
-    const ZItemInfo Copy = *Shortcut;
-    return UseShortcutItem(Copy, 0, 0);
+    if (!IsShortcutUsed(Slot)) return 0;
+    return UseShortcutItem(GetShortcutItem(Slot), bPKMode, bShift);
     unguard;
 }
 
-INT ZConsoleWnd::UseShortcutItem(const ZItemInfo& Shortcut, INT bPKMode, INT bShift) {
+INT ZConsoleWnd::UseShortcutItem(ZCItem* Shortcut, INT bPKMode, INT bShift) {
     guard(ZConsoleWnd::UseShortcut);
+    if (!Shortcut) return 0;
     if (IsPKMode()) bPKMode = IsPKMode();
     if (UViewport* Viewport = GetMainViewport())
         if (Viewport->Input && Viewport->Input->KeyDown(VK_SHIFT)) bShift = 1;
-    switch (Shortcut.EtcItemType) {
-        case SHORTCUT_Item:
-            if (Shortcut.ConfirmMessage > 0) {
-                // The player confirms first; nothing is sent until then.
+    switch (Shortcut->EtcItemType) {
+        case SHORTCUT_Item: {
+            // A crafting class registers a recipe item by name in the recipe book: asked first.
+            const FQ5ItemData* Data = GQ5GameData.GetItemData(Shortcut->ClassID);
+            if (Data && Data->RecipeValue != 0 && IsPlayerCraftClass()) {
                 ZCDialogBoxInfo Info;
-                Info.DialogID = SHORTCUTCMD_ConfirmUseDialog;
-                Info.SetSystemMessage(Shortcut.ConfirmMessage);
-                Info.SetReserved(Shortcut.ServerID, -1, -1);
+                Info.DialogID = SHORTCUTCMD_RecipeRegisterDialog;
+                Info.EditMode = 0;
+                Info.SetSystemMessage(SHORTCUTCMD_RecipeRegisterMessage);
+                Info.SetMessageParams(Shortcut->Name, nullptr, nullptr);
+                Info.SetReserved(Shortcut->ServerID, -1, -1);
                 ShowDialogBox(Info);
                 return 0;
             }
-            if (Shortcut.ItemValue1 == SHORTCUTCMD_ItemOwnerInventory) return RequestUseItem(Shortcut.ServerID);
-            if (Shortcut.ItemValue1 == SHORTCUTCMD_ItemOwnerPet) return RequestPetUseItem(Shortcut.ServerID);
+            if (Shortcut->ConfirmMessage > 0) {
+                // The player confirms first; nothing is sent until then.
+                ZCDialogBoxInfo Info;
+                Info.DialogID = SHORTCUTCMD_ConfirmUseDialog;
+                Info.SetSystemMessage(Shortcut->ConfirmMessage);
+                Info.SetReserved(Shortcut->ServerID, -1, -1);
+                ShowDialogBox(Info);
+                return 0;
+            }
+            if (Shortcut->ItemValue1 == SHORTCUTCMD_ItemOwnerInventory) return RequestUseItem(Shortcut->ServerID);
+            if (Shortcut->ItemValue1 == SHORTCUTCMD_ItemOwnerPet) return RequestPetUseItem(Shortcut->ServerID);
             return 0;
+        }
         case SHORTCUT_Skill: {
             Q5ParamStack Stack(SHORTCUTCMD_StackCells);
-            Stack.PushInt(Shortcut.ClassID);
+            Stack.PushInt(Shortcut->ClassID);
             Stack.PushInt(bPKMode);
             Stack.PushInt(bShift);
             RequestUseSkill(&Stack);
             return 0;
         }
-        case SHORTCUT_Action: return DoAction(Shortcut.ClassID, bPKMode, bShift);
+        case SHORTCUT_Action: return DoAction(Shortcut->ClassID, bPKMode, bShift);
         case SHORTCUT_Macro:
-            // Macros run from the macro list of the hot bar's macro manager, which this
-            // interface does not have.
+            // The macro starts on the next frame (a running one goes on where it is).
+            ExecuteMacro(Shortcut->ClassID);
             return 0;
-        case SHORTCUT_Recipe: return RequestRecipeMakeInfo(Shortcut.ServerID);
-        default: return Shortcut.EtcItemType;
+        case SHORTCUT_Recipe: return RequestRecipeMakeInfo(Shortcut->ServerID);
+        default: return Shortcut->EtcItemType;
     }
     unguard;
 }
 
 INT ZConsoleWnd::UseJoyPadShortcut(INT Position) {
     guard(ZConsoleWnd::UseJoyPadShortcut);
-    return UseShortcut(Position + m_ShortcutPage * SHORTCUT_SLOTS_PER_PAGE);
+    StopAllMacroExecution();
+    return UseShortcut(Position + GetShortcutPage() * SHORTCUT_SLOTS_PER_PAGE);
     unguard;
 }
 
@@ -460,12 +483,16 @@ INT ZConsoleWnd::AddShortCutItem(Q5ParamStack* Stack) {
             ZItemInfo::CopyText(Info.IconName, GetActionIconName(Info.ClassID));
             ZItemInfo::CopyText(Info.Name, GetActionName(Info.ClassID));
             break;
-        case SHORTCUT_Macro:
-            // The macro list (names and icons) belongs to the hot bar's macro manager, which
-            // this interface does not have: the record keeps its id.
+        case SHORTCUT_Macro: {
             Info.ClassID = Stack->Top();
             Info.ItemValue18 = Stack->Top();
+            // Named and drawn as the macro of the list (the hot bar's default icon otherwise).
+            const INT IconNum = GetMacroIconNum(Info.ClassID);
+            if (IconNum >= 0)
+                ZItemInfo::CopyText(Info.IconName, *FString::Printf(TEXT("Q5UI.MacroWnd.Macro_Icon%d"), IconNum + 1));
+            ZItemInfo::CopyText(Info.Name, GetMacroName(Info.ClassID));
             break;
+        }
         case SHORTCUT_Recipe:
             Info.ServerID = Stack->Top();
             Info.ItemValue18 = Stack->Top();
@@ -478,8 +505,7 @@ INT ZConsoleWnd::AddShortCutItem(Q5ParamStack* Stack) {
             break;
         default: return 0;
     }
-    if (Stack->IsError() || Info.Reserved < 0 || Info.Reserved >= SHORTCUT_SLOTS) return 0;
-    m_ShortcutItemMap.Set(Info.Reserved, Info);
-    return 1;
+    if (Stack->IsError() || !m_pShortcutItemManager) return 0;
+    return m_pShortcutItemManager->AddShortcutItem(Info);
     unguard;
 }

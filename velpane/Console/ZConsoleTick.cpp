@@ -9,15 +9,17 @@
 //   5  the hot-bar cool times         12  the GM server change
 //   6  the credits                    13  the force-feedback update
 //   7  the fishing view               14  the XML UI
-// Steps 5-8 and 10-11 are run by the windows and managers they belong to; with none of them
-// in the interface, a frame here is the target window's check, the GM server change and the
-// force-feedback update.
+// Steps 5 and 6 run in Tick itself; steps 7 and 10-11 are run by the windows they belong to,
+// when the interface has them; a frame here is the running macros, the target window's
+// check, the GM server change and the force-feedback update.
 #include "ZConsoleWindow.h"
+#include "ZConsole.h"
 
 #include "UnClient.h"
 
 void ZConsoleWnd::TickFrameServices(FLOAT DeltaTime) {
     guard(ZConsoleWnd::TickFrameServices);
+    if (ZConsoleMacroListWindow* Macros = GetMacroListWindow()) Macros->TickMacros(DeltaTime);
     IsSelectedTarget();
     if (m_bGMChangeServer) TickGMChangeServer();
     if (GQ5FFEffectUse)

@@ -8,6 +8,7 @@
 #include "UnParamStack.h"
 #include "XMLUIManager.h"
 #include "ZConsoleWindow.h"
+#include "ZConsoleShortcutViews.h"
 
 // ---- UI-event relays -----------------------------------------------------------------------
 // ExecuteUIEventWithStack and ExecuteUIEvent ask the XML UI manager and raise nothing without
@@ -26,11 +27,9 @@ INT ZConsoleWnd::OnExAutoSoulShot(Q5ParamStack* Stack) {
     if (!Stack) return 0;
     const INT ItemClassID = Stack->Top();
     const INT bOn = Stack->Top();
-    // The switch is the server's: every item slot of the class takes it as its automatic-use
-    // flag, which EquipAutoSpirit reads; the answer is the value the server sent.
-    for (INT Slot = 0; Slot < SHORTCUT_SLOTS; ++Slot)
-        if (ZItemInfo* Shortcut = m_ShortcutItemMap.Find(Slot))
-            if (Shortcut->EtcItemType == SHORTCUT_Item && Shortcut->ClassID == ItemClassID) Shortcut->ItemFlag3 = bOn ? 1 : 0;
+    // The switch is the server's: every slot of the class takes it as its automatic-use
+    // flag, which EquipAutoSpirit reads; without the hot bar the answer is the value sent.
+    if (m_pShortcutItemManager) return m_pShortcutItemManager->SetAutoSoulShot(ItemClassID, bOn);
     return bOn;
     unguard;
 }

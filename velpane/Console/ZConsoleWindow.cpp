@@ -7,6 +7,7 @@
 #include "ZConsoleLobbyTargets.h"
 
 #include <chrono>
+#include "ZConsoleShortcutViews.h"
 #include "ZCoolTimeIcon.h"
 #include "ZDialogBox.h"
 #include "ZGaraDialogBox.h"
@@ -281,6 +282,11 @@ void ZConsoleWnd::Finalize() {
     m_pDataManager = nullptr;
     delete m_pShortcutManager;
     m_pShortcutManager = nullptr;
+    if (m_pShortcutItemManager) {
+        ZConsoleShortcutItems* Items = m_pShortcutItemManager;
+        m_pShortcutItemManager = nullptr;
+        Items->DestroyShortcutItems();
+    }
     delete m_pOptionManager;
     m_pOptionManager = nullptr;
     delete m_pConstantManager;
@@ -355,6 +361,7 @@ void ZConsoleWnd::Tick(FLOAT DeltaTime) {
     m_fDeltaTime = DeltaTime;
     if (m_pDraggingTitleCtrl) m_pDraggingTitleCtrl->UpdateDrag();
     TickTimers(DeltaTime);
+    if (m_pShortcutItemManager) m_pShortcutItemManager->Tick(DeltaTime);
     // The credits run their pages and music from the frame while they are shown.
     if (ZCConsole* Root = GetInGameConsole())
         if (ZCWnd* Credits = Root->GetWnd(CWND_Credit))

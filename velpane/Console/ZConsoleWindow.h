@@ -28,6 +28,7 @@ class ZCObject;
 class ZCWnd;
 class ZCFrameCtrl;
 class ZCItem;
+struct FMacroInfo;
 class ZCGaraDialogBox;
 class ZCWarningDialogBox;
 class ZConsoleMessageLine;
@@ -1084,6 +1085,47 @@ public:
     void OpenHennaInfo(INT Mode, const FQ5HennaInfoRecord& Record);
     // Every running macro of the macro list window stops (nothing without the window).
     void StopAllMacroExecution();
+    // ---- The hot bar's, macros' and skills' events and queries (ZConsoleShortcutEvents.cpp) ----
+    void ReceiveShortCutList() override;
+    void UpdateShortCutItem(INT ItemServerID) override;
+    void UpdatePetShortCutItem(INT Value) override;
+    void ReceiveShortCutDelete(INT Slot) override;
+    // 0 the next page (9 wraps to 0), 1 the previous one (0 wraps to 9); others nothing.
+    void JoypadShortcutUpDown(INT Direction) override;
+    // The items whose hot-bar use waits 200 ms before the slot is ready again.
+    static INT IsReuseDelayItem(INT ItemClassID);
+    // The macro list window's list (ZConsoleMacroListWindow), its queries and its running.
+    class ZConsoleMacroListWindow* GetMacroListWindow();
+    INT GetMacroCount();
+    FMacroInfo* GetMacro(INT Index);
+    const TCHAR* GetMacroName(INT MacroID);
+    INT GetMacroIconNum(INT MacroID);
+    INT IsAnyMacroRunning();
+    FMacroInfo* ExecuteMacro(INT MacroID);
+    void SetSkillLineDelay(INT SkillID, INT Milliseconds) override;
+    void SetOneSecondLineDelay() override;
+    // Also the spectator view's target, when there is one.
+    void EndTargetLineDelay() override;
+    // Ignored when the total is not positive or below the remaining time; otherwise the
+    // running macros' lines, the hot bar and (XML UI, skill book shown) the skill book.
+    void SetSkillCoolTime(INT SkillID, INT Level, INT Total, INT Remaining) override;
+    // The skill book: the page the script placed (XML UI), else the main window's page.
+    class ZConsoleSkillBook* GetSkillBook();
+    class ZCCoolTimeIcon* GetSkillCooltimeInfo(INT SkillID);
+    void ClearMagicSkillWnd() override;
+    void SkillListPacket(Q5ParamStack* Stack) override;
+    void GMViewReceiveSkillList() override;
+    void GMViewAddSkill(Q5ParamStack* Stack) override;
+    void GMViewAddSkillShort(Q5ParamStack* Stack) override;
+    void ReceiveSkillAcquireInfo(Q5ParamStack* Stack) override;
+    void ReceiveSkillTrainInfo(Q5ParamStack* Stack) override;
+    // The skill record of a list event (kind, class id, level, flag, the game data's texts).
+    static void MakeSkillItemInfo(INT Kind, INT SkillID, INT Level, INT Flag, ZItemInfo& Out);
+    void AddGMHennaItem(INT HennaID, INT bActive) override;
+    void ShowStatusWnd() override;
+    void ToggleInventory() override;
+    // The macro editor's command lines (row CWND_MacroEdit), null without the editor.
+    class ZConsoleMacroEditor* GetMacroEditor();
 
     // ---- Shops, the warehouse, trade and freight (ZConsoleShopEvents.cpp) ----
     // Opening a list clears its window, sets its mode and values, shows it and gives it the
@@ -1153,7 +1195,13 @@ public:
     // Hot-bar slots: page x 12 + position, pages 0-9.
     enum { SHORTCUT_PAGES = 10, SHORTCUT_SLOTS_PER_PAGE = 12, SHORTCUT_SLOTS = 120, SHORTCUT_PAGE_EVENT = 60 };
     enum EShortcutType { SHORTCUT_Item = 1, SHORTCUT_Skill, SHORTCUT_Action, SHORTCUT_Macro, SHORTCUT_Recipe };
-    INT GetShortcutPage() const { return m_ShortcutPage; }
+    // The hot-bar model (ZConsoleShortcutViews.h), made at start-up by the maker the status
+    // area registers and kept for the run; null without one (then the hot bar holds nothing
+    // and stays on page 0).
+    class ZConsoleShortcutItems* m_pShortcutItemManager = nullptr;
+    typedef class ZConsoleShortcutItems* (*FShortcutItemsMaker)();
+    static FShortcutItemsMaker& ShortcutItemsMaker();
+    INT GetShortcutPage() const;
     // 1 when the page is 0-9 and became current (UI event 60 "ShortcutPage=<page>"), else 0
     // and nothing changes.
     INT SetShortcutPage(INT Page) override;
@@ -1163,21 +1211,22 @@ public:
     INT ExecuteChatCommandFromAction(const FString& Word) override;
     void SetChatInputText(const FString& Text) override;
     void OpenBoard(INT Kind) override;
-    // The shortcut record registered for the slot (AddShortCutItem), null when none.
-    const ZItemInfo* GetShortcutItem(INT Slot) const { return m_ShortcutItemMap.Find(Slot); }
-    // The slot's shortcut used; 0 for an empty slot.
-    INT UseShortcut(INT Slot);
-    // Uses one shortcut record (its type and ids as AddShortCutItem stored them).
-    INT UseShortcutItem(const ZItemInfo& Shortcut, INT bPKMode, INT bShift);
-    // Position 0-11 of the current page.
-    INT UseJoyPadShortcut(INT Position);
-    // The game event that fills a slot (stack layouts in ZConsoleShortcuts.cpp): 1 when the
-    // record was stored, 0 for a missing source item or a slot outside 0-119.
-    INT AddShortCutItem(Q5ParamStack* Stack);
+    // The slot's record (words in ZConsoleShortcutViews.h), also for an empty slot; null
+    // without the hot-bar model or outside 0-119.
+    ZCItem* GetShortcutItem(INT Slot) const;
+    UBOOL IsShortcutUsed(INT Slot) const;
+    // The slot's shortcut used (with the PK and Shift flags of a chat command); 0 for an
+    // empty slot.
+    INT UseShortcut(INT Slot, INT bPKMode = 0, INT bShift = 0);
+    // Uses one shortcut record by its type (see ZConsoleShortcuts.cpp); null does nothing.
+    INT UseShortcutItem(ZCItem* Shortcut, INT bPKMode, INT bShift);
+    // Position 0-11 of the current page, after every running macro stopped.
+    INT UseJoyPadShortcut(INT Position) override;
+    // The game event that fills a slot (stack layouts in ZConsoleShortcuts.cpp): the hot-bar
+    // model's answer, or 0 for a missing source item.
+    INT AddShortCutItem(Q5ParamStack* Stack) override;
     // Empties every slot (a new shortcut list from the server starts with it).
-    void ClearShortcutItems() { m_ShortcutItemMap.Empty(); }
-    TMap<INT, ZItemInfo> m_ShortcutItemMap;  // slot -> the shortcut's record
-    INT m_ShortcutPage = 0;
+    void ClearShortcutItems() override;
     TooltipInfo m_MoveAllSavedTooltip;        // the moved item's tooltip (SetMoveAllItemState)
     // ---- UI states, camera modes and mode events (ZConsoleStates.cpp) ----
     // Whether the current state is the named one (names compare as the state names do,
@@ -1289,7 +1338,7 @@ public:
     // an item of that class (without an inventory window the request goes and the server
     // decides). The use-item request equips it. 1 when the request went.
     INT Equip(INT Slot);
-    static UBOOL ShouldEquip(const ZItemInfo* Shortcut, class ZConsolePaperDoll* PaperDoll);
+    static UBOOL ShouldEquip(const ZCItem* Shortcut, class ZConsolePaperDoll* PaperDoll);
     // The per-frame cursor shape: 0 normal, 1 attack, 2 talk or trade, 3 pick up. What the
     // frame found under the mouse, and the answers of the tests made on it:
     enum ECursorKind { CURSOR_Normal = 0, CURSOR_Attack = 1, CURSOR_Talk = 2, CURSOR_PickUp = 3 };
@@ -1334,16 +1383,11 @@ public:
     // the hot bar and makes the next packet start a new list. The list keeps at most
     // MACRO_LIST_ENTRIES macros: any further macro of the same list is dropped.
     enum { MACRO_LIST_ENTRIES = 24 };
-    void ReceiveMacroListEvent(INT Total, INT bFirst, const ZMacroData& Macro, INT ChangeKind, INT MacroID);
-    TArray<ZMacroData> m_MacroEntries;  // the macro list window's entries, in arrival order
+    void ReceiveMacroListEvent(INT Total, INT bFirst, ZMacroData Macro, INT ChangeKind, INT MacroID) override;
     INT m_MacroReceivedCount = 0;
     INT m_bMacroFirstPacket = 1;
-    // The hot bar's macro slots follow the list: the latest update asked for (macro id and
-    // change kind) and how many were asked, for the hot-bar window to refresh from.
-    void UpdateShortCutMacro(INT MacroID, INT ChangeKind);
-    INT m_ShortcutMacroUpdateID = 0;
-    INT m_ShortcutMacroUpdateKind = 0;
-    INT m_ShortcutMacroUpdates = 0;
+    // The hot bar's macro slots follow the list (ZCShortcutItemManager::UpdateMacro).
+    INT UpdateShortCutMacro(INT MacroID, INT ChangeKind);
     // Stack: the new privileges. With the player's record: stored, then UI event 19 with the
     // record's clan standing (MakePledgePowerParams). Nothing without the record.
     void PledgePowerEvent(Q5ParamStack* Stack) override;
@@ -1546,11 +1590,6 @@ public:
     void GMSetEquipSlotItems(const INT (&Values)[EQUIP_SLOT_VALUES]) override;
     void ShowGMInventoryWnd(INT bShow, INT ItemLimit) override;
     void AddGMInventoryItem(const FQ5ItemRecord& Record) override;
-    // The skill view: emptied; a skill of a level above 0 becomes a record with the game
-    // data's texts of that level (the short form keeps the first grid's kind and no flag).
-    void GMViewReceiveSkillList() override;
-    void GMViewAddSkill(Q5ParamStack* Stack) override;
-    void GMViewAddSkillShort(Q5ParamStack* Stack) override;
     // The warehouse view: emptied, withdraw mode, the adena, shown and focused; then its items.
     void ShowGMStoreWnd(INT Adena) override;
     void AddGMStoreItem(const FQ5ItemRecord& Record) override;

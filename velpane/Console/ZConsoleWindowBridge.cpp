@@ -11,6 +11,7 @@
 #include "ZConsoleItemViews.h"
 #include "ZConsoleShopViews.h"
 #include "ZConsoleWindow.h"
+#include "ZConsoleShortcutViews.h"
 #include "ZParam.h"
 
 void ZConsoleWnd::RegisterUIEvent(INT Id, UUIScript* Script) {
@@ -81,7 +82,7 @@ void ZConsoleWnd::ResetConsoleLanguage() {
     // NPC shop, storage, trade) reload theirs, then the scripts hear UI event 76, then every
     // window gets the language change (0x510), and last, with the XML UI on, the skill and
     // action windows reload their texts. Of the others the interface has the script-made
-    // action page.
+    // skill and action pages.
     if (ZConsoleInventoryView* Inventory = GetInventoryView()) Inventory->ResetItemTexts();
     if (ZCConsole* Holders = GetInGameConsole())
         for (INT Row : {CWND_Shop, CWND_Store, CWND_Trade})
@@ -90,6 +91,7 @@ void ZConsoleWnd::ResetConsoleLanguage() {
     ExecuteUIEvent(UIEVENT_LanguageChanged, FString());
     NotifyLanguageChanged();
     ZCConsole* Root = GetInGameConsole();
+    if (ZConsoleSkillBook* Book = GetSkillBook()) Book->ResetSkillTexts();
     if (GIsUseXMLUI && Root)
         if (ZConsoleItemLanguage* Page = dynamic_cast<ZConsoleItemLanguage*>(Root->m_pTabActionWnd))
             Page->ResetItemLanguage();

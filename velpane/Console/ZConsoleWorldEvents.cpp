@@ -3,6 +3,7 @@
 // registration, the clan privilege update, the pet and summon windows, the target window's
 // automatic show and hide, the per-frame cursor shape and the macro list from the server.
 #include "ZConsoleWindow.h"
+#include "ZConsoleShortcutViews.h"
 
 #include "GameData.h"
 #include "UnParamStack.h"
@@ -186,28 +187,20 @@ void ZConsoleWnd::IsSelectedTarget() {
 
 // ---- The macro list ----------------------------------------------------------------------
 
-namespace {
-ZConsoleMacroListWindow* WorldMacroListOf(ZConsoleWnd* Console) {
-    ZCConsole* Root = Console->GetInGameConsole();
-    return Root ? dynamic_cast<ZConsoleMacroListWindow*>(Root->GetWnd(CWND_MacroList)) : nullptr;
-}
-}  // namespace
-
-void ZConsoleWnd::UpdateShortCutMacro(INT MacroID, INT ChangeKind) {
-    m_ShortcutMacroUpdateID = MacroID;
-    m_ShortcutMacroUpdateKind = ChangeKind;
-    m_ShortcutMacroUpdates++;
+INT ZConsoleWnd::UpdateShortCutMacro(INT MacroID, INT ChangeKind) {
+    guard(ZConsoleWnd::UpdateShortCutMacro);
+    return m_pShortcutItemManager ? m_pShortcutItemManager->UpdateMacro(MacroID, ChangeKind) : 0;
+    unguard;
 }
 
-void ZConsoleWnd::ReceiveMacroListEvent(INT Total, INT bFirst, const ZMacroData& Macro, INT ChangeKind, INT MacroID) {
+void ZConsoleWnd::ReceiveMacroListEvent(INT Total, INT bFirst, ZMacroData Macro, INT ChangeKind, INT MacroID) {
     guard(ZConsoleWnd::ReceiveMacroListEvent);
     Total &= 0xFF;
     bFirst &= 0xFF;
     const INT Kind = (SBYTE)(ChangeKind & 0xFF);
-    ZConsoleMacroListWindow* List = WorldMacroListOf(this);
+    ZConsoleMacroListWindow* List = GetMacroListWindow();
     if (m_bMacroFirstPacket) {
         m_MacroReceivedCount = 0;
-        m_MacroEntries.Empty();
         if (List) List->ClearMacros();
         if (!Total && !bFirst) {
             // The player has no macros: the list stays empty and the hot bar learns it now.
@@ -218,12 +211,7 @@ void ZConsoleWnd::ReceiveMacroListEvent(INT Total, INT bFirst, const ZMacroData&
     }
     // The server counts macros in a byte; the list has room for MACRO_LIST_ENTRIES, and a
     // macro beyond them is dropped rather than written past the list's end.
-    if (m_MacroEntries.Num() < MACRO_LIST_ENTRIES) {
-        ZMacroData& Entry = m_MacroEntries(m_MacroEntries.AddItem(Macro));
-        if (Entry.Lines.Num() > ZMacroData::MaxLines)
-            Entry.Lines.Remove(ZMacroData::MaxLines, Entry.Lines.Num() - ZMacroData::MaxLines);
-        if (List) List->AddMacro(Entry);
-    }
+    if (List && List->GetMacroCount() < MACRO_LIST_ENTRIES) List->AddMacro(Macro);
     m_MacroReceivedCount++;
     // A list whose count is already reached (a first packet claiming a total of 0) ends
     // here too, so the next packet always starts a new list.
@@ -236,7 +224,7 @@ void ZConsoleWnd::ReceiveMacroListEvent(INT Total, INT bFirst, const ZMacroData&
 
 // ---- Equipping from the hot bar ----------------------------------------------------------
 
-UBOOL ZConsoleWnd::ShouldEquip(const ZItemInfo* Shortcut, ZConsolePaperDoll* PaperDoll) {
+UBOOL ZConsoleWnd::ShouldEquip(const ZCItem* Shortcut, ZConsolePaperDoll* PaperDoll) {
     if (!Shortcut) return 0;
     // Weapons, armour and accessories only (item types 0-2).
     if (Shortcut->ItemType < 0 || Shortcut->ItemType > 2) return 0;
@@ -247,7 +235,7 @@ UBOOL ZConsoleWnd::ShouldEquip(const ZItemInfo* Shortcut, ZConsolePaperDoll* Pap
 
 INT ZConsoleWnd::Equip(INT Slot) {
     guard(ZConsoleWnd::Equip);
-    const ZItemInfo* Shortcut = GetShortcutItem(Slot);
+    const ZCItem* Shortcut = GetShortcutItem(Slot);
     ZCConsole* Root = GetInGameConsole();
     ZConsolePaperDoll* PaperDoll = Root ? dynamic_cast<ZConsolePaperDoll*>(Root->GetWnd(CWND_Inventory)) : nullptr;
     if (!ShouldEquip(Shortcut, PaperDoll)) return 0;

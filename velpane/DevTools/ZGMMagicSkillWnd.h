@@ -6,9 +6,9 @@
 //   ZCGMSkillItemWnd   a grid of skill icons, 6 x 7 cells of 32 pixels, up to 80 skills, each
 //                      with the skill tooltip; a click ends the press and uses nothing
 //
-// The console's answer fills it (ZConsoleGMSkillView): the list begins (both grids emptied),
+// The console's answer fills it (ZConsoleSkillBook): the list begins (both grids emptied),
 // then one skill record each, kind 1 to the second grid and any other to the first. The
-// records carry the game data's texts for the skill and level (ZConsoleGMViewEvents.cpp).
+// records carry the game data's texts for the skill and level (ZConsoleShortcutEvents.cpp).
 //
 // The row CWND_GMMagicSkill makes it hidden; the panel's skill button toggles it.
 //
@@ -17,7 +17,7 @@
 // 100 OnLButtonDblClick.
 #pragma once
 
-#include "ZConsoleGMViews.h"
+#include "ZConsoleShortcutViews.h"
 #include "ZControl.h"
 #include "ZItemWnd.h"
 
@@ -73,7 +73,7 @@ private:
     ZCTabControl* m_pTabCtrl = nullptr;
 };
 
-class ZCGMMagicSkillWnd : public ZCWnd, public ZConsoleGMSkillView {
+class ZCGMMagicSkillWnd : public ZCWnd, public ZConsoleSkillBook {
     DECLARE_CLASS(ZCGMMagicSkillWnd, ZCWnd, 0, Velpane)
 public:
     enum { WIDTH = 256, HEIGHT = 355, FRAME_ID = 0xF0F117, TITLE_HEIGHT = 20 };
@@ -86,9 +86,13 @@ public:
     void Clear() override;                    // 85
     INT OnPaint(ZCGDevice* Device) override;  // 89
 
-    // ---- ZConsoleGMSkillView ----
+    // ---- ZConsoleSkillBook: the records of the console's skill events; another character's
+    // skills have no cool-downs here, and their texts are the record's ----
     INT AddSkill(const ZItemInfo& Skill) override { return m_pSkillWnd ? m_pSkillWnd->AddSkill(Skill) : 0; }
     void ClearSkills() override { Clear(); }
+    ZCCoolTimeIcon* GetSkillCooltimeInfo(INT SkillID) override { return nullptr; }
+    void StartSkillCoolTime(INT SkillID, INT Level, FLOAT Total, FLOAT Remaining) override {}
+    void ResetSkillTexts() override {}
 
     ZCGMSkillWnd* GetSkillWnd() const { return m_pSkillWnd; }
 

@@ -178,10 +178,10 @@ void UIGamingState::OnExit() {
         Wnd->HideWindow();
         if (StillIn(Wnd)) Wnd->Clear();
     }
-    // The quest target and the PC-café event are reset by the in-game root window (no
-    // shortcut item manager exists to clear).
+    // The quest target and the PC-café event are reset by the in-game root window.
     if (ZInGameRootHooks* Root = InGameRoot()) Root->OnGamingStateLeft();
     if (GConsoleServices) GConsoleServices->ExecuteUIEvent(UIEVENT_GamingStateExit);
+    if (GConsoleServices) GConsoleServices->ClearShortcutItems();
     unguard;
 }
 

@@ -321,6 +321,8 @@ public:
     // The hot bar's current page: 0-9 become current and raise UI event 60 with
     // "ShortcutPage=<page>"; any other page changes nothing (0).
     virtual INT SetShortcutPage(INT /*Page*/) { return 0; }
+    // Every hot-bar slot empties here (leaving the game state), nothing asked of the server.
+    virtual void ClearShortcutItems() {}
     // The chat window, when the game has one: a line run as the interpreter runs relayed
     // text (chat, builder and numbered commands; no client commands), the chat command of an
     // action word, and the text of the input line. 0 / nothing without a chat window.

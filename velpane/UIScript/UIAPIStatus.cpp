@@ -265,3 +265,32 @@ void UUIAPI_STATUSBARCTRL::execSetRegenInfo(FFrame& Stack, RESULT_DECL) {
 }
 IMPLEMENT_NATIVE(UUIAPI_STATUSBARCTRL, SetRegenInfo, SP::Str(TEXT("WindowName")), SP::Int(TEXT("Duration")),
                  SP::Int(TEXT("Interval")), SP::Float(TEXT("AmountPerTick")))
+
+// ---- Hot-bar slots ---------------------------------------------------------------------------
+
+UUIAPI_SHORTCUTITEMWINDOW::~UUIAPI_SHORTCUTITEMWINDOW() { ConditionalDestroy(); }
+
+namespace {
+FUIShortcutSlotControl* FindUIAPIShortcutSlot(const FString& Name) {
+    return dynamic_cast<FUIShortcutSlotControl*>(FindUIAPIWindow(Name));
+}
+}  // namespace
+
+void UUIAPI_SHORTCUTITEMWINDOW::execUpdateShortcut(FFrame& Stack, RESULT_DECL) {
+    guard(UUIAPI_SHORTCUTITEMWINDOW::execUpdateShortcut);
+    P_GET_STR(WindowName);
+    P_GET_INT(Slot);
+    P_FINISH;
+    if (FUIShortcutSlotControl* Control = FindUIAPIShortcutSlot(WindowName)) Control->UpdateShortcut(Slot);
+    unguard;
+}
+IMPLEMENT_NATIVE(UUIAPI_SHORTCUTITEMWINDOW, UpdateShortcut, SP::Str(TEXT("WindowName")), SP::Int(TEXT("Slot")))
+
+void UUIAPI_SHORTCUTITEMWINDOW::execClear(FFrame& Stack, RESULT_DECL) {
+    guard(UUIAPI_SHORTCUTITEMWINDOW::execClear);
+    P_GET_STR(WindowName);
+    P_FINISH;
+    if (FUIShortcutSlotControl* Control = FindUIAPIShortcutSlot(WindowName)) Control->ClearShortcut();
+    unguard;
+}
+IMPLEMENT_NATIVE(UUIAPI_SHORTCUTITEMWINDOW, Clear, SP::Str(TEXT("WindowName")))

@@ -9,6 +9,8 @@
 //   UUIAPI_NAMECTRL        the one-line name label (ZCNameCtrl, "CNameCtrl")
 //   UUIAPI_STATUSBARCTRL   the HUD gauge (ZCStatusBarCtrl, "CStatusBarCtrl"); 64-bit
 //                          values come as FINT64 (high half, low half)
+//   UUIAPI_SHORTCUTITEMWINDOW  a hot-bar slot button ("CShortcutItemWnd" of the status area,
+//                          reached through FUIShortcutSlotControl): the slot it shows
 //
 // Every native takes the control's window name (or dotted path) first, finds the control
 // again on every call, tests its class and only then acts; a name that is not found, or a
@@ -70,4 +72,25 @@ public:
     void execSetPointPercent(FFrame& Stack, RESULT_DECL);  // (name, FINT64 current, base, maximum)
     void execSetPointExp(FFrame& Stack, RESULT_DECL);      // (name, FINT64 experience, level)
     void execSetRegenInfo(FFrame& Stack, RESULT_DECL);     // (name, duration, interval, amount per tick)
+};
+
+// What the hot-bar slot natives ask of a slot button; the status area's slot window
+// implements it.
+class FUIShortcutSlotControl {
+public:
+    virtual ~FUIShortcutSlotControl() = default;
+    // The button shows hot-bar slot Slot (0-119).
+    virtual INT UpdateShortcut(INT Slot) = 0;
+    // No slot, no record, no delay, no tooltip.
+    virtual void ClearShortcut() = 0;
+};
+
+class UUIAPI_SHORTCUTITEMWINDOW : public UUIAPI_WINDOW {
+    DECLARE_CLASS(UUIAPI_SHORTCUTITEMWINDOW, UUIAPI_WINDOW, 0, Velpane)
+public:
+    UUIAPI_SHORTCUTITEMWINDOW() = default;
+    ~UUIAPI_SHORTCUTITEMWINDOW() override;
+
+    void execUpdateShortcut(FFrame& Stack, RESULT_DECL);  // (name, hot-bar slot 0-119)
+    void execClear(FFrame& Stack, RESULT_DECL);           // (name)
 };

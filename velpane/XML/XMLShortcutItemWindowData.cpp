@@ -29,14 +29,28 @@ INT XMLShortcutItemWindowData::Process(XMLNode* Node, const FString& ParentName)
     unguard;
 }
 
+namespace {
+FXMLShortcutSlotMaker GXMLShortcutSlotMaker = nullptr;
+}
+
+FXMLShortcutSlotMakerRow::FXMLShortcutSlotMakerRow(FXMLShortcutSlotMaker Make) { GXMLShortcutSlotMaker = Make; }
+
+FXMLShortcutSlotMaker GetXMLShortcutSlotMaker() { return GXMLShortcutSlotMaker; }
+
 INT XMLShortcutItemWindowData::Create(XMLUIManager* Map, ZCWnd* Parent) {
     guard(XMLShortcutItemWindowData::Create);
-    (void)Map;
-    (void)Parent;
-    // No slot button class exists in this build: refused once, loudly, with nothing built.
-    XMLUIManager::PrintErrorMsg(
-        TEXT("XMLShortcutItemWindowData(%s):creation failed!! the shortcut slot control is not available"), *m_Name);
-    return 0;
+    FXMLShortcutSlotMaker Make = GetXMLShortcutSlotMaker();
+    ZCWnd* Slot = Make ? Make(m_AlwaysShowOutline) : nullptr;
+    if (!Slot) {
+        XMLUIManager::PrintErrorMsg(TEXT("XMLShortcutItemWindowData(%s):creation failed!!"), *m_Name);
+        return 0;
+    }
+    m_pControl = Slot;
+    if (!XMLUIData::Create(Map, Parent)) {
+        XMLUIManager::PrintErrorMsg(TEXT("XMLShortcutItemWindowData(%s):failed to create default property!!"), *m_Name);
+        return 0;
+    }
+    return 1;
     unguard;
 }
 

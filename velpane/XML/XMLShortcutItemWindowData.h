@@ -2,15 +2,30 @@
 // alwaysShowOutline draws the slot's outline even while it is empty. The slot is bound to a
 // hot-bar slot by the scripts afterwards.
 //
-// The slot button belongs to the status and HUD windows; this build has no such control
-// class. The element is read, checked and archived like every other; the window that holds
-// it is built without it, with one log line (GetMissingControl). Create itself refuses.
+// The slot button belongs to the status area, above this one: that area registers its maker
+// (FXMLShortcutSlotMakerRow). Without a maker the element is read, checked and archived like
+// any other; the window that holds it is built without it, with one log line
+// (GetMissingControl), and Create refuses.
 //
 // Virtual operations: XMLUIData's; overrides the destructor, Process, Create, Serialize,
 // Init, Destroy.
 #pragma once
 
 #include "XMLUIData.h"
+
+class ZCWnd;
+
+// Makes a slot button bound to no slot, its outline drawn while empty when asked: a new,
+// unregistered control (the element's creation registers it), or null.
+typedef ZCWnd* (*FXMLShortcutSlotMaker)(INT bAlwaysShowOutline);
+
+// Registers the slot button's maker; one static row beside the control's class. The last
+// registered maker is used.
+struct FXMLShortcutSlotMakerRow {
+    explicit FXMLShortcutSlotMakerRow(FXMLShortcutSlotMaker Make);
+};
+// The registered maker; null when no area registered one.
+FXMLShortcutSlotMaker GetXMLShortcutSlotMaker();
 
 class XMLShortcutItemWindowData : public XMLUIData {
 public:
@@ -19,7 +34,7 @@ public:
 
     INT Process(XMLNode* Node, const FString& ParentName) override;
     INT Create(XMLUIManager* Map, ZCWnd* Parent) override;
-    const TCHAR* GetMissingControl() override { return TEXT("shortcut slot control"); }
+    const TCHAR* GetMissingControl() override { return GetXMLShortcutSlotMaker() ? nullptr : TEXT("shortcut slot control"); }
     INT Serialize(FArchive& Ar) override;
     void Init() override;
     void Destroy() override;
