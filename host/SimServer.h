@@ -85,6 +85,8 @@ struct FHostPlayerLine {
 void HostQueuePlayerLine(FHostGameServer& Server, const FHostPlayerLine& Line);
 // Cells of the parameter stacks the server's answers are built in.
 constexpr int HostAnswerStackCells = 10;
+// The sample clan's record, the Wardens of Greywater (SimServerClan.cpp).
+FQ5PledgeInfo HostClanRecord();
 
 class FHostGameServer : public FQ5NetServer {
 public:

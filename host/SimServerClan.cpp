@@ -46,6 +46,8 @@ FHostClanMember* HostClanMemberByID(int ObjectID) {
     return nullptr;
 }
 
+}  // namespace
+
 FQ5PledgeInfo HostClanRecord() {
     FQ5PledgeInfo Info;
     Info.PledgeID = HostClanID;
@@ -56,6 +58,8 @@ FQ5PledgeInfo HostClanRecord() {
     Info.HoldingIDA = 1;
     return Info;
 }
+
+namespace {
 
 // The player's character in the world: a pawn under the viewport's controller and its
 // record, as the engine has them once the game runs.

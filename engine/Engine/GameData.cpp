@@ -526,6 +526,18 @@ TArray<INT> FQ5GameData::GetNpcIDs() const {
     return IDs;
 }
 
+TArray<const FQ5ItemData*> FQ5GameData::GetItemTable() const {
+    TArray<const FQ5ItemData*> Rows;
+    for (const auto& Row : Items) Rows.AddItem(&Row.second);
+    return Rows;
+}
+
+TArray<const FQ5MSData*> FQ5GameData::GetSkillTable() const {
+    TArray<const FQ5MSData*> Rows;
+    for (const auto& Row : Skills) Rows.AddItem(&Row.second);
+    return Rows;
+}
+
 INT FQ5GameData::ParseUIWords(const FString& Text, const TCHAR* SourceName) {
     FWarningCap Cap;
     ForEachRow(Text, [&](INT LineNo, const TArray<FString>& Cols) {

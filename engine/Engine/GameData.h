@@ -425,6 +425,10 @@ public:
     INT ParseBannedWords(const FString& Text, const TCHAR* SourceName);
     // Every NPC id of the NPC table, in ascending order.
     TArray<INT> GetNpcIDs() const;
+    // The item table and the skill table in their own order: class ids ascending; skills
+    // by id, then level. The records stay valid until the next Load or Clear.
+    TArray<const FQ5ItemData*> GetItemTable() const;
+    TArray<const FQ5MSData*> GetSkillTable() const;
     // ---- Recipes and the action list ----
     const FQ5RecipeData* GetRecipeDataByIndex(INT Index) const;  // null when none
     // The recipe (lowest index first) that makes the product with exactly that success rate;

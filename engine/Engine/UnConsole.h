@@ -187,7 +187,8 @@ public:
     virtual void AddQuestID(INT QuestID, INT State) {}
     virtual void ReceiveQuestList() {}
     virtual void AddGMQuestID(INT QuestID, INT State) {}
-    virtual void AddGMQuestPair(INT QuestID, INT State) {}
+    // The game master's quest view: a pair of an item class id and a count the character holds.
+    virtual void AddGMQuestPair(INT ItemClassID, INT Count) {}
     virtual void ShowQuestListInfoWnd(INT Value) {}
     virtual void SetTutorialEventMask(DWORD Mask) {}
 
@@ -527,9 +528,21 @@ public:
     // The routing type changed (type).
     virtual void OnExSetMpccRouting(Q5ParamStack* Stack) {}
 
-    // ---- The game master's clan view (the network layer calls it) ----
+    // ---- The game master's inspection views (the network layer calls them) ----
     // The clan view's member list is emptied.
     virtual void ClearGMPledgeMemberList() {}
+    // The status view: the inspected character's record, as the server describes it.
+    virtual void SetGMDetailStatusUser(User Record) {}
+    // The inspected character's paper-doll slot table (eighteen values): the inventory view's
+    // equipment is emptied (its items follow) and the status view keeps the first seventeen.
+    virtual void GMSetEquipSlotItems(const INT (&Values)[EQUIP_SLOT_VALUES]) {}
+    // The inventory view's list begins (flag: the view opens with it; the character's item
+    // limit), then one item each.
+    virtual void ShowGMInventoryWnd(INT bShow, INT ItemLimit) {}
+    virtual void AddGMInventoryItem(const FQ5ItemRecord& Record) {}
+    // The warehouse view opens emptied with the character's adena, then one stored item each.
+    virtual void ShowGMStoreWnd(INT Adena) {}
+    virtual void AddGMStoreItem(const FQ5ItemRecord& Record) {}
 
     // ---- The game master's server change (the engine calls them, in this order) ----
     // Advances to Step only from the step before it.

@@ -329,9 +329,11 @@ TEST_F(FConsoleRootChatTest, TogglesOfAbsentWindowsDoNothing) {
         {"GMAction", [](ZCConsole* R) { R->ToggleGMActionWnd(TEXT("Aria")); }},
         {"Buttons", [](ZCConsole* R) { R->RearrangeConsoleButtons(); }},
     };
-    // The system menu, the inventory and the macro windows are made; forgotten by the root,
-    // their rows stand for absent windows.
-    for (INT Row : {CWND_SystemMenu, CWND_Inventory, CWND_MacroList, CWND_MacroInfo, CWND_MacroEdit})
+    // The system menu, the inventory, the macro and the GM windows are made; forgotten by the
+    // root, their rows stand for absent windows.
+    for (INT Row : {(INT)CWND_SystemMenu, (INT)CWND_Inventory, (INT)CWND_MacroList, (INT)CWND_MacroInfo,
+                    (INT)CWND_MacroEdit, (INT)CWND_GM, (INT)CWND_GMInventory, (INT)CWND_GMMagicSkill,
+                    (INT)CWND_GMDetailStatus, (INT)CWND_GMQuest, (INT)CWND_GMStore, (INT)CWND_GMAction})
         Root()->ForgetWnd(Root()->GetWnd(Row));
     ASSERT_EQ(Root()->GetWnd(CWND_Inventory), nullptr);
     const ZCRect QuestButton = Root()->GetWnd(CWND_QuestButton) ? Root()->GetWnd(CWND_QuestButton)->GetWindowRect()

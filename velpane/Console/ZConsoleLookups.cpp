@@ -10,6 +10,7 @@
 #include "UnNetwork.h"
 #include "User.h"
 #include "ZConsole.h"
+#include "ZConsoleGMViews.h"
 #include "ZConsoleMapViews.h"
 #include "ZConsoleWindow.h"
 
@@ -37,8 +38,8 @@ const TCHAR* ZConsoleWnd::GetQuestDescrition(INT QuestID, INT Level) {
 
 // The quest journal is the main window's quest page (ZConsoleQuestJournal, found by the page
 // the script placed) and the quest list information window a row of the in-game root
-// (ZConsoleQuestList); the game master's quest view is not among the windows here, so its
-// events end where they would hand over to it.
+// (ZConsoleQuestList); the game master's quest view is the row CWND_GMQuest (a journal of its
+// own, ZConsoleQuestJournal, that also takes the held item pairs, ZConsoleGMQuestView).
 
 void ZConsoleWnd::EndQuestList() {
     guard(ZConsoleWnd::EndQuestList);
@@ -64,19 +65,32 @@ void ZConsoleWnd::AddQuestID(INT QuestID, INT State) {
     unguard;
 }
 
+namespace {
+
+template <class View> View* LookupGMQuestView(ZConsoleWnd* Console) {
+    ZCConsole* Root = Console->GetInGameConsole();
+    return Root ? dynamic_cast<View*>(Root->GetWnd(CWND_GMQuest)) : nullptr;
+}
+
+}  // namespace
+
 void ZConsoleWnd::ReceiveQuestList() {
-    // The game master's quest view would begin a new list; there is no such window.
+    guard(ZConsoleWnd::ReceiveQuestList);
+    if (ZConsoleQuestJournal* View = LookupGMQuestView<ZConsoleQuestJournal>(this)) View->BeginRefresh();
+    unguard;
 }
 
 void ZConsoleWnd::AddGMQuestID(INT QuestID, INT State) {
-    (void)State;
+    guard(ZConsoleWnd::AddGMQuestID);
     if (!GQ5GameData.FindQuest(QuestID)) return;
-    // The game master's quest view would add (QuestID, State); there is no such window.
+    if (ZConsoleQuestJournal* View = LookupGMQuestView<ZConsoleQuestJournal>(this)) View->AddQuest(QuestID, State);
+    unguard;
 }
 
-void ZConsoleWnd::AddGMQuestPair(INT QuestID, INT State) {
-    (void)QuestID, (void)State;
-    // Appended to the game master's quest view's list; there is no such window.
+void ZConsoleWnd::AddGMQuestPair(INT ItemClassID, INT Count) {
+    guard(ZConsoleWnd::AddGMQuestPair);
+    if (ZConsoleGMQuestView* View = LookupGMQuestView<ZConsoleGMQuestView>(this)) View->AddQuestItem(ItemClassID, Count);
+    unguard;
 }
 
 void ZConsoleWnd::ShowQuestListInfoWnd(INT Value) {

@@ -780,7 +780,7 @@ public:
     void AddQuestID(INT QuestID, INT State) override;
     void ReceiveQuestList() override;
     void AddGMQuestID(INT QuestID, INT State) override;
-    void AddGMQuestPair(INT QuestID, INT State) override;
+    void AddGMQuestPair(INT ItemClassID, INT Count) override;
     void ShowQuestListInfoWnd(INT Value) override;
     const TCHAR* GetCurrentZoneName();
     INT GetCurrentZoneID();
@@ -1616,6 +1616,17 @@ public:
     void ReceivePledgeMemberList() override;
     void ClearGMPledgeMemberList() override;
     void AddPledgeMember(Q5ParamStack* Stack) override;
+    // ---- The game master's status and inventory views (ZConsoleGMViewEvents.cpp) ----
+    // The status view takes the record; the slot table empties the inventory view's paper
+    // doll and goes to the status view; the inventory view's list begins (shown and focused
+    // with the flag) and takes one item at a time. Nothing without the view.
+    void SetGMDetailStatusUser(User Record) override;
+    void GMSetEquipSlotItems(const INT (&Values)[EQUIP_SLOT_VALUES]) override;
+    void ShowGMInventoryWnd(INT bShow, INT ItemLimit) override;
+    void AddGMInventoryItem(const FQ5ItemRecord& Record) override;
+    // The warehouse view: emptied, withdraw mode, the adena, shown and focused; then its items.
+    void ShowGMStoreWnd(INT Adena) override;
+    void AddGMStoreItem(const FQ5ItemRecord& Record) override;
     // The privilege window takes the answer when it shows that member; a block of any other
     // size than 32 bytes is refused.
     void ReceivePledgePower(INT ObjectID, const BYTE* Block, INT Size) override;

@@ -272,6 +272,10 @@ INT ZCEquipItemWnd::GetEquipSlotIndex(INT BodyPart, INT ServerID) {
     return GConsoleWnd ? GConsoleWnd->GetEquipSlotIndex(BodyPart, ServerID) : -1;
 }
 
+INT ZCEquipItemWnd::GetHennaFrameCount() { return GConsoleWnd ? GConsoleWnd->GetPlayerClassStep() : 0; }
+
+UBOOL ZCEquipItemWnd::IsSharedCellWeapon(INT WeaponType) { return WeaponType == WEAPON_SharedA || WeaponType == WEAPON_SharedB; }
+
 ZCItem* ZCEquipItemWnd::GetItemOfCell(INT Cell) {
     if (Cell < 0) return nullptr;
     for (INT i = 0; i < m_Items.Num(); i++) {
@@ -341,7 +345,7 @@ INT ZCEquipItemWnd::OnPaint(ZCGDevice* Device) {
         const INT Slot = GetEquipSlotIndex(Item->BodyPart, Item->ServerID);
         if (Slot < 0 || Slot > SLOT_LAST_MULTI) continue;
         INT Single = -1;
-        if (m_bSlotShared && (Item->WeaponType == WEAPON_SharedA || Item->WeaponType == WEAPON_SharedB)) Single = EquipSharedCell;
+        if (m_bSlotShared && IsSharedCellWeapon(Item->WeaponType)) Single = EquipSharedCell;
         else if (EquipIsSingleCell(Slot)) Single = Slot;
         if (Single >= 0) {
             DrawAtCell(Device, Item->GetIcon(), Single);
@@ -370,9 +374,8 @@ INT ZCEquipItemWnd::OnPaint(ZCGDevice* Device) {
         }
         DrawSelectionFrame(Device, Item, CellX(Multi->Primary), CellY(Multi->Primary));
     }
-    // One henna frame per class step the player reached.
-    if (m_pHennaMarkTexture && GConsoleWnd) {
-        const INT Steps = GConsoleWnd->GetPlayerClassStep();
+    if (m_pHennaMarkTexture) {
+        const INT Steps = GetHennaFrameCount();
         for (INT b = 0; b < Steps; b++) {
             const INT Y = HENNA_PITCH * b + HENNA_Y;
             Device->DrawTexture(HENNA_FRAME_X, Y, HENNA_FRAME_SIZE, HENNA_FRAME_SIZE, 0, 0, m_pHennaMarkTexture->USize,

@@ -20,7 +20,8 @@
 //
 // Slots overridden: 3 destructor, 37 OnCreate, 38 OnDestroy, 85 Clear,
 // 89 OnPaint, 90 OnPostPaint, 94 OnMouseMove, 95 OnLButtonDown, 96 OnLButtonUp,
-// 97 OnRButtonDown, 100 OnLButtonDblClick; added: GetEquipSlotIndex.
+// 97 OnRButtonDown, 100 OnLButtonDblClick; added: GetEquipSlotIndex, GetHennaFrameCount,
+// IsSharedCellWeapon.
 #pragma once
 
 #include "ZItem.h"
@@ -81,6 +82,11 @@ public:
     INT OnLButtonDblClick(WPARAM WParam, LPARAM LParam) override;         // 100
     // The slot of an item (the console's table; -1 without a console).
     virtual INT GetEquipSlotIndex(INT BodyPart, INT ServerID);
+    // How many henna frames the column shows: one per class step the player reached.
+    virtual INT GetHennaFrameCount();
+    // Whether a weapon of this type is drawn in cell 5 alone while the slot is shared
+    // (types 6 and 10).
+    virtual UBOOL IsSharedCellWeapon(INT WeaponType);
 
     // ---- Items ----
     // Refused (0) at 15 items; else the item with its five pictures and its tooltip.
@@ -125,6 +131,10 @@ public:
     INT GetHoverHenna() const { return m_HoverHenna; }
     INT IsPressed() const { return m_bPressed; }
     UBOOL IsSlotShared() const { return m_bSlotShared; }
+
+protected:
+    // The press of OnLButtonDown ends: no drag follows.
+    void EndPress() { m_bPressed = 0; }
 
 private:
     ZCInventoryWnd* GetInventoryParent() const;

@@ -21,7 +21,7 @@ struct FSheetLabel {
     INT X, Y;
     DWORD Color;
 };
-const FSheetLabel GSheetLabels[] = {
+constexpr FSheetLabel GSheetLabels[] = {
     {430, 15, 25, SheetLabel},    {88, 15, 46, SheetLabel},     {1432, 136, 46, SheetLabel},  {93, 22, 110, SheetHeading},
     {94, 16, 132, SheetLabel},    {95, 16, 147, SheetLabel},    {96, 16, 162, SheetLabel},    {113, 16, 177, SheetLabel},
     {111, 16, 192, SheetLabel},   {98, 137, 132, SheetLabel},   {99, 137, 148, SheetLabel},   {97, 137, 163, SheetLabel},
@@ -30,7 +30,15 @@ const FSheetLabel GSheetLabels[] = {
     {109, 177, 252, SheetLabel},  {100, 22, 273, SheetHeading}, {101, 16, 294, SheetLabel},   {102, 137, 294, SheetLabel},
     {709, 16, 310, SheetLabel},   {710, 137, 310, SheetLabel},
 };
+// The row of a label in the table (0 when the table has none).
+constexpr INT GSheetLabelY(INT String) {
+    for (const FSheetLabel& L : GSheetLabels)
+        if (L.String == String) return L.Y;
+    return 0;
+}
 constexpr INT SheetClanWidthString = 873, SheetNoClan = 431;
+constexpr INT SheetRankLabel = 1432, SheetSpeedLabel = 432, SheetCastingLabel = 112;
+constexpr INT SheetSpeedRowY = 177;  // the speed's row; the casting speed's is 15 lower
 // The statistic under each row, with where its number goes: right-aligned to X, or centred on it.
 struct FSheetValue {
     INT Stat;
@@ -122,12 +130,17 @@ INT ZCDetailStatusWnd::ChooseSpeed(const User& P, INT RunFlag, INT Medium) {
     return (INT)(P.SpeedMultiplier * (DOUBLE)P.Speeds[Base + Walk]);
 }
 
-void ZCDetailStatusWnd::DrawLabels(ZCGDevice* Device) {
-    for (const FSheetLabel& L : GSheetLabels)
-        if (const TCHAR* Text = GQ5GameData.GetSystemString(L.String)) Device->DrawTextW(L.X, L.Y, L.Color, Text);
+void ZCDetailStatusWnd::DrawLabels(ZCGDevice* Device, const FSheetLayout& Layout) {
+    for (const FSheetLabel& L : GSheetLabels) {
+        if (L.String == SheetRankLabel && !Layout.bRank) continue;
+        INT Y = L.Y;
+        if (Layout.bSpeedLast && L.String == SheetSpeedLabel) Y = GSheetLabelY(SheetCastingLabel);
+        if (Layout.bSpeedLast && L.String == SheetCastingLabel) Y = GSheetLabelY(SheetSpeedLabel);
+        if (const TCHAR* Text = GQ5GameData.GetSystemString(L.String)) Device->DrawTextW(L.X, Y, L.Color, Text);
+    }
 }
 
-void ZCDetailStatusWnd::DrawGauges(ZCGDevice* Device, const User& P) {
+void ZCDetailStatusWnd::DrawGauges(ZCGDevice* Device, const User& P, const FSheetLayout& Layout) {
     struct {
         UTexture* Tex;
         INT X, Y, Cur, Max;
@@ -145,8 +158,10 @@ void ZCDetailStatusWnd::DrawGauges(ZCGDevice* Device, const User& P) {
     const INT WeightFill = GaugeFill(P.Weight, P.MaxWeight);
     const FLOAT Percent = P.MaxWeight ? (FLOAT)P.Weight / (FLOAT)P.MaxWeight * 100.f : 0.f;
     if (WeightFill >= 1) {
-        const INT Bar = WeightBar(Percent);
-        Device->DrawTexture(156, 73, WeightFill, Bar == 4 ? 10 : 12, 0, 0, WeightFill, 12, m_pWeightBars[Bar], 255);
+        const INT Bar = Layout.PickWeightBar(Percent);
+        if (Bar >= 0 && Bar < WEIGHT_BARS)
+            Device->DrawTexture(156, 73, WeightFill, Bar == Layout.OverloadBar ? 10 : 12, 0, 0, WeightFill, 12,
+                                m_pWeightBars[Bar], 255);
     }
 
     TCHAR Text[64];
@@ -171,19 +186,23 @@ void ZCDetailStatusWnd::DrawGauges(ZCGDevice* Device, const User& P) {
     Device->DrawTextW(198 - SheetTextWidth(Text) / 2, 88, SheetValue, Text);
 }
 
-void ZCDetailStatusWnd::DrawValues(ZCGDevice* Device, const User& P) {
+void ZCDetailStatusWnd::DrawValues(ZCGDevice* Device, const User& P, const FSheetLayout& Layout) {
     TCHAR Text[64];
     auto Right = [&](INT X, INT Y, const TCHAR* T) { Device->DrawTextW(X - SheetTextWidth(T), Y, SheetValue, T); };
     for (const FSheetValue& V : GSheetValues) {
         appSprintf(Text, TEXT("%d"), P.Stats[V.Stat]);
-        if (V.bCentred) Device->DrawTextW(V.X - SheetTextWidth(Text) / 2, V.Y, SheetValue, Text);
-        else Right(V.X, V.Y, Text);
+        // The casting speed follows its label when the speed label goes last.
+        const INT Y = (Layout.bSpeedLast && V.Stat == USTAT_CastingSpeed) ? SheetSpeedRowY : V.Y;
+        if (V.bCentred) Device->DrawTextW(V.X - SheetTextWidth(Text) / 2, Y, SheetValue, Text);
+        else Right(V.X, Y, Text);
     }
     appSprintf(Text, TEXT("%d"), P.Weight);
     Right(235, 162, Text);
-    const APawn* Pawn = GConsoleWnd ? GConsoleWnd->GetPlayerPawn() : nullptr;
-    appSprintf(Text, TEXT("%d"), ChooseSpeed(P, Pawn ? Pawn->RunFlag : 1, Pawn ? Pawn->MoveMedium : 0));
-    Right(235, 177, Text);
+    if (Layout.bSpeedValue) {
+        const APawn* Pawn = GConsoleWnd ? GConsoleWnd->GetPlayerPawn() : nullptr;
+        appSprintf(Text, TEXT("%d"), ChooseSpeed(P, Pawn ? Pawn->RunFlag : 1, Pawn ? Pawn->MoveMedium : 0));
+        Right(235, SheetSpeedRowY, Text);
+    }
     const INT Reputation = P.Stats[USTAT_Reputation];
     if (Reputation >= SheetReputationCap) appSprintf(Text, TEXT("%d+"), SheetReputationCap);
     else appSprintf(Text, TEXT("%d"), Reputation);
@@ -199,14 +218,22 @@ void ZCDetailStatusWnd::DrawValues(ZCGDevice* Device, const User& P) {
 INT ZCDetailStatusWnd::OnPaint(ZCGDevice* Device) {
     guard(ZCDetailStatusWnd::OnPaint);
     if (!Device) return 1;
-    const INT W = (INT)m_Rect.Width, H = (INT)m_Rect.Height;
+    m_pPlayer = GConsoleWnd ? GConsoleWnd->GetPlayerInfo() : nullptr;
+    PaintSheet(Device, m_pPlayer, FSheetLayout());
+    return 1;
+    unguard;
+}
+
+void ZCDetailStatusWnd::PaintSheet(ZCGDevice* Device, const User* P, const FSheetLayout& Layout) {
+    guard(ZCDetailStatusWnd::PaintSheet);
+    const INT W = (INT)m_Rect.Width, H = (INT)m_Rect.Height, Below = H - Layout.OffsetY;
     Device->SetClip(m_Rect.X, m_Rect.Y, m_Rect.Width, m_Rect.Height);
     Device->SetOrigin(m_Rect.X, m_Rect.Y);
-    Device->DrawTexture(0, 0, W, H, 0, 0, W, H, m_pBackground, 255);
-    DrawLabels(Device);
-    m_pPlayer = GConsoleWnd ? GConsoleWnd->GetPlayerInfo() : nullptr;
-    if (const User* P = m_pPlayer) {
-        DrawGauges(Device, *P);
+    Device->DrawTexture(0, Layout.OffsetY, W, Below, 0, 0, W, Below, m_pBackground, 255);
+    Device->SetOrigin(m_Rect.X, m_Rect.Y + Layout.OffsetY);
+    DrawLabels(Device, Layout);
+    if (P) {
+        DrawGauges(Device, *P, Layout);
         // Name and title: a long pair shortens each part that is too wide.
         FString Title = P->NickName, Name = P->Name;
         const DWORD NameColor = GetNameColor(P->CriminalRate);
@@ -233,13 +260,12 @@ INT ZCDetailStatusWnd::OnPaint(ZCGDevice* Device) {
             Device->DrawTextW(X0, 25, SheetNumber, NoClan);
         }
         Device->DrawTextW(35, 46, SheetValue, *FString::Printf(TEXT("%d %s"), P->Level, *ZConsoleServices::GetClassName(P->ClassID)));
-        Device->DrawTextW(188, 46, SheetValue, *ZConsoleWnd::GetUserRankText(P->Rank));
-        DrawValues(Device, *P);
+        if (Layout.bRank) Device->DrawTextW(188, 46, SheetValue, *ZConsoleWnd::GetUserRankText(P->Rank));
+        DrawValues(Device, *P, Layout);
         UTexture* Mark = (P->Flags & UF_Hero) ? m_pHeroMark : (P->Flags & UF_Noble) ? m_pNobleMark : nullptr;
-        if (Mark) Device->DrawTexture(231, 10, 13, 15, 0, 0, 13, 15, Mark, 255);
+        if (Mark) Device->DrawTexture(Layout.MarkX, Layout.MarkY, 13, 15, 0, 0, 13, 15, Mark, 255);
     }
     Device->SetOrigin(0, 0);
     Device->ReleaseClip();
-    return 1;
     unguard;
 }

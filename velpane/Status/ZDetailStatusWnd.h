@@ -37,10 +37,30 @@ public:
     // medium. A run flag other than 0 or 1 counts as running.
     static INT ChooseSpeed(const User& Player, INT RunFlag, INT Medium);
 
+protected:
+    // What another kind of sheet draws differently (the game master's view of another
+    // character, under a title bar of its own). The defaults are the player's sheet.
+    struct FSheetLayout {
+        INT OffsetY = 0;          // everything this much lower; the background fills below it
+        UBOOL bRank = 1;          // the rank label and the rank
+        // The speed row: with bSpeedValue the pawn's speed is drawn in it; with bSpeedLast
+        // the speed label and the casting-speed row trade places, so the speed label stands
+        // last in the right column (a sheet without the pawn's speed lists its speeds below).
+        UBOOL bSpeedValue = 1;
+        UBOOL bSpeedLast = 0;
+        INT MarkX = 231, MarkY = 10;  // the hero or noble mark
+        // The weight gauge's bar by percentage, and the bar drawn 10 high.
+        INT (*PickWeightBar)(FLOAT Percent) = &ZCDetailStatusWnd::WeightBar;
+        INT OverloadBar = WEIGHT_BARS - 1;
+    };
+    // The whole sheet of Record (nothing but the background and labels without one), inside
+    // the window's clip; the origin is reset at the end.
+    void PaintSheet(ZCGDevice* Device, const User* Record, const FSheetLayout& Layout);
+
 private:
-    void DrawGauges(ZCGDevice* Device, const User& Player);
-    void DrawLabels(ZCGDevice* Device);
-    void DrawValues(ZCGDevice* Device, const User& Player);
+    void DrawGauges(ZCGDevice* Device, const User& Player, const FSheetLayout& Layout);
+    void DrawLabels(ZCGDevice* Device, const FSheetLayout& Layout);
+    void DrawValues(ZCGDevice* Device, const User& Player, const FSheetLayout& Layout);
 
     User* m_pPlayer = nullptr;  // borrowed: the record as last read
     UTexture* m_pBackground = nullptr;

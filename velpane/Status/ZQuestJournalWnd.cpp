@@ -343,8 +343,10 @@ void ZCQuestGaraTreeWnd::OnTargetCheckClick() {
 void ZCQuestGaraTreeWnd::RefreshHeldCounts(ZCGaraTVItem* Detail) {
     if (!Detail) return;
     ZCGaraTVItemInfo& Info = Detail->m_Info;
-    for (INT i = 0; i < Info.LineWord && i < ZGARATREE_LINES; i++) Info.LineValues[2][i] = CountHeldQuestItems(Info.LineValues[0][i]);
+    for (INT i = 0; i < Info.LineWord && i < ZGARATREE_LINES; i++) Info.LineValues[2][i] = HeldItemCount(Info.LineValues[0][i]);
 }
+
+INT ZCQuestGaraTreeWnd::HeldItemCount(INT ClassID) const { return CountHeldQuestItems(ClassID); }
 
 INT ZCQuestGaraTreeWnd::OnPaint(ZCGDevice* Device) {
     guard(ZCQuestGaraTreeWnd::OnPaint);

@@ -122,11 +122,14 @@ public:
     ZCButton* GetAbandonButton() const { return m_pAbandonBtn; }
     UBOOL IsLegendHovered() const { return m_bLegendHover; }
 
-private:
+protected:
+    // The held counts of a detail's lines (HeldItemCount of each line's class).
+    void RefreshHeldCounts(ZCGaraTVItem* Detail);
+    // How many of a class the character holds: the player's inventory's count.
+    virtual INT HeldItemCount(INT ClassID) const;
+
     // One step's items (header on step 1, title, detail); the new header when one was added.
     ZCGaraTVItem* AddStep(INT QuestID, INT Step, ZCGaraTVItem* Header, UBOOL bNotLast);
-    // The held counts of a detail's lines, from the inventory.
-    void RefreshHeldCounts(ZCGaraTVItem* Detail);
 
     UTexture* m_pBackTexture = nullptr;
     UTexture* m_pLegendTexture = nullptr;
