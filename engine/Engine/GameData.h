@@ -160,6 +160,10 @@ struct ENGINE_API FQ5MSData {
     // The enchant text is shown only when the enchant value is not 0.
     INT EnchantValue = 0;
     FString EnchantText;
+    // The two last optional columns: what a trainer shows of an enchantable level, its
+    // enchant name (byte 80) and enchant description (byte 92, "\\n" for a line break).
+    FString EnchantName;
+    FString EnchantDescription;
 };
 
 // Operate kinds of a skill (FQ5MSData::OperateKind).

@@ -235,7 +235,7 @@ TEST_F(FInGameRootTest, OneLogLineListsTheSkippedRows) {
     for (const char* Made : {"ZCAuthWnd", "ZCLoginFunctionWnd", "ZCWarningWnd,", "ZCEulaWnd", "ZCAnnounceWnd", "ZCMessageWnd",
                              "ZCLoginServerWnd", "ZCLobbyWnd", "ZCRestartMenuWnd", "ZCSystemMenuWnd", "ZCReplayListWnd"})
         EXPECT_EQ(Line.find(Made), std::string::npos) << Made;
-    EXPECT_NE(Line.find("106 ZCPCCafeEventWnd"), std::string::npos) << Line;
+    EXPECT_NE(Line.find("95 ZCManorCropInfoChangeWnd"), std::string::npos) << Line;
     EXPECT_EQ(Line.find("ZCTestHtmlViewer"), std::string::npos) << Line;
     EXPECT_EQ(Line.find("ZCGaraDialogBox"), std::string::npos) << Line;
     EXPECT_EQ(Root()->GetSkippedRows().Num(), 100 - RegisteredRowCount());
@@ -462,14 +462,15 @@ TEST_F(FInGameRootTest, WindowsAreFiledUnderTheirStates) {
         {TEXT("CharacterSelectState"), {W(CWND_Lobby), W(CWND_Message), W(CWND_GaraDialog1), W(CWND_WarningDialog)}},
         {TEXT("LoadingState"), {W(CWND_GaraDialog1), W(CWND_WarningDialog)}},
         {TEXT("GamingState"),
-         {W(CWND_OlympiadTarget), W(CWND_GaraDialog1), W(CWND_WarningDialog), W(CWND_Petition), W(CWND_PetitionFeedBack),
-          W(CWND_Empower), W(CWND_Chat), W(CWND_NPCHtmlViewer), W(CWND_ItemHtmlViewer), W(CWND_HelpHtmlViewer),
-          W(CWND_GMPetition), W(CWND_PetitionBegin), W(CWND_Party), W(CWND_PetStatus), W(CWND_SummonedStatus),
-          W(CWND_Inventory), W(CWND_TargetStatus), W(CWND_Menu), W(CWND_SystemMenu), W(CWND_Board),
-          W(CWND_TutorialViewer), W(CWND_TutorialButton), W(CWND_QuestButton), W(CWND_MailButton), W(CWND_SiegeInfo),
+         {W(CWND_OlympiadTarget), W(CWND_FishViewport), W(CWND_GaraDialog1), W(CWND_WarningDialog), W(CWND_Petition),
+          W(CWND_PetitionFeedBack), W(CWND_Calc), W(CWND_Empower), W(CWND_Chat), W(CWND_NPCHtmlViewer),
+          W(CWND_ItemHtmlViewer), W(CWND_HelpHtmlViewer), W(CWND_GMPetition), W(CWND_PetitionBegin), W(CWND_Party),
+          W(CWND_PetStatus), W(CWND_SummonedStatus), W(CWND_Inventory), W(CWND_TargetStatus), W(CWND_Menu),
+          W(CWND_SystemMenu), W(CWND_Train), W(CWND_Board), W(CWND_TutorialViewer), W(CWND_TutorialButton),
+          W(CWND_QuestButton), W(CWND_MailButton), W(CWND_Pet), W(CWND_Summoned), W(CWND_SiegeInfo),
           W(CWND_HennaList), W(CWND_HennaInfo), W(CWND_BroadcastGM), W(CWND_BroadcastGMFence), W(CWND_HeroTower),
-          W(CWND_HeroTowerContent), W(CWND_GaraDialog2), W(CWND_GMSnoopManager), W(CWND_SSQMainBoard),
-          W(CWND_CommandChannel), W(CWND_ItemEnchant), W(CWND_RestartMenu)}},
+          W(CWND_HeroTowerContent), W(CWND_GaraDialog2), W(CWND_GMSnoopManager), W(CWND_XMasSeal), W(CWND_ZoneTitle),
+          W(CWND_SSQMainBoard), W(CWND_CommandChannel), W(CWND_ItemEnchant), W(CWND_RestartMenu), W(CWND_PCCafeEvent)}},
         {TEXT("WarnMsgState"), {W(CWND_Warning)}},
         {TEXT("OlympiadObserverState"),
          {W(CWND_OlympiadControl), W(CWND_OlympiadPlayer1), W(CWND_OlympiadPlayer2), W(CWND_OlympiadEffects1),

@@ -16,6 +16,7 @@
 //   etc item    EtcItemType <- subtype, ConsumeType <- consume type
 //   inventory   ConfirmMessage <- use confirmation (every kind); etc items: ItemFlag1 (the
 //               slot-sharing flag) for subtypes 2 and 16, ItemValue18 (confirm by name) for 5
+//   pet         etc items: ItemFlag1 for subtypes 2 and 16
 #include "GameData.h"
 #include "ItemRecords.h"
 #include "ZConsoleWindow.h"
@@ -52,11 +53,13 @@ struct FConsoleItemRecordForm {
     DWORD Fields;         // ITEMFLD_ bits the event reads
     UBOOL bPartIcons;     // the four part pictures (the paper doll's) are filled too
     UBOOL bInventory;     // the inventory's own words
+    UBOOL bSlotSharing;   // the slot-sharing flag alone (etc items of subtypes 2 and 16)
 };
 
 const FConsoleItemRecordForm GConsoleItemRecordForms[] = {
-    /* ITEMREC_Inventory       */ {ITEMFLD_Inventory, 1, 1},
-    /* ITEMREC_InventoryUpdate */ {ITEMFLD_Inventory, 1, 1},
+    /* ITEMREC_Inventory       */ {ITEMFLD_Inventory, 1, 1, 0},
+    /* ITEMREC_InventoryUpdate */ {ITEMFLD_Inventory, 1, 1, 0},
+    /* ITEMREC_PetInventory    */ {ITEMFLD_Inventory, 0, 0, 1},
 };
 
 }  // namespace
@@ -123,6 +126,8 @@ UBOOL ZConsoleWnd::MakeItemRecord(const FQ5ItemRecord& Record, INT Form, ZItemIn
             Out.ItemValue18 = Data->Subtype == ETCSUB_ConfirmByName ? 1 : 0;
         }
     }
+    if (F.bSlotSharing && Data->Kind == 2)
+        Out.ItemFlag1 = (Data->Subtype == ETCSUB_SharesSlotA || Data->Subtype == ETCSUB_SharesSlotB) ? 1 : 0;
     return 1;
     unguard;
 }

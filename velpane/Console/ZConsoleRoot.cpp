@@ -7,6 +7,7 @@
 #include "VirtualMain.h"
 #include "ZButton.h"
 #include "ZConsoleCommandChannel.h"
+#include "ZConsoleHudViews.h"
 #include "ZConsoleWindow.h"
 #include "ZDialogBox.h"
 #include "ZGaraDialogBox.h"
@@ -52,8 +53,9 @@ void ZCConsole::OnGamingStateShown() {
 
 void ZCConsole::OnGamingStateLeft() {
     guard(ZCConsole::OnGamingStateLeft);
-    // The quest target and the PC-cafe event belong to their windows' classes; with neither
-    // window there is nothing to reset.
+    // The quest target belongs to its window's class; with no such window there is nothing
+    // to reset of it.
+    if (ZConsolePCCafeWindow* PCCafe = dynamic_cast<ZConsolePCCafeWindow*>(GetWnd(CWND_PCCafeEvent))) PCCafe->ResetState();
     unguard;
 }
 

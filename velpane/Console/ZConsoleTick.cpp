@@ -9,8 +9,8 @@
 //   5  the hot-bar cool times         12  the GM server change
 //   6  the credits                    13  the force-feedback update
 //   7  the fishing view               14  the XML UI
-// Steps 5-8 and 10-11 are run by the windows and managers they belong to; with none of them
-// in the interface, a frame here is the target window's check, the GM server change and the
+// Steps 5-8 and 10-11 are run by the windows and managers they belong to; a frame here is the
+// fishing view, the target window's check, the zone title, the GM server change and the
 // force-feedback update.
 #include "ZConsoleWindow.h"
 
@@ -18,7 +18,9 @@
 
 void ZConsoleWnd::TickFrameServices(FLOAT DeltaTime) {
     guard(ZConsoleWnd::TickFrameServices);
+    TickFishingWindow(DeltaTime);
     IsSelectedTarget();
+    TickZoneTitleWindow(DeltaTime);
     if (m_bGMChangeServer) TickGMChangeServer();
     if (GQ5FFEffectUse)
         if (UViewport* Viewport = GetMainViewport()) Viewport->UpdateForceFeedback(DeltaTime);
