@@ -2,6 +2,8 @@
 #include "ZCalcWnd.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 #include "UnCanvas.h"
 #include "VirtualKeys.h"
@@ -78,9 +80,14 @@ void ZCCalcEditCtrl::ShowNumberText(const FString& Number) {
     EvaluateLimit();
 }
 
+// Read in double precision: the engine's single-precision conversion would give back 123,456,792
+// for a display of 123,456,789 (every whole number above 2^24 that is not a float).
 double ZCCalcEditCtrl::GetValue() {
     const FString Text = GetNumberText();
-    return Text.IsEmpty() ? 0.0 : (double)appAtof(*Text);
+    std::string Ascii;
+    for (INT i = 0; i < Text.Len(); i++)
+        if ((Text[i] >= '0' && Text[i] <= '9') || Text[i] == '-') Ascii += (char)Text[i];
+    return Ascii.empty() ? 0.0 : std::strtod(Ascii.c_str(), nullptr);
 }
 
 void ZCCalcEditCtrl::SetValue(double X) { ShowNumberText(FString::Printf(TEXT("%.0f"), X)); }
