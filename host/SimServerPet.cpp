@@ -4,7 +4,8 @@
 //                    gauges, details and an inventory of five items, and it may still be named
 //   pet-away         the pet goes back: the pet and summon windows close
 //   summon           a summoned golem: its window opens with its actions
-//   trainer          a trainer's skills, learnable and enchantable rows
+//   trainer          a trainer's skills the player can learn
+//   trainer-enchant  the skills the player can refine (paid in SP and experience)
 //   trainer-clan     the clan skills a clan trainer offers (the clan's points pay for them)
 //   trainer-away     the player walks away from the trainer: the window closes
 //   fishing          the fishing window opens, ready to cast
@@ -23,6 +24,7 @@
 //   NetAcquireSkill, NetEnchantSkill           learned: a system line, the list again
 //   NetFishing             a fish bites: a fight of about five seconds to its end
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "Engine.h"
@@ -228,18 +230,22 @@ void HostAnswerChangePetName(FHostGameServer& Server, const FNetRequest& Request
 struct FHostTrainRow {
     int Skill, Level, bEnchant, Cost, Exp, Request;
 };
-const FHostTrainRow GHostTrainRows[] = {
-    {210, 1, 0, 1200, 0, 1}, {211, 1, 0, 2400, 0, 2}, {212, 1, 0, 300, 0, 3}, {210, 101, 1, 16000, 320000, 4},
-};
+const FHostTrainRow GHostTrainRows[] = {{210, 1, 0, 1200, 0, 1}, {211, 1, 0, 2400, 0, 2}, {212, 1, 0, 300, 0, 3}};
+const FHostTrainRow GHostEnchantRows[] = {{210, 101, 1, 16000, 320000, 4}};
 const FHostTrainRow GHostClanRows[] = {{213, 1, 0, 1500, 0, 5}};
+
+// The rows a trainer of the acquire type offers (0 learn, 1 refine, 2 clan).
+std::pair<const FHostTrainRow*, int> HostTrainRows(int AcquireType) {
+    if (AcquireType == 1) return {GHostEnchantRows, (int)std::size(GHostEnchantRows)};
+    if (AcquireType == 2) return {GHostClanRows, (int)std::size(GHostClanRows)};
+    return {GHostTrainRows, (int)std::size(GHostTrainRows)};
+}
 
 void HostSendTrainList(UQ5ConsoleWnd* Console, int AcquireType) {
     Q5ParamStack Open(HostAnswerStackCells);
     Open.PushBack(AcquireType);
     Console->ShowTrainWnd(&Open);
-    const bool bClan = AcquireType == 2;
-    const FHostTrainRow* Rows = bClan ? GHostClanRows : GHostTrainRows;
-    const int Count = bClan ? (int)std::size(GHostClanRows) : (int)std::size(GHostTrainRows);
+    const auto [Rows, Count] = HostTrainRows(AcquireType);
     for (int i = 0; i < Count; i++) {
         const FHostTrainRow& R = Rows[i];
         Q5ParamStack S(HostAnswerStackCells);
@@ -260,6 +266,7 @@ void HostTrainerPlayer(UQ5ConsoleWnd* Console) {
     if (!Net || !Player) return;
     Player->SP = 23800;
     Player->Level = 40;
+    Player->Exp = 16235329;  // well into level 40: a refinement's experience cost can be paid
     Player->PledgeID = HostTrainerClanID;
     if (!Net->NetGetPledgeByID(HostTrainerClanID)) {
         FQ5PledgeInfo Clan;
@@ -278,6 +285,14 @@ void HostPlayTrainer(FHostGameServer& Server) {
     GLog->Log(TEXT("Server: the trainer shows the skills the player can learn"));
 }
 
+void HostPlayTrainerEnchant(FHostGameServer& Server) {
+    Server.Answer([](UQ5ConsoleWnd* Console) {
+        HostTrainerPlayer(Console);
+        HostSendTrainList(Console, 1);
+    });
+    GLog->Log(TEXT("Server: the trainer shows the skills the player can refine"));
+}
+
 void HostPlayTrainerClan(FHostGameServer& Server) {
     Server.Answer([](UQ5ConsoleWnd* Console) {
         HostTrainerPlayer(Console);
@@ -292,10 +307,11 @@ void HostPlayTrainerAway(FHostGameServer& Server) {
 }
 
 const FHostTrainRow* HostTrainRowFor(int Skill, int Level) {
-    for (const FHostTrainRow& R : GHostTrainRows)
-        if (R.Skill == Skill && R.Level == Level) return &R;
-    for (const FHostTrainRow& R : GHostClanRows)
-        if (R.Skill == Skill && R.Level == Level) return &R;
+    for (int Type = 0; Type < 3; Type++) {
+        const auto [Rows, Count] = HostTrainRows(Type);
+        for (int i = 0; i < Count; i++)
+            if (Rows[i].Skill == Skill && Rows[i].Level == Level) return &Rows[i];
+    }
     return nullptr;
 }
 
@@ -337,9 +353,10 @@ void HostAnswerEnchantSkillInfo(FHostGameServer& Server, const FNetRequest& Requ
 
 void HostAnswerLearnSkill(FHostGameServer& Server, const FNetRequest& Request) {
     const int Skill = Request.GetInt(0), Level = Request.GetInt(1);
-    Server.Answer([](UQ5ConsoleWnd* Console) {
+    Server.Answer([Skill, Level](UQ5ConsoleWnd* Console) {
+        const FHostTrainRow* Row = HostTrainRowFor(Skill, Level);
         Console->AddSystemMessage(1270, 0);
-        HostSendTrainList(Console, 0);
+        HostSendTrainList(Console, !Row ? 0 : Row->bEnchant ? 1 : Skill == 213 ? 2 : 0);
     });
     GLog->Logf(TEXT("Server: the player learns skill %d level %d"), Skill, Level);
 }
@@ -458,6 +475,7 @@ HOST_SERVER_SCENE("pet", HostPlayPet);
 HOST_SERVER_SCENE("pet-away", HostPlayPetAway);
 HOST_SERVER_SCENE("summon", HostPlaySummon);
 HOST_SERVER_SCENE("trainer", HostPlayTrainer);
+HOST_SERVER_SCENE("trainer-enchant", HostPlayTrainerEnchant);
 HOST_SERVER_SCENE("trainer-clan", HostPlayTrainerClan);
 HOST_SERVER_SCENE("trainer-away", HostPlayTrainerAway);
 HOST_SERVER_SCENE("fishing", HostPlayFishing);

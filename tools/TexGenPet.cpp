@@ -84,7 +84,9 @@ void PetWell(FToolImage& I, int X, int Y, int W, int H) {
 }
 
 // A horizontal rule of the panel colour a little lighter: sections of a window.
-void PetRule(FToolImage& I, int Y) { Fill(I, 6, Y, I.Width - 12, 1, {90, 82, 64, 255}); }
+void PetRule(FToolImage& I, int Y, int Right = -1) {
+    Fill(I, 6, Y, (Right < 0 ? I.Width - 6 : Right) - 6, 1, {90, 82, 64, 255});
+}
 
 // A tab: the front one (pushed) lighter and open at the bottom.
 FToolImage PetTab(int W, int H, bool bFront) {
@@ -115,37 +117,78 @@ FToolImage PetHintIcon(int W, int H, bool bPump) {
     return I;
 }
 
-// The seal: a red wax disc with a raised star and a ring, on parchment.
+// The festive seal: a red wax disc with a raised snowflake and a ring, on parchment.
 FToolImage PetSeal(int W, int H) {
     FToolImage I(W, H);
     Gradient(I, {214, 196, 150, 255}, {176, 152, 104, 255});
     Frame(I, {120, 96, 60, 255}, {80, 62, 40, 255});
     const double CX = W / 2.0, CY = H / 2.0, R = std::min(W, H) * 0.36;
+    const FRGBA Raised{236, 196, 150, 255};
     PictoDisc(I, CX, CY, R, {150, 28, 34, 255});
-    PictoRing(I, CX, CY, R * 0.82, 3.0, {204, 70, 64, 255});
-    for (int k = 0; k < 5; k++) {
-        const double A = -M_PI / 2 + k * 2 * M_PI / 5, B = A + 2 * M_PI / 5 * 2;
-        PictoLine(I, CX + R * 0.6 * std::cos(A), CY + R * 0.6 * std::sin(A), CX + R * 0.6 * std::cos(B),
-                  CY + R * 0.6 * std::sin(B), 4.0, {232, 180, 120, 255});
+    PictoRing(I, CX, CY, R * 0.86, 3.0, {204, 70, 64, 255});
+    for (int k = 0; k < 6; k++) {
+        const double A = -M_PI / 2 + k * M_PI / 3, C = std::cos(A), S = std::sin(A);
+        const double Arm = R * 0.66;
+        PictoLine(I, CX, CY, CX + Arm * C, CY + Arm * S, 4.0, Raised);
+        // Two pairs of twigs on each arm, pointing outwards.
+        for (double T : {0.45, 0.72}) {
+            const double BX = CX + Arm * T * C, BY = CY + Arm * T * S, Twig = Arm * (T < 0.5 ? 0.28 : 0.2);
+            for (double Side : {-1.0, 1.0}) {
+                const double B = A + Side * M_PI / 4;
+                PictoLine(I, BX, BY, BX + Twig * std::cos(B), BY + Twig * std::sin(B), 3.0, Raised);
+            }
+        }
+    }
+    PictoDisc(I, CX, CY, R * 0.1, Raised);
+    return I;
+}
+
+// The pet biscuit's icon: a bone-shaped biscuit on a warm ground.
+FToolImage PetBiscuitIcon(int W, int H) {
+    FToolImage I = IconGround(W, H, {120, 84, 52, 255}, {54, 36, 24, 255});
+    const FRGBA Crust{232, 190, 120, 255}, Shade{176, 128, 70, 255};
+    PictoLine(I, 10, 21, 22, 11, 3.2, Crust);
+    const double Knobs[4][2] = {{8.0, 20.0}, {11.0, 23.5}, {20.5, 8.5}, {24.0, 12.0}};
+    for (const auto& K : Knobs) PictoDisc(I, K[0], K[1], 3.4, Crust);
+    PictoDisc(I, 14.5, 17.5, 0.9, Shade);
+    PictoDisc(I, 18.0, 14.0, 0.9, Shade);
+    return I;
+}
+
+// The counting frame's icon: a wooden frame with three wires of beads.
+FToolImage PetCountingFrameIcon(int W, int H) {
+    FToolImage I = IconGround(W, H, {70, 90, 110, 255}, {26, 34, 46, 255});
+    const FRGBA Wood{176, 120, 64, 255}, Wire{200, 200, 190, 255};
+    const FRGBA Beads[3] = {{220, 70, 60, 255}, {240, 200, 80, 255}, {90, 170, 220, 255}};
+    Fill(I, 5, 6, 22, 2, Wood);
+    Fill(I, 5, 24, 22, 2, Wood);
+    Fill(I, 5, 6, 2, 20, Wood);
+    Fill(I, 25, 6, 2, 20, Wood);
+    for (int Row = 0; Row < 3; Row++) {
+        const int Y = 11 + Row * 5;
+        Fill(I, 7, Y, 18, 1, Wire);
+        for (int k = 0; k < 3; k++) PictoDisc(I, 10 + k * 3.5 + (Row == 1 ? 6 : 0), Y + 0.5, 1.8, Beads[Row]);
     }
     return I;
 }
 
-// The zone title's ornament: a soft golden glow with a thin band across, transparent around.
+// The zone title's ornament: a soft golden glow with a thin band under the first line,
+// transparent around. The window draws it from 100 left of and 80 above the title's corner,
+// so the glow sits right of the texture's middle, under a title of usual width.
 FToolImage PetFontDeco(int W, int H) {
     FToolImage I(W, H);
+    const double CX = W * 0.74, CY = H * 0.46, RX = W * 0.26, RY = H * 0.16, BandY = H * 0.41;
     for (int Y = 0; Y < H; Y++)
         for (int X = 0; X < W; X++) {
-            const double DX = (X - W / 2.0) / (W / 2.0), DY = (Y - H / 2.0) / (H / 6.0);
+            const double DX = (X - CX) / RX, DY = (Y - CY) / RY;
             const double A = std::max(0.0, 1.0 - DX * DX - DY * DY);
-            const bool bBand = std::abs(Y - H / 2) <= 0 && std::abs(DX) < 0.9;
+            const bool bBand = Y == (int)BandY && std::abs(DX) < 0.95;
             if (bBand) I.Set(X, Y, 236, 206, 120, 200);
-            else if (A > 0) I.Set(X, Y, 200, 170, 90, (uint8_t)(A * 90));
+            else if (A > 0) I.Set(X, Y, 200, 170, 90, (uint8_t)(std::sqrt(A) * 150));
         }
     return I;
 }
 
-// The flash over the fishing gauge: a bright band fading to its ends.
 FToolImage PetFlash(int W, int H) {
     FToolImage I(W, H);
     for (int Y = 0; Y < H; Y++)
@@ -228,7 +271,8 @@ std::optional<FToolImage> DrawPetTexture(const std::string& Name, int W, int H) 
         if (Leaf == "petinterface_back1" || Leaf == "summon_back1") {
             const auto S = Size(256, Leaf == "summon_back1" ? 67 : 95);
             FToolImage I = Panel(S.first, S.second, 3);
-            PetRule(I, 28);
+            // Stops short of the name button at the right of the same row.
+            PetRule(I, 28, 160);
             return I;
         }
         if (Leaf == "petinterface_back2" || Leaf == "summon_back2") {
@@ -300,6 +344,10 @@ std::optional<FToolImage> DrawPetTexture(const std::string& Name, int W, int H) 
     if (L == "q5ui_vd3.sealwnd.festiveseal") {
         const auto S = Size(328, 329);
         return PetSeal(S.first, S.second);
+    }
+    if (L == "icon.etc.petbiscuit" || L == "icon.etc.countingframe") {
+        const auto S = Size(32, 32);
+        return Leaf == "petbiscuit" ? PetBiscuitIcon(S.first, S.second) : PetCountingFrameIcon(S.first, S.second);
     }
     if (L == "q5ui_vd3.etc.fontdeco") {
         const auto S = Size(256, 256);

@@ -67,13 +67,27 @@ TEST_F(FZoneTitleTest, ASecondTitleTakesOverTheRunningClock) {
     EXPECT_EQ(Title->GetWindowRect().X, First.X) << "where the first one was";
     TickTo(8.25f);
     EXPECT_FALSE(Title->IsShowWindow()) << "three seconds later";
-    // The lines are drawn centred, each with its shadow.
-    Console->ShowZoneTitle(TEXT("Greywater"), TEXT("Vale"), nullptr);
+    // The lines are drawn centred, each with its shadow; the window is one line tall, yet
+    // the clip lets the lower lines and the decoration around the title be seen.
+    Console->ShowZoneTitle(TEXT("Greywater"), TEXT("Vale"), TEXT("Road"));
     TickTo(9.f);
     Paint();
     const std::vector<std::string> Drawn = Texts();
     EXPECT_EQ(std::count(Drawn.begin(), Drawn.end(), "Greywater"), 2);
     EXPECT_EQ(std::count(Drawn.begin(), Drawn.end(), "Vale"), 2);
+    INT ClipX = 0, ClipY = 0, ClipR = 0, ClipB = 0, Checked = 0;
+    for (const FCanvasCall& C : Canvas()->Calls) {
+        if (C.Name.ExactEquals(FString(TEXT("SetClip")))) {
+            ClipX = C.Args(0).AsInt(), ClipY = C.Args(1).AsInt();
+            ClipR = ClipX + C.Args(2).AsInt(), ClipB = ClipY + C.Args(3).AsInt();
+        }
+        const bool bText = C.Name.ExactEquals(FString(TEXT("DrawText"))), bDeco = C.Name.ExactEquals(FString(TEXT("DrawTexture")));
+        if (!bText && !bDeco) continue;
+        const INT X = C.Args(0).AsInt(), Y = C.Args(1).AsInt(), H = bDeco ? C.Args(3).AsInt() : 12;
+        EXPECT_TRUE(X >= ClipX && Y >= ClipY && Y + H <= ClipB && X < ClipR) << (bText ? "a line" : "the decoration") << " at " << X << "," << Y;
+        Checked++;
+    }
+    EXPECT_GE(Checked, 6) << "three lines with their shadows (and the decoration where its texture loads)";
 }
 
 TEST_F(FZoneTitleTest, TheOptionOffAndAnEmptyFirstLineShowNothing) {

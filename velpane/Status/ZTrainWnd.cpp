@@ -46,6 +46,14 @@ INT TrainTextWidth(const TCHAR* Text) {
     return Size.Width;
 }
 
+// Where a value starts after "<label> : ". Measured piecewise: measuring the whole string
+// would drop the trailing space and set the value against the colon.
+INT TrainValueOffset(const TCHAR* Label) {
+    FTextSize Space;
+    ZCGDevice::GetCharSize(&Space, TEXT(' '));
+    return TrainTextWidth(Label) + TrainTextWidth(TEXT(" :")) + Space.Width;
+}
+
 const TCHAR* TrainString(INT Index) { return GQ5GameData.GetSystemString(Index); }
 
 INT TrainCostLabel(INT AcquireType) { return AcquireType == TRAIN_ACQUIRE_CLAN ? TRAIN_LABEL_COST_CLAN : TRAIN_LABEL_COST; }
@@ -238,8 +246,7 @@ INT ZCTrainListBox::OnPaint(ZCGDevice* Device) {
         if (CostLabel) Device->DrawTextW(COST_LABEL_X, Y2, TrainLabelColor, CostLabel);
         const INT LabelW = TrainTextWidth(CostLabel);
         Device->DrawTextW(COST_LABEL_X + LabelW, Y2, TrainTextColor, TEXT(" : "));
-        const FString Sep = FString(CostLabel ? CostLabel : TEXT("")) + TEXT(" : ");
-        Device->DrawTextW(COST_LABEL_X + TrainTextWidth(*Sep), Y2, TrainValueColor, *FString::Printf(TEXT("%d"), Row.Info.Value3));
+        Device->DrawTextW(COST_LABEL_X + TrainValueOffset(CostLabel), Y2, TrainValueColor, *FString::Printf(TEXT("%d"), Row.Info.Value3));
     }
     Device->SetOrigin(0, 0);
     Device->ReleaseClip();
@@ -456,8 +463,7 @@ void ZCTrainInfoWnd::DrawValueLine(ZCGDevice* Device, INT Y, INT Label, const TC
     const INT LabelW = TrainTextWidth(Text);
     if (Text) Device->DrawTextW(13, Y, TrainLabelColor, Text);
     Device->DrawTextW(13 + LabelW, Y, TrainTextColor, TEXT(" : "));
-    const FString Sep = FString(Text ? Text : TEXT("")) + TEXT(" : ");
-    Device->DrawTextW(13 + TrainTextWidth(*Sep), Y, TrainValueColor, Value);
+    Device->DrawTextW(13 + TrainValueOffset(Text), Y, TrainValueColor, Value);
 }
 
 void ZCTrainInfoWnd::DrawNeededItems(ZCGDevice* Device, INT FirstY, INT StopY) {

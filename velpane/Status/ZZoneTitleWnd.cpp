@@ -15,6 +15,7 @@ VELPANE_CONSOLE_WINDOW(ZCZoneTitleWnd)
 namespace {
 
 const TCHAR* const ZoneTitleDeco = TEXT("Q5ui_vd3.etc.fontdeco");
+constexpr INT DecoX = -100, DecoY = -80, DecoSize = 256;  // the decoration, from the title's corner
 
 FTextSize ZoneTitleMeasure(const TCHAR* Text) {
     FTextSize Size;
@@ -82,17 +83,23 @@ void ZCZoneTitleWnd::Tick(FLOAT DeltaTime) {
 }
 
 // The decoration behind the title, then each line centred over the widest, its shadow 3
-// pixels down and right.
+// pixels down and right. The window is only as tall as the first line, so the clip covers
+// the decoration and all three lines: clipped to the window, the second and third lines and
+// most of the decoration were never seen.
 INT ZCZoneTitleWnd::OnPaint(ZCGDevice* Device) {
     guard(ZCZoneTitleWnd::OnPaint);
     if (!Device) return 1;
-    Device->SetClip(m_Rect.X, m_Rect.Y, m_Rect.Width, m_Rect.Height);
+    const INT W = GetTitleWidth();
+    const INT H = m_Lines[0].IsEmpty() ? 0 : ZoneTitleMeasure(*m_Lines[0]).Height;
+    const INT Left = std::min(0, DecoX), Top = std::min(0, DecoY);
+    const INT Right = std::max({(INT)m_Rect.Width, W + 3, DecoX + DecoSize});
+    const INT Bottom = std::max({(INT)m_Rect.Height, 3 * H + 10, DecoY + DecoSize});
+    Device->SetClip(m_Rect.X + Left, m_Rect.Y + Top, Right - Left, Bottom - Top);
     Device->SetOrigin(m_Rect.X, m_Rect.Y);
     if (m_pDecoTexture)
-        Device->DrawTexture(-100, -80, 256, 256, 0, 0, m_pDecoTexture->USize, m_pDecoTexture->VSize, m_pDecoTexture, m_TextAlpha);
+        Device->DrawTexture(DecoX, DecoY, DecoSize, DecoSize, 0, 0, m_pDecoTexture->USize, m_pDecoTexture->VSize, m_pDecoTexture,
+                            m_TextAlpha);
     if (!m_Lines[0].IsEmpty()) {
-        const INT W = GetTitleWidth();
-        const INT H = ZoneTitleMeasure(*m_Lines[0]).Height;
         const DWORD Shadow = (DWORD)m_ShadowAlpha << 24;
         const DWORD Text = ((DWORD)m_TextAlpha << 24) | TextRGB;
         const INT ShadowY[LINES] = {3, H + 3, 2 * H + 6};
