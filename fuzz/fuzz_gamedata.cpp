@@ -27,6 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const BYTE* Data, size_t Size) {
     GameData->ParseRaids(Text, TEXT("fuzz"));
     GameData->ParseGameTips(Text, TEXT("fuzz"));
     GameData->ParseCommands(Text, TEXT("fuzz"));
+    GameData->ParseZoneMaps(Text, TEXT("fuzz"));
     for (INT i = -1; i < 8; i++) {
         GameData->GetSystemString(i);
         GameData->GetSystemMsg(i);
@@ -44,6 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const BYTE* Data, size_t Size) {
         GameData->GetGameTipData(i);
         GameData->GetZoneID((FLOAT)i * 1000.f, (FLOAT)-i * 1000.f, 0.f);
         GameData->GetCommandType(i < 0 ? nullptr : TEXT("/invite"));
+        GameData->GetZoneNameInfo(i);
+        GameData->GetZoneNameInfoEntry(i);
     }
     // Nothing kept from one input to the next: a run that keeps memory makes libFuzzer look
     // for leaks after it, which is most of the time a run takes.

@@ -14,6 +14,7 @@
 #include "InterfaceScripts.h"
 #include "UnConfig.h"
 #include "UnFile.h"
+#include "UnRandom.h"
 #include "UnTime.h"
 #include "WorkFolder.h"
 
@@ -133,6 +134,7 @@ void FHostApp::ReadSettings() {
             GLog->Log(TEXT("Host: the word-wrap server did not start; the tool runs without it"));
         }
     }
+    Messenger.ReadSettings();
     GScreenWidth = GTOVScreenX = Options.Width;
     GScreenHeight = GTOVScreenY = Options.Height;
 }
@@ -398,6 +400,7 @@ void FHostApp::RunScenarioEvents(double Now, bool bAfterFrame) {
                 else if (!Server.PlayScene(E.Text))
                     GLog->Logf(TEXT("Scenario: the server has no scene \"%s\""), *appFromUTF8(E.Text));
                 break;
+            case FScenarioEvent::Messenger: Messenger.Command(E.Text); break;
             case FScenarioEvent::Screenshot: WriteScreenshot(ResolveFromLaunchDir(E.Text)); break;
             case FScenarioEvent::Quit: bQuit = true; break;
         }
@@ -407,7 +410,6 @@ void FHostApp::RunScenarioEvents(double Now, bool bAfterFrame) {
 void FHostApp::Frame(double Delta, double Now) {
     UCanvas* Canvas = GetCanvas();
     Server.Pump(Console);
-    if (Server.GamesEntered) Messenger.OnGameEntered();
     Messenger.Pump(Console);
     Ime.Deliver();
     RunScenarioEvents(Now, false);
@@ -511,9 +513,10 @@ int FHostApp::Run() {
     LoadFonts();
     CreateConsole();
     StartIME();
-    // The messenger client plugin links the sample module: with another module (--module)
-    // there is no messenger to sign in with.
-    if (Console && Options.ModulePath.empty()) Messenger.Start(ExeDir, WorkDir + "/System");
+    if (Console) Messenger.Start(ExeDir, WorkDir + "/System");
+    // A headless run is repeatable: the engine's random numbers (where a new conversation window
+    // opens, say) start from one seed, whatever the start-up drew before.
+    if (bHeadless) appRandInit(0);
     // The game opens at its log-on screen (a replay run at its replay list). The demo's panels
     // stand in for it when asked for, beside the sample content's element-kind windows, which
     // show in a state of their own.

@@ -154,6 +154,14 @@ bool ParseScenario(const std::string& InText, std::vector<FScenarioEvent>& Out, 
             Out.push_back(E);
             continue;
         }
+        if (Command == "MESSENGER") {
+            // The rest of the line is a control command of the simulated messenger service.
+            E.Kind = FScenarioEvent::Messenger;
+            E.Text = Pos == std::string::npos ? std::string() : Line.substr(Pos + 1);
+            if (E.Text.empty()) return Fail("messenger wants a command of the messenger service, such as ring ann ACCOUNT");
+            Out.push_back(E);
+            continue;
+        }
         if (Command == "TEXT" || Command == "COMPOSE" || Command == "COMMIT") {
             E.Kind = Command == "TEXT" ? FScenarioEvent::TypeText
                      : Command == "COMPOSE" ? FScenarioEvent::Compose

@@ -346,7 +346,6 @@ void FHostGameServer::Pump(UQ5ConsoleWnd* Console) {
 }
 
 void FHostGameServer::EnterGame() {
-    GamesEntered++;
     for (const FHostGreetingLine& Line : GHostGreeting)
         Answer([Line](UQ5ConsoleWnd* Console) {
             Q5ParamStack Stack(HostGreetingStackCells);

@@ -95,8 +95,6 @@ public:
     // The game has started: the world greets the player with a few lines of speech in
     // several channels, a whisper and a system message (delivered at the next frame).
     void EnterGame();
-    // How often the game was entered (the host's messenger signs in at the first).
-    int GamesEntered = 0;
 
     // The road from the server list to the game: the list of game servers (the last used
     // one named first), the measured time of a server, the account's characters after the

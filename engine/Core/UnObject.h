@@ -212,6 +212,16 @@ public:                                                                   \
     extern "C" DLL_EXPORT UClass* autoclass##TClass;                                  \
     DLL_EXPORT UClass* autoclass##TClass = TClass::StaticClass();
 
+// The same for a class whose engine name is its C++ name as it stands (classes written
+// without a prefix letter to drop).
+#define IMPLEMENT_CLASS_AS_NAMED(TClass, TParentClass, TFlags, TPackageName, TConstructor) \
+    UClass TClass::PrivateStaticClass(EC_NativeConstructor, sizeof(TClass), TFlags,  \
+        TParentClass::StaticClass(), UObject::StaticClass(), FGuid(), TEXT(#TClass), \
+        TPackageName, UObject::StaticConfigName(), RF_Public | RF_Standalone | RF_Transient | RF_Native, \
+        TConstructor, &UObject::StaticConstructor, TEXT(#TClass));                   \
+    extern "C" DLL_EXPORT UClass* autoclass##TClass;                                  \
+    DLL_EXPORT UClass* autoclass##TClass = TClass::StaticClass();
+
 // GPackage is the module's own package name (a TCHAR array the module exports). Give it
 // protected visibility (IMPLEMENT_PACKAGE does): with default visibility another loaded
 // library's GPackage could be bound in its place and the classes land in the wrong package.

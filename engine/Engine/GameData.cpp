@@ -1,5 +1,6 @@
 #include "GameData.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <initializer_list>
 #include <string>
@@ -142,6 +143,7 @@ void FQ5GameData::Clear() {
     Quests.Empty();
     Castles.Empty();
     Zones.Empty();
+    ZoneMaps.Empty();
     BannedWords.Empty();
     BannedWordReplacement.Empty();
     CurrentZoneID = 0;
@@ -234,6 +236,7 @@ UBOOL FQ5GameData::Load(const TCHAR* Folder) {
     bOk = LoadOptionalTable(Dir, TEXT("Quests.tsv"), &FQ5GameData::ParseQuests) && bOk;
     bOk = LoadOptionalTable(Dir, TEXT("Castles.tsv"), &FQ5GameData::ParseCastles) && bOk;
     bOk = LoadOptionalTable(Dir, TEXT("Zones.tsv"), &FQ5GameData::ParseZones) && bOk;
+    bOk = LoadOptionalTable(Dir, TEXT("ZoneMaps.tsv"), &FQ5GameData::ParseZoneMaps) && bOk;
     bOk = LoadOptionalTable(Dir, TEXT("BannedWords.tsv"), &FQ5GameData::ParseBannedWords) && bOk;
     bOk = LoadOptionalTable(Dir, TEXT("QuestDetails.tsv"), &FQ5GameData::ParseQuestDetails) && bOk;
     bOk = LoadOptionalTable(Dir, TEXT("Raids.tsv"), &FQ5GameData::ParseRaids) && bOk;
@@ -697,6 +700,49 @@ INT FQ5GameData::ParseZones(const FString& Text, const TCHAR* SourceName) {
     return FinishRows(Cap, SourceName);
 }
 
+namespace {
+
+// A real number column ("0.25", "-3", "1e-2").
+UBOOL GameDataParseFloat(const FString& Column, FLOAT& Out) {
+    const std::string Utf8 = appToUTF8(*Column.Trim());
+    if (Utf8.empty()) return 0;
+    char* End = nullptr;
+    const float V = strtof(Utf8.c_str(), &End);
+    if (*End || !std::isfinite(V)) return 0;
+    Out = V;
+    return 1;
+}
+
+}  // namespace
+
+INT FQ5GameData::ParseZoneMaps(const FString& Text, const TCHAR* SourceName) {
+    FWarningCap Cap;
+    ForEachRow(Text, [&](INT LineNo, const TArray<FString>& Cols) {
+        INT N[7] = {};
+        FString Why;
+        if (!CheckRow(Cols, 9, {0, 1, 2, 3, 4, 5, 6}, N, Why)) GAMEDATA_REJECT(LineNo, Why);
+        FLOAT Scale = 0.f;
+        if (!GameDataParseFloat(Cols[7], Scale))
+            GAMEDATA_REJECT(LineNo, FString::Printf(TEXT("column 8 \"%s\" is not a number"), *Cols[7]));
+        if (GetZoneNameInfo(N[0])) GAMEDATA_REJECT(LineNo, FString::Printf(TEXT("duplicate zone %d"), N[0]));
+        if (N[5] < 0 || N[6] < 0) GAMEDATA_REJECT(LineNo, TEXT("a map size is negative"));
+        FQ5ZoneNameInfo& Z = ZoneMaps(ZoneMaps.AddZeroed());
+        Z.ZoneID = N[0];
+        Z.ButtonX = N[1], Z.ButtonY = N[2];
+        Z.OriginX = N[3], Z.OriginY = N[4];
+        Z.MapWidth = N[5], Z.MapHeight = N[6];
+        Z.Scale = Scale;
+        Z.TextureName = Unescape(Cols[8]).Trim();
+    });
+    return FinishRows(Cap, SourceName);
+}
+
+const FQ5ZoneNameInfo* FQ5GameData::GetZoneNameInfo(INT ZoneID) const {
+    for (const FQ5ZoneNameInfo& Z : ZoneMaps)
+        if (Z.ZoneID == ZoneID) return &Z;
+    return nullptr;
+}
+
 
 const FQ5ItemData* FQ5GameData::GetItemData(INT ClassID) const {
     auto It = Items.find(ClassID);
@@ -835,7 +881,9 @@ INT FQ5GameData::ParseQuestDetails(const FString& Text, const TCHAR* SourceName)
     ForEachRow(Text, [&](INT LineNo, const TArray<FString>& Cols) {
         INT N[9] = {};
         FString Why;
-        if (!CheckRow(Cols, 17, {0, 1, 3, 4, 5, 8, 13, 15, 16}, N, Why)) GAMEDATA_REJECT(LineNo, Why);
+        // Seventeen columns, then optionally the needed counts and the keep-target flag.
+        const INT Columns = Cols.Num() >= 17 && Cols.Num() <= 19 ? Cols.Num() : 17;
+        if (!CheckRow(Cols, Columns, {0, 1, 3, 4, 5, 8, 13, 15, 16}, N, Why)) GAMEDATA_REJECT(LineNo, Why);
         FVector TargetLoc, NpcLoc;
         if (!GameDataParseVector(Cols[7], TargetLoc))
             GAMEDATA_REJECT(LineNo, FString::Printf(TEXT("target location \"%s\" is not x,y,z"), *Cols[7]));
@@ -846,6 +894,18 @@ INT FQ5GameData::ParseQuestDetails(const FString& Text, const TCHAR* SourceName)
             GAMEDATA_REJECT(LineNo, FString::Printf(TEXT("class list \"%s\" is not a list of numbers"), *Cols[12]));
         if (!GameDataParseIdList(Cols[14], ItemIDs))
             GAMEDATA_REJECT(LineNo, FString::Printf(TEXT("item list \"%s\" is not a list of numbers"), *Cols[14]));
+        TArray<INT> Counts;
+        if (Columns >= 18) {
+            if (!GameDataParseIdList(Cols[17], Counts))
+                GAMEDATA_REJECT(LineNo, FString::Printf(TEXT("needed counts \"%s\" are not a list of numbers"), *Cols[17]));
+            if (Counts.Num() != ItemIDs.Num())
+                GAMEDATA_REJECT(LineNo, FString::Printf(TEXT("%d needed counts for %d items"), Counts.Num(), ItemIDs.Num()));
+        } else {
+            Counts.AddZeroed(ItemIDs.Num());
+        }
+        INT bKeep = 0;
+        if (Columns >= 19 && (!ParseNumber(Cols[18], bKeep) || (bKeep != 0 && bKeep != 1)))
+            GAMEDATA_REJECT(LineNo, FString::Printf(TEXT("keep-target flag \"%s\" is not 0 or 1"), *Cols[18]));
         FQ5QuestData* Q = const_cast<FQ5QuestData*>(GetQuestData(N[0], N[1]));
         if (!Q) GAMEDATA_REJECT(LineNo, FString::Printf(TEXT("no quest %d level %d in the quest table"), N[0], N[1]));
         if (Q->bHasDetails) GAMEDATA_REJECT(LineNo, FString::Printf(TEXT("duplicate details of quest %d level %d"), N[0], N[1]));
@@ -863,8 +923,10 @@ INT FQ5GameData::ParseQuestDetails(const FString& Text, const TCHAR* SourceName)
         Q->Classes = Classes;
         Q->ItemLead = N[6];
         Q->Items = ItemIDs;
+        Q->ItemCounts = Counts;
         Q->ClearedQuest = N[7];
         Q->QuestZone = N[8];
+        Q->bKeepTarget = bKeep;
     });
     return FinishRows(Cap, SourceName);
 }

@@ -22,7 +22,13 @@
 //   QuestDetails.tsv   quest id, level, journal name, min level, max level, type, target name,
 //                      target location, start NPC id, start NPC location, requirement,
 //                      introduction, class ids, item lead value, item ids, cleared quest,
-//                      quest zone (read after Quests.tsv: each row details an entry it gave)
+//                      quest zone (read after Quests.tsv: each row details an entry it gave);
+//                      a row may add the needed counts ("a,b", one per item id, negative
+//                      for "at least") and then the keep-target flag (0/1)
+//   ZoneMaps.tsv       zone id, town button x, town button y (world-map pixels; -1: no
+//                      button), origin x, origin y (the world point at the zone map's pixel
+//                      0,0), map width, map height (pixels), scale (pixels per world unit),
+//                      texture (the zone map's name in the town-map package; empty: none)
 //   Raids.tsv          id, monster id, monster level, monster zone, location, description
 //   GameTips.tsv       value 1, value 2, value 3, flag (0 or 1), text (in row order)
 //   BannedWords.tsv    kind ("word" or "replacement"), text: the words typed texts may not
@@ -196,8 +202,10 @@ struct ENGINE_API FQ5QuestData {
     TArray<INT> Classes;  // class limits (none: any class)
     INT ItemLead = 0;     // the value the item list starts with
     TArray<INT> Items;
+    TArray<INT> ItemCounts;  // needed count per item (parallel to Items; 0 when not given)
     INT ClearedQuest = 0;
     INT QuestZone = 0;
+    INT bKeepTarget = 0;  // showing the step's target does not mark it as the journal's own
     INT bHasDetails = 0;  // a QuestDetails row gave them
 };
 
@@ -265,6 +273,17 @@ struct ENGINE_API FQ5ZoneData {
     INT ZoneID = 0;
     FString Name;
     INT MinX = 0, MinY = 0, MaxX = 0, MaxY = 0;
+};
+
+// One zone's map record (ZoneMaps.tsv): where its town button sits on the world map and how
+// world positions map onto its own map picture.
+struct ENGINE_API FQ5ZoneNameInfo {
+    INT ZoneID = 0;
+    INT ButtonX = -1, ButtonY = -1;  // world-map pixels; ButtonX -1: no button
+    INT OriginX = 0, OriginY = 0;    // the world position at the zone map's pixel (0, 0)
+    INT MapWidth = 0, MapHeight = 0; // pixels
+    FLOAT Scale = 0.f;               // pixels per world unit
+    FString TextureName;             // inside the town-map package; empty: no zone map
 };
 
 class ENGINE_API FQ5GameData {
@@ -343,6 +362,13 @@ public:
     INT ParseQuests(const FString& Text, const TCHAR* SourceName);
     INT ParseCastles(const FString& Text, const TCHAR* SourceName);
     INT ParseZones(const FString& Text, const TCHAR* SourceName);
+    // Zone map records, by zone id (null when none) and in row order.
+    const FQ5ZoneNameInfo* GetZoneNameInfo(INT ZoneID) const;
+    INT NumZoneNameInfos() const { return ZoneMaps.Num(); }
+    const FQ5ZoneNameInfo* GetZoneNameInfoEntry(INT Index) const {
+        return ZoneMaps.IsValidIndex(Index) ? &ZoneMaps[Index] : nullptr;
+    }
+    INT ParseZoneMaps(const FString& Text, const TCHAR* SourceName);
 
     // ---- Quest details, hunting zones, raids and game tips ----
     const FQ5HuntingZoneData* GetHuntingZoneData(INT ID) const;  // null when none
@@ -450,6 +476,7 @@ private:
     TArray<FQ5QuestData> Quests;    // in row order, at most MAX_QUEST_ENTRIES
     TArray<FQ5CastleData> Castles;  // in row order, at most MAX_CASTLE_RECORDS
     TArray<FQ5ZoneData> Zones;      // in row order
+    TArray<FQ5ZoneNameInfo> ZoneMaps;  // in row order
     TArray<FString> BannedWords;    // in row order
     FString BannedWordReplacement;
     INT CurrentZoneID = 0;

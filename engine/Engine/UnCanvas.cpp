@@ -983,7 +983,7 @@ struct FRadarGeometry {
 
 static FRadarGeometry RadarOf(const UCanvas* C) {
     const INT Size = Max(C->RadarSize, 8);
-    const INT Left = C->RadarX >= 0 ? C->RadarX : Max(C->ViewportSizeX - Size - 10, 0);
+    const INT Left = C->RadarX >= 0 ? C->RadarX : Max(C->ViewportSizeX - Size - C->RadarY, 0);
     return {Left + Size / 2, C->RadarY + Size / 2, Size / 2};
 }
 
@@ -991,7 +991,7 @@ void UCanvas::DrawRadarBack(DWORD Color) {
     Record(TEXT("DrawRadarBack"), -1, Color);
     if (!Drawing()) return;
     const FRadarGeometry G = RadarOf(this);
-    const FColor C(Color);
+    const FColor C = FColor(Color).WithAlpha(RadarBackAlpha);
     for (INT dy = -G.R; dy <= G.R; dy++) {
         const INT Half = (INT)std::sqrt((double)G.R * G.R - (double)dy * dy);
         FillSolid(G.CX - Half, G.CY + dy, 2 * Half + 1, 1, C);
@@ -1016,7 +1016,8 @@ void UCanvas::DrawRadarTarget(INT X, INT Y) {
     Record(TEXT("DrawRadarTarget"), -1, X, Y);
     if (!Drawing()) return;
     const FRadarGeometry G = RadarOf(this);
-    double DX = X * (double)G.R / Max(RadarRange, 1.f), DY = Y * (double)G.R / Max(RadarRange, 1.f);
+    double DX = (X - (double)RadarCentreX) * G.R / Max(RadarRange, 1.f);
+    double DY = (Y - (double)RadarCentreY) * G.R / Max(RadarRange, 1.f);
     const double Dist = std::sqrt(DX * DX + DY * DY);
     if (Dist > G.R - 2) {  // past the rim: pinned to the edge
         DX = DX / Dist * (G.R - 2);

@@ -248,14 +248,18 @@ public:
 
     // The minimap's own-position mark: the material centred on (X, Y).
     virtual void DrawMinimapLoc(INT X, INT Y, UMaterial* Mat, INT Alpha);
-    // The radar: a disc of RadarSize pixels with its top-left at (RadarX, RadarY) (top
-    // right of the viewport unless set). Targets are world offsets from the player,
-    // RadarRange world units reaching the rim.
+    // The radar: a disc of RadarSize pixels with its top-left at (RadarX, RadarY) (RadarX
+    // -1: RadarY in from the viewport's right edge, where the interface's radar window
+    // stands). Targets are world positions; the disc's middle is RadarCentreX, RadarCentreY
+    // (the player's place, which the engine keeps), RadarRange world units reaching the rim.
+    // The colour's alpha is not the interface's to give: the back is drawn at RadarBackAlpha.
     virtual void DrawRadarBack(DWORD Color);
     virtual void DrawRadarEtc();
     virtual void DrawRadarTarget(INT X, INT Y);
-    INT RadarX = -1, RadarY = 10, RadarSize = 128;
+    INT RadarX = -1, RadarY = 4, RadarSize = 94;
     FLOAT RadarRange = 4096.f;
+    FLOAT RadarCentreX = 0.f, RadarCentreY = 0.f;
+    BYTE RadarBackAlpha = 170;
 
     // ---- Thai ----------------------------------------------------------------------------
     // Splits Text into display cells (ThaiCells.h) and gives the converted text.

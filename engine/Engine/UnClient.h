@@ -233,6 +233,8 @@ public:
     UBOOL bPendingTarget = 0;
     // The player's ground landmark, when one is placed (null: none). Not owned.
     FLandMark* LandMark = nullptr;
+    // The game world's time of day in hours, 0 up to 24 (the minimap's clock reads it).
+    FLOAT TimeOfDay = 12.f;
 
     // Makes a client with one viewport of the size, a render device, an audio subsystem
     // when bAudio, and a network handler unless bNetwork is 0.

@@ -30,6 +30,7 @@ class UCanvas;
 class UEngine;
 class Q5ParamStack;
 struct FQ5PledgeInfo;
+struct FVector;
 struct FQ5ItemRecord;
 struct FQ5HennaInfoRecord;
 
@@ -413,6 +414,19 @@ public:
 #include "ConsoleAnswerEvents.inl"
 #undef CONSOLE_ANSWER_EVENT
 
+    // ---- The game's own friend list (the network layer calls them) ----
+    // One entry of the friend list, or a friend added: database id, name, status (0
+    // offline), server id.
+    virtual void ReceiveFriendAdd(INT DBId, const TCHAR* Name, INT Status, INT ServerId) {}
+    // A friend changed: kind 1 added, 2 updated, 3 removed (other kinds change nothing).
+    virtual void ReceiveFriendChange(INT Kind, INT DBId, const TCHAR* Name, INT Status, INT ServerId) {}
+    virtual void ReceiveFriendStatus(INT Status, const TCHAR* Name, INT DBId) {}
+    // A friend's line: kind 0 a text, the other kinds the server's notices about a line.
+    virtual void ReceiveFriendMessage(INT Kind, const TCHAR* Sender, const TCHAR* Text) {}
+    // A new friend list follows / the list is complete.
+    virtual void ClearGameFriendList() {}
+    virtual void EndGameFriendList() {}
+
     // ---- Window layout (the engine calls them) ----
     // After a change of screen size.
     virtual void RearrangePosition() {}
@@ -482,6 +496,22 @@ public:
     // One step back, one step on.
     virtual void PrevGMChangeServerState() {}
     virtual void NextGMChangeServerState() {}
+
+    // ---- Radar, maps and cursed weapons (the network layer calls them) ----
+    // A marked position: type 0 adds, 1 removes, 2 clears all; kind 0 radar only, 1 the
+    // scripted map only, 2 both.
+    virtual void ReceiveRadarTarget(INT Type, INT Kind, INT X, INT Y, INT Z) {}
+    virtual void ReceiveDeleteRadar(INT X, INT Y, INT Z) {}
+    // The radar's background fades to the colour (0xRRGGBB) over the seconds.
+    virtual void SetRadarColor(DWORD Color, FLOAT Seconds) {}
+    virtual void ChangeMap() {}
+    // The cursed weapons (item ids), and where they are: owned flags and positions, read at
+    // the same index as the ids.
+    virtual void ReceiveCursedWeaponList(const TArray<INT>& ItemIDs) {}
+    virtual void ReceiveCursedWeaponLocation(const TArray<INT>& ItemIDs, const TArray<INT>& Owned,
+                                             const TArray<FVector>& Positions) {}
+    // A town's map picture with a marked point: a stack of the texture name, x and y.
+    virtual void ShowTownMap(Q5ParamStack* Stack) {}
 
     // ---- Event matches, their spectators and relayed commands (the network layer calls
     // them; the records are in EventMatchRecords.h) ----

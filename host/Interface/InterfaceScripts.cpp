@@ -1,6 +1,7 @@
 // The script package "Interface" of the sample game (InterfaceScripts.h).
 #include "InterfaceScripts.h"
 
+#include "UnActor.h"
 #include "UnScript.h"
 
 namespace {
@@ -74,6 +75,62 @@ void ScriptSampleOnClickButton(UObject* Self, FFrame& Stack, void* Result) {
     FScriptCall(InterfaceAPI(TEXT("MiniMapAPI")), TEXT("RequestCursedWeaponList")).Invoke();
 }
 
+// ---- MinimapScript -------------------------------------------------------------------------
+
+// The map window (Maps/MapWindows.xml) and its minimap control.
+const TCHAR* const MinimapScriptWindow = TEXT("MinimapWnd");
+const TCHAR* const MinimapScriptMap = TEXT("MinimapWnd.MinimapCtrl");
+// The UI events it follows: the minimap key, the quest display on and off, and the map-kind
+// radar marks (add, remove, clear).
+enum { MINIMAP_EVENT_Toggle = 67, MINIMAP_EVENT_QuestOn = 71, MINIMAP_EVENT_QuestOff = 72 };
+enum { MINIMAP_EVENT_TargetAdd = 68, MINIMAP_EVENT_TargetRemove = 69, MINIMAP_EVENT_TargetClear = 70 };
+
+void MinimapScriptOnLoad(UObject* Self, FFrame& Stack, void* Result) {
+    (void)Result;
+    P_FINISH;
+    for (INT Id : {(INT)MINIMAP_EVENT_Toggle, (INT)MINIMAP_EVENT_QuestOn, (INT)MINIMAP_EVENT_QuestOff,
+                   (INT)MINIMAP_EVENT_TargetAdd, (INT)MINIMAP_EVENT_TargetRemove, (INT)MINIMAP_EVENT_TargetClear})
+        FScriptCall(Self, TEXT("RegisterEvent")).Int(Id).Invoke();
+}
+
+INT MinimapScriptParam(UObject* Self, const FString& Param, const TCHAR* Key) {
+    INT Value = 0;
+    FScriptCall(Self, TEXT("ParseInt")).Str(Param).Str(Key).Out(&Value).Invoke();
+    return Value;
+}
+
+void MinimapScriptOnEventWithStr(UObject* Self, FFrame& Stack, void* Result) {
+    (void)Result;
+    P_GET_BYTE(Id);
+    P_GET_STR(Param);
+    P_FINISH;
+    UObject* Window = InterfaceAPI(TEXT("UIAPI_WINDOW"));
+    UObject* Map = InterfaceAPI(TEXT("UIAPI_MINIMAPCTRL"));
+    if (!Window || !Map) return;
+    if (Id == MINIMAP_EVENT_Toggle) {
+        UBOOL bShown = 0;
+        FScriptCall(Window, TEXT("IsShowWindow")).Str(MinimapScriptWindow).Invoke(&bShown);
+        if (bShown) {
+            FScriptCall(Window, TEXT("HideWindow")).Str(MinimapScriptWindow).Invoke();
+            return;
+        }
+        FScriptCall(Window, TEXT("ShowWindow")).Str(MinimapScriptWindow).Invoke();
+        FScriptCall(Map, TEXT("InitPosition")).Str(MinimapScriptMap).Invoke();
+        FScriptCall(Map, TEXT("SetSSQStatus")).Str(MinimapScriptMap).Int(MinimapScriptParam(Self, Param, TEXT("SSQStatus"))).Invoke();
+    } else if (Id == MINIMAP_EVENT_QuestOn || Id == MINIMAP_EVENT_QuestOff) {
+        FScriptCall(Map, TEXT("SetShowQuest")).Str(MinimapScriptMap).Bool(Id == MINIMAP_EVENT_QuestOn).Invoke();
+    } else if (Id == MINIMAP_EVENT_TargetClear) {
+        FScriptCall(Map, TEXT("DeleteAllTarget")).Str(MinimapScriptMap).Invoke();
+    } else if (Id == MINIMAP_EVENT_TargetAdd || Id == MINIMAP_EVENT_TargetRemove) {
+        const FVector Place((FLOAT)MinimapScriptParam(Self, Param, TEXT("X")), (FLOAT)MinimapScriptParam(Self, Param, TEXT("Y")),
+                            (FLOAT)MinimapScriptParam(Self, Param, TEXT("Z")));
+        FScriptCall(Map, Id == MINIMAP_EVENT_TargetAdd ? TEXT("AddTarget") : TEXT("DeleteTarget"))
+            .Str(MinimapScriptMap)
+            .Struct(Place)
+            .Invoke();
+    }
+}
+
 // ---- The package ---------------------------------------------------------------------------
 
 void LoadInterfaceScripts(UPackage* Package) {
@@ -86,6 +143,10 @@ void LoadInterfaceScripts(UPackage* Package) {
         new UClass(TEXT("ScriptSample"), Package->GetName(), UIScript, UIScript->GetPropertiesSize(), nullptr);
     InterfaceOverride(Sample, UIScript, TEXT("OnLoad"), &ScriptSampleOnLoad);
     InterfaceOverride(Sample, UIScript, TEXT("OnClickButton"), &ScriptSampleOnClickButton);
+    UClass* Minimap =
+        new UClass(TEXT("MinimapScript"), Package->GetName(), UIScript, UIScript->GetPropertiesSize(), nullptr);
+    InterfaceOverride(Minimap, UIScript, TEXT("OnLoad"), &MinimapScriptOnLoad);
+    InterfaceOverride(Minimap, UIScript, TEXT("OnEventWithStr"), &MinimapScriptOnEventWithStr);
 }
 
 }  // namespace

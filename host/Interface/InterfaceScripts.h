@@ -12,6 +12,10 @@
 //   ScriptSample  the window of Samples/ScriptSample.xml: a click on its button
 //                 ("ScriptSampleButton") counts, writes the count into the text box
 //                 ("ScriptSampleText") and adds a row to the list ("ScriptSampleList").
+//   MinimapScript the map window of Maps/MapWindows.xml ("MinimapWnd" with its minimap
+//                 "MinimapCtrl"): the minimap key (UI event 67) shows it centred on the
+//                 player, or hides it; the quest display (71 on, 72 off) shows the quest
+//                 target on it; the map-kind radar marks (68, 69, 70) are its targets.
 #pragma once
 
 // Registers the package (its loader runs at the first LoadPackage("Interface"), after the

@@ -91,6 +91,21 @@ std::map<std::string, FAccount> MakeAccounts(int GeneratedContacts, int Generate
     Add("ann", "Ann", true, "NLN");
     Add("bob", "Bob%20the%20Smith", true, "BSY");
     Add("dora", "Dora", true, "NLN");
+    Add("erin", "Erin", true, "FLN");
+    Add("finn", "Finn%20of%20the%20Docks", true, "AWY");
+    Add("gale", "Gale", true, "FLN");
+    // The host's account: contacts in and out of the game in three groups.
+    FAccount& W = Add("wanderer", "Wanderer", false);
+    W.ListVersion = 3;
+    W.Groups = {{0, "Friends"}, {1, "Guild%20Mates"}, {2, "Traders"}};
+    W.NextGroupId = 3;
+    W.Contacts = {{Acc("ann"), "Ann", 1 | 2 | 8, "0"},
+                  {Acc("dora"), "Dora", 1 | 2 | 8, "0"},
+                  {Acc("erin"), "Erin", 1 | 2 | 8, "0"},
+                  {Acc("bob"), "Bob%20the%20Smith", 1 | 2 | 8, "1"},
+                  {Acc("gale"), "Gale", 1 | 2 | 8, "1"},
+                  {Acc("finn"), "Finn%20of%20the%20Docks", 1 | 2 | 8, "2"},
+                  {Acc("carl"), "Carl", 1 | 2 | 8, "2"}};
     if (GeneratedContacts > 0) {
         FAccount& M = Add("many", "Many", false);
         M.ListVersion = 7;

@@ -184,13 +184,16 @@ TEST_F(FInGameRootTest, CreationOrderIsTheFrontToBackOrderOfTheOrdinaryWindows) 
     for (ZCWndChildNode* N = Root()->GetChildHead(); N; N = N->Next) Order.push_back(ZCWnd::HandleWnd(N->Handle));
     // The general dialog stays in front, the logos behind; the rest in the order they were
     // made, which is the layout table's (the windows this build makes move as areas come).
-    std::vector<ZCWnd*> Expected = {Root()->GetWnd(CWND_GaraDialog1)};
+    // Windows kept behind their siblings (the radar) come after the logos.
+    std::vector<ZCWnd*> Expected = {Root()->GetWnd(CWND_GaraDialog1)}, Behind;
     for (INT i = 0; i < GetConsoleWndRowCount(); i++) {
-        const INT Id = GetConsoleWndRows()[i].Id;
-        if (Id != CWND_GaraDialog1 && Root()->GetWnd(Id)) Expected.push_back(Root()->GetWnd(Id));
+        const FConsoleWndRow& Row = GetConsoleWndRows()[i];
+        if (Row.Id == CWND_GaraDialog1 || !Root()->GetWnd(Row.Id)) continue;
+        ((Row.Style & ZWS_ALWAYSBACK) ? Behind : Expected).push_back(Root()->GetWnd(Row.Id));
     }
     Expected.push_back(Root()->GetWnd(CWND_CountryLogo));
     Expected.push_back(Root()->GetWnd(CWND_CountryMiniLogo));
+    Expected.insert(Expected.end(), Behind.begin(), Behind.end());
     // The windows the module has had from the start keep their places among them.
     const std::vector<INT> Known = {CWND_WarningDialog, CWND_GaraDialog2, CWND_TutorialButton, CWND_QuestButton,
                                     CWND_MailButton, CWND_Chat, CWND_XMLDebug};
@@ -467,10 +470,11 @@ TEST_F(FInGameRootTest, WindowsAreFiledUnderTheirStates) {
           W(CWND_ItemHtmlViewer), W(CWND_HelpHtmlViewer), W(CWND_GMPetition), W(CWND_PetitionBegin), W(CWND_Party),
           W(CWND_PetStatus), W(CWND_SummonedStatus), W(CWND_Inventory), W(CWND_TargetStatus), W(CWND_Menu),
           W(CWND_SystemMenu), W(CWND_Train), W(CWND_Board), W(CWND_TutorialViewer), W(CWND_TutorialButton),
-          W(CWND_QuestButton), W(CWND_MailButton), W(CWND_Pet), W(CWND_Summoned), W(CWND_SiegeInfo),
-          W(CWND_HennaList), W(CWND_HennaInfo), W(CWND_BroadcastGM), W(CWND_BroadcastGMFence), W(CWND_HeroTower),
-          W(CWND_HeroTowerContent), W(CWND_GaraDialog2), W(CWND_GMSnoopManager), W(CWND_XMasSeal), W(CWND_ZoneTitle),
-          W(CWND_SSQMainBoard), W(CWND_CommandChannel), W(CWND_ItemEnchant), W(CWND_RestartMenu), W(CWND_PCCafeEvent)}},
+          W(CWND_QuestButton), W(CWND_MailButton), W(CWND_Pet), W(CWND_Summoned), W(CWND_Radar), W(CWND_SiegeInfo),
+          W(CWND_HennaList), W(CWND_HennaInfo), W(CWND_Messenger), W(CWND_BroadcastGM), W(CWND_BroadcastGMFence),
+          W(CWND_HeroTower), W(CWND_HeroTowerContent), W(CWND_GaraDialog2), W(CWND_GMSnoopManager), W(CWND_TownMap),
+          W(CWND_Observer), W(CWND_XMasSeal), W(CWND_ZoneTitle), W(CWND_SSQMainBoard), W(CWND_QuestList),
+          W(CWND_CommandChannel), W(CWND_ItemEnchant), W(CWND_RestartMenu), W(CWND_PCCafeEvent)}},
         {TEXT("WarnMsgState"), {W(CWND_Warning)}},
         {TEXT("OlympiadObserverState"),
          {W(CWND_OlympiadControl), W(CWND_OlympiadPlayer1), W(CWND_OlympiadPlayer2), W(CWND_OlympiadEffects1),

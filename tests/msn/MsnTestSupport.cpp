@@ -52,7 +52,7 @@ void FMsnTest::TearDown() {
     FVelpaneTest::TearDown();
 }
 
-void FMsnTest::UseService(const FMessengerService& S) {
+void UseMessengerService(const FMessengerServiceProcess& S) {
     GConfig->SetString(TEXT("Messenger"), TEXT("DispatchHost"), TEXT("127.0.0.1"));
     GConfig->SetInt(TEXT("Messenger"), TEXT("DispatchPort"), S.DispatchPort);
     GConfig->SetString(TEXT("Messenger"), TEXT("SignInNexus"), *appFromUTF8("127.0.0.1:" + std::to_string(S.HttpsPort) + "/rdr/pprdr.asp"));
@@ -60,6 +60,8 @@ void FMsnTest::UseService(const FMessengerService& S) {
     GConfig->SetString(TEXT("Messenger"), TEXT("TrustedCA"), *appFromUTF8(S.CAFile));
     GConfig->SetString(TEXT("Messenger"), TEXT("ChallengeKeyCipher"), TEXT("Vq7mR2pL9xW4tZkcE8sN"));
 }
+
+void FMsnTest::UseService(const FMessengerService& S) { UseMessengerService(S); }
 
 bool FMsnTest::Pump(const std::function<bool()>& Until, int TimeoutMs) {
     const auto Deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(TimeoutMs);

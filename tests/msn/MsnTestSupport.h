@@ -78,6 +78,9 @@ public:
     }
 };
 
+// Points the messenger's settings at the service and trusts its authority.
+void UseMessengerService(const FMessengerServiceProcess& Service);
+
 inline std::string Account(const char* Name) { return std::string(Name) + "@messenger.velpane-sample.invalid"; }
 
 class FMsnTest : public FVelpaneTest {

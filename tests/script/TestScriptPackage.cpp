@@ -136,9 +136,11 @@ TEST(ScriptPackageClasses, EveryModuleClassFollowsTheRegistrationRules) {
     for (UClass* C : Classes) {
         const std::string Cpp = ToUtf8(C->CppName);
         SCOPED_TRACE(Cpp);
-        // The engine name is the C++ name less its first character, and unique (names
-        // compare without case, as the engine's do).
-        EXPECT_EQ(ToUtf8(C->GetName()), Cpp.substr(1));
+        // The engine name is the C++ name less its prefix letter, or, for the messenger's
+        // classes that have none, the C++ name as it stands; and unique (names compare
+        // without case, as the engine's do).
+        const std::string Name = ToUtf8(C->GetName());
+        EXPECT_TRUE(Name == Cpp.substr(1) || Name == Cpp) << Name;
         std::string Lower = ToUtf8(C->GetName());
         for (char& Ch : Lower) Ch = (char)tolower((unsigned char)Ch);
         EXPECT_TRUE(EngineNames.insert(Lower).second) << "engine name used twice";

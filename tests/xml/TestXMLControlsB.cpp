@@ -20,6 +20,7 @@
 #include "ZCountSpin.h"
 #include "ZGDevice.h"
 #include "ZListBox.h"
+#include "ZMinimapWnd.h"
 #include "ZMultiEdit.h"
 #include "ZNameCtrl.h"
 #include "ZSliderBar.h"
@@ -461,8 +462,6 @@ TEST_F(FXMLControlsBTest, ElementsWithoutAControlAreReadButNotBuilt) {
         std::string Element;
         const char* Message;
     } Cases[] = {
-        {"minimap", CtlB("MinimapCtrl", "showgrid=\"true\"", "C"),
-         "XMLWindowData(Host):MinimapCtrl(C) left out: the minimap control is not available"},
         {"hot-bar slot", CtlB("ShortcutItemWindow", "alwaysShowOutline=\"true\"", "C"),
          "XMLWindowData(Host):ShortcutItemWindow(C) left out: the shortcut slot control is not available"},
     };
@@ -521,6 +520,33 @@ TEST_F(FXMLControlsBTest, StatusBarBuildsTheGaugeWithRegenBeforeWarning) {
     }
 }
 
+TEST_F(FXMLControlsBTest, MinimapCtrlBuildsTheMapWithItsFlagsInOrder) {
+    // Each attribute is its own display flag: a swap would show a clock where the element
+    // asked for the seal line. The map draws its hover tips in the post-paint pass.
+    const struct {
+        const char* Attributes;
+        const char* Flags;
+    } Cases[] = {
+        {"showtime=\"true\"", "100000"},
+        {"showgrid=\"true\" showmyloctext=\"true\"", "001010"},
+        {"showtown=\"true\" showmylocmark=\"true\" showssqtext=\"true\"", "010101"},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Attributes);
+        ASSERT_EQ(BuildFrom(HostB(CtlB("MinimapCtrl", C.Attributes, "C"))), 1);
+        EXPECT_EQ(CountLog("not available"), 0);
+        ZCWnd* Host = Manager()->GetWindow(TEXT("Host"));
+        ASSERT_NE(Host, nullptr);
+        ZCWnd* Control = Manager()->FindControl(TEXT("Host.C"), nullptr);
+        auto* Map = dynamic_cast<ZCMinimapWnd*>(Control);
+        ASSERT_NE(Map, nullptr);
+        std::string Flags;
+        for (INT i = 0; i < ZMinimapCtrl::FLAG_COUNT; i++) Flags += std::to_string(Map->GetFlag(i));
+        EXPECT_EQ(Flags, C.Flags);
+        EXPECT_NE(Map->GetVelpaneStyle() & ZWS_POSTPAINT, 0u);
+    }
+}
+
 // ---- A control that cannot be allocated --------------------------------------------------
 
 TEST_F(FXMLControlsBTest, ControlThatCannotBeAllocatedFailsItsDefinitionOnly) {
@@ -539,6 +565,7 @@ TEST_F(FXMLControlsBTest, ControlThatCannotBeAllocatedFailsItsDefinitionOnly) {
         {ZCNameCtrl::StaticClass(), CtlB("NameCtrl", "", "C"), "XMLNameCtrlData(C):creation failed!!"},
         {ZCMultiEdit::StaticClass(), CtlB("MultiEdit", "", "C"), "XMLMultiEditData(C):creation failed!!"},
         {ZCTabControl::StaticClass(), CtlB("Tab", "", "C"), "XMLTabCtrlData(C):creation failed!!"},
+        {ZCMinimapWnd::StaticClass(), CtlB("MinimapCtrl", "showtime=\"true\"", "C"), "XMLMinimapCtrlData(C):creation failed!!"},
     };
     for (const auto& C : Cases) {
         SCOPED_TRACE(C.Message);

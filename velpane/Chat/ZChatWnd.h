@@ -197,6 +197,9 @@ public:
     ZCTabControl* GetTabCtrl() const { return m_pTabCtrl; }
     ZCButton* GetOptionButton() const { return m_pOptionBtn; }
     ZCButton* GetMessengerButton() const { return m_pMessengerBtn; }
+    // The messenger button's pictures follow the messenger's presence (its own word, empty
+    // while signed out); a word without pictures leaves them (ZChatWndPaint.cpp).
+    void UpdateMessengerButton(const FString& Status);
     ZCResizeFrame* GetResizeFrame() const { return m_pResizeFrame; }
     // The chat filter window, a hidden child above the window.
     ZCChatFilterWnd* GetFilterWnd() const { return m_pFilterWnd; }
@@ -265,6 +268,8 @@ private:
     ZCTabControl* m_pTabCtrl = nullptr;
     ZCButton* m_pOptionBtn = nullptr;
     ZCButton* m_pMessengerBtn = nullptr;
+    FString m_MessengerButtonStatus;    // the presence the button's pictures show
+    UBOOL m_bMessengerButtonSet = 0;
     ZCChatFilterWnd* m_pFilterWnd = nullptr;
     // The tabs' flags as the filter window reads and writes them; a tab's list takes them
     // when the filter is done with them (m_FilterLent marks the tabs handed out).

@@ -5,7 +5,11 @@
 
 #include "UnTex.h"
 #include "ZChatListBox.h"
+#include "ZButton.h"
+#include "ZConsole.h"
+#include "ZConsoleMessengerViews.h"
 #include "ZConsoleServices.h"
+#include "ZConsoleWindow.h"
 #include "ZGDevice.h"
 #include "ZTabControl.h"
 
@@ -45,7 +49,37 @@ void ChatPaintBand(ZCGDevice* Device, INT Y, INT H, UTexture* Texture) {
     if (Texture) Device->DrawTexture(0, Y, CHATWND_WIDTH, H, 0, 0, CHATWND_WIDTH, H, Texture);
 }
 
+// The messenger button's pictures by the messenger's presence word ("" signed out).
+struct FChatWndMessengerRow {
+    const TCHAR* Status;
+    const TCHAR* Normal;
+    const TCHAR* Pushed;
+};
+const FChatWndMessengerRow GChatWndMessengerRows[] = {
+    {TEXT("NLN"), TEXT("Q5UI_VD3.Msn.chatting_msn1"), TEXT("Q5UI_VD3.Msn.chatting_msn1_down")},
+    {TEXT("BRB"), TEXT("Q5UI_VD3.Msn.chatting_msn2"), TEXT("Q5UI_VD3.Msn.chatting_msn2_down")},
+    {TEXT("IDL"), TEXT("Q5UI_VD3.Msn.chatting_msn2"), TEXT("Q5UI_VD3.Msn.chatting_msn2_down")},
+    {TEXT("AWY"), TEXT("Q5UI_VD3.Msn.chatting_msn2"), TEXT("Q5UI_VD3.Msn.chatting_msn2_down")},
+    {TEXT("LUN"), TEXT("Q5UI_VD3.Msn.chatting_msn2"), TEXT("Q5UI_VD3.Msn.chatting_msn2_down")},
+    {TEXT("BSY"), TEXT("Q5UI_VD3.Msn.chatting_msn3"), TEXT("Q5UI_VD3.Msn.chatting_msn3_down")},
+    {TEXT("PHN"), TEXT("Q5UI_VD3.Msn.chatting_msn3"), TEXT("Q5UI_VD3.Msn.chatting_msn3_down")},
+    {TEXT("FLN"), TEXT("Q5UI_VD3.Msn.chatting_msn4"), TEXT("Q5UI_VD3.Msn.chatting_msn4_down")},
+    {TEXT("HDN"), TEXT("Q5UI_VD3.Msn.chatting_msn4"), TEXT("Q5UI_VD3.Msn.chatting_msn4_down")},
+    {TEXT(""), TEXT("Q5UI_VD3.Msn.chatting_msn5"), TEXT("Q5UI_VD3.Msn.chatting_msn5_down")},
+};
+
 }  // namespace
+
+void ZCChatWnd::UpdateMessengerButton(const FString& Status) {
+    if (!m_pMessengerBtn || (m_bMessengerButtonSet && m_MessengerButtonStatus.ExactEquals(Status))) return;
+    for (const FChatWndMessengerRow& Row : GChatWndMessengerRows)
+        if (Status.ExactEquals(Row.Status)) {
+            m_pMessengerBtn->SetTexture(LoadTexture(Row.Normal, 1), LoadTexture(Row.Pushed, 1), nullptr);
+            m_MessengerButtonStatus = Status;
+            m_bMessengerButtonSet = 1;
+            return;
+        }
+}
 
 void ZCChatWnd::LoadIMETextures() {
     for (INT i = 0; i < 12; i++)
@@ -71,6 +105,11 @@ INT ZCChatWnd::OnPaint(ZCGDevice* Device) {
         ChatPaintBand(Device, ChatPaintEdgeH + ChatPaintMiddleH * i, ChatPaintMiddleH, m_pBackMiddle);
     ChatPaintBand(Device, H - ChatPaintLowerUp, ChatPaintEdgeH, m_pBackLower);
     ChatPaintBand(Device, H - CHATWND_BOTTOM_PANEL_H, CHATWND_BOTTOM_PANEL_H, m_pBackBottom);
+
+    // Without a messenger window the button keeps its own pictures.
+    if (ZConsoleWnd* Console = dynamic_cast<ZConsoleWnd*>(GConsoleServices))
+        if (ZCConsole* Root = Console->GetInGameConsole())
+            if (ZConsoleMessengerView* Messenger = Root->GetMessengerView()) UpdateMessengerButton(Messenger->GetMsnStatus());
 
     const INT Kind = GConsoleServices ? GConsoleServices->GetIMEIndicatorType() : IMEIND_None;
     if (UTexture* Indicator = GetIMETexture(Kind))

@@ -19,6 +19,7 @@
 #include "ZWnd.h"
 
 class ZConsoleWnd;
+class ZConsoleMessengerView;
 class ZCXMLDebugWnd;
 class ZCItem;
 struct FVector;
@@ -611,6 +612,10 @@ public:
     // Blocked while the trade or freight window is shown; opening asks for the item list.
     void ToggleInventoryWnd();
     void ToggleMessengerWnd();
+    // The messenger signs out (before a restart or the return to the log-on screen).
+    void SignOutMsn();
+    // The messenger window, when the row CWND_Messenger was made by a class that is one.
+    ZConsoleMessengerView* GetMessengerView() const;
     void ToggleChatWnd();
     // Loads the help page (the macro help with the flag) and shows the help viewer.
     void ToggleHelpWnd(INT bMacroHelp);

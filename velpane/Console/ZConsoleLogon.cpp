@@ -274,6 +274,7 @@ void ZConsoleWnd::HideObserverWnd() {
 
 void ZConsoleWnd::ReturnToLoginState() {
     guard(ZConsoleWnd::ReturnToLoginState);
+    if (ZCConsole* Root = GetInGameConsole()) Root->SignOutMsn();
     if (UQ5NetworkHandler* Net = GetNetworkHandler()) {
         Net->NetCloseConnection();
         Net->NetResetConnection();

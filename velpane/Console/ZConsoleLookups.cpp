@@ -9,6 +9,8 @@
 #include "UnClient.h"
 #include "UnNetwork.h"
 #include "User.h"
+#include "ZConsole.h"
+#include "ZConsoleMapViews.h"
 #include "ZConsoleWindow.h"
 
 // ---- Quests ------------------------------------------------------------------------------
@@ -33,24 +35,33 @@ const TCHAR* ZConsoleWnd::GetQuestDescrition(INT QuestID, INT Level) {
     return Q ? *Q->Description : nullptr;
 }
 
-// The quest journal (ZCQuestGaraTreeWnd), the game master's quest view (ZCGMQuestWnd) and
-// the quest list information window (ZCQuestListInfoWnd) are windows of the in-game root
-// window's set, which the console does not build: the console holds none of them, so each
-// event makes its checks and ends where it would hand over to its window.
+// The quest journal is the main window's quest page (ZConsoleQuestJournal, found by the page
+// the script placed) and the quest list information window a row of the in-game root
+// (ZConsoleQuestList); the game master's quest view is not among the windows here, so its
+// events end where they would hand over to it.
 
 void ZConsoleWnd::EndQuestList() {
+    guard(ZConsoleWnd::EndQuestList);
     // Console-only runs, Thai HTML mode and runs without the XML UI keep no journal.
     if (GIsOnlyQ5Console || GQ5ThaiHtmlMode || !GIsUseXMLUI) return;
-    // A shown journal would be cleared, refilled through NetListQuests (each quest comes
-    // back through AddQuestID) and would select its remembered entry again. There is no
-    // journal window.
+    ZConsoleQuestJournal* Journal = GetQuestJournal();
+    ZCWnd* JournalWnd = dynamic_cast<ZCWnd*>(Journal);
+    if (!Journal || !JournalWnd || !JournalWnd->IsShowWindow()) return;
+    // Rebuilt whole: the handler hands the list it holds back through AddQuestID, then the
+    // quest the tree remembers is opened again.
+    JournalWnd->Clear();
+    Journal->BeginRefresh();
+    if (UQ5NetworkHandler* Net = GetNetworkHandler()) Net->NetListQuests();
+    Journal->ReselectRememberedQuest();
+    unguard;
 }
 
 void ZConsoleWnd::AddQuestID(INT QuestID, INT State) {
-    (void)State;
+    guard(ZConsoleWnd::AddQuestID);
     // Only quests of the game data's table reach the journal, and only with the XML UI.
     if (!GIsUseXMLUI || !GQ5GameData.FindQuest(QuestID)) return;
-    // The journal would add (QuestID, State); there is no journal window.
+    if (ZConsoleQuestJournal* Journal = GetQuestJournal()) Journal->AddQuest(QuestID, State);
+    unguard;
 }
 
 void ZConsoleWnd::ReceiveQuestList() {
@@ -69,9 +80,15 @@ void ZConsoleWnd::AddGMQuestPair(INT QuestID, INT State) {
 }
 
 void ZConsoleWnd::ShowQuestListInfoWnd(INT Value) {
+    guard(ZConsoleWnd::ShowQuestListInfoWnd);
     (void)Value;
-    // The information window would be refilled with the level-1 entries of the quest table
-    // and shown; there is no such window.
+    ZCConsole* Root = GetInGameConsole();
+    ZCWnd* Wnd = Root ? Root->GetWnd(CWND_QuestList) : nullptr;
+    ZConsoleQuestList* List = dynamic_cast<ZConsoleQuestList*>(Wnd);
+    if (!List) return;
+    List->RefillQuestList();
+    Wnd->ShowWindow();
+    unguard;
 }
 
 // ---- Zones and castles -------------------------------------------------------------------

@@ -6,9 +6,11 @@
 #include "ZConsoleWindow.h"
 
 namespace {
+// Never destroyed: a program that ends with the interface up destroys the messenger's windows
+// (and their clients) in the libraries' static destructors, after this file's statics.
 std::vector<ZMessengerSocketClient*>& Clients() {
-    static std::vector<ZMessengerSocketClient*> List;
-    return List;
+    static auto* List = new std::vector<ZMessengerSocketClient*>;
+    return *List;
 }
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "ZButton.h"
 #include "ZConsoleCommandChannel.h"
 #include "ZConsoleHudViews.h"
+#include "ZConsoleMapViews.h"
 #include "ZConsoleWindow.h"
 #include "ZDialogBox.h"
 #include "ZGaraDialogBox.h"
@@ -53,8 +54,12 @@ void ZCConsole::OnGamingStateShown() {
 
 void ZCConsole::OnGamingStateLeft() {
     guard(ZCConsole::OnGamingStateLeft);
-    // The quest target belongs to its window's class; with no such window there is nothing
-    // to reset of it.
+    // The quest display goes off and the journal forgets that it set or showed its target;
+    // the PC-cafe window forgets its event.
+    if (m_pOwner) {
+        m_pOwner->SetQuestOn(0);
+        if (ZConsoleQuestJournal* Journal = m_pOwner->GetQuestJournal()) Journal->ClearTargetFlags();
+    }
     if (ZConsolePCCafeWindow* PCCafe = dynamic_cast<ZConsolePCCafeWindow*>(GetWnd(CWND_PCCafeEvent))) PCCafe->ResetState();
     unguard;
 }
@@ -95,8 +100,9 @@ void ZCConsole::RunEffectAction(INT EffectType, INT Data) {
         Owner->RequestTutorialQuestionMark(Data);
         break;
     case EFFECT_Quest:
-        // The main window opens on its quest page, by force. (Handing the quest to the page
-        // as its tree data is the quest page's own operation; the module has no such class.)
+        // The quest page remembers the quest, then the main window opens on that page by
+        // force (showing the page refreshes it, which opens the remembered quest).
+        if (ZConsoleQuestJournal* Journal = Owner->GetQuestJournal()) Journal->SetTreeCtrlData(Data);
         if (Root) Root->ShowMainWnd(ConsoleRootQuestTab, 1);
         break;
     case EFFECT_Mail:

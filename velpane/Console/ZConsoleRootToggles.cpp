@@ -2,6 +2,7 @@
 // bar, with their sounds. Each tests its window: a window whose class is not part of the
 // module is null, and its toggle does nothing.
 #include "ZConsole.h"
+#include "ZConsoleMessengerViews.h"
 
 #include "UnParamStack.h"
 #include "XMLUIManager.h"
@@ -86,6 +87,16 @@ void ZCConsole::ToggleInventoryWnd() {
 void ZCConsole::ToggleMessengerWnd() {
     guard(ZCConsole::ToggleMessengerWnd);
     ConsoleRootToggle(m_pOwner, GetWnd(CWND_Messenger), ROOTSND_None, ROOTSND_None);
+    unguard;
+}
+
+ZConsoleMessengerView* ZCConsole::GetMessengerView() const {
+    return dynamic_cast<ZConsoleMessengerView*>(GetWnd(CWND_Messenger));
+}
+
+void ZCConsole::SignOutMsn() {
+    guard(ZCConsole::SignOutMsn);
+    if (ZConsoleMessengerView* Messenger = GetMessengerView()) Messenger->SignOutMsn();
     unguard;
 }
 

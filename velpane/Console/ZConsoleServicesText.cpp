@@ -53,9 +53,11 @@ INT SvcTextFind(const FString& Text, const FString& Word, INT From) {
 void ZConsoleWnd::ShowDisconnectionNotice(INT Reason) {
     guard(ZConsoleWnd::ShowDisconnectionNotice);
     ZCConsole* Root = GetInGameConsole();
-    // The messenger is left behind with the connection.
-    if (Root)
+    // The messenger is left behind with the connection: signed out, its window hidden.
+    if (Root) {
+        Root->SignOutMsn();
         if (ZCWnd* Messenger = Root->GetWnd(CWND_Messenger)) Messenger->HideWindow();
+    }
     ZCDialogBoxInfo Info;
     Info.DialogID = SVCTEXT_REQ_Disconnected;
     Info.UseFirstDialog = 1;

@@ -54,6 +54,8 @@ class ZCWndHandle;
 class ZCPawnCreateTarget;
 class ZCConsole;
 class ZCDataManager;
+class ZConsoleRadarView;
+class ZConsoleQuestJournal;
 class ZCPartyMemberInfo;
 
 // One UI timer of the console's timer list (ZSetTimer / ZKillTimer).
@@ -1358,6 +1360,15 @@ public:
     // Every message of the outside messenger is reported to the game server, received (1)
     // or sent (0); the engine interface asks for it.
     INT ReportMessengerMessage(const TCHAR* Account, const TCHAR* Text, INT bReceived);
+    // The game's own friend list, handed to the messenger window (ZConsoleFriendEvents.cpp).
+    void ReceiveFriendAdd(INT DBId, const TCHAR* Name, INT Status, INT ServerId) override;
+    void ReceiveFriendChange(INT Kind, INT DBId, const TCHAR* Name, INT Status, INT ServerId) override;
+    void ReceiveFriendStatus(INT Status, const TCHAR* Name, INT DBId) override;
+    // The text goes through the banned-word filter first; a line without sender or text is
+    // dropped.
+    void ReceiveFriendMessage(INT Kind, const TCHAR* Sender, const TCHAR* Text) override;
+    void ClearGameFriendList() override;
+    void EndGameFriendList() override;
     // UI event 55/56 (57/58 for the second mode) with an empty text, by the low byte of the
     // flag.
     void SetJoyPadEx1On(INT bOn) override;
@@ -1391,12 +1402,40 @@ public:
     // quest target's position sets the arrow's too.
     void Get3DArrowTargetPos(INT& X, INT& Y, INT& Z) const;
     void Set3DArrowTargetPos(INT X, INT Y, INT Z);
-    void SetQuestTargetPos(INT X, INT Y, INT Z) { Set3DArrowTargetPos(X, Y, Z); }
-    // A new quest target (name, place, value): the guide arrow points at its place.
-    void SetQuestTarget(const FString& Name, INT X, INT Y, INT Z, INT Value) {
-        (void)Name, (void)Value;
-        Set3DArrowTargetPos(X, Y, Z);
-    }
+
+    // ---- Radar, maps, cursed weapons and the quest target (ZConsoleMapEvents.cpp) ----
+    // Radar target types 0 add, 1 remove, 2 clear; kinds 0 radar, 1 scripts' map, 2 both:
+    // adding turns the journal's target-shown flag and the guide arrow on, clearing turns
+    // the flag off; the map kinds raise UI events 68, 69, 70, the radar kinds reach the
+    // radar window (a clear clears it for any kind).
+    void ReceiveRadarTarget(INT Type, INT Kind, INT X, INT Y, INT Z) override;
+    // Off the radar, and UI event 69 whatever was shown.
+    void ReceiveDeleteRadar(INT X, INT Y, INT Z) override;
+    void SetRadarColor(DWORD Color, FLOAT Seconds) override;
+    void ChangeMap() override;  // UI event 73
+    // UI event 74: "NUM", then "ID<i>" and "NAME<i>" (left out when the item has no name).
+    void ReceiveCursedWeaponList(const TArray<INT>& ItemIDs) override;
+    // UI event 75: "NUM", then "ID<i>", "NAME<i>", "ISOWNED<i>", "X<i>", "Y<i>", "Z<i>" (the
+    // position truncated). The arrays are read together up to the shortest one.
+    void ReceiveCursedWeaponLocation(const TArray<INT>& ItemIDs, const TArray<INT>& Owned,
+                                     const TArray<FVector>& Positions) override;
+    // Stack (texture name, x, y): the town map shows that picture with the point marked, and
+    // takes the focus. Nothing without the window or for a stack that lacks a value.
+    void ShowTownMap(Q5ParamStack* Stack) override;
+    ZConsoleRadarView* GetRadarView() const;
+    ZConsoleQuestJournal* GetQuestJournal() const;
+    // The journal's target (its quest id, name and place; 0, "" and (0, 0, 0) without the
+    // journal). Setting the target's place sets the guide arrow's too.
+    INT GetCurrentQuestID() const;
+    FString GetQuestTargetName() const;
+    void GetQuestTargetPos(INT& X, INT& Y, INT& Z) const;
+    void SetQuestTargetPos(INT X, INT Y, INT Z);
+    void SetQuestTarget(const FString& Name, INT X, INT Y, INT Z, INT QuestID);
+    // The journal's two flags: the first ("target set") and the second ("target shown");
+    // 0 without the journal. Any non-zero flag stores 1.
+    BYTE IsQuestTargetShown() const;
+    BYTE GetQuestTargetFlag() const;
+    void SetQuestTargetFlag(INT Flag);
 
     // UI-event relays (rows of ZConsoleRelays.inl; ZConsoleUIEventRelays.cpp).
 #define CONSOLE_RELAY(Op, EventId) INT Op(Q5ParamStack* Stack) override;

@@ -77,7 +77,10 @@ ZCWnd** ZCMainWnd::PageSlot(INT Index) {
 
 namespace {
 ZCMainWnd::FPageMaker GMainWndPageMakers[MAINWND_TAB_COUNT] = {};
+ZCWndRef GCurrentMainWnd;  // answers null once the window is gone
 }  // namespace
+
+ZCMainWnd* ZCMainWnd::GetCurrent() { return Cast<ZCMainWnd>(GCurrentMainWnd.Get()); }
 
 ZCMainWnd::FPageMakerRow::FPageMakerRow(INT Tab, FPageMaker Make) {
     if (Tab >= 0 && Tab < MAINWND_TAB_COUNT) GMainWndPageMakers[Tab] = Make;
@@ -90,6 +93,7 @@ ZCMainWnd::FPageMaker ZCMainWnd::GetPageMaker(INT Tab) {
 INT ZCMainWnd::OnCreate() {
     guard(ZCMainWnd::OnCreate);
     ZCWnd::OnCreate();
+    GCurrentMainWnd = ZCWndRef::To(this);
 
     // The title bar: minimise and close buttons, horizontal, the full bar.
     ZCFrameCtrl* Frame = new ZCFrameCtrl(1, 0, 0);

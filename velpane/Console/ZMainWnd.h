@@ -78,6 +78,9 @@ public:
         FPageMakerRow(INT Tab, FPageMaker Make);
     };
     static FPageMaker GetPageMaker(INT Tab);  // null outside 0-4 or without a maker
+    // The main character window made last, while it exists (null otherwise): the console
+    // finds the quest journal among its pages.
+    static ZCMainWnd* GetCurrent();
 
     // Members, in the order of the window record.
     ZCWnd* m_pDetailStatusWnd = nullptr;

@@ -184,8 +184,10 @@ void ZCGaraTree::DeleteItem(ZCGaraTVItem** ItemRef) {
     if (ZCGaraTVItem* Parent = Item->m_pParentItem) Parent->m_Children.RemoveItem(Item);
     Item->m_pParentItem = nullptr;
     if (Item == m_pRoot) m_pRoot = nullptr;
-    if (ZCQuestGaraTree* Quest = Cast<ZCQuestGaraTree>(this))
+    if (ZCQuestGaraTree* Quest = Cast<ZCQuestGaraTree>(this)) {
         if (Quest->m_pCurrentItem == Item) Quest->m_pCurrentItem = nullptr;
+        if (Quest->m_pHoveredItem == Item) Quest->m_pHoveredItem = nullptr;
+    }
     if (ZCWndHandle* Handle = Item->GetHandle()) UnRegisterChildWindow(Handle);
     delete Item;
     unguard;
@@ -293,10 +295,6 @@ INT ZCGaraTree::OnLButtonDown(WPARAM WParam, LPARAM LParam) {
     return 0;
     unguard;
 }
-
-// ---- ZCQuestGaraTree ---------------------------------------------------------------------------
-
-ZCQuestGaraTree::~ZCQuestGaraTree() { ConditionalDestroy(); }
 
 // ---- ZCGaraTreeCtrl ----------------------------------------------------------------------------
 

@@ -178,18 +178,76 @@ private:
     ZCRect GetViewRect() const;
 };
 
-// The quest journal's tree: a clicked item of it becomes the current item.
+// The quest journal's tree (ZQuestGaraTree.cpp): three kinds of item under a root that draws
+// nothing, each kind in its own look. A clicked item, and the last step title a paint drew,
+// become the current item, which the journal reads after the paint.
+//   QUESTITEM_Header  a quest: its name, type icons and level range; plus/minus icons
+//   QUESTITEM_Title   a step the character reached: its journal title; down/up icons
+//   QUESTITEM_Detail  the step's description and the items it asks for, on a panel
+// What the journal puts into each item's ZCGaraTVItemInfo:
+//   every kind  Kind, ID (quest id), Value (step; 0 for a header)
+//   header      Label (name), Words[0] quest type, Words[1] / Words[2] minimum / maximum
+//               level (below 1: no bound)
+//   title       Label (title), Extra[0] not-last flag, String (target name), Rect[0..2]
+//               (target place), Extra[1] keep-target flag
+//   header and title  LineTextures[0..3]: the collapsed, expanded, collapsed-hover and
+//               expanded-hover icons
+//   detail      Text (description), LineWord (line count, at most 50), per line i:
+//               LineTextures[i] icon, LineTexts[i] item name, LineValues[0][i] class id,
+//               [1][i] needed count, [2][i] held count; Extra[0] the title's not-last flag
+enum EQuestTreeItemKind {
+    QUESTITEM_Root = 0,
+    QUESTITEM_Header = 1,
+    QUESTITEM_Title = 2,
+    QUESTITEM_Detail = 3,
+};
+enum {
+    QUESTITEM_ICON_Collapsed = 0,
+    QUESTITEM_ICON_Expanded,
+    QUESTITEM_ICON_CollapsedOver,
+    QUESTITEM_ICON_ExpandedOver,
+    QUESTTREE_VIEW_HEIGHT = 274,  // the tree control's height: what the tree draws into
+    QUESTTREE_TYPE_ICONS = 5,
+};
+
 class ZCQuestGaraTree : public ZCGaraTree {
     DECLARE_CLASS(ZCQuestGaraTree, ZCGaraTree, 0, Velpane)
 public:
     ZCQuestGaraTree() = default;
     ~ZCQuestGaraTree() override;
 
+    // ZControl's, the post-paint style, and the panel, type-icon, frame and selection
+    // textures.
+    INT OnCreate() override;                                                  // 37
+    // Clipped to the tree's width and the 274 pixels shown from its scroll offset; the
+    // root at (15, 5); the tree takes the drawn height.
+    INT OnPaint(ZCGDevice* Device) override;                                  // 89
+    // The hovered item's tooltip at the mouse point, while that point is in view.
+    INT OnPostPaint(ZCGDevice* Device) override;                              // 90
+    INT DrawItem(ZCGDevice* Device, ZCGaraTVItem* Item, INT X, INT Y) override;  // 112
+
     ZCGaraTVItem* GetCurrentItem() const { return m_pCurrentItem; }
     void SetCurrentItem(ZCGaraTVItem* Item) { m_pCurrentItem = Item; }
+    ZCGaraTVItem* GetHoveredItem() const { return m_pHoveredItem; }
+    // The count text of a detail line: needed N and held H, in the past-step form or not.
+    static FString MakeCountText(INT Needed, INT Held, UBOOL bPastStep);
+    // The level line of a header ("(Level:5~25)").
+    static FString MakeLevelText(INT MinLevel, INT MaxLevel);
 
-    // Cleared when its item is deleted.
+    // Both cleared when their item is deleted.
     ZCGaraTVItem* m_pCurrentItem = nullptr;
+    ZCGaraTVItem* m_pHoveredItem = nullptr;
+
+private:
+    INT DrawHeader(ZCGDevice* Device, ZCGaraTVItem* Item, INT X, INT Y, UBOOL bHovered);
+    INT DrawTitle(ZCGDevice* Device, ZCGaraTVItem* Item, INT X, INT Y, UBOOL bHovered);
+    INT DrawDetail(ZCGDevice* Device, ZCGaraTVItem* Item, INT X, INT Y);
+
+    UTexture* m_pPanel[3] = {};
+    UTexture* m_pTypeIcons[QUESTTREE_TYPE_ICONS] = {};
+    UTexture* m_pItemFrame = nullptr;
+    UTexture* m_pSelectBar = nullptr;
+    UTexture* m_pSelectBarEnd = nullptr;
 };
 
 class ZCGaraTreeCtrl : public ZCScrollWnd {

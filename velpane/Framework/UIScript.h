@@ -134,6 +134,8 @@ public:
     void execSetTabSkillWnd(FFrame& Stack, RESULT_DECL);
     void execSetTabActionWnd(FFrame& Stack, RESULT_DECL);
     void execSetTabQuestWnd(FFrame& Stack, RESULT_DECL);
+    // The radar window fades to the colour over the seconds (UIScript/UIAPIMinimap.cpp).
+    void execSetRadarColor(FFrame& Stack, RESULT_DECL);
     void execSetChatMessage(FFrame& Stack, RESULT_DECL);
     void execExecuteCommand(FFrame& Stack, RESULT_DECL);
     void execExecuteCommandFromAction(FFrame& Stack, RESULT_DECL);

@@ -35,6 +35,11 @@
     static_assert(std::is_base_of_v<TParent, TClass>, #TClass ": registered parent is no C++ ancestor"); \
     static_assert(std::is_base_of_v<THook, TClass>, #TClass ": construction hook of a class it is not"); \
     IMPLEMENT_CLASS_FULL(TClass, TParent, TFlags, GPackage, &THook::InternalConstructor)
+// A class without a prefix letter (the messenger's), registered under its C++ name as it is.
+#define VELPANE_CLASS_AS_NAMED(TClass, TParent, TFlags, THook)                                 \
+    static_assert(std::is_base_of_v<TParent, TClass>, #TClass ": registered parent is no C++ ancestor"); \
+    static_assert(std::is_base_of_v<THook, TClass>, #TClass ": construction hook of a class it is not"); \
+    IMPLEMENT_CLASS_AS_NAMED(TClass, TParent, TFlags, GPackage, &THook::InternalConstructor)
 
 // ---- Parameter descriptions -------------------------------------------------------------
 // Short forms of ScriptParam for native declarations. Flags: CPF_OutParm, CPF_OptionalParm,

@@ -331,9 +331,11 @@ INT ZCSystemMenuWnd::OnDialogResult(INT DialogID) {
     ZConsoleWnd* Console = GameMenuConsole();
     switch (DialogID) {
     case DIALOG_Restart: {
-        // The messenger window hides; signing out is the messenger's own operation.
-        if (ZCConsole* Root = GameMenuRoot())
+        // The messenger signs out and its window hides.
+        if (ZCConsole* Root = GameMenuRoot()) {
+            Root->SignOutMsn();
             if (ZCWnd* Messenger = Root->GetWnd(CWND_Messenger)) Messenger->HideWindow();
+        }
         if (Console) {
             Q5ParamStack Stack(GameMenuStackCells);
             Console->RequestRestart(&Stack);

@@ -49,6 +49,15 @@ void Msn::Login(const FString& InAccount, const FString& InPassword) {
     ConnectDispatchServer();
 }
 
+void Msn::CancelSignIn() {
+    if (bSignedIn) return;
+    // A connection may be the caller (an error it reported): it checks that it still lives
+    // before it reads on.
+    Dispatch.reset();
+    Notification.reset();
+    ForgetPassword();
+}
+
 void Msn::ForgetPassword() {
     std::u16string& P = Password.GetStd();
     std::fill(P.begin(), P.end(), u'\0');

@@ -66,6 +66,9 @@ public:
 
     // ---- Sign-in and connections ----
     void Login(const FString& Account, const FString& Password);
+    // A sign-in the window gave up on: its connections close, nothing more is told. A
+    // signed-in session is left alone.
+    void CancelSignIn();
     void ConnectDispatchServer();
     void ConnectNotificationServer(const ServerAddress& Address);
     void NotifyDispatchProcessEnd();

@@ -46,6 +46,9 @@ public:
     FString GetSessionTitle() const;
     MsnFriend* GetLastFriend() const { return LastFriend; }
     INT GetParticipantCount() const { return Participants.Num(); }
+    // The participants by account, in the order the title lists them.
+    const TMap<FString, MsnFriend*>& GetParticipants() const { return Participants; }
+    UBOOL HasParticipant(const FString& Account) const { return Participants.Find(Account) != nullptr; }
     const FString& GetConversationId() const { return ConversationId; }
     void SetCookie(const FString& InCookie) { Cookie = InCookie; }
     void SetAnswering(UBOOL bInAnswering) { bAnswering = bInAnswering; }

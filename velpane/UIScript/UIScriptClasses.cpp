@@ -4,6 +4,7 @@
 
 #include "UIAPIControls.h"
 #include "UIAPIItemList.h"
+#include "UIAPIMinimap.h"
 #include "UIAPIStatus.h"
 #include "UIAPIWindow.h"
 #include "UIDataNatives.h"

@@ -3,6 +3,8 @@
 
 #include "UnFile.h"
 #include "XMLUIManager.h"
+#include "ZMinimapCtrl.h"
+#include "ZWnd.h"
 
 namespace {
 
@@ -33,12 +35,21 @@ INT XMLMinimapCtrlData::Process(XMLNode* Node, const FString& ParentName) {
 
 INT XMLMinimapCtrlData::Create(XMLUIManager* Map, ZCWnd* Parent) {
     guard(XMLMinimapCtrlData::Create);
-    (void)Map;
-    (void)Parent;
-    // No minimap control class exists in this build: refused once, loudly, with nothing built.
-    XMLUIManager::PrintErrorMsg(TEXT("XMLMinimapCtrlData(%s):creation failed!! the minimap control is not available"),
-                                *m_Name);
-    return 0;
+    INT Flags[FLAG_COUNT];
+    for (INT i = 0; i < FLAG_COUNT; i++) Flags[i] = m_Flags[i] != 0 && m_Flags[i] != -1 ? 1 : 0;
+    ZCWnd* Minimap = ZMinimapCtrl::Make(Flags);
+    if (!Minimap) {
+        XMLUIManager::PrintErrorMsg(TEXT("XMLMinimapCtrlData(%s):creation failed!!"), *m_Name);
+        return 0;
+    }
+    // The map draws its hover tips in the post-paint pass.
+    AddVelpaneStyle(ZWS_POSTPAINT);
+    m_pControl = Minimap;
+    if (!XMLUIData::Create(Map, Parent)) {
+        XMLUIManager::PrintErrorMsg(TEXT("XMLMinimapCtrlData(%s):failed to create default property!!"), *m_Name);
+        return 0;
+    }
+    return 1;
     unguard;
 }
 

@@ -1,0 +1,171 @@
+// The messenger's windows under load, on the messenger frame the in-game root makes at
+// start-up (a copy of the built content, 1024 x 768). No service is needed: the client's lists
+// are filled in place, as the sign-in would fill them.
+//
+// What is measured:
+//   MsnTreePresence1000  a contact tree of 1,000 contacts in 20 groups (a third online): one
+//                        presence change (a contact goes online or offline in turn) with its
+//                        group rebuilt in order, then the tree painted on the counting
+//                        canvas. Counters: rows drawn per paint; the wall time is the figure
+//                        (a frame at 60 Hz is 16.7 ms)
+//   MsnTreeFill1000      the whole tree filled again from the lists (the sign-in's cost)
+//   MsnConversation10k   one run of 10,000 received lines into one conversation window (its
+//                        list keeps 200 rows). Counters: the thread's CPU time per line over
+//                        the first 1,000 lines and the last 1,000 (ns), last over first (flat
+//                        cost means about 1), the rows held at the end and the growth of the
+//                        process's resident memory between line 1,000 and line 10,000 (KiB)
+#include <benchmark/benchmark.h>
+
+#include <ctime>
+#include <cstdio>
+
+#include "BenchSupport.h"
+#include "Engine.h"
+#include "MessengerWnd.h"
+#include "MsnChatBox.h"
+#include "MsnChatWnd.h"
+#include "MsnTree.h"
+#include "MsnWnd.h"
+#include "UnCanvas.h"
+#include "VirtualMain.h"
+#include "ZConsole.h"
+#include "ZConsoleWindow.h"
+#include "ZGDevice.h"
+
+namespace {
+
+constexpr INT MsnBenchContacts = 1000, MsnBenchGroups = 20, MsnBenchLines = 10000, MsnBenchStretch = 1000;
+
+struct FMsnBenchWorld : FBenchConsoleWorld {
+    MsnWnd* Panel = nullptr;
+    ChatWnd* Chat = nullptr;
+    MsnFriend Peer;
+
+    FMsnBenchWorld() : FBenchConsoleWorld("bench_msnwindows", VELPANE_BUILD_CONTENT, 1024, 768) {
+        ZCConsole* Root = Console->GetInGameConsole();
+        MessengerWnd* Frame = Root ? dynamic_cast<MessengerWnd*>(Root->GetWnd(CWND_Messenger)) : nullptr;
+        Panel = Frame ? Frame->GetMsnWnd() : nullptr;
+        if (!Panel || !Panel->GetClient()) {
+            fprintf(stderr, "bench_msnwindows: the in-game root made no messenger page\n");
+            Panel = nullptr;
+            return;
+        }
+        Frame->ShowWindow();
+        MsnFriendLists* Lists = Panel->GetClient()->GetFriendLists();
+        for (INT g = 0; g < MsnBenchGroups; g++) Lists->GetGroupList()->AddGroup(MsnGroup(FString::Printf(TEXT("Group%02d"), g), g));
+        for (INT i = 0; i < MsnBenchContacts; i++) {
+            MsnFriend F;
+            F.Account = FString::Printf(TEXT("contact%04d@messenger.velpane-sample.invalid"), i);
+            F.SetFriendlyName(FString::Printf(TEXT("Contact %04d"), (i * 7919) % MsnBenchContacts));
+            F.Status = i % 3 == 0 ? TEXT("NLN") : TEXT("FLN");
+            F.GroupId = i % MsnBenchGroups;
+            Lists->GetFL()->AddFriend(F);
+        }
+        Panel->RefreshFriendTree();
+        for (ZCTVItem* Group : Panel->GetTreeCtrl()->GetMsnTree()->GetRootItem()->Children) Group->ExpandItem();
+        // The conversation: a window the player opened (no connection is needed to receive).
+        Peer.Account = TEXT("peer@messenger.velpane-sample.invalid");
+        Peer.SetFriendlyName(TEXT("Peer"));
+        Peer.Status = TEXT("NLN");
+        Panel->OpenChatWnd(Peer);
+        std::vector<ChatWnd*> Wnds = Panel->GetChatWndsOf(Peer.Account);
+        Chat = Wnds.empty() ? nullptr : Wnds.front();
+    }
+    void PaintTree() {
+        ZCGDevice* Device = Console->m_pVirtualWndMain->GetGDevice();
+        Device->SetCanvas(Null);
+        Panel->GetTreeCtrl()->GetMsnTree()->OnPaint(Device);
+        Device->ReleaseCanvas();
+    }
+};
+
+FMsnBenchWorld& MsnBenchWorld() {
+    static FMsnBenchWorld World;
+    return World;
+}
+
+double MsnBenchThreadNs() {
+    timespec T{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &T);
+    return (double)T.tv_sec * 1e9 + (double)T.tv_nsec;
+}
+
+long MsnBenchResidentKiB() {
+    long Pages = 0, Resident = 0;
+    if (FILE* F = fopen("/proc/self/statm", "r")) {
+        if (fscanf(F, "%ld %ld", &Pages, &Resident) != 2) Resident = 0;
+        fclose(F);
+    }
+    return Resident * 4;
+}
+
+void BM_MsnTreePresence1000(benchmark::State& State) {
+    FMsnBenchWorld& W = MsnBenchWorld();
+    if (!W.Panel) {
+        State.SkipWithError("no messenger page");
+        return;
+    }
+    FriendList* Forward = W.Panel->GetClient()->GetFriendLists()->GetFL();
+    INT N = 0;
+    W.Null->ClearCalls();
+    for (auto _ : State) {
+        MsnFriend* F = Forward->GetFriend((N * 37) % MsnBenchContacts);
+        F->SetStatus(F->IsOnline() ? TEXT("FLN") : TEXT("NLN"));
+        W.Panel->NotifyFriendStatus(*F);
+        W.PaintTree();
+        N++;
+    }
+    State.counters["canvas_calls_per_change"] = (double)W.Null->CallCount / (double)State.iterations();
+}
+
+void BM_MsnTreeFill1000(benchmark::State& State) {
+    FMsnBenchWorld& W = MsnBenchWorld();
+    if (!W.Panel) {
+        State.SkipWithError("no messenger page");
+        return;
+    }
+    for (auto _ : State) W.Panel->RefreshFriendTree();
+}
+
+void BM_MsnConversation10k(benchmark::State& State) {
+    FMsnBenchWorld& W = MsnBenchWorld();
+    if (!W.Chat) {
+        State.SkipWithError("no conversation window");
+        return;
+    }
+    FString Texts[8];
+    for (INT i = 0; i < 8; i++)
+        Texts[i] = FString::Printf(TEXT("Line %d: the ferry leaves at the second bell, bring rope and a lantern and "
+                                        "two days of water for the crossing"),
+                                   i);
+    double FirstNs = 0, LastNs = 0, GrowthKiB = 0;
+    for (auto _ : State) {
+        W.Chat->GetChatBox()->Clear();
+        long ResidentAfterFirst = 0;
+        for (INT N = 0; N < MsnBenchLines; N++) {
+            MsnMessage M;
+            M.Kind = MsnMessage::KIND_Text;
+            M.Text = Texts[N & 7];
+            const bool bFirst = N < MsnBenchStretch, bLast = N >= MsnBenchLines - MsnBenchStretch;
+            if (N == MsnBenchStretch) ResidentAfterFirst = MsnBenchResidentKiB();
+            const double T0 = (bFirst || bLast) ? MsnBenchThreadNs() : 0;
+            W.Chat->ReceiveInstantMessage(W.Peer, M);
+            if (bFirst) FirstNs += MsnBenchThreadNs() - T0;
+            if (bLast) LastNs += MsnBenchThreadNs() - T0;
+        }
+        GrowthKiB += (double)(MsnBenchResidentKiB() - ResidentAfterFirst);
+    }
+    const double Runs = (double)State.iterations() * MsnBenchStretch;
+    State.counters["first1k_ns_per_line"] = FirstNs / Runs;
+    State.counters["last1k_ns_per_line"] = LastNs / Runs;
+    State.counters["last_over_first"] = FirstNs > 0 ? LastNs / FirstNs : 0;
+    State.counters["rows_held"] = (double)W.Chat->GetChatBox()->GetRowNum();
+    State.counters["rss_growth_kib"] = GrowthKiB / (double)State.iterations();
+}
+
+}  // namespace
+
+BENCHMARK(BM_MsnTreePresence1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MsnTreeFill1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MsnConversation10k)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();

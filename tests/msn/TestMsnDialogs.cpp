@@ -1,0 +1,220 @@
+// The messenger page's dialogs and buttons: each OK asks the service, and the contact tree
+// shows the service's answer; empty input asks nothing; a choice the dialog cannot act on is
+// told to the player while the dialog stays open.
+#include "MsnDialogs.h"
+#include "MsnTree.h"
+#include "MsnWndTestSupport.h"
+#include "WinMessages.h"
+#include "ZCheckBox.h"
+#include "ZComboBox.h"
+#include "ZEditBox.h"
+
+namespace {
+
+class MsnDialogsTest : public FMsnWndTest {
+protected:
+    void SetUp() override {
+        FMsnWndTest::SetUp();
+        ASSERT_TRUE(SignIn("wanderer"));
+    }
+    template <class T> T* Dialog(INT Which) const { return dynamic_cast<T*>(Panel->GetDialog(Which)); }
+    // OK as the button sends it.
+    static void PressOK(ZCDialogBox* D, INT OKID) { D->WindowProc(WM_Q5_CONTROLNOTIFY, OKID, 1); }
+    static void Type(ZCEditBox* Edit, const TCHAR* Text) {
+        Edit->Clear();
+        Edit->SetString(Text, 0);
+    }
+    // Chooses the combo row whose text is Name.
+    static bool Choose(ZCComboBox* Combo, const char* Name) {
+        for (INT i = 0; i < Combo->GetElementCount(); i++)
+            if (ToUtf8(Combo->GetString(i)) == Name) {
+                Combo->SetSelectedNum(i);
+                return true;
+            }
+        return false;
+    }
+    std::string Group(const char* Name) const {
+        const std::string All = TreeText() + " |";
+        const size_t At = All.find(std::string(Name) + " (");
+        return At == std::string::npos ? "" : All.substr(At, All.find(" |", At) - At);
+    }
+};
+
+}  // namespace
+
+TEST_F(MsnDialogsTest, EachDialogsOKAsksTheServiceAndTheTreeFollows) {
+    struct FCase {
+        const char* Name;
+        std::function<void()> Act;
+        std::function<bool()> Done;  // what the tree shows once the service answered
+    } const Cases[] = {
+        {"add a contact",
+         [this] {
+             Panel->OnAddFriendBtn();
+             auto* D = Dialog<AddFriendDialog>(MsnWnd::DLG_AddFriend);
+             Type(D->GetEditBox(), *appFromUTF8(Account("traveller")));
+             PressOK(D, ADDFRIEND_OK_ID);
+         },
+         [this] {
+             // Named by the account until the contact's own name is known.
+             return Group("Friends") == "Friends (2/4): Ann NLN, Dora NLN, Erin FLN, " + Account("traveller") + " FLN";
+         }},
+        {"add a group",
+         [this] {
+             Panel->ShowAddGroupDialog();
+             auto* D = Dialog<AddGroupDialog>(MsnWnd::DLG_AddGroup);
+             Type(D->GetEditBox(), TEXT("Crafters"));
+             PressOK(D, ADDGROUP_OK_ID);
+         },
+         [this] { return Group("Crafters") == "Crafters (0/0):"; }},
+        {"rename a group",
+         [this] {
+             Panel->ShowRenameGroupDialog();
+             auto* D = Dialog<RenameGroupDialog>(MsnWnd::DLG_RenameGroup);
+             ASSERT_TRUE(Choose(D->GetCombo(), "Crafters"));
+             Type(D->GetEditBox(), TEXT("Smiths"));
+             PressOK(D, RENAMEGROUP_OK_ID);
+         },
+         [this] { return Group("Crafters").empty() && Group("Smiths") == "Smiths (0/0):"; }},
+        {"move a contact to another group",
+         [this] {
+             ASSERT_NE(SelectContact("carl"), nullptr);
+             Panel->OnMoveGroupBtn();
+             auto* D = Dialog<MoveGroupDialog>(MsnWnd::DLG_MoveGroup);
+             ASSERT_TRUE(Choose(D->GetCombo(), "Smiths"));
+             PressOK(D, MOVEGROUP_OK_ID);
+         },
+         [this] {
+             return Group("Smiths") == "Smiths (0/1): Carl FLN" && Group("Traders") == "Traders (1/1): Finn of the Docks AWY";
+         }},
+        {"remove a contact",
+         [this] {
+             ASSERT_NE(SelectContact("carl"), nullptr);
+             Panel->OnRemoveFriendBtn();
+             auto* D = Dialog<RemoveFriendDialog>(MsnWnd::DLG_RemoveFriend);
+             EXPECT_FALSE(D->GetBlockBox()->IsChecked());
+             PressOK(D, REMOVEFRIEND_OK_ID);
+         },
+         [this] { return Group("Smiths") == "Smiths (0/0):"; }},
+        {"remove the empty group",
+         [this] {
+             Panel->ShowRemoveGroupDialog();
+             auto* D = Dialog<RemoveGroupDialog>(MsnWnd::DLG_RemoveGroup);
+             ASSERT_TRUE(Choose(D->GetCombo(), "Smiths"));
+             PressOK(D, REMOVEGROUP_OK_ID);
+         },
+         [this] { return Group("Smiths").empty() && !Group("Traders").empty(); }},
+    };
+    for (const FCase& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        C.Act();
+        for (INT i = 0; i < MsnWnd::DLG_Count; i++)
+            if (ZCDialogBox* D = Panel->GetDialog(i)) EXPECT_FALSE(D->IsShowWindow()) << "OK closes the dialog " << i;
+        EXPECT_TRUE(Pump([&] { return C.Done(); })) << TreeText();
+    }
+    EXPECT_EQ(ShownMessage(), "");
+}
+
+TEST_F(MsnDialogsTest, BlockingAContactTogglesItsBlock) {
+    ASSERT_NE(SelectContact("ann"), nullptr);
+    FriendList* Blocked = Panel->GetClient()->GetFriendLists()->GetBL();
+    Panel->OnBlockFriendBtn();
+    ASSERT_TRUE(Pump([&] { return Blocked->FindFriend(appFromUTF8(Account("ann"))) != nullptr; }));
+    Panel->OnBlockFriendBtn();
+    ASSERT_TRUE(Pump([&] { return Blocked->FindFriend(appFromUTF8(Account("ann"))) == nullptr; }));
+    EXPECT_EQ(Received("> ADD ").size() + Received("> REM ").size(), 4u) << "each way off one list and onto the other";
+}
+
+TEST_F(MsnDialogsTest, EmptyInputClosesTheDialogWithoutARequest) {
+    const size_t Before = Service.Transcript().size();
+    Panel->OnAddFriendBtn();
+    PressOK(Dialog<AddFriendDialog>(MsnWnd::DLG_AddFriend), ADDFRIEND_OK_ID);
+    Panel->ShowAddGroupDialog();
+    PressOK(Dialog<AddGroupDialog>(MsnWnd::DLG_AddGroup), ADDGROUP_OK_ID);
+    Panel->ShowRenameGroupDialog();
+    auto* Rename = Dialog<RenameGroupDialog>(MsnWnd::DLG_RenameGroup);
+    ASSERT_TRUE(Choose(Rename->GetCombo(), "Traders"));
+    PressOK(Rename, RENAMEGROUP_OK_ID);
+    Settle();
+    EXPECT_EQ(Service.Transcript().size(), Before);
+    for (INT Which : {MsnWnd::DLG_AddFriend, MsnWnd::DLG_AddGroup, MsnWnd::DLG_RenameGroup})
+        EXPECT_FALSE(Panel->GetDialog(Which)->IsShowWindow()) << Which;
+}
+
+// The player is told what to choose; a dialog that raised the notice stays open beneath it.
+TEST_F(MsnDialogsTest, AChoiceTheDialogCannotActOnIsToldAndTheDialogStays) {
+    struct FCase {
+        const char* Name;
+        std::function<void()> Act;
+        const char* Message;
+        INT StaysOpen;  // the dialog still shown beneath the notice, -1 none
+    } const Cases[] = {
+        {"remove without a contact chosen", [this] { Panel->OnRemoveFriendBtn(); },
+         "Choose a contact to remove first.", -1},
+        {"block without a contact chosen", [this] { Panel->OnBlockFriendBtn(); },
+         "Choose a contact to block first.", -1},
+        {"move without a contact chosen", [this] { Panel->OnMoveGroupBtn(); },
+         "Choose a contact to move first.", -1},
+        {"remove with a group chosen",
+         [this] {
+             Panel->ShowRemoveFriendDialog();
+             MsnTree* Tree = Panel->GetTreeCtrl()->GetMsnTree();
+             Tree->m_pSelected = Panel->GetTreeCtrl()->FindGroupItem(0);
+             PressOK(Panel->GetDialog(MsnWnd::DLG_RemoveFriend), REMOVEFRIEND_OK_ID);
+             Tree->m_pSelected = nullptr;
+         },
+         "Choose a contact, not a group.", MsnWnd::DLG_RemoveFriend},
+        {"remove a group that holds contacts",
+         [this] {
+             Panel->ShowRemoveGroupDialog();
+             auto* D = Dialog<RemoveGroupDialog>(MsnWnd::DLG_RemoveGroup);
+             ASSERT_TRUE(Choose(D->GetCombo(), "Friends"));
+             PressOK(D, REMOVEGROUP_OK_ID);
+         },
+         "Only an empty group can be deleted.", MsnWnd::DLG_RemoveGroup},
+    };
+    const size_t Before = Service.Transcript().size();
+    for (const FCase& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        C.Act();
+        EXPECT_EQ(ShownMessage(), C.Message);
+        for (INT i = 0; i < MsnWnd::DLG_Count; i++)
+            if (i != MsnWnd::DLG_Message && Panel->GetDialog(i))
+                EXPECT_EQ(Panel->GetDialog(i)->IsShowWindow() != 0, i == C.StaysOpen) << i;
+        PressOK(Panel->GetDialog(MsnWnd::DLG_Message), MESSAGE_OK_ID);
+        EXPECT_EQ(ShownMessage(), "");
+        for (INT i = 0; i < MsnWnd::DLG_Count; i++)
+            if (Panel->GetDialog(i)) Panel->GetDialog(i)->HideWindow();
+    }
+    Settle();
+    EXPECT_EQ(Service.Transcript().size(), Before) << "nothing was asked";
+}
+
+TEST_F(MsnDialogsTest, AppearingOfflineIsConfirmedAndClosesTheConversations) {
+    MsnFriend Ann;
+    Ann.Account = appFromUTF8(Account("ann"));
+    Ann.FriendlyName = TEXT("Ann");
+    Ann.Status = TEXT("NLN");
+    Panel->OpenChatWnd(Ann);
+    ASSERT_NE(ChatOf("ann"), nullptr);
+    Panel->ShowOfflineConfirmDialog();
+    PressOK(Panel->GetDialog(MsnWnd::DLG_OfflineConfirm), OFFLINE_OK_ID);
+    EXPECT_FALSE(Panel->GetDialog(MsnWnd::DLG_OfflineConfirm)->IsShowWindow());
+    EXPECT_EQ(ChatOf("ann"), nullptr);
+    EXPECT_TRUE(Pump([&] { return Frame->GetMsnStatus() == TEXT("HDN"); }));
+    // Cancel leaves the presence as it is.
+    Panel->ShowOfflineConfirmDialog();
+    Panel->GetDialog(MsnWnd::DLG_OfflineConfirm)->WindowProc(WM_Q5_CONTROLNOTIFY, OFFLINE_CANCEL_ID, 1);
+    EXPECT_FALSE(Panel->GetDialog(MsnWnd::DLG_OfflineConfirm)->IsShowWindow());
+}
+
+TEST_F(MsnDialogsTest, TheDialogsShowOneAtATime) {
+    Panel->OnAddFriendBtn();
+    Panel->ShowAddGroupDialog();
+    EXPECT_FALSE(Panel->GetDialog(MsnWnd::DLG_AddFriend)->IsShowWindow());
+    EXPECT_TRUE(Panel->GetDialog(MsnWnd::DLG_AddGroup)->IsShowWindow());
+    // A notice from outside a dialog puts every dialog away.
+    Panel->ShowMessage(TEXT("Hello"));
+    EXPECT_FALSE(Panel->GetDialog(MsnWnd::DLG_AddGroup)->IsShowWindow());
+    EXPECT_EQ(ShownMessage(), "Hello");
+}

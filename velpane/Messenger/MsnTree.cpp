@@ -1,0 +1,323 @@
+// The messenger's contact tree (MsnTree.h).
+#include "MsnTree.h"
+
+#include "MsnUI.h"
+#include "MsnUtil.h"
+#include "UnCanvas.h"
+#include "ZGDevice.h"
+#include "ZTooltip.h"
+#include "ZWndTypes.h"
+
+namespace {
+
+constexpr INT MsnTreeRowGap = 4;         // below each row's icon
+constexpr INT MsnTreeIndentGap = 3;      // children: the button width and this
+constexpr INT MsnTreeLabelGap = 3;       // the label this far right of the icon
+constexpr INT MsnTreeSelectEnd = 49;     // the selection bar's end piece starts this far before the text width ends
+constexpr INT MsnTreeLabelReserve = 12;  // room for "..." when a label is cut
+constexpr INT MsnTreeGroupButton = 15, MsnTreeGroupIconH = 15;
+constexpr INT MsnTreeContactIcon = 14;
+constexpr INT MsnTreeTextW = 220, MsnTreeTextH = 14;
+
+INT MsnTreeKind(const ZCTVItem* Item) { return Item ? Item->Values[MSNTREE_WORD_Kind] : 0; }
+
+UBOOL MsnTreeIsOnline(const TCHAR* Status) { return appStrcmp(Status, TEXT("FLN")) != 0; }
+
+// The height of "A" in the interface font: labels are centred by it.
+INT MsnTreeCharHeight() {
+    FTextSize Size;
+    ZCGDevice::GetTextSize(&Size, TEXT("A"));
+    return Size.Height;
+}
+
+}  // namespace
+
+// ---- MsnTree ------------------------------------------------------------------------------------
+
+MsnTree::~MsnTree() { ConditionalDestroy(); }
+
+INT MsnTree::OnLButtonDblClick(WPARAM WParam, LPARAM LParam) {
+    guard(MsnTree::OnLButtonDblClick);
+    const INT X = UnpackPointX(LParam) - m_Rect.X, Y = UnpackPointY(LParam) - m_Rect.Y;
+    return SendMessageToParent(WM_LBUTTONDBLCLK, WParam, PackPoint(X, Y));
+    unguard;
+}
+
+INT MsnTree::GetGroupInsertIndex(const ZCTVItemInfo& Info, const ZCTVItem* Parent) {
+    if (!Parent) return -1;
+    const FString Name(Info.Label);
+    for (INT i = 0; i < Parent->GetChildCount(); i++) {
+        const ZCTVItem* Child = Parent->GetChild(i);
+        if (Child && Util::MsnStrcmp(FString(Child->Label), Name) >= 0) return i;
+    }
+    return -1;
+}
+
+INT MsnTree::GetFriendInsertIndex(const ZCTVItemInfo& Info, const ZCTVItem* Parent) {
+    if (!Parent || Parent->GetChildCount() == 0) return -1;
+    const FString Name(Info.Label);
+    const UBOOL bOnline = MsnTreeIsOnline(Info.Text4);
+    auto Compare = [&](const ZCTVItem* Child) {
+        return Util::MsnCompareFriend(FString(Child->Label), MsnTreeIsOnline(Child->Text4), Name, bOnline);
+    };
+    // The children are in this order already: when the last sorts before the new one, every
+    // one does (the contact lists fill the tree in this order, so this is the common case).
+    const ZCTVItem* Last = Parent->GetChild(Parent->GetChildCount() - 1);
+    if (Last && Compare(Last) < 0) return -1;
+    for (INT i = 0; i < Parent->GetChildCount(); i++) {
+        const ZCTVItem* Child = Parent->GetChild(i);
+        if (Child && Compare(Child) >= 0) return i;
+    }
+    return -1;
+}
+
+ZCTVItem* MsnTree::InsertGroupItem(const ZCTVItemInfo& Info) {
+    guard(MsnTree::InsertGroupItem);
+    if (!m_pRoot) return nullptr;
+    const INT Index = GetGroupInsertIndex(Info, m_pRoot);
+    ZCTVItem* Item = InsertItem(&Info, m_pRoot);
+    if (Item && Index >= 0) m_pRoot->AddChildItem(Item, Index);
+    return Item;
+    unguard;
+}
+
+ZCTVItem* MsnTree::InsertFriendItem(const ZCTVItemInfo& Info, ZCTVItem* Group) {
+    guard(MsnTree::InsertFriendItem);
+    if (!Group || !OwnsItem(Group)) return nullptr;
+    const INT Index = GetFriendInsertIndex(Info, Group);
+    ZCTVItem* Item = InsertItem(&Info, Group);
+    if (Item && Index >= 0) Group->AddChildItem(Item, Index);
+    return Item;
+    unguard;
+}
+
+FString MsnTree::MakeGroupLabel(const ZCTVItem* Group) {
+    INT Online = 0;
+    for (INT i = 0; i < Group->GetChildCount(); i++) {
+        const ZCTVItem* Child = Group->GetChild(i);
+        if (Child && appStrcmp(Child->Text4, TEXT("FLN")) != 0 && appStrcmp(Child->Text4, TEXT("HDN")) != 0) Online++;
+    }
+    return FString::Printf(TEXT("%s (%d/%d)"), Group->Label, Online, Group->GetChildCount());
+}
+
+INT MsnTree::DrawItem(ZCGDevice* Device, ZCTVItem* Item, INT X, INT Y) {
+    guard(MsnTree::DrawItem);
+    if (!Item) return 0;
+    const INT BW = (INT)Item->ButtonRect.Width, BH = (INT)Item->ButtonRect.Height;
+    const INT IW = (INT)Item->IconRect.Width, IH = (INT)Item->IconRect.Height;
+    const INT TW = (INT)Item->TextRect.Width, TH = (INT)Item->TextRect.Height;
+
+    // 1. The button of the item's state.
+    if (Item->bExpanded && Item->ExpandedButton) {
+        if (Device) Device->DrawTexture(X, Y, BW, BH, 0, 0, BW, BH, Item->ExpandedButton, 255);
+        Item->ButtonRect.X = X;
+        Item->ButtonRect.Y = Y;
+    } else if (!Item->bExpanded && Item->CollapsedButton) {
+        if (Device)
+            Device->DrawTexture(X, Y + Item->CollapsedButtonDrop, BW, BH, 0, 0, BW, BH, Item->CollapsedButton, 255);
+        Item->ButtonRect.X = X;
+        Item->ButtonRect.Y = Y;
+    }
+
+    // 2. The selection bar.
+    const INT IconX = X + BW + Item->TextGap;
+    if (Item->bSelected && Device) {
+        Device->DrawTextureTiled(IconX, Y, TW - MsnTreeSelectEnd, TH, 0, 0, 16, 13, m_pSelectTexture, 255);
+        Device->DrawTextureTiled(IconX + TW - MsnTreeSelectEnd, Y, 32, TH, 0, 0, 32, 13, m_pSelectEndTexture, 255);
+    }
+
+    // 3. The icon: a blocked contact's, else its presence's (groups and the root have none).
+    if (Device) {
+        const TCHAR* IconName = nullptr;
+        if (Item->Text3[0] && m_pBlockList && m_pBlockList->FindFriend(FString(Item->Text3)))
+            IconName = MSN_ICON_BLOCKED;
+        else
+            IconName = MsnUI::StatusIconName(FString(Item->Text4), MSNICONS_Tree);
+        if (UTexture* Icon = MsnUI::LoadNamedTexture(IconName)) Device->DrawTexture(IconX, Y, IW, IH, 0, 0, IW, IH, Icon, 255);
+    }
+
+    // 4. Where the icon and the label area are, for hit tests and the tooltip.
+    Item->IconRect.X = Item->TextRect.X = IconX;
+    Item->IconRect.Y = Item->TextRect.Y = Y;
+
+    // 5. The label: a contact's name, a group's name with its counts; cut to fit.
+    if (Device && (Item->Label[0] || MsnTreeKind(Item) == MSNTREE_KIND_Group)) {
+        const FString Text = Item->bCenterOnIcon == 1 ? FString(Item->Label) : MakeGroupLabel(Item);
+        FString Shown;
+        Util::FitTextToWidth(Text, Shown, MSNTREE_LABEL_RIGHT - BW - IW - Item->TextGap - X, MsnTreeLabelReserve);
+        const INT Basis = Item->bCenterOnIcon == 1 ? IH : BH;
+        Device->DrawTextW(IconX + IW + MsnTreeLabelGap, Y + 1 + (Basis - MsnTreeCharHeight()) / 2, MSNCOLOR_Text, *Shown);
+    }
+
+    // 6. The children of an expanded item follow; a collapsed item's are out of hit tests.
+    INT H = IH + MsnTreeRowGap;
+    if (Item->bExpanded) {
+        for (ZCTVItem* Child : Item->Children)
+            if (Child) H += DrawItem(Device, Child, X + BW + MsnTreeIndentGap, Y + H);
+    } else {
+        for (ZCTVItem* Child : Item->Children)
+            if (Child) Child->bVisible = 0;
+    }
+    return H;
+    unguard;
+}
+
+INT MsnTree::OnPostPaint(ZCGDevice* Device) {
+    guard(MsnTree::OnPostPaint);
+    if (!Device || !m_pTooltip || !HasFocus() || !m_pHover || !m_pHover->Text3[0]) return 1;
+    TooltipInfo Info;
+    Info.SetTextTooltipInfo(m_pHover->Text3, TOOLTIP_SIMPLE);
+    Device->SetOrigin(m_Rect.X, m_Rect.Y);
+    m_pTooltip->DrawSimpleTooltip(Device, Info, m_pHover->TextRect.X + (INT)m_pHover->IconRect.Width + MsnTreeLabelGap,
+                                  m_pHover->TextRect.Y, m_Rect);
+    Device->SetOrigin(0, 0);
+    return 1;
+    unguard;
+}
+
+// ---- MsnTreeCtrl --------------------------------------------------------------------------------
+
+MsnTreeCtrl::~MsnTreeCtrl() { ConditionalDestroy(); }
+
+INT MsnTreeCtrl::OnCreate() {
+    guard(MsnTreeCtrl::OnCreate);
+    // The scroll window's bar, then this control's own tree instead of the base's.
+    ZCScrollWnd::OnCreate();
+    SetLineStep(MSNTREE_SCROLL_STEP);
+    MsnTree* Tree = new MsnTree();
+    Tree->SetControlID(MSNTREE_ID);
+    Tree->SetPosition(0, 0, (INT)m_Rect.Width - ZTREECTRL_BAR_WIDTH, (INT)m_Rect.Height, 0, 0, 3);
+    m_pMsnTree = AdoptChild(Tree, ZWS_POSTPAINT | ZWS_SHOW);
+    m_pTree = m_pMsnTree;
+    return 1;
+    unguard;
+}
+
+INT MsnTreeCtrl::OnDestroy() {
+    guard(MsnTreeCtrl::OnDestroy);
+    m_pMsnTree = nullptr;
+    return ZCTreeCtrl::OnDestroy();
+    unguard;
+}
+
+INT MsnTreeCtrl::OnPaint(ZCGDevice* Device) { return ZCTreeCtrl::OnPaint(Device); }
+
+INT MsnTreeCtrl::OnLButtonDblClick(WPARAM WParam, LPARAM LParam) {
+    guard(MsnTreeCtrl::OnLButtonDblClick);
+    ZCWnd* Parent = GetParentWnd();
+    if (!Parent) return 0;
+    Parent->WindowProc(WM_LBUTTONDBLCLK, WParam, LParam);
+    return 1;
+    unguard;
+}
+
+void MsnTreeCtrl::SetLists(MsnFriend* Me, MsnGroupList* Groups, FriendList* Forward, FriendList* Block) {
+    m_pMe = Me;
+    m_pGroupList = Groups;
+    m_pForwardList = Forward;
+    m_pBlockList = Block;
+}
+
+void MsnTreeCtrl::AddRootItem() {
+    guard(MsnTreeCtrl::AddRootItem);
+    if (!m_pMsnTree || m_pMsnTree->GetRootItem()) return;
+    ZCTVItemInfo Info;
+    Info.Values[MSNTREE_WORD_Kind] = 0;
+    m_pMsnTree->InsertItem(&Info, nullptr);
+    unguard;
+}
+
+void MsnTreeCtrl::AddGroupItem(MsnGroup Group) {
+    guard(MsnTreeCtrl::AddGroupItem);
+    if (!m_pMsnTree || !m_pMsnTree->GetRootItem()) return;
+    ZCTVItemInfo Info;
+    Info.Values[MSNTREE_WORD_First] = Group.GetId();
+    Info.Values[MSNTREE_WORD_Kind] = MSNTREE_KIND_Group;
+    // The decoded name: the stored one carries the wire's escapes ("Guild%20Mates").
+    Info.SetLabel(*Group.GetDisplayName());
+    Info.Icon = ZCObject::LoadTexture(MSNTREE_GROUP_ICON, 1);
+    Info.ExpandedButton = ZCObject::LoadTexture(MSNTREE_MINUS_BUTTON, 1);
+    Info.CollapsedButton = ZCObject::LoadTexture(MSNTREE_PLUS_BUTTON, 1);
+    Info.ButtonRect = ZCRect(0, 0, (FLOAT)MsnTreeGroupButton, (FLOAT)MsnTreeGroupButton);
+    Info.IconRect = ZCRect(0, 0, 0.f, (FLOAT)MsnTreeGroupIconH);
+    Info.TextRect = ZCRect(0, 0, (FLOAT)MsnTreeTextW, (FLOAT)MsnTreeTextH);
+    Info.bCenterOnIcon = 0;
+    m_pMsnTree->InsertGroupItem(Info);
+    unguard;
+}
+
+void MsnTreeCtrl::AddFriendItem(MsnFriend Friend) {
+    guard(MsnTreeCtrl::AddFriendItem);
+    if (!m_pMsnTree || !m_pMsnTree->GetRootItem()) return;
+    ZCTVItem* Group = FindGroupItem(Friend.GroupId);
+    if (!Group) return;
+    ZCTVItemInfo Info;
+    Info.Values[MSNTREE_WORD_First] = Friend.GroupId;
+    Info.Values[MSNTREE_WORD_Kind] = MSNTREE_KIND_Friend;
+    Info.SetLabel(*Friend.GetDisplayName());
+    Info.SetText3(*Friend.Account);
+    Info.SetText4(*Friend.Status);
+    Info.Icon = ZCObject::LoadTexture(MSN_ICON_OFFLINE, 1);
+    Info.ButtonRect = ZCRect(0, 0, 0.f, 0.f);
+    Info.IconRect = ZCRect(0, 0, (FLOAT)MsnTreeContactIcon, (FLOAT)MsnTreeContactIcon);
+    Info.TextRect = ZCRect(0, 0, (FLOAT)MsnTreeTextW, (FLOAT)MsnTreeTextH);
+    Info.bCenterOnIcon = 1;
+    m_pMsnTree->InsertFriendItem(Info, Group);
+    unguard;
+}
+
+ZCTVItem* MsnTreeCtrl::FindGroupItem(INT GroupId) const {
+    // Groups only: a contact's item carries its group's id as well.
+    ZCTVItem* Root = m_pMsnTree ? m_pMsnTree->GetRootItem() : nullptr;
+    if (!Root) return nullptr;
+    for (ZCTVItem* Child : Root->Children)
+        if (Child && MsnTreeKind(Child) == MSNTREE_KIND_Group && Child->Values[MSNTREE_WORD_First] == GroupId) return Child;
+    return nullptr;
+}
+
+ZCTVItem* MsnTreeCtrl::FindItemByAccount(const FString& Account, ZCTVItem* Start) {
+    if (!Start) return nullptr;
+    if (appStrcmp(Start->Text3, *Account) == 0) return Start;
+    for (ZCTVItem* Child : Start->Children)
+        if (ZCTVItem* Found = FindItemByAccount(Account, Child)) return Found;
+    return nullptr;
+}
+
+void MsnTreeCtrl::RebuildGroup(ZCTVItem* Group) {
+    guard(MsnTreeCtrl::RebuildGroup);
+    if (!m_pMsnTree || !Group || !m_pMsnTree->OwnsItem(Group)) return;
+    // A contact selected in the group stays selected in its new place.
+    FString Selected;
+    if (ZCTVItem* Sel = m_pMsnTree->GetSelectedItem())
+        if (Sel->Parent == Group) Selected = Sel->Text3;
+    while (Group->GetChildCount()) {
+        ZCTVItem* Child = Group->GetChild(0);
+        m_pMsnTree->DeleteItem(&Child);
+    }
+    if (!m_pForwardList) return;
+    for (INT i = 0; i < m_pForwardList->Num(); i++) {
+        MsnFriend* Friend = m_pForwardList->GetFriend(i);
+        if (Friend && FindGroupItem(Friend->GroupId) == Group) AddFriendItem(*Friend);
+    }
+    if (!Selected.IsEmpty())
+        if (ZCTVItem* Again = FindItemByAccount(Selected, Group)) {
+            Again->bSelected = 1;
+            m_pMsnTree->m_pSelected = Again;
+        }
+    unguard;
+}
+
+void MsnTreeCtrl::RemoveFriend(const FString& Account) {
+    guard(MsnTreeCtrl::RemoveFriend);
+    ZCTVItem* Root = m_pMsnTree ? m_pMsnTree->GetRootItem() : nullptr;
+    if (!Root) return;
+    for (ZCTVItem* Group : Root->Children) {
+        if (!Group) continue;
+        for (ZCTVItem* Child : Group->Children)
+            if (Child && FString(Child->Text3) == Account) {
+                m_pMsnTree->DeleteItem(&Child);
+                return;
+            }
+    }
+    unguard;
+}

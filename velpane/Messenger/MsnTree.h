@@ -1,0 +1,113 @@
+// The contact tree of the messenger panel:
+//   MsnTreeCtrl  engine class "MsnTreeCtrl": the scrolling frame (a ZCTreeCtrl) that knows the
+//                client's contact model and turns groups and contacts into items
+//   MsnTree      engine class "MsnTree": the items (a root, one per group, one per contact in
+//                its group), kept in the messenger's order and drawn with presence icons and
+//                the groups' online and total counts; the hovered contact's account shows as
+//                a tooltip and a double click goes to the panel
+//
+// Items (ZCTVItemInfo): Values[MSNTREE_WORD_First] the group id (of the group, or of the
+// contact's group), Values[MSNTREE_WORD_Kind] the kind; Label the name (a group's stored
+// name, a contact's display name), Text3 the account, Text4 the presence word.
+//
+// The tree control's operations work on groups and contacts only while the tree holds a
+// root; a cleared tree takes none of them.
+//
+// Slots: MsnTreeCtrl replaces 3 destructor, 37 OnCreate, 38 OnDestroy, 85 Clear (ZCTreeCtrl's),
+// 89 OnPaint, 100 OnLButtonDblClick, 102 OnMouseWheel, 108 OnUpBtnClick, 109 OnDownBtnClick,
+// 110 OnSliderBarMove (ZCTreeCtrl's, on this tree). MsnTree replaces 3, 90 OnPostPaint,
+// 100 OnLButtonDblClick and ZCTree's 111 DrawItem; the base window procedure already takes a
+// double click (515) to OnLButtonDblClick.
+#pragma once
+
+#include "MsnFriend.h"
+#include "ZTree.h"
+
+// Which caller value of a tree item holds what.
+enum EMsnTreeWord {
+    MSNTREE_WORD_First = 0,   // group id (contacts: their group's), game friends: database id
+    MSNTREE_WORD_Second = 1,  // game friends: their status
+    MSNTREE_WORD_Kind = 2,    // EMsnTreeKind
+};
+enum EMsnTreeKind {
+    MSNTREE_KIND_Group = 2,
+    MSNTREE_KIND_Friend = 3,
+};
+
+enum {
+    MSNTREE_ID = 2560,          // the tree's control id in its frame
+    MSNTREE_SCROLL_STEP = 16,   // pixels per scroll step
+    MSNTREE_LABEL_RIGHT = 218,  // a label ends this far right of the tree's left edge
+};
+
+#define MSNTREE_GROUP_ICON TEXT("Default.BlackTexture")
+#define MSNTREE_MINUS_BUTTON TEXT("Q5UI_VD3.QUESTWND.QuestWndMinusBtn")
+#define MSNTREE_PLUS_BUTTON TEXT("Q5UI_VD3.QUESTWND.QuestWndPlusBtn")
+
+class MsnTree : public ZCTree {
+    DECLARE_CLASS(MsnTree, ZCTree, 0, Velpane)
+public:
+    MsnTree() = default;
+    ~MsnTree() override;
+
+    INT OnPostPaint(ZCGDevice* Device) override;                      // 90
+    // Passes the double click to the tree control with the point relative to the tree.
+    INT OnLButtonDblClick(WPARAM WParam, LPARAM LParam) override;     // 100
+    INT DrawItem(ZCGDevice* Device, ZCTVItem* Item, INT X, INT Y) override;  // 111
+
+    // The index under Parent before which the new item goes (the first child that does not
+    // sort before it), or -1 to append.
+    static INT GetGroupInsertIndex(const ZCTVItemInfo& Info, const ZCTVItem* Parent);
+    static INT GetFriendInsertIndex(const ZCTVItemInfo& Info, const ZCTVItem* Parent);
+    // A copy of the group under the root in its place (nothing without a root).
+    ZCTVItem* InsertGroupItem(const ZCTVItemInfo& Info);
+    // A copy of the contact under the group in its place; the new item.
+    ZCTVItem* InsertFriendItem(const ZCTVItemInfo& Info, ZCTVItem* Group);
+
+    // The group label: the stored name, the number of children online (neither "FLN" nor
+    // "HDN") and of all children.
+    static FString MakeGroupLabel(const ZCTVItem* Group);
+
+    // The client's lists (not owned); the block list decides the blocked icon.
+    MsnGroupList* m_pGroupList = nullptr;
+    FriendList* m_pForwardList = nullptr;
+    FriendList* m_pBlockList = nullptr;
+};
+
+class MsnTreeCtrl : public ZCTreeCtrl {
+    DECLARE_CLASS(MsnTreeCtrl, ZCTreeCtrl, 0, Velpane)
+public:
+    MsnTreeCtrl() = default;
+    ~MsnTreeCtrl() override;
+
+    INT OnCreate() override;                                          // 37
+    INT OnDestroy() override;                                         // 38
+    // The base paint (the scroll range from the tree's height).
+    INT OnPaint(ZCGDevice* Device) override;                          // 89
+    // To the parent's WindowProc as message 515 with the same point; 0 without a parent.
+    INT OnLButtonDblClick(WPARAM WParam, LPARAM LParam) override;     // 100
+
+    // The model the next operations work on (none is owned).
+    void SetLists(MsnFriend* Me, MsnGroupList* Groups, FriendList* Forward, FriendList* Block);
+    // A root item when the tree has none.
+    void AddRootItem();
+    void AddGroupItem(MsnGroup Group);
+    // Under its group's item; a contact whose group has no item is not shown.
+    void AddFriendItem(MsnFriend Friend);
+    // The group item of the id; null when none.
+    ZCTVItem* FindGroupItem(INT GroupId) const;
+    // Depth first from Start (Start itself first): the item with the account (exact).
+    static ZCTVItem* FindItemByAccount(const FString& Account, ZCTVItem* Start);
+    // The group's contacts again, from the forward list in its order.
+    void RebuildGroup(ZCTVItem* Group);
+    // The first contact item with the account, deleted.
+    void RemoveFriend(const FString& Account);
+
+    MsnTree* GetMsnTree() const { return m_pMsnTree; }
+
+    MsnFriend* m_pMe = nullptr;
+    MsnGroupList* m_pGroupList = nullptr;
+    FriendList* m_pForwardList = nullptr;
+    FriendList* m_pBlockList = nullptr;
+    MsnTree* m_pMsnTree = nullptr;  // also the base's m_pTree
+};
