@@ -25,6 +25,12 @@
 //                    canvas: 0 the player's panel, 1 the target panel (a wolf), 2 the party
 //                    window of eight members with their buffs shown, 3 the pet's panel
 //   InGameInventoryPaint  the same for the inventory window, open with its 200 items
+//   InGameShopBuild  the NPC shop's buy list built: the list opened and its 200 goods sent
+//                    as item events (the goods grid keeps its most, 160)
+//   InGameShopMove   a move of the goods row under the player's hand: a click on it, the
+//                    down arrow, then the purchased row back up (two moves)
+//   InGameShopFrame  per frame: the buy list built, a goods row moved down, then input mix,
+//                    tick and paint with the shop open, against the player's 200 items
 // The game state holds what the HUD shows in play: the player's own panel, a grey wolf as the
 // target, a pet, and a party of eight whose members carry buffs (shown beside them).
 // Every benchmark reports the registered windows, the shown ones and the XML windows. With
@@ -41,6 +47,7 @@
 
 #include "BenchSupport.h"
 #include "Engine.h"
+#include "ItemRecords.h"
 #include "UnActor.h"
 #include "UnClient.h"
 #include "UnNetwork.h"
@@ -56,6 +63,7 @@
 #include "ZConsoleWindow.h"
 #include "ZEditBox.h"
 #include "ZGDevice.h"
+#include "ZShopWnd.h"
 
 // The module's entry for the player's own panel (the host's "playerstatus").
 extern "C" INT VelpaneShowPlayerStatus(INT X, INT Y);
@@ -80,6 +88,7 @@ struct FInGameWorld : FBenchConsoleWorld {
         if (!Console->GetInGameRootWnd()) fprintf(stderr, "bench_ingame: no in-game root window\n");
         Console->SetUIState(FString(TEXT("GamingState")));
         BenchSendItemList(Console, 200, 0);
+        MakeGoods();
         StartStatusWorld();
         MakePlan();
         // Settle: the first frames create timers, captures and focus.
@@ -264,6 +273,38 @@ struct FInGameWorld : FBenchConsoleWorld {
         PaintNull();
     }
 
+    // ---- The NPC shop: 200 goods (the first a sword, which moves without a count) ----
+    std::vector<FQ5ItemRecord> Goods;
+    void MakeGoods() {
+        static const INT Classes[] = {1, 1060, 100, 130, 110, 131, 120, 132, 104, 1835, 114, 2510, 121, 133};
+        for (INT i = 0; i < 200; i++) {
+            FQ5ItemRecord R;
+            R.ClassID = Classes[i % (sizeof(Classes) / sizeof(Classes[0]))];
+            R.Count = i % 3 == 0 ? 0 : 5 + i;  // every third row without a stock limit
+            R.Price = 100 + 37 * i;
+            Goods.push_back(R);
+        }
+    }
+    ZCShopWnd* Shop() const {
+        ZCConsole* Root = Console->GetInGameConsole();
+        return Root ? Cast<ZCShopWnd>(Root->GetWnd(CWND_Shop)) : nullptr;
+    }
+    void BuildShop() {
+        Console->ShowShopBuyList(125000, 1);
+        for (const FQ5ItemRecord& R : Goods) Console->AddShopSecondListItem(R);
+    }
+    static LPARAM FirstCell(ZCItemWnd* Grid) { return PackPoint(Grid->m_Rect.X + 17, Grid->m_Rect.Y + 17); }
+    // The first row of one grid to the other by its arrow button.
+    void MoveFirstRow(UBOOL bDown) {
+        ZCShopWnd* S = Shop();
+        if (!S || !S->GetUpperGrid()) return;
+        Click(FirstCell(bDown ? S->GetUpperGrid() : S->GetLowerGrid()));
+        Click(Centre(bDown ? (ZCWnd*)S->GetDownButton() : (ZCWnd*)S->GetUpButton()));
+    }
+    void CloseShop() {
+        if (ZCShopWnd* S = Shop()) S->HideWindow();
+    }
+
     // ---- Counting windows ----
     static INT CountShownUnder(ZCWnd* Wnd) {
         INT N = 0;
@@ -397,6 +438,66 @@ void FrameWith(benchmark::State& State, bool bInventory) {
 void BM_InGameFrame(benchmark::State& State) { FrameWith(State, false); }
 void BM_InGameFrameInventory(benchmark::State& State) { FrameWith(State, true); }
 
+void BM_InGameShopBuild(benchmark::State& State) {
+    FInGameWorld& W = InGame();
+    if (!W.Shop()) {
+        State.SkipWithError("no NPC shop");
+        return;
+    }
+    GAllocCount = 0;
+    GCountAllocs = true;
+    for (auto _ : State) W.BuildShop();
+    GCountAllocs = false;
+    State.counters["allocs_per_build"] = (double)GAllocCount.load() / (double)State.iterations();
+    State.counters["goods_rows"] = (double)W.Shop()->GetUpperGrid()->GetItemNum();
+    State.SetLabel("200 goods sent, 200 items carried");
+    W.CloseShop();
+}
+
+void BM_InGameShopMove(benchmark::State& State) {
+    FInGameWorld& W = InGame();
+    if (!W.Shop()) {
+        State.SkipWithError("no NPC shop");
+        return;
+    }
+    W.BuildShop();
+    GAllocCount = 0;
+    GCountAllocs = true;
+    for (auto _ : State) {
+        W.MoveFirstRow(1);
+        W.MoveFirstRow(0);
+    }
+    GCountAllocs = false;
+    State.counters["allocs_per_pair"] = (double)GAllocCount.load() / (double)State.iterations();
+    State.counters["purchase_rows"] = (double)W.Shop()->GetLowerGrid()->GetItemNum();
+    State.SetLabel("a goods row down and back");
+    W.CloseShop();
+}
+
+void BM_InGameShopFrame(benchmark::State& State) {
+    FInGameWorld& W = InGame();
+    if (!W.Shop()) {
+        State.SkipWithError("no NPC shop");
+        return;
+    }
+    W.BuildShop();
+    W.Frame();
+    W.Null->ClearCalls();
+    GAllocCount = 0;
+    GCountAllocs = true;
+    for (auto _ : State) {
+        W.BuildShop();
+        W.MoveFirstRow(1);
+        W.Frame();
+    }
+    GCountAllocs = false;
+    State.counters["allocs_per_frame"] = (double)GAllocCount.load() / (double)State.iterations();
+    State.counters["canvas_calls"] = (double)W.Null->CallCount / (double)State.iterations();
+    State.counters["purchase_rows"] = (double)W.Shop()->GetLowerGrid()->GetItemNum();
+    SetInGameCounters(State);
+    W.CloseShop();
+}
+
 }  // namespace
 
 // With --benchmark_repetitions, "median" and "min" are the figures to read on a shared machine.
@@ -411,4 +512,7 @@ BENCHMARK(BM_InGameStatusPaint)->DenseRange(0, 3)->ComputeStatistics("min", InGa
 BENCHMARK(BM_InGamePaintNullInventory)->ComputeStatistics("min", InGameMinOf)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_InGameFrameInventory)->ComputeStatistics("min", InGameMinOf)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_InGameInventoryPaint)->ComputeStatistics("min", InGameMinOf)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_InGameShopBuild)->ComputeStatistics("min", InGameMinOf)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_InGameShopMove)->ComputeStatistics("min", InGameMinOf)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_InGameShopFrame)->ComputeStatistics("min", InGameMinOf)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

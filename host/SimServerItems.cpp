@@ -22,6 +22,7 @@
 #include "GameData.h"
 #include "ItemRecords.h"
 #include "SimServer.h"
+#include "SimServerItems.h"
 #include "UnActor.h"
 #include "UnClient.h"
 #include "UnConsole.h"
@@ -30,8 +31,13 @@
 
 namespace {
 
-// The kinds the server gives items: weapon, armour, jewellery, quest item, anything else.
-enum { ItemKindWeapon = 0, ItemKindArmor = 1, ItemKindJewel = 2, ItemKindQuest = 3, ItemKindOther = 5 };
+enum {
+    ItemKindWeapon = HostItemKindWeapon,
+    ItemKindArmor = HostItemKindArmor,
+    ItemKindJewel = HostItemKindJewel,
+    ItemKindQuest = HostItemKindQuest,
+    ItemKindOther = HostItemKindOther,
+};
 enum { ChangeAdd = 1, ChangeModify = 2, ChangeRemove = 3 };
 
 constexpr int HostItemsPlayerID = 7001;
@@ -45,16 +51,6 @@ constexpr int HostItemsNoChoice = -1;
 constexpr int BodyRightHand = 0x80, BodyLeftHand = 0x100, BodyTwoHands = 0x4000, BodyEarrings = 0x2 | 0x4,
               BodyRings = 0x10 | 0x20, BodyNeck = 0x8, BodyHead = 0x40, BodyChest = 0x400, BodyLegs = 0x800,
               BodyHands = 0x200, BodyFeet = 0x1000, BodyFullArmor = 0x8000;
-
-struct FHostItem {
-    int ServerID;
-    int ClassID;
-    int Kind;
-    int Count;
-    int BodyPart;
-    int Equipped;
-    int Enchant;
-};
 
 // The player's inventory as the game starts (server ids from 3001).
 const FHostItem GHostStartItems[] = {
@@ -454,6 +450,74 @@ void HostAnswerHennaCancel(FHostGameServer&, const FNetRequest& Request) {
 }
 
 }  // namespace
+
+// ---- The inventory for the server's other item areas (SimServerItems.h) ---------------------
+
+std::vector<FHostItem>& HostInventory() {
+    HostItemsStart();
+    return GHostItems.Items;
+}
+
+FHostItem* HostInventoryItem(int ServerID) {
+    HostItemsStart();
+    return HostItemByID(ServerID);
+}
+
+FHostItem* HostInventoryItemOfClass(int ClassID) {
+    HostItemsStart();
+    return HostItemByClass(ClassID);
+}
+
+FQ5ItemRecord HostInventoryRecord(const FHostItem& Item) { return HostRecordOf(Item); }
+
+int HostInventoryAdena() {
+    HostItemsStart();
+    return HostItemsAdenaCount();
+}
+
+int HostInventoryPlayerID() { return HostItemsPlayerID; }
+
+void HostInventoryTake(FHostGameServer& Server, int ServerID, int Count) { HostItemsTake(Server, ServerID, Count); }
+
+int HostInventoryGive(FHostGameServer& Server, int ClassID, int Count, int BodyPart, int Enchant) {
+    HostItemsStart();
+    const FQ5ItemData* Data = GQ5GameData.GetItemData(ClassID);
+    if (!Data || Count <= 0) return 0;
+    if (Data->ConsumeType)
+        if (FHostItem* Stack = HostItemByClass(ClassID)) {
+            Stack->Count += Count;
+            HostItemsUpdate(Server, ChangeModify, *Stack);
+            return Stack->ServerID;
+        }
+    // The server's kind of a new item: its data's, jewellery by its body part.
+    int Kind = Data->Kind == 0 ? ItemKindWeapon : Data->Kind == 1 ? ItemKindArmor : ItemKindOther;
+    if (Data->Kind == 1 && (BodyPart & (BodyEarrings | BodyRings | BodyNeck))) Kind = ItemKindJewel;
+    int ServerID = 0;
+    for (int i = 0; i < (Data->ConsumeType ? 1 : Count); i++) {
+        const FHostItem Item{GHostItems.NextServerID++, ClassID, Kind, Data->ConsumeType ? Count : 1, BodyPart, 0, Enchant};
+        GHostItems.Items.push_back(Item);
+        HostItemsUpdate(Server, ChangeAdd, Item);
+        ServerID = Item.ServerID;
+    }
+    return ServerID;
+}
+
+void HostInventoryPay(FHostGameServer& Server, long long Delta) {
+    if (Delta < 0) {
+        if (FHostItem* Adena = HostInventoryItemOfClass(HostItemsAdena)) HostItemsTake(Server, Adena->ServerID, (int)-Delta);
+    } else if (Delta > 0) {
+        HostInventoryGive(Server, HostItemsAdena, (int)Delta);
+    }
+}
+
+int HostInventoryWeight() {
+    int Weight = 0;
+    for (const FHostItem& Item : HostInventory())
+        if (const FQ5ItemData* Data = GQ5GameData.GetItemData(Item.ClassID)) Weight += Data->Weight * Item.Count;
+    return Weight;
+}
+
+int HostInventoryMaxWeight() { return HostItemsMaxWeight; }
 
 HOST_SERVER_SCENE("items", HostPlayItems);
 HOST_SERVER_SCENE("henna-draw", HostPlayHennaDraw);

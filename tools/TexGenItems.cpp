@@ -1,7 +1,7 @@
 // velpane-texgen's drawings of the item windows: the item icons by kind and grade, the parts
 // of items that cover several places of the paper doll, the henna symbols, and the panels
-// of the inventory, enchant and henna windows (with their cell and slot insets where the
-// windows draw their items).
+// of the inventory, enchant, henna, shop-like and trade windows (with their cell and slot
+// insets where the windows draw their items).
 //
 // Icon names: "ItemIcon.<Group>.<Shape>[_G<grade>][_p<part>]", groups Weapon, Armor, Jewel,
 // Etc, Quest and Henna. The grade (0-5) colours the icon's frame; a part is one piece of a
@@ -10,6 +10,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "TexGenDraw.h"
 
@@ -243,6 +244,19 @@ void DrawEtc(FToolImage& I, const std::string& S) {
         Seg(I, 16, 4, 16, 10, 0.7, Paper);
         Disc(I, 16, 18, 7, {180, 60, 140, 255});
         Disc(I, 16, 18, 3, Gold);
+    } else if (S == "seed") {
+        // A small pouch and the seeds spilt before it.
+        Disc(I, 13, 14, 7, {150, 112, 70, 255});
+        Seg(I, 10, 7, 16, 7, 1.2, {110, 80, 46, 255});
+        for (const auto& [X, Y] : {std::pair{20.0, 22.0}, {24.0, 19.0}, {17.0, 25.0}, {25.0, 25.0}, {21.0, 27.0}})
+            Disc(I, X, Y, 1.8, {214, 182, 110, 255});
+    } else if (S == "grain") {
+        // A sheaf: stalks tied in the middle, ears at the top.
+        for (double X : {11.0, 15.0, 19.0, 23.0}) {
+            Seg(I, 17, 28, X, 10, 0.8, {190, 160, 70, 255});
+            Seg(I, X, 10, X, 4, 1.6, {226, 196, 96, 255});
+        }
+        Seg(I, 12, 19, 22, 19, 1.0, {120, 80, 40, 255});
     }
 }
 
@@ -373,6 +387,69 @@ FToolImage HennaInfoBack(int W, int H) {
     return I;
 }
 
+// A grid of cell insets inside its own inset: Columns x Rows cells of 34 pixels at the
+// windows' pitch (37 across, 35 down) from (X, Y), the grid's own corner.
+void CellGrid(FToolImage& I, int X, int Y, int W, int Columns, int Rows) {
+    Inset(I, X, Y, W, Rows * 35 + 1, {24, 22, 22, 255});
+    for (int R = 0; R < Rows; R++)
+        for (int C = 0; C < Columns; C++) Inset(I, X + 1 + C * 37 - 1, Y + 1 + R * 35 - 1, 34, 34, {34, 32, 32, 255});
+}
+
+// The two-grid windows' body (below the title bar): the upper list of four rows, the lower
+// of three, the troughs of the amount and the adena (not every such window has a gauge:
+// none is drawn for it).
+FToolImage StoreBack(int W, int H) {
+    FToolImage I = Panel(W, H);
+    const int Y0 = -20;
+    CellGrid(I, 9, 48 + Y0, 239, 6, 4);
+    CellGrid(I, 9, 215 + Y0, 239, 6, 3);
+    Fill(I, 10, 208 + Y0, 236, 1, {120, 106, 80, 255});
+    Inset(I, 158, 332 + Y0, 89, 17, {16, 16, 18, 255});
+    Inset(I, 158, 351 + Y0, 89, 17, {16, 16, 18, 255});
+    return I;
+}
+
+// The trade window's body: the tradable items (four rows), the own and the partner's offer
+// (three rows each), the gauge's trough.
+FToolImage TradeBack(int W, int H) {
+    FToolImage I = Panel(W, H);
+    const int Y0 = -20;
+    CellGrid(I, 9, 35 + Y0, 239, 6, 4);
+    CellGrid(I, 9, 202 + Y0, 239, 6, 3);
+    CellGrid(I, 9, 329 + Y0, 239, 6, 3);
+    Fill(I, 10, 198 + Y0, 236, 1, {120, 106, 80, 255});
+    Fill(I, 10, 325 + Y0, 236, 1, {120, 106, 80, 255});
+    Inset(I, 179, 181 + Y0, 72, 14, {16, 16, 18, 255});
+    return I;
+}
+
+// The freight destinations' body: the text line and the list box's trough.
+FToolImage DestinationBack(int W, int H) {
+    FToolImage I = Panel(W, H);
+    Inset(I, 8, 30, 240, 70, {28, 26, 26, 255});
+    Inset(I, 38, 40, 180, 19, {16, 16, 18, 255});
+    return I;
+}
+
+// A locked offer: a dark veil with a hatch, a padlock in the middle.
+FToolImage TradeLock(int W, int H) {
+    FToolImage I(W, H);
+    for (int Y = 0; Y < H; Y++)
+        for (int X = 0; X < W; X++) Fill(I, X, Y, 1, 1, (X + Y) % 8 < 2 ? FRGBA{170, 140, 70, 120} : FRGBA{0, 0, 0, 90});
+    const double CX = W / 2.0, CY = H / 2.0;
+    Ring(I, CX, CY - 6, 8, 2.5, {230, 196, 96, 255});
+    Fill(I, (int)CX - 11, (int)CY - 4, 22, 16, {230, 196, 96, 255});
+    Disc(I, CX, CY + 3, 2.5, {60, 44, 20, 255});
+    return I;
+}
+
+// The frame behind a trade row: an inset cell.
+FToolImage IconBox(int W, int H) {
+    FToolImage I(W, H);
+    Inset(I, 0, 0, W, H, {34, 32, 32, 255});
+    return I;
+}
+
 FToolImage Tab(int W, int H, bool bActive) {
     FToolImage I(W, H);
     if (bActive) Gradient(I, {120, 104, 74, 255}, {70, 60, 44, 255});
@@ -466,6 +543,19 @@ std::optional<FToolImage> DrawItemsTexture(const std::string& Name, int W, int H
             Fill(I, I.Width / 2 - 1, I.Height / 2 - 4, 2, 8, {40, 30, 10, 255});
             return I;
         }
+    }
+    if (Has(L, ".storewnd.") && Leaf == "store1_back") return StoreBack(Size(256, 381).first, Size(256, 381).second);
+    if (Has(L, ".deliverwnd.") && Leaf == "warehouse_back") return DestinationBack(Size(256, 181).first, Size(256, 181).second);
+    if (Has(L, ".tradewnd.")) {
+        if (Leaf == "trade_back") return TradeBack(Size(256, 451).first, Size(256, 451).second);
+        if (Leaf == "trade_slotlock") return TradeLock(Size(239, 108).first, Size(239, 108).second);
+    }
+    if (Has(L, ".etc.") && Leaf == "iconbox") return IconBox(Size(34, 34).first, Size(34, 34).second);
+    if (Has(L, ".button.") && (Leaf == "upbutton" || Leaf == "upbutton_over")) {
+        // The up arrow: a light triangle on a button, as the combo box's down arrow is.
+        FToolImage I = Button(Size(15, 15).first, Size(15, 15).second, Leaf == "upbutton" ? BS_Normal : BS_Over);
+        for (int R = 0; R < 4; R++) Fill(I, 4 + R, 9 - R, 7 - 2 * R, 1, {230, 220, 190, 255});
+        return I;
     }
     if (Has(L, ".hennawnd.")) {
         if (Leaf == "henna1_back") return HennaListBack(Size(256, 381).first, Size(256, 381).second);

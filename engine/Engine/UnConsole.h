@@ -468,6 +468,45 @@ public:
     virtual void OpenHennaDrawInfo(const FQ5HennaInfoRecord& Record) {}
     virtual void OpenHennaRemoveInfo(const FQ5HennaInfoRecord& Record) {}
 
+    // ---- Shops, the warehouse, trade and freight (the network layer calls them) ----
+    // An NPC shop's list opens (the player's adena, the list's id): goods to buy, or the
+    // player's items it buys; then one event per row. The try-on list carries a value of its
+    // own first.
+    virtual void ShowShopBuyList(INT Adena, INT ListID) {}
+    virtual void ShowShopSellList(INT Adena, INT ListID) {}
+    virtual void AddShopSecondListItem(const FQ5ItemRecord& Record) {}  // a row of the goods
+    virtual void AddShopFirstListItem(const FQ5ItemRecord& Record) {}   // a sellable item
+    virtual void ShowShopPreviewList(INT PreviewValue, INT Adena, INT ListID) {}
+    virtual void AddShopPreviewItem(const FQ5ItemRecord& Record) {}
+    // A manor's seeds for sale, or the crops it buys (adena, manor id), then their rows.
+    virtual void ShowManorSeedList(INT Adena, INT ManorID) {}
+    virtual void ShowManorCropList(INT Adena, INT ManorID) {}
+    virtual void AddManorSeedItem(const FQ5ItemRecord& Record) {}
+    virtual void AddManorCropItem(const FQ5ItemRecord& Record) {}
+    // The warehouse opens to take in or to give out (its type 1-4, the adena), then its rows:
+    // the inventory's depositable items (first list) or the stored items (second list).
+    // The inventory and storage limits (seven values; the second is the warehouse's capacity).
+    virtual void SetShopWindowValues(Q5ParamStack* Stack) {}
+    virtual void ShowWarehouseDeposit(INT StoreType, INT Adena) {}
+    virtual void ShowWarehouseWithdraw(INT StoreType, INT Adena) {}
+    virtual void AddStoreFirstListItem(const FQ5ItemRecord& Record) {}
+    virtual void AddStoreSecondListItem(const FQ5ItemRecord& Record) {}
+    // A trade with another character: it starts (the partner's object id), the player's
+    // tradable items follow, each offer of the player and of the partner comes back as it is
+    // accepted, the player's items change (1 add, 2 remove, 3 replace), the partner
+    // confirms, the trade ends (a value not read).
+    virtual void ReceiveTradeStart(INT PartnerID) {}
+    virtual void AddTradeStartItem(const FQ5ItemRecord& Record) {}
+    virtual void AddTradeOwnItem(const FQ5ItemRecord& Record) {}
+    virtual void AddTradeOtherItem(const FQ5ItemRecord& Record) {}
+    virtual void UpdateTradeStartItem(INT ChangeKind, const FQ5ItemRecord& Record) {}
+    virtual void TradePressOtherOk() {}
+    virtual void ReceiveTradeDoneMsg(INT Value) {}
+    // Freight: a destination (a stack of the first-row flag, character id, name; a flag of 0
+    // starts a new list), and an item that can be sent (first-row flag, receiver, adena).
+    virtual void AddDeliverCharacter(Q5ParamStack* Stack) {}
+    virtual void AddDeliverItem(INT FirstFlag, INT ReceiverID, INT Adena, const FQ5ItemRecord& Record) {}
+
     // ---- The command channel (the network layer calls them) ----
     // The player's party joined a channel / the channel closed for the player.
     virtual void OnExOpenMPCC() {}

@@ -111,6 +111,8 @@ const FFwdCase GFwdCases[] = {
     {"RequestProcureCrop", [](FFwdCall& F) { return F.C->RequestProcureCrop(F.StackArg); }, "NetProcureCrop(7, \"s\", 2.5)"},
     {"RequestWarehouseDeposit", [](FFwdCall& F) { return F.C->RequestWarehouseDeposit(F.StackArg); }, "NetWarehouseDeposit(7, \"s\", 2.5)"},
     {"RequestWarehouseWithdraw", [](FFwdCall& F) { return F.C->RequestWarehouseWithdraw(F.StackArg); }, "NetWarehouseWithdraw(7, \"s\", 2.5)"},
+    {"RequestFreightTarget", [](FFwdCall& F) { return F.C->RequestFreightTarget(F.StackArg); }, "NetFreightTarget(7, \"s\", 2.5)"},
+    {"RequestFreightSend", [](FFwdCall& F) { return F.C->RequestFreightSend(F.StackArg); }, "NetFreightSend(7, \"s\", 2.5)"},
     {"RequestPrivateSellStoreMode1", [](FFwdCall& F) { return F.C->RequestPrivateSellStoreMode1(F.StackArg); }, "NetPrivateSellStoreMode1(7, \"s\", 2.5)"},
     {"RequestPrivateSellStoreMode0", [](FFwdCall& F) { return F.C->RequestPrivateSellStoreMode0(F.StackArg); }, "NetPrivateSellStoreMode0(7, \"s\", 2.5)"},
     {"RequestPrivateBuyStoreMode1", [](FFwdCall& F) { return F.C->RequestPrivateBuyStoreMode1(F.StackArg); }, "NetPrivateBuyStoreMode1(7, \"s\", 2.5)"},
@@ -236,7 +238,7 @@ TEST_F(FConsoleForwarderTest, EveryForwarderIsListedOnce) {
     std::set<std::string> Ops;
     for (const FFwdCase& Case : GFwdCases) EXPECT_TRUE(Ops.insert(Case.Op).second) << Case.Op;
     EXPECT_EQ(Ops.size(), std::size(GFwdCases));
-    EXPECT_EQ(std::size(GFwdCases), 159u);
+    EXPECT_EQ(std::size(GFwdCases), 161u);
 }
 
 TEST_F(FConsoleForwarderTest, WithoutAHandlerNothingIsSentAndTheResultIsZero) {
@@ -257,7 +259,7 @@ TEST_F(FConsoleForwarderTest, NullStacksAndTextsAreNeverHandedOn) {
         EXPECT_EQ(Case.Call(Call), bTakesStack ? 0 : 1) << Case.Op;
         EXPECT_EQ(Net->Requests.Num(), bTakesStack ? 0 : 1) << Case.Op;
     }
-    EXPECT_EQ(StackForwarders, 72);
+    EXPECT_EQ(StackForwarders, 74);
     EXPECT_EQ(Console->RequestShortCutDel(nullptr), 0);
     Net->ClearRequests();
     // A null text is sent as an empty one.

@@ -32,10 +32,10 @@ TEST_F(HostLayout, TheLayoutSavedAtExitIsRestoredAtTheNextStart) {
     const std::string Work = GamePath("work");
     const FHostRun First = RunHost("--work '" + Work + "' --frames 45 --scenario '" + Scenario + "'");
     ASSERT_EQ(First.ExitCode, 0) << First.Output;
-    // The drag moved the panel by (-380, -322) from its place at (796, 610).
+    // The drag moved the panel by (-496, -190) from its place at (796, 610).
     std::string Saved = ReadText(Work + "/System/WindowsInfo.ini");
     Saved.erase(std::remove(Saved.begin(), Saved.end(), '\r'), Saved.end());
-    EXPECT_NE(Saved.find("[ServerPanelWnd]\nposX=416\nposY=288\n"), std::string::npos) << Saved;
+    EXPECT_NE(Saved.find("[ServerPanelWnd]\nposX=300\nposY=420\n"), std::string::npos) << Saved;
     // Only the panel moved: every other saved window is still on the screen.
     EXPECT_EQ(Saved.find("=-"), std::string::npos) << Saved;
     EXPECT_EQ(ReadText(Content + "/System/WindowsInfo.ini"), ContentLayout) << "the content folder was written";
@@ -53,11 +53,12 @@ TEST_F(HostLayout, TheLayoutSavedAtExitIsRestoredAtTheNextStart) {
     ASSERT_EQ(Start.Width, Restarted.Width);
     // The panel's title bar: gone from its first place, and at the moved place as it was at
     // the end of the first run.
-    const FHostArea OldTitle{800, 612, 200, 16}, NewTitle{420, 290, 200, 16};
-    // The drag moved that panel alone: the state panel beside it and the chat's tab row stayed.
-    const FHostArea StateTitle{572, 612, 180, 16}, ChatTabs{24, 726, 316, 16};
+    const FHostArea OldTitle{800, 612, 200, 16}, NewTitle{304, 422, 200, 16};
+    // The drag moved that panel alone: the state panel beside it and the sample window at the
+    // bottom left stayed.
+    const FHostArea StateTitle{572, 612, 180, 16}, SampleTitle{24, 580, 180, 16};
     EXPECT_LT(Changed(Start, Moved, StateTitle), 0.05);
-    EXPECT_LT(Changed(Start, Moved, ChatTabs), 0.05);
+    EXPECT_LT(Changed(Start, Moved, SampleTitle), 0.05);
     EXPECT_GT(Changed(Start, Restarted, OldTitle), 0.5);
     EXPECT_GT(Changed(Start, Restarted, NewTitle), 0.5);
     EXPECT_LT(Changed(Moved, Restarted, NewTitle), 0.05);

@@ -89,30 +89,12 @@ void FItemsTest::TearDown() {
     FConsoleGameTest::TearDown();
 }
 
-namespace {
-
-// Makes the row's window at (X, Y) in the row's style and files it under the row.
-template <class T> T* ItemsTestRowWnd(ZCConsole* Root, INT Row, INT X, INT Y, INT W, INT H) {
-    if (T* Existing = Cast<T>(Root->GetWnd(Row))) return Existing;
-    const FConsoleWndRow* Def = FindConsoleWndRow(Row);
-    T* Wnd = new T();
-    Wnd->SetWindowName(Def->ClassName + 1);
-    Wnd->SetPosition(X, Y, W, H);
-    Wnd = Root->AdoptChild(Wnd, Def->Style);
-    if (!Wnd) return nullptr;
-    if (Def->Title >= 0) Wnd->SetWindowTitle(Def->Title);
-    Root->FileRowWnd(Row, Wnd);
-    return Wnd;
-}
-
-}  // namespace
-
 ZCInventoryWnd* FItemsTest::Inventory() {
-    return ItemsTestRowWnd<ZCInventoryWnd>(Root(), CWND_Inventory, InvX, InvY, ZCInventoryWnd::WIDTH, ZCInventoryWnd::HEIGHT);
+    return RowWnd<ZCInventoryWnd>(CWND_Inventory, InvX, InvY, ZCInventoryWnd::WIDTH, ZCInventoryWnd::HEIGHT);
 }
-ZCItemEnchantWnd* FItemsTest::Enchant() { return ItemsTestRowWnd<ZCItemEnchantWnd>(Root(), CWND_ItemEnchant, 20, 40, 256, 401); }
-ZCHennaListWnd* FItemsTest::HennaList() { return ItemsTestRowWnd<ZCHennaListWnd>(Root(), CWND_HennaList, ListX, ListY, 256, 401); }
-ZCHennaInfoWnd* FItemsTest::HennaInfo() { return ItemsTestRowWnd<ZCHennaInfoWnd>(Root(), CWND_HennaInfo, ListX, ListY, 256, 401); }
+ZCItemEnchantWnd* FItemsTest::Enchant() { return RowWnd<ZCItemEnchantWnd>(CWND_ItemEnchant, 20, 40, 256, 401); }
+ZCHennaListWnd* FItemsTest::HennaList() { return RowWnd<ZCHennaListWnd>(CWND_HennaList, ListX, ListY, 256, 401); }
+ZCHennaInfoWnd* FItemsTest::HennaInfo() { return RowWnd<ZCHennaInfoWnd>(CWND_HennaInfo, ListX, ListY, 256, 401); }
 
 FQ5ItemRecord FItemsTest::Rec(INT ServerID, INT ClassID, INT Kind, INT Count, INT BodyPart, INT Equipped, INT Enchant) {
     FQ5ItemRecord R;

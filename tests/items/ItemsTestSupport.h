@@ -65,6 +65,20 @@ protected:
     ZCItemEnchantWnd* Enchant();
     ZCHennaListWnd* HennaList();
     ZCHennaInfoWnd* HennaInfo();
+    // The row's window at (X, Y) in the row's style and title, filed under the row (made at
+    // the first call).
+    template <class T> T* RowWnd(INT Row, INT X, INT Y, INT W, INT H) {
+        if (T* Existing = Cast<T>(Root()->GetWnd(Row))) return Existing;
+        const FConsoleWndRow* Def = FindConsoleWndRow(Row);
+        T* Wnd = new T();
+        Wnd->SetWindowName(Def->ClassName + 1);
+        Wnd->SetPosition(X, Y, W, H);
+        Wnd = Root()->AdoptChild(Wnd, Def->Style);
+        if (!Wnd) return nullptr;
+        if (Def->Title >= 0) Wnd->SetWindowTitle(Def->Title);
+        Root()->FileRowWnd(Row, Wnd);
+        return Wnd;
+    }
     // A window of the test under the root, its place given (the root's coordinates).
     template <class T> T* MakeChild(T* Wnd, INT X, INT Y, INT W, INT H, DWORD Style) {
         Wnd->SetPosition(X, Y, W, H);

@@ -104,3 +104,19 @@ TEST_F(FWeightGaugeTest, TheTextsGiveTheShareAndTheTwoWeights) {
 }
 
 }  // namespace
+
+// The pending weight of a server's hostile counts stays at the ends of its range instead of
+// wrapping round to the other sign.
+TEST_F(FWeightGaugeTest, ThePendingWeightIsHeldAtTheEndsOfItsRange) {
+    Gauge->AddWeight(0x7FFFFFFF);
+    Gauge->AddWeight(0x7FFFFFFF);
+    EXPECT_EQ(Gauge->GetAddedWeight(), 0x7FFFFFFF);
+    Gauge->ResetAddedWeight();
+    Gauge->ReduceWeight(0x7FFFFFFF);
+    Gauge->ReduceWeight(0x7FFFFFFF);
+    EXPECT_EQ(Gauge->GetAddedWeight(), (INT)0x80000000);
+    // The largest pending weight reaches the limit: the rest of the gauge in the last bar.
+    Gauge->ResetAddedWeight();
+    Gauge->AddWeight(0x7FFFFFFF);
+    EXPECT_EQ(Bars(500, 1000), "1:50@0 5:50@50");
+}

@@ -122,7 +122,10 @@ TEST_F(MsnDialogsTest, BlockingAContactTogglesItsBlock) {
     ASSERT_TRUE(Pump([&] { return Blocked->FindFriend(appFromUTF8(Account("ann"))) != nullptr; }));
     Panel->OnBlockFriendBtn();
     ASSERT_TRUE(Pump([&] { return Blocked->FindFriend(appFromUTF8(Account("ann"))) == nullptr; }));
-    EXPECT_EQ(Received("> ADD ").size() + Received("> REM ").size(), 4u) << "each way off one list and onto the other";
+    // The client may see the list change before the service has logged the other list's line.
+    const auto Moves = [&] { return Received("> ADD ").size() + Received("> REM ").size(); };
+    Pump([&] { return Moves() >= 4u; }, 2000);
+    EXPECT_EQ(Moves(), 4u) << "each way off one list and onto the other";
 }
 
 TEST_F(MsnDialogsTest, EmptyInputClosesTheDialogWithoutARequest) {

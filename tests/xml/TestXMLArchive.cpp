@@ -146,7 +146,7 @@ TEST_F(FXMLArchiveTest, TreesFromFilesAndFromArchiveAreEqual) {
     // The state and the re-parenting came through as well.
     ZCWnd* Party = Manager()->FindControl(TEXT("ServerPanelWnd.PartyMemberWnd"), nullptr);
     ASSERT_NE(Party, nullptr);
-    EXPECT_TRUE(Console->GetUIGameStateManager().FindState(TEXT("GamingState"))->IsWindowInState(Party));
+    EXPECT_TRUE(Console->GetUIGameStateManager().FindState(TEXT("SampleState"))->IsWindowInState(Party));
     // A set read back writes the same bytes.
     XMLUIManager Again;
     ASSERT_EQ(Again.LoadXML(), 1);

@@ -22,6 +22,9 @@ CONSOLE_FORWARD_STACK(RequestBuySeed, NetBuySeed)
 CONSOLE_FORWARD_STACK(RequestProcureCrop, NetProcureCrop)
 CONSOLE_FORWARD_STACK(RequestWarehouseDeposit, NetWarehouseDeposit)
 CONSOLE_FORWARD_STACK(RequestWarehouseWithdraw, NetWarehouseWithdraw)
+// Freight: the chosen receiver (character id), then the items sent to it.
+CONSOLE_FORWARD_STACK(RequestFreightTarget, NetFreightTarget)
+CONSOLE_FORWARD_STACK(RequestFreightSend, NetFreightSend)
 CONSOLE_FORWARD(RequestPetUseItem, NetPetUseItem, (INT ItemServerID), (ItemServerID))
 
 // ---- Private stores ----

@@ -9,6 +9,9 @@
 //   ItemValue17 <- extra value 1                  Enchant <- the event record's own
 //   Equipped <- equipped flag (with its sign)     ItemValue12 <- extra value 2
 //   ItemValue19 <- store value                    Reserved <- slot value
+// Which fields an event reads depends on its list (GConsoleItemRecordForms): shop and manor
+// rows carry their price, warehouse and freight rows their slot value, a try-on row no
+// server id; shop goods and try-on rows also carry the game data's price of equipment.
 // and by data kind (0 weapon, 1 armour, 2 etc item):
 //   every kind  ItemValue1 <- weight, Grade <- grade
 //   weapon      WeaponType, PhysicalAttack, MagicAttack, ItemValue8 <- attack speed
@@ -37,9 +40,15 @@ enum : DWORD {
     ITEMFLD_Extra2 = 0x200,
     ITEMFLD_Store = 0x400,
     ITEMFLD_Slot = 0x800,
-    // What an inventory entry carries.
+    // What an inventory entry carries; a trade's rows carry the same.
     ITEMFLD_Inventory = ITEMFLD_Kind | ITEMFLD_ServerID | ITEMFLD_ClassID | ITEMFLD_Count | ITEMFLD_BodyPart |
                         ITEMFLD_Extra1 | ITEMFLD_Equipped | ITEMFLD_Enchant | ITEMFLD_Extra2,
+    // Shop and manor rows add their unit price; warehouse and freight rows the slot value
+    // their requests send back.
+    ITEMFLD_Priced = ITEMFLD_Inventory | ITEMFLD_Price,
+    ITEMFLD_Slotted = ITEMFLD_Inventory | ITEMFLD_Slot,
+    // An offered try-on row: no server id (the item is not the player's).
+    ITEMFLD_Preview = ITEMFLD_Kind | ITEMFLD_ClassID | ITEMFLD_Count | ITEMFLD_Price | ITEMFLD_BodyPart,
 };
 
 // Etc-item subtypes the inventory marks.
@@ -53,14 +62,24 @@ struct FConsoleItemRecordForm {
     DWORD Fields;         // ITEMFLD_ bits the event reads
     UBOOL bPartIcons;     // the four part pictures (the paper doll's) are filled too
     UBOOL bInventory;     // the inventory's own words
+    UBOOL bShopPrice;     // ItemValue16: the game data's price of equipment, -1 for etc items
     UBOOL bSlotSharing;   // the slot-sharing flag alone (etc items of subtypes 2 and 16)
 };
 
 const FConsoleItemRecordForm GConsoleItemRecordForms[] = {
-    /* ITEMREC_Inventory       */ {ITEMFLD_Inventory, 1, 1, 0},
-    /* ITEMREC_InventoryUpdate */ {ITEMFLD_Inventory, 1, 1, 0},
-    /* ITEMREC_PetInventory    */ {ITEMFLD_Inventory, 0, 0, 1},
+    /* ITEMREC_Inventory       */ {ITEMFLD_Inventory, 1, 1, 0, 0},
+    /* ITEMREC_InventoryUpdate */ {ITEMFLD_Inventory, 1, 1, 0, 0},
+    /* ITEMREC_Trade           */ {ITEMFLD_Inventory, 0, 0, 0, 0},
+    /* ITEMREC_ShopGoods       */ {ITEMFLD_Priced, 0, 0, 1, 0},
+    /* ITEMREC_ShopSellable    */ {ITEMFLD_Priced, 0, 0, 0, 0},
+    /* ITEMREC_ShopPreview     */ {ITEMFLD_Preview, 0, 0, 1, 0},
+    /* ITEMREC_Manor           */ {ITEMFLD_Priced, 0, 0, 0, 0},
+    /* ITEMREC_Store           */ {ITEMFLD_Slotted, 0, 0, 0, 0},
+    /* ITEMREC_Deliver         */ {ITEMFLD_Slotted, 0, 0, 0, 0},
+    /* ITEMREC_PetInventory    */ {ITEMFLD_Inventory, 0, 0, 0, 1},
 };
+static_assert(sizeof(GConsoleItemRecordForms) / sizeof(GConsoleItemRecordForms[0]) == ZConsoleWnd::ITEMREC_Count,
+              "one form per record kind");
 
 }  // namespace
 
@@ -119,6 +138,7 @@ UBOOL ZConsoleWnd::MakeItemRecord(const FQ5ItemRecord& Record, INT Form, ZItemIn
             break;
         default: break;
     }
+    if (F.bShopPrice) Out.ItemValue16 = Data->Kind == 2 ? -1 : Data->Price;
     if (F.bInventory) {
         Out.ConfirmMessage = Data->UseConfirmMessage;
         if (Data->Kind == 2) {

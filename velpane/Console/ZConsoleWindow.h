@@ -694,7 +694,7 @@ public:
     void ReceiveRestartPoint(Q5ParamStack* Stack) override;
     // Seven values: 2 storage, 4 private sell store, 5 private buy store, 6 and 7 the recipe
     // book; 1 and 3 are read and dropped.
-    void SetShopWindowValues(Q5ParamStack* Stack);
+    void SetShopWindowValues(Q5ParamStack* Stack) override;
     void ReceiveSiegeCastleInfo(Q5ParamStack* Stack) override;
     void AddSiegeAttacker(Q5ParamStack* Stack) override;
     void AddSiegeDefender(Q5ParamStack* Stack) override;
@@ -1052,7 +1052,19 @@ public:
     // The item record of an item event (a form below): the event record's fields and the
     // class's game data (table in ZConsoleItemRecords.cpp). 0, and Out cleared, for a class
     // id the game data lacks.
-    enum EItemRecordForm { ITEMREC_Inventory, ITEMREC_InventoryUpdate, ITEMREC_PetInventory };
+    enum EItemRecordForm {
+        ITEMREC_Inventory,
+        ITEMREC_InventoryUpdate,
+        ITEMREC_Trade,         // the trade's three lists and its inventory updates
+        ITEMREC_ShopGoods,     // an NPC shop's goods
+        ITEMREC_ShopSellable,  // the player's items an NPC shop buys
+        ITEMREC_ShopPreview,   // a try-on offer
+        ITEMREC_Manor,         // a manor's seeds, the player's crops
+        ITEMREC_Store,         // both warehouse lists
+        ITEMREC_Deliver,       // an item freight can send
+        ITEMREC_PetInventory,  // the pet's inventory
+        ITEMREC_Count
+    };
     static UBOOL MakeItemRecord(const FQ5ItemRecord& Record, INT Form, ZItemInfo& Out);
     // An item's name and icon name by class id; null for a negative or unknown id.
     static const TCHAR* GetItemName(INT ClassID);
@@ -1096,6 +1108,43 @@ public:
     void OpenHennaInfo(INT Mode, const FQ5HennaInfoRecord& Record);
     // Every running macro of the macro list window stops (nothing without the window).
     void StopAllMacroExecution();
+
+    // ---- Shops, the warehouse, trade and freight (ZConsoleShopEvents.cpp) ----
+    // Opening a list clears its window, sets its mode and values, shows it and gives it the
+    // focus. The NPC dialogue hides first; a list the player sells from (the NPC shop's sale,
+    // the manor's crops, the warehouse's deposit) hides a shown inventory, since the window
+    // lists the inventory's items itself. The NPC shop and its try-on window hide each other.
+    void ShowShopBuyList(INT Adena, INT ListID) override;
+    void ShowShopSellList(INT Adena, INT ListID) override;
+    void AddShopSecondListItem(const FQ5ItemRecord& Record) override;
+    void AddShopFirstListItem(const FQ5ItemRecord& Record) override;
+    void ShowShopPreviewList(INT PreviewValue, INT Adena, INT ListID) override;
+    void AddShopPreviewItem(const FQ5ItemRecord& Record) override;
+    void ShowManorSeedList(INT Adena, INT ManorID) override;
+    void ShowManorCropList(INT Adena, INT ManorID) override;
+    void AddManorSeedItem(const FQ5ItemRecord& Record) override;
+    void AddManorCropItem(const FQ5ItemRecord& Record) override;
+    // The type is taken as a signed 16-bit value and set before anything else (it titles
+    // the window).
+    void ShowWarehouseDeposit(INT StoreType, INT Adena) override;
+    void ShowWarehouseWithdraw(INT StoreType, INT Adena) override;
+    void AddStoreFirstListItem(const FQ5ItemRecord& Record) override;
+    void AddStoreSecondListItem(const FQ5ItemRecord& Record) override;
+    // A shown inventory hides and the trade window is cleared; with the player's and the
+    // partner's records known the window opens titled "partner" or "partner - clan", else
+    // the trade is cancelled at once (RequestTradeDone 0) and the window stays hidden.
+    void ReceiveTradeStart(INT PartnerID) override;
+    void AddTradeStartItem(const FQ5ItemRecord& Record) override;
+    // An offer the server accepted: the player's lowers the trade's pending weight by its
+    // weight, the partner's raises it.
+    void AddTradeOwnItem(const FQ5ItemRecord& Record) override;
+    void AddTradeOtherItem(const FQ5ItemRecord& Record) override;
+    void UpdateTradeStartItem(INT ChangeKind, const FQ5ItemRecord& Record) override;
+    void TradePressOtherOk() override;
+    // The trade window clears and hides, and so does a shown second general dialog.
+    void ReceiveTradeDoneMsg(INT Value) override;
+    void AddDeliverCharacter(Q5ParamStack* Stack) override;
+    void AddDeliverItem(INT FirstFlag, INT ReceiverID, INT Adena, const FQ5ItemRecord& Record) override;
 
     // ---- Keyboard input, shortcut commands and hot-bar use (ZConsoleInput.cpp,
     // ZConsoleShortcuts.cpp) ----

@@ -9,6 +9,7 @@
 #include "ZConsole.h"
 #include "ZConsoleItemLanguage.h"
 #include "ZConsoleItemViews.h"
+#include "ZConsoleShopViews.h"
 #include "ZConsoleWindow.h"
 #include "ZParam.h"
 
@@ -79,9 +80,13 @@ void ZConsoleWnd::ResetConsoleLanguage() {
     // The order matters to whoever keeps game-data texts: first the item windows (inventory,
     // NPC shop, storage, trade) reload theirs, then the scripts hear UI event 76, then every
     // window gets the language change (0x510), and last, with the XML UI on, the skill and
-    // action windows reload their texts. Of the item windows the interface has the
-    // inventory; of the others the script-made action page.
+    // action windows reload their texts. Of the others the interface has the script-made
+    // action page.
     if (ZConsoleInventoryView* Inventory = GetInventoryView()) Inventory->ResetItemTexts();
+    if (ZCConsole* Holders = GetInGameConsole())
+        for (INT Row : {CWND_Shop, CWND_Store, CWND_Trade})
+            if (ZConsoleItemTextHolder* Texts = dynamic_cast<ZConsoleItemTextHolder*>(Holders->GetWnd(Row)))
+                Texts->ResetItemTexts();
     ExecuteUIEvent(UIEVENT_LanguageChanged, FString());
     NotifyLanguageChanged();
     ZCConsole* Root = GetInGameConsole();

@@ -74,7 +74,7 @@ INT ZCInvenWeightWnd::OnPaint(ZCGDevice* Device) {
             if (m_AddedWeight > 0 && Percent < 100.f) {
                 INT Added = (INT)((FLOAT)W * (FLOAT)m_AddedWeight / (FLOAT)Maximum);
                 if (Filled + Added > W) Added = W - Filled;
-                UTexture* Tex = Current + m_AddedWeight < Maximum ? m_pAddedTexture : m_pBarTextures[BAR_COUNT - 1];
+                UTexture* Tex = (SQWORD)Current + m_AddedWeight < Maximum ? m_pAddedTexture : m_pBarTextures[BAR_COUNT - 1];
                 if (Tex && Added > 0) Device->DrawTexture(Filled, 0, Added, BAR_HEIGHT, 0, 0, Added, BAR_HEIGHT, Tex, 255);
             }
         }

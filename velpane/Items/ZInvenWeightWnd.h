@@ -38,8 +38,9 @@ public:
     INT OnPaint(ZCGDevice* Device) override;   // 89
     INT OnPostPaint(ZCGDevice* Device) override;  // 90
 
-    void AddWeight(INT Weight) { m_AddedWeight += Weight; }
-    void ReduceWeight(INT Weight) { m_AddedWeight -= Weight; }
+    // The pending weight stays within the 32-bit range (held at its ends, not wrapped).
+    void AddWeight(INT Weight) { m_AddedWeight = HoldWeight((SQWORD)m_AddedWeight + Weight); }
+    void ReduceWeight(INT Weight) { m_AddedWeight = HoldWeight((SQWORD)m_AddedWeight - Weight); }
     void ResetAddedWeight() { m_AddedWeight = 0; }
     INT GetAddedWeight() const { return m_AddedWeight; }
 
@@ -52,6 +53,7 @@ public:
 
 private:
     User* GetPlayer() const;
+    static INT HoldWeight(SQWORD Weight) { return (INT)Clamp<SQWORD>(Weight, -0x7FFFFFFFLL - 1, 0x7FFFFFFFLL); }
 
     UTexture* m_pBarTextures[BAR_COUNT] = {};
     UTexture* m_pAddedTexture = nullptr;
