@@ -62,6 +62,7 @@ TEST_F(FCalcTest, KeySequencesAndWhatTheDisplayShows) {
         {"3-5=<", ""},
         {"12C4", "4"},
         {"=+", "0"},
+        {"123456789+1=", "123,456,790"},  // nine digits read back whole
     };
     for (const auto& C : Cases) {
         Calc->OpenCalculator();
