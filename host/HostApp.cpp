@@ -30,6 +30,18 @@ std::string ExecutableDir() {
 
 FString Wide(const std::string& S) { return appFromUTF8(S); }
 
+// The process's start as near as the host can take it: when its static data is set up, after
+// the libraries were loaded.
+const double GHostProcessStart = appRealSeconds();
+
+// One start-up figure for the log: its time and the time the loading work took in it.
+void LogStartUpTime(const TCHAR* What, double Seconds, const FLoadTimes& Before) {
+    const FLoadTimes& Now = GLoadTimes();
+    GLog->Logf(TEXT("Host: %s %.1f ms (textures %.1f ms, file look-ups %.1f ms)"), What, Seconds * 1000.0,
+               (Now.TextureSeconds - Before.TextureSeconds) * 1000.0,
+               (Now.FileLookupSeconds - Before.FileLookupSeconds) * 1000.0);
+}
+
 }  // namespace
 
 FHostApp::~FHostApp() { Shutdown(); }
@@ -345,6 +357,13 @@ void FHostApp::ShowPlayerStatus(int X, int Y) {
     if (!Show || !Show(X, Y)) GLog->Logf(TEXT("Host: the player's status panel not shown"));
 }
 
+// The module's entry that logs the windows shown on the game's screen (VelpaneLogShownWindows).
+void FHostApp::LogShownWindows() {
+    typedef int (*FLogWindows)();
+    FLogWindows Log = ModuleHandle ? (FLogWindows)dlsym(ModuleHandle, "VelpaneLogShownWindows") : nullptr;
+    if (!Log || Log() < 0) GLog->Logf(TEXT("Host: the shown windows not listed"));
+}
+
 void FHostApp::RunScenarioEvents(double Now, bool bAfterFrame) {
     while (NextEvent < Scenario.size() && Scenario[NextEvent].Time <= Now + 1e-9) {
         const FScenarioEvent& E = Scenario[NextEvent];
@@ -392,6 +411,7 @@ void FHostApp::RunScenarioEvents(double Now, bool bAfterFrame) {
             case FScenarioEvent::ThaiPage: ShowThaiPage(E.Text); break;
             case FScenarioEvent::MainWnd: ShowMainWndTab(E.X); break;
             case FScenarioEvent::PlayerStatus: ShowPlayerStatus(E.X, E.Y); break;
+            case FScenarioEvent::Windows: LogShownWindows(); break;
             case FScenarioEvent::Server:
                 if (E.Text == "refuse") Server.RefuseNextLogOn(E.X);
                 else if (E.Text == "block") Server.BlockNextLogOn(E.X);
@@ -401,7 +421,10 @@ void FHostApp::RunScenarioEvents(double Now, bool bAfterFrame) {
                     GLog->Logf(TEXT("Scenario: the server has no scene \"%s\""), *appFromUTF8(E.Text));
                 break;
             case FScenarioEvent::Messenger: Messenger.Command(E.Text); break;
-            case FScenarioEvent::Screenshot: WriteScreenshot(ResolveFromLaunchDir(E.Text)); break;
+            case FScenarioEvent::Screenshot:
+                if (Options.bListWindows) LogShownWindows();
+                WriteScreenshot(ResolveFromLaunchDir(E.Text));
+                break;
             case FScenarioEvent::Quit: bQuit = true; break;
         }
     }
@@ -410,6 +433,8 @@ void FHostApp::RunScenarioEvents(double Now, bool bAfterFrame) {
 void FHostApp::Frame(double Delta, double Now) {
     UCanvas* Canvas = GetCanvas();
     Server.Pump(Console);
+    // The world's player status panel, which nothing in the module makes, as the game starts.
+    if (Server.TakeGameEntered() && !Options.World.empty()) ShowPlayerStatus(0, 0);
     Messenger.Pump(Console);
     Ime.Deliver();
     RunScenarioEvents(Now, false);
@@ -432,8 +457,26 @@ void FHostApp::Frame(double Delta, double Now) {
         if (Console) Console->ConsolePostRender(Canvas);
         else DrawNoConsoleNotice();
     }
+    ReportStartUpTimes();
     RunScenarioEvents(Now, true);
     if (appIsExitRequested()) bQuit = true;
+}
+
+// The two waits a player sees: from the process's start to the log-on screen drawn, and from
+// the server's game-start answer (delivered at the start of this frame; the game state is
+// entered while it is taken in) to the game's first frame drawn; each with the time spent in
+// texture and file look-ups.
+void FHostApp::ReportStartUpTimes() {
+    if (!Console) return;
+    const double Now = appRealSeconds();
+    if (!bLogOnScreenTimed && !Options.bDemo && !Options.bReplay) {
+        bLogOnScreenTimed = true;
+        LogStartUpTime(TEXT("log-on screen drawn after"), Now - GHostProcessStart, FLoadTimes());
+    }
+    double At = 0.0;
+    FLoadTimes Before;
+    if (Server.TakeGameStartDelivered(At, Before))
+        LogStartUpTime(TEXT("first game frame drawn after the game-start answer:"), Now - At, Before);
 }
 
 bool FHostApp::WriteScreenshot(const std::string& Path) {
@@ -507,6 +550,7 @@ int FHostApp::Run() {
                bHeadless ? TEXT("headless") : TEXT("windowed"), Options.Width, Options.Height);
 
     if (bHeadless) appSetTestClock(0.0, nullptr);
+    Server.SetWorldScene(Options.World);
     StartEngine();
     LoadModule();
     // The interface font's class comes with the module.

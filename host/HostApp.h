@@ -50,6 +50,8 @@ public:
     int Height() const { return Options.Height; }
     double Fps() const { return Options.Fps; }
     int FrameLimit() const { return Options.Frames; }
+    void ReportStartUpTimes();
+    void LogShownWindows();
     bool WriteScreenshot(const std::string& Path);
     // Set by the window loop while it runs; null otherwise.
     void SetWindowInput(FHostWindowInput* In) { WindowInput = In; }
@@ -91,6 +93,7 @@ private:
     std::vector<FScenarioEvent> Scenario;
     size_t NextEvent = 0;
     int ScreenshotsWritten = 0;
+    bool bLogOnScreenTimed = false;
     int ScreenshotsFailed = 0;  // any makes the run end with exit code 1
     FHostLog Log;               // errors logged make the run end with exit code 1 too
     FHostWindowInput* WindowInput = nullptr;

@@ -61,6 +61,11 @@ const char* HostUsage() {
            "                     from the 2-set keyboard (Right Alt or the Hangul key toggles);\n"
            "                     japanese, taiwan, chinese or thai: runs in that language (instead of\n"
            "                     System/Q5.ini's LanguageType) with its input method\n"
+           "  --world SCENE      the simulated server plays SCENE whenever the game starts, and the\n"
+           "                     player's status panel shows at the top left (./run demo: --world hud,\n"
+           "                     the everyday world: a fight beside a party, buffs, talk)\n"
+           "  --list-windows     before each scenario screenshot, log the windows shown on the game's\n"
+           "                     screen (\"Layout: NAME X Y W H covering ...\"), as ./run tour does\n"
            "  --replay           start as a stand-alone replay player: the list of System/../REPLAY/*.Q5R\n"
            "  --thai-html        Thai page mode: the word-wrap tool, with velpane-wrapserver started beside\n"
            "                     the host on a free loopback port (the tool converts ../INPUT_THAI_HTML)\n"
@@ -103,6 +108,11 @@ bool ParseHostOptions(int Argc, const char* const* Argv, FHostOptions& Out, std:
                 Error = std::string("--ime wants english, korean, japanese, taiwan, chinese or thai, not \"") + V + "\"";
                 return false;
             }
+        } else if (!strcmp(A, "--list-windows")) {
+            Out.bListWindows = true;
+        } else if (!strcmp(A, "--world")) {
+            if (!Value(V)) return false;
+            Out.World = V;
         } else if (!strcmp(A, "--demo-plugin")) {
             if (!Value(V)) return false;
             Out.DemoPath = V;

@@ -25,6 +25,10 @@ struct FHostOptions {
     int LanguageType = -1;
     bool bReplay = false;       // run as a stand-alone replay player (replay list first)
     bool bThaiHtml = false;     // Thai page mode with the word-wrap tool and its server
+    // The simulated server's scene the game starts into (--world NAME; "" none), and whether
+    // the player's own status panel is shown at the top left when it does.
+    std::string World;
+    bool bListWindows = false;  // --list-windows: each scenario screenshot logs the shown windows
     bool bHelp = false;
 };
 

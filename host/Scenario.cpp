@@ -172,7 +172,8 @@ bool ParseScenario(const std::string& InText, std::vector<FScenarioEvent>& Out, 
             Out.push_back(E);
             continue;
         }
-        while (Words >> Word) Args.push_back(Word);
+        // A word that starts with "#" begins a comment to the line's end.
+        while (Words >> Word && Word[0] != '#') Args.push_back(Word);
         std::string Why;
         auto Point = [&](size_t At) {
             return Args.size() > At + 1 && ParseCoord(Args[At], E.X, "X", Why) && ParseCoord(Args[At + 1], E.Y, "Y", Why);
@@ -238,6 +239,9 @@ bool ParseScenario(const std::string& InText, std::vector<FScenarioEvent>& Out, 
             E.Kind = FScenarioEvent::PlayerStatus;
             if (Args.size() != 2 || !ParseNumber(Args[0], E.X) || !ParseNumber(Args[1], E.Y))
                 return Fail("playerstatus wants the panel's place: x and y");
+        } else if (Command == "WINDOWS") {
+            E.Kind = FScenarioEvent::Windows;
+            if (!Args.empty()) return Fail("windows takes nothing");
         } else if (Command == "SERVER") {
             // server refuse <reason> | server block <flags> | server drop | server close, or
             // server <scene> (such as party-invite)

@@ -188,6 +188,8 @@ void FHostGameServer::OnRequest(const FNetRequest& Request) {
         // Each area's part of the world (the player's items) arrives with the game start.
         for (const FHostAnswerRow* Row = GHostFirstAnswer; Row; Row = Row->Next)
             if (Request.Name == Row->Request) Row->Answer(*this, Request);
+        if (!WorldScene.empty() && !PlayScene(WorldScene))
+            GLog->Logf(TEXT("Server: no scene %s to enter"), *appFromUTF8(WorldScene));
     } else if (Request.Name == TEXT("NetSendChat")) {
         AnswerChat(Request.GetInt(0), Request.GetString(1), Request.GetString(2));
     } else {
@@ -197,6 +199,7 @@ void FHostGameServer::OnRequest(const FNetRequest& Request) {
 }
 
 void FHostGameServer::AnswerLogOn(const FNetRequest& Request) {
+    WorldGeneration++;
     if (!bAccountsLoaded) LoadAccounts();
     LoggedOn = -1;
     if (NextRefusal) {
@@ -276,6 +279,7 @@ void FHostGameServer::AnswerServerMeasure(const FNetRequest& Request) {
 }
 
 void FHostGameServer::AnswerCharacterList() {
+    WorldGeneration++;
     // The logged-on account's characters by name, each with the stats of a sample row; without
     // a log-on (a scenario that starts at the server list) the sample rows as they are.
     std::vector<FString> Names;
@@ -304,7 +308,13 @@ void FHostGameServer::AnswerCharacterList() {
 }
 
 void FHostGameServer::AnswerGameStart() {
-    Answer([](UQ5ConsoleWnd* Console) { Console->AcceptGameStart(0); });
+    WorldGeneration++;
+    Answer([this](UQ5ConsoleWnd* Console) {
+        bGameEntered = true;
+        GameStartDeliveredAt = appRealSeconds();
+        LoadTimesAtGameStart = GLoadTimes();
+        Console->AcceptGameStart(0);
+    });
     EnterGame();
 }
 

@@ -116,6 +116,28 @@ public:
     bool PlayScene(const std::string& Name);
 
     int RequestsSeen() const { return Seen; }
+    // The scene played whenever the game starts (after the areas' answers): the world the
+    // player enters ("" none: the areas' answers alone).
+    void SetWorldScene(const std::string& Scene) { WorldScene = Scene; }
+    // Counts the times the player entered the game, logged on or went back to the character
+    // list: a scene that runs on by itself stops once this is no longer the number it began
+    // with.
+    int GetWorldGeneration() const { return WorldGeneration; }
+    // True once after each game start the console took in.
+    bool TakeGameEntered() {
+        const bool bEntered = bGameEntered;
+        bGameEntered = false;
+        return bEntered;
+    }
+    // The real time the last game-start answer reached the console (appRealSeconds) and the
+    // loading times then, once: false when none came since the last call.
+    bool TakeGameStartDelivered(double& At, FLoadTimes& LoadTimesThen) {
+        if (GameStartDeliveredAt < 0.0) return false;
+        At = GameStartDeliveredAt;
+        LoadTimesThen = LoadTimesAtGameStart;
+        GameStartDeliveredAt = -1.0;
+        return true;
+    }
     // Queues a game event for the next frame (the seam the answers use).
     void Answer(std::function<void(UQ5ConsoleWnd*)> Event);
 
@@ -128,6 +150,11 @@ public:
     bool AddAccountCharacter(const FString& Name);
 
 private:
+    double GameStartDeliveredAt = -1.0;
+    std::string WorldScene;
+    int WorldGeneration = 0;
+    bool bGameEntered = false;
+    FLoadTimes LoadTimesAtGameStart;
     void AnswerLogOn(const FNetRequest& Request);
 
     std::deque<std::function<void(UQ5ConsoleWnd*)>> Pending;

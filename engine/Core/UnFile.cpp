@@ -1,4 +1,5 @@
 #include "UnFile.h"
+#include "UnTime.h"
 
 #include <bit>
 
@@ -391,6 +392,8 @@ namespace {
 // FFileManager::ResolvePath; bMissing tells that some component matched no entry, so that
 // no file can be at the path returned.
 std::string ResolveFilePathNoCase(const TCHAR* Filename, bool& bMissing) {
+    static thread_local INT Depth = 0;
+    FScopedLoadTimer Timer(GLoadTimes().FileLookupSeconds, Depth);
     bMissing = false;
     std::string P = appToUTF8(Filename ? Filename : u"");
     std::replace(P.begin(), P.end(), '\\', '/');

@@ -65,6 +65,13 @@ DOUBLE RealSeconds() {
 
 }  // namespace
 
+DOUBLE appRealSeconds() { return RealSeconds(); }
+
+FLoadTimes& GLoadTimes() {
+    static FLoadTimes Times;
+    return Times;
+}
+
 DOUBLE appSecondsQPC() { return GClock.bTest ? GClock.TestSeconds : RealSeconds(); }
 DOUBLE appSeconds() { return appSecondsQPC(); }
 

@@ -18,6 +18,37 @@ struct FSystemTime {
 // Seconds from an arbitrary start, monotonic.
 CORE_API DOUBLE appSecondsQPC();
 CORE_API DOUBLE appSeconds();
+// Seconds of the real monotonic clock, whatever a test clock says: for measuring work.
+CORE_API DOUBLE appRealSeconds();
+
+// Real time spent since the process started in two kinds of loading work, for start-up
+// reports: textures found, read and decoded (their file look-ups included), and file names
+// resolved against the folders (every file operation resolves its name first).
+struct FLoadTimes {
+    DOUBLE TextureSeconds = 0.0;
+    DOUBLE FileLookupSeconds = 0.0;
+};
+CORE_API FLoadTimes& GLoadTimes();
+
+// Adds the real time of its scope to one of the sums above; an inner timer of the same sum
+// (a look-up inside a look-up) adds nothing of its own.
+class CORE_API FScopedLoadTimer {
+public:
+    explicit FScopedLoadTimer(DOUBLE& InSum, INT& InDepth) : Sum(InSum), Depth(InDepth) {
+        if (Depth++ == 0) Start = appRealSeconds();
+    }
+    ~FScopedLoadTimer() {
+        if (--Depth == 0) Sum += appRealSeconds() - Start;
+    }
+    FScopedLoadTimer(const FScopedLoadTimer&) = delete;
+    FScopedLoadTimer& operator=(const FScopedLoadTimer&) = delete;
+
+private:
+    DOUBLE& Sum;
+    INT& Depth;
+    DOUBLE Start = 0.0;
+};
+
 // Local wall time.
 CORE_API void appSystemTime(INT& Year, INT& Month, INT& DayOfWeek, INT& Day, INT& Hour, INT& Min, INT& Sec, INT& MSec);
 CORE_API FSystemTime appGetSystemTime();

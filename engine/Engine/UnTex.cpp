@@ -10,6 +10,7 @@
 
 #include "UnFile.h"
 #include "UnPNG.h"
+#include "UnTime.h"
 
 IMPLEMENT_CLASS_FULL(UMaterial, UObject, 0, ENGINE_PACKAGE, &UMaterial::InternalConstructor)
 IMPLEMENT_CLASS_FULL(UFinalBlend, UMaterial, 0, ENGINE_PACKAGE, &UFinalBlend::InternalConstructor)
@@ -324,6 +325,8 @@ constexpr size_t MissingTexturePathsMax = 4096;
 }  // namespace
 
 UObject* LoadTextureFromFolder(UClass* Class, const TCHAR* FullName, DWORD LoadFlags) {
+    static thread_local INT Depth = 0;
+    FScopedLoadTimer Timer(GLoadTimes().TextureSeconds, Depth);
     auto& Missing = MissingTexturePaths();
     auto Known = FullName ? Missing.find(std::u16string_view(FullName)) : Missing.end();
     if (Known != Missing.end()) {

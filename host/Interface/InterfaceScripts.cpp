@@ -1,6 +1,7 @@
 // The script package "Interface" of the sample game (InterfaceScripts.h).
 #include "InterfaceScripts.h"
 
+#include "UIScriptStructs.h"
 #include "UnActor.h"
 #include "UnScript.h"
 
@@ -131,6 +132,66 @@ void MinimapScriptOnEventWithStr(UObject* Self, FFrame& Stack, void* Result) {
     }
 }
 
+// ---- EffectStripScript ---------------------------------------------------------------------
+
+// The player's own status effects (Status/EffectWindows.xml): the three status lists the
+// server sends arrive as UI events with their entries in a parameter string; the strip keeps
+// the last string of each list and lays its icon grid out again from all three, one row per
+// list that has entries: buffs, then the second list, then the lasting effects.
+const TCHAR* const EffectStripIcons = TEXT("EffectStripWnd.EffectStripIcons");
+enum { EFFECT_EVENT_ListA = 40, EFFECT_EVENT_ListC = 41, EFFECT_EVENT_ListB = 42 };
+constexpr INT EffectStripIconSize = 24;
+FString GEffectStripLists[3];
+
+INT EffectStripListIndex(INT Id) {
+    return Id == EFFECT_EVENT_ListA ? 0 : Id == EFFECT_EVENT_ListB ? 1 : Id == EFFECT_EVENT_ListC ? 2 : -1;
+}
+
+void EffectStripOnLoad(UObject* Self, FFrame& Stack, void* Result) {
+    (void)Result;
+    P_FINISH;
+    for (FString& List : GEffectStripLists) List = FString();
+    for (INT Id : {(INT)EFFECT_EVENT_ListA, (INT)EFFECT_EVENT_ListB, (INT)EFFECT_EVENT_ListC})
+        FScriptCall(Self, TEXT("RegisterEvent")).Int(Id).Invoke();
+}
+
+FString EffectStripText(UObject* Self, const FString& Param, const FString& Key) {
+    FString Value;
+    FScriptCall(Self, TEXT("ParseString")).Str(Param).Str(Key).Out(&Value).Invoke();
+    return Value;
+}
+
+void EffectStripOnEventWithStr(UObject* Self, FFrame& Stack, void* Result) {
+    (void)Result;
+    P_GET_BYTE(Id);
+    P_GET_STR(Param);
+    P_FINISH;
+    const INT Index = EffectStripListIndex(Id);
+    UObject* Icons = InterfaceAPI(TEXT("UIAPI_STATUSICONCTRL"));
+    if (Index < 0 || !Icons) return;
+    GEffectStripLists[Index] = Param;
+    FScriptCall(Icons, TEXT("Clear")).Str(EffectStripIcons).Invoke();
+    INT Row = 0;
+    for (const FString& List : GEffectStripLists) {
+        const INT Count = MinimapScriptParam(Self, List, TEXT("Max"));
+        if (Count <= 0) continue;
+        FScriptCall(Icons, TEXT("AddRow")).Str(EffectStripIcons).Invoke();
+        for (INT i = 0; i < Count; i++) {
+            FStatusIconInfo Info;
+            Info.SkillID = MinimapScriptParam(Self, List, *FString::Printf(TEXT("SkillID_%d"), i));
+            Info.SkillLevel = MinimapScriptParam(Self, List, *FString::Printf(TEXT("SkillLevel_%d"), i));
+            Info.RemainTime = MinimapScriptParam(Self, List, *FString::Printf(TEXT("RemainTime_%d"), i));
+            Info.Name = EffectStripText(Self, List, FString::Printf(TEXT("Name_%d"), i));
+            Info.IconName = EffectStripText(Self, List, FString::Printf(TEXT("IconName_%d"), i));
+            Info.Description = EffectStripText(Self, List, FString::Printf(TEXT("Description_%d"), i));
+            Info.IconSize = EffectStripIconSize;
+            Info.Flags = SIF_SHOWN;
+            FScriptCall(Icons, TEXT("AddCol")).Str(EffectStripIcons).Int(Row).Struct(Info).Invoke();
+        }
+        Row++;
+    }
+}
+
 // ---- The package ---------------------------------------------------------------------------
 
 void LoadInterfaceScripts(UPackage* Package) {
@@ -147,6 +208,10 @@ void LoadInterfaceScripts(UPackage* Package) {
         new UClass(TEXT("MinimapScript"), Package->GetName(), UIScript, UIScript->GetPropertiesSize(), nullptr);
     InterfaceOverride(Minimap, UIScript, TEXT("OnLoad"), &MinimapScriptOnLoad);
     InterfaceOverride(Minimap, UIScript, TEXT("OnEventWithStr"), &MinimapScriptOnEventWithStr);
+    UClass* Effects =
+        new UClass(TEXT("EffectStripScript"), Package->GetName(), UIScript, UIScript->GetPropertiesSize(), nullptr);
+    InterfaceOverride(Effects, UIScript, TEXT("OnLoad"), &EffectStripOnLoad);
+    InterfaceOverride(Effects, UIScript, TEXT("OnEventWithStr"), &EffectStripOnEventWithStr);
 }
 
 }  // namespace

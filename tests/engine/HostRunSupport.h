@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 
@@ -116,7 +117,53 @@ protected:
         const int Status = pclose(P);
         R.ExitCode = WIFEXITED(Status) ? WEXITSTATUS(Status) : 128 + WTERMSIG(Status);
         R.Output += ReadGameFile("host.log");
+        ExpectEachScreenshotShowsAChange(R.Output);
         return R;
+    }
+    // Every screenshot of a run is to show something the one before it did not: a window that
+    // appeared, went or changed. A scenario marks a picture that is meant to look as the one
+    // before ("<t> screenshot NAME.png" with "# unchanged" after it on its line).
+    void ExpectEachScreenshotShowsAChange(const std::string& Output) const {
+        std::vector<std::string> Shots;
+        const std::string Mark = "Screenshot written to ";
+        for (size_t At = Output.find(Mark); At != std::string::npos; At = Output.find(Mark, At + 1)) {
+            const size_t End = Output.find('\n', At);
+            std::string Path = Output.substr(At + Mark.size(), End == std::string::npos ? std::string::npos : End - At - Mark.size());
+            // A scenario's names are relative to the folder the host ran in.
+            if (!std::filesystem::path(Path).is_absolute()) Path = GamePath(Path);
+            Shots.push_back(Path);
+        }
+        for (size_t i = 1; i < Shots.size(); i++) {
+            const std::string Name = std::filesystem::path(Shots[i]).filename().string();
+            // The run's last picture (--screenshot) is not one of the scenario's steps.
+            if (!InScenario(Name) || UnchangedOnPurpose(Name)) continue;
+            FHostPicture Before, After;
+            FString Error;
+            if (!appLoadPNG(*appFromUTF8(Shots[i - 1]), Before.Width, Before.Height, Before.Pixels, Error) ||
+                !appLoadPNG(*appFromUTF8(Shots[i]), After.Width, After.Height, After.Pixels, Error))
+                continue;  // a test that wants the picture loads it and says so
+            if (Before.Width != After.Width || Before.Height != After.Height) continue;
+            // Twenty pixels: a word that changed is a change; a caret that blinked is not enough.
+            const double Pixels = Changed(Before, After, FHostArea{0, 0, After.Width, After.Height}) * After.Width * After.Height;
+            EXPECT_GE(Pixels, 20.0) << Name << " shows nothing that "
+                                   << std::filesystem::path(Shots[i - 1]).filename().string() << " did not";
+        }
+    }
+    // The line of the scenarios this test runs that takes the screenshot ("" none).
+    std::string ScreenshotLine(const std::string& Name) const {
+        for (const std::string& File : {Scenario, ExtraScenario}) {
+            if (File.empty()) continue;
+            std::ifstream In(File);
+            std::string Line;
+            while (std::getline(In, Line))
+                if (Line.find("screenshot " + Name) != std::string::npos) return Line;
+        }
+        return std::string();
+    }
+    bool InScenario(const std::string& Name) const { return !ScreenshotLine(Name).empty(); }
+    // Whether the scenario marks the screenshot as unchanged on purpose.
+    bool UnchangedOnPurpose(const std::string& Name) const {
+        return ScreenshotLine(Name).find("# unchanged") != std::string::npos;
     }
     FHostPicture Load(const std::string& Name) const {
         FHostPicture Pic;
@@ -154,4 +201,5 @@ protected:
 
     std::filesystem::path Bin;
     std::string Host, Content, Scenario;
+    std::string ExtraScenario;  // a second scenario a test runs (its marks count too)
 };

@@ -90,6 +90,12 @@ TEST_F(MsnFrameTest, TheVersionNoticeReplacesTheSignInPanelUntilBack) {
 
 // The messenger's classes have no prefix letter: the engine knows them by their whole names,
 // beside the game's own windows of similar names.
+// The frame's place is saved in WindowsInfo.ini under its window name: the class's whole name,
+// which has no prefix letter to drop.
+TEST_F(MsnFrameTest, TheFrameIsNamedAndSavedUnderItsWholeClassName) {
+    EXPECT_EQ(ToUtf8(Frame->GetWindowName()), "MessengerWnd");
+}
+
 TEST(MsnClassNames, EachIsRegisteredUnderItsWholeName) {
     const struct {
         UClass* Class;

@@ -105,7 +105,10 @@ void ZCConsole::CreateRow(const FConsoleWndRow& Row, FLOAT W, FLOAT H) {
     }
     ZCWnd* Wnd = Make();
     if (!Wnd) return;  // no window: the pointer stays null and every user tests it
-    Wnd->SetWindowName(Row.ClassName + 1);  // "ZCGaraDialogBox" -> "CGaraDialogBox"
+    // The engine's name of the class: "ZCGaraDialogBox" -> "CGaraDialogBox". A class without
+    // the module's prefix letter keeps its whole name ("MessengerWnd"), which is also the
+    // section its place is saved under.
+    Wnd->SetWindowName(Row.ClassName[0] == 'Z' ? Row.ClassName + 1 : Row.ClassName);
 
     if (Row.bHasPosition) {
         INT X = Row.X.Eval(W), Y = Row.Y.Eval(H), Width = Row.Width.Eval(W), Height = Row.Height.Eval(H);

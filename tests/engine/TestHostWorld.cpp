@@ -1,0 +1,110 @@
+// velpane-host with --world hud, as ./run demo starts it: after the log-on road the player is
+// in the everyday world the simulated server plays (host/demo/world.scenario at 1024x768,
+// world-wide.scenario at 1920x1080). The game's screen shows the HUD a player expects, its
+// windows do not overlap at either size, and the world moves on: a member joins, a buff runs
+// out, the gauges change.
+#include <regex>
+#include <sstream>
+
+#include "HostRunSupport.h"
+
+namespace {
+
+struct FLayoutLine {
+    std::string Name;
+    FHostArea Covered;
+};
+
+// The "Layout:" lines of one "windows" command: the run's lines from the Nth listing on
+// (a listing starts again with a window named before it).
+std::vector<std::vector<FLayoutLine>> ReadLayouts(const std::string& Output) {
+    std::vector<std::vector<FLayoutLine>> Listings;
+    const std::regex Line(R"(Layout: (\S+) -?\d+ -?\d+ \d+ \d+ covering (-?\d+) (-?\d+) (\d+) (\d+))");
+    std::istringstream In(Output);
+    std::string Text;
+    std::vector<FLayoutLine> Current;
+    while (std::getline(In, Text)) {
+        std::smatch M;
+        if (!std::regex_search(Text, M, Line)) {
+            if (!Current.empty()) Listings.push_back(std::move(Current));
+            Current.clear();
+            continue;
+        }
+        Current.push_back({M[1], FHostArea{std::stoi(M[2]), std::stoi(M[3]), std::stoi(M[4]), std::stoi(M[5])}});
+    }
+    if (!Current.empty()) Listings.push_back(std::move(Current));
+    return Listings;
+}
+
+bool Overlap(const FHostArea& A, const FHostArea& B) {
+    return A.X < B.X + B.W && B.X < A.X + A.W && A.Y < B.Y + B.H && B.Y < A.Y + A.H;
+}
+
+// Every pair of shown windows of a listing, checked for overlap; the pairs that do are named.
+std::string Overlaps(const std::vector<FLayoutLine>& Windows) {
+    std::string Found;
+    for (size_t i = 0; i < Windows.size(); i++)
+        for (size_t j = i + 1; j < Windows.size(); j++)
+            if (Overlap(Windows[i].Covered, Windows[j].Covered)) Found += Windows[i].Name + " / " + Windows[j].Name + "; ";
+    return Found;
+}
+
+bool Lists(const std::vector<FLayoutLine>& Windows, const std::string& Name) {
+    for (const FLayoutLine& W : Windows)
+        if (W.Name == Name) return true;
+    return false;
+}
+
+class HostWorld : public FHostRunTest {
+protected:
+    void SetUp() override {
+        FHostRunTest::SetUp();
+        SetUpHost("world.scenario");
+    }
+};
+
+}  // namespace
+
+TEST_F(HostWorld, TheGameOpensOnAHudThatMovesOnWithoutOverlaps) {
+    const FHostRun R = RunHost("--world hud --frames 300 --scenario '" + Scenario + "'");
+    ASSERT_EQ(R.ExitCode, 0) << R.Output;
+    EXPECT_NE(R.Output.find("Server: the player fights a grey wolf beside a party of three"), std::string::npos);
+    EXPECT_NE(R.Output.find("Server: Elsbeth joins the party"), std::string::npos);
+    EXPECT_NE(R.Output.find("Host: first game frame drawn after the game-start answer:"), std::string::npos);
+    const auto Listings = ReadLayouts(R.Output);
+    ASSERT_EQ(Listings.size(), 2u) << R.Output;
+    for (const auto& Windows : Listings) {
+        for (const char* Hud : {"CPlayerStatusWnd", "CTargetStatusWnd", "CPartyWnd", "CChatWnd", "CRadarWnd", "CMenuWnd",
+                                "EffectStripWnd"})
+            EXPECT_TRUE(Lists(Windows, Hud)) << Hud;
+        EXPECT_EQ(Overlaps(Windows), "");
+    }
+
+    const FHostPicture Entered = Load("world-01-entered.png"), Later = Load("world-02-later.png");
+    ASSERT_EQ(Entered.Height, 768);
+    // The player's panel, the buffs beside it (a row of buffs over a row of lasting effects),
+    // the wolf and the three members are drawn.
+    const FHostArea Player{14, 4, 150, 76}, Buffs{176, 2, 72, 24}, Lasting{176, 28, 24, 24}, Target{430, 4, 160, 36};
+    const FHostArea ThirdMember{14, 156 + 2 * 46, 150, 40}, FourthMember{14, 156 + 3 * 46, 150, 40};
+    for (const FHostArea& A : {Player, Buffs, Lasting, Target, ThirdMember}) EXPECT_GT(Colours(Entered, A), 4u) << A.X << "," << A.Y;
+    // Six seconds on: the fourth member's panel is there, the shortest buff (the third) is
+    // gone, and the wolf's HP and the player's gauges moved.
+    EXPECT_GT(Changed(Entered, Later, FourthMember), 0.3);
+    EXPECT_GT(Changed(Entered, Later, FHostArea{176 + 48, 2, 24, 24}), 0.3);
+    EXPECT_GT(Changed(Entered, Later, FHostArea{442, 26, 150, 6}), 0.05);
+    EXPECT_GT(Changed(Entered, Later, FHostArea{16, 26, 150, 40}), 0.02);
+}
+
+TEST_F(HostWorld, TheHudHasNoOverlapsOnAWideScreen) {
+    const std::string Wide = (Bin / ".." / "demo" / "world-wide.scenario").lexically_normal().string();
+    ExtraScenario = Wide;
+    const FHostRun R = RunHost("--size 1920x1080 --frames 90 --scenario '" + Wide + "'");
+    ASSERT_EQ(R.ExitCode, 0) << R.Output;
+    const auto Listings = ReadLayouts(R.Output);
+    ASSERT_EQ(Listings.size(), 1u) << R.Output;
+    for (const char* Hud : {"CPlayerStatusWnd", "CTargetStatusWnd", "CPartyWnd", "CChatWnd", "CRadarWnd", "CMenuWnd",
+                            "EffectStripWnd"})
+        EXPECT_TRUE(Lists(Listings[0], Hud)) << Hud;
+    EXPECT_EQ(Overlaps(Listings[0]), "");
+    EXPECT_EQ(Load("world-wide.png").Width, 1920);
+}
