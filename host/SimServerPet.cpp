@@ -3,7 +3,7 @@
 //   pet              the player's pet (Juniper, a fox) comes out: its window opens with its
 //                    gauges, details and an inventory of five items, and it may still be named
 //   pet-away         the pet goes back: the pet and summon windows close
-//   summon           a summoned golem: its window opens with its actions
+//   summon-golem     a summoned golem: its window opens with its actions
 //   trainer          a trainer's skills the player can learn
 //   trainer-enchant  the skills the player can refine (paid in SP and experience)
 //   trainer-clan     the clan skills a clan trainer offers (the clan's points pay for them)
@@ -13,7 +13,7 @@
 //   seal             a seasonal seal is used: its picture opens, or closes again
 //   pccafe, pccafe-spend  PC-cafe points are earned / spent
 //   calculator       the player uses the counting frame (item 4393)
-//   tutorial         a tutorial page arrives
+//   tutorial-companions  a tutorial page about companions arrives
 //   answers          a few short answers of clan and item requests (system lines)
 // Answers:
 //   NetPetUseItem          food fills the pet (and is used up); other items are used
@@ -144,7 +144,7 @@ void HostPlayPetAway(FHostGameServer& Server) {
     GLog->Log(TEXT("Server: the pet goes back"));
 }
 
-void HostPlaySummon(FHostGameServer& Server) {
+void HostPlayGolem(FHostGameServer& Server) {
     Server.Answer([](UQ5ConsoleWnd* Console) {
         UQ5NetworkHandler* Net = HostPetNet(Console);
         if (!Net) return;
@@ -445,7 +445,7 @@ void HostPlayCalculator(FHostGameServer& Server) {
     GLog->Log(TEXT("Server: the player uses the counting frame"));
 }
 
-void HostPlayTutorial(FHostGameServer& Server) {
+void HostPlayCompanionsTutorial(FHostGameServer& Server) {
     Server.Answer([](UQ5ConsoleWnd* Console) {
         Console->ShowTutorialHtml(
             TEXT("<html><body><font color=\"LEVEL\">Your companions</font><br><br>A pet fights beside you and carries what "
@@ -473,7 +473,7 @@ void HostPlayAnswers(FHostGameServer& Server) {
 
 HOST_SERVER_SCENE("pet", HostPlayPet);
 HOST_SERVER_SCENE("pet-away", HostPlayPetAway);
-HOST_SERVER_SCENE("summon", HostPlaySummon);
+HOST_SERVER_SCENE("summon-golem", HostPlayGolem);
 HOST_SERVER_SCENE("trainer", HostPlayTrainer);
 HOST_SERVER_SCENE("trainer-enchant", HostPlayTrainerEnchant);
 HOST_SERVER_SCENE("trainer-clan", HostPlayTrainerClan);
@@ -485,7 +485,7 @@ HOST_SERVER_SCENE("seal", HostPlaySeal);
 HOST_SERVER_SCENE("pccafe", HostPlayPCCafe);
 HOST_SERVER_SCENE("pccafe-spend", HostPlayPCCafeSpend);
 HOST_SERVER_SCENE("calculator", HostPlayCalculator);
-HOST_SERVER_SCENE("tutorial", HostPlayTutorial);
+HOST_SERVER_SCENE("tutorial-companions", HostPlayCompanionsTutorial);
 HOST_SERVER_SCENE("answers", HostPlayAnswers);
 HOST_SERVER_ANSWER(TEXT("NetPetUseItem"), HostAnswerPetUseItem);
 HOST_SERVER_ANSWER(TEXT("NetGetItemFromPet"), HostAnswerGetItemFromPet);

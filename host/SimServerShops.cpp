@@ -16,6 +16,7 @@
 //   trade                 scene: Marta of the Ravens trades with the player and offers arrows
 //                         and a ring at once
 //   trade-partner-ok      scene: Marta confirms
+//   trade-partner-cancel  scene: Marta cancels the trade (it ends as the player's cancel does)
 //   NetAddTradeItem       the offer is taken into the trade (the player's offer grows, the
 //                         tradable item shrinks)
 //   NetTradeDone          1: the player confirms, and with Marta's confirmation the goods
@@ -474,6 +475,12 @@ void HostAnswerTradeDone(FHostGameServer& Server, const FNetRequest& Request) {
     if (GHostShops.bPartnerOk) HostEndTrade(Server, true);
 }
 
+void HostPlayTradePartnerCancel(FHostGameServer& Server) {
+    if (!GHostShops.bTrading) return;
+    GLog->Log(TEXT("Server: Marta cancels the trade"));
+    HostEndTrade(Server, false);
+}
+
 // ---- Freight --------------------------------------------------------------------------------------
 
 struct FHostAlt {
@@ -538,6 +545,7 @@ HOST_SERVER_SCENE("warehouse-deposit", HostPlayWarehouseDeposit);
 HOST_SERVER_SCENE("warehouse-withdraw", HostPlayWarehouseWithdraw);
 HOST_SERVER_SCENE("trade", HostPlayTrade);
 HOST_SERVER_SCENE("trade-partner-ok", HostPlayTradePartnerOk);
+HOST_SERVER_SCENE("trade-partner-cancel", HostPlayTradePartnerCancel);
 HOST_SERVER_SCENE("freight", HostPlayFreight);
 HOST_SERVER_ANSWER(TEXT("NetBuyItem"), HostAnswerBuyItem);
 HOST_SERVER_ANSWER(TEXT("NetSellItem"), HostAnswerSellItem);

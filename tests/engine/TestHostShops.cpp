@@ -1,8 +1,8 @@
 // velpane-host playing host/demo/shops.scenario: the merchant sells and buys back, the tailor's
 // armour is tried on, the warehouse takes in and gives out, a trade with Marta completes and a
-// second one is cancelled, a charm goes by freight and seeds are bought from the manor. Each
-// request reaches the simulated server with the cells the windows composed, and the windows
-// are drawn where the game's layout puts them.
+// second one is cancelled, a charm goes by freight, seeds are bought from the manor and Marta
+// cancels a third trade. Each request reaches the simulated server with the cells the windows
+// composed, and the windows are drawn where the game's layout puts them.
 #include "HostRunSupport.h"
 
 namespace {
@@ -26,7 +26,8 @@ TEST_F(HostShops, TheShopsTourReachesTheServerAndEachWindowDraws) {
                              "Server: received NetWarehouseWithdraw(2, 9002, 15, 9004, 1)",
                              "Server: received NetAddTradeItem(-1, 3021, 0, 5, 0, 0, 0, 0, 0, 0, 0, 0)",
                              "Server: the goods change hands", "Server: the trade is cancelled", "Server: received NetFreightTarget(7201)",
-                             "Server: 1 rows sent to character 7201 for 1000 adena", "Server: received NetBuySeed(1, 1, 5016, 50)"})
+                             "Server: 1 rows sent to character 7201 for 1000 adena", "Server: received NetBuySeed(1, 1, 5016, 50)",
+                             "Server: Marta cancels the trade"})
         EXPECT_NE(R.Output.find(Line), std::string::npos) << Line << "\n" << R.Output;
 
     const FHostPicture Goods = Load("shops-01-goods.png"), Purchase = Load("shops-03-purchase.png"),
@@ -41,6 +42,8 @@ TEST_F(HostShops, TheShopsTourReachesTheServerAndEachWindowDraws) {
     const FHostArea PartnerOffer{731, 461, 239, 108};
     EXPECT_GT(Colours(Trade, FHostArea{731, 167, 222, 139}), 16u);
     EXPECT_GT(Changed(Trade, Confirmed, PartnerOffer), 0.3);
-    // A cancelled trade leaves no window there.
-    EXPECT_GT(Changed(Confirmed, Cancelled, FHostArea{722, 132, 256, 471}), 0.5);
+    // A cancelled trade leaves no window there, whoever cancels it.
+    const FHostArea TradeArea{722, 132, 256, 471};
+    EXPECT_GT(Changed(Confirmed, Cancelled, TradeArea), 0.5);
+    EXPECT_GT(Changed(Load("shops-17-trade-again.png"), Load("shops-18-partner-cancelled.png"), TradeArea), 0.5);
 }

@@ -248,6 +248,63 @@ TEST_F(FShopRequestTest, AMoveAFullGridRefusesLeavesTheRowWhereItWas) {
     EXPECT_EQ(Pending(Store()->GetWeightWnd()), 60);
 }
 
+TEST_F(FShopRequestTest, AMoveAFullPairRefusesChangesNothingInAnyWindow) {
+    // Each window's pair grid is brought to its most rows, then one more row is moved there:
+    // neither grid, nor the pending weight, nor the total or fee may change.
+    struct {
+        const char* Why;
+        std::function<ZCCommerceWnd*()> Fill;
+        std::function<void(ZCCommerceWnd*)> Move;
+    } Cases[] = {
+        {"a purchase of 160 rows takes no 161st (nor its weight)",
+         [&]() -> ZCCommerceWnd* {
+             OpenBuy({Priced(0, TI_Sword, KIND_Weapon, 0, 500)});
+             for (INT i = 0; i < 160; i++) Down(Shop(), 0);
+             return Shop();
+         },
+         [&](ZCCommerceWnd* Wnd) { Down(Wnd, 0); }},
+        {"a sale of 160 rows keeps the stack whole",
+         [&]() -> ZCCommerceWnd* {
+             OpenSell({Priced(1, TI_Potion, KIND_Other, 12, 15)});
+             for (INT i = 0; i < 160; i++) Console->AddShopSecondListItem(Priced(100 + i, TI_Sword, KIND_Weapon, 1, 10));
+             return Shop();
+         },
+         [&](ZCCommerceWnd* Wnd) { Down(Wnd, 0, TEXT("5")); }},
+        {"the manor's full crop sale keeps the crops whole",
+         [&]() -> ZCCommerceWnd* {
+             Manor();
+             Console->ShowManorCropList(900, 4);
+             Console->AddManorCropItem(Priced(41, TI_Potion, KIND_Other, 12, 40));
+             for (INT i = 0; i < 160; i++) Console->AddManorSeedItem(Priced(100 + i, TI_Sword, KIND_Weapon, 1, 10));
+             return Manor();
+         },
+         [&](ZCCommerceWnd* Wnd) { Down(Wnd, 0, TEXT("5")); }},
+        {"freight: a row back to a full list stays chosen and keeps its fee",
+         [&]() -> ZCCommerceWnd* {
+             Deliver();
+             Console->AddDeliverItem(0, 77, 8000, Slotted(1, TI_Sword, KIND_Weapon, 1, 701));
+             for (INT i = 1; i < 160; i++) Console->AddDeliverItem(1, 77, 8000, Slotted(1 + i, TI_Helm, KIND_Armor, 1, 701 + i));
+             Down(Deliver(), 0);
+             Console->AddDeliverItem(1, 77, 8000, Slotted(999, TI_Helm, KIND_Armor, 1, 999));
+             return Deliver();
+         },
+         [&](ZCCommerceWnd* Wnd) { Up(Wnd, 0); }},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Why);
+        ZCCommerceWnd* Wnd = C.Fill();
+        const std::string Upper = Rows(Wnd->GetUpperGrid()), Lower = Rows(Wnd->GetLowerGrid()), Shown = Amounts(Wnd);
+        const INT Weight = Pending(Wnd->GetWeightWnd());
+        ASSERT_TRUE(Wnd->GetUpperGrid()->GetItemNum() == 160 || Wnd->GetLowerGrid()->GetItemNum() == 160);
+        C.Move(Wnd);
+        EXPECT_EQ(Rows(Wnd->GetUpperGrid()), Upper);
+        EXPECT_EQ(Rows(Wnd->GetLowerGrid()), Lower);
+        EXPECT_EQ(Pending(Wnd->GetWeightWnd()), Weight);
+        EXPECT_EQ(Amounts(Wnd), Shown);
+        Wnd->HideWindow();
+    }
+}
+
 TEST_F(FShopRequestTest, NoCountAnswerBelowOneMovesOrOffers) {
     // A negative count would move items backwards; none reaches a request either.
     Deliver();

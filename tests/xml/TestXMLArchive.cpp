@@ -183,8 +183,9 @@ TEST_F(FXMLArchiveTest, CutOrFlippedArchiveIsNeverBuiltFrom) {
     Longer.push_back(0);
     EXPECT_EQ(Load(Longer), 0);
     EXPECT_EQ(Load(Good), 1);
-    // The sample's three key-binding groups: general, the game's and the spectator view's.
-    EXPECT_EQ(Set->GetShortcuts().Num(), 3);
+    // The sample's four key-binding groups: general, the game's, the sample panels' and the
+    // spectator view's.
+    EXPECT_EQ(Set->GetShortcuts().Num(), 4);
     EXPECT_EQ(Set->GetDefaultPositions().Num(), 1);
     // The file itself goes the same way.
     WriteGameBytes("System/probe.xdat", std::vector<BYTE>(Good.begin(), Good.end() - 1));

@@ -365,7 +365,7 @@ TEST_F(FXMLSectionTest, TheSampleSectionsValidateAndBind) {
     }
     EXPECT_EQ(BuildUI(), 1) << FindLog("ERROR");
     EXPECT_EQ(Bound('R', VK_CONTROL, VK_SHIFT), "ReloadUI");
-    EXPECT_EQ(Bound(VK_TAB, 0, 0, TEXT("GamingState")), "ShowServerPanel");
+    EXPECT_EQ(Bound(VK_F2, 0, 0, TEXT("SampleState")), "ShowServerPanel");
     // A binding runs before the focused window sees the key: Escape belongs to the game
     // only, so the credits, the notices and the lobby still get it.
     const struct {

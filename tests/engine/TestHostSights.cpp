@@ -1,0 +1,28 @@
+// velpane-host playing host/demo/sights.scenario: the windows no other scenario opens show
+// when the simulated server asks for them: the summon's panel, the tutorial's notice button
+// with its first page in the tutorial viewer, and the observer bar.
+#include "HostRunSupport.h"
+
+namespace {
+
+class HostSights : public FHostRunTest {
+protected:
+    void SetUp() override {
+        FHostRunTest::SetUp();
+        SetUpHost("sights.scenario");
+    }
+};
+
+}  // namespace
+
+TEST_F(HostSights, TheServerOpensTheSummonTutorialAndObserverWindows) {
+    const FHostRun R = RunHost("--list-windows --frames 90 --scenario '" + Scenario + "'");
+    ASSERT_EQ(R.ExitCode, 0) << R.Output;
+    for (const char* Shown : {"Layout: CSummonedStatusWnd 0 76", "Layout: CTutorialViewerWnd", "Layout: CEffectButton",
+                              "Layout: CObserverWnd"})
+        EXPECT_NE(R.Output.find(Shown), std::string::npos) << Shown;
+    const FHostPicture Summon = Load("sights-02-summon.png"), Tutorial = Load("sights-03-tutorial.png");
+    // The summon's name and gauges; the tutorial page's text in its viewer.
+    EXPECT_GT(Colours(Summon, FHostArea{14, 80, 150, 36}), 4u);
+    EXPECT_GT(Colours(Tutorial, FHostArea{700, 50, 290, 100}), 4u);
+}
