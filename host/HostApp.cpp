@@ -16,6 +16,7 @@
 #include "UnFile.h"
 #include "UnRandom.h"
 #include "UnTime.h"
+#include "UnWorld.h"
 #include "WorkFolder.h"
 
 namespace fs = std::filesystem;
@@ -174,7 +175,7 @@ void FHostApp::StartEngine() {
     ReadSettings();
     appEngineStartup();
     GQ5GameData.Load();
-    Engine = ConstructObject<UEngine>();
+    Engine = ConstructObject<UGameEngine>();
     Engine->AddToRoot();
     Engine->Init(Options.Width, Options.Height, CANVAS_Pixels, 1, !GIsOnlyQ5Console);
     // The replay manager is the engine's for the whole run.
@@ -223,7 +224,12 @@ void FHostApp::CreateConsole() {
     Console->AddToRoot();
     GQ5Console = Console;
     Engine->Console = Console;
-    if (!Console->Init(Engine)) GLog->Log(TEXT("Host: the console window's Init failed"));
+    if (Options.bPawnViewer) {
+        // The viewers act on the world from the moment they are made.
+        PawnViewerWorld.Build(Cast<UGameEngine>(Engine), Console);
+        if (!Console->InitForPawnViewer(Engine)) GLog->Log(TEXT("Host: the console window's pawn-viewer start-up failed"));
+        else GLog->Log(TEXT("Host: console window started in the pawn-viewer mode"));
+    } else if (!Console->Init(Engine)) GLog->Log(TEXT("Host: the console window's Init failed"));
     else GLog->Log(TEXT("Host: console window started"));
     // A replay run follows the replay manager's states in the interface.
     if (GQ5ReplayMode && Engine->ReplayManager) Engine->ReplayManager->StateListener = Console;
@@ -411,6 +417,9 @@ void FHostApp::RunScenarioEvents(double Now, bool bAfterFrame) {
             case FScenarioEvent::ThaiPage: ShowThaiPage(E.Text); break;
             case FScenarioEvent::MainWnd: ShowMainWndTab(E.X); break;
             case FScenarioEvent::PlayerStatus: ShowPlayerStatus(E.X, E.Y); break;
+            case FScenarioEvent::Exec:
+                if (UGameEngine* Game = Cast<UGameEngine>(Engine)) Game->Exec(*appFromUTF8(E.Text), *GLog);
+                break;
             case FScenarioEvent::Windows: LogShownWindows(); break;
             case FScenarioEvent::Server:
                 if (E.Text == "refuse") Server.RefuseNextLogOn(E.X);
@@ -564,7 +573,9 @@ int FHostApp::Run() {
     // The game opens at its log-on screen (a replay run at its replay list). The demo's panels
     // stand in for it when asked for, beside the sample content's element-kind windows, which
     // show in a state of their own.
-    if (Console) EnterUIState(Options.bDemo ? "SampleState" : Options.bReplay ? "ReplaySelectState" : "LoginState");
+    // The pawn-viewer start-up enters its own state.
+    if (Console && !Options.bPawnViewer)
+        EnterUIState(Options.bDemo ? "SampleState" : Options.bReplay ? "ReplaySelectState" : "LoginState");
     if (Options.bDemo) {
         std::string DemoError;
         if (!StartDemo(DemoError)) {
@@ -634,6 +645,7 @@ void FHostApp::Shutdown() {
     // As the engine does at exit: settings changed during the run (Option.ini through the
     // option manager, window places) go to the work copy's files.
     GConfig->Flush();
+    PawnViewerWorld.Destroy();
     if (Engine) {
         Engine->RemoveFromRoot();
         Engine->ConditionalDestroy();

@@ -10,6 +10,7 @@
 
 #include "HostIME.h"
 #include "HostLog.h"
+#include "HostPawnViewer.h"
 #include "HostInput.h"
 #include "HostWrapServer.h"
 #include "HostOptions.h"
@@ -107,6 +108,7 @@ private:
     FHostMessenger Messenger;
     std::unique_ptr<FHostInput> Input;
     FHostWrapServer WrapServer;  // with --thai-html
+    FHostPawnViewerWorld PawnViewerWorld;  // with --pawn-viewer
     FHostIME Ime;
 };
 

@@ -69,6 +69,8 @@ const char* HostUsage() {
            "  --replay           start as a stand-alone replay player: the list of System/../REPLAY/*.Q5R\n"
            "  --thai-html        Thai page mode: the word-wrap tool, with velpane-wrapserver started beside\n"
            "                     the host on a free loopback port (the tool converts ../INPUT_THAI_HTML)\n"
+           "  --pawn-viewer      the developer viewers' mode: a small world with the player's pawn and a\n"
+           "                     target; the engine command \"pawnviewer N\" shows and hides the viewers\n"
            "  --verbose          log every window message (the values of keyboard, character and\n"
            "                     input-method messages are never logged: they carry passwords)\n"
            "  --help             this text\n";
@@ -96,6 +98,8 @@ bool ParseHostOptions(int Argc, const char* const* Argv, FHostOptions& Out, std:
             Out.bReplay = true;
         } else if (!strcmp(A, "--thai-html")) {
             Out.bThaiHtml = true;
+        } else if (!strcmp(A, "--pawn-viewer")) {
+            Out.bPawnViewer = true;
         } else if (!strcmp(A, "--verbose")) {
             Out.bVerbose = true;
         } else if (!strcmp(A, "--demo")) {

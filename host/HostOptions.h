@@ -25,6 +25,7 @@ struct FHostOptions {
     int LanguageType = -1;
     bool bReplay = false;       // run as a stand-alone replay player (replay list first)
     bool bThaiHtml = false;     // Thai page mode with the word-wrap tool and its server
+    bool bPawnViewer = false;   // the developer viewers' mode, with a small world (HostPawnViewer.h)
     // The simulated server's scene the game starts into (--world NAME; "" none), and whether
     // the player's own status panel is shown at the top left when it does.
     std::string World;

@@ -239,6 +239,10 @@ bool ParseScenario(const std::string& InText, std::vector<FScenarioEvent>& Out, 
             E.Kind = FScenarioEvent::PlayerStatus;
             if (Args.size() != 2 || !ParseNumber(Args[0], E.X) || !ParseNumber(Args[1], E.Y))
                 return Fail("playerstatus wants the panel's place: x and y");
+        } else if (Command == "EXEC") {
+            E.Kind = FScenarioEvent::Exec;
+            if (Args.empty()) return Fail("exec wants an engine command, such as pawnviewer 0");
+            for (const std::string& Arg : Args) E.Text += (E.Text.empty() ? "" : " ") + Arg;
         } else if (Command == "WINDOWS") {
             E.Kind = FScenarioEvent::Windows;
             if (!Args.empty()) return Fail("windows takes nothing");

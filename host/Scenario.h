@@ -30,6 +30,7 @@ struct FScenarioEvent {
         ThaiPage,     // the NPC page viewer shows the word-wrap tool's converted page Text
         MainWnd,      // the hand-built main character window shows tab X (0-4; 3 is the clan page)
         PlayerStatus, // the player's own status panel, made through the class system at (X, Y)
+        Exec,         // the engine's console command Text (as typed into the engine's console)
         Windows,      // the log lists every window shown at the top of the game's screen, with its place
         Messenger,    // a control command of the simulated messenger service (Text: the whole command)
         Server,       // the simulated server's next answer (Text "refuse", "block", "drop" or "close", X its

@@ -23,6 +23,8 @@ INT appRand() {
     return (INT)((GRandomState >> 16) & 0x7FFF);
 }
 
+FLOAT appFrand() { return appRand() / 32768.f; }
+
 QWORD appCycles64() {
 #if defined(__x86_64__) || defined(__i386__)
     return (QWORD)__rdtsc();

@@ -10,5 +10,7 @@
 CORE_API void appRandInit(INT Seed);
 // A number from 0 to 0x7FFF.
 CORE_API INT appRand();
+// A number from 0 to just below 1, from the same generator.
+CORE_API FLOAT appFrand();
 // The processor's time-stamp counter (any running counter where there is none).
 CORE_API QWORD appCycles64();

@@ -63,6 +63,7 @@
 #include <map>
 
 #include "Core.h"
+#include "GameDataWorld.h"
 #include "UnActor.h"
 
 #ifndef ENGINE_API
@@ -108,6 +109,18 @@ struct ENGINE_API FQ5ItemData {
     INT MagicAttack = 0;        // [300] weapons
     INT Defense = 0;            // [1520] armour
     INT MagicDefense = 0;       // [1524] armour and jewellery
+    // ItemModels.tsv (GameDataWorld.h): the body part the item is worn on (6-19; 0 none), its
+    // weapon kind (0-7; -1 none), the stance value (not negative: the wearer takes the
+    // weapon stance) and its mesh and two texture names, "{body}" standing for the body set.
+    INT BodyPart = 0;
+    INT WeaponKind = -1;
+    INT StanceValue = -1;
+    FString MeshPattern;
+    FString TexturePatterns[2];
+    // The item's resource names for a wearer of body type BodyType (0-13): "" when the item
+    // has none or the body type is none.
+    FString GetMeshName(INT BodyType) const;
+    FString GetTextureName(INT BodyType, INT Index) const;
 };
 
 // One henna symbol (Hennas.tsv), by its henna id.
@@ -170,6 +183,13 @@ struct ENGINE_API FQ5MSData {
     // enchant name (byte 80) and enchant description (byte 92, "\\n" for a line break).
     FString EnchantName;
     FString EnchantDescription;
+    // SkillEffects.tsv (GameDataWorld.h): the time value (seconds) the skill's cast takes, the
+    // cast flag (1: the skill is cast through the skill process, 0: only its effect shows),
+    // the flag word and the effect's name ("" for none).
+    FLOAT TimeValue = 0.f;
+    INT bCast = 0;
+    INT FlagWord = 0;
+    FString EffectName;
 };
 
 // Operate kinds of a skill (FQ5MSData::OperateKind).
@@ -425,6 +445,27 @@ public:
     INT GetCommandTypeFromAction(const TCHAR* Word) const;
     INT ParseCommands(const FString& Text, const TCHAR* SourceName);
 
+    // ---- The world's look (GameDataWorld.h, GameDataWorld.cpp) ----
+    // Every item class id and every skill record, in table order (ids ascending; a skill's
+    // levels ascending after its id).
+    TArray<INT> GetItemIDs() const;
+    TArray<const FQ5MSData*> GetMSDataList() const;
+    const FQ5NpcModel* GetNpcModel(INT NpcID) const;  // null when none
+    TArray<INT> GetNpcModelIDs() const;                // ascending
+    const FQ5PawnModel* GetPawnModel(const TCHAR* PawnClass) const;  // the first row of the class
+    // The pawn class of a character type; null when no row gives it.
+    const TCHAR* GetPawnClassName(INT Race, INT Sex, INT ClassID) const;
+    const FQ5MeshData* GetMeshData(const TCHAR* MeshName) const;  // null when none
+    UBOOL HasWorldObject(EQ5WorldObjectKind Kind, const TCHAR* Name) const;
+    // The names of one kind, in row order.
+    TArray<FString> GetWorldObjects(EQ5WorldObjectKind Kind) const;
+    INT ParseItemModels(const FString& Text, const TCHAR* SourceName);
+    INT ParseSkillEffects(const FString& Text, const TCHAR* SourceName);
+    INT ParseNpcModels(const FString& Text, const TCHAR* SourceName);
+    INT ParsePawnModels(const FString& Text, const TCHAR* SourceName);
+    INT ParseMeshes(const FString& Text, const TCHAR* SourceName);
+    INT ParseWorldObjects(const FString& Text, const TCHAR* SourceName);
+
     // The warning text shown by the warning state (empty: none) and the licence texts.
     // The notices of the log-on road (Load reads GameData/Warning.txt, Licence.txt and, for
     // test servers, LicenceTest.txt; empty when the file is missing).
@@ -457,6 +498,10 @@ private:
     };
     UBOOL LoadOptionalTable(const FString& Folder, const TCHAR* FileName,
                             INT (FQ5GameData::*Parser)(const FString&, const TCHAR*));
+    // The world's tables (GameDataWorld.cpp); Clear also lets go of the world objects made
+    // from the old tables.
+    UBOOL LoadWorldTables(const FString& Folder);
+    void ClearWorldTables();
     INT ParseIdNames(const FString& Text, const TCHAR* SourceName, std::map<INT, FString>& Table);
     std::map<INT, FQ5ItemData> Items;
     std::map<INT, FQ5HennaData> Hennas;
@@ -479,6 +524,10 @@ private:
     TArray<FQ5ZoneNameInfo> ZoneMaps;  // in row order
     TArray<FString> BannedWords;    // in row order
     FString BannedWordReplacement;
+    std::map<INT, FQ5NpcModel> NpcModels;
+    TArray<FQ5PawnModel> PawnModels;             // in row order
+    std::map<FString, FQ5MeshData> Meshes;       // by upper-cased name
+    TArray<FString> WorldObjects[WOK_Effect + 1];  // by kind, in row order
     INT CurrentZoneID = 0;
 };
 

@@ -9,7 +9,9 @@
 #define ENGINE_API __attribute__((visibility("default")))
 #endif
 
+class AActor;
 class ULevel;
+class UClass;
 
 struct FVector {
     FLOAT X = 0.f, Y = 0.f, Z = 0.f;
@@ -22,6 +24,14 @@ struct FRotator {
     INT Pitch = 0, Yaw = 0, Roll = 0;
     FRotator() = default;
     FRotator(INT InPitch, INT InYaw, INT InRoll) : Pitch(InPitch), Yaw(InYaw), Roll(InRoll) {}
+};
+
+// What a line check found.
+struct FCheckResult {
+    FVector Location;
+    FVector Normal;    // the surface's upward direction where it was hit
+    FLOAT Time = 1.f;  // fraction of the line from its start; 1.0 when nothing was hit
+    AActor* Actor = nullptr;
 };
 
 // Engine class "Actor" (package Engine).
@@ -141,6 +151,28 @@ public:
     FLOAT CameraDistance = 5.f;
     FLOAT CameraHeight = 5.f;
     FLOAT CameraPitch = 5.f;
+
+    // What the developer viewers set on a controller (UnWorld.h has the world they drive):
+    // the pawn class it was given, the engine's mode byte, its mode word (ECtrlModeFlags), the
+    // camera's zoom limit and its two zoom values (the current one and the one it moves to),
+    // and the calls made on it ("Stop", "Possess(<pawn>)").
+    UClass* PawnClass = nullptr;
+    BYTE ModeByte = 0;
+    DWORD ModeFlags = 0;
+    FLOAT MaxCameraZoom = 250.f;
+    FLOAT CameraZoom = 250.f;
+    FLOAT CameraZoomGoal = 250.f;
+    TArray<FString> Calls;
+    // Tells the controller to stop what its pawn does.
+    void Stop();
+    // Takes Pawn over as its own (binds a world pawn back to it); null lets go.
+    void Possess(APawn* NewPawn);
+};
+
+// Bits of APlayerController::ModeFlags (the engine's; the stand-in keeps them).
+enum ECtrlModeFlags : DWORD {
+    CTRLM_AttackMode = 0x2,   // the attack mode the pawn viewer toggles
+    CTRLM_Autonomous = 0x4,   // driven without the player's input
 };
 
 // Engine class "YsmerePlayerController" (package Engine): the game's player controller, with
@@ -173,4 +205,17 @@ public:
                                     TArray<AActor*>& OutHits);
     TArray<AActor*> LineHits;  // not owned
     INT LineQueries = 0;
+
+    // The ground of the world stand-in: a plane at GroundZ. A line check from Start to End
+    // with a box of half-size Extent hits it where the box comes to rest on it (Hit.Location;
+    // Hit.Time the fraction of the line travelled, 1.0 when nothing is hit); recorded in
+    // Calls with its flags. 1 when it hit.
+    FLOAT GroundZ = 0.f;
+    UBOOL SingleLineCheck(FCheckResult& Hit, AActor* Source, const FVector& End, const FVector& Start, DWORD TraceFlags,
+                          const FVector& Extent);
+    // Moves the actor to Location at once (recorded with the three values); 1 when moved.
+    UBOOL FarMoveActor(AActor* Actor, const FVector& Location, UBOOL bTest, UBOOL bNoCheck, UBOOL bAttachedMove);
+    // Destroys an actor of this level (recorded); 0 for another level's or none.
+    UBOOL DestroyActor(AActor* Actor);
+    TArray<FString> Calls;
 };

@@ -1,6 +1,7 @@
 #include "UnConsole.h"
 
 #include "UnClient.h"
+#include "UnWorld.h"
 #include "User.h"
 
 IMPLEMENT_CLASS_FULL(UQ5ConsoleWnd, USubsystem, 0, TEXT("Engine"), &UQ5ConsoleWnd::InternalConstructor)
@@ -113,9 +114,10 @@ void UQ5ConsoleWnd::Tick(FLOAT DeltaTime) {
 INT UQ5ConsoleWnd::AddCharacterInfo(User Info) { return 0; }
 
 void User::SetPawnResource() {
-    // The engine rebuilds the pawn's meshes from the record's appearance; the stand-in has no
-    // meshes and records what would be applied.
+    // The engine rebuilds the pawn's meshes from the record's appearance: recorded, and a pawn
+    // of the world stand-in takes the record's look.
     if (GQ5Console)
         appRecordEngineCall(GQ5Console->Calls, TEXT("SetPawnResource(%s, %d, %d, %d)"), *Name, HairStyle, HairColor,
                             Face);
+    if (AQ5Pawn* WorldPawn = appWorldPawnFromLink(Pawn)) WorldPawn->Dress(*this);
 }

@@ -67,6 +67,29 @@ enum EUserStat {
     USTAT_Count,
 };
 
+// The equipment words of a character record (User::EquipWord), by body part: one item class
+// id per part from 6 to 19, 0 for nothing worn. The names of 6 to 14 are the keys the pawn
+// viewer keeps them under.
+enum EEquipSlot {
+    ST_HEAD = 6,
+    ST_RHAND = 7,
+    ST_LHAND = 8,
+    ST_GLOVES = 9,
+    ST_CHEST = 10,
+    ST_LEGS = 11,
+    ST_FEET = 12,
+    ST_BACK = 13,
+    ST_RLHAND = 14,     // a two-handed weapon
+    ST_ONEPIECE = 15,   // armour of chest and legs in one
+    ST_ALLDRESS = 16,   // armour of the whole body
+    ST_HAIR = 17,       // the first hair accessory
+    ST_HAIR2 = 18,      // the second hair accessory
+    ST_HAIRALL = 19,    // a hair piece taking both
+    ST_FIRST = ST_HEAD,
+    ST_LAST = ST_HAIRALL,
+    ST_COUNT = ST_LAST - ST_FIRST + 1,
+};
+
 class ENGINE_API User {
 public:
     User() = default;
@@ -132,6 +155,10 @@ public:
     INT HairStyle = 0;
     INT HairColor = 0;
     INT Face = 0;
+    // What the character wears (EEquipSlot); EquipWord gives the word of one body part.
+    INT EquipItems[ST_COUNT] = {};
+    INT* EquipWord(INT BodyPart) { return BodyPart >= ST_FIRST && BodyPart <= ST_LAST ? &EquipItems[BodyPart - ST_FIRST] : nullptr; }
+    INT GetEquip(INT BodyPart) const { return BodyPart >= ST_FIRST && BodyPart <= ST_LAST ? EquipItems[BodyPart - ST_FIRST] : 0; }
     // The chat balloon the pawn draws over the character: the record holds its own copy of
     // the text (empty: no balloon), so nothing the interface frees can leave it dangling.
     // The change counter goes up whenever a balloon is set on an empty pawn or removed.
@@ -146,7 +173,9 @@ public:
 
     const TCHAR* GetName() const { return *Name; }
     const TCHAR* GetNickName() const { return *NickName; }
-    const TCHAR* GetClassNamePointer() const { return *ClassName; }
+    // The pawn class that shows the character: the record's class name, else the game data's
+    // class of its race, sex and class id (UnWorld.cpp); "" when neither gives one.
+    const TCHAR* GetClassNamePointer() const;
     INT GetPledgeID() const { return PledgeID; }
     INT GetCriminalRate() const { return CriminalRate; }
     INT GetSurrenderWarID() const { return SurrenderWarID; }
@@ -156,7 +185,8 @@ public:
     UBOOL IsNonPlayer() const { return (Flags & UF_NonPlayer) != 0; }
     void SetPledgePower(INT Power) { PledgePower = Power; }
     void SetPawnResource(void* InPawn) { Pawn = InPawn; }
-    // Applies the record's appearance (hair style, hair colour, face) to the pawn it shows.
+    // Applies the record's appearance (hair style, hair colour, face; a world pawn also takes
+    // its equipment and NPC id, UnWorld.cpp) to the pawn it shows.
     void SetPawnResource();
 };
 

@@ -6,6 +6,7 @@
 #include "UnParamStack.h"
 #include "UnParamStackObject.h"
 #include "UnScript.h"
+#include "UnWorld.h"
 #include "Imm32.h"
 #include "WinMessages.h"
 
@@ -174,7 +175,8 @@ void FConsoleTest::SetUp() {
     GScriptHook = nullptr;
     RegisterTestScripts();
 
-    Engine = ConstructObject<UEngine>();
+    // The game engine: the developer viewers' world controls reach its commands.
+    Engine = ConstructObject<UGameEngine>();
     Engine->AddToRoot();
     Engine->Init(640, 480, CANVAS_Recording, 1, 1);
     Console = ConstructObject<ZConsoleWnd>();

@@ -122,6 +122,23 @@ void ZConsoleWnd::IgnoreNpcHtmlPacket(Q5ParamStack* Stack) {
     unguard;
 }
 
-// The developer viewers (0/1 pawn, 3/4 NPC, 5/6 skill viewer: show/hide) exist only in a
-// pawn-viewer build of the interface, and this one makes none: every function finds nothing.
-void ZConsoleWnd::PawnViewerFunction(INT Function) { (void)Function; }
+// The developer viewers of the pawn-viewer start-up, shown and hidden by the engine:
+//   0 / 1  pawn viewer    3 / 4  NPC viewer    5 / 6  skill viewer   (show / hide)
+// Any other function, and a viewer that was not made, changes nothing.
+void ZConsoleWnd::PawnViewerFunction(INT Function) {
+    guard(ZConsoleWnd::PawnViewerFunction);
+    ZCWnd* Viewer = nullptr;
+    switch (Function) {
+    case 0:
+    case 1: Viewer = m_pPawnViewerWnd; break;
+    case 3:
+    case 4: Viewer = m_pNpcViewerWnd; break;
+    case 5:
+    case 6: Viewer = m_pSkillViewerWnd; break;
+    default: return;
+    }
+    if (!Viewer) return;
+    if (Function == 0 || Function == 3 || Function == 5) Viewer->ShowWindow();
+    else Viewer->HideWindow();
+    unguard;
+}

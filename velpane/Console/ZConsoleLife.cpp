@@ -110,10 +110,31 @@ INT ZConsoleWnd::InitializePawnViewer(HWND MainWnd) {
     if (m_pConsole) m_pConsole->HideWindow();
     SetState(CONSOLESTATE_PawnViewer);
     SetUIState(TEXT("PawnViewerState"));
-    // The pawn, NPC and skill viewers are GM developer-tool windows; this start-up makes the
-    // interface they sit in.
+    // The viewers stand at the right edge of the game window's client area.
+    RECT Client = {0, 0, 0, 0};
+    ::GetClientRect(MainWnd, &Client);
+    const INT Right = Client.right;
+    m_pPawnViewerWnd = CreateViewerWnd(TEXT("ZCPawnViewrWnd"), Right - 291, 290, 599, 0x10002, TEXT("PAWNVIEWER"));
+    m_pNpcViewerWnd = CreateViewerWnd(TEXT("ZCNpcViewrWnd"), Right - 241, 240, 275, ZWS_SHOW, TEXT("NPCVIEWER"));
+    m_pSkillViewerWnd = CreateViewerWnd(TEXT("ZCMSViewrWnd"), Right - 241, 240, 400, ZWS_SHOW, TEXT("SKILLVIEWER"));
     m_bInitialized = 1;
     return 1;
+    unguard;
+}
+
+ZCWnd* ZConsoleWnd::CreateViewerWnd(const TCHAR* ClassName, INT X, INT Width, INT Height, DWORD Style, const TCHAR* Title) {
+    guard(ZConsoleWnd::CreateViewerWnd);
+    const FConsoleWndMaker Make = FindConsoleWndMaker(ClassName);
+    if (!Make || !m_pVirtualWndMain) {
+        if (GLog) GLog->Logf(TEXT("Pawn viewer: this module has no %s"), ClassName);
+        return nullptr;
+    }
+    ZCWnd* Viewer = Make();
+    Viewer->SetPosition(X, 100, Width, Height, 0, 0, 3);
+    if (!(Viewer = m_pVirtualWndMain->AdoptTopWindow(Viewer, Style))) return nullptr;
+    Viewer->SetWindowTitle(Title);
+    Viewer->HideWindow();
+    return Viewer;
     unguard;
 }
 

@@ -251,11 +251,12 @@ void ZConsoleWnd::Finalize() {
         if (Console->GetHandle()) m_pVirtualWndMain->UnRegisterVelpane(Console->GetHandle());
         delete Console;
     }
-    if (m_pWordWrapperWnd && m_pVirtualWndMain) {
-        ZCWnd* Tool = m_pWordWrapperWnd;
-        m_pWordWrapperWnd = nullptr;
-        if (Tool->GetHandle()) m_pVirtualWndMain->UnRegisterVelpane(Tool->GetHandle());
-        delete Tool;
+    for (ZCWnd** Top : {&m_pPawnViewerWnd, &m_pNpcViewerWnd, &m_pSkillViewerWnd, &m_pWordWrapperWnd}) {
+        ZCWnd* Wnd = *Top;
+        *Top = nullptr;
+        if (!Wnd || !m_pVirtualWndMain) continue;
+        if (Wnd->GetHandle()) m_pVirtualWndMain->UnRegisterVelpane(Wnd->GetHandle());
+        delete Wnd;
     }
     ZCEffectButton::ActionHandler() = nullptr;
     m_pMoveAllItemTex = nullptr;
@@ -327,6 +328,9 @@ void ZConsoleWnd::OnDestroyWnd(UObject* Wnd) {
     if ((UObject*)m_pDragDropSrcWnd == Wnd) m_pDragDropSrcWnd = nullptr;
     if ((UObject*)m_pConsole == Wnd) m_pConsole = nullptr;
     if ((UObject*)m_pWordWrapperWnd == Wnd) m_pWordWrapperWnd = nullptr;
+    if ((UObject*)m_pPawnViewerWnd == Wnd) m_pPawnViewerWnd = nullptr;
+    if ((UObject*)m_pNpcViewerWnd == Wnd) m_pNpcViewerWnd = nullptr;
+    if ((UObject*)m_pSkillViewerWnd == Wnd) m_pSkillViewerWnd = nullptr;
     if (ZCConsole* Root = GetInGameConsole()) Root->ForgetWnd(Wnd);
     if ((UObject*)m_pGaraDialogBox1 == Wnd) m_pGaraDialogBox1 = nullptr;
     if ((UObject*)m_pGaraDialogBox2 == Wnd) m_pGaraDialogBox2 = nullptr;

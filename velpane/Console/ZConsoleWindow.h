@@ -96,6 +96,11 @@ public:
     // The Thai page word-wrap tool (Thai page mode only): a top-level window this console
     // made and deletes at Finalize.
     ZCWnd* m_pWordWrapperWnd = nullptr;
+    // The developer viewers (pawn-viewer start-up only): top-level windows this console made
+    // and deletes at Finalize; the developer tools' classes, found by name.
+    ZCWnd* m_pPawnViewerWnd = nullptr;
+    ZCWnd* m_pNpcViewerWnd = nullptr;
+    ZCWnd* m_pSkillViewerWnd = nullptr;
     UIGameStateManager m_UIGameStateManager;         // the UI states (UIGameState.h)
     TArray<ZTimerInfo> m_TimerList;                  // UI timers, in order of creation
     INT m_WheelDelta = 0;                            // last wheel-axis value
@@ -901,9 +906,13 @@ public:
     // party-data manager, so nothing may count on one in replays. 1; 1 at once when running.
     INT InitializeReplayMode(HWND MainWnd);
     // Developer-viewer start-up: the normal start-up, then the in-game root window hidden,
-    // console state 7 and UI state "PawnViewerState". While running it does nothing at all:
-    // a second call must not stack a second viewer set on the first. 1.
+    // console state 7, UI state "PawnViewerState" and the three viewers made, placed at the
+    // right edge of the main window's client area and hidden. While running it does nothing
+    // at all: a second call must not stack a second viewer set on the first. 1.
     INT InitializePawnViewer(HWND MainWnd);
+    // One developer viewer: made by its class's maker, placed at (X, 100), registered with
+    // Style, titled and hidden. Null when the module has no such class.
+    ZCWnd* CreateViewerWnd(const TCHAR* ClassName, INT X, INT Width, INT Height, DWORD Style, const TCHAR* Title);
     // The conversion run without a game: a fresh XML UI manager with the forced reload, which
     // reads the schema and every definition file and writes interface.xdat. 0 (with "ZConsoleWnd:
     // Failed to load XML" reported) when the definitions fail, else 1.
