@@ -1,7 +1,7 @@
 // velpane-texgen's drawer for the castle siege, seven-signs, hero and olympiad windows: their
 // panel backs at the sizes the windows draw them, the tabs, the share bars of the two sides
 // (Dawn gold, Dusk violet; the part beyond the needed share lighter), the tree buttons, the
-// expanded small-window pieces, and the sample clans' crests.
+// expanded small-window pieces, the manor windows' backs and tabs, and the sample clans' crests.
 #include <optional>
 #include <string>
 
@@ -160,6 +160,18 @@ std::optional<FToolImage> DrawSiegeTexture(const std::string& Name, int W, int H
     if (Has(L, ".herotower.")) {
         if (Leaf == "herotower1_back") return SiegePanel(Size(600, 306).first, Size(600, 306).second, {276});
         if (Leaf == "herotower2_back") return SiegePanel(Size(310, 381).first, Size(310, 381).second, {346});
+    }
+    // The manor windows: panel backs at the sizes they are drawn (the pages and the setting
+    // and sale windows below their title bars) with a line above the buttons, and the
+    // information window's tabs ("manor1_tab1" the front look).
+    if (Has(L, ".manor.")) {
+        if (Leaf == "manor1_back1") return SiegePanel(Size(600, 28).first, Size(600, 28).second);
+        if (Leaf == "manor1_back2") return SiegePanel(Size(600, 278).first, Size(600, 278).second, {244});
+        if (Leaf == "manor1_tab1" || Leaf == "manor1_tab2")
+            return SiegeTab(Size(94, 23).first, Size(94, 23).second, Leaf == "manor1_tab1");
+        if (Leaf == "manor2_back") return SiegePanel(Size(600, 306).first, Size(600, 306).second, {44, 254});
+        if (Leaf == "manor3_back") return SiegePanel(Size(336, 286).first, Size(336, 286).second, {66, 186, 250});
+        if (Leaf == "manor4_back") return SiegePanel(Size(256, 201).first, Size(256, 201).second, {40, 146});
     }
     // The board's tabs: "normal_tab" the front look, "normal_tab_on" the back look.
     if (Has(L, ".tabbutton.normal_tab")) return SiegeTab(Size(74, 23).first, Size(74, 23).second, Leaf == "normal_tab");

@@ -358,6 +358,18 @@ public:
     // The heroes: a count, then per hero name, class id, clan name, clan crest id, alliance
     // name, alliance crest id and a count.
     virtual void OnHeroList(Q5ParamStack* Stack) {}
+    // The manor: the manors of the world (a count, then per manor its id and name); the
+    // information pages (seed, crop, default), the lord's seed and crop settings, the
+    // player's crops for sale and which manors buy one crop. Each window reads its own
+    // record from the stack.
+    virtual void OnSendManorList(Q5ParamStack* Stack) {}
+    virtual void OnShowSeedInfo(Q5ParamStack* Stack) {}
+    virtual void OnShowCropInfo(Q5ParamStack* Stack) {}
+    virtual void OnShowManorDefaultInfo(Q5ParamStack* Stack) {}
+    virtual void OnShowSeedSetting(Q5ParamStack* Stack) {}
+    virtual void OnShowCropSetting(Q5ParamStack* Stack) {}
+    virtual void OnShowSellCropList(Q5ParamStack* Stack) {}
+    virtual void OnShowProcureCropDetail(Q5ParamStack* Stack) {}
     // The player starts and stops watching from a fixed point (a siege or an arena seen from
     // afar).
     virtual void ReceiveObserverModeOnPacket() {}

@@ -238,7 +238,7 @@ TEST_F(FInGameRootTest, OneLogLineListsTheSkippedRows) {
     for (const char* Made : {"ZCAuthWnd", "ZCLoginFunctionWnd", "ZCWarningWnd,", "ZCEulaWnd", "ZCAnnounceWnd", "ZCMessageWnd",
                              "ZCLoginServerWnd", "ZCLobbyWnd", "ZCRestartMenuWnd", "ZCSystemMenuWnd", "ZCReplayListWnd"})
         EXPECT_EQ(Line.find(Made), std::string::npos) << Made;
-    EXPECT_NE(Line.find("95 ZCManorCropInfoChangeWnd"), std::string::npos) << Line;
+    EXPECT_NE(Line.find("80 ZCGMActionWnd"), std::string::npos) << Line;
     EXPECT_EQ(Line.find("ZCTestHtmlViewer"), std::string::npos) << Line;
     EXPECT_EQ(Line.find("ZCGaraDialogBox"), std::string::npos) << Line;
     EXPECT_EQ(Root()->GetSkippedRows().Num(), 100 - RegisteredRowCount());
@@ -472,11 +472,12 @@ TEST_F(FInGameRootTest, WindowsAreFiledUnderTheirStates) {
           W(CWND_Shop), W(CWND_ShopPreview), W(CWND_ManorShop), W(CWND_Menu), W(CWND_SystemMenu), W(CWND_Trade),
           W(CWND_Train), W(CWND_Board), W(CWND_TutorialViewer), W(CWND_TutorialButton), W(CWND_QuestButton),
           W(CWND_MailButton), W(CWND_Pet), W(CWND_Summoned), W(CWND_Radar), W(CWND_SiegeInfo), W(CWND_HennaList),
-          W(CWND_HennaInfo), W(CWND_Messenger), W(CWND_BroadcastGM), W(CWND_BroadcastGMFence), W(CWND_HeroTower),
-          W(CWND_HeroTowerContent), W(CWND_Deliver), W(CWND_SelectDeliver), W(CWND_GaraDialog2),
-          W(CWND_GMSnoopManager), W(CWND_TownMap), W(CWND_Observer), W(CWND_XMasSeal), W(CWND_ZoneTitle),
-          W(CWND_SSQMainBoard), W(CWND_QuestList), W(CWND_CommandChannel), W(CWND_ItemEnchant), W(CWND_RestartMenu),
-          W(CWND_PCCafeEvent)}},
+          W(CWND_HennaInfo), W(CWND_Messenger), W(CWND_BroadcastGM), W(CWND_BroadcastGMFence), W(CWND_ManorInfo),
+          W(CWND_ManorSeedSetting), W(CWND_ManorCropSetting), W(CWND_ManorCropSell), W(CWND_ManorCropSellChange),
+          W(CWND_ManorSeedChange), W(CWND_ManorCropChange), W(CWND_HeroTower), W(CWND_HeroTowerContent),
+          W(CWND_Deliver), W(CWND_SelectDeliver), W(CWND_GaraDialog2), W(CWND_GMSnoopManager), W(CWND_TownMap),
+          W(CWND_Observer), W(CWND_XMasSeal), W(CWND_ZoneTitle), W(CWND_SSQMainBoard), W(CWND_QuestList),
+          W(CWND_CommandChannel), W(CWND_ItemEnchant), W(CWND_RestartMenu), W(CWND_PCCafeEvent)}},
         {TEXT("WarnMsgState"), {W(CWND_Warning)}},
         {TEXT("OlympiadObserverState"),
          {W(CWND_OlympiadControl), W(CWND_OlympiadPlayer1), W(CWND_OlympiadPlayer2), W(CWND_OlympiadEffects1),

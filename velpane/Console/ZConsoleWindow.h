@@ -724,6 +724,26 @@ public:
     void ReceiveSSQSealList(Q5ParamStack* Stack) override;
     // The hero list window reads the stack (and shows itself).
     void OnHeroList(Q5ParamStack* Stack) override;
+    // ---- The manor (ZConsoleManorEvents.cpp; the views are in ZConsoleManorViews.h) ----
+    // The manor list is replaced: a count, then per manor its id and name (a short stack
+    // keeps the manors read so far).
+    void OnSendManorList(Q5ParamStack* Stack) override;
+    // Each hands the stack, read from its start, to the window of its row; nothing happens
+    // without the in-game root or the window.
+    void OnShowSeedInfo(Q5ParamStack* Stack) override;
+    void OnShowCropInfo(Q5ParamStack* Stack) override;
+    void OnShowManorDefaultInfo(Q5ParamStack* Stack) override;
+    void OnShowSeedSetting(Q5ParamStack* Stack) override;
+    void OnShowCropSetting(Q5ParamStack* Stack) override;
+    void OnShowSellCropList(Q5ParamStack* Stack) override;
+    void OnShowProcureCropDetail(Q5ParamStack* Stack) override;
+    struct FManorEntry {
+        INT ManorID = 0;
+        FString Name;
+    };
+    // The manors in the order the server listed them.
+    const TArray<FManorEntry>& GetManorList() const { return m_ManorList; }
+    TArray<FManorEntry> m_ManorList;
     // With the observer window: watching starts (the mark setting is saved and switched off,
     // the observer flag set, the window shown) or ends (the mark restored, the flag cleared,
     // the window hidden). Without it nothing changes.

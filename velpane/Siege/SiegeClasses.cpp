@@ -3,6 +3,10 @@
 #include "VelpaneScriptPackage.h"
 
 #include "ZHeroTowerWnd.h"
+#include "ZManorChangeWnd.h"
+#include "ZManorInfoWnd.h"
+#include "ZManorSellWnd.h"
+#include "ZManorSettingWnd.h"
 #include "ZOlympiadWnd.h"
 #include "ZSSQWnd.h"
 #include "ZSiegeInfoWnd.h"
