@@ -1,12 +1,15 @@
 // Page tokenizing and layout: a 10 KB page with a table and 20 links, and pages of the same
 // make of 100 KB, 1 MB and the page limit (HTML_MAX_PAGE_CHARS units, 2 MiB), tokenized,
-// built, flowed, placed and drawn on a counting canvas with a fixed font; and text runs made
-// of nothing but entities at the same sizes. Bytes processed are the page's UTF-16 size: a
+// built, flowed, placed and drawn on a counting canvas with a fixed font; pages at the same
+// sizes whose every line is its own text (Varied); and text runs made of nothing but
+// entities at the same sizes. Bytes processed are the page's UTF-16 size: a
 // cost linear in the page keeps bytes per second the same from size to size.
+// bench/instructions.sh gives the instructions per iteration of each (BenchInstructions.h).
 #include <benchmark/benchmark.h>
 
 #include <string>
 
+#include "BenchInstructions.h"
 #include "EngineGlobals.h"
 #include "HtmlObject.h"
 #include "HtmlParser.h"
@@ -71,6 +74,23 @@ FString MakePage(size_t Bytes) {
     return FString(P);
 }
 
+// The same make with every line its own text (a number in it), as a real page of that size
+// has: each text run is laid out anew rather than found among the texts laid out before.
+FString MakeVariedPage(size_t Bytes) {
+    std::u16string P = u"<HTML>";
+    for (int n = 0;; n++) {
+        const std::string N = std::to_string(n);
+        const std::u16string Num(N.begin(), N.end());
+        const std::u16string Line = u"Caravan " + Num + u" leaves at dawn &amp; returns by dusk; <FONT COLOR=FFCC00>bring " +
+                                    Num + u" skins of water</FONT> and a spare\r\nbow string. Ask quartermaster " + Num +
+                                    u" for more.<BR>";
+        if ((P.size() + Line.size() + 7) * 2 > Bytes) break;
+        P += Line;
+    }
+    P += u"</HTML>";
+    return FString(P);
+}
+
 // A page of about Bytes bytes whose text is one run of "&amp;" (each becomes "&").
 FString MakeEntityPage(size_t Bytes) {
     std::u16string P = u"<HTML>";
@@ -79,10 +99,11 @@ FString MakeEntityPage(size_t Bytes) {
     return FString(P);
 }
 
-void RunPageText(benchmark::State& State, const FString& Page) {
+void RunPageText(benchmark::State& State, const char* Name, const FString& Page) {
     FBenchHtml B;
     ListParser Parser;
     FBenchHtmlSite Site;
+    FBenchInstructions Instr(Name);
     for (auto _ : State) {
         FHtmlElementList* List = Parser.CreateElementList(*Page);
         if (!List) {
@@ -99,40 +120,49 @@ void RunPageText(benchmark::State& State, const FString& Page) {
         benchmark::DoNotOptimize(Root->Height);
         delete Root;
     }
+    Instr.Report(State);
     State.SetBytesProcessed((int64_t)State.iterations() * Page.Len() * 2);
     State.counters["links"] = (double)Site.Links / (double)State.iterations();
 }
 
-void RunPage(benchmark::State& State, size_t Bytes) { RunPageText(State, MakePage(Bytes)); }
+void RunPage(benchmark::State& State, const char* Name, size_t Bytes) { RunPageText(State, Name, MakePage(Bytes)); }
 
 // Tokenizing alone, to tell the two costs apart.
-void TokenizePage(benchmark::State& State, size_t Bytes) {
+void TokenizePage(benchmark::State& State, const char* Name, size_t Bytes) {
     FBenchHtml B;
     const FString Page = MakePage(Bytes);
     ListParser Parser;
+    FBenchInstructions Instr(Name);
     for (auto _ : State) {
         FHtmlElementList* List = Parser.CreateElementList(*Page);
         benchmark::DoNotOptimize(List->Num());
         ListParser::DeleteElementList(List);
     }
+    Instr.Report(State);
     State.SetBytesProcessed((int64_t)State.iterations() * Page.Len() * 2);
 }
 
 constexpr size_t HtmlBenchLimit = 2 * (size_t)HTML_MAX_PAGE_CHARS;  // bytes of the largest page
 
-void BM_HtmlPage10K(benchmark::State& State) { RunPage(State, 10 * 1024); }
-void BM_HtmlPage100K(benchmark::State& State) { RunPage(State, 100 * 1024); }
-void BM_HtmlPage1M(benchmark::State& State) { RunPage(State, 1024 * 1024); }
-void BM_HtmlPageLimit(benchmark::State& State) { RunPage(State, HtmlBenchLimit); }
-void BM_HtmlEntities100K(benchmark::State& State) { RunPageText(State, MakeEntityPage(100 * 1024)); }
-void BM_HtmlEntities1M(benchmark::State& State) { RunPageText(State, MakeEntityPage(1024 * 1024)); }
-void BM_HtmlEntitiesLimit(benchmark::State& State) { RunPageText(State, MakeEntityPage(HtmlBenchLimit)); }
-void BM_HtmlTokenize10K(benchmark::State& State) { TokenizePage(State, 10 * 1024); }
-void BM_HtmlTokenize100K(benchmark::State& State) { TokenizePage(State, 100 * 1024); }
+void BM_HtmlPage10K(benchmark::State& State) { RunPage(State, "HtmlPage10K", 10 * 1024); }
+void BM_HtmlPage100K(benchmark::State& State) { RunPage(State, "HtmlPage100K", 100 * 1024); }
+void BM_HtmlPage1M(benchmark::State& State) { RunPage(State, "HtmlPage1M", 1024 * 1024); }
+void BM_HtmlPageLimit(benchmark::State& State) { RunPage(State, "HtmlPageLimit", HtmlBenchLimit); }
+void BM_HtmlVaried100K(benchmark::State& State) { RunPageText(State, "HtmlVaried100K", MakeVariedPage(100 * 1024)); }
+void BM_HtmlVaried1M(benchmark::State& State) { RunPageText(State, "HtmlVaried1M", MakeVariedPage(1024 * 1024)); }
+void BM_HtmlVariedLimit(benchmark::State& State) { RunPageText(State, "HtmlVariedLimit", MakeVariedPage(HtmlBenchLimit)); }
+void BM_HtmlEntities100K(benchmark::State& State) { RunPageText(State, "HtmlEntities100K", MakeEntityPage(100 * 1024)); }
+void BM_HtmlEntities1M(benchmark::State& State) { RunPageText(State, "HtmlEntities1M", MakeEntityPage(1024 * 1024)); }
+void BM_HtmlEntitiesLimit(benchmark::State& State) { RunPageText(State, "HtmlEntitiesLimit", MakeEntityPage(HtmlBenchLimit)); }
+void BM_HtmlTokenize10K(benchmark::State& State) { TokenizePage(State, "HtmlTokenize10K", 10 * 1024); }
+void BM_HtmlTokenize100K(benchmark::State& State) { TokenizePage(State, "HtmlTokenize100K", 100 * 1024); }
 BENCHMARK(BM_HtmlPage10K)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HtmlPage100K)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HtmlPage1M)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HtmlPageLimit)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HtmlVaried100K)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HtmlVaried1M)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HtmlVariedLimit)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HtmlEntities100K)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HtmlEntities1M)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HtmlEntitiesLimit)->Unit(benchmark::kMillisecond);

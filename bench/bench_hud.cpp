@@ -15,18 +15,27 @@
 //   HudMouseMoveStill   a mouse move that changes no hover state (a pixel to and fro over the
 //                       front window's bare background); its cost should not grow with N
 //   HudTick             the console window's Tick
-//   HudPaintNull        the paint pass on the counting canvas: canvas calls per frame and
-//                       nanoseconds per call
+//   HudPaintNull        the paint pass on the counting canvas: canvas calls per frame,
+//                       nanoseconds per call, and the module's own nanoseconds per call (the
+//                       pass less the same calls replayed on the counting canvas alone; under
+//                       callgrind the replay's count is HudPaintNullReplay)
 //   HudPaintPixels      the paint pass on the 1280 x 720 pixel canvas
 //   HudCanvasReplay     the canvas alone: one recorded paint pass replayed on each canvas
 //   HudFrame            input mix + tick + paint on the counting canvas, with the heap
 //                       allocations per frame (counted by this program's malloc and
 //                       operator new; the engine stand-in's call records are off)
 //   HudCreateDestroy    building the screen and taking it down
+//   HudDestroy          taking it down alone, with the microseconds per window unregistered
+//   HudKeyIntoEdit      one key message of the mix (down, char or up) into the edit box the
+//                       last click focused
+//   HudKeyNoFocus       one key message (F12 down or up: no binding, no typing) while no
+//                       window has the focus
+// bench/instructions.sh gives the instructions per iteration of each (BenchInstructions.h).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -34,6 +43,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchInstructions.h"
 #include "BenchSupport.h"
 #include "Engine.h"
 #include "VirtualMain.h"
@@ -65,9 +75,14 @@ enum {
 
 // A copy of the built content in a temporary folder (the engine works in its System/), the
 // engine with a 1280 x 720 pixel viewport and the interface fonts, a counting canvas sharing
-// those fonts, and the started console window.
+// those fonts, and the started console window without its in-game root window: the game
+// windows under it (over a thousand, hidden out of the game) would leave the registry, which
+// holds VELPANE_MAX_HANDLES windows, no room for the largest screen's 3,600, and the screen
+// measured is the frame windows alone (bench_ingame measures the game's own).
 struct FHudWorld : FBenchConsoleWorld {
-    FHudWorld() : FBenchConsoleWorld("bench_hud", VELPANE_BUILD_CONTENT, ScreenW, ScreenH) {}
+    FHudWorld() : FBenchConsoleWorld("bench_hud", VELPANE_BUILD_CONTENT, ScreenW, ScreenH) {
+        Console->DestroyInGameRootWnd();
+    }
     ZCVirtualWndMain* Root() const { return Console->m_pVirtualWndMain; }
 };
 
@@ -174,7 +189,7 @@ public:
         MakePlan();
     }
 
-    void Destroy() {
+    __attribute__((noinline)) void Destroy() {
         FHudWorld& W = World();
         for (FHudFrame& F : Frames) {
             if (F.Frame->GetHandle() && W.Root()->IsLiveHandle(F.Frame->GetHandle()))
@@ -206,6 +221,7 @@ public:
         const INT N = (INT)Frames.size();
         // Clicks from the front: a button, the check box, a list row..., the last on an edit.
         for (INT i = N - 1, k = 0; i >= 0 && (INT)Plan.Clicks.size() < 4; i--, k++) {
+            if (Frames[i].Controls.empty()) continue;
             ZCWnd* Target = Frames[i].Controls[k % Frames[i].Controls.size()];
             if (Uncovered(i, Target)) Plan.Clicks.push_back(Centre(Target));
         }
@@ -291,14 +307,18 @@ void SetWindowCounters(benchmark::State& State, FHud& H) {
 
 void BM_HudInputMix(benchmark::State& State) {
     FHud& H = Hud((INT)State.range(0));
+    FBenchInstructions Instr("HudInputMix", State.range(0));
     for (auto _ : State) H.InputMix();
+    Instr.Report(State);
     SetWindowCounters(State, H);
 }
 
 void BM_HudMouseMove(benchmark::State& State) {
     FHud& H = Hud((INT)State.range(0));
     size_t i = 0;
+    FBenchInstructions Instr("HudMouseMove", State.range(0));
     for (auto _ : State) H.Move(H.Plan.Moves[i++ % H.Plan.Moves.size()]);
+    Instr.Report(State);
     SetWindowCounters(State, H);
 }
 
@@ -315,25 +335,51 @@ void BM_HudMouseMoveStill(benchmark::State& State) {
 
 void BM_HudTick(benchmark::State& State) {
     FHud& H = Hud((INT)State.range(0));
+    FBenchInstructions Instr("HudTick", State.range(0));
     for (auto _ : State) H.Tick();
+    Instr.Report(State);
     SetWindowCounters(State, H);
+}
+
+std::vector<FCanvasCall> RecordPaint(FHud& H);
+UBOOL ReplayCall(UCanvas* C, const FCanvasCall& K);
+using FBenchClock = std::chrono::steady_clock;
+double NsSince(FBenchClock::time_point Start) {
+    return (double)std::chrono::duration_cast<std::chrono::nanoseconds>(FBenchClock::now() - Start).count();
 }
 
 void BM_HudPaintNull(benchmark::State& State) {
     FHud& H = Hud((INT)State.range(0));
     UCanvas* C = World().Null;
     C->ClearCalls();
+    FBenchInstructions Instr("HudPaintNull", State.range(0));
+    const FBenchClock::time_point Start = FBenchClock::now();
     for (auto _ : State) H.PaintNull();
+    Instr.Report(State);
+    const double PaintNs = NsSince(Start) / (double)State.iterations();
     const double Calls = (double)C->CallCount / (double)State.iterations();
     State.counters["canvas_calls"] = Calls;
     State.counters["ns_per_call"] =
         benchmark::Counter(Calls * (double)State.iterations(), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    // The module's share: the same calls replayed on the counting canvas cost what the canvas
+    // itself spends on them; the rest of the pass is the interface deciding what to draw.
+    const std::vector<FCanvasCall> Recorded = RecordPaint(H);
+    const INT Passes = (INT)Min<benchmark::IterationCount>(State.iterations(), 200);
+    FBenchInstructions ReplayInstr("HudPaintNullReplay", State.range(0));
+    const FBenchClock::time_point ReplayStart = FBenchClock::now();
+    for (INT p = 0; p < Passes; p++)
+        for (const FCanvasCall& K : Recorded) ReplayCall(C, K);
+    const double ReplayNs = NsSince(ReplayStart) / (double)Passes;
+    ReplayInstr.Report(Passes);
+    if (!Recorded.empty()) State.counters["module_ns_per_call"] = (PaintNs - ReplayNs) / (double)Recorded.size();
     SetWindowCounters(State, H);
 }
 
 void BM_HudPaintPixels(benchmark::State& State) {
     FHud& H = Hud((INT)State.range(0));
+    FBenchInstructions Instr("HudPaintPixels", State.range(0));
     for (auto _ : State) H.PaintPixels();
+    Instr.Report(State);
     SetWindowCounters(State, H);
 }
 
@@ -351,7 +397,9 @@ void BM_HudFrame(benchmark::State& State) {
     C->ClearCalls();
     GAllocCount = 0;
     GCountAllocs = true;
+    FBenchInstructions Instr("HudFrame", State.range(0));
     for (auto _ : State) H.Frame();
+    Instr.Report(State);
     GCountAllocs = false;
     State.counters["allocs_per_frame"] = (double)GAllocCount.load() / (double)State.iterations();
     State.counters["canvas_calls"] = (double)C->CallCount / (double)State.iterations();
@@ -421,15 +469,82 @@ void BM_HudCanvasReplay(benchmark::State& State) {
     State.SetLabel(State.range(1) == CANVAS_Null ? "counting canvas" : "pixel canvas");
 }
 
+// One key message at a time: the mix's letters into the edit box its last click focused, or,
+// with no window focused, a key that is neither bound nor typing (one that does not move
+// the focus to the log-on box either).
+void BM_HudKeyIntoEdit(benchmark::State& State) {
+    FHud& H = Hud((INT)State.range(0));
+    H.Click(H.Plan.Clicks.back());
+    size_t i = 0;
+    FBenchInstructions Instr("HudKeyIntoEdit", State.range(0));
+    for (auto _ : State) {
+        // A letter typed, then taken back: the edit box's text stays short.
+        switch (i++ % 5) {
+        case 0: FHud::Send(WM_KEYDOWN, 'A', 0); break;
+        case 1: FHud::Send(WM_CHAR, 'a', 0); break;
+        case 2: FHud::Send(WM_KEYUP, 'A', 0); break;
+        case 3: FHud::Send(WM_KEYDOWN, VK_BACK, 0); break;
+        default: FHud::Send(WM_KEYUP, VK_BACK, 0); break;
+        }
+    }
+    Instr.Report(State);
+    State.counters["focused"] = ZCWnd::GetFocusedWnd() ? 1 : 0;
+    SetWindowCounters(State, H);
+}
+void BM_HudKeyNoFocus(benchmark::State& State) {
+    FHud& H = Hud((INT)State.range(0));
+    if (ZCWnd* Focused = ZCWnd::GetFocusedWnd()) Focused->KillFocus();
+    size_t i = 0;
+    FBenchInstructions Instr("HudKeyNoFocus", State.range(0));
+    for (auto _ : State) FHud::Send(i++ % 2 ? WM_KEYUP : WM_KEYDOWN, VK_F12, 0);
+    Instr.Report(State);
+    State.counters["focused"] = ZCWnd::GetFocusedWnd() ? 1 : 0;
+    SetWindowCounters(State, H);
+}
+
+// Taking the screen down alone: the windows are made again outside the timing.
+void BM_HudDestroy(benchmark::State& State) {
+    const INT N = (INT)State.range(0);
+    World();
+    delete GHud;  // only the screen being taken down stands
+    GHud = nullptr;
+    double Windows = 0;
+    FBenchInstructions Instr("HudDestroy", State.range(0));
+    for (auto _ : State) {
+        State.PauseTiming();
+        Instr.Pause();
+        FHud* H = new FHud(N);
+        const DWORD Before = World().Root()->GetRegisteredCount();
+        Instr.Resume();
+        State.ResumeTiming();
+        H->Destroy();
+        State.PauseTiming();
+        Instr.Pause();
+        Windows += (double)(Before - World().Root()->GetRegisteredCount());
+        delete H;
+        // A frame between screens, as the game has: the console sweeps the timers of the
+        // windows taken down (else each run's would pile up for the next to pass over).
+        World().Console->Tick(1.f / 60.f);
+        Instr.Resume();
+        State.ResumeTiming();
+    }
+    Instr.Report(State);
+    State.counters["windows_destroyed"] = Windows / (double)State.iterations();
+    State.counters["us_per_window"] =
+        benchmark::Counter(Windows * 1e-6, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 void BM_HudCreateDestroy(benchmark::State& State) {
     const INT N = (INT)State.range(0);
     World();
     delete GHud;  // only the screen being made stands
     GHud = nullptr;
+    FBenchInstructions Instr("HudCreateDestroy", State.range(0));
     for (auto _ : State) {
         FHud H(N);
         benchmark::DoNotOptimize(H.Frames.data());
     }
+    Instr.Report(State);
     State.counters["frames"] = N;
 }
 
@@ -451,4 +566,7 @@ BENCHMARK(BM_HudCanvasReplay)
     ->ComputeStatistics("min", MinOf)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HudCreateDestroy)->HUD_SIZES->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HudDestroy)->HUD_SIZES->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HudKeyIntoEdit)->HUD_SIZES->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HudKeyNoFocus)->HUD_SIZES->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

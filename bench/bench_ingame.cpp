@@ -4,14 +4,23 @@
 // console window's Tick, ConsolePostRender on the counting canvas and DispatchWndMsg for the
 // input, on a 1280 x 720 viewport.
 //
-// The keys go into the first shown edit box of the XML windows (by name), which the last
-// click of the mix focuses; the chat window's own edit box is left out, so the figures stay
-// comparable with earlier runs.
+// The game state holds what the HUD shows in play: the player's own panel, a grey wolf as the
+// target, a pet, a party of eight whose members carry buffs (shown beside them), and an
+// inventory of 200 items (its window closed but for the benchmarks that open it).
+//
+// The input plan is found on the screen as it stands, whatever game windows it holds: the
+// clicks go to shown controls of the game windows (one per window while there are windows to
+// spread them over) that are in front at their centre and whose click neither opens, closes
+// nor hides a window (each is tried once at start and put back when it does); the keys go to
+// the edit box that typing reaches with no window focused (the chat window's), which the last
+// click of the mix focuses again. The program names what it clicks and types into.
 //
 // What is measured:
-//   InGameInputMix   one frame's input: 25 mouse moves, 5 clicks (four on shown buttons,
-//                    the last on the edit box), 10 keys into the edit box
+//   InGameInputMix   one frame's input: 25 mouse moves, 5 clicks (four on controls, the last
+//                    on the edit box), 10 keys into the edit box (five letters typed, then
+//                    taken back)
 //   InGameKeys       the mix's 25 key messages alone, into the focused edit box
+//   InGameKeysNoFocus  a key that is neither bound nor typing, with no window focused
 //   InGameMouseMove  one mouse move of the mix's path
 //   InGameTick       the console window's Tick
 //   InGamePaintNull  the paint pass on the counting canvas, with canvas calls per frame
@@ -25,16 +34,19 @@
 //                    canvas: 0 the player's panel, 1 the target panel (a wolf), 2 the party
 //                    window of eight members with their buffs shown, 3 the pet's panel
 //   InGameInventoryPaint  the same for the inventory window, open with its 200 items
+//   InGameWindowPaint/<window>
+//                    the paint of one game window with its children on the counting canvas,
+//                    with canvas calls and allocations per paint: every window of the game
+//                    screen that is shown, and the inventory (open for its own run)
 //   InGameShopBuild  the NPC shop's buy list built: the list opened and its 200 goods sent
 //                    as item events (the goods grid keeps its most, 160)
 //   InGameShopMove   a move of the goods row under the player's hand: a click on it, the
 //                    down arrow, then the purchased row back up (two moves)
 //   InGameShopFrame  per frame: the buy list built, a goods row moved down, then input mix,
 //                    tick and paint with the shop open, against the player's 200 items
-// The game state holds what the HUD shows in play: the player's own panel, a grey wolf as the
-// target, a pet, and a party of eight whose members carry buffs (shown beside them).
 // Every benchmark reports the registered windows, the shown ones and the XML windows. With
-// VELPANE_BENCH_LIST set, the shown XML windows and controls are listed on stderr at start.
+// VELPANE_BENCH_LIST set, the plan's candidates are listed on stderr at start.
+// bench/instructions.sh gives the instructions per iteration of each (BenchInstructions.h).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -45,6 +57,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchInstructions.h"
 #include "BenchSupport.h"
 #include "Engine.h"
 #include "ItemRecords.h"
@@ -61,7 +74,9 @@
 #include "ZControl.h"
 #include "ZConsoleItemViews.h"
 #include "ZConsoleWindow.h"
+#include "ZButton.h"
 #include "ZEditBox.h"
+#include "ZFrameCtrl.h"
 #include "ZGDevice.h"
 #include "ZShopWnd.h"
 
@@ -170,13 +185,29 @@ struct FInGameWorld : FBenchConsoleWorld {
                W->m_Rect.X + W->m_Rect.Width <= (FLOAT)ScreenW && W->m_Rect.Y + W->m_Rect.Height <= (FLOAT)ScreenH;
     }
 
-    // The XML windows by name, so the plan does not depend on the map's order.
-    std::vector<std::pair<std::string, ZCWnd*>> XmlWindowsByName() const {
-        TArray<ZCWnd*> All;
-        Console->m_pXMLUIManager->GetWindows(All);
+    // A window's name for the plan and the reports: its parents' names and its own, joined by
+    // dots ("#Class" for an unnamed one, so every step says something).
+    static std::string NameOf(ZCWnd* Wnd) {
+        const FString Name = Wnd->GetWindowName();
+        return Name.Len() ? appToUTF8(*Name) : "#" + appToUTF8(Wnd->GetClass()->GetName());
+    }
+    // The top-level windows of the screen in order from the back: the in-game root window and
+    // the XML windows not under it, whatever they are.
+    std::vector<ZCWnd*> ScreenRoots() const {
+        std::vector<ZCWnd*> Out;
+        for (ZCWndHandle* H : Console->m_pVirtualWndMain->GetTopWindows())
+            if (H && H->m_pWnd && H->m_pWnd->IsCurrentState() && H->m_pWnd->IsShowWindow()) Out.push_back(H->m_pWnd);
+        return Out;
+    }
+    // The game windows: the shown children of the top-level windows, each with its path name.
+    std::vector<std::pair<std::string, ZCWnd*>> GameWindows() const {
         std::vector<std::pair<std::string, ZCWnd*>> Out;
-        for (INT i = 0; i < All.Num(); i++) Out.emplace_back(appToUTF8(*All[i]->GetWindowName()), All[i]);
-        std::sort(Out.begin(), Out.end(), [](const auto& A, const auto& B) { return A.first < B.first; });
+        for (ZCWnd* Top : ScreenRoots())
+            for (ZCWndChildNode* C = Top->GetChildHead(); C; C = C->Next) {
+                ZCWnd* Child = C->Handle && C->Handle->m_bValid ? C->Handle->m_pWnd : nullptr;
+                if (Child && Child->IsShowWindow() && Child->IsCurrentState())
+                    Out.emplace_back(NameOf(Top) + "." + NameOf(Child), Child);
+            }
         return Out;
     }
     // The shown windows under Wnd, in child order, with their names prefixed by the parents'.
@@ -184,50 +215,97 @@ struct FInGameWorld : FBenchConsoleWorld {
         for (ZCWndChildNode* C = Wnd->GetChildHead(); C; C = C->Next) {
             ZCWnd* Child = C->Handle && C->Handle->m_bValid ? C->Handle->m_pWnd : nullptr;
             if (!Child || !Child->IsShowWindow()) continue;
-            const std::string Name = Path + "." + appToUTF8(*Child->GetWindowName());
+            const std::string Name = Path + "." + NameOf(Child);
             Out.emplace_back(Name, Child);
             CollectShown(Child, Name, Out);
         }
     }
+    // What a click could change that the plan must not: the shown windows and the modal stack.
+    std::vector<ZCWndHandle*> ShownHandles() const {
+        std::vector<ZCWndHandle*> Out;
+        for (ZCWndHandle* H : Console->m_pVirtualWndMain->GetRegistry())
+            if (H && H->m_pWnd && IsShownOnScreen(H->m_pWnd)) Out.push_back(H);
+        std::sort(Out.begin(), Out.end());
+        return Out;
+    }
+    // Shows again what a click hid and hides what it showed (a modal window is let go first).
+    void PutBack(const std::vector<ZCWndHandle*>& Before) {
+        const std::vector<ZCWndHandle*> After = ShownHandles();
+        for (ZCWndHandle* H : After)
+            if (!std::binary_search(Before.begin(), Before.end(), H) && H->m_pWnd && H->m_pWnd->IsShowWindow()) {
+                if (H->m_pWnd->GetWindowStyle() & ZWS_MODAL) H->m_pWnd->ReleaseModal(H);
+                H->m_pWnd->HideWindow();
+            }
+        for (ZCWndHandle* H : Before)
+            if (Console->m_pVirtualWndMain->IsLiveHandle(H) && H->m_pWnd && !H->m_pWnd->IsShowWindow())
+                H->m_pWnd->ShowWindow();
+    }
 
     void MakePlan() {
-        std::vector<std::pair<std::string, ZCWnd*>> Shown;
-        for (const auto& [Name, Wnd] : XmlWindowsByName())
-            if (IsShownOnScreen(Wnd)) CollectShown(Wnd, Name, Shown);
-        // The edit box: the chat sample's when it has one (keys go where chat would), else
-        // the first shown one.
-        for (const auto& [Name, Wnd] : Shown)
-            if (Cast<ZCEditBox>(Wnd) && OnScreen(Wnd) && (!Edit || (Name.find("Chat") != std::string::npos &&
-                                                                     EditName.InStr(TEXT("Chat")) < 0))) {
-                Edit = (ZCEditBox*)Wnd;
-                EditName = appFromUTF8(Name.c_str());
+        ZCVirtualWndMain* Root = Console->m_pVirtualWndMain;
+        const bool bList = getenv("VELPANE_BENCH_LIST") != nullptr;
+        // The edit box typing reaches: a letter typed with no window focused, then taken back.
+        if (ZCWnd* Focused = ZCWnd::GetFocusedWnd()) Focused->KillFocus();
+        Send(WM_KEYDOWN, 'A', 0);
+        Send(WM_CHAR, 'a', 0);
+        Send(WM_KEYUP, 'A', 0);
+        Send(WM_KEYDOWN, VK_BACK, 0);
+        Send(WM_KEYUP, VK_BACK, 0);
+        Edit = Cast<ZCEditBox>(ZCWnd::GetFocusedWnd());
+        // The controls of the game windows, from the front window back, ranked: buttons, then
+        // the other controls, title bars and resize grips last.
+        auto Rank = [](ZCWnd* Wnd) {
+            if (Cast<ZCFrameCtrl>(Wnd) || Cast<ZCResizeFrame>(Wnd)) return 2;
+            for (ZCWnd* P = Wnd->GetParentWnd(); P; P = P->GetParentWnd())
+                if (Cast<ZCFrameCtrl>(P)) return 2;
+            return Cast<ZCButton>(Wnd) ? 0 : 1;
+        };
+        enum { Ranks = 3 };
+        std::vector<std::vector<std::pair<std::string, ZCWnd*>>> PerWindow[Ranks];
+        const std::vector<std::pair<std::string, ZCWnd*>> Windows = GameWindows();
+        for (auto It = Windows.rbegin(); It != Windows.rend(); ++It) {
+            std::vector<std::pair<std::string, ZCWnd*>> Shown;
+            CollectShown(It->second, It->first, Shown);
+            std::vector<std::pair<std::string, ZCWnd*>> Candidates[Ranks];
+            for (const auto& [Name, Wnd] : Shown) {
+                if (!Edit && Cast<ZCEditBox>(Wnd) && OnScreen(Wnd)) Edit = (ZCEditBox*)Wnd;
+                if (Wnd == Edit) EditName = appFromUTF8(Name.c_str());
+                const LPARAM C = Centre(Wnd);
+                const bool bInFront = Root->FindVelpane(UnpackPointX(C), UnpackPointY(C)) == Wnd->GetHandle();
+                if (bList)
+                    fprintf(stderr, "%s %s rect=%d,%d %gx%g%s\n", Name.c_str(), appToUTF8(Wnd->GetClass()->GetName()).c_str(),
+                            Wnd->m_Rect.X, Wnd->m_Rect.Y, Wnd->m_Rect.Width, Wnd->m_Rect.Height, bInFront ? "" : " (covered)");
+                if (bInFront && OnScreen(Wnd) && Cast<ZControl>(Wnd) && !Cast<ZCEditBox>(Wnd) && !Cast<ZCComboBox>(Wnd))
+                    Candidates[Rank(Wnd)].emplace_back(Name, Wnd);
             }
-        // Clicks: four named controls on screen, one per window, that neither close, open nor
-        // leave anything (the unnamed title-bar buttons close their frames; a combo box opens
-        // its list), then the edit box.
-        std::string LastTop;
-        for (const auto& [Name, Wnd] : Shown) {
-            const std::string Top = Name.substr(0, Name.find('.'));
-            std::string Lower = Name;
-            for (char& C : Lower) C = (char)tolower((unsigned char)C);
-            const bool bNamed = Name.back() != '.' && Wnd->GetWindowName().Len() > 0;
-            const bool bLeaves = Lower.find("close") != std::string::npos || Lower.find("exit") != std::string::npos ||
-                                 Lower.find("restart") != std::string::npos;
-            if (getenv("VELPANE_BENCH_LIST"))
-                fprintf(stderr, "%s %s rect=%d,%d %gx%g\n", Name.c_str(), appToUTF8(Wnd->GetClass()->GetName()).c_str(),
-                        Wnd->m_Rect.X, Wnd->m_Rect.Y, Wnd->m_Rect.Width, Wnd->m_Rect.Height);
-            if (Clicks.size() < 4 && Top != LastTop && bNamed && !bLeaves && OnScreen(Wnd) && Cast<ZControl>(Wnd) &&
-                !Cast<ZCEditBox>(Wnd) && !Cast<ZCComboBox>(Wnd)) {
-                Clicks.push_back(Centre(Wnd));
-                ClickNames.push_back(Name);
-                LastTop = Top;
-            }
+            for (INT r = 0; r < Ranks; r++)
+                if (!Candidates[r].empty()) PerWindow[r].push_back(Candidates[r]);
         }
+        // Clicks: tried in turn, best rank first, one per window while windows are left, then
+        // more from the same windows; a click that changes what is shown is put back and not
+        // planned.
+        for (INT r = 0; r < Ranks; r++)
+            for (size_t Round = 0; Clicks.size() < 4 && Round < 8; Round++)
+                for (auto& Candidates : PerWindow[r]) {
+                    if (Clicks.size() >= 4 || Round >= Candidates.size()) continue;
+                    const auto& [Name, Wnd] = Candidates[Round];
+                    if (!Root->IsLiveHandle(Wnd->GetHandle()) || !IsShownOnScreen(Wnd)) continue;
+                    const std::vector<ZCWndHandle*> Before = ShownHandles();
+                    const INT Modal = Root->GetModalCount();
+                    Click(Centre(Wnd));
+                    if (ShownHandles() != Before || Root->GetModalCount() != Modal) {
+                        PutBack(Before);
+                        if (bList) fprintf(stderr, "not planned (changes the screen): %s\n", Name.c_str());
+                        continue;
+                    }
+                    Clicks.push_back(Centre(Wnd));
+                    ClickNames.push_back(Name);
+                }
         if (Edit) Clicks.push_back(Centre(Edit));
         std::string Said;
         for (const std::string& N : ClickNames) Said += " " + N;
         fprintf(stderr, "bench_ingame: clicks on%s; keys into %s\n", Said.c_str(),
-                Edit ? appToUTF8(*EditName).c_str() : "no edit box");
+                Edit ? (EditName.Len() ? appToUTF8(*EditName).c_str() : NameOf(Edit).c_str()) : "no edit box");
         for (INT m = 0; m < 25; m++)
             Moves.push_back(PackPoint(40 + (m * 211) % (ScreenW - 80), 30 + (m * 127) % (ScreenH - 60)));
     }
@@ -316,9 +394,7 @@ struct FInGameWorld : FBenchConsoleWorld {
     INT CountShown() const {
         // The in-game root window's tree, and the XML top-level windows with theirs.
         INT N = 0;
-        if (ZCWnd* Root = Console->GetInGameRootWnd(); IsShownOnScreen(Root)) N += 1 + CountShownUnder(Root);
-        for (const auto& [Name, Wnd] : XmlWindowsByName())
-            if (Wnd->GetHandle() && !Wnd->GetHandle()->m_pParent && Wnd->IsShowWindow()) N += 1 + CountShownUnder(Wnd);
+        for (ZCWnd* Top : ScreenRoots()) N += 1 + CountShownUnder(Top);
         return N;
     }
 };
@@ -351,7 +427,9 @@ void SetInGameCounters(benchmark::State& State) {
 
 void BM_InGameInputMix(benchmark::State& State) {
     FInGameWorld& W = InGame();
+    FBenchInstructions Instr("InGameInputMix");
     for (auto _ : State) W.InputMix();
+    Instr.Report(State);
     SetInGameCounters(State);
 }
 
@@ -359,38 +437,59 @@ void BM_InGameInputMix(benchmark::State& State) {
 void BM_InGameKeys(benchmark::State& State) {
     FInGameWorld& W = InGame();
     if (W.Edit) W.Click(W.Clicks.back());
+    FBenchInstructions Instr("InGameKeys");
     for (auto _ : State) W.Keys();
+    Instr.Report(State);
+    SetInGameCounters(State);
+}
+
+// A key that is neither bound nor typing (F12, down or up) while no window has the focus:
+// the keys a player presses over the scene.
+void BM_InGameKeysNoFocus(benchmark::State& State) {
+    FInGameWorld& W = InGame();
+    if (ZCWnd* Focused = ZCWnd::GetFocusedWnd()) Focused->KillFocus();
+    size_t i = 0;
+    FBenchInstructions Instr("InGameKeysNoFocus");
+    for (auto _ : State) W.Send(i++ % 2 ? WM_KEYUP : WM_KEYDOWN, VK_F12, 0);
+    Instr.Report(State);
+    State.counters["focused"] = ZCWnd::GetFocusedWnd() ? 1 : 0;
     SetInGameCounters(State);
 }
 
 void BM_InGameMouseMove(benchmark::State& State) {
     FInGameWorld& W = InGame();
     size_t i = 0;
+    FBenchInstructions Instr("InGameMouseMove");
     for (auto _ : State) W.Move(W.Moves[i++ % W.Moves.size()]);
+    Instr.Report(State);
     SetInGameCounters(State);
 }
 
 void BM_InGameTick(benchmark::State& State) {
     FInGameWorld& W = InGame();
+    FBenchInstructions Instr("InGameTick");
     for (auto _ : State) W.Tick();
+    Instr.Report(State);
     SetInGameCounters(State);
 }
 
-void PaintNullWith(benchmark::State& State, bool bInventory) {
+void PaintNullWith(benchmark::State& State, const char* Name, bool bInventory) {
     FInGameWorld& W = InGame();
     W.SetInventoryShown(bInventory);
     W.PaintNull();
     W.Null->ClearCalls();
+    FBenchInstructions Instr(Name);
     for (auto _ : State) W.PaintNull();
+    Instr.Report(State);
     State.counters["canvas_calls"] = (double)W.Null->CallCount / (double)State.iterations();
     SetInGameCounters(State);
     W.SetInventoryShown(false);
 }
-void BM_InGamePaintNull(benchmark::State& State) { PaintNullWith(State, false); }
-void BM_InGamePaintNullInventory(benchmark::State& State) { PaintNullWith(State, true); }
+void BM_InGamePaintNull(benchmark::State& State) { PaintNullWith(State, "InGamePaintNull", false); }
+void BM_InGamePaintNullInventory(benchmark::State& State) { PaintNullWith(State, "InGamePaintNullInventory", true); }
 
 // One window's paint with its children on the counting canvas, with allocations per paint.
-void PaintOneWindow(benchmark::State& State, ZCWnd* Wnd, const char* Label) {
+void PaintOneWindow(benchmark::State& State, const std::string& Name, ZCWnd* Wnd, const char* Label) {
     FInGameWorld& W = InGame();
     ZCGDevice* Device = W.Console->m_pVirtualWndMain->GetGDevice();
     if (!Wnd || !Device) {
@@ -401,7 +500,9 @@ void PaintOneWindow(benchmark::State& State, ZCWnd* Wnd, const char* Label) {
     W.Null->ClearCalls();
     GAllocCount = 0;
     GCountAllocs = true;
+    FBenchInstructions Instr(Name.c_str());
     for (auto _ : State) FInGameWorld::PaintTree(Wnd, Device);
+    Instr.Report(State);
     GCountAllocs = false;
     Device->ReleaseCanvas();
     State.counters["allocs_per_paint"] = (double)GAllocCount.load() / (double)State.iterations();
@@ -411,32 +512,57 @@ void PaintOneWindow(benchmark::State& State, ZCWnd* Wnd, const char* Label) {
 
 void BM_InGameStatusPaint(benchmark::State& State) {
     static const char* const Names[4] = {"player panel", "target (wolf)", "party of eight with buffs", "pet"};
-    PaintOneWindow(State, InGame().StatusWnds[State.range(0)], Names[State.range(0)]);
+    PaintOneWindow(State, "InGameStatusPaint/" + std::to_string(State.range(0)), InGame().StatusWnds[State.range(0)],
+                   Names[State.range(0)]);
 }
 
 void BM_InGameInventoryPaint(benchmark::State& State) {
     FInGameWorld& W = InGame();
     W.SetInventoryShown(true);
-    PaintOneWindow(State, dynamic_cast<ZCWnd*>(W.Console->GetInventoryView()), "inventory of 200 items");
+    PaintOneWindow(State, "InGameInventoryPaint", dynamic_cast<ZCWnd*>(W.Console->GetInventoryView()), "inventory of 200 items");
     W.SetInventoryShown(false);
 }
 
-void FrameWith(benchmark::State& State, bool bInventory) {
+// Every game window's paint on its own, found on the screen when the program starts (the
+// inventory opened for the search, and for its own run).
+void RegisterWindowPaints() {
+    FInGameWorld& W = InGame();
+    W.SetInventoryShown(true);
+    const std::vector<std::pair<std::string, ZCWnd*>> Windows = W.GameWindows();
+    W.SetInventoryShown(false);
+    for (const auto& [Name, Wnd] : Windows) {
+        const ZCWndRef Ref = ZCWndRef::To(Wnd);
+        const std::string Label = Name;
+        benchmark::RegisterBenchmark(("BM_InGameWindowPaint/" + Name).c_str(), [Ref, Label](benchmark::State& State) {
+            ZCWnd* Shown = Ref.Get();
+            const UBOOL bWasShown = Shown && Shown->IsShowWindow();
+            if (Shown && !bWasShown) Shown->ShowWindow();
+            PaintOneWindow(State, "InGameWindowPaint/" + Label, Shown, Label.c_str());
+            if (Shown && !bWasShown && Ref.Get()) Shown->HideWindow();
+        })->ComputeStatistics("min", [](const std::vector<double>& V) {
+            return V.empty() ? 0.0 : *std::min_element(V.begin(), V.end());
+        })->Unit(benchmark::kMicrosecond);
+    }
+}
+
+void FrameWith(benchmark::State& State, const char* Name, bool bInventory) {
     FInGameWorld& W = InGame();
     W.SetInventoryShown(bInventory);
     W.Frame();
     W.Null->ClearCalls();
     GAllocCount = 0;
     GCountAllocs = true;
+    FBenchInstructions Instr(Name);
     for (auto _ : State) W.Frame();
+    Instr.Report(State);
     GCountAllocs = false;
     State.counters["allocs_per_frame"] = (double)GAllocCount.load() / (double)State.iterations();
     State.counters["canvas_calls"] = (double)W.Null->CallCount / (double)State.iterations();
     SetInGameCounters(State);
     W.SetInventoryShown(false);
 }
-void BM_InGameFrame(benchmark::State& State) { FrameWith(State, false); }
-void BM_InGameFrameInventory(benchmark::State& State) { FrameWith(State, true); }
+void BM_InGameFrame(benchmark::State& State) { FrameWith(State, "InGameFrame", false); }
+void BM_InGameFrameInventory(benchmark::State& State) { FrameWith(State, "InGameFrameInventory", true); }
 
 void BM_InGameShopBuild(benchmark::State& State) {
     FInGameWorld& W = InGame();
@@ -446,7 +572,9 @@ void BM_InGameShopBuild(benchmark::State& State) {
     }
     GAllocCount = 0;
     GCountAllocs = true;
+    FBenchInstructions Instr("InGameShopBuild");
     for (auto _ : State) W.BuildShop();
+    Instr.Report(State);
     GCountAllocs = false;
     State.counters["allocs_per_build"] = (double)GAllocCount.load() / (double)State.iterations();
     State.counters["goods_rows"] = (double)W.Shop()->GetUpperGrid()->GetItemNum();
@@ -463,10 +591,12 @@ void BM_InGameShopMove(benchmark::State& State) {
     W.BuildShop();
     GAllocCount = 0;
     GCountAllocs = true;
+    FBenchInstructions Instr("InGameShopMove");
     for (auto _ : State) {
         W.MoveFirstRow(1);
         W.MoveFirstRow(0);
     }
+    Instr.Report(State);
     GCountAllocs = false;
     State.counters["allocs_per_pair"] = (double)GAllocCount.load() / (double)State.iterations();
     State.counters["purchase_rows"] = (double)W.Shop()->GetLowerGrid()->GetItemNum();
@@ -485,11 +615,13 @@ void BM_InGameShopFrame(benchmark::State& State) {
     W.Null->ClearCalls();
     GAllocCount = 0;
     GCountAllocs = true;
+    FBenchInstructions Instr("InGameShopFrame");
     for (auto _ : State) {
         W.BuildShop();
         W.MoveFirstRow(1);
         W.Frame();
     }
+    Instr.Report(State);
     GCountAllocs = false;
     State.counters["allocs_per_frame"] = (double)GAllocCount.load() / (double)State.iterations();
     State.counters["canvas_calls"] = (double)W.Null->CallCount / (double)State.iterations();
@@ -504,6 +636,7 @@ void BM_InGameShopFrame(benchmark::State& State) {
 double InGameMinOf(const std::vector<double>& V) { return V.empty() ? 0.0 : *std::min_element(V.begin(), V.end()); }
 BENCHMARK(BM_InGameInputMix)->ComputeStatistics("min", InGameMinOf)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_InGameKeys)->ComputeStatistics("min", InGameMinOf)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_InGameKeysNoFocus)->ComputeStatistics("min", InGameMinOf)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_InGameMouseMove)->ComputeStatistics("min", InGameMinOf)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_InGameTick)->ComputeStatistics("min", InGameMinOf)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_InGamePaintNull)->ComputeStatistics("min", InGameMinOf)->Unit(benchmark::kMicrosecond);
@@ -515,4 +648,13 @@ BENCHMARK(BM_InGameInventoryPaint)->ComputeStatistics("min", InGameMinOf)->Unit(
 BENCHMARK(BM_InGameShopBuild)->ComputeStatistics("min", InGameMinOf)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_InGameShopMove)->ComputeStatistics("min", InGameMinOf)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_InGameShopFrame)->ComputeStatistics("min", InGameMinOf)->Unit(benchmark::kMicrosecond);
-BENCHMARK_MAIN();
+
+// The window paints are registered once the screen is there to find them on.
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RegisterWindowPaints();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

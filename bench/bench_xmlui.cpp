@@ -11,7 +11,8 @@
 // Each iteration is LoadXML and the UnloadXML that frees what it read. Counters: windows/s
 // (top-level windows loaded per second), defs (element definitions), held_kb (heap held by
 // the loaded set and documents right after LoadXML, measured outside the timing), xdat_kb
-// (the archive's size).
+// (the archive's size). bench/instructions.sh gives the instructions per iteration of each
+// (BenchInstructions.h).
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
@@ -22,6 +23,7 @@
 #include <fstream>
 #include <string>
 
+#include "BenchInstructions.h"
 #include "Engine.h"
 #include "UnFile.h"
 #include "XMLDataManager.h"
@@ -137,18 +139,24 @@ static void XmlLoadFromFiles(benchmark::State& State) {
     World();
     size_t Held = 0;
     INT Defs = 0;
+    FBenchInstructions Instr("XmlLoadFromFiles");
     for (auto _ : State) {
         State.PauseTiming();
+        Instr.Pause();
         const size_t Before = HeapInUse();
+        Instr.Resume();
         State.ResumeTiming();
         XMLUIManager Manager(1);  // the files, never the archive
         if (!Manager.LoadXML()) State.SkipWithError("the generated set did not load");
         State.PauseTiming();
+        Instr.Pause();
         Held = HeapInUse() - Before;
         Defs = CountDefinitions(Manager.GetDataManager());
+        Instr.Resume();
         State.ResumeTiming();
         Manager.UnloadXML();
     }
+    Instr.Report(State);
     Report(State, Held, Defs);
 }
 BENCHMARK(XmlLoadFromFiles)->Unit(benchmark::kMillisecond);
@@ -161,19 +169,25 @@ static void XmlLoadFromArchive(benchmark::State& State) {
     }
     size_t Held = 0;
     INT Defs = 0;
+    FBenchInstructions Instr("XmlLoadFromArchive");
     for (auto _ : State) {
         State.PauseTiming();
+        Instr.Pause();
         const size_t Before = HeapInUse();
+        Instr.Resume();
         State.ResumeTiming();
         XMLUIManager Manager(0);
         if (!Manager.LoadXML() || !Manager.GetLoadSource().ExactEquals(TEXT("interface.xdat")))
             State.SkipWithError("the archive was not used");
         State.PauseTiming();
+        Instr.Pause();
         Held = HeapInUse() - Before;
         Defs = CountDefinitions(Manager.GetDataManager());
+        Instr.Resume();
         State.ResumeTiming();
         Manager.UnloadXML();
     }
+    Instr.Report(State);
     Report(State, Held, Defs);
 }
 BENCHMARK(XmlLoadFromArchive)->Unit(benchmark::kMillisecond);

@@ -142,47 +142,77 @@ FXmlNode FXmlNode::FirstChild() const { return FXmlNode(Node ? ((xmlNodePtr)Node
 
 FXmlNode FXmlNode::NextSibling() const { return FXmlNode(Node ? ((xmlNodePtr)Node)->next : nullptr); }
 
+namespace {
+// The attribute of the element whose name (prefix and all, exactly) is Name; null when none.
+xmlAttrPtr FindAttributeNamed(xmlNodePtr N, const TCHAR* Name);
+}  // namespace
+
+const char* FXmlNode::FindAttributeUtf8(const TCHAR* Name, UBOOL& bFound) const {
+    bFound = 0;
+    xmlNodePtr N = (xmlNodePtr)Node;
+    if (!N || N->type != XML_ELEMENT_NODE || !Name) return nullptr;
+    xmlAttrPtr A = FindAttributeNamed(N, Name);
+    if (!A) return nullptr;
+    bFound = 1;
+    if (A->children && !A->children->next && A->children->type == XML_TEXT_NODE && A->children->content)
+        return (const char*)A->children->content;
+    return nullptr;
+}
+
 UBOOL FXmlNode::GetAttribute(const TCHAR* Name, FString& Out) const {
     xmlNodePtr N = (xmlNodePtr)Node;
     if (!N || N->type != XML_ELEMENT_NODE || !Name) return 0;
-    // Attribute names are exact (XML), prefix and all. An ASCII name (every name the
-    // definitions read) is compared in place; any other through UTF-8.
-    bool bAscii = true;
-    for (const TCHAR* P = Name; *P; P++)
-        if (*P >= 0x80) bAscii = false;
-    const std::string WantUtf8 = bAscii ? std::string() : appToUTF8(Name);
-    auto Matches = [&](xmlAttrPtr A) {
-        const char* Prefix = (A->ns && A->ns->prefix) ? (const char*)A->ns->prefix : nullptr;
-        if (!bAscii) {
-            std::string AName = Prefix ? std::string(Prefix) + ":" : std::string();
-            AName += (const char*)A->name;
-            return AName == WantUtf8;
-        }
-        INT Pos = 0;
-        if (Prefix) {
-            for (const char* P = Prefix; *P; P++, Pos++)
-                if (Name[Pos] != (TCHAR)(unsigned char)*P) return false;
-            if (Name[Pos++] != ':') return false;
-        }
-        for (const char* P = (const char*)A->name; *P; P++, Pos++)
-            if (Name[Pos] != (TCHAR)(unsigned char)*P) return false;
-        return Name[Pos] == 0;
-    };
-    for (xmlAttrPtr A = N->properties; A; A = A->next) {
-        if (!A->name || !Matches(A)) continue;
-        // A plain value is one text node: read in place.
-        if (A->children && !A->children->next && A->children->type == XML_TEXT_NODE && A->children->content) {
-            const char* V = (const char*)A->children->content;
-            Out = appFromUTF8(V, std::strlen(V));
-            return 1;
-        }
-        xmlChar* Value = xmlNodeListGetString(N->doc, A->children, 1);
-        Out = appFromUTF8(Value ? (const char*)Value : "");
-        if (Value) xmlFree(Value);
+    xmlAttrPtr A = FindAttributeNamed(N, Name);
+    if (!A) return 0;
+    // A plain value is one text node: read in place.
+    if (A->children && !A->children->next && A->children->type == XML_TEXT_NODE && A->children->content) {
+        const char* V = (const char*)A->children->content;
+        Out = appFromUTF8(V, std::strlen(V));
         return 1;
     }
-    return 0;
+    xmlChar* Value = xmlNodeListGetString(N->doc, A->children, 1);
+    Out = appFromUTF8(Value ? (const char*)Value : "");
+    if (Value) xmlFree(Value);
+    return 1;
 }
+
+namespace {
+xmlAttrPtr FindAttributeNamed(xmlNodePtr N, const TCHAR* Name) {
+    // Attribute names are exact (XML), prefix and all. A name of ASCII bytes (every name the
+    // definitions read) is compared with Name in place; a name with other bytes is compared
+    // through UTF-8. (An ASCII name never equals a Name with other characters.)
+    std::string WantUtf8;
+    bool bWantMade = false;
+    for (xmlAttrPtr A = N->properties; A; A = A->next) {
+        if (!A->name) continue;
+        const char* Prefix = (A->ns && A->ns->prefix) ? (const char*)A->ns->prefix : nullptr;
+        INT Pos = 0;
+        int State = 1;  // 1 equal so far, 0 differs, -1 compare through UTF-8
+        auto Run = [&](const char* Bytes) {
+            for (const char* P = Bytes; State == 1 && *P; P++, Pos++) {
+                const unsigned char C = (unsigned char)*P;
+                if (C >= 0x80) State = -1;
+                else if (Name[Pos] != (TCHAR)C) State = 0;
+            }
+        };
+        if (Prefix) {
+            Run(Prefix);
+            if (State == 1 && Name[Pos++] != ':') State = 0;
+        }
+        Run((const char*)A->name);
+        if (State == 1 && Name[Pos] == 0) return A;
+        if (State != -1) continue;
+        if (!bWantMade) {
+            WantUtf8 = appToUTF8(Name);
+            bWantMade = true;
+        }
+        std::string AName = Prefix ? std::string(Prefix) + ":" : std::string();
+        AName += (const char*)A->name;
+        if (AName == WantUtf8) return A;
+    }
+    return nullptr;
+}
+}  // namespace
 
 INT FXmlNode::GetLine() const { return Node ? (INT)xmlGetLineNo((xmlNodePtr)Node) : 0; }
 

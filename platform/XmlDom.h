@@ -46,6 +46,10 @@ public:
     FXmlNode NextSibling() const;
     // 1 and the value text when the element has the attribute (name as written).
     UBOOL GetAttribute(const TCHAR* Name, FString& Out) const;
+    // The attribute's value as the document holds it (UTF-8), read in place, for readers
+    // that need no text of their own: null when the element has no such attribute (bFound 0)
+    // or when the value is not held as one piece (bFound 1: GetAttribute puts it together).
+    const char* FindAttributeUtf8(const TCHAR* Name, UBOOL& bFound) const;
     // Line of the node in its file (0 when unknown).
     INT GetLine() const;
     void* GetRaw() const { return Node; }

@@ -129,19 +129,11 @@ public:
     }
     // Removes every pair with Key; returns how many.
     INT Remove(const K& Key) {
-        INT Count = 0;
-        for (size_t i = Pairs.size(); i-- > 0;)
-            if (EqFn()(Pairs[i].Key, Key)) { Pairs.erase(Pairs.begin() + i); Count++; }
-        if (Count) Rehash();
-        return Count;
+        return RemoveWhere(Key, [](const V&) { return true; });
     }
     // Removes the pairs with Key and Value.
     INT RemovePair(const K& Key, const V& Value) {
-        INT Count = 0;
-        for (size_t i = Pairs.size(); i-- > 0;)
-            if (EqFn()(Pairs[i].Key, Key) && Pairs[i].Value == Value) { Pairs.erase(Pairs.begin() + i); Count++; }
-        if (Count) Rehash();
-        return Count;
+        return RemoveWhere(Key, [&Value](const V& Held) { return Held == Value; });
     }
 
     typename std::vector<TPair>::iterator begin() { return Pairs.begin(); }
@@ -152,9 +144,26 @@ public:
 private:
     typedef TMapDefaultHash<K> HashFn;
     typedef TMapDefaultEq<K> EqFn;
-    void Rehash() {
-        Index.clear();
-        for (size_t i = 0; i < Pairs.size(); i++) Index.emplace(Pairs[i].Key, i);
+    // The pairs of Key that Match accepts go and the others keep their order. They are found
+    // through the index, and the positions the index keeps are moved down past the gaps rather
+    // than every key being hashed again: removing a pair costs a pass over plain numbers.
+    template <class F> INT RemoveWhere(const K& Key, F Match) {
+        std::vector<size_t> Gone;
+        auto R = Index.equal_range(Key);
+        for (auto It = R.first; It != R.second;) {
+            if (Match(Pairs[It->second].Value)) {
+                Gone.push_back(It->second);
+                It = Index.erase(It);
+            } else {
+                ++It;
+            }
+        }
+        if (Gone.empty()) return 0;
+        std::sort(Gone.begin(), Gone.end());
+        for (size_t g = Gone.size(); g-- > 0;) Pairs.erase(Pairs.begin() + (std::ptrdiff_t)Gone[g]);
+        for (auto& Entry : Index)
+            Entry.second -= (size_t)(std::lower_bound(Gone.begin(), Gone.end(), Entry.second) - Gone.begin());
+        return (INT)Gone.size();
     }
     std::vector<TPair> Pairs;
     std::unordered_multimap<K, size_t, HashFn, EqFn> Index;

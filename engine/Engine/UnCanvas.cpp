@@ -41,13 +41,15 @@ UTexture* DrawTextureOf(UMaterial* M) {
 
 // Layouts already made, by text, font, box width, first-line offset and flags. The same
 // texts are measured and drawn frame after frame; a hit copies the lines and allocates
-// nothing. One open-addressed table of fixed-size slots, with the texts and the lines in
-// two arenas beside it, so that a look-up touches a slot, its text and its lines and
-// nothing else. Everything goes when any font's glyphs change, and when the table or the
-// arenas are full (a screen of ever-new texts must not grow it without end).
+// nothing. Two generations, each an open-addressed table of fixed-size slots with the texts
+// and the lines in two arenas beside it, so that a look-up touches a slot, its text and its
+// lines and nothing else. New layouts go into the current generation; when it is full (a
+// screen of ever-new texts must not grow the cache without end) the older one is emptied
+// and becomes the current one, so the layouts made last (a page's texts measured a moment
+// ago and about to be drawn) stay. Everything goes when any font's glyphs change.
 struct UCanvas::FLayoutCache {
     enum : size_t {
-        SlotCount = 1 << 15,  // a power of two
+        SlotCount = 1 << 15,  // per generation; a power of two
         MaxEntries = SlotCount / 2,
         MaxTextChars = 1 << 20,
         MaxLines = 1 << 18,
@@ -58,54 +60,132 @@ struct UCanvas::FLayoutCache {
         INT BoxWidth = 0, FirstLineOffset = 0, Flags = 0, LineHeight = 0;
         INT TextAt = 0, TextLen = 0, LinesAt = 0, LineCount = 0;
         INT Widest = 0;  // the widest line's width
+        // The text has Thai characters: no caller's text is laid out as it is given when it
+        // has them (PrepareText makes cells of it), so such a slot is never a caller's text.
+        UBOOL bHasThai = 0;
     };
     enum : size_t { NoSlot = ~(size_t)0 };
-    std::vector<FSlot> Slots;
-    std::vector<TCHAR> Texts;
-    std::vector<FTextLine> Lines;
-    size_t Used = 0;
+    // One generation. A slot is named across both by its generation times SlotCount plus its
+    // place in the table.
+    struct FGeneration {
+        std::vector<FSlot> Slots;
+        std::vector<TCHAR> Texts;
+        std::vector<FTextLine> Lines;
+        size_t Used = 0;
+        FGeneration() : Slots(SlotCount) {}
+        void Clear() {
+            if (Used) std::fill(Slots.begin(), Slots.end(), FSlot());
+            Texts.clear();
+            Lines.clear();
+            Used = 0;
+        }
+        UBOOL HasRoomFor(INT Len, INT NumLines) const {
+            return Used < MaxEntries && Texts.size() + (size_t)Len <= MaxTextChars &&
+                   Lines.size() + (size_t)NumLines <= MaxLines;
+        }
+        // The slot holding the key, or the empty slot where it goes.
+        FSlot& Probe(size_t Hash, std::u16string_view Text, UQ5Font* Font, INT BoxWidth, INT FirstLineOffset,
+                     INT Flags) {
+            for (size_t i = Hash & (SlotCount - 1);; i = (i + 1) & (SlotCount - 1)) {
+                FSlot& S = Slots[i];
+                if (!S.Hash) return S;
+                // Equality only, so the texts are compared as bytes (the character-wise
+                // compare of a u16string_view orders and is several times slower).
+                if (S.Hash == Hash && S.Font == Font && S.BoxWidth == BoxWidth && S.FirstLineOffset == FirstLineOffset &&
+                    S.Flags == Flags && (size_t)S.TextLen == Text.size() &&
+                    memcmp(Texts.data() + S.TextAt, Text.data(), Text.size() * sizeof(TCHAR)) == 0)
+                    return S;
+            }
+        }
+    };
+    FGeneration Generations[2];
+    size_t Current = 0;  // the generation new layouts go into
     DWORD Generation = 0;
-    // The slot of the last text laid out, and whether that text was laid out as given (no
-    // Thai cells made of it). A text is measured and then drawn, so the next call usually
-    // asks for the same one: comparing it with this slot's text saves preparing and hashing.
+    // The slot of the last text laid out (NoSlot when it was not kept).
     size_t LastSlot = NoSlot;
-    UBOOL bLastAsGiven = 0;
-    // Where the caller's text was: a text measured and then drawn is the same string, so
-    // only a text at the same address is compared (a different string costs nothing).
-    const TCHAR* LastText = nullptr;
+    // The slots callers' texts were last found in, by the texts' addresses. Windows measure
+    // and draw their texts from the same buffers frame after frame (and a text is measured,
+    // then drawn), so a text is first compared with the slots its address names, and prepared
+    // and hashed only when none is its layout. Addresses fall into sets of four (one cache
+    // line), so a few texts whose addresses share a set do not push each other out; one text
+    // may have several layouts there (measured in one box, drawn in another). An entry is
+    // only a hint: the slot's key and text are compared in full before it is used.
+    enum : size_t { AddressSets = 1 << 11, AddressWays = 4 };
+    enum : DWORD { NoAddressSlot = ~(DWORD)0 };
+    struct FAddressWay {
+        const TCHAR* Text = nullptr;
+        DWORD Slot = NoAddressSlot;
+    };
+    struct alignas(64) FAddressSet {
+        FAddressWay Ways[AddressWays];  // the newest first
+    };
+    std::vector<FAddressSet> Addresses;
 
-    FLayoutCache() : Slots(SlotCount), Generation(UQ5Font::GlyphGeneration()) {}
+    FLayoutCache() : Generation(UQ5Font::GlyphGeneration()), Addresses(AddressSets) {}
     void Clear() {
-        std::fill(Slots.begin(), Slots.end(), FSlot());
-        Texts.clear();
-        Lines.clear();
-        Used = 0;
+        for (FGeneration& G : Generations) G.Clear();
         LastSlot = NoSlot;
     }
+    // Empties the older generation and makes it the current one.
+    void Turn() {
+        Current ^= 1;
+        Generations[Current].Clear();
+        LastSlot = NoSlot;
+    }
+    const FGeneration& GenerationOf(size_t SlotIndex) const { return Generations[SlotIndex / SlotCount]; }
+    const FSlot& SlotAt(size_t SlotIndex) const { return GenerationOf(SlotIndex).Slots[SlotIndex % SlotCount]; }
+    static size_t AddressIndex(const TCHAR* Text) {
+        return (size_t)(((QWORD)(PTRINT)Text * 0x9E3779B97F4A7C15ull) >> 53) & (AddressSets - 1);
+    }
     // The slot's layout, its lines read in place (valid until the next layout is kept).
-    void Fill(const FSlot& S, FLaidOutText& Out) const {
+    void Fill(size_t SlotIndex, FLaidOutText& Out) const {
+        const FSlot& S = SlotAt(SlotIndex);
         Out.LineHeight = S.LineHeight;
-        Out.Lines = Lines.data() + S.LinesAt;
+        Out.Lines = GenerationOf(SlotIndex).Lines.data() + S.LinesAt;
         Out.NumLines = S.LineCount;
         Out.Widest = S.Widest;
     }
-    // The last slot when Text (cut at MaxChars when that is above 0) is its text as given and
-    // the layout's key is the same; null otherwise. Text is read up to its end and no further.
-    const FSlot* MatchLast(const TCHAR* Text, INT MaxChars, UQ5Font* Font, INT BoxWidth, INT FirstLineOffset,
-                           INT Flags) const {
-        if (Text != LastText || LastSlot == NoSlot || !bLastAsGiven || Generation != UQ5Font::GlyphGeneration())
-            return nullptr;
-        const FSlot& S = Slots[LastSlot];
-        if (S.Font != Font || S.BoxWidth != BoxWidth || S.FirstLineOffset != FirstLineOffset || S.Flags != Flags)
-            return nullptr;
+    // The slot Text's address names, when Text (cut at MaxChars when that is above 0) is that
+    // slot's text as given and the layout's key is the same; NoSlot otherwise. Text is read
+    // up to its end and no further.
+    size_t MatchAddress(const TCHAR* Text, INT MaxChars, UQ5Font* Font, INT BoxWidth, INT FirstLineOffset,
+                        INT Flags) const {
+        if (Generation != UQ5Font::GlyphGeneration()) return NoSlot;
+        for (const FAddressWay& Way : Addresses[AddressIndex(Text)].Ways)
+            if (Way.Text == Text && Way.Slot != NoAddressSlot &&
+                MatchSlot(Way.Slot, Text, MaxChars, Font, BoxWidth, FirstLineOffset, Flags))
+                return Way.Slot;
+        return NoSlot;
+    }
+    // Remembers that the caller's text at this address was laid out in the slot: first in its
+    // set, the oldest entry of the set giving way.
+    void NoteAddress(const TCHAR* Text, size_t SlotIndex) {
+        FAddressWay* Ways = Addresses[AddressIndex(Text)].Ways;
+        INT Last = AddressWays - 1;
+        for (INT w = 0; w < (INT)AddressWays; w++)
+            if (Ways[w].Text == Text && Ways[w].Slot == (DWORD)SlotIndex) {
+                if (w == 0) return;
+                Last = w;  // known already: it moves to the front
+                break;
+            }
+        for (INT w = Last; w > 0; w--) Ways[w] = Ways[w - 1];
+        Ways[0].Text = Text;
+        Ways[0].Slot = (DWORD)SlotIndex;
+    }
+    UBOOL MatchSlot(size_t SlotIndex, const TCHAR* Text, INT MaxChars, UQ5Font* Font, INT BoxWidth,
+                    INT FirstLineOffset, INT Flags) const {
+        const FSlot& S = SlotAt(SlotIndex);
+        if (!S.Hash || S.bHasThai || S.Font != Font || S.BoxWidth != BoxWidth || S.FirstLineOffset != FirstLineOffset ||
+            S.Flags != Flags)
+            return 0;
         const INT N = S.TextLen;
-        if (MaxChars > 0 && N > MaxChars) return nullptr;
+        if (MaxChars > 0 && N > MaxChars) return 0;
         // The kept text has no terminator inside it, so a shorter Text differs at its end.
-        const TCHAR* Kept = Texts.data() + S.TextAt;
+        const TCHAR* Kept = GenerationOf(SlotIndex).Texts.data() + S.TextAt;
 #pragma GCC unroll 4
         for (INT i = 0; i < N; i++)
-            if (Text[i] != Kept[i]) return nullptr;
-        return (MaxChars > 0 && N == MaxChars) || Text[N] == 0 ? &S : nullptr;
+            if (Text[i] != Kept[i]) return 0;
+        return (MaxChars > 0 && N == MaxChars) || Text[N] == 0;
     }
     static size_t HashOf(std::u16string_view Text, UQ5Font* Font, INT BoxWidth, INT FirstLineOffset, INT Flags) {
         size_t H = std::hash<std::u16string_view>()(Text);
@@ -113,18 +193,15 @@ struct UCanvas::FLayoutCache {
         for (size_t P : Parts) H ^= P + 0x9E3779B97F4A7C15ull + (H << 6) + (H >> 2);
         return H ? H : 1;
     }
-    // The slot holding the key, or the empty slot where it goes.
-    FSlot& Probe(size_t Hash, std::u16string_view Text, UQ5Font* Font, INT BoxWidth, INT FirstLineOffset, INT Flags) {
-        for (size_t i = Hash & (SlotCount - 1);; i = (i + 1) & (SlotCount - 1)) {
-            FSlot& S = Slots[i];
-            if (!S.Hash) return S;
-            // Equality only, so the texts are compared as bytes (the character-wise compare
-            // of a u16string_view orders and is several times slower).
-            if (S.Hash == Hash && S.Font == Font && S.BoxWidth == BoxWidth && S.FirstLineOffset == FirstLineOffset &&
-                S.Flags == Flags && (size_t)S.TextLen == Text.size() &&
-                memcmp(Texts.data() + S.TextAt, Text.data(), Text.size() * sizeof(TCHAR)) == 0)
-                return S;
+    // The slot holding the key in either generation, or NoSlot.
+    size_t Find(size_t Hash, std::u16string_view Text, UQ5Font* Font, INT BoxWidth, INT FirstLineOffset, INT Flags) {
+        for (size_t g : {Current, Current ^ 1}) {
+            FGeneration& G = Generations[g];
+            if (!G.Used) continue;
+            const FSlot& S = G.Probe(Hash, Text, Font, BoxWidth, FirstLineOffset, Flags);
+            if (S.Hash) return g * SlotCount + (size_t)(&S - G.Slots.data());
         }
+        return NoSlot;
     }
 };
 
@@ -519,12 +596,7 @@ inline UBOOL IsOverlayMark(TCHAR C) {
 
 void UCanvas::LayoutTextKept(const TCHAR* S, INT Len, UQ5Font* Font, INT BoxWidth, UBOOL bWrap, INT FirstLineOffset,
                              UBOOL bEmoticons, TArray<FTextLine>& Scratch, FLaidOutText& Out) {
-    if (FLayoutCache* LayoutCache = GLayoutCache) {
-        // Until the caller says otherwise (PrepareAndLayout), the text laid out here is taken
-        // as a prepared one, not as a caller's text.
-        LayoutCache->LastSlot = FLayoutCache::NoSlot;
-        LayoutCache->bLastAsGiven = 0;
-    }
+    if (FLayoutCache* LayoutCache = GLayoutCache) LayoutCache->LastSlot = FLayoutCache::NoSlot;
     auto FromScratch = [&](INT LineHeight) {
         Out.LineHeight = LineHeight;
         Out.Lines = Scratch.GetData();
@@ -545,40 +617,38 @@ void UCanvas::LayoutTextKept(const TCHAR* S, INT Len, UQ5Font* Font, INT BoxWidt
     const std::u16string_view Text(S, (size_t)Len);
     const INT Flags = (bWrap ? 1 : 0) | (bEmoticons ? 2 : 0);
     const size_t Hash = FLayoutCache::HashOf(Text, Font, BoxWidth, FirstLineOffset, Flags);
-    {
-        const FLayoutCache::FSlot& Found = Cache.Probe(Hash, Text, Font, BoxWidth, FirstLineOffset, Flags);
-        if (Found.Hash) {
-            Cache.LastSlot = (size_t)(&Found - Cache.Slots.data());
-            Cache.Fill(Found, Out);
-            return;
-        }
+    const size_t Found = Cache.Find(Hash, Text, Font, BoxWidth, FirstLineOffset, Flags);
+    if (Found != FLayoutCache::NoSlot) {
+        Cache.LastSlot = Found;
+        Cache.Fill(Found, Out);
+        return;
     }
     const INT LineHeight = LayoutTextUncached(S, Len, Font, BoxWidth, bWrap, FirstLineOffset, bEmoticons, Scratch);
     FromScratch(LineHeight);
     // Measuring may itself have changed a font (one set up on first use): keep nothing then.
     if (Cache.Generation != UQ5Font::GlyphGeneration()) return;
-    if (Cache.Used >= FLayoutCache::MaxEntries || Cache.Texts.size() + (size_t)Len > FLayoutCache::MaxTextChars ||
-        Cache.Lines.size() + (size_t)Scratch.Num() > FLayoutCache::MaxLines) {
-        Cache.Clear();
-        // A text too long for the arenas on its own is laid out every time.
-        if ((size_t)Len > FLayoutCache::MaxTextChars || (size_t)Scratch.Num() > FLayoutCache::MaxLines) return;
-    }
-    FLayoutCache::FSlot& Slot = Cache.Probe(Hash, Text, Font, BoxWidth, FirstLineOffset, Flags);
+    // A text too long for the arenas on its own is laid out every time.
+    if ((size_t)Len > FLayoutCache::MaxTextChars || (size_t)Scratch.Num() > FLayoutCache::MaxLines) return;
+    if (!Cache.Generations[Cache.Current].HasRoomFor(Len, Scratch.Num())) Cache.Turn();
+    FLayoutCache::FGeneration& G = Cache.Generations[Cache.Current];
+    FLayoutCache::FSlot& Slot = G.Probe(Hash, Text, Font, BoxWidth, FirstLineOffset, Flags);
     Slot.Hash = Hash;
     Slot.Font = Font;
     Slot.BoxWidth = BoxWidth;
     Slot.FirstLineOffset = FirstLineOffset;
     Slot.Flags = Flags;
     Slot.LineHeight = LineHeight;
-    Slot.TextAt = (INT)Cache.Texts.size();
+    Slot.TextAt = (INT)G.Texts.size();
     Slot.TextLen = Len;
-    Cache.Texts.insert(Cache.Texts.end(), S, S + Len);
-    Slot.LinesAt = (INT)Cache.Lines.size();
+    Slot.bHasThai = 0;
+    for (INT i = 0; i < Len; i++) Slot.bHasThai |= (UBOOL)((unsigned)(S[i] - 0x0E00) <= 0x7Fu);
+    G.Texts.insert(G.Texts.end(), S, S + Len);
+    Slot.LinesAt = (INT)G.Lines.size();
     Slot.LineCount = Scratch.Num();
     Slot.Widest = Out.Widest;
-    Cache.Lines.insert(Cache.Lines.end(), Scratch.begin(), Scratch.end());
-    Cache.Used++;
-    Cache.LastSlot = (size_t)(&Slot - Cache.Slots.data());
+    G.Lines.insert(G.Lines.end(), Scratch.begin(), Scratch.end());
+    G.Used++;
+    Cache.LastSlot = Cache.Current * FLayoutCache::SlotCount + (size_t)(&Slot - G.Slots.data());
 }
 
 INT UCanvas::LayoutText(const TCHAR* S, INT Len, UQ5Font* Font, INT BoxWidth, UBOOL bWrap, INT FirstLineOffset,
@@ -597,20 +667,19 @@ void UCanvas::PrepareAndLayout(const TCHAR* Text, INT MaxChars, UQ5Font* Font, I
                                FLaidOutText& Out) {
     const INT Flags = (bWrap ? 1 : 0) | (bEmoticons ? 2 : 0);
     if (FLayoutCache* LayoutCache = Text && Font ? GLayoutCache : nullptr) {
-        if (const FLayoutCache::FSlot* Last =
-                LayoutCache->MatchLast(Text, MaxChars, Font, BoxWidth, FirstLineOffset, Flags)) {
+        const size_t Known = LayoutCache->MatchAddress(Text, MaxChars, Font, BoxWidth, FirstLineOffset, Flags);
+        if (Known != FLayoutCache::NoSlot) {
             OutText = Text;
-            OutLen = Last->TextLen;
-            LayoutCache->Fill(*Last, Out);
+            OutLen = LayoutCache->SlotAt(Known).TextLen;
+            LayoutCache->Fill(Known, Out);
             return;
         }
     }
     OutText = PrepareText(Text, MaxChars, OutLen);
     LayoutTextKept(OutText, OutLen, Font, BoxWidth, bWrap, FirstLineOffset, bEmoticons, LineScratch, Out);
-    if (GLayoutCache) {
-        GLayoutCache->bLastAsGiven = OutText == Text;
-        GLayoutCache->LastText = Text;
-    }
+    // A text laid out as given is looked for by its address next time.
+    if (GLayoutCache && Text && OutText == Text && GLayoutCache->LastSlot != FLayoutCache::NoSlot)
+        GLayoutCache->NoteAddress(Text, GLayoutCache->LastSlot);
 }
 
 INT UCanvas::LayoutTextUncached(const TCHAR* S, INT Len, UQ5Font* Font, INT BoxWidth, UBOOL bWrap,
@@ -794,8 +863,11 @@ INT UCanvas::DrawRangedText(INT X, INT Y, DWORD Color, const TCHAR* Text, INT Bo
 
 INT UCanvas::GetTextSize(const TCHAR* Text, FTextSize* Out, INT WrapWidth, INT P4, INT WrapFlag, INT FontSlot,
                          void* LineRecord, INT FirstLineOffset) {
-    Record(TEXT("GetTextSize"), 51, Text ? Text : TEXT(""), FCanvasArg::Ptr(Out), WrapWidth, P4, WrapFlag, FontSlot,
-           FCanvasArg::Ptr(LineRecord), FirstLineOffset);
+    if (Recording())
+        Record(TEXT("GetTextSize"), 51, Text ? Text : TEXT(""), FCanvasArg::Ptr(Out), WrapWidth, P4, WrapFlag, FontSlot,
+               FCanvasArg::Ptr(LineRecord), FirstLineOffset);
+    else
+        CallCount++;
     FTextSize Size;
     INT EndOffset = 0;
     UQ5Font* Font = GetFont(FontSlot);

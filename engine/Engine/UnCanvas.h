@@ -318,8 +318,10 @@ private:
     UBOOL Recording() const { return Mode == CANVAS_Recording || bRecordCalls; }
     UBOOL Drawing() const { return Mode == CANVAS_Pixels && SizeX > 0 && SizeY > 0; }
     // Counts the call; keeps it with its arguments when calls are kept (the arguments are
-    // only made then, so a counting canvas pays for the count alone).
-    template <class... TArgs> void Record(const TCHAR* Name, INT Slot, const TArgs&... Args) {
+    // only made then, so a counting canvas pays for the count alone: inlined, so a call
+    // passes its arguments on only when they are kept).
+    template <class... TArgs>
+    __attribute__((always_inline)) inline void Record(const TCHAR* Name, INT Slot, const TArgs&... Args) {
         CallCount++;
         if (Recording()) KeepCall(Name, Slot, {FCanvasArg(Args)...});
     }
@@ -355,8 +357,8 @@ private:
     void LayoutTextKept(const TCHAR* S, INT Len, UQ5Font* Font, INT BoxWidth, UBOOL bWrap, INT FirstLineOffset,
                         UBOOL bEmoticons, TArray<FTextLine>& Scratch, FLaidOutText& Out);
     // PrepareText and LayoutText together: OutText and OutLen as PrepareText gives them, and
-    // the layout. A text asked for again right after (measured, then drawn) is only compared
-    // with the last one.
+    // the layout. A text asked for again from the same address (measured, then drawn, frame
+    // after frame) is only compared with the layout found for it there last time.
     void PrepareAndLayout(const TCHAR* Text, INT MaxChars, UQ5Font* Font, INT BoxWidth, UBOOL bWrap,
                           INT FirstLineOffset, UBOOL bEmoticons, const TCHAR*& OutText, INT& OutLen,
                           FLaidOutText& Out);

@@ -8,12 +8,7 @@ IMPLEMENT_CLASS_FULL(USubsystem, UObject, 0, ENGINE_PACKAGE, &USubsystem::Intern
 IMPLEMENT_CLASS_FULL(UQ5Font, USubsystem, 0, ENGINE_PACKAGE, &UQ5Font::InternalConstructor)
 IMPLEMENT_CLASS_FULL(UQ5FixedFont, UQ5Font, 0, ENGINE_PACKAGE, &UQ5FixedFont::InternalConstructor)
 
-namespace {
-DWORD GFontGlyphGeneration = 0;
-}  // namespace
-
-DWORD UQ5Font::GlyphGeneration() { return GFontGlyphGeneration; }
-void UQ5Font::NoteGlyphsChanged() { GFontGlyphGeneration++; }
+DWORD UQ5Font::GGlyphGeneration = 0;
 
 void UQ5Font::Destroy() {
     NoteGlyphsChanged();

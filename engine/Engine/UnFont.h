@@ -37,8 +37,12 @@ public:
     // Every change to any font's glyphs (a file loaded or unloaded, new metrics, a font
     // destroyed) moves this count on; whoever keeps measurements of text drops them when
     // it has moved. A font class that changes its glyphs calls NoteGlyphsChanged.
-    static DWORD GlyphGeneration();
-    static void NoteGlyphsChanged();
+    // (Read inline: every text measured asks.)
+    static DWORD GlyphGeneration() { return GGlyphGeneration; }
+    static void NoteGlyphsChanged() { GGlyphGeneration++; }
+
+private:
+    static DWORD GGlyphGeneration;
 };
 
 // Limits every font obeys. Glyph rectangles come from font files on the player's disk;

@@ -200,6 +200,31 @@ TEST_F(FCanvasTest, TextLayoutsStayRightPastWhatIsKept) {
     EXPECT_EQ(Width(Long), 42000);
 }
 
+// What is kept turns over in parts when full: a buffer whose layouts were kept before, asked
+// for again after more new texts than the cache holds in all (its address may now name a
+// slot another text took), gets the layout of what it holds.
+TEST_F(FCanvasTest, TextLayoutsStayRightAsWhatIsKeptTurnsOver) {
+    auto Width = [&](const TCHAR* Text, INT Box = 0) {
+        FTextSize S;
+        Canvas->GetTextSize(Text, &S, Box, 0, Box > 0, 0, nullptr, 0);
+        return S.Width;
+    };
+    TCHAR Buffer[8] = {'A', 'A', 'A', ' ', 'B', 'B', 'B', 0};
+    ASSERT_EQ(Width(Buffer, 30), 21);
+    ASSERT_EQ(Width(Buffer), 49);
+    for (INT Round = 0; Round < 2; Round++) {
+        for (INT i = 0; i < 36000; i++) {
+            const FString Text = FString::Printf(TEXT("%d-%d"), Round, i);
+            ASSERT_EQ(Width(*Text), 7 * Text.Len()) << Round << " " << i;
+        }
+        EXPECT_EQ(Width(Buffer, 30), 21) << Round;
+        EXPECT_EQ(Width(Buffer), 49) << Round;
+        Buffer[3] = 0;
+        EXPECT_EQ(Width(Buffer), 21) << Round;
+        Buffer[3] = ' ';
+    }
+}
+
 // A text is usually measured and then drawn at once, and the second call is only compared
 // with the first. Texts that differ from the last one only a little, or a buffer changed in
 // place between the calls, must still get their own layout.

@@ -363,6 +363,16 @@ INT ZCListBox::OnMouseWheel(WPARAM WParam, LPARAM LParam) {
 // ---- ZCListBox: painting ----------------------------------------------------------------------
 
 namespace {
+// Whether Text is exactly the kept text, which has no terminator inside it: a shorter Text
+// differs at its end and is read no further.
+INT IsKeptText(const FString& Kept, const TCHAR* Text) {
+    const TCHAR* K = *Kept;
+    const INT N = Kept.Len();
+    for (INT i = 0; i < N; i++)
+        if (Text[i] != K[i]) return 0;
+    return Text[N] == 0;
+}
+
 // The first line of Full in Width pixels with font 0, as ZCGDevice::GetFirstLineString cuts
 // it, kept on the row until any of what the cut depends on changes.
 const TCHAR* ShownPartOf(ZCLBData& Row, const TCHAR* Full, INT Width) {
@@ -372,7 +382,7 @@ const TCHAR* ShownPartOf(ZCLBData& Row, const TCHAR* Full, INT Width) {
     ZCLBData::FShownCut& C = Row.ShownCut;
     UCanvas* EngineCanvas = UCanvas::GetViewportCanvas();
     if (C.bValid && C.Width == Width && C.Canvas == Canvas && C.EngineCanvas == EngineCanvas && C.Font == Font &&
-        C.Generation == UQ5Font::GlyphGeneration() && C.Language == (INT)GLanguageType && SameText(*C.Full, Full))
+        C.Generation == UQ5Font::GlyphGeneration() && C.Language == (INT)GLanguageType && IsKeptText(C.Full, Full))
         return C.bShown ? *C.Shown : nullptr;
     const DWORD Generation = UQ5Font::GlyphGeneration();
     const TCHAR* Shown = ZCGDevice::GetFirstLineString(Full, Width, 0);

@@ -126,13 +126,15 @@ ZCVirtualWndMain::ZCVirtualWndMain() {
 ZCVirtualWndMain::~ZCVirtualWndMain() {
     ConditionalDestroy();
     // Handle records still registered are freed with the root, so nothing outlives it.
-    if (m_Registry.Num() > 0)
-        GLog->Logf(TEXT("ZCVirtualWndMain: %d window handles still registered at shutdown; freed"), m_Registry.Num());
+    if (m_nRegisteredCount > 0)
+        GLog->Logf(TEXT("ZCVirtualWndMain: %d window handles still registered at shutdown; freed"), (INT)m_nRegisteredCount);
+    CompactRegistry();
     for (ZCWndHandle* H : m_Registry) {
         ZCWndRef::EndRegistration(H);
         ZCWndRef::FreeRecord(H);
     }
     m_Registry.Empty();
+    m_nRegistryHoles = 0;
     CopyTopWindowSnapshots();
     for (FTopWindowSnapshot* S = m_pTopSnapshots; S; S = S->m_pOlder) S->m_pRoot = nullptr;
     m_pTopSnapshots = nullptr;
@@ -166,6 +168,7 @@ ZCWndHandle* ZCVirtualWndMain::RegisterVelpane(ZCWnd* Wnd, INT Style, ZCWndHandl
     Wnd->SetWindowStyle((DWORD)Style);
     Handle->m_pRoot = this;
     Handle->m_pParent = Parent;
+    Handle->m_nRegistryIndex = m_Registry.Num();
     m_Registry.AddItem(Handle);
     ZCWndRef::BeginRegistration(Handle);
     NoteWndLayoutChange();
@@ -228,11 +231,33 @@ void ZCVirtualWndMain::UnRegisterVelpane(ZCWndHandle* Handle) {
     if (Wnd) Wnd->WindowProc(WM_DESTROY, 0, 0);
     // Whatever the destruction put back on a list goes again.
     RemoveFromLists(Handle);
-    if (m_Registry.RemoveItem(Handle) > 0) m_nRegisteredCount--;
+    RemoveFromRegistry(Handle);
     // The window object outlives the record (its owner deletes it): it keeps no pointer to it.
     if (Wnd && Wnd->m_pHandle == Handle) Wnd->m_pHandle = nullptr;
     ZCWndRef::FreeRecord(Handle);
     unguard;
+}
+
+void ZCVirtualWndMain::RemoveFromRegistry(ZCWndHandle* Handle) {
+    const INT Index = Handle->m_nRegistryIndex;
+    if (Index < 0 || Index >= m_Registry.Num() || m_Registry(Index) != Handle) return;
+    m_Registry(Index) = nullptr;
+    m_nRegistryHoles++;
+    m_nRegisteredCount--;
+    if (m_nRegistryHoles * 2 > m_Registry.Num()) CompactRegistry();
+}
+
+void ZCVirtualWndMain::CompactRegistry() const {
+    if (!m_nRegistryHoles) return;
+    INT Kept = 0;
+    for (INT i = 0; i < m_Registry.Num(); i++) {
+        ZCWndHandle* H = m_Registry(i);
+        if (!H) continue;
+        H->m_nRegistryIndex = Kept;
+        m_Registry(Kept++) = H;
+    }
+    m_Registry.GetStd().resize((size_t)Kept);
+    m_nRegistryHoles = 0;
 }
 
 UBOOL ZCVirtualWndMain::IsLiveHandle(const ZCWndHandle* Handle) const {
@@ -293,7 +318,8 @@ ZCWndHandle* ZCVirtualWndMain::FindVelpane(INT X, INT Y) {
 void ZCVirtualWndMain::ClearFocus() {
     guard(ZCVirtualWndMain::ClearFocus);
     FWndRefRun Snapshot;
-    for (ZCWndHandle* H : m_Registry) Snapshot.Add(ZCWndRef(H));
+    for (ZCWndHandle* H : m_Registry)
+        if (H) Snapshot.Add(ZCWndRef(H));
     for (INT i = 0; i < Snapshot.Num(); i++) {
         ZCWnd* Wnd = Snapshot(i).Get();
         if (Wnd && Wnd->HasFocus()) Wnd->KillFocus();
@@ -518,6 +544,7 @@ INT ZCVirtualWndMain::IsInterfaceFocused(INT X, INT Y) {
         }
     if (!bAnyInState) return 0;
     for (ZCWndHandle* H : m_Registry) {
+        if (!H) continue;
         ZCWnd* Wnd = H->m_pWnd;
         if (!H->m_bValid || !Wnd || !Wnd->IsCurrentState()) continue;
         if (Wnd->GetWindowStyle() & ZWS_NOHIT) continue;
@@ -809,6 +836,8 @@ void ZCVirtualWndMain::DropFocus() {
 }
 
 INT ZCVirtualWndMain::FocusGroup(UINT Msg, WPARAM WParam, LPARAM LParam, UBOOL bCompensate) {
+    // With no window focused anywhere, no window would be called.
+    if (FWndFocusFlag::GetFlagged().empty()) return 0;
     if (bCompensate) LParam = CoordCompensate(LParam);
     FTopWindowSnapshot Top(this);
     for (INT i = Top.Num() - 1; i >= 0; i--) {
@@ -870,7 +899,7 @@ INT ZCVirtualWndMain::DispatchWndMsg(UINT Msg, WPARAM WParam, LPARAM LParam) {
         for (INT i = 0; i < Top.Num(); i++) {
             ZCWnd* Wnd = Top.Get(i);
             if (!Wnd || !(Wnd->GetWindowStyle() & ZWS_SHOW)) continue;
-            Wnd->WindowProc(WM_PAINT, (WPARAM)m_pGDevice, LParam);
+            PaintWindow(Top.GetHandle(i), Wnd, LParam);
             if (ZCWndHandle* H = Top.GetHandle(i)) DrawChildWindow(H);
             if (ZCWndHandle* H = Top.GetHandle(i)) PostDrawChildWindow(H);
             m_bPostPaintDone = 0;
@@ -1024,11 +1053,42 @@ INT ZCVirtualWndMain::DispatchWndModalMsg(ZCWndHandle* Handle, UINT Msg, WPARAM 
     unguard;
 }
 
+namespace {
+// The mark laid on the branches that lead to a focused window, and what it was laid for.
+DWORD GFocusPathMark = 0;
+DWORD GFocusMarkFlagChanges = 0;
+DWORD GFocusMarkGeometryChanges = 0;
+}  // namespace
+
+UBOOL ZCVirtualWndMain::LeadsToFocus(const ZCWndHandle* Handle) {
+    if (!GFocusPathMark || GFocusMarkFlagChanges != FWndFocusFlag::GetChanges() ||
+        GFocusMarkGeometryChanges != GWndGeometryChanges) {
+        // Laid again from each window whose flag is set up to its top-level window. Handle
+        // records are never given back to the allocator, so a chain through an ended
+        // registration is still safe to follow; the bound keeps a broken chain from looping.
+        if (!++GFocusPathMark) GFocusPathMark = 1;
+        for (ZCWnd* Wnd : FWndFocusFlag::GetFlagged()) {
+            INT Depth = 0;
+            for (ZCWndHandle* H = Wnd->GetHandle(); H && Depth < VELPANE_MAX_HANDLES; H = H->m_pParent, Depth++) {
+                if (H->m_nFocusPathMark == GFocusPathMark) break;
+                H->m_nFocusPathMark = GFocusPathMark;
+            }
+        }
+        GFocusMarkFlagChanges = FWndFocusFlag::GetChanges();
+        GFocusMarkGeometryChanges = GWndGeometryChanges;
+    }
+    return Handle && Handle->m_nFocusPathMark == GFocusPathMark;
+}
+
 INT ZCVirtualWndMain::PassToFocusedWindow(ZCWndHandle* Handle, UINT Msg, WPARAM WParam, LPARAM LParam) {
     guard(ZCVirtualWndMain::PassToFocusedWindow);
     ZCWnd* Wnd = Handle ? Handle->m_pWnd : nullptr;
     if (!Wnd) return 0;
     if (!Wnd->HasFocus()) {
+        // Only a window that has the focus is called: a branch without one (nearly every
+        // branch) is passed over whole. The question is asked again for each branch, so a
+        // focus that a called window moved is followed as the full walk would follow it.
+        if (!LeadsToFocus(Handle)) return 0;
         FChildSnapshot Children(Wnd);
         for (INT i = 0; i < Children.Num(); i++) {
             ZCWndHandle* C = Children.GetHandle(i);
@@ -1222,7 +1282,7 @@ void ZCVirtualWndMain::DrawChildWindow(ZCWndHandle* Handle) {
             bGameLayer && !Wnd->IsChildHead(C) && !(S & ZWS_NOTRANSPARENCY) && GIsTransparencyMode;
         if (bTransparent) m_pGDevice->SetTransparencyMode(1);
         m_pGDevice->SetAlpha(Child->GetAlpha());
-        Child->WindowProc(WM_PAINT, (WPARAM)m_pGDevice, 0);
+        PaintWindow(C, Child, 0);
         if (Children.GetHandle(i)) DrawChildWindow(C);
         if (!m_pGDevice) return;
         m_pGDevice->ReleaseBaseClip(C);
@@ -1230,6 +1290,17 @@ void ZCVirtualWndMain::DrawChildWindow(ZCWndHandle* Handle) {
         if (bTransparent) m_pGDevice->SetTransparencyMode(0);
     }
     unguard;
+}
+
+void ZCVirtualWndMain::PaintWindow(ZCWndHandle* Handle, ZCWnd* Wnd, LPARAM LParam) {
+    // The device learns whose paint runs (it keeps what each window drew), and gets back the
+    // window of a paint this one runs inside of, if any.
+    ZCGDevice* Device = m_pGDevice;
+    ZCWndHandle* Outer = Device->GetPaintingWindow();
+    const INT OuterIndex = Device->GetPaintMeasureIndex();
+    Device->SetPaintingWindow(Handle);
+    Wnd->WindowProc(WM_PAINT, (WPARAM)Device, LParam);
+    if (m_pGDevice == Device) Device->SetPaintingWindow(Outer, OuterIndex);
 }
 
 void ZCVirtualWndMain::PostDrawChildWindow(ZCWndHandle* Handle) {
@@ -1251,7 +1322,11 @@ void ZCVirtualWndMain::PostDrawTree(ZCWndHandle* Handle, FPostDrawWalk& Walk) {
     // Once a window of this pass has had the post-paint, the rest of the walk would only
     // check windows and send nothing: it ends here.
     if (m_bPostPaintDone) return;
-    if (Walk.bSuspended || !Handle || !IsZCWnd(Handle->m_pWnd)) return;
+    if (Walk.bSuspended || !Handle) return;
+    // The post-paint goes only to a window whose rectangle holds the mouse (or on from it to
+    // an ancestor): a subtree that lies wholly away from the mouse would be walked for nothing.
+    if (TreeMissesPoint(Handle, Walk.MX, Walk.MY)) return;
+    if (!IsZCWnd(Handle->m_pWnd)) return;
     ZCWnd* Wnd = Handle->m_pWnd;
     if (!Wnd->IsCurrentState()) return;
     FChildSnapshot Children(Wnd);

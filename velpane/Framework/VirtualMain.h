@@ -154,7 +154,11 @@ public:
     INT GetMousePosition(INT& X, INT& Y);
     UBOOL IsCursorOverInterface() const { return m_bCursorOverInterface; }
     DWORD GetRegisteredCount() const { return m_nRegisteredCount; }
-    const TArray<ZCWndHandle*>& GetRegistry() const { return m_Registry; }
+    // Every registered handle, in registration order.
+    const TArray<ZCWndHandle*>& GetRegistry() const {
+        CompactRegistry();
+        return m_Registry;
+    }
     const TArray<ZCWndHandle*>& GetTopWindows() const { return m_TopWindows; }
     const TArray<ZCWndHandle*>& GetModalStack() const { return m_ModalStack; }
     // The captured windows that are still registered, in the order they were captured.
@@ -182,6 +186,8 @@ public:
     INT PassToMouseMoveWindow(ZCWndHandle* Handle, UINT Msg, WPARAM WParam, LPARAM LParam, INT Nested);
     INT PassToCursorWindow(ZCWndHandle* Handle, UINT Msg, WPARAM WParam, LPARAM LParam);
     void DrawChildWindow(ZCWndHandle* Handle);
+    // Sends WM_PAINT with the device to the window of Handle.
+    void PaintWindow(ZCWndHandle* Handle, ZCWnd* Wnd, LPARAM LParam);
     void PostDrawChildWindow(ZCWndHandle* Handle);
     UBOOL IsDoubleClickLatched() const { return m_bDoubleClick; }
     // A language change that arrived while a modal window was open, delivered once the
@@ -208,6 +214,10 @@ private:
     // Hands a left button-up to the candidate box that took the press; 0 when none did.
     INT ReleaseToPressedBox(WPARAM WParam, LPARAM Point);
     INT FocusGroup(UINT Msg, WPARAM WParam, LPARAM LParam, UBOOL bCompensate);
+    // 1 when a window under Handle (or Handle's own) has its focus flag set: the branches
+    // PassToFocusedWindow enters. Answered from marks laid up the parent chains of the
+    // focused windows, laid again after any focus or tree change.
+    UBOOL LeadsToFocus(const ZCWndHandle* Handle);
     void DropFocus();
     void EndButtonUp(UBOOL bDeliverDrop, LPARAM LParam);
     void DeliverPendingLanguageChange();
@@ -237,7 +247,13 @@ private:
 
     ZCGDevice* m_pGDevice = nullptr;           // owned; deleted by DestroyGDevice
     DWORD m_nRegisteredCount = 0;
-    TArray<ZCWndHandle*> m_Registry;           // registration order
+    // Registration order. An unregistered handle leaves a null place behind (found through its
+    // m_nRegistryIndex), and the places are closed up once they are half the array, so taking
+    // N windows down costs N steps, not N searches.
+    mutable TArray<ZCWndHandle*> m_Registry;
+    mutable INT m_nRegistryHoles = 0;
+    void RemoveFromRegistry(ZCWndHandle* Handle);
+    void CompactRegistry() const;
     TArray<ZCWndHandle*> m_TopWindows;         // index 0 painted first (back)
     TArray<ZCWndHandle*> m_ModalStack;         // last entry active
     TArray<ZCWndRef> m_CapturedWindows;        // get every mouse move; no duplicates

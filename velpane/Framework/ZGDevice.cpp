@@ -2,6 +2,7 @@
 #include "ZGDevice.h"
 
 #include <new>
+#include <string>
 #include <vector>
 
 #include "UnMem.h"
@@ -49,6 +50,10 @@ struct FWrapState {
     }
 };
 FWrapState GWrap;
+
+// The device whose paint of a window runs (SetPaintingWindow), if any: the text services are
+// static, and measure through the painting window's memo while it paints.
+ZCGDevice* GPaintingDevice = nullptr;
 
 // A + B held to +-GDeviceMaxCoord: a window may give any place and size, and the canvas
 // takes whatever lies off its surface. Two places held there differ by less than the INT
@@ -188,7 +193,10 @@ const TCHAR* NextPlainLine(UQ5Font* Font, INT Width) {
 
 ZCGDevice::ZCGDevice() {}
 
-ZCGDevice::~ZCGDevice() { ConditionalDestroy(); }
+ZCGDevice::~ZCGDevice() {
+    ConditionalDestroy();
+    if (GPaintingDevice == this) GPaintingDevice = nullptr;
+}
 
 void ZCGDevice::Destroy() {
     guard(ZCGDevice::Destroy);
@@ -218,7 +226,10 @@ INT ZCGDevice::SetCanvas(UCanvas* InCanvas) {
     return 1;
 }
 
-void ZCGDevice::ReleaseCanvas() { m_pCanvas = nullptr; }
+void ZCGDevice::ReleaseCanvas() {
+    m_pCanvas = nullptr;
+    SetPaintingWindow(nullptr);
+}
 
 UTexture* ZCGDevice::GetDigitTexture(INT Kind) const {
     return Kind >= 0 && Kind < GDD_Max ? m_pDigitTexture[Kind] : nullptr;
@@ -339,6 +350,88 @@ void ZCGDevice::ReleaseBaseClip(ZCWndHandle* Owner) {
     }
 }
 
+// ---- Texts a window measured -------------------------------------------------------------
+
+// One text a window measured (itself, or by drawing it) in its last paint, at one place in
+// the order of its measures: what it was measured with and what that gave. A window measures
+// the same texts frame after frame, most of them from the same buffers, and comparing a text
+// with the copy kept here costs less than measuring it on the viewport canvas again. The
+// measure depends on the text, the box, the flags and the slot's font on that canvas; any
+// font change moves UQ5Font::GlyphGeneration on, which makes every kept measure stale.
+struct FPaintText {
+    const TCHAR* Text = nullptr;
+    UCanvas* Canvas = nullptr;
+    DWORD Generation = 0;
+    INT P3 = 0, P4 = 0, P5 = 0, P7 = 0, P8 = 0;
+    FTextSize Size;
+    INT EndOffset = 0;
+    std::u16string Copy;  // the text
+
+    UBOOL Matches(const TCHAR* InText, UCanvas* InCanvas, INT InP3, INT InP4, INT InP5, INT InP7, INT InP8) const {
+        if (InText != Text || InCanvas != Canvas || Generation != UQ5Font::GlyphGeneration() || InP3 != P3 ||
+            InP4 != P4 || InP5 != P5 || InP7 != P7 || InP8 != P8)
+            return 0;
+        // The copy has no terminator inside it, so a shorter InText differs at its end and is
+        // read no further.
+        const char16_t* Kept = Copy.data();
+        const size_t N = Copy.size();
+#pragma GCC unroll 4
+        for (size_t i = 0; i < N; i++)
+            if ((char16_t)InText[i] != Kept[i]) return 0;
+        return InText[N] == 0;
+    }
+};
+struct FPaintTextMemo {
+    // Past this many measures in one paint, the rest are measured each time.
+    enum { MaxTexts = 256 };
+    std::vector<FPaintText> Texts;
+};
+
+void FreePaintTextMemo(FPaintTextMemo* Memo) { delete Memo; }
+
+void ZCGDevice::SetPaintingWindow(ZCWndHandle* Handle, INT MeasureIndex) {
+    m_pPaintingWnd = Handle;
+    m_nPaintMeasureIndex = MeasureIndex;
+    if (Handle) GPaintingDevice = this;
+    else if (GPaintingDevice == this) GPaintingDevice = nullptr;
+}
+
+INT ZCGDevice::MeasureInPaint(UCanvas* Canvas, FTextSize* Out, const TCHAR* Text, INT P3, INT P4, INT P5, INT P7,
+                              INT P8) {
+    // The kept record of this measure; none once the window's registration has ended (its
+    // record keeps nothing more) or past the most kept.
+    ZCWndHandle* Painting = m_pPaintingWnd;
+    FPaintText* Kept = nullptr;
+    if (Painting && Painting->m_bRegistered && m_nPaintMeasureIndex < FPaintTextMemo::MaxTexts) {
+        if (!Painting->m_pPaintTexts) Painting->m_pPaintTexts = new FPaintTextMemo();
+        std::vector<FPaintText>& Texts = Painting->m_pPaintTexts->Texts;
+        if ((INT)Texts.size() <= m_nPaintMeasureIndex) Texts.resize((size_t)m_nPaintMeasureIndex + 1);
+        Kept = &Texts[(size_t)m_nPaintMeasureIndex++];
+    }
+    if (Kept && Kept->Matches(Text, Canvas, P3, P4, P5, P7, P8)) {
+        if (Out) *Out = Kept->Size;
+        return Kept->EndOffset;
+    }
+    const DWORD Generation = UQ5Font::GlyphGeneration();
+    FTextSize Size;
+    const INT EndOffset = Canvas->GetTextSize(Text, &Size, P3, P4, P5, P8, nullptr, P7);
+    if (Out) *Out = Size;
+    if (!Kept) return EndOffset;
+    // Measuring may itself change a font (one set up on first use): nothing is kept then.
+    if (Generation != UQ5Font::GlyphGeneration()) {
+        Kept->Text = nullptr;
+        return EndOffset;
+    }
+    Kept->Text = Text;
+    Kept->Canvas = Canvas;
+    Kept->Generation = Generation;
+    Kept->P3 = P3, Kept->P4 = P4, Kept->P5 = P5, Kept->P7 = P7, Kept->P8 = P8;
+    Kept->Size = Size;
+    Kept->EndOffset = EndOffset;
+    Kept->Copy.assign((const char16_t*)Text);
+    return EndOffset;
+}
+
 // ---- Draws ------------------------------------------------------------------------------
 
 UBOOL ZCGDevice::CanDrawTexture(UMaterial* Texture) const {
@@ -353,7 +446,11 @@ INT ZCGDevice::DrawTextW(INT X, INT Y, DWORD Color, const TCHAR* Text, INT A5, I
     if (!m_pCanvas || !Text) return 0;
     // Measured as it is drawn: the box width, the wrap flag and the font slot of the draw.
     FTextSize Size;
-    GetTextSize(&Size, Text, A5, 0, A6, nullptr, 0, A8);
+    if (GPaintingDevice == this) {
+        if (UCanvas* Measurer = GetViewportCanvas()) MeasureInPaint(Measurer, &Size, Text, A5, 0, A6, 0, A8);
+    } else {
+        GetTextSize(&Size, Text, A5, 0, A6, nullptr, 0, A8);
+    }
     const INT AbsX = GDeviceAdd(m_nOriginX, X);
     const INT AbsY = GDeviceAdd(m_nOriginY, Y);
     const DWORD FinalColor = Color & (((DWORD)GetFinalAlpha(255) << 24) | 0xFFFFFF);
@@ -547,6 +644,8 @@ INT ZCGDevice::GetTextSize(FTextSize* Out, const TCHAR* Text, INT P3, INT P4, IN
     if (!Text) return 0;
     UCanvas* Canvas = GetViewportCanvas();
     if (!Canvas) return 0;
+    // While a window paints, what it measured in its last paint is not measured again.
+    if (GPaintingDevice && !P6) return GPaintingDevice->MeasureInPaint(Canvas, Out, Text, P3, P4, P5, P7, P8);
     return Canvas->GetTextSize(Text, Out, P3, P4, P5, P8, P6, P7);
     unguard;
 }

@@ -62,6 +62,16 @@ public:
     void ReleaseCanvas();
     UCanvas* GetCanvas() const { return m_pCanvas; }
 
+    // ---- The window being painted ----
+    // The root names the window whose paint message runs (null outside one, and between
+    // paints). While it paints, the text measures (GetTextSize, and DrawTextW's) are kept per
+    // window in the order they were asked for, so a window that measures and draws the same
+    // texts again is not measured again. MeasureIndex is where in that order the window is
+    // (0 when its paint begins).
+    void SetPaintingWindow(ZCWndHandle* Handle, INT MeasureIndex = 0);
+    ZCWndHandle* GetPaintingWindow() const { return m_pPaintingWnd; }
+    INT GetPaintMeasureIndex() const { return m_nPaintMeasureIndex; }
+
     // ---- Origin ----
     // origin = (X, Y); line start x = X; drawn top = Y; drawn bottom = 0.
     void SetOrigin(INT X, INT Y);
@@ -221,4 +231,9 @@ private:
     UBOOL m_bBaseClip = 0;
     ZCWndHandle* m_pBaseClipOwner = nullptr;
     ZCRect m_BaseClipRect;
+    // GetTextSize for the painting window: the kept measure when the text, its buffer and
+    // the circumstances are those of the same measure of its last paint, else the canvas's.
+    INT MeasureInPaint(UCanvas* Canvas, FTextSize* Out, const TCHAR* Text, INT P3, INT P4, INT P5, INT P7, INT P8);
+    ZCWndHandle* m_pPaintingWnd = nullptr;
+    INT m_nPaintMeasureIndex = 0;
 };

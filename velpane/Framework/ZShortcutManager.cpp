@@ -4,7 +4,10 @@
 #include "VirtualKeys.h"
 #include "ZWndUtil.h"
 
-void ZCShortcutManager::Init() { m_Commands.Empty(); }
+void ZCShortcutManager::Init() {
+    m_Commands.Empty();
+    for (INT& N : m_nBindingsOfKey) N = 0;
+}
 
 INT ZCShortcutManager::IsValidKey(INT Key) {
     return Key == VK_TAB || Key == VK_RETURN || Key == VK_ESCAPE || (Key >= VK_SPACE && Key <= VK_DELETE) ||
@@ -42,6 +45,7 @@ INT ZCShortcutManager::SetCommand(const FString& Command, INT Key, INT Subkey1, 
     guard(ZCShortcutManager::SetCommand);
     const FString LookupKey = MakeLookupKey(Key, Subkey1, Subkey2, State);
     if (LookupKey.IsEmpty()) return 0;
+    if (!m_Commands.Find(LookupKey)) m_nBindingsOfKey[Key]++;
     m_Commands.Set(LookupKey, FShortcutCommand{NormalizeStateName(State), Command});
     return 1;
     unguard;
@@ -51,12 +55,15 @@ INT ZCShortcutManager::RemoveCommand(INT Key, INT Subkey1, INT Subkey2, const FS
     guard(ZCShortcutManager::RemoveCommand);
     const FString LookupKey = MakeLookupKey(Key, Subkey1, Subkey2, State);
     if (LookupKey.IsEmpty()) return 0;
-    return m_Commands.Remove(LookupKey) > 0;
+    const INT Removed = m_Commands.Remove(LookupKey);
+    m_nBindingsOfKey[Key] -= Removed;
+    return Removed > 0;
     unguard;
 }
 
 FShortcutCommand ZCShortcutManager::GetCommand(INT Key, INT Subkey1, INT Subkey2, const FString& State) const {
     guard(ZCShortcutManager::GetCommand);
+    if (Key < 0 || Key >= KEY_CODES || !m_nBindingsOfKey[Key]) return FShortcutCommand();
     const FString LookupKey = MakeLookupKey(Key, Subkey1, Subkey2, State);
     if (LookupKey.IsEmpty()) return FShortcutCommand();
     const FShortcutCommand* Found = m_Commands.Find(LookupKey);

@@ -60,4 +60,9 @@ private:
     // The whole key string with its state part; "" when the combination has none.
     static FString MakeLookupKey(INT Key, INT Subkey1, INT Subkey2, const FString& State);
     TMap<FString, FShortcutCommand> m_Commands;
+    // How many bindings each main key has (every valid key is below 256 and has a name of its
+    // own): a key without any, which is most keys pressed, is answered without building its
+    // key string.
+    enum { KEY_CODES = 256 };
+    INT m_nBindingsOfKey[KEY_CODES] = {};
 };

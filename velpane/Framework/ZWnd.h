@@ -198,6 +198,32 @@ struct ZCWndChildNode {
     ZCWndChildNode* Next = nullptr;
 };
 
+// A window's focus flag (ZCWnd::m_bFocus, which HasFocus answers). Keys go only to windows
+// whose flag is set, and those are few (one, or none), so the flag keeps the set of windows
+// that have it: key delivery then enters only the branches of the tree that lead to one of
+// them instead of walking every window.
+class FWndFocusFlag {
+public:
+    explicit FWndFocusFlag(ZCWnd* Owner) : m_pOwner(Owner) {}
+    ~FWndFocusFlag() { Set(0); }
+    FWndFocusFlag(const FWndFocusFlag&) = delete;
+    FWndFocusFlag& operator=(const FWndFocusFlag&) = delete;
+    FWndFocusFlag& operator=(INT bOn) {
+        Set(bOn);
+        return *this;
+    }
+    operator INT() const { return m_bOn; }
+    // The windows whose flag is set now, in no particular order.
+    static const std::vector<ZCWnd*>& GetFlagged();
+    // Moves on whenever a flag is set or cleared.
+    static DWORD GetChanges();
+
+private:
+    void Set(INT bOn);
+    ZCWnd* m_pOwner;
+    INT m_bOn = 0;
+};
+
 // ---- ZCWnd ------------------------------------------------------------------------------
 
 class ZCWnd : public ZCCmdTarget {
@@ -210,7 +236,8 @@ public:
     INT WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) override;  // 25
     INT IsEnableWindow() override { return m_bEnable; }               // 26
     INT HitTest(INT X, INT Y) override;                               // 27
-    INT HasFocus() override { return m_bFocus; }                      // 28
+    // Final: key delivery finds the windows that have the focus through their flags.
+    INT HasFocus() override final { return m_bFocus; }                // 28
     void SetFocus() override;                                         // 29
     void KillFocus() override;                                        // 30
     void SetWindowStyle(DWORD Style) override;                        // 31 replacing
@@ -465,7 +492,7 @@ public:
     INT m_nResizeValue = 0;
     INT m_nResizeMaxValue = 0;
     BYTE m_Alpha = 255;
-    INT m_bFocus = 0;
+    FWndFocusFlag m_bFocus{this};
     ZCRect m_Rect;
     INT m_nScreenPosKindX = 0;
     INT m_nScreenPosKindY = 0;

@@ -171,6 +171,37 @@ INT ZCWnd::OnTick() {
 
 // ---- Focus --------------------------------------------------------------------------------
 
+namespace {
+// Made once and never destroyed: windows may go while the process exits.
+std::vector<ZCWnd*>& FocusFlagged() {
+    static std::vector<ZCWnd*>* Flagged = new std::vector<ZCWnd*>();
+    return *Flagged;
+}
+DWORD GFocusFlagChanges = 0;
+}  // namespace
+
+const std::vector<ZCWnd*>& FWndFocusFlag::GetFlagged() { return FocusFlagged(); }
+
+DWORD FWndFocusFlag::GetChanges() { return GFocusFlagChanges; }
+
+void FWndFocusFlag::Set(INT bOn) {
+    const INT bNew = bOn ? 1 : 0;
+    if (bNew == m_bOn) return;
+    m_bOn = bNew;
+    GFocusFlagChanges++;
+    std::vector<ZCWnd*>& Flagged = FocusFlagged();
+    if (bNew) {
+        Flagged.push_back(m_pOwner);
+    } else {
+        for (size_t i = 0; i < Flagged.size(); i++)
+            if (Flagged[i] == m_pOwner) {
+                Flagged[i] = Flagged.back();
+                Flagged.pop_back();
+                break;
+            }
+    }
+}
+
 void ZCWnd::SetFocus() {
     guard(ZCWnd::SetFocus);
     if (m_pHandle && GFocusedWnd.GetHandle() == m_pHandle) return;

@@ -75,6 +75,8 @@ ZCWndHandle* ZCWndRef::NewRecord() {
 void ZCWndRef::FreeRecord(ZCWndHandle* Handle) {
     Handle->m_bRegistered = 0;
     Handle->m_bValid = 0;
+    FreePaintTextMemo(Handle->m_pPaintTexts);
+    Handle->m_pPaintTexts = nullptr;
     HandleStore().Free.push_back(Handle);
 }
 

@@ -28,6 +28,7 @@
 
 class ZCWnd;
 class ZCVirtualWndMain;
+struct FPaintTextMemo;
 
 // The window handle record: the shared identity of a registered window. Made by
 // RegisterVelpane (zero-filled), given back by UnRegisterVelpane. Records come from a store
@@ -48,7 +49,18 @@ public:
     // was taken at, plus one (0: not taken).
     INT m_nBoundsLeft, m_nBoundsTop, m_nBoundsRight, m_nBoundsBottom;
     DWORD m_nBoundsAt;
+    // Where the record stands in its root's registry, so that unregistering finds it without
+    // a search.
+    INT m_nRegistryIndex;
+    // Set (to the root's current mark) on the handles of windows whose focus flag is set and on
+    // those of their ancestors: the branches that key delivery must enter.
+    DWORD m_nFocusPathMark;
+    // The heights of the texts the window drew in its last paint, in drawing order (the
+    // drawing device's; made on first paint, freed with the record).
+    FPaintTextMemo* m_pPaintTexts;
 };
+// Frees what the drawing device kept for a window's paint (ZGDevice.cpp); null is nothing.
+void FreePaintTextMemo(FPaintTextMemo* Memo);
 
 class ZCWndRef {
 public:

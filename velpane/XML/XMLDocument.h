@@ -98,10 +98,12 @@ public:
     INT GetLine() const { return m_Node.GetLine(); }
     // Appends a wrapper for every child whose name equals Name (every child when Name is
     // empty), in document order. A null list is reported; 0.
-    INT GetChildNodeList(const FString& Name, TArray<XMLNode*>* List);
+    INT GetChildNodeList(const TCHAR* Name, TArray<XMLNode*>* List);
+    INT GetChildNodeList(const FString& Name, TArray<XMLNode*>* List) { return GetChildNodeList(*Name, List); }
     // The one child of that name: 1 with Out set. None: 0 silently (an optional child);
     // two or more: reported, 0.
-    INT GetUniqueChildNode(const FString& Name, XMLNode** Out);
+    INT GetUniqueChildNode(const TCHAR* Name, XMLNode** Out);
+    INT GetUniqueChildNode(const FString& Name, XMLNode** Out) { return GetUniqueChildNode(*Name, Out); }
 
     FString GetAttributeString(const TCHAR* Name) const;
     INT GetAttributeInt(const TCHAR* Name) const;

@@ -54,31 +54,33 @@ void XMLNode::Destroy() { m_Node = FXmlNode(); }
 
 // ---- Children ----------------------------------------------------------------------------
 
-INT XMLNode::GetChildNodeList(const FString& Name, TArray<XMLNode*>* List) {
+INT XMLNode::GetChildNodeList(const TCHAR* Name, TArray<XMLNode*>* List) {
     guard(XMLNode::GetChildNodeList);
+    if (!Name) Name = TEXT("");
     if (!List) {
-        XMLUIManager::PrintErrorMsg(TEXT("XMLNode:GetChildNodeList tried to return child nodes in NULL(%s)!!"), *Name);
+        XMLUIManager::PrintErrorMsg(TEXT("XMLNode:GetChildNodeList tried to return child nodes in NULL(%s)!!"), Name);
         return 0;
     }
     if (!m_Node) return 0;
     for (FXmlNode Child = m_Node.FirstChild(); Child; Child = Child.NextSibling())
-        if (Name.IsEmpty() || Child.NameIs(*Name)) List->AddItem(m_pManager->CreateNode(Child));
+        if (!*Name || Child.NameIs(Name)) List->AddItem(m_pManager->CreateNode(Child));
     return 1;
     unguard;
 }
 
-INT XMLNode::GetUniqueChildNode(const FString& Name, XMLNode** Out) {
+INT XMLNode::GetUniqueChildNode(const TCHAR* Name, XMLNode** Out) {
     guard(XMLNode::GetUniqueChildNode);
+    if (!Name) Name = TEXT("");
     if (!Out) {
-        XMLUIManager::PrintErrorMsg(TEXT("XMLNode:GetUniqueChildNode tried to return child node in NULL!!(%s)"), *Name);
+        XMLUIManager::PrintErrorMsg(TEXT("XMLNode:GetUniqueChildNode tried to return child node in NULL!!(%s)"), Name);
         return 0;
     }
     *Out = nullptr;
     FXmlNode Found;
     for (FXmlNode Child = m_Node.FirstChild(); Child; Child = Child.NextSibling()) {
-        if (!Child.NameIs(*Name)) continue;
+        if (!Child.NameIs(Name)) continue;
         if (Found) {
-            XMLUIManager::PrintErrorMsg(TEXT("XMLNode:GetUniqueChildNode found duplicated child nodes(%s)!!"), *Name);
+            XMLUIManager::PrintErrorMsg(TEXT("XMLNode:GetUniqueChildNode found duplicated child nodes(%s)!!"), Name);
             return 0;
         }
         Found = Child;
@@ -91,39 +93,100 @@ INT XMLNode::GetUniqueChildNode(const FString& Name, XMLNode** Out) {
 
 // ---- Attribute readers -------------------------------------------------------------------
 
+namespace {
+// A value short enough for the readers that parse or compare it without a text of its own.
+enum { XMLNODE_VALUE_CHARS = 64 };
+
+// The attribute's value, when the document holds it in place and it is short ASCII (every
+// number, flag and enumeration name the definitions hold), copied into Buffer as the general
+// reader would give it: 1. 0 when the element has no such attribute; -1 when the value must
+// be read the general way (GetAttribute).
+INT ReadShortValue(const FXmlNode& Node, const TCHAR* Name, TCHAR (&Buffer)[XMLNODE_VALUE_CHARS]) {
+    UBOOL bFound = 0;
+    const char* Value = Node.FindAttributeUtf8(Name, bFound);
+    if (!bFound) return 0;
+    if (!Value) return -1;
+    INT i = 0;
+    for (; Value[i]; i++) {
+        const unsigned char C = (unsigned char)Value[i];
+        if (C >= 0x80 || i + 1 >= XMLNODE_VALUE_CHARS) return -1;
+        Buffer[i] = (TCHAR)C;
+    }
+    Buffer[i] = 0;
+    return 1;
+}
+}  // namespace
+
 UBOOL XMLNode::HasAttribute(const TCHAR* Name) const {
-    FString Value;
-    return m_Node.GetAttribute(Name, Value);
+    UBOOL bFound = 0;
+    m_Node.FindAttributeUtf8(Name, bFound);
+    return bFound;
 }
 
 FString XMLNode::GetAttributeString(const TCHAR* Name) const {
     FString Value;
-    return m_Node.GetAttribute(Name, Value) ? Value : FString(XMLUI_UNDEFINED_STRING);
+    if (!m_Node.GetAttribute(Name, Value)) return FString(XMLUI_UNDEFINED_STRING);
+    return Value;
 }
 
 INT XMLNode::GetAttributeInt(const TCHAR* Name) const {
+    TCHAR Short[XMLNODE_VALUE_CHARS];
+    switch (ReadShortValue(m_Node, Name, Short)) {
+    case 0: return XMLUI_UNDEFINED_INT;
+    case 1: return appAtoi(Short);
+    default: break;
+    }
     FString Value;
     return m_Node.GetAttribute(Name, Value) ? appAtoi(*Value) : XMLUI_UNDEFINED_INT;
 }
 
 FLOAT XMLNode::GetAttributeFloat(const TCHAR* Name) const {
+    TCHAR Short[XMLNODE_VALUE_CHARS];
+    switch (ReadShortValue(m_Node, Name, Short)) {
+    case 0: return XMLUI_UNDEFINED_FLOAT;
+    case 1: return appAtof(Short);
+    default: break;
+    }
     FString Value;
     return m_Node.GetAttribute(Name, Value) ? appAtof(*Value) : XMLUI_UNDEFINED_FLOAT;
 }
 
+namespace {
+// Value compared as FString's == compares (letter case ignored).
+UBOOL SameName(const TCHAR* Value, const TCHAR* Name) { return appStricmp(Value, Name ? Name : TEXT("")) == 0; }
+}  // namespace
+
 INT XMLNode::GetAttributeBool(const TCHAR* Name) const {
+    TCHAR Short[XMLNODE_VALUE_CHARS];
     FString Value;
-    if (!m_Node.GetAttribute(Name, Value)) return -1;
-    if (Value == TEXT("true")) return 1;
-    if (Value == TEXT("false")) return 0;
+    const TCHAR* Text = Short;
+    switch (ReadShortValue(m_Node, Name, Short)) {
+    case 0: return -1;
+    case 1: break;
+    default:
+        if (!m_Node.GetAttribute(Name, Value)) return -1;
+        Text = *Value;
+        break;
+    }
+    if (SameName(Text, TEXT("true"))) return 1;
+    if (SameName(Text, TEXT("false"))) return 0;
     return -1;
 }
 
 INT XMLNode::GetAttributeEnum(const TCHAR* Name, const FXMLEnumTable& Table) const {
+    TCHAR Short[XMLNODE_VALUE_CHARS];
     FString Value;
-    if (!m_Node.GetAttribute(Name, Value)) return Table.Default;
+    const TCHAR* Text = Short;
+    switch (ReadShortValue(m_Node, Name, Short)) {
+    case 0: return Table.Default;
+    case 1: break;
+    default:
+        if (!m_Node.GetAttribute(Name, Value)) return Table.Default;
+        Text = *Value;
+        break;
+    }
     for (INT i = 0; i < Table.Count; i++)
-        if (Value == Table.Rows[i].Name) return Table.Rows[i].Value;
+        if (SameName(Text, Table.Rows[i].Name)) return Table.Rows[i].Value;
     return Table.Default;
 }
 
@@ -139,10 +202,19 @@ INT XMLNode::GetAttributeDirection(const TCHAR* Name) const { return GetAttribut
 INT XMLNode::GetFrameType(const TCHAR* Name) const { return GetAttributeEnum(Name, GXMLFrameTypes); }
 
 INT XMLNode::GetAttributeTooltipType(const TCHAR* Name) const {
+    TCHAR Short[XMLNODE_VALUE_CHARS];
     FString Value;
-    if (!m_Node.GetAttribute(Name, Value)) return 0;
+    const TCHAR* Text = Short;
+    switch (ReadShortValue(m_Node, Name, Short)) {
+    case 0: return 0;
+    case 1: break;
+    default:
+        if (!m_Node.GetAttribute(Name, Value)) return 0;
+        Text = *Value;
+        break;
+    }
     for (INT i = 0; i < GXMLTooltipTypes.Count; i++)
-        if (Value == GXMLTooltipTypes.Rows[i].Name) return GXMLTooltipTypes.Rows[i].Value;
+        if (SameName(Text, GXMLTooltipTypes.Rows[i].Name)) return GXMLTooltipTypes.Rows[i].Value;
     XMLUIManager::PrintErrorMsg(TEXT("Unkown Enumeration type Tooltip in %s"), *GetName());
     return 0;
 }

@@ -1,6 +1,5 @@
 // XMLUIManager, continued: loading the definitions (archive or files), creating and
 // destroying the windows, reloading, the tick. The maps and events: XMLUIManager.cpp.
-#include <unordered_set>
 
 #include "XMLUIManager.h"
 
@@ -181,8 +180,7 @@ INT XMLUIManager::DestroyWindows() {
         else
             Unregistered.AddUniqueItem(Pair.Value);
     }
-    m_WindowMap.Empty();
-    m_nWindowMapChanges++;
+    ClearWindowMap();
     for (const ZCWndRef& Ref : Windows) {
         ZCWnd* Wnd = Ref.Get();
         if (!Wnd || Wnd->HasAnyFlags(RF_Destroyed)) continue;
@@ -240,8 +238,8 @@ void XMLUIManager::Tick(FLOAT DeltaTime) {
     }
     // A tick handler may destroy windows and take them out of the map: a window is told only
     // while its reference is live and, once the map has changed, only while it is still mapped
-    // (the map is gathered again once per change, not searched once per window). A tick
-    // started from inside a tick handler uses a list of its own.
+    // (which the map's count of its windows answers without a search). A tick started from
+    // inside a tick handler uses a list of its own.
     TArray<ZCWndRef> Nested;
     TArray<ZCWndRef>& Windows = m_bTicking ? Nested : m_TickWindows;
     const UBOOL bWasTicking = m_bTicking;
@@ -250,20 +248,11 @@ void XMLUIManager::Tick(FLOAT DeltaTime) {
     for (auto& Pair : m_WindowMap)
         if (Pair.Value && Pair.Value->GetHandle()) Windows.AddItem(ZCWndRef::To(Pair.Value));
     const DWORD Changes = m_nWindowMapChanges;
-    DWORD MappedAt = Changes;
-    std::unordered_set<ZCWnd*> Mapped;  // the map's windows as of change MappedAt, once it changed
     try {
         for (const ZCWndRef& Ref : Windows) {
             ZCWnd* Wnd = Ref.Get();
             if (!Wnd || Wnd->HasAnyFlags(RF_Destroyed)) continue;
-            if (m_nWindowMapChanges != Changes) {
-                if (m_nWindowMapChanges != MappedAt || Mapped.empty()) {
-                    Mapped.clear();
-                    for (auto& Pair : m_WindowMap) Mapped.insert(Pair.Value);
-                    MappedAt = m_nWindowMapChanges;
-                }
-                if (!Mapped.count(Wnd)) continue;
-            }
+            if (m_nWindowMapChanges != Changes && !IsMappedWindow(Wnd)) continue;
             Wnd->WindowProc(WM_Q5_TICK, 0, 0);
         }
     } catch (...) {

@@ -65,8 +65,7 @@ INT XMLUIManager::Init() {
 // stack object stays in the root set, since scripts may hold it. It points at no stack.
 void XMLUIManager::Destroy() {
     guard(XMLUIManager::Destroy);
-    m_WindowMap.Empty();
-    m_nWindowMapChanges++;
+    ClearWindowMap();
     m_EventMap.Empty();
     delete m_pXMLManager;
     m_pXMLManager = nullptr;
@@ -85,15 +84,27 @@ void XMLUIManager::GetWindows(TArray<ZCWnd*>& Out) const {
     for (auto& Pair : m_WindowMap) Out.AddItem(Pair.Value);
 }
 
-UBOOL XMLUIManager::IsMappedWindow(ZCWnd* Wnd) const {
-    for (auto& Pair : m_WindowMap)
-        if (Pair.Value == Wnd) return 1;
-    return 0;
+UBOOL XMLUIManager::IsMappedWindow(ZCWnd* Wnd) const { return m_MappedCount.count(Wnd) != 0; }
+
+void XMLUIManager::ClearWindowMap() {
+    m_WindowMap.Empty();
+    m_MappedCount.clear();
+    m_nWindowMapChanges++;
 }
+
+namespace {
+void CountOff(std::unordered_map<ZCWnd*, INT>& Counts, ZCWnd* Wnd, INT N) {
+    auto It = Counts.find(Wnd);
+    if (It == Counts.end()) return;
+    if ((It->second -= N) <= 0) Counts.erase(It);
+}
+}  // namespace
 
 void XMLUIManager::AddWindow(const FString& Name, ZCWnd* Wnd) {
     if (Name.IsEmpty() || !Wnd) return;
+    if (ZCWnd* Replaced = m_WindowMap.FindRef(Name)) CountOff(m_MappedCount, Replaced, 1);
     m_WindowMap.Set(Name, Wnd);
+    m_MappedCount[Wnd]++;
     m_nWindowMapChanges++;
 }
 
@@ -101,16 +112,21 @@ ZCWnd* XMLUIManager::GetWindow(const FString& Name) { return m_WindowMap.FindRef
 
 INT XMLUIManager::RemoveWindow(const FString& Name) {
     m_nWindowMapChanges++;
-    return m_WindowMap.Remove(Name);
+    ZCWnd* Held = m_WindowMap.FindRef(Name);
+    const INT Count = m_WindowMap.Remove(Name);
+    if (Count) CountOff(m_MappedCount, Held, Count);
+    return Count;
 }
 
 INT XMLUIManager::RemoveWindowPtr(ZCWnd* Wnd) {
+    if (!m_MappedCount.count(Wnd)) return 0;
+    m_nWindowMapChanges++;
     TArray<FString> Names;
     for (auto& Pair : m_WindowMap)
         if (Pair.Value == Wnd) Names.AddItem(Pair.Key);
     INT Count = 0;
     for (const FString& Name : Names) Count += m_WindowMap.RemovePair(Name, Wnd);
-    m_nWindowMapChanges++;
+    m_MappedCount.erase(Wnd);
     return Count;
 }
 

@@ -18,6 +18,8 @@
 // An archive that cannot be used is reported on one line and the files are read instead.
 #pragma once
 
+#include <unordered_map>
+
 #include "Velpane.h"
 #include "ZWndRef.h"
 
@@ -124,6 +126,10 @@ private:
     XMLManager* m_pXMLManager = nullptr;       // XML access of one load (owned)
     XMLDataManager* m_pDataManager = nullptr;  // the definition set (owned)
     TMap<FString, ZCWnd*> m_WindowMap;
+    // How many entries of the map hold each window: every window that goes asks whether it
+    // is mapped, and nearly none is, so that answer must not cost a pass over the map.
+    std::unordered_map<ZCWnd*, INT> m_MappedCount;
+    void ClearWindowMap();
     // Counts every change of the map, so a pass over its windows can tell whether a handler
     // changed it.
     DWORD m_nWindowMapChanges = 0;
