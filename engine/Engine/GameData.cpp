@@ -349,12 +349,12 @@ INT FQ5GameData::ParseSkills(const FString& Text, const TCHAR* SourceName) {
         INT N[10] = {};
         FString Why;
         // The hidden-time column is optional, and so are the icon, operate kind and operate
-        // word flag after it, and the enchant value and text after those: rows of 11, 12,
-        // 15 and 17 columns are good.
+        // word flag after it, the enchant value and text after those, and the enchant name
+        // and description after those: rows of 11, 12, 15, 17 and 19 columns are good.
         INT Enchant = 0;
-        if (Cols.Num() == 17 && !ParseNumber(Cols[15], Enchant))
+        if (Cols.Num() >= 17 && !ParseNumber(Cols[15], Enchant))
             GAMEDATA_REJECT(LineNo, FString::Printf(TEXT("column 16 \"%s\" is not a number"), *Cols[15]));
-        if (Cols.Num() == 15 || Cols.Num() == 17) {
+        if (Cols.Num() == 15 || Cols.Num() == 17 || Cols.Num() == 19) {
             if (!CheckRow(Cols, Cols.Num(), {0, 1, 6, 7, 8, 9, 10, 11, 13, 14}, N, Why)) GAMEDATA_REJECT(LineNo, Why);
             if (N[7] != 0 && N[7] != 1) GAMEDATA_REJECT(LineNo, FString::Printf(TEXT("hidden time %d is not 0 or 1"), N[7]));
             if (N[8] < MSOK_Active || N[8] > MSOK_Toggle)
@@ -381,9 +381,14 @@ INT FQ5GameData::ParseSkills(const FString& Text, const TCHAR* SourceName) {
         D.Value27 = N[5];
         D.Value28 = N[6];
         D.HiddenTime = N[7];
-        if (Cols.Num() == 17) {
+        if (Cols.Num() >= 17) {
             D.EnchantValue = Enchant;
             D.EnchantText = Unescape(Cols[16]);
+        }
+        if (Cols.Num() == 19) {
+            D.EnchantName = Unescape(Cols[17]);
+            // The description keeps its "\n" markers: the trainer turns them into breaks.
+            D.EnchantDescription = Cols[18].Trim();
         }
         if (Cols.Num() >= 15) {
             D.IconName = Cols[12].Trim();

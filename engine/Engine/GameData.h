@@ -191,6 +191,10 @@ struct ENGINE_API FQ5MSData {
     // The enchant text is shown only when the enchant value is not 0.
     INT EnchantValue = 0;
     FString EnchantText;
+    // The two last optional columns: what a trainer shows of an enchantable level, its
+    // enchant name (byte 80) and enchant description (byte 92, "\\n" for a line break).
+    FString EnchantName;
+    FString EnchantDescription;
     // SkillEffects.tsv (GameDataWorld.h): the time value (seconds) the skill's cast takes, the
     // cast flag (1: the skill is cast through the skill process, 0: only its effect shows),
     // the flag word and the effect's name ("" for none).

@@ -62,6 +62,14 @@ NET_OP(NetPrivateStoreBuyMsgSet, (const TCHAR* Text), (Text), 0x0)
 NET_OP(NetPrivateStoreSearch, (const TCHAR* Text), (Text), 0x0)
 NET_OP(NetUseSkill, (Q5ParamStack* Stack), (Stack), 0x0)
 NET_OP(NetSkillList, (Q5ParamStack* Stack), (Stack), 0x0)
+// A trainer's skills: the detail of a learnable or an enchantable skill, and learning or
+// enchanting it (stacks built by the training window).
+NET_OP(NetAcquireSkillInfo, (Q5ParamStack* Stack), (Stack), 0x0)
+NET_OP(NetAcquireSkill, (Q5ParamStack* Stack), (Stack), 0x0)
+NET_OP(NetEnchantSkillInfo, (Q5ParamStack* Stack), (Stack), 0x0)
+NET_OP(NetEnchantSkill, (Q5ParamStack* Stack), (Stack), 0x0)
+// The fishing window's button: the engine's fishing action, without values.
+NET_OP(NetFishing, (), (), 0x0)
 NET_OP(NetActionUse, (Q5ParamStack* Stack), (Stack), 0x0)
 NET_OP(NetSocialAction, (INT SocialAction), (SocialAction), 0x0)
 NET_OP(NetAttack, (INT ObjectID, FLOAT X, FLOAT Y, FLOAT Z, INT ForcedKeyState), (ObjectID, X, Y, Z, ForcedKeyState), 0x0)

@@ -386,6 +386,50 @@ public:
     // name, one value not used, chat type, speaker name, text. 1 when the line was filed.
     virtual INT ReceiveSnoopMessage(Q5ParamStack* Stack) { return 0; }
 
+    // ---- Pet, training, fishing, seal, PC-cafe points and short answers (the network
+    // layer calls them) ----
+    // The pet's inventory: a new list begins, one item of it, one change of an item (1 add,
+    // 2 modify, 3 remove); whether the pet may still be given a name.
+    virtual void ClearPetWnd() {}
+    virtual void AddPetInventoryItem(const FQ5ItemRecord& Record) {}
+    virtual void UpdatePetInventoryItem(INT ChangeKind, const FQ5ItemRecord& Record) {}
+    virtual void SetPetNameButton(INT bMayName) {}
+    // A trainer's skills: the list opens (a stack holding the acquire type: 2 clan skills),
+    // closes; one row (enchant flag, skill id, level; a learnable row then a value not used,
+    // its cost, a further value and the value its request sends back; an enchant row its
+    // cost, the 64-bit experience cost and the value its request sends back); the detail of
+    // the chosen skill (enchant flag, skill id, level, cost; a learnable skill then its
+    // acquire type; an enchant the 64-bit experience cost and the success rate); one item
+    // that skill needs (class id, count).
+    virtual void ShowTrainWnd(Q5ParamStack* Stack) {}
+    virtual void HideTrainWnd() {}
+    virtual void ReceiveSkillTrainInfo(Q5ParamStack* Stack) {}
+    virtual void ReceiveSkillAcquireInfo(Q5ParamStack* Stack) {}
+    virtual void ReceiveSkillNeededItem(INT ClassID, INT Count) {}
+    // Fishing: the window shows (flag 0) and hides (0 or -1); the fight state is cleared (the
+    // window's button shown for flag 1); a fight starts (the fish's HP, the clock value, the
+    // quiet-start flag); each step of it (HP, clock, warning, hint kind, step kind, a number,
+    // gauge look); the fight ends.
+    virtual void ShowFishingWndEvent(INT Flag) {}
+    virtual void HideFishingWndEvent(INT Value) {}
+    virtual void ResetFishingEvent(INT bButton) {}
+    virtual void StartFishingEvent(INT HP, INT Time, INT bQuietStart) {}
+    virtual void FishingStepEvent(INT HP, INT Time, INT Warning, INT HintKind, INT StepKind, INT Number,
+                                  INT GaugeLook) {}
+    virtual void FishingWarningEvent() {}
+    // A seasonal seal item was used: its picture is shown (or hidden again).
+    virtual void ToggleSealWnd(INT ItemClassID) {}
+    // The player's PC-cafe points: points, change, kind (0 reset, 1 and 2 shown), message
+    // parameter, sign mode.
+    virtual void PCCafeEventEvent(Q5ParamStack* Stack) {}
+    // A page of HTML the server sent with the item class id that opened it (0: an NPC's).
+    virtual void ReceiveHtmlPage(const TCHAR* Page, INT ItemClassID) {}
+    // The short answers to item and clan requests, each a stack holding one value (or none):
+    // the interface shows their system messages.
+#define CONSOLE_ANSWER_EVENT(Name) virtual void Name(Q5ParamStack* Stack) {}
+#include "ConsoleAnswerEvents.inl"
+#undef CONSOLE_ANSWER_EVENT
+
     // ---- The game's own friend list (the network layer calls them) ----
     // One entry of the friend list, or a friend added: database id, name, status (0
     // offline), server id.

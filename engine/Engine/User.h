@@ -222,6 +222,8 @@ struct ENGINE_API FQ5PledgeInfo {
     // The clan's standing towards the player: positive friendly, 0 neutral, negative hostile
     // (the target panel colours the clan name by its sign).
     INT Standing = 0;
+    // The clan's points (what clan skills cost at a trainer).
+    INT Points = 0;
     // Values the clan update event carries to the scripts as they are (bytes 152, 204, 220)
     // and the text it carries (byte 156).
     INT UpdateValue152 = 0;
@@ -246,6 +248,11 @@ struct ENGINE_API FQ5PetInfo {
     // (word 45) that, with a pet id of 0 or more, offers the conditional actions.
     INT Kind = 0;
     INT ActionFlag = 0;
+    // What the pet window shows besides the gauges: a further value under the weight gauge
+    // (byte 84), and the twelve values of the detail page (bytes 132-168, then 184 and 188).
+    enum { DETAIL_VALUES = 12 };
+    INT Value84 = 0;
+    INT Details[DETAIL_VALUES] = {};
 };
 
 // A static object or an item lying in the world.

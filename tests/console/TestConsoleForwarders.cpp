@@ -119,6 +119,11 @@ const FFwdCase GFwdCases[] = {
     {"RequestPrivateBuyStoreMode0", [](FFwdCall& F) { return F.C->RequestPrivateBuyStoreMode0(F.StackArg); }, "NetPrivateBuyStoreMode0(7, \"s\", 2.5)"},
     {"RequestUseSkill", [](FFwdCall& F) { return F.C->RequestUseSkill(F.StackArg); }, "NetUseSkill(7, \"s\", 2.5)"},
     {"RequestSkillList", [](FFwdCall& F) { return F.C->RequestSkillList(F.StackArg); }, "NetSkillList(7, \"s\", 2.5)"},
+    {"RequestAcquireSkillInfo", [](FFwdCall& F) { return F.C->RequestAcquireSkillInfo(F.StackArg); }, "NetAcquireSkillInfo(7, \"s\", 2.5)"},
+    {"RequestAcquireSkill", [](FFwdCall& F) { return F.C->RequestAcquireSkill(F.StackArg); }, "NetAcquireSkill(7, \"s\", 2.5)"},
+    {"RequestEnchantSkillInfo", [](FFwdCall& F) { return F.C->RequestEnchantSkillInfo(F.StackArg); }, "NetEnchantSkillInfo(7, \"s\", 2.5)"},
+    {"RequestEnchantSkill", [](FFwdCall& F) { return F.C->RequestEnchantSkill(F.StackArg); }, "NetEnchantSkill(7, \"s\", 2.5)"},
+    {"RequestFishing", [](FFwdCall& F) { return F.C->RequestFishing(); }, "NetFishing()"},
     {"RequestTargetCancel", [](FFwdCall& F) { return F.C->RequestTargetCancel(F.StackArg); }, "NetTargetCancel(7, \"s\", 2.5)"},
     {"RequestOpenMinimap", [](FFwdCall& F) { return F.C->RequestOpenMinimap(F.StackArg); }, "NetOpenMinimap(7, \"s\", 2.5)"},
     {"RequestMakeMacro", [](FFwdCall& F) { return F.C->RequestMakeMacro(F.StackArg); }, "NetMakeMacro(7, \"s\", 2.5)"},
@@ -233,7 +238,7 @@ TEST_F(FConsoleForwarderTest, EveryForwarderIsListedOnce) {
     std::set<std::string> Ops;
     for (const FFwdCase& Case : GFwdCases) EXPECT_TRUE(Ops.insert(Case.Op).second) << Case.Op;
     EXPECT_EQ(Ops.size(), std::size(GFwdCases));
-    EXPECT_EQ(std::size(GFwdCases), 156u);
+    EXPECT_EQ(std::size(GFwdCases), 161u);
 }
 
 TEST_F(FConsoleForwarderTest, WithoutAHandlerNothingIsSentAndTheResultIsZero) {
@@ -254,7 +259,7 @@ TEST_F(FConsoleForwarderTest, NullStacksAndTextsAreNeverHandedOn) {
         EXPECT_EQ(Case.Call(Call), bTakesStack ? 0 : 1) << Case.Op;
         EXPECT_EQ(Net->Requests.Num(), bTakesStack ? 0 : 1) << Case.Op;
     }
-    EXPECT_EQ(StackForwarders, 70);
+    EXPECT_EQ(StackForwarders, 74);
     EXPECT_EQ(Console->RequestShortCutDel(nullptr), 0);
     Net->ClearRequests();
     // A null text is sent as an empty one.

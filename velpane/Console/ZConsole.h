@@ -282,11 +282,13 @@ public:
 };
 
 // What the in-game root asks of its page windows (the NPC dialogue and help viewers): load a
-// page file of the game's pages folder. The NPC page window implements it.
+// page file of the game's pages folder, or a page text the server sent (1 when it was laid
+// out). The NPC page window implements it.
 class ZConsolePageWindow {
 public:
     virtual ~ZConsolePageWindow() = default;
     virtual void LoadPageFile(const TCHAR* FileName) = 0;
+    virtual UBOOL LoadPageText(const TCHAR* Html) = 0;
 };
 
 // The tutorial's page window (row CWND_TutorialViewer): a page text the server sent. The

@@ -1,13 +1,13 @@
 // ZConsoleWnd, continued: display events of the console (notice buttons, tutorial viewer,
-// community-board page, zone title, minimap, calculator, developer viewers). The saved mark:
+// community-board page, minimap, developer viewers; the zone title and the calculator are in
+// ZConsoleHudEvents.cpp). The saved mark:
 // ZConsoleWindow.cpp; the language reset: ZConsoleWindowBridge.cpp; the log-on road:
 // ZConsoleLogon.cpp.
 //
 // The community board is reached through ZConsoleBoardWindow and the tutorial viewer through
 // ZConsoleTutorialViewer; the notice buttons are the root's effect buttons. The interface
-// holds none of the other windows these events address (zone title, calculator, viewers,
-// item and skill windows): each of those events checks what it is given and changes
-// what the console itself holds.
+// holds none of the other windows these events address (viewers, item and skill windows):
+// each of those events checks what it is given and changes what the console itself holds.
 #include "UnParamStack.h"
 #include "ZButton.h"
 #include "ZConsole.h"
@@ -110,18 +110,10 @@ INT ZConsoleWnd::ShowBoardPage(INT bShow, Q5ParamStack* Stack) {
     unguard;
 }
 
-// Shown by the zone-title window when option Game ShowZoneTitle is on; there is none.
-void ZConsoleWnd::ShowZoneTitle(const TCHAR* Title1, const TCHAR* Title2, const TCHAR* Title3) {
-    (void)Title1, (void)Title2, (void)Title3;
-}
-
 // The in-game root raises the minimap's UI event with the value (the seven-signs status).
 void ZConsoleWnd::ShowMinimapWnd(INT Value) {
     if (ZCConsole* Root = GetInGameConsole()) Root->ShowMinimapWnd(Value);
 }
-
-// Item 4393 would open the calculator window and focus its input field; there is none.
-void ZConsoleWnd::OnUseCalculatorItem(INT ItemClassID) { (void)ItemClassID; }
 
 void ZConsoleWnd::IgnoreNpcHtmlPacket(Q5ParamStack* Stack) {
     guard(ZConsoleWnd::IgnoreNpcHtmlPacket);

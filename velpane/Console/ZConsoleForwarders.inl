@@ -42,6 +42,11 @@ CONSOLE_FORWARD(RequestPrivateStoreBuyQuit, NetPrivateStoreBuyQuit, (), ())
 // ---- Skills, actions, macros, recipes and dyes ----
 CONSOLE_FORWARD_STACK(RequestUseSkill, NetUseSkill)
 CONSOLE_FORWARD_STACK(RequestSkillList, NetSkillList)
+CONSOLE_FORWARD_STACK(RequestAcquireSkillInfo, NetAcquireSkillInfo)
+CONSOLE_FORWARD_STACK(RequestAcquireSkill, NetAcquireSkill)
+CONSOLE_FORWARD_STACK(RequestEnchantSkillInfo, NetEnchantSkillInfo)
+CONSOLE_FORWARD_STACK(RequestEnchantSkill, NetEnchantSkill)
+CONSOLE_FORWARD(RequestFishing, NetFishing, (), ())
 CONSOLE_FORWARD(RequestSocialAction, NetSocialAction, (INT SocialAction), (SocialAction))
 // Attacks even a target that is not hostile: the attack request with a fifth value of 0.
 CONSOLE_FORWARD(RequestForceAttack, NetAttack, (INT ObjectID, FLOAT X, FLOAT Y, FLOAT Z), (ObjectID, X, Y, Z, 0))

@@ -19,6 +19,7 @@
 //   etc item    EtcItemType <- subtype, ConsumeType <- consume type
 //   inventory   ConfirmMessage <- use confirmation (every kind); etc items: ItemFlag1 (the
 //               slot-sharing flag) for subtypes 2 and 16, ItemValue18 (confirm by name) for 5
+//   pet         etc items: ItemFlag1 for subtypes 2 and 16
 #include "GameData.h"
 #include "ItemRecords.h"
 #include "ZConsoleWindow.h"
@@ -62,20 +63,22 @@ struct FConsoleItemRecordForm {
     UBOOL bPartIcons;     // the four part pictures (the paper doll's) are filled too
     UBOOL bInventory;     // the inventory's own words
     UBOOL bShopPrice;     // ItemValue16: the game data's price of equipment, -1 for etc items
+    UBOOL bSlotSharing;   // the slot-sharing flag alone (etc items of subtypes 2 and 16)
 };
 
 const FConsoleItemRecordForm GConsoleItemRecordForms[] = {
-    /* ITEMREC_Inventory       */ {ITEMFLD_Inventory, 1, 1, 0},
-    /* ITEMREC_InventoryUpdate */ {ITEMFLD_Inventory, 1, 1, 0},
-    /* ITEMREC_Trade           */ {ITEMFLD_Inventory, 0, 0, 0},
-    /* ITEMREC_ShopGoods       */ {ITEMFLD_Priced, 0, 0, 1},
-    /* ITEMREC_ShopSellable    */ {ITEMFLD_Priced, 0, 0, 0},
-    /* ITEMREC_ShopPreview     */ {ITEMFLD_Preview, 0, 0, 1},
-    /* ITEMREC_Manor           */ {ITEMFLD_Priced, 0, 0, 0},
-    /* ITEMREC_Store           */ {ITEMFLD_Slotted, 0, 0, 0},
-    /* ITEMREC_Deliver         */ {ITEMFLD_Slotted, 0, 0, 0},
-    /* ITEMREC_PrivateSell     */ {ITEMFLD_Priced | ITEMFLD_Store, 0, 0, 0},
-    /* ITEMREC_PrivateBuy      */ {ITEMFLD_Priced | ITEMFLD_Store | ITEMFLD_Slot, 0, 0, 0},
+    /* ITEMREC_Inventory       */ {ITEMFLD_Inventory, 1, 1, 0, 0},
+    /* ITEMREC_InventoryUpdate */ {ITEMFLD_Inventory, 1, 1, 0, 0},
+    /* ITEMREC_Trade           */ {ITEMFLD_Inventory, 0, 0, 0, 0},
+    /* ITEMREC_ShopGoods       */ {ITEMFLD_Priced, 0, 0, 1, 0},
+    /* ITEMREC_ShopSellable    */ {ITEMFLD_Priced, 0, 0, 0, 0},
+    /* ITEMREC_ShopPreview     */ {ITEMFLD_Preview, 0, 0, 1, 0},
+    /* ITEMREC_Manor           */ {ITEMFLD_Priced, 0, 0, 0, 0},
+    /* ITEMREC_Store           */ {ITEMFLD_Slotted, 0, 0, 0, 0},
+    /* ITEMREC_Deliver         */ {ITEMFLD_Slotted, 0, 0, 0, 0},
+    /* ITEMREC_PrivateSell     */ {ITEMFLD_Priced | ITEMFLD_Store, 0, 0, 0, 0},
+    /* ITEMREC_PrivateBuy      */ {ITEMFLD_Priced | ITEMFLD_Store | ITEMFLD_Slot, 0, 0, 0, 0},
+    /* ITEMREC_PetInventory    */ {ITEMFLD_Inventory, 0, 0, 0, 1},
 };
 static_assert(sizeof(GConsoleItemRecordForms) / sizeof(GConsoleItemRecordForms[0]) == ZConsoleWnd::ITEMREC_Count,
               "one form per record kind");
@@ -145,6 +148,8 @@ UBOOL ZConsoleWnd::MakeItemRecord(const FQ5ItemRecord& Record, INT Form, ZItemIn
             Out.ItemValue18 = Data->Subtype == ETCSUB_ConfirmByName ? 1 : 0;
         }
     }
+    if (F.bSlotSharing && Data->Kind == 2)
+        Out.ItemFlag1 = (Data->Subtype == ETCSUB_SharesSlotA || Data->Subtype == ETCSUB_SharesSlotB) ? 1 : 0;
     return 1;
     unguard;
 }

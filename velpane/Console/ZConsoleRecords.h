@@ -38,14 +38,14 @@ struct ZSkillTrainInfo {
     void* Object;  // owned by the list window that keeps the row
     INT SkillID;
     INT SkillLevel;
-    INT Value3;
-    INT Value4;
-    INT Value64Low;
+    INT Value3;       // the cost a row shows
+    INT Value4;       // a learnable row's further value (carried)
+    INT Value64Low;   // an enchant row's experience cost
     INT Value64High;
-    INT Value7;
+    INT Value7;       // the value the row's request sends back
     INT Value8;
     INT Value9;
-    INT Value10;
+    INT Value10;      // 1 for an enchant row, 0 for a learnable one
     ZSkillTrainInfo& Init();
 };
 
@@ -69,15 +69,17 @@ struct ZSkillAcquireInfo {
     FOwned* Objects[ObjectCount] = {nullptr, nullptr, nullptr, nullptr};
     INT SkillID = -1;
     INT SkillLevel = -1;
-    INT Value3 = -1;
+    INT Value3 = -1;       // the cost
     INT Value4 = 0;
     INT MpConsume = 0;
-    INT CastRange = 0;
-    INT Value64Low = 0;
+    INT CastRange = 0;     // shown when 0 or more
+    INT Value64Low = 0;    // an enchant's experience cost
     INT Value64High = 0;
-    INT Value8 = 0;
-    INT Value9 = 0;
+    INT Value8 = 0;        // 1 for an enchant, 0 for a learnable skill
+    INT Value9 = 0;        // an enchant's success rate in percent
     INT Value10 = 0;
+    // The acquire type (2 clan skills). An enchant's detail carries none, so it starts at
+    // 0 rather than holding whatever the record's memory held.
     INT ListKind = 0;
     INT Value12 = -1;
 };

@@ -7,6 +7,7 @@
 #include "VirtualMain.h"
 #include "ZButton.h"
 #include "ZConsoleCommandChannel.h"
+#include "ZConsoleHudViews.h"
 #include "ZConsoleMapViews.h"
 #include "ZConsoleWindow.h"
 #include "ZDialogBox.h"
@@ -53,12 +54,13 @@ void ZCConsole::OnGamingStateShown() {
 
 void ZCConsole::OnGamingStateLeft() {
     guard(ZCConsole::OnGamingStateLeft);
-    // The quest display goes off and the journal forgets that it set or showed its target.
-    // (The PC-cafe event belongs to its window's class, which the module does not have.)
+    // The quest display goes off and the journal forgets that it set or showed its target;
+    // the PC-cafe window forgets its event.
     if (m_pOwner) {
         m_pOwner->SetQuestOn(0);
         if (ZConsoleQuestJournal* Journal = m_pOwner->GetQuestJournal()) Journal->ClearTargetFlags();
     }
+    if (ZConsolePCCafeWindow* PCCafe = dynamic_cast<ZConsolePCCafeWindow*>(GetWnd(CWND_PCCafeEvent))) PCCafe->ResetState();
     unguard;
 }
 

@@ -12,6 +12,7 @@
 // A slot's record carries its shortcut in the item words listed in ZConsoleShortcutViews.h.
 #include "ZConsoleWindow.h"
 #include "ZConsole.h"
+#include "ZConsoleHudViews.h"
 #include "ZConsoleItemViews.h"
 #include "ZConsoleShortcutViews.h"
 #include "ZConsoleLogonWnds.h"
@@ -446,10 +447,13 @@ INT ZConsoleWnd::AddShortCutItem(Q5ParamStack* Stack) {
             Info.ServerID = Stack->Top();
             const INT Owner = Stack->Top();
             if (Owner != SHORTCUTCMD_ItemOwnerInventory && Owner != SHORTCUTCMD_ItemOwnerPet) return Owner;
-            // The item's words come from the inventory that holds it. The pet's inventory is
-            // not part of this interface: its items are not found.
-            ZConsoleInventoryView* Inventory = Owner == SHORTCUTCMD_ItemOwnerInventory ? GetInventoryView() : nullptr;
-            const ZCItem* Item = Inventory ? Inventory->FindItemByServerID(Info.ServerID) : nullptr;
+            // The item's words come from the inventory that holds it: the player's or the pet's.
+            const ZCItem* Item = nullptr;
+            if (Owner == SHORTCUTCMD_ItemOwnerInventory) {
+                if (ZConsoleInventoryView* Inventory = GetInventoryView()) Item = Inventory->FindItemByServerID(Info.ServerID);
+            } else if (ZConsolePetWindow* Pet = GetPetWindow()) {
+                Item = Pet->FindPetItem(Info.ServerID);
+            }
             if (!Item) return 0;
             Info.ClassID = Item->ClassID;
             ZItemInfo::CopyText(Info.Name, Item->Name);

@@ -9,9 +9,9 @@
 //   5  the hot-bar cool times         12  the GM server change
 //   6  the credits                    13  the force-feedback update
 //   7  the fishing view               14  the XML UI
-// Steps 5 and 6 run in Tick itself; steps 7 and 10-11 are run by the windows they belong to,
-// when the interface has them; a frame here is the running macros, the target window's
-// check, the GM server change and the force-feedback update.
+// Steps 5 and 6 run in Tick itself and step 10 in the chat window; a frame here is the fishing
+// view, the running macros, the target window's check, the zone title, the GM server change
+// and the force-feedback update, each only when the interface has its window.
 #include "ZConsoleWindow.h"
 #include "ZConsole.h"
 
@@ -20,7 +20,9 @@
 void ZConsoleWnd::TickFrameServices(FLOAT DeltaTime) {
     guard(ZConsoleWnd::TickFrameServices);
     if (ZConsoleMacroListWindow* Macros = GetMacroListWindow()) Macros->TickMacros(DeltaTime);
+    TickFishingWindow(DeltaTime);
     IsSelectedTarget();
+    TickZoneTitleWindow(DeltaTime);
     if (m_bGMChangeServer) TickGMChangeServer();
     if (GQ5FFEffectUse)
         if (UViewport* Viewport = GetMainViewport()) Viewport->UpdateForceFeedback(DeltaTime);

@@ -1057,6 +1057,57 @@ public:
     void EndVIPShopList() override;
     // "<system string 663>-<owner's name>", empty when the owner is unknown or nameless.
     FString MakeShopOwnerTitle(INT OwnerID);
+    // ---- Pet inventory, training, fishing, seal, PC-cafe points, short answers and the HTML
+    // page (ZConsolePetEvents.cpp, ZConsoleHudEvents.cpp, ZConsoleAnswerEvents.cpp) ----
+    // The pet window's events: its item list (each record built from the game data; a
+    // class the game data lacks changes nothing), only while the pet window and its
+    // inventory page exist; the name button.
+    void ClearPetWnd() override;
+    void AddPetInventoryItem(const FQ5ItemRecord& Record) override;
+    void UpdatePetInventoryItem(INT ChangeKind, const FQ5ItemRecord& Record) override;
+    void SetPetNameButton(INT bMayName) override;
+    class ZConsolePetWindow* GetPetWindow();
+    // The training window: opened on its list (cleared, shown, the acquire type, focus,
+    // title 1436 for type 2, else 477), hidden; a row (ReceiveSkillTrainInfo) and a detail
+    // (ReceiveSkillAcquireInfo: the detail page cleared and filled, the window shown on it,
+    // focus and title as above), with their texts from the game data; an item the detail's
+    // skill needs. A malformed stack changes nothing.
+    void ShowTrainWnd(Q5ParamStack* Stack) override;
+    void HideTrainWnd() override;
+    void ReceiveSkillTrainInfo(Q5ParamStack* Stack) override;
+    void ReceiveSkillAcquireInfo(Q5ParamStack* Stack) override;
+    void ReceiveSkillNeededItem(INT ClassID, INT Count) override;
+    enum { TRAIN_TITLE = 477, TRAIN_TITLE_CLAN = 1436, TRAIN_ACQUIRE_CLAN = 2 };
+    // The fishing window's events (nothing without the window): shown for flag 0; hidden for
+    // 0 and for -1 (which comes through the interface again as 0); cleared; a fight's start,
+    // steps and end.
+    void ShowFishingWndEvent(INT Flag) override;
+    void HideFishingWndEvent(INT Value) override;
+    void ResetFishingEvent(INT bButton) override;
+    void StartFishingEvent(INT HP, INT Time, INT bQuietStart) override;
+    void FishingStepEvent(INT HP, INT Time, INT Warning, INT HintKind, INT StepKind, INT Number, INT GaugeLook) override;
+    void FishingWarningEvent() override;
+    // The frame steps of the fishing window and the zone title (Tick's steps 7 and 11).
+    void TickFishingWindow(FLOAT DeltaTime);
+    void TickZoneTitleWindow(FLOAT DeltaTime);
+    // The seal window takes the item's picture, then toggles (ZCConsole::ToggleXMasSealWnd).
+    void ToggleSealWnd(INT ItemClassID) override;
+    // The PC-cafe window reads the stack.
+    void PCCafeEventEvent(Q5ParamStack* Stack) override;
+    // Sound 5; an item id above 0: the item page viewer titled with the item's name, 0: the
+    // NPC page viewer titled with system string 444; the page loaded, shown and focused. A
+    // negative id does nothing.
+    void ReceiveHtmlPage(const TCHAR* Page, INT ItemClassID) override;
+    enum { HTMLPAGE_NPC_TITLE = 444, HTMLPAGE_SOUND = 5 };
+    // The short answers: each shows its system message by the value's sign (table in
+    // ZConsoleAnswerEvents.cpp), in the answers' colour.
+#define CONSOLE_ANSWER_EVENT(Name) void Name(Q5ParamStack* Stack) override;
+#include "ConsoleAnswerEvents.inl"
+#undef CONSOLE_ANSWER_EVENT
+    // The system message an answer shows for the value (none: -1); Answer is the row's index
+    // in ConsoleAnswerEvents.inl, a null stack the events that take no value.
+    static INT GetAnswerMessage(INT Answer, Q5ParamStack* Stack);
+    void ShowAnswerMessage(INT Answer, Q5ParamStack* Stack);
 
     // ---- Items, enchanting and hennas (ZConsoleItemEvents.cpp, ZConsoleItemRecords.cpp) ----
     // The item record of an item event (a form below): the event record's fields and the
@@ -1074,6 +1125,7 @@ public:
         ITEMREC_Deliver,       // an item freight can send
         ITEMREC_PrivateSell,   // a sell store's rows: price, reference price (store value)
         ITEMREC_PrivateBuy,    // a buy store's rows: the same, and the wanted count (slot value)
+        ITEMREC_PetInventory,  // the pet's inventory
         ITEMREC_Count
     };
     static UBOOL MakeItemRecord(const FQ5ItemRecord& Record, INT Form, ZItemInfo& Out);

@@ -46,6 +46,7 @@ enum : INT {
     HTML_MSG_CLOSE_REQUEST = (INT)0xF0000004,  // viewer to host: the page asked to close
     HTML_VIEWER_SCROLLBAR = 16,                // the page is laid out this much narrower
     HTML_ID_NPC_TITLE = (INT)0xF0F01412,
+    HTML_ID_TUTORIAL_TITLE = (INT)0xFFF00001,
     HTML_ID_TEST_OPEN = (INT)0xF0F01413,
     HTML_ID_BOARD_CLOSE = (INT)0xF0F01411,
     HTML_BOARD_PENDING_TIMER = (INT)0xFF032113,
@@ -232,6 +233,8 @@ public:
 
     // ---- ZConsolePageWindow ----
     void LoadPageFile(const TCHAR* FileName) override { ZCNPCHtmlViewer::LoadHtml(FileName); }
+    // Nothing for a null or empty text.
+    UBOOL LoadPageText(const TCHAR* Html) override;
 
     INT WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) override;
     INT OnCreate() override;
@@ -255,6 +258,13 @@ class ZCTutorialViewerWnd : public ZCNPCHtmlViewer, public ZConsoleTutorialViewe
 public:
     ZCTutorialViewerWnd() = default;
     enum { FIT_WIDTH = 310, FIT_MIN = 256, FIT_MAX = 672, FIT_EXTRA = 8, VIEWER_INSET_W = 15, VIEWER_INSET_H = 41 };
+    enum { VIEWER_X = 8, VIEWER_Y = 32, PIECE = 12, BOTTOM = 9, TITLE_HEIGHT = 20 };
+
+    // Its own title bar, the frame's three pieces and the tutorial viewer inside them.
+    INT OnCreate() override;
+    // The top piece under the title bar, the middle piece in rows of 12 pixels down to the
+    // bottom piece, each stretched over the width.
+    INT OnPaint(ZCGDevice* Device) override;
 
     // Loads a page text into the viewer; nothing for a null or empty text.
     void LoadHtml(const TCHAR* Text);
@@ -264,6 +274,11 @@ public:
 
 protected:
     ZCHtmlViewer* MakeViewer() override;
+
+private:
+    UTexture* m_pFrameTop = nullptr;
+    UTexture* m_pFrameMiddle = nullptr;
+    UTexture* m_pFrameBottom = nullptr;
 };
 
 // The developer's page window: a file-name box and a button that opens that page from the

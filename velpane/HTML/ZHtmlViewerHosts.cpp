@@ -204,9 +204,56 @@ void ZCNPCHtmlViewer::LoadHtml(const TCHAR* FileName) {
     m_pViewer->LoadHtml(FileName);
 }
 
+UBOOL ZCNPCHtmlViewer::LoadPageText(const TCHAR* Html) {
+    if (!Html || !*Html || !m_pViewer) return 0;
+    return m_pViewer->LoadHtmlFormString(Html) ? 1 : 0;
+}
+
 // ==== Tutorial window =====================================================================
 
 ZCHtmlViewer* ZCTutorialViewerWnd::MakeViewer() { return new ZCTutorialHtmlViewer(); }
+
+INT ZCTutorialViewerWnd::OnCreate() {
+    guard(ZCTutorialViewerWnd::OnCreate);
+    ZCWnd::OnCreate();
+    const INT W = (INT)m_Rect.Width, H = (INT)m_Rect.Height;
+    if (!m_pFrameCtrl) {
+        ZCFrameCtrl* Title = new ZCFrameCtrl(1, 0, 0);
+        Title->SetControlID(HTML_ID_TUTORIAL_TITLE);
+        Title->SetPosition(0, 0, W, TITLE_HEIGHT);
+        m_pFrameCtrl = AdoptChild(Title, ZWS_SHOW);
+        m_nFrameCtrlID = HTML_ID_TUTORIAL_TITLE;
+    }
+    m_pFrameTop = LoadTexture(TEXT("q5ui_vd3.tutorialwnd.tutorial_back1"), 0);
+    m_pFrameMiddle = LoadTexture(TEXT("q5ui_vd3.tutorialwnd.tutorial_back2"), 0);
+    m_pFrameBottom = LoadTexture(TEXT("q5ui_vd3.tutorialwnd.tutorial_back3"), 0);
+    ZCHtmlViewer* Viewer = MakeViewer();
+    Viewer->SetPosition(VIEWER_X, VIEWER_Y, W - VIEWER_INSET_W, H - VIEWER_INSET_H);
+    if ((m_pViewer = AdoptChild(Viewer, ZWS_SHOW))) m_pViewer->SetHost(this);
+    return 1;
+    unguard;
+}
+
+INT ZCTutorialViewerWnd::OnPaint(ZCGDevice* Device) {
+    guard(ZCTutorialViewerWnd::OnPaint);
+    if (!Device) return 0;
+    Device->SetClip(m_Rect.X, m_Rect.Y, m_Rect.Width, m_Rect.Height);
+    Device->SetOrigin(m_Rect.X, m_Rect.Y);
+    const INT W = (INT)m_Rect.Width, H = (INT)m_Rect.Height;
+    auto Piece = [&](UTexture* Tex, INT Y, INT PieceH) {
+        if (Tex && PieceH > 0) Device->DrawTexture(0, Y, W, PieceH, 0, 0, Tex->USize, Tex->VSize, Tex, 255);
+    };
+    Piece(m_pFrameTop, TITLE_HEIGHT, PIECE);
+    const INT Middle = H - VIEWER_INSET_H;
+    const INT Rows = Middle > 0 ? Middle / PIECE : 0;
+    for (INT i = 0; i < Rows; i++) Piece(m_pFrameMiddle, VIEWER_Y + PIECE * i, PIECE);
+    Piece(m_pFrameMiddle, VIEWER_Y + PIECE * Rows, Middle - PIECE * Rows);
+    Piece(m_pFrameBottom, H - BOTTOM, BOTTOM);
+    Device->SetOrigin(0, 0);
+    Device->ReleaseClip();
+    return 1;
+    unguard;
+}
 
 void ZCTutorialViewerWnd::LoadHtml(const TCHAR* Text) {
     if (!Text || !*Text || !m_pViewer) return;

@@ -1,0 +1,21 @@
+// The console window's short-answer events, one row each: CONSOLE_ANSWER_EVENT(Name). Each
+// takes a parameter stack holding one value, or none. Included by UnConsole.h (the engine's
+// declarations) and by the interface (its overrides and their system messages).
+CONSOLE_ANSWER_EVENT(OnItemAnswer)
+CONSOLE_ANSWER_EVENT(OnPledgeAnswer1)
+CONSOLE_ANSWER_EVENT(OnPledgeAnswer2)
+CONSOLE_ANSWER_EVENT(OnPledgeAnswer3)
+CONSOLE_ANSWER_EVENT(OnPledgeAnswer4)
+CONSOLE_ANSWER_EVENT(OnPledgeAnswer5)
+CONSOLE_ANSWER_EVENT(OnPledgeAnswer6)
+CONSOLE_ANSWER_EVENT(OnPledgeAnswer7)
+CONSOLE_ANSWER_EVENT(OnPledgeAnswer8)
+CONSOLE_ANSWER_EVENT(OnPledgeAnswer9)
+CONSOLE_ANSWER_EVENT(OnPledgeAnswer10)
+CONSOLE_ANSWER_EVENT(OnPledgeAnswer11)
+CONSOLE_ANSWER_EVENT(OnPledgeAnswer12)
+CONSOLE_ANSWER_EVENT(OnPledgeAnswer13)
+CONSOLE_ANSWER_EVENT(OnPledgeAnswer14)
+CONSOLE_ANSWER_EVENT(OnPledgeAnswer15)
+CONSOLE_ANSWER_EVENT(OnPledgeAnswer16)
+CONSOLE_ANSWER_EVENT(OnPledgeAnswer17)
