@@ -682,9 +682,6 @@ public:
     virtual void GMViewReceiveSkillList() {}
     virtual void GMViewAddSkill(Q5ParamStack* Stack) {}
     virtual void GMViewAddSkillShort(Q5ParamStack* Stack) {}
-    // A trainer's detail of one learnable skill, and one row of a trainer's skill list.
-    virtual void ReceiveSkillAcquireInfo(Q5ParamStack* Stack) {}
-    virtual void ReceiveSkillTrainInfo(Q5ParamStack* Stack) {}
     // A henna symbol of the game master's view of a character (henna id, active flag).
     virtual void AddGMHennaItem(INT HennaID, INT bActive) {}
     // The character sheet's tab of the main window, and the inventory opened or closed.

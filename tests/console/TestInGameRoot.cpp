@@ -227,21 +227,18 @@ TEST(FConsoleWndMakerTest, AGameAreaRegistersItsClassByName) {
     EXPECT_EQ(FindConsoleWndMaker(TEXT("ZCInGameRootTestWnd")), TestRow.Make);
 }
 
-TEST_F(FInGameRootTest, OneLogLineListsTheSkippedRows) {
+TEST_F(FInGameRootTest, EveryRowOfTheLayoutIsMade) {
     RebuildRoot(1024, 768);
-    EXPECT_EQ(CountLogLines("game windows not made"), 1);
-    const std::string Line = LogLineWith("game windows not made");
-    // 108 rows; 7 made; the HTML test viewer is not made by mode, so it is not listed.
-    const std::string Count = "ZCConsole: " + std::to_string(100 - RegisteredRowCount()) + " of 108 game windows not made";
-    EXPECT_NE(Line.find(Count), std::string::npos) << Line;
-    // The log-on road's own windows are made.
-    for (const char* Made : {"ZCAuthWnd", "ZCLoginFunctionWnd", "ZCWarningWnd,", "ZCEulaWnd", "ZCAnnounceWnd", "ZCMessageWnd",
-                             "ZCLoginServerWnd", "ZCLobbyWnd", "ZCRestartMenuWnd", "ZCSystemMenuWnd", "ZCReplayListWnd"})
-        EXPECT_EQ(Line.find(Made), std::string::npos) << Made;
-    EXPECT_NE(Line.find("80 ZCGMActionWnd"), std::string::npos) << Line;
-    EXPECT_EQ(Line.find("ZCTestHtmlViewer"), std::string::npos) << Line;
-    EXPECT_EQ(Line.find("ZCGaraDialogBox"), std::string::npos) << Line;
-    EXPECT_EQ(Root()->GetSkippedRows().Num(), 100 - RegisteredRowCount());
+    // Every class of the layout table is part of the module: no row is skipped, so the line
+    // that would list skipped rows is not written.
+    EXPECT_EQ(100 - RegisteredRowCount(), 0);
+    EXPECT_EQ(Root()->GetSkippedRows().Num(), 0);
+    EXPECT_EQ(CountLogLines("game windows not made"), 0);
+    for (INT i = 0; i < GetConsoleWndRowCount(); i++) {
+        const FConsoleWndRow& R = GetConsoleWndRows()[i];
+        if (R.Special == CROW_TestHtmlOnly) continue;  // made only with the HTML test switch
+        EXPECT_NE(Root()->GetWnd(R.Id), nullptr) << ToUtf8(FString(R.ClassName));
+    }
     EXPECT_EQ(CountLogLines("not built yet"), 0);
 }
 
@@ -267,7 +264,7 @@ TEST_F(FInGameRootTest, ModesThatMakeLess) {
         const INT Registered = C.OnlyXML ? 0 : RegisteredRowCount(C.OnlyConsole);
         EXPECT_EQ(Root()->GetChildCount(), C.Children + Registered) << C.Why;
         EXPECT_EQ(Root()->GetSkippedRows().Num(), C.Skipped - Registered) << C.Why;
-        EXPECT_EQ(CountLogLines("game windows not made"), C.Skipped ? 1 : 0) << C.Why;
+        EXPECT_EQ(CountLogLines("game windows not made"), C.Skipped > Registered ? 1 : 0) << C.Why;
         EXPECT_EQ(Root()->GetBalloonTimer() != 0, C.bTimer) << C.Why;
         UBOOL bTimerListed = 0;
         for (const ZTimerInfo& T : Console->m_TimerList)

@@ -1,6 +1,6 @@
 // velpane-host entering the game's UI states, played by host/demo/ingame.scenario: the
-// console window's in-game root window makes the game windows whose classes the module has,
-// lists the rows it skipped in one log line, and the state changes show and hide its members
+// console window's in-game root window makes every game window of its layout (no log line
+// lists a skipped row), and the state changes show and hide its members
 // (the country logos belong to the log-on state, not to the game), and the sample content's
 // windows stay in their own states.
 #include "HostRunSupport.h"
@@ -33,7 +33,8 @@ TEST_F(HostInGame, TheGameStatesShowTheRootWindowsMembers) {
     const FHostRun R = RunHost("--frames 90 --scenario '" + Scenario + "'");
     const std::string& Output = R.Output;
     ASSERT_EQ(R.ExitCode, 0) << Output;
-    EXPECT_EQ(Count(Output, "game windows not made, their classes are not part of the module"), 1) << Output;
+    // Every game window of the layout is made: no line lists skipped ones.
+    EXPECT_EQ(Count(Output, "game windows not made, their classes are not part of the module"), 0) << Output;
     EXPECT_EQ(Count(Output, "not built yet"), 0) << Output;
     EXPECT_EQ(Output.find("no UI state change"), std::string::npos) << Output;
     // The mini logo (232 x 120 at the top left; its emblem is a disc of the logo's height

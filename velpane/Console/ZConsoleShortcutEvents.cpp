@@ -23,7 +23,6 @@ namespace {
 INT ShortcutEventFlag(INT Value) { return Value ? 1 : 0; }
 
 // The training window's titles by the detail's kind (2: a clan skill).
-enum { SHORTCUTEVT_TrainTitleClan = 1436, SHORTCUTEVT_TrainTitle = 477, SHORTCUTEVT_TrainKindClan = 2 };
 enum { SHORTCUTEVT_MainTabStatus = 0 };
 
 template <class View> View* ShortcutEventView(ZConsoleWnd* Console, INT Row) {
@@ -233,76 +232,6 @@ void ZConsoleWnd::GMViewAddSkillShort(Q5ParamStack* Stack) {
     MakeSkillItemInfo(Info.ItemType, SkillID, Level, 0, Info);
     Info.AdditionalName[0] = 0;
     if (ZConsoleSkillBook* View = ShortcutEventView<ZConsoleSkillBook>(this, CWND_GMMagicSkill)) View->AddSkill(Info);
-    unguard;
-}
-
-// ---- The skill trainer ---------------------------------------------------------------------
-// The trainer's records keep their values by meaning: the acquire detail's flag in Value8,
-// the skill's cost in Value3, the list kind in ListKind, a learning cost in the 64-bit pair and
-// the success rate in Value9; a list row's flag in Value10, its request value in Value7, its
-// cost in Value3, a learning cost in the 64-bit pair and its second value in Value8.
-
-void ZConsoleWnd::ReceiveSkillAcquireInfo(Q5ParamStack* Stack) {
-    guard(ZConsoleWnd::ReceiveSkillAcquireInfo);
-    if (!Stack) return;
-    ZSkillAcquireInfo Info;
-    const INT bFlag = ShortcutEventFlag(Stack->Top());
-    Info.Value8 = bFlag;
-    Info.SkillID = Stack->Top();
-    Info.SkillLevel = Stack->Top();
-    Info.Value3 = Stack->Top();
-    if (!bFlag) {
-        Info.ListKind = Stack->Top();
-    } else {
-        const SQWORD Cost = (SQWORD)Stack->Top();
-        Info.Value64Low = (INT)(Cost & 0xFFFFFFFF);
-        Info.Value64High = (INT)(Cost >> 32);
-        Info.Value9 = Stack->Top();
-    }
-    if (Stack->IsError()) return;
-    if (const FQ5MSData* Data = GQ5GameData.GetMSData(Info.SkillID, Info.SkillLevel)) {
-        ZConsoleRecordCopyText(Info.IconName, ZSkillAcquireInfo::IconNameSize, *Data->IconName);
-        ZConsoleRecordCopyText(Info.Name, ZSkillAcquireInfo::NameSize, *Data->Name);
-        GetNewLineString(Data->Description, Info.Description);
-        if (const TCHAR* Word = GetMSOperateTypeString(Info.SkillID, Info.SkillLevel))
-            ZConsoleRecordCopyText(Info.OperateType, ZSkillAcquireInfo::OperateTypeSize, Word);
-        Info.MpConsume = GetMSMpConsume(Info.SkillID, Info.SkillLevel);
-        Info.CastRange = GetMSCastRange(Info.SkillID, Info.SkillLevel);
-    }
-    if (ZConsoleSkillTrainer* Trainer = ShortcutEventView<ZConsoleSkillTrainer>(this, CWND_Train))
-        Trainer->ShowAcquireInfo(Info, Info.ListKind,
-                                 Info.ListKind == SHORTCUTEVT_TrainKindClan ? SHORTCUTEVT_TrainTitleClan : SHORTCUTEVT_TrainTitle);
-    unguard;
-}
-
-void ZConsoleWnd::ReceiveSkillTrainInfo(Q5ParamStack* Stack) {
-    guard(ZConsoleWnd::ReceiveSkillTrainInfo);
-    if (!Stack) return;
-    ZSkillTrainInfo Info;
-    Info.Init();
-    const INT bFlag = ShortcutEventFlag(Stack->Top());
-    Info.Value10 = bFlag;
-    Info.SkillID = Stack->Top();
-    Info.SkillLevel = Stack->Top();
-    if (!bFlag) Stack->Top();  // read and not used
-    Info.Value7 = Stack->Top();
-    if (!bFlag) {
-        Info.Value3 = Stack->Top();
-    } else {
-        const SQWORD Cost = (SQWORD)Stack->Top();
-        Info.Value64Low = (INT)(Cost & 0xFFFFFFFF);
-        Info.Value64High = (INT)(Cost >> 32);
-        Info.Value8 = Stack->Top();
-    }
-    if (Stack->IsError()) return;
-    if (const FQ5MSData* Data = GQ5GameData.GetMSData(Info.SkillID, Info.SkillLevel)) {
-        ZConsoleRecordCopyText(Info.Name, ZSkillTrainInfo::NameSize, *Data->Name);
-        ZConsoleRecordCopyText(Info.Description, ZSkillTrainInfo::DescriptionSize, *Data->Description);
-        ZConsoleRecordCopyText(Info.IconName, ZSkillTrainInfo::IconNameSize, *Data->IconName);
-        if (const TCHAR* Word = GetMSOperateTypeString(Info.SkillID, Info.SkillLevel))
-            ZConsoleRecordCopyText(Info.OperateType, ZSkillTrainInfo::OperateTypeSize, Word);
-    }
-    if (ZConsoleSkillTrainer* Trainer = ShortcutEventView<ZConsoleSkillTrainer>(this, CWND_Train)) Trainer->AddTrainItem(Info);
     unguard;
 }
 

@@ -28,8 +28,6 @@ class ZCEditBox;
 class ZCItem;
 class ZCWnd;
 struct ZItemInfo;
-struct ZSkillAcquireInfo;
-struct ZSkillTrainInfo;
 
 // The 120-slot hot-bar model.
 class ZConsoleShortcutItems {
@@ -100,15 +98,4 @@ public:
     // The drag-over highlight of one line (below 12) or of every line switched off.
     virtual void ClearLineHighlight(INT Index) = 0;
     virtual void ClearLineHighlights() = 0;
-};
-
-// The skill trainer's window (row CWND_Train): a trainer's list of learnable skills, one row
-// at a time, and the detail of one skill.
-class ZConsoleSkillTrainer {
-public:
-    virtual ~ZConsoleSkillTrainer() = default;
-    virtual void AddTrainItem(const ZSkillTrainInfo& Row) = 0;
-    // The inner list empties, the window takes the detail and its kind, shows, takes the
-    // focus and the title (system string).
-    virtual void ShowAcquireInfo(const ZSkillAcquireInfo& Info, INT Kind, INT TitleIndex) = 0;
 };

@@ -1203,8 +1203,6 @@ public:
     void GMViewReceiveSkillList() override;
     void GMViewAddSkill(Q5ParamStack* Stack) override;
     void GMViewAddSkillShort(Q5ParamStack* Stack) override;
-    void ReceiveSkillAcquireInfo(Q5ParamStack* Stack) override;
-    void ReceiveSkillTrainInfo(Q5ParamStack* Stack) override;
     // The skill record of a list event (kind, class id, level, flag, the game data's texts).
     static void MakeSkillItemInfo(INT Kind, INT SkillID, INT Level, INT Flag, ZItemInfo& Out);
     void AddGMHennaItem(INT HennaID, INT bActive) override;
