@@ -30,6 +30,8 @@
 //   InGamePaintNullInventory, InGameFrameInventory
 //                    the same two with the inventory window open; the player holds 200
 //                    items (sent on start, the window closed for the other benchmarks)
+//   InGamePaintPixelsInventory  the paint pass with the inventory open on the 1280 x 720
+//                    pixel canvas (the drawing itself), with heap allocations per frame
 //   InGameStatusPaint/N  the paint of one status window with its children, on the counting
 //                    canvas: 0 the player's panel, 1 the target panel (a wolf), 2 the party
 //                    window of eight members with their buffs shown, 3 the pet's panel
@@ -349,6 +351,7 @@ struct FInGameWorld : FBenchConsoleWorld {
         else Inventory->HideWindow();
     }
     void PaintNull() { Console->ConsolePostRender(Null); }
+    void PaintPixels() { Console->ConsolePostRender(Pixels); }
     void Frame() {
         InputMix();
         Tick();
@@ -491,6 +494,21 @@ void PaintNullWith(benchmark::State& State, const char* Name, bool bInventory) {
 }
 void BM_InGamePaintNull(benchmark::State& State) { PaintNullWith(State, "InGamePaintNull", false); }
 void BM_InGamePaintNullInventory(benchmark::State& State) { PaintNullWith(State, "InGamePaintNullInventory", true); }
+
+void BM_InGamePaintPixelsInventory(benchmark::State& State) {
+    FInGameWorld& W = InGame();
+    W.SetInventoryShown(true);
+    W.PaintPixels();
+    GAllocCount = 0;
+    GCountAllocs = true;
+    FBenchInstructions Instr("InGamePaintPixelsInventory");
+    for (auto _ : State) W.PaintPixels();
+    Instr.Report(State);
+    GCountAllocs = false;
+    State.counters["allocs_per_frame"] = (double)GAllocCount.load() / (double)State.iterations();
+    SetInGameCounters(State);
+    W.SetInventoryShown(false);
+}
 
 // One window's paint with its children on the counting canvas, with allocations per paint.
 void PaintOneWindow(benchmark::State& State, const std::string& Name, ZCWnd* Wnd, const char* Label) {
@@ -709,6 +727,7 @@ BENCHMARK(BM_InGameFrame)->ComputeStatistics("min", InGameMinOf)->Unit(benchmark
 BENCHMARK(BM_InGameStatusPaint)->DenseRange(0, 3)->ComputeStatistics("min", InGameMinOf)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_InGamePaintNullInventory)->ComputeStatistics("min", InGameMinOf)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_InGameFrameInventory)->ComputeStatistics("min", InGameMinOf)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_InGamePaintPixelsInventory)->ComputeStatistics("min", InGameMinOf)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InGameInventoryPaint)->ComputeStatistics("min", InGameMinOf)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_InGameShopBuild)->ComputeStatistics("min", InGameMinOf)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_InGameShopMove)->ComputeStatistics("min", InGameMinOf)->Unit(benchmark::kMicrosecond);
