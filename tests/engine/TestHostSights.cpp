@@ -1,6 +1,7 @@
 // velpane-host playing host/demo/sights.scenario: the windows no other scenario opens show
 // when the simulated server asks for them: the summon's panel, the tutorial's notice button
-// with its first page in the tutorial viewer, and the observer bar.
+// with its first page in the tutorial viewer, the observer bar, and for a game master the XML
+// debug window of the chat command ///uidebug.
 #include "HostRunSupport.h"
 
 namespace {
@@ -15,11 +16,11 @@ protected:
 
 }  // namespace
 
-TEST_F(HostSights, TheServerOpensTheSummonTutorialAndObserverWindows) {
-    const FHostRun R = RunHost("--list-windows --frames 90 --scenario '" + Scenario + "'");
+TEST_F(HostSights, TheServerOpensTheSummonTutorialObserverAndDebugWindows) {
+    const FHostRun R = RunHost("--list-windows --frames 100 --scenario '" + Scenario + "'");
     ASSERT_EQ(R.ExitCode, 0) << R.Output;
     for (const char* Shown : {"Layout: CSummonedStatusWnd 0 76", "Layout: CTutorialViewerWnd", "Layout: CEffectButton",
-                              "Layout: CObserverWnd"})
+                              "Layout: CObserverWnd", "Layout: CXMLDebugWnd"})
         EXPECT_NE(R.Output.find(Shown), std::string::npos) << Shown;
     const FHostPicture Summon = Load("sights-02-summon.png"), Tutorial = Load("sights-03-tutorial.png");
     // The summon's name and gauges; the tutorial page's text in its viewer.
