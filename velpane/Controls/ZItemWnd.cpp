@@ -128,6 +128,12 @@ void ZCItemWnd::ReleaseConsoleRefs(ZCItem* Item) {
     if (Moving == Item) GConsoleServices->SetMoveAllItemState(0, nullptr);
 }
 
+INT ZCItemWnd::FindIndexOfServerID(INT ServerID) const {
+    for (INT i = 0; i < m_Items.Num(); i++)
+        if (m_Items(i) && m_Items(i)->ServerID == ServerID) return i;
+    return INDEX_NONE;
+}
+
 INT ZCItemWnd::AddItem(const ZItemInfo& Info) {
     guard(ZCItemWnd::AddItem);
     if (m_Items.Num() >= m_nMaxItem) return 0;

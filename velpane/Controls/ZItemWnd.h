@@ -90,6 +90,8 @@ public:
     virtual INT SetItem(INT Index, const FItemInfo& Info);            // 113
     // GetItemInfo of the selected item; 0 when nothing is selected.
     virtual INT GetSelectedItem(FItemInfo& Out);                      // 114
+    // The index of the item with that server id, INDEX_NONE when no item has it.
+    INT FindIndexOfServerID(INT ServerID) const;
     // The item object at Index, null outside the list.
     virtual ZCItem* GetItemPtr(INT Index);                            // 115
     virtual ZCItem* GetItem(INT Index);                               // 116

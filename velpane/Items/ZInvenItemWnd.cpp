@@ -60,12 +60,10 @@ INT ZCInvenItemWnd::AddItem(const ZItemInfo& Info) {
 }
 
 UBOOL ZCInvenItemWnd::FindIndexByServerID(INT ServerID, INT& OutIndex) const {
-    for (INT i = 0; i < m_Items.Num(); i++)
-        if (m_Items(i) && m_Items(i)->ServerID == ServerID) {
-            OutIndex = i;
-            return 1;
-        }
-    return 0;
+    const INT Index = FindIndexOfServerID(ServerID);
+    if (Index == INDEX_NONE) return 0;
+    OutIndex = Index;
+    return 1;
 }
 
 UBOOL ZCInvenItemWnd::HasServerID(INT ServerID) const {

@@ -66,11 +66,7 @@ void ZCTradeItemWnd::Clear() {
     unguard;
 }
 
-INT ZCTradeItemWnd::FindRowOfServerID(INT ServerID) const {
-    for (INT i = 0; i < m_Items.Num(); i++)
-        if (m_Items(i) && m_Items(i)->ServerID == ServerID) return i;
-    return INDEX_NONE;
-}
+INT ZCTradeItemWnd::FindRowOfServerID(INT ServerID) const { return FindIndexOfServerID(ServerID); }
 
 INT ZCTradeItemWnd::AddItem(const ZItemInfo& Info) {
     guard(ZCTradeItemWnd::AddItem);

@@ -56,12 +56,10 @@ INT ZCPetInvenItemWnd::AddItem(const ZItemInfo& Info) {
 }
 
 UBOOL ZCPetInvenItemWnd::HasItem(INT ServerID, INT& OutIndex) const {
-    for (INT i = 0; i < m_Items.Num(); i++)
-        if (m_Items(i) && m_Items(i)->ServerID == ServerID) {
-            OutIndex = i;
-            return 1;
-        }
-    return 0;
+    const INT Index = FindIndexOfServerID(ServerID);
+    if (Index == INDEX_NONE) return 0;
+    OutIndex = Index;
+    return 1;
 }
 
 UBOOL ZCPetInvenItemWnd::HasItem(INT ServerID) const {
