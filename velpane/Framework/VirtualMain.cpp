@@ -895,6 +895,7 @@ INT ZCVirtualWndMain::DispatchWndMsg(UINT Msg, WPARAM WParam, LPARAM LParam) {
     switch (Msg) {
     case WM_PAINT: {
         if (!m_pGDevice) return 0;
+        ZCGDevice::FPaintPass Pass;
         FTopWindowSnapshot Top(this);
         for (INT i = 0; i < Top.Num(); i++) {
             ZCWnd* Wnd = Top.Get(i);

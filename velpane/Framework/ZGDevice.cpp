@@ -632,12 +632,28 @@ void ZCGDevice::DrawRadarTarget(INT X, INT Y) {
 
 // ---- Text services ----------------------------------------------------------------------
 
-UCanvas* ZCGDevice::GetViewportCanvas() {
+namespace {
+UCanvas* GPassCanvas = nullptr;
+UBOOL GInPaintPass = 0;
+UCanvas* FindViewportCanvas() {
     if (GConsoleServices) {
         if (UCanvas* C = GConsoleServices->GetCanvasPointer()) return C;
     }
     return UCanvas::GetViewportCanvas();
 }
+}  // namespace
+
+ZCGDevice::FPaintPass::FPaintPass() : m_pOuter(GPassCanvas), m_bOuter(GInPaintPass) {
+    GPassCanvas = FindViewportCanvas();
+    GInPaintPass = 1;
+}
+
+ZCGDevice::FPaintPass::~FPaintPass() {
+    GPassCanvas = m_pOuter;
+    GInPaintPass = m_bOuter;
+}
+
+UCanvas* ZCGDevice::GetViewportCanvas() { return GInPaintPass ? GPassCanvas : FindViewportCanvas(); }
 
 INT ZCGDevice::GetTextSize(FTextSize* Out, const TCHAR* Text, INT P3, INT P4, INT P5, void* P6, INT P7, INT P8) {
     guard(ZCGDevice::GetTextSize);

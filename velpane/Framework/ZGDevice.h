@@ -170,6 +170,21 @@ public:
     // The canvas that measures and holds the fonts: the console window's when there is
     // one, else the engine's viewport canvas. Null when neither exists.
     static UCanvas* GetViewportCanvas();
+    // For the length of one paint pass the measuring canvas is asked for once: the engine's
+    // viewport does not change while the windows draw, and a pass asks for it with every
+    // text it measures. Passes nest (a paint may paint another root); each scope restores
+    // what it found.
+    class FPaintPass {
+    public:
+        FPaintPass();
+        ~FPaintPass();
+        FPaintPass(const FPaintPass&) = delete;
+        FPaintPass& operator=(const FPaintPass&) = delete;
+
+    private:
+        UCanvas* m_pOuter;
+        UBOOL m_bOuter;
+    };
     // Slot 51 with (Text, Out, P3, P4, P5, P8, P6, P7): P3 wrap width, P5 wrap flag, P7
     // first-line offset, P8 font slot, P4 and P6 passed through. Out is untouched for a
     // null text or without a canvas. Returns the canvas's answer (where the last line
