@@ -382,6 +382,11 @@ TEST_F(ListBoxTest, ShownPartOfARowFollowsItsTextWidthAndFont) {
     Text->Empty();
     Text->Append(TEXT("short"));
     EXPECT_EQ(Shown(), "short");
+    // Written in place through GetAt: the same length, another text.
+    TCHAR* Chars = Text->GetAt(0);
+    ASSERT_NE(Chars, nullptr);
+    Chars[0] = 'S';
+    EXPECT_EQ(Shown(), "Short");
     Text->Empty();
     Text->Append(*Long);
     EXPECT_EQ(Shown(), Cut);

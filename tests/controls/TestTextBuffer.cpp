@@ -2,6 +2,7 @@
 // emptying, the refusals, and that every block goes back to the engine allocator.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "Core.h"
@@ -106,6 +107,42 @@ TEST(TextBuffer, OwnerWordsStartAtZeroAndTravelWithTheText) {
     B.Append(Repeat('r', 400).c_str());  // regrowing keeps them
     EXPECT_EQ(B.GetColor(), 0xFF336699u);
     EXPECT_EQ(B.GetIndent(), 20);
+}
+
+// The stamp names the content: every change (and every hand-out for writing) gives a stamp no
+// buffer had before, so a buffer made again at a freed one's address never passes for it;
+// reading and refused changes keep it.
+TEST(TextBuffer, StampChangesWithTheContentOnly) {
+    std::set<QWORD> Seen;
+    ZCTextBuffer* A = new ZCTextBuffer(TEXT("one"));
+    QWORD Last = A->GetStamp();
+    Seen.insert(Last);
+    auto Changed = [&]() {
+        const QWORD Now = A->GetStamp();
+        const bool bChanged = Now != Last;
+        Last = Now;
+        Seen.insert(Now);
+        return bChanged;
+    };
+    (void)A->GetText();
+    (void)A->GetLength();
+    A->SetColor(1);
+    EXPECT_FALSE(Changed()) << "reading and the owner's words";
+    EXPECT_EQ(A->Insert(TEXT("x"), 99), 0);
+    EXPECT_FALSE(Changed()) << "a refused insertion";
+    A->Append(TEXT("two"));
+    EXPECT_TRUE(Changed()) << "append";
+    A->Insert(TEXT("zero "), 0);
+    EXPECT_TRUE(Changed()) << "insert";
+    A->GetAt(1);
+    EXPECT_TRUE(Changed()) << "handed out for writing";
+    A->Empty();
+    EXPECT_TRUE(Changed()) << "empty";
+    delete A;
+    // Made again, perhaps at the same address, with the same text: another stamp.
+    ZCTextBuffer* B = new ZCTextBuffer(TEXT("one"));
+    EXPECT_EQ(Seen.count(B->GetStamp()), 0u);
+    delete B;
 }
 
 }  // namespace

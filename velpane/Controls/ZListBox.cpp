@@ -363,33 +363,29 @@ INT ZCListBox::OnMouseWheel(WPARAM WParam, LPARAM LParam) {
 // ---- ZCListBox: painting ----------------------------------------------------------------------
 
 namespace {
-// Whether Text is exactly the kept text, which has no terminator inside it: a shorter Text
-// differs at its end and is read no further.
-INT IsKeptText(const FString& Kept, const TCHAR* Text) {
-    const TCHAR* K = *Kept;
-    const INT N = Kept.Len();
-    for (INT i = 0; i < N; i++)
-        if (Text[i] != K[i]) return 0;
-    return Text[N] == 0;
-}
-
-// The first line of Full in Width pixels with font 0, as ZCGDevice::GetFirstLineString cuts
-// it, kept on the row until any of what the cut depends on changes.
-const TCHAR* ShownPartOf(ZCLBData& Row, const TCHAR* Full, INT Width) {
+// The first line of the row's text in Width pixels with font 0, as ZCGDevice::GetFirstLineString
+// cuts it, kept on the row until any of what the cut depends on changes.
+const TCHAR* ShownPartOf(ZCLBData& Row, INT Width) {
+    const ZCTextBuffer* Buffer = Row.Text;
+    const TCHAR* Full = Buffer ? Buffer->GetText() : TEXT("");
     UCanvas* Canvas = ZCGDevice::GetViewportCanvas();
     UQ5Font* Font = Canvas ? Canvas->GetFontExact(0) : nullptr;
     if (!Font) return ZCGDevice::GetFirstLineString(Full, Width, 0);
     ZCLBData::FShownCut& C = Row.ShownCut;
+    const QWORD Stamp = Buffer ? Buffer->GetStamp() : 0;
     UCanvas* EngineCanvas = UCanvas::GetViewportCanvas();
-    if (C.bValid && C.Width == Width && C.Canvas == Canvas && C.EngineCanvas == EngineCanvas && C.Font == Font &&
-        C.Generation == UQ5Font::GlyphGeneration() && C.Language == (INT)GLanguageType && IsKeptText(C.Full, Full))
-        return C.bShown ? *C.Shown : nullptr;
+    if (C.bValid && C.Buffer == Buffer && C.Stamp == Stamp && C.Width == Width && C.Canvas == Canvas &&
+        C.EngineCanvas == EngineCanvas && C.Font == Font && C.Generation == UQ5Font::GlyphGeneration() &&
+        C.Language == (INT)GLanguageType)
+        return !C.bShown ? nullptr : C.bWhole ? Full : *C.Shown;
     const DWORD Generation = UQ5Font::GlyphGeneration();
     const TCHAR* Shown = ZCGDevice::GetFirstLineString(Full, Width, 0);
     C.bValid = Generation == UQ5Font::GlyphGeneration();
-    C.Full = Full;
+    C.Buffer = Buffer;
+    C.Stamp = Stamp;
     C.bShown = Shown != nullptr;
-    C.Shown = Shown ? Shown : TEXT("");
+    C.bWhole = Shown && appStrcmp(Shown, Full) == 0;
+    C.Shown = Shown && !C.bWhole ? Shown : TEXT("");
     C.Width = Width;
     C.Canvas = Canvas;
     C.EngineCanvas = EngineCanvas;
@@ -416,7 +412,7 @@ INT ZCListBox::OnPaint(ZCGDevice* Device) {
         if (Index < 0) break;
         ZCLBData* Row = m_Rows[Index];
         const TCHAR* Full = Row->Text ? Row->Text->GetText() : TEXT("");
-        const TCHAR* Shown = ShownPartOf(*Row, Full, W - TEXT_CUT_INSET);
+        const TCHAR* Shown = ShownPartOf(*Row, W - TEXT_CUT_INSET);
         DWORD Color = Row->Text ? Row->Text->GetColor() : ZLISTBOX_SELECT_TEXT;
         if (Index == m_nSelected) {
             Device->FillRect(0, K * Pitch, W - SELECT_FILL_INSET, Pitch, ZLISTBOX_SELECT_FILL);

@@ -56,13 +56,16 @@ struct ZCLBData {
     INT Data = -1;                   // the caller's value; -1 when none
     void* Extra = nullptr;           // for subclasses' rows
     TooltipInfo* Tooltip = nullptr;  // made when the row is painted selected and cut off
-    // The part of the text shown at the last paint, and what it was cut for: the text, the
-    // room, the canvas and its font, the glyph generation and the language. Cutting scans
-    // the whole text, and rows are painted every frame unchanged. (The cut may measure on the
-    // device's canvas or on the engine's viewport canvas; both are part of the key.)
+    // The part of the text shown at the last paint, and what it was cut for: the text (the
+    // buffer and its stamp), the room, the canvas and its font, the glyph generation and the
+    // language. Cutting scans the whole text, and rows are painted every frame unchanged.
+    // (The cut may measure on the device's canvas or on the engine's viewport canvas; both
+    // are part of the key.) A text shown whole is drawn from its own buffer.
     struct FShownCut {
-        FString Full, Shown;
-        UBOOL bValid = 0, bShown = 0;
+        FString Shown;
+        const ZCTextBuffer* Buffer = nullptr;
+        QWORD Stamp = 0;
+        UBOOL bValid = 0, bShown = 0, bWhole = 0;
         INT Width = 0, Language = 0;
         void* Canvas = nullptr;
         void* EngineCanvas = nullptr;

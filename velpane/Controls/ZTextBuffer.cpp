@@ -8,9 +8,17 @@ INT BoundedLength(const TCHAR* Text) {
 }
 }  // namespace
 
-ZCTextBuffer::ZCTextBuffer() = default;
+ZCTextBuffer::ZCTextBuffer() { NewStamp(); }
 
-ZCTextBuffer::ZCTextBuffer(const TCHAR* Text) { Insert(Text, 0); }
+ZCTextBuffer::ZCTextBuffer(const TCHAR* Text) {
+    NewStamp();
+    Insert(Text, 0);
+}
+
+void ZCTextBuffer::NewStamp() {
+    static QWORD Stamps = 0;
+    m_nStamp = ++Stamps;
+}
 
 ZCTextBuffer::~ZCTextBuffer() { Empty(); }
 
@@ -24,6 +32,7 @@ TCHAR* ZCTextBuffer::Allocate(INT Characters) {
 
 TCHAR* ZCTextBuffer::GetAt(INT Index) {
     if (!m_pData || Index < 0 || Index > m_nLength) return nullptr;
+    NewStamp();  // the caller may write through it
     return m_pData + Index;
 }
 
@@ -52,6 +61,7 @@ INT ZCTextBuffer::Insert(const TCHAR* Text, INT Position) {
     }
     m_nLength += N;
     m_pData[m_nLength] = 0;
+    NewStamp();
     return N;
     unguard;
 }
@@ -62,4 +72,5 @@ void ZCTextBuffer::Empty() {
     if (m_pData) GMalloc->Free(m_pData);
     m_pData = nullptr;
     m_nLength = 0;
+    NewStamp();
 }

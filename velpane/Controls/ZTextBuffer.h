@@ -39,6 +39,10 @@ public:
 
     // The text (an empty text before the first insertion); never null.
     const TCHAR* GetText() const { return m_pData ? m_pData : TEXT(""); }
+    // Names the buffer's content: a buffer made, changed or handed out for writing (GetAt)
+    // takes a stamp no buffer has had before, so the same stamp means the same text without
+    // reading it (a buffer freed and another made at its address differ by their stamps).
+    QWORD GetStamp() const { return m_nStamp; }
     INT GetLength() const { return m_nLength; }
     INT GetCapacity() const { return m_nCapacity; }
     const TCHAR* GetData() const { return m_pData; }
@@ -55,10 +59,12 @@ public:
 
 private:
     static TCHAR* Allocate(INT Characters);
+    void NewStamp();
 
     INT m_nCapacity = 0;
     TCHAR* m_pData = nullptr;
     INT m_nLength = 0;
     DWORD m_dwColor = 0;  // the list box's row colour
     INT m_nIndent = 0;    // the list box's row indent
+    QWORD m_nStamp = 0;
 };
