@@ -472,6 +472,10 @@ protected:
     // a shop, warehouse or delivery window holds it open).
     virtual INT IsRestoreBlocked() { return 0; }
 
+private:
+    // One frame of the running alpha and move transitions (OnTick).
+    void TickTransitions();
+
 public:
     // Whether the window takes typed text (edit boxes answer 1); the console's key filter
     // asks the focused window.

@@ -136,6 +136,17 @@ void ZCWnd::SetAlpha(BYTE Alpha, FLOAT Time) {
 
 INT ZCWnd::OnTick() {
     guard(ZCWnd::OnTick);
+    // The transitions, and the frame's time they ask for, only in a window that has one
+    // running (most have none).
+    if (m_fAlphaTransitionTime > 0.f || m_fMoveTransitionTime != 0.f) TickTransitions();
+    FChildSnapshot Children(this);
+    for (INT i = 0; i < Children.Num(); i++)
+        if (ZCWnd* C = Children.Get(i)) C->WindowProc(WM_Q5_TICK, 0, 0);
+    return 1;
+    unguard;
+}
+
+void ZCWnd::TickTransitions() {
     const FLOAT DT = GetDeltaTime();
     if (m_fAlphaTransitionTime > 0.f) {
         m_fAlphaTransitionTime -= DT;
@@ -162,11 +173,6 @@ INT ZCWnd::OnTick() {
             MoveWindowAbs((INT)(m_fMoveSpeedX * DT + (FLOAT)m_Rect.X), (INT)(m_fMoveSpeedY * DT + (FLOAT)m_Rect.Y));
         }
     }
-    FChildSnapshot Children(this);
-    for (INT i = 0; i < Children.Num(); i++)
-        if (ZCWnd* C = Children.Get(i)) C->WindowProc(WM_Q5_TICK, 0, 0);
-    return 1;
-    unguard;
 }
 
 // ---- Focus --------------------------------------------------------------------------------
