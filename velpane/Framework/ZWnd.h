@@ -485,9 +485,20 @@ public:
     virtual INT IsCandidateBox() { return 0; }
 
 public:
-    // Fields, in the order the window record keeps them.
+    // Fields. Those that the paint, tick and input walks read for every window come first,
+    // together (in the record's first two cache lines: a walk over a thousand windows reads
+    // two lines of each, not five); the rest in the order the window record keeps them.
     ZCWndChildNode* m_pChildHead = nullptr;
     ZCWndChildNode* m_pChildTail = nullptr;
+    INT m_bOutOfState = 0;
+    FLOAT m_fAlphaTransitionTime = 0.f;
+    FLOAT m_fMoveTransitionTime = 0.f;
+    DWORD m_dwStyle = 0;
+    ZCWndHandle* m_pHandle = nullptr;
+    ZCRect m_Rect;
+    BYTE m_Alpha = 255;
+    DWORD m_dwZWndFlags = 0;
+    INT m_bEnable = 1;
     ZCIcon* m_pIconWnd = nullptr;
     INT m_nFrameSize = 0;
     INT m_nFrameDirection = 0;
@@ -495,20 +506,14 @@ public:
     ZCRect m_ResizeFrameRect;
     INT m_nResizeValue = 0;
     INT m_nResizeMaxValue = 0;
-    BYTE m_Alpha = 255;
     FWndFocusFlag m_bFocus{this};
-    ZCRect m_Rect;
     INT m_nScreenPosKindX = 0;
     INT m_nScreenPosKindY = 0;
     INT m_nScreenPosX = 0;
     INT m_nScreenPosY = 0;
     BYTE m_bScreenPos = 0;
     ZCPositionInfo* m_pPositionInfo = nullptr;
-    DWORD m_dwStyle = 0;
     INT m_bLButtonDown = 0;
-    DWORD m_dwZWndFlags = 0;
-    ZCWndHandle* m_pHandle = nullptr;
-    INT m_bEnable = 1;
     ZCFrameCtrl* m_pFrameCtrl = nullptr;
     ZCResizeFrame* m_pResizeFrame = nullptr;
     INT m_nFrameCtrlID = 0;
@@ -539,16 +544,13 @@ public:
     INT m_bXMLWnd = 0;
     TArray<ZCWndRef> m_AnchorChildWnds;
     FLOAT m_fAlphaSpeed = 0.f;
-    FLOAT m_fAlphaTransitionTime = 0.f;
     BYTE m_TargetAlpha = 0;
     FLOAT m_fMoveSpeedX = 0.f;
     FLOAT m_fMoveSpeedY = 0.f;
-    FLOAT m_fMoveTransitionTime = 0.f;
     INT m_nMoveTargetX = 0;
     INT m_nMoveTargetY = 0;
     FLOAT m_fRearrangeRatioX = 0.f;
     FLOAT m_fRearrangeRatioY = 0.f;
-    INT m_bOutOfState = 0;
 };
 
 // Most windows walked are controls without children: nothing to take.
