@@ -272,11 +272,14 @@ TEST_F(FWndModelTest, DestroyingAParentUnregistersItsWholeTree) {
     Destroy(Build());  // first textures and names are loaded once
     const DWORD Before = Root()->GetRegisteredCount();
     const INT Blocks = GMalloc->GetOutstandingAllocations();
+    const INT Nodes = ZCWnd::GetChildNodesInUse();
     ZCHWTestWnd* P = Build();
     EXPECT_EQ(Root()->GetRegisteredCount(), Before + 9);  // with the title bar's minimise and close buttons
+    EXPECT_GT(ZCWnd::GetChildNodesInUse(), Nodes);
     Destroy(P);
     EXPECT_EQ(Root()->GetRegisteredCount(), Before);
-    EXPECT_EQ(GMalloc->GetOutstandingAllocations(), Blocks);  // nodes, tooltips, records freed
+    EXPECT_EQ(GMalloc->GetOutstandingAllocations(), Blocks);  // tooltips, records freed
+    EXPECT_EQ(ZCWnd::GetChildNodesInUse(), Nodes);           // and every child-list node given back
 }
 
 TEST_F(FWndModelTest, KeepChildNodeStyleStillUnlinksThroughTheChildsDestroy) {

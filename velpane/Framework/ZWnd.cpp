@@ -4,6 +4,8 @@
 #include "ZWnd.h"
 
 #include <new>
+#include <memory>
+#include <vector>
 
 #include "UIEvents.h"
 #include "UIScript.h"
@@ -136,6 +138,50 @@ INT ZCCmdTarget::WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
     unguard;
 }
 
+namespace {
+// The nodes of every child list, made in blocks and never freed while the process runs (as
+// the handle records are): the nodes of a window's children, added one after another, lie
+// side by side, and every frame's walks read them all. A node given back waits on the free
+// list for the next child added.
+struct FChildNodeStore {
+    enum { BlockNodes = 1024 };
+    std::vector<std::unique_ptr<ZCWndChildNode[]>> Blocks;
+    INT NextInBlock = BlockNodes;
+    ZCWndChildNode* FreeList = nullptr;  // linked through Next
+    INT InUse = 0;
+
+    ZCWndChildNode* New() {
+        ZCWndChildNode* Node;
+        if (FreeList) {
+            Node = FreeList;
+            FreeList = Node->Next;
+        } else {
+            if (NextInBlock == BlockNodes) {
+                Blocks.push_back(std::make_unique<ZCWndChildNode[]>(BlockNodes));
+                NextInBlock = 0;
+            }
+            Node = &Blocks.back()[NextInBlock++];
+        }
+        *Node = ZCWndChildNode();
+        InUse++;
+        return Node;
+    }
+    void Free(ZCWndChildNode* Node) {
+        *Node = ZCWndChildNode();
+        Node->Next = FreeList;
+        FreeList = Node;
+        InUse--;
+    }
+};
+FChildNodeStore& ChildNodes() {
+    // Never destroyed: a window deleted while the process exits may still give its nodes back.
+    static FChildNodeStore* Store = new FChildNodeStore();
+    return *Store;
+}
+}  // namespace
+
+INT ZCWnd::GetChildNodesInUse() { return ChildNodes().InUse; }
+
 // ---- ZCWnd: construction ------------------------------------------------------------------
 
 ZCWnd::ZCWnd() { InitStuckState(); }
@@ -150,7 +196,7 @@ ZCWnd::~ZCWnd() {
     // window here.
     for (ZCWndChildNode* N = m_pChildHead; N;) {
         ZCWndChildNode* Next = N->Next;
-        GMalloc->Free(N);
+        ChildNodes().Free(N);
         N = Next;
     }
     m_pChildHead = m_pChildTail = nullptr;
@@ -278,12 +324,13 @@ ZCWnd* ZCWnd::GetDragableParentWnd() const {
     return nullptr;
 }
 
+
 INT ZCWnd::AddChild(ZCWndHandle* Child) {
     guard(ZCWnd::AddChild);
     if (!Child) return 0;
     NoteWndLayoutChange();
     Child->m_pParent = m_pHandle;
-    ZCWndChildNode* Node = new (GMalloc->Malloc(sizeof(ZCWndChildNode), TEXT("new"))) ZCWndChildNode;
+    ZCWndChildNode* Node = ChildNodes().New();
     Node->Handle = Child;
     if (!m_pChildHead) {
         m_pChildHead = m_pChildTail = Node;
@@ -349,7 +396,7 @@ void ZCWnd::RemoveChild(ZCWndHandle* Child) {
         if (N->Handle == Child) {
             NoteWndLayoutChange();
             UnlinkNode(m_pChildHead, m_pChildTail, N);
-            GMalloc->Free(N);
+            ChildNodes().Free(N);
             return;
         }
     }

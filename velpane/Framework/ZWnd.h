@@ -447,6 +447,8 @@ public:
     // Clears the process-wide window state (focused handle, Shift flag, counters); the
     // console's start-up and shut-down call it so that tests start clean.
     static void ResetWndGlobals();
+    // The child-list nodes in use, over every window (they come from a store of their own).
+    static INT GetChildNodesInUse();
 
     // ---- Sticking ----
     INT IsStuck(INT Direction, ZCWndHandle* Handle);
