@@ -60,9 +60,11 @@ struct XMLManager::FNodeBlock {
     alignas(XMLNode) unsigned char Storage[sizeof(XMLNode) * Capacity];
     INT Used = 0;
     XMLNode* At(INT i) { return reinterpret_cast<XMLNode*>(Storage + sizeof(XMLNode) * i); }
-    ~FNodeBlock() {
+    void Clear() {
         for (INT i = 0; i < Used; i++) At(i)->~XMLNode();
+        Used = 0;
     }
+    ~FNodeBlock() { Clear(); }
 };
 
 
@@ -122,9 +124,11 @@ INT XMLManager::LoadDocument(const FString& Path, XMLDocument** Out) {
 }
 
 XMLNode* XMLManager::CreateNode(FXmlNode Node) {
-    if (m_NodeBlocks.empty() || m_NodeBlocks.back()->Used == FNodeBlock::Capacity)
-        m_NodeBlocks.push_back(std::make_unique<FNodeBlock>());
-    FNodeBlock& Block = *m_NodeBlocks.back();
+    if (m_NodeBlocksUsed == 0 || m_NodeBlocks[m_NodeBlocksUsed - 1]->Used == FNodeBlock::Capacity) {
+        if (m_NodeBlocksUsed == m_NodeBlocks.size()) m_NodeBlocks.push_back(std::make_unique<FNodeBlock>());
+        m_NodeBlocksUsed++;
+    }
+    FNodeBlock& Block = *m_NodeBlocks[m_NodeBlocksUsed - 1];
     XMLNode* Wrapper = new (Block.At(Block.Used)) XMLNode(Node, this);
     Block.Used++;
     return Wrapper;
@@ -142,6 +146,14 @@ INT XMLManager::UnloadSchema() {
     return 1;
 }
 
+void XMLManager::ReleaseDocument(XMLDocument* Document) {
+    for (size_t i = 0; i < m_NodeBlocksUsed; i++) m_NodeBlocks[i]->Clear();
+    m_NodeBlocksUsed = 0;
+    if (!Document) return;
+    m_Documents.RemoveItem(Document);
+    delete Document;
+}
+
 INT XMLManager::UnloadDocuments() {
     for (XMLDocument* Doc : m_Documents) delete Doc;
     m_Documents.Empty();
@@ -150,5 +162,6 @@ INT XMLManager::UnloadDocuments() {
 
 INT XMLManager::DestroyNodes() {
     m_NodeBlocks.clear();
+    m_NodeBlocksUsed = 0;
     return 1;
 }

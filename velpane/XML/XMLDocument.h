@@ -186,6 +186,10 @@ public:
     // A new document loaded with the current schema collection; kept on success.
     INT LoadDocument(const FString& Path, XMLDocument** Out);
     XMLNode* CreateNode(FXmlNode Node);
+    // The document has been read in full and nothing refers into it any more: frees it and
+    // every node wrapper handed out so far (the blocks are kept for the next document). The
+    // load reads one document at a time, so the trees of a large set never pile up.
+    void ReleaseDocument(XMLDocument* Document);
     INT UnloadSchema();
     INT UnloadDocuments();
     INT DestroyNodes();
@@ -204,6 +208,7 @@ private:
     // hundred thousand and more for a large set, and all go together in DestroyNodes.
     struct FNodeBlock;
     std::vector<std::unique_ptr<FNodeBlock>> m_NodeBlocks;
+    size_t m_NodeBlocksUsed = 0;  // blocks of m_NodeBlocks holding wrappers; the rest are spare
     TArray<XMLDocument*> m_Documents;
     XMLParseErrorInfo m_LastError;
 };
