@@ -29,6 +29,51 @@ class XMLManager;
 enum { XMLUI_UNDEFINED_INT = -9999 };
 #define XMLUI_UNDEFINED_FLOAT (-9999.0f)
 
+// XMLUI_UNDEFINED_STRING as one shared FString, made once.
+const FString& XMLUndefinedString();
+
+// A text field of a definition that is often "undefined". The marker is a flag rather than a
+// text of its own: "undefined" is too long for an FString to hold without the heap, and a set
+// of thousands of definitions would pay an allocation (and a free) per such field per
+// definition. It reads as exactly the FString it stands for: "undefined" when marked, the
+// text otherwise; assigning "undefined" (exactly) marks it.
+class FXMLText {
+public:
+    FXMLText() = default;
+    FXMLText(const TCHAR* S) { *this = S; }
+    FXMLText(const FString& S) { *this = S; }
+    FXMLText& operator=(const FString& S) {
+        if (&S == &XMLUndefinedString() || S.ExactEquals(XMLUndefinedString())) {
+            Text.Empty();
+            bUndefined = 1;
+        } else {
+            Text = S;
+            bUndefined = 0;
+        }
+        return *this;
+    }
+    FXMLText& operator=(const TCHAR* S);
+    const FString& Get() const { return bUndefined ? XMLUndefinedString() : Text; }
+    operator const FString&() const { return Get(); }
+    const TCHAR* operator*() const { return *Get(); }
+    INT Len() const { return Get().Len(); }
+    UBOOL IsEmpty() const { return !bUndefined && Text.IsEmpty(); }
+    void Empty() {
+        Text.Empty();
+        bUndefined = 0;
+    }
+    // As FString compares: letter case ignored.
+    UBOOL operator==(const FString& O) const { return Get() == O; }
+    UBOOL operator==(const TCHAR* O) const { return Get() == O; }
+    UBOOL operator!=(const FString& O) const { return !(Get() == O); }
+    UBOOL operator!=(const TCHAR* O) const { return !(Get() == O); }
+    UBOOL ExactEquals(const FString& O) const { return Get().ExactEquals(O); }
+
+private:
+    FString Text;
+    UBOOL bUndefined = 0;
+};
+
 // Anchor points (AnchorType); 0 = none.
 enum EXMLAnchorType {
     XANCHOR_None = 0,
@@ -106,6 +151,9 @@ public:
     INT GetUniqueChildNode(const FString& Name, XMLNode** Out) { return GetUniqueChildNode(*Name, Out); }
 
     FString GetAttributeString(const TCHAR* Name) const;
+    // The same without a text of its own for a missing attribute: Scratch filled with the
+    // value, or the shared "undefined" (XMLUndefinedString()).
+    const FString& GetAttributeString(const TCHAR* Name, FString& Scratch) const;
     INT GetAttributeInt(const TCHAR* Name) const;
     FLOAT GetAttributeFloat(const TCHAR* Name) const;
     // 1 "true", 0 "false", -1 for anything else or no attribute.

@@ -146,8 +146,9 @@ INT XMLUIData::Process(XMLNode* Node, const FString& ParentName) {
         Error(TEXT("failed to get unique DefaultProperty!!"));
         return 0;
     }
-    SetName(Default->GetAttributeString(TEXT("name")));
-    SetExtends(Default->GetAttributeString(TEXT("extends")));
+    FString Scratch;
+    SetName(Default->GetAttributeString(TEXT("name"), Scratch));
+    SetExtends(Default->GetAttributeString(TEXT("extends"), Scratch));
     SetAlwaysOnTop(Default->GetAttributeBool(TEXT("alwaysOnTop")));
     SetAlwaysOnBack(Default->GetAttributeBool(TEXT("alwaysOnBack")));
     m_Virtual = Default->GetAttributeBool(TEXT("virtual"));
@@ -210,8 +211,8 @@ INT XMLUIData::Process(XMLNode* Node, const FString& ParentName) {
     }
     INT AnchorPoint = Position->GetAttributeAnchorType(TEXT("anchorPoint"));
     if (AnchorPoint == XANCHOR_None && !bExtends) AnchorPoint = RelativePoint;
-    FString RelativeTo = Position->GetAttributeString(TEXT("relativeTo"));
-    if (RelativeTo == XMLUI_UNDEFINED_STRING) RelativeTo = FString();
+    FString RelativeTo;
+    if (Position->GetAttributeString(TEXT("relativeTo"), RelativeTo) == XMLUI_UNDEFINED_STRING) RelativeTo = FString();
     INT OffsetX = Position->GetAttributeInt(TEXT("offsetX"));
     INT OffsetY = Position->GetAttributeInt(TEXT("offsetY"));
     if (OffsetX == XMLUI_UNDEFINED_INT) OffsetX = 0;
@@ -229,8 +230,8 @@ INT XMLUIData::Process(XMLNode* Node, const FString& ParentName) {
     }
     XMLNode* TabOrder = nullptr;
     if (Default->GetUniqueChildNode(TEXT("TabOrder"), &TabOrder)) {
-        m_TabPrev = TabOrder->GetAttributeString(TEXT("preOrder"));
-        m_TabNext = TabOrder->GetAttributeString(TEXT("postOrder"));
+        m_TabPrev = TabOrder->GetAttributeString(TEXT("preOrder"), Scratch);
+        m_TabNext = TabOrder->GetAttributeString(TEXT("postOrder"), Scratch);
     }
     m_ParentName = ParentName;
     return 1;
@@ -503,6 +504,18 @@ void XMLSerializeText(FArchive& Ar, FString& S) {
         return;
     }
     for (size_t i = Units; i-- > 0;) Data[i] = (char16_t)Bytes[i];
+}
+
+void XMLSerializeText(FArchive& Ar, FXMLText& S) {
+    if (Ar.IsSaving()) {
+        // The writer never changes the text it is given.
+        XMLSerializeText(Ar, const_cast<FString&>(S.Get()));
+        return;
+    }
+    if (!Ar.IsLoading()) return;
+    FString Text;
+    XMLSerializeText(Ar, Text);
+    S = Text;
 }
 
 INT XMLUIData::Serialize(FArchive& Ar) {
