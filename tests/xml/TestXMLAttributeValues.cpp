@@ -98,6 +98,7 @@ TEST(FXMLTextTest, ReadsAsExactlyTheTextAssigned) {
                 EXPECT_EQ(T.IsEmpty(), C.bEmpty);
                 EXPECT_EQ(T.Len(), appStrlen(C.Assigned));
                 EXPECT_EQ(T == XMLUI_UNDEFINED_STRING, C.bUndefined);
+                EXPECT_EQ(T.IsMarkedUndefined(), T.ExactEquals(XMLUndefinedString()));
                 EXPECT_EQ(T != XMLUndefinedString(), !C.bUndefined);
                 const FString& AsString = T;
                 EXPECT_TRUE(AsString.ExactEquals(FString(C.Assigned)));

@@ -58,6 +58,8 @@ public:
     const TCHAR* operator*() const { return *Get(); }
     INT Len() const { return Get().Len(); }
     UBOOL IsEmpty() const { return !bUndefined && Text.IsEmpty(); }
+    // Holds exactly "undefined" (what == XMLUI_UNDEFINED_STRING would say, but to the letter).
+    UBOOL IsMarkedUndefined() const { return bUndefined; }
     void Empty() {
         Text.Empty();
         bUndefined = 0;

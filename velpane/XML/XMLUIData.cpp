@@ -447,9 +447,36 @@ FString XMLTakeRangeFault() {
     return Fault;
 }
 
+namespace {
+// The narrow record of a text (count, then one byte per unit) built in Out, for texts short
+// enough for it: the bytes the general writer below gives, in one pass and one archive
+// call. 0 (nothing written) for a text with a unit of 0x100 or more, or a longer one.
+enum { XMLTEXT_SHORT_UNITS = 124 };
+INT BuildShortNarrowText(const std::u16string& Data, BYTE (&Out)[4 + XMLTEXT_SHORT_UNITS]) {
+    const size_t Units = Data.size();
+    if (Units > XMLTEXT_SHORT_UNITS) return 0;
+    for (size_t i = 0; i < Units; i++) {
+        const char16_t C = Data[i];
+        if (C >= 0x100) return 0;
+        Out[4 + i] = (BYTE)C;
+    }
+    const DWORD Count = (DWORD)-(INT)Units;
+    Out[0] = (BYTE)Count;
+    Out[1] = (BYTE)(Count >> 8);
+    Out[2] = (BYTE)(Count >> 16);
+    Out[3] = (BYTE)(Count >> 24);
+    return 4 + (INT)Units;
+}
+}  // namespace
+
 void XMLSerializeText(FArchive& Ar, FString& S) {
     std::u16string& Data = S.GetStd();
     if (Ar.IsSaving()) {
+        BYTE Short[4 + XMLTEXT_SHORT_UNITS];
+        if (const INT Bytes = BuildShortNarrowText(Data, Short)) {
+            Ar.Serialize(Short, Bytes);
+            return;
+        }
         UBOOL bNarrow = 1;
         for (char16_t C : Data)
             if (C >= 0x100) {
@@ -508,6 +535,13 @@ void XMLSerializeText(FArchive& Ar, FString& S) {
 
 void XMLSerializeText(FArchive& Ar, FXMLText& S) {
     if (Ar.IsSaving()) {
+        // Most such fields are "undefined": its record is made once.
+        static BYTE Undefined[4 + XMLTEXT_SHORT_UNITS];
+        static const INT UndefinedBytes = BuildShortNarrowText(XMLUndefinedString().GetStd(), Undefined);
+        if (S.IsMarkedUndefined()) {
+            Ar.Serialize(Undefined, UndefinedBytes);
+            return;
+        }
         // The writer never changes the text it is given.
         XMLSerializeText(Ar, const_cast<FString&>(S.Get()));
         return;
