@@ -141,6 +141,8 @@ public:
     virtual void Destroy();
 
     FString GetName() const { return m_Node.GetName(); }
+    // GetName() == Name (letter case ignored), without building the name.
+    UBOOL NameIs(const TCHAR* Name) const { return m_Node.NameIs(Name); }
     // Line of the node in its file (0 when unknown), for messages.
     INT GetLine() const { return m_Node.GetLine(); }
     // Appends a wrapper for every child whose name equals Name (every child when Name is

@@ -15,9 +15,9 @@ namespace {
 const TCHAR* const GOwnElements[] = {TEXT("DefaultProperty"), TEXT("#comment"), TEXT("Drawer"), TEXT("Anchor"),
                                      TEXT("Frame"), TEXT("ResizeFrame"), TEXT("Iconable")};
 
-UBOOL IsOwnElement(const FString& Name) {
+UBOOL IsOwnElement(const XMLNode& Node) {
     for (const TCHAR* Own : GOwnElements)
-        if (Name == Own) return 1;
+        if (Node.NameIs(Own)) return 1;
     return 0;
 }
 
@@ -132,9 +132,9 @@ INT XMLWindowData::Process(XMLNode* Node, const FString& ParentName) {
         return 0;
     }
     for (XMLNode* ChildNode : Children) {
-        const FString Element = ChildNode->GetName();
-        if (IsOwnElement(Element)) continue;
-        XMLUIData* Child = m_pSet ? m_pSet->CreateUIData(Element) : nullptr;
+        // By the name as written, compared in place: no text is made per child element.
+        if (IsOwnElement(*ChildNode)) continue;
+        XMLUIData* Child = m_pSet ? m_pSet->CreateUIDataFor(*ChildNode) : nullptr;
         if (!Child) continue;  // text and element kinds the set does not know
         m_Children.AddItem(Child);
         if (!Child->Process(ChildNode, m_Name)) {
