@@ -236,6 +236,23 @@ FXmlSchemaCache::~FXmlSchemaCache() {
 UBOOL FXmlSchemaCache::Add(const FString& Namespace, const FString& Path, FXmlParseError* Error) {
     xmlDocPtr Doc = ReadFile(Path, Error);
     if (!Doc) return 0;
+    const UBOOL bAdded = Compile(Namespace, Doc, Path, Error);
+    xmlFreeDoc(Doc);
+    return bAdded;
+}
+
+UBOOL FXmlSchemaCache::Add(const FString& Namespace, FXmlDocument& Document, const FString& Path,
+                           FXmlParseError* Error) {
+    xmlDocPtr Doc = (xmlDocPtr)Document.Doc;
+    if (!Doc || !xmlDocGetRootElement(Doc)) {
+        Fail(Error, Path, 0, TEXT("the document has no root element"));
+        return 0;
+    }
+    return Compile(Namespace, Doc, Path, Error);
+}
+
+UBOOL FXmlSchemaCache::Compile(const FString& Namespace, void* ParsedDoc, const FString& Path, FXmlParseError* Error) {
+    xmlDocPtr Doc = (xmlDocPtr)ParsedDoc;
     xmlNodePtr Root = xmlDocGetRootElement(Doc);
     xmlChar* Target = xmlGetProp(Root, (const xmlChar*)"targetNamespace");
     const FString TargetNamespace = appFromUTF8(Target ? (const char*)Target : "");
@@ -243,7 +260,6 @@ UBOOL FXmlSchemaCache::Add(const FString& Namespace, const FString& Path, FXmlPa
     if (!Namespace.IsEmpty() && !Namespace.ExactEquals(TargetNamespace)) {
         Fail(Error, Path, (INT)xmlGetLineNo(Root),
              FString::Printf(TEXT("the schema's target namespace '%s' is not '%s'"), *TargetNamespace, *Namespace));
-        xmlFreeDoc(Doc);
         return 0;
     }
     FFirstError First;
@@ -256,7 +272,6 @@ UBOOL FXmlSchemaCache::Add(const FString& Namespace, const FString& Path, FXmlPa
         Schema = xmlSchemaParse(PCtxt);
         xmlSchemaFreeParserCtxt(PCtxt);
     }
-    xmlFreeDoc(Doc);
     if (!Schema) {
         if (!First.bSet) Fail(Error, Path, 0, TEXT("not a valid schema"));
         return 0;

@@ -8,14 +8,26 @@
 
 // ---- XMLSchemaCollection -----------------------------------------------------------------
 
+namespace {
+void CopyError(const FXmlParseError& E, XMLParseErrorInfo* Error) {
+    if (!Error) return;
+    Error->File = E.Url;
+    Error->Reason = E.Reason;
+    Error->Line = E.Line;
+}
+}  // namespace
+
 INT XMLSchemaCollection::Load(const FString& Path, XMLParseErrorInfo* Error) {
     FXmlParseError E;
     if (m_Cache.Add(FString(), Path, &E)) return 1;
-    if (Error) {
-        Error->File = E.Url;
-        Error->Reason = E.Reason;
-        Error->Line = E.Line;
-    }
+    CopyError(E, Error);
+    return 0;
+}
+
+INT XMLSchemaCollection::Load(XMLDocument& SchemaDocument, XMLParseErrorInfo* Error) {
+    FXmlParseError E;
+    if (m_Cache.Add(FString(), SchemaDocument.m_Dom, SchemaDocument.GetPath(), &E)) return 1;
+    CopyError(E, Error);
     return 0;
 }
 
@@ -89,8 +101,12 @@ INT XMLManager::LoadSchema(const FString& Path) {
     XMLDocument* SchemaDoc = nullptr;
     INT bLoaded = LoadDocument(Path, &SchemaDoc);
     if (bLoaded) {
+        // Compiled from the tree just read (the file is parsed once); the compiler spends the
+        // tree, so the document goes at once. No node of it was handed out.
         m_pSchemaCollection = new XMLSchemaCollection();
-        bLoaded = m_pSchemaCollection->Load(Path, &m_LastError);
+        bLoaded = m_pSchemaCollection->Load(*SchemaDoc, &m_LastError);
+        m_Documents.RemoveItem(SchemaDoc);
+        delete SchemaDoc;
         if (!bLoaded) {
             delete m_pSchemaCollection;
             m_pSchemaCollection = nullptr;

@@ -23,6 +23,7 @@
 #include "XmlDom.h"
 
 class XMLManager;
+class XMLDocument;
 
 // The unset values the readers give for a missing attribute.
 #define XMLUI_UNDEFINED_STRING TEXT("undefined")
@@ -192,6 +193,9 @@ public:
     // Compiles the schema file under its target namespace. 0 when it is refused (missing,
     // malformed, no valid schema); Error gets why.
     INT Load(const FString& Path, XMLParseErrorInfo* Error = nullptr);
+    // The same from the schema file already loaded as a document, which is then spent (its
+    // tree is the compiler's to rewrite) and should be deleted.
+    INT Load(XMLDocument& SchemaDocument, XMLParseErrorInfo* Error = nullptr);
     // The UI namespace: the target namespace of the loaded schema ("" before a load).
     FString GetNamespace() const { return m_Cache.Num() ? m_Cache.GetNamespace(0) : FString(); }
     const FXmlSchemaCache* GetInterfacePtr() const { return &m_Cache; }
@@ -216,6 +220,7 @@ public:
     const FString& GetPath() const { return m_Path; }
 
 private:
+    friend class XMLSchemaCollection;
     FXmlDocument m_Dom;
     XMLManager* m_pManager;
     FString m_Namespace;
@@ -233,7 +238,8 @@ public:
     void Destroy();
 
     // The schema file is loaded as a document first (a malformed schema reports the
-    // document message), then compiled. "XMLManager:failed to load schema(%s)!!" on failure.
+    // document message), then compiled from that tree, which is then freed: the file is
+    // parsed once. "XMLManager:failed to load schema(%s)!!" on failure.
     INT LoadSchema(const FString& Path);
     // A new document loaded with the current schema collection; kept on success.
     INT LoadDocument(const FString& Path, XMLDocument** Out);
