@@ -125,6 +125,10 @@ UBOOL FXmlNode::NameIs(const TCHAR* Name) const {
     xmlNodePtr N = (xmlNodePtr)Node;
     if (!N || !Name) return 0;
     if (N->type != XML_ELEMENT_NODE || !N->name) return GetName() == Name;
+    // Most calls look for one name among siblings of other names: an ASCII first letter
+    // that differs settles it (as the full comparison below would, at its first step).
+    const unsigned char First = (unsigned char)((N->ns && N->ns->prefix) ? N->ns->prefix[0] : N->name[0]);
+    if (First != 0 && First < 0x80 && FoldAscii((TCHAR)First) != FoldAscii(Name[0])) return 0;
     INT Pos = 0;
     INT R = 1;
     if (N->ns && N->ns->prefix) {
@@ -186,6 +190,9 @@ xmlAttrPtr FindAttributeNamed(xmlNodePtr N, const TCHAR* Name) {
     for (xmlAttrPtr A = N->properties; A; A = A->next) {
         if (!A->name) continue;
         const char* Prefix = (A->ns && A->ns->prefix) ? (const char*)A->ns->prefix : nullptr;
+        // An ASCII first letter that differs settles it, as the comparison below would.
+        const unsigned char First = (unsigned char)(Prefix ? Prefix[0] : A->name[0]);
+        if (First != 0 && First < 0x80 && Name[0] != (TCHAR)First) continue;
         INT Pos = 0;
         int State = 1;  // 1 equal so far, 0 differs, -1 compare through UTF-8
         auto Run = [&](const char* Bytes) {

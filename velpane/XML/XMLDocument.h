@@ -31,7 +31,10 @@ enum { XMLUI_UNDEFINED_INT = -9999 };
 #define XMLUI_UNDEFINED_FLOAT (-9999.0f)
 
 // XMLUI_UNDEFINED_STRING as one shared FString, made once.
-const FString& XMLUndefinedString();
+inline const FString& XMLUndefinedString() {
+    static const FString Undefined(XMLUI_UNDEFINED_STRING);
+    return Undefined;
+}
 
 // A text field of a definition that is often "undefined". The marker is a flag rather than a
 // text of its own: "undefined" is too long for an FString to hold without the heap, and a set
@@ -53,7 +56,16 @@ public:
         }
         return *this;
     }
-    FXMLText& operator=(const TCHAR* S);
+    FXMLText& operator=(const TCHAR* S) {
+        if (IsUndefinedText(S)) {
+            Text.Empty();
+            bUndefined = 1;
+        } else {
+            Text = S;
+            bUndefined = 0;
+        }
+        return *this;
+    }
     const FString& Get() const { return bUndefined ? XMLUndefinedString() : Text; }
     operator const FString&() const { return Get(); }
     const TCHAR* operator*() const { return *Get(); }
@@ -73,6 +85,13 @@ public:
     UBOOL ExactEquals(const FString& O) const { return Get().ExactEquals(O); }
 
 private:
+    // S is exactly "undefined" (null is the empty text).
+    static UBOOL IsUndefinedText(const TCHAR* S) {
+        if (!S) return 0;
+        for (const TCHAR* U = XMLUI_UNDEFINED_STRING; *U; ++U, ++S)
+            if (*S != *U) return 0;
+        return *S == 0;
+    }
     FString Text;
     UBOOL bUndefined = 0;
 };

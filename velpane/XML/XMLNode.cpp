@@ -123,22 +123,6 @@ UBOOL XMLNode::HasAttribute(const TCHAR* Name) const {
     return bFound;
 }
 
-const FString& XMLUndefinedString() {
-    static const FString Undefined(XMLUI_UNDEFINED_STRING);
-    return Undefined;
-}
-
-FXMLText& FXMLText::operator=(const TCHAR* S) {
-    if (S && appStrcmp(S, XMLUI_UNDEFINED_STRING) == 0) {
-        Text.Empty();
-        bUndefined = 1;
-    } else {
-        Text = S;
-        bUndefined = 0;
-    }
-    return *this;
-}
-
 FString XMLNode::GetAttributeString(const TCHAR* Name) const {
     FString Value;
     if (!m_Node.GetAttribute(Name, Value)) return FString(XMLUI_UNDEFINED_STRING);
