@@ -125,6 +125,10 @@ UBOOL FXmlNode::NameIs(const TCHAR* Name) const {
     xmlNodePtr N = (xmlNodePtr)Node;
     if (!N || !Name) return 0;
     if (N->type != XML_ELEMENT_NODE || !N->name) return GetName() == Name;
+    // Most calls look for one name among siblings of other names: an ASCII first letter
+    // that differs settles it (as the full comparison below would, at its first step).
+    const unsigned char First = (unsigned char)((N->ns && N->ns->prefix) ? N->ns->prefix[0] : N->name[0]);
+    if (First != 0 && First < 0x80 && FoldAscii((TCHAR)First) != FoldAscii(Name[0])) return 0;
     INT Pos = 0;
     INT R = 1;
     if (N->ns && N->ns->prefix) {
@@ -186,6 +190,9 @@ xmlAttrPtr FindAttributeNamed(xmlNodePtr N, const TCHAR* Name) {
     for (xmlAttrPtr A = N->properties; A; A = A->next) {
         if (!A->name) continue;
         const char* Prefix = (A->ns && A->ns->prefix) ? (const char*)A->ns->prefix : nullptr;
+        // An ASCII first letter that differs settles it, as the comparison below would.
+        const unsigned char First = (unsigned char)(Prefix ? Prefix[0] : A->name[0]);
+        if (First != 0 && First < 0x80 && Name[0] != (TCHAR)First) continue;
         INT Pos = 0;
         int State = 1;  // 1 equal so far, 0 differs, -1 compare through UTF-8
         auto Run = [&](const char* Bytes) {
@@ -236,6 +243,23 @@ FXmlSchemaCache::~FXmlSchemaCache() {
 UBOOL FXmlSchemaCache::Add(const FString& Namespace, const FString& Path, FXmlParseError* Error) {
     xmlDocPtr Doc = ReadFile(Path, Error);
     if (!Doc) return 0;
+    const UBOOL bAdded = Compile(Namespace, Doc, Path, Error);
+    xmlFreeDoc(Doc);
+    return bAdded;
+}
+
+UBOOL FXmlSchemaCache::Add(const FString& Namespace, FXmlDocument& Document, const FString& Path,
+                           FXmlParseError* Error) {
+    xmlDocPtr Doc = (xmlDocPtr)Document.Doc;
+    if (!Doc || !xmlDocGetRootElement(Doc)) {
+        Fail(Error, Path, 0, TEXT("the document has no root element"));
+        return 0;
+    }
+    return Compile(Namespace, Doc, Path, Error);
+}
+
+UBOOL FXmlSchemaCache::Compile(const FString& Namespace, void* ParsedDoc, const FString& Path, FXmlParseError* Error) {
+    xmlDocPtr Doc = (xmlDocPtr)ParsedDoc;
     xmlNodePtr Root = xmlDocGetRootElement(Doc);
     xmlChar* Target = xmlGetProp(Root, (const xmlChar*)"targetNamespace");
     const FString TargetNamespace = appFromUTF8(Target ? (const char*)Target : "");
@@ -243,7 +267,6 @@ UBOOL FXmlSchemaCache::Add(const FString& Namespace, const FString& Path, FXmlPa
     if (!Namespace.IsEmpty() && !Namespace.ExactEquals(TargetNamespace)) {
         Fail(Error, Path, (INT)xmlGetLineNo(Root),
              FString::Printf(TEXT("the schema's target namespace '%s' is not '%s'"), *TargetNamespace, *Namespace));
-        xmlFreeDoc(Doc);
         return 0;
     }
     FFirstError First;
@@ -256,7 +279,6 @@ UBOOL FXmlSchemaCache::Add(const FString& Namespace, const FString& Path, FXmlPa
         Schema = xmlSchemaParse(PCtxt);
         xmlSchemaFreeParserCtxt(PCtxt);
     }
-    xmlFreeDoc(Doc);
     if (!Schema) {
         if (!First.bSet) Fail(Error, Path, 0, TEXT("not a valid schema"));
         return 0;

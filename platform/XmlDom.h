@@ -58,6 +58,8 @@ private:
     void* Node = nullptr;
 };
 
+class FXmlDocument;
+
 class FXmlSchemaCache {
 public:
     FXmlSchemaCache() = default;
@@ -70,6 +72,10 @@ public:
     // schema's target namespace. 0 with Error filled when the file is missing, not
     // well-formed or no valid schema.
     UBOOL Add(const FString& Namespace, const FString& Path, FXmlParseError* Error);
+    // The same from the file already loaded as Document (from Path, for the messages), so
+    // the schema's text is parsed once. The schema compiler may rewrite the document's tree
+    // (it drops what a schema does not need): the document is spent and should be freed.
+    UBOOL Add(const FString& Namespace, FXmlDocument& Document, const FString& Path, FXmlParseError* Error);
     INT Num() const { return Count; }
     // The target namespace of the i-th schema held.
     FString GetNamespace(INT i) const;
@@ -77,6 +83,8 @@ public:
     void* FindSchema(const FString& Namespace) const;
 
 private:
+    // Compiles a parsed schema document (left to the caller) and keeps it.
+    UBOOL Compile(const FString& Namespace, void* Doc, const FString& Path, FXmlParseError* Error);
     struct FEntry;
     FEntry* Entries = nullptr;
     INT Count = 0;
@@ -103,6 +111,7 @@ public:
     FXmlNode SelectRoot(const FString& Namespace, const FString& LocalName) const;
 
 private:
+    friend class FXmlSchemaCache;
     void* Doc = nullptr;
     const FXmlSchemaCache* Schemas = nullptr;
     UBOOL bValidateOnParse = 0;

@@ -1,6 +1,7 @@
 // The attribute readers read short plain values in place and every other value the general
 // way; both give the same answers: prefixed and non-ASCII names, values made of several
-// pieces, long and non-ASCII values, letter case.
+// pieces, long and non-ASCII values, letter case. A definition's text field that may be
+// "undefined" reads as the text it was given.
 #include "XMLTestSupport.h"
 
 namespace {
@@ -58,12 +59,55 @@ TEST_F(FXMLAttributeValueTest, InPlaceAndGeneralReadersAgree) {
         EXPECT_EQ(N->GetAttributeBool(C.Name), C.Bool);
         EXPECT_EQ(N->GetAttributeAnchorType(C.Name), C.Anchor);
         if (C.Text) EXPECT_EQ(ToUtf8(N->GetAttributeString(C.Name)), C.Text);
+        // The reader without a text of its own for a missing attribute gives the same text.
+        FString Scratch;
+        EXPECT_TRUE(N->GetAttributeString(C.Name, Scratch).ExactEquals(N->GetAttributeString(C.Name)));
     }
     // A long value is read the general way, whole.
     EXPECT_EQ(ToUtf8(N->GetAttributeString(TEXT("long"))), Long);
     EXPECT_EQ(N->GetAttributeInt(TEXT("long")), appAtoi(*N->GetAttributeString(TEXT("long"))));
     EXPECT_FLOAT_EQ(N->GetAttributeFloat(TEXT("amp")), 1.f);
     EXPECT_EQ(N->GetAttributeTooltipType(TEXT("tip")), 0x8000);
+}
+
+// A definition's text field keeps "undefined" as a flag; it must read exactly as the FString
+// it stands for, whatever was assigned and in whichever order.
+TEST(FXMLTextTest, ReadsAsExactlyTheTextAssigned) {
+    const struct {
+        const TCHAR* Assigned;
+        UBOOL bEmpty;
+        UBOOL bUndefined;  // equal to the marker (letter case ignored, as FString compares)
+    } Cases[] = {
+        {TEXT(""), 1, 0},
+        {TEXT("undefined"), 0, 1},
+        {TEXT("Undefined"), 0, 1},  // kept as written, yet equal to the marker
+        {TEXT("undefined "), 0, 0},
+        {TEXT("BenchWnd12"), 0, 0},
+    };
+    for (const auto& From : Cases)
+        for (const auto& C : Cases) {
+            SCOPED_TRACE(ToUtf8(From.Assigned) + " then " + ToUtf8(C.Assigned));
+            for (int Way = 0; Way < 2; Way++) {
+                FXMLText T(From.Assigned);
+                if (Way == 0)
+                    T = C.Assigned;
+                else
+                    T = FString(C.Assigned);
+                EXPECT_TRUE(T.Get().ExactEquals(FString(C.Assigned)));
+                EXPECT_EQ(ToUtf8(*T), ToUtf8(C.Assigned));
+                EXPECT_EQ(T.IsEmpty(), C.bEmpty);
+                EXPECT_EQ(T.Len(), appStrlen(C.Assigned));
+                EXPECT_EQ(T == XMLUI_UNDEFINED_STRING, C.bUndefined);
+                EXPECT_EQ(T.IsMarkedUndefined(), T.ExactEquals(XMLUndefinedString()));
+                EXPECT_EQ(T != XMLUndefinedString(), !C.bUndefined);
+                const FString& AsString = T;
+                EXPECT_TRUE(AsString.ExactEquals(FString(C.Assigned)));
+            }
+        }
+    FXMLText T(XMLUndefinedString());
+    T.Empty();
+    EXPECT_TRUE(T.IsEmpty());
+    EXPECT_FALSE(T == XMLUI_UNDEFINED_STRING);
 }
 
 }  // namespace

@@ -125,6 +125,7 @@ TEST_F(FXMLDocumentTest, SchemaThatCannotBeUsedIsRefused) {
     } Cases[] = {
         {"not well-formed", "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\">"},
         {"no schema", "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\"><xs:element/></xs:schema>"},
+        {"no schema, further down", "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\">\n\n<xs:element/></xs:schema>"},
     };
     for (const auto& C : Cases) {
         SCOPED_TRACE(C.Case);
@@ -134,6 +135,15 @@ TEST_F(FXMLDocumentTest, SchemaThatCannotBeUsedIsRefused) {
         EXPECT_EQ(Other.LoadSchema(TEXT("..\\Interface\\Bad.xsd")), 0);
         EXPECT_EQ(Other.GetSchemaCollection(), nullptr);
         EXPECT_EQ(CountLog("XMLUI ERROR - XMLManager:failed to load schema(..\\Interface\\Bad.xsd)!!"), 1);
+        // The schema is compiled from the tree the load read: the refusal is the one that
+        // compiling the file itself gives, file, line and reason.
+        FXmlSchemaCache Direct;
+        FXmlParseError E;
+        EXPECT_EQ(Direct.Add(FString(), TEXT("..\\Interface\\Bad.xsd"), &E), 0);
+        EXPECT_FALSE(E.Reason.IsEmpty());
+        EXPECT_EQ(ToUtf8(Other.GetLastError().File), ToUtf8(E.Url));
+        EXPECT_EQ(ToUtf8(Other.GetLastError().Reason), ToUtf8(E.Reason));
+        EXPECT_EQ(Other.GetLastError().Line, E.Line);
         Other.DestroyNodes();
     }
 }

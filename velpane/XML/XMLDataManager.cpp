@@ -128,6 +128,16 @@ XMLUIData* XMLDataManager::CreateUIData(const FString& ElementName) {
     return nullptr;
 }
 
+XMLUIData* XMLDataManager::CreateUIDataFor(const XMLNode& Element) {
+    for (const FXMLUIDataKind& Kind : GUIDataKinds) {
+        if (!Element.NameIs(Kind.Element)) continue;
+        XMLUIData* Data = Kind.Make(this);
+        Data->SetType(Kind.Element);
+        return Data;
+    }
+    return nullptr;
+}
+
 void XMLDataManager::DestroyUIData() {
     for (XMLWindowData* Window : m_Windows) delete Window;
     m_Windows.Empty();

@@ -58,6 +58,8 @@ public:
     INT ProcessDocument(XMLDocument* Document);
     // A new definition for an element name, its type set; null for a name outside the table.
     XMLUIData* CreateUIData(const FString& ElementName);
+    // The same for the element of a node, by its name as written.
+    XMLUIData* CreateUIDataFor(const XMLNode& Element);
     // The element kinds the set can read.
     static const FXMLUIDataKind* GetKinds(INT& OutCount);
     // By name (the current window's children first, then the top-level windows) or by

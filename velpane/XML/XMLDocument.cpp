@@ -8,14 +8,26 @@
 
 // ---- XMLSchemaCollection -----------------------------------------------------------------
 
+namespace {
+void CopyError(const FXmlParseError& E, XMLParseErrorInfo* Error) {
+    if (!Error) return;
+    Error->File = E.Url;
+    Error->Reason = E.Reason;
+    Error->Line = E.Line;
+}
+}  // namespace
+
 INT XMLSchemaCollection::Load(const FString& Path, XMLParseErrorInfo* Error) {
     FXmlParseError E;
     if (m_Cache.Add(FString(), Path, &E)) return 1;
-    if (Error) {
-        Error->File = E.Url;
-        Error->Reason = E.Reason;
-        Error->Line = E.Line;
-    }
+    CopyError(E, Error);
+    return 0;
+}
+
+INT XMLSchemaCollection::Load(XMLDocument& SchemaDocument, XMLParseErrorInfo* Error) {
+    FXmlParseError E;
+    if (m_Cache.Add(FString(), SchemaDocument.m_Dom, SchemaDocument.GetPath(), &E)) return 1;
+    CopyError(E, Error);
     return 0;
 }
 
@@ -60,9 +72,11 @@ struct XMLManager::FNodeBlock {
     alignas(XMLNode) unsigned char Storage[sizeof(XMLNode) * Capacity];
     INT Used = 0;
     XMLNode* At(INT i) { return reinterpret_cast<XMLNode*>(Storage + sizeof(XMLNode) * i); }
-    ~FNodeBlock() {
+    void Clear() {
         for (INT i = 0; i < Used; i++) At(i)->~XMLNode();
+        Used = 0;
     }
+    ~FNodeBlock() { Clear(); }
 };
 
 
@@ -87,8 +101,12 @@ INT XMLManager::LoadSchema(const FString& Path) {
     XMLDocument* SchemaDoc = nullptr;
     INT bLoaded = LoadDocument(Path, &SchemaDoc);
     if (bLoaded) {
+        // Compiled from the tree just read (the file is parsed once); the compiler spends the
+        // tree, so the document goes at once. No node of it was handed out.
         m_pSchemaCollection = new XMLSchemaCollection();
-        bLoaded = m_pSchemaCollection->Load(Path, &m_LastError);
+        bLoaded = m_pSchemaCollection->Load(*SchemaDoc, &m_LastError);
+        m_Documents.RemoveItem(SchemaDoc);
+        delete SchemaDoc;
         if (!bLoaded) {
             delete m_pSchemaCollection;
             m_pSchemaCollection = nullptr;
@@ -122,9 +140,11 @@ INT XMLManager::LoadDocument(const FString& Path, XMLDocument** Out) {
 }
 
 XMLNode* XMLManager::CreateNode(FXmlNode Node) {
-    if (m_NodeBlocks.empty() || m_NodeBlocks.back()->Used == FNodeBlock::Capacity)
-        m_NodeBlocks.push_back(std::make_unique<FNodeBlock>());
-    FNodeBlock& Block = *m_NodeBlocks.back();
+    if (m_NodeBlocksUsed == 0 || m_NodeBlocks[m_NodeBlocksUsed - 1]->Used == FNodeBlock::Capacity) {
+        if (m_NodeBlocksUsed == m_NodeBlocks.size()) m_NodeBlocks.push_back(std::make_unique<FNodeBlock>());
+        m_NodeBlocksUsed++;
+    }
+    FNodeBlock& Block = *m_NodeBlocks[m_NodeBlocksUsed - 1];
     XMLNode* Wrapper = new (Block.At(Block.Used)) XMLNode(Node, this);
     Block.Used++;
     return Wrapper;
@@ -142,6 +162,14 @@ INT XMLManager::UnloadSchema() {
     return 1;
 }
 
+void XMLManager::ReleaseDocument(XMLDocument* Document) {
+    for (size_t i = 0; i < m_NodeBlocksUsed; i++) m_NodeBlocks[i]->Clear();
+    m_NodeBlocksUsed = 0;
+    if (!Document) return;
+    m_Documents.RemoveItem(Document);
+    delete Document;
+}
+
 INT XMLManager::UnloadDocuments() {
     for (XMLDocument* Doc : m_Documents) delete Doc;
     m_Documents.Empty();
@@ -150,5 +178,6 @@ INT XMLManager::UnloadDocuments() {
 
 INT XMLManager::DestroyNodes() {
     m_NodeBlocks.clear();
+    m_NodeBlocksUsed = 0;
     return 1;
 }

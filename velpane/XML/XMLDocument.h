@@ -23,11 +23,78 @@
 #include "XmlDom.h"
 
 class XMLManager;
+class XMLDocument;
 
 // The unset values the readers give for a missing attribute.
 #define XMLUI_UNDEFINED_STRING TEXT("undefined")
 enum { XMLUI_UNDEFINED_INT = -9999 };
 #define XMLUI_UNDEFINED_FLOAT (-9999.0f)
+
+// XMLUI_UNDEFINED_STRING as one shared FString, made once.
+inline const FString& XMLUndefinedString() {
+    static const FString Undefined(XMLUI_UNDEFINED_STRING);
+    return Undefined;
+}
+
+// A text field of a definition that is often "undefined". The marker is a flag rather than a
+// text of its own: "undefined" is too long for an FString to hold without the heap, and a set
+// of thousands of definitions would pay an allocation (and a free) per such field per
+// definition. It reads as exactly the FString it stands for: "undefined" when marked, the
+// text otherwise; assigning "undefined" (exactly) marks it.
+class FXMLText {
+public:
+    FXMLText() = default;
+    FXMLText(const TCHAR* S) { *this = S; }
+    FXMLText(const FString& S) { *this = S; }
+    FXMLText& operator=(const FString& S) {
+        if (&S == &XMLUndefinedString() || S.ExactEquals(XMLUndefinedString())) {
+            Text.Empty();
+            bUndefined = 1;
+        } else {
+            Text = S;
+            bUndefined = 0;
+        }
+        return *this;
+    }
+    FXMLText& operator=(const TCHAR* S) {
+        if (IsUndefinedText(S)) {
+            Text.Empty();
+            bUndefined = 1;
+        } else {
+            Text = S;
+            bUndefined = 0;
+        }
+        return *this;
+    }
+    const FString& Get() const { return bUndefined ? XMLUndefinedString() : Text; }
+    operator const FString&() const { return Get(); }
+    const TCHAR* operator*() const { return *Get(); }
+    INT Len() const { return Get().Len(); }
+    UBOOL IsEmpty() const { return !bUndefined && Text.IsEmpty(); }
+    // Holds exactly "undefined" (what == XMLUI_UNDEFINED_STRING would say, but to the letter).
+    UBOOL IsMarkedUndefined() const { return bUndefined; }
+    void Empty() {
+        Text.Empty();
+        bUndefined = 0;
+    }
+    // As FString compares: letter case ignored.
+    UBOOL operator==(const FString& O) const { return Get() == O; }
+    UBOOL operator==(const TCHAR* O) const { return Get() == O; }
+    UBOOL operator!=(const FString& O) const { return !(Get() == O); }
+    UBOOL operator!=(const TCHAR* O) const { return !(Get() == O); }
+    UBOOL ExactEquals(const FString& O) const { return Get().ExactEquals(O); }
+
+private:
+    // S is exactly "undefined" (null is the empty text).
+    static UBOOL IsUndefinedText(const TCHAR* S) {
+        if (!S) return 0;
+        for (const TCHAR* U = XMLUI_UNDEFINED_STRING; *U; ++U, ++S)
+            if (*S != *U) return 0;
+        return *S == 0;
+    }
+    FString Text;
+    UBOOL bUndefined = 0;
+};
 
 // Anchor points (AnchorType); 0 = none.
 enum EXMLAnchorType {
@@ -94,6 +161,8 @@ public:
     virtual void Destroy();
 
     FString GetName() const { return m_Node.GetName(); }
+    // GetName() == Name (letter case ignored), without building the name.
+    UBOOL NameIs(const TCHAR* Name) const { return m_Node.NameIs(Name); }
     // Line of the node in its file (0 when unknown), for messages.
     INT GetLine() const { return m_Node.GetLine(); }
     // Appends a wrapper for every child whose name equals Name (every child when Name is
@@ -106,6 +175,9 @@ public:
     INT GetUniqueChildNode(const FString& Name, XMLNode** Out) { return GetUniqueChildNode(*Name, Out); }
 
     FString GetAttributeString(const TCHAR* Name) const;
+    // The same without a text of its own for a missing attribute: Scratch filled with the
+    // value, or the shared "undefined" (XMLUndefinedString()).
+    const FString& GetAttributeString(const TCHAR* Name, FString& Scratch) const;
     INT GetAttributeInt(const TCHAR* Name) const;
     FLOAT GetAttributeFloat(const TCHAR* Name) const;
     // 1 "true", 0 "false", -1 for anything else or no attribute.
@@ -140,6 +212,9 @@ public:
     // Compiles the schema file under its target namespace. 0 when it is refused (missing,
     // malformed, no valid schema); Error gets why.
     INT Load(const FString& Path, XMLParseErrorInfo* Error = nullptr);
+    // The same from the schema file already loaded as a document, which is then spent (its
+    // tree is the compiler's to rewrite) and should be deleted.
+    INT Load(XMLDocument& SchemaDocument, XMLParseErrorInfo* Error = nullptr);
     // The UI namespace: the target namespace of the loaded schema ("" before a load).
     FString GetNamespace() const { return m_Cache.Num() ? m_Cache.GetNamespace(0) : FString(); }
     const FXmlSchemaCache* GetInterfacePtr() const { return &m_Cache; }
@@ -164,6 +239,7 @@ public:
     const FString& GetPath() const { return m_Path; }
 
 private:
+    friend class XMLSchemaCollection;
     FXmlDocument m_Dom;
     XMLManager* m_pManager;
     FString m_Namespace;
@@ -181,11 +257,16 @@ public:
     void Destroy();
 
     // The schema file is loaded as a document first (a malformed schema reports the
-    // document message), then compiled. "XMLManager:failed to load schema(%s)!!" on failure.
+    // document message), then compiled from that tree, which is then freed: the file is
+    // parsed once. "XMLManager:failed to load schema(%s)!!" on failure.
     INT LoadSchema(const FString& Path);
     // A new document loaded with the current schema collection; kept on success.
     INT LoadDocument(const FString& Path, XMLDocument** Out);
     XMLNode* CreateNode(FXmlNode Node);
+    // The document has been read in full and nothing refers into it any more: frees it and
+    // every node wrapper handed out so far (the blocks are kept for the next document). The
+    // load reads one document at a time, so the trees of a large set never pile up.
+    void ReleaseDocument(XMLDocument* Document);
     INT UnloadSchema();
     INT UnloadDocuments();
     INT DestroyNodes();
@@ -204,6 +285,7 @@ private:
     // hundred thousand and more for a large set, and all go together in DestroyNodes.
     struct FNodeBlock;
     std::vector<std::unique_ptr<FNodeBlock>> m_NodeBlocks;
+    size_t m_NodeBlocksUsed = 0;  // blocks of m_NodeBlocks holding wrappers; the rest are spare
     TArray<XMLDocument*> m_Documents;
     XMLParseErrorInfo m_LastError;
 };

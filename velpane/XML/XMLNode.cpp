@@ -129,6 +129,10 @@ FString XMLNode::GetAttributeString(const TCHAR* Name) const {
     return Value;
 }
 
+const FString& XMLNode::GetAttributeString(const TCHAR* Name, FString& Scratch) const {
+    return m_Node.GetAttribute(Name, Scratch) ? Scratch : XMLUndefinedString();
+}
+
 INT XMLNode::GetAttributeInt(const TCHAR* Name) const {
     TCHAR Short[XMLNODE_VALUE_CHARS];
     switch (ReadShortValue(m_Node, Name, Short)) {

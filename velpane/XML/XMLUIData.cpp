@@ -146,8 +146,9 @@ INT XMLUIData::Process(XMLNode* Node, const FString& ParentName) {
         Error(TEXT("failed to get unique DefaultProperty!!"));
         return 0;
     }
-    SetName(Default->GetAttributeString(TEXT("name")));
-    SetExtends(Default->GetAttributeString(TEXT("extends")));
+    FString Scratch;
+    SetName(Default->GetAttributeString(TEXT("name"), Scratch));
+    SetExtends(Default->GetAttributeString(TEXT("extends"), Scratch));
     SetAlwaysOnTop(Default->GetAttributeBool(TEXT("alwaysOnTop")));
     SetAlwaysOnBack(Default->GetAttributeBool(TEXT("alwaysOnBack")));
     m_Virtual = Default->GetAttributeBool(TEXT("virtual"));
@@ -210,8 +211,8 @@ INT XMLUIData::Process(XMLNode* Node, const FString& ParentName) {
     }
     INT AnchorPoint = Position->GetAttributeAnchorType(TEXT("anchorPoint"));
     if (AnchorPoint == XANCHOR_None && !bExtends) AnchorPoint = RelativePoint;
-    FString RelativeTo = Position->GetAttributeString(TEXT("relativeTo"));
-    if (RelativeTo == XMLUI_UNDEFINED_STRING) RelativeTo = FString();
+    FString RelativeTo;
+    if (Position->GetAttributeString(TEXT("relativeTo"), RelativeTo) == XMLUI_UNDEFINED_STRING) RelativeTo = FString();
     INT OffsetX = Position->GetAttributeInt(TEXT("offsetX"));
     INT OffsetY = Position->GetAttributeInt(TEXT("offsetY"));
     if (OffsetX == XMLUI_UNDEFINED_INT) OffsetX = 0;
@@ -229,8 +230,8 @@ INT XMLUIData::Process(XMLNode* Node, const FString& ParentName) {
     }
     XMLNode* TabOrder = nullptr;
     if (Default->GetUniqueChildNode(TEXT("TabOrder"), &TabOrder)) {
-        m_TabPrev = TabOrder->GetAttributeString(TEXT("preOrder"));
-        m_TabNext = TabOrder->GetAttributeString(TEXT("postOrder"));
+        m_TabPrev = TabOrder->GetAttributeString(TEXT("preOrder"), Scratch);
+        m_TabNext = TabOrder->GetAttributeString(TEXT("postOrder"), Scratch);
     }
     m_ParentName = ParentName;
     return 1;
@@ -446,9 +447,36 @@ FString XMLTakeRangeFault() {
     return Fault;
 }
 
+namespace {
+// The narrow record of a text (count, then one byte per unit) built in Out, for texts short
+// enough for it: the bytes the general writer below gives, in one pass and one archive
+// call. 0 (nothing written) for a text with a unit of 0x100 or more, or a longer one.
+enum { XMLTEXT_SHORT_UNITS = 124 };
+INT BuildShortNarrowText(const std::u16string& Data, BYTE (&Out)[4 + XMLTEXT_SHORT_UNITS]) {
+    const size_t Units = Data.size();
+    if (Units > XMLTEXT_SHORT_UNITS) return 0;
+    for (size_t i = 0; i < Units; i++) {
+        const char16_t C = Data[i];
+        if (C >= 0x100) return 0;
+        Out[4 + i] = (BYTE)C;
+    }
+    const DWORD Count = (DWORD)-(INT)Units;
+    Out[0] = (BYTE)Count;
+    Out[1] = (BYTE)(Count >> 8);
+    Out[2] = (BYTE)(Count >> 16);
+    Out[3] = (BYTE)(Count >> 24);
+    return 4 + (INT)Units;
+}
+}  // namespace
+
 void XMLSerializeText(FArchive& Ar, FString& S) {
     std::u16string& Data = S.GetStd();
     if (Ar.IsSaving()) {
+        BYTE Short[4 + XMLTEXT_SHORT_UNITS];
+        if (const INT Bytes = BuildShortNarrowText(Data, Short)) {
+            Ar.Serialize(Short, Bytes);
+            return;
+        }
         UBOOL bNarrow = 1;
         for (char16_t C : Data)
             if (C >= 0x100) {
@@ -503,6 +531,25 @@ void XMLSerializeText(FArchive& Ar, FString& S) {
         return;
     }
     for (size_t i = Units; i-- > 0;) Data[i] = (char16_t)Bytes[i];
+}
+
+void XMLSerializeText(FArchive& Ar, FXMLText& S) {
+    if (Ar.IsSaving()) {
+        // Most such fields are "undefined": its record is made once.
+        static BYTE Undefined[4 + XMLTEXT_SHORT_UNITS];
+        static const INT UndefinedBytes = BuildShortNarrowText(XMLUndefinedString().GetStd(), Undefined);
+        if (S.IsMarkedUndefined()) {
+            Ar.Serialize(Undefined, UndefinedBytes);
+            return;
+        }
+        // The writer never changes the text it is given.
+        XMLSerializeText(Ar, const_cast<FString&>(S.Get()));
+        return;
+    }
+    if (!Ar.IsLoading()) return;
+    FString Text;
+    XMLSerializeText(Ar, Text);
+    S = Text;
 }
 
 INT XMLUIData::Serialize(FArchive& Ar) {

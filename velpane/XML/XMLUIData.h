@@ -159,6 +159,8 @@ FString XMLTakeRangeFault();
 // count and UTF-16 units, as the engine writes strings. Counts beyond the archive mark it
 // failed.
 void XMLSerializeText(FArchive& Ar, FString& S);
+// The same for a field that may be "undefined" (the same bytes as its text).
+void XMLSerializeText(FArchive& Ar, FXMLText& S);
 
 class XMLUIData {
 public:
@@ -227,14 +229,14 @@ protected:
     // The definitions this one extends, nearest first, at most XMLUI_MAX_EXTENDS.
     template <class F> auto FindAlongExtends(F Pick) -> decltype(Pick(this));
 
-    FString m_Name;
-    FString m_Extends;
+    FXMLText m_Name;
+    FXMLText m_Extends;
     INT m_AlwaysOnTop = -1;
     INT m_AlwaysOnBack = -1;
-    FString m_ParentName;
+    FXMLText m_ParentName;
     FString m_Type;
-    FString m_TabPrev;
-    FString m_TabNext;
+    FXMLText m_TabPrev;
+    FXMLText m_TabNext;
     INT m_Anchored = -1;
     XMLUIPosition* m_pPosition = nullptr;  // into m_PositionStore when set
     XMLUISize* m_pSize = nullptr;          // an absolute size in m_SizeStore, a relative one owned

@@ -104,6 +104,9 @@ INT XMLUIManager::LoadXML() {
             PrintErrorMsg(TEXT("XMLUIManager:failed to load document!!(%s)"), *File);
             bFailed = 1;
         }
+        // The definitions hold everything they need: the tree goes before the next file's
+        // is built, so a large set never holds all its trees at once.
+        m_pXMLManager->ReleaseDocument(Document);
     }
     m_LoadSource = TEXT("XML");
     if (bFailed) return 0;

@@ -12,8 +12,9 @@
 // Life of the XML UI (XMLUILoading.cpp): LoadXML fills the definition set from the archive
 // interface.xdat when it is newer than the schema and every definition file, else from the
 // files of the Interface folder (validated against Schema.xsd), and rewrites the archive
-// after a clean read; CreateWindows builds the live windows; UnloadXML frees the documents
-// and the definitions (the windows stay); DestroyWindows takes the windows down;
+// after a clean read (each file's document is freed once its definitions are read);
+// CreateWindows builds the live windows; UnloadXML frees the schema and the definitions (the
+// windows stay); DestroyWindows takes the windows down;
 // ReloadUIScripts runs the whole road again, and RegReloadUI asks for that at the next Tick.
 // An archive that cannot be used is reported on one line and the files are read instead.
 #pragma once

@@ -15,9 +15,9 @@ namespace {
 const TCHAR* const GOwnElements[] = {TEXT("DefaultProperty"), TEXT("#comment"), TEXT("Drawer"), TEXT("Anchor"),
                                      TEXT("Frame"), TEXT("ResizeFrame"), TEXT("Iconable")};
 
-UBOOL IsOwnElement(const FString& Name) {
+UBOOL IsOwnElement(const XMLNode& Node) {
     for (const TCHAR* Own : GOwnElements)
-        if (Name == Own) return 1;
+        if (Node.NameIs(Own)) return 1;
     return 0;
 }
 
@@ -65,10 +65,11 @@ INT XMLWindowData::Process(XMLNode* Node, const FString& ParentName) {
         Error(TEXT("default property processing failed!!"));
         return 0;
     }
-    SetParent(Node->GetAttributeString(TEXT("parent")));
-    SetBackTex(Node->GetAttributeString(TEXT("backTex")));
-    SetScript(Node->GetAttributeString(TEXT("script")));
-    SetState(Node->GetAttributeString(TEXT("state")));
+    FString Scratch;
+    SetParent(Node->GetAttributeString(TEXT("parent"), Scratch));
+    SetBackTex(Node->GetAttributeString(TEXT("backTex"), Scratch));
+    SetScript(Node->GetAttributeString(TEXT("script"), Scratch));
+    SetState(Node->GetAttributeString(TEXT("state"), Scratch));
     SetFrame(Node->GetAttributeBool(TEXT("frame")));
     SetResizeFrame(Node->GetAttributeBool(TEXT("resizeframe")));
     SetIconable(Node->GetAttributeBool(TEXT("iconable")));
@@ -84,7 +85,7 @@ INT XMLWindowData::Process(XMLNode* Node, const FString& ParentName) {
 
     XMLNode* Drawer = nullptr;
     if (Node->GetUniqueChildNode(TEXT("Drawer"), &Drawer)) {
-        m_DrawerOwner = Drawer->GetAttributeString(TEXT("ownerWindow"));
+        m_DrawerOwner = Drawer->GetAttributeString(TEXT("ownerWindow"), Scratch);
         if (m_DrawerOwner == XMLUI_UNDEFINED_STRING) {
             Error(TEXT("ownerWindow is not defined!!"));
             return 0;
@@ -109,7 +110,7 @@ INT XMLWindowData::Process(XMLNode* Node, const FString& ParentName) {
     }
     XMLNode* Iconable = nullptr;
     if (Node->GetUniqueChildNode(TEXT("Iconable"), &Iconable)) {
-        m_IconName = Iconable->GetAttributeString(TEXT("IconName"));
+        m_IconName = Iconable->GetAttributeString(TEXT("IconName"), Scratch);
         m_IconTooltip = Iconable->GetAttributeInt(TEXT("TooltipIdx"));
         if (m_IconName == XMLUI_UNDEFINED_STRING || m_IconTooltip == XMLUI_UNDEFINED_INT) {
             Error(TEXT("Iconable needs both IconName and TooltipIdx!!"));
@@ -131,9 +132,9 @@ INT XMLWindowData::Process(XMLNode* Node, const FString& ParentName) {
         return 0;
     }
     for (XMLNode* ChildNode : Children) {
-        const FString Element = ChildNode->GetName();
-        if (IsOwnElement(Element)) continue;
-        XMLUIData* Child = m_pSet ? m_pSet->CreateUIData(Element) : nullptr;
+        // By the name as written, compared in place: no text is made per child element.
+        if (IsOwnElement(*ChildNode)) continue;
+        XMLUIData* Child = m_pSet ? m_pSet->CreateUIDataFor(*ChildNode) : nullptr;
         if (!Child) continue;  // text and element kinds the set does not know
         m_Children.AddItem(Child);
         if (!Child->Process(ChildNode, m_Name)) {
@@ -271,7 +272,7 @@ INT XMLWindowData::CountDescendants() const {
 INT XMLWindowData::Serialize(FArchive& Ar) {
     guard(XMLWindowData::Serialize);
     if (!XMLUIData::Serialize(Ar)) return 0;
-    for (FString* Text : {&m_Parent, &m_BackTex, &m_Script, &m_State}) XMLSerializeText(Ar, *Text);
+    for (FXMLText* Text : {&m_Parent, &m_BackTex, &m_Script, &m_State}) XMLSerializeText(Ar, *Text);
     XMLSerializeWords(Ar, {m_bFrame, m_bIconable, m_bStuckable, m_bHidden, m_bAlwaysFullAlpha, m_bSavePosition,
                            m_bSaveSize, m_Title, m_bResizeFrame, m_FrameSize, m_FrameDirection, m_ExitButton,
                            m_ResizeDirection, m_ResizeRect.X, m_ResizeRect.Y, m_ResizeRect.Width,

@@ -52,10 +52,10 @@ public:
 
 private:
     TArray<XMLUIData*> m_Children;  // owned
-    FString m_Parent;
-    FString m_BackTex;
-    FString m_Script;
-    FString m_State;
+    FXMLText m_Parent;
+    FXMLText m_BackTex;
+    FXMLText m_Script;
+    FXMLText m_State;
     INT m_bFrame = 0;
     INT m_bIconable = 0;
     INT m_bStuckable = 0;
@@ -72,7 +72,7 @@ private:
     INT m_ResizeDirection = 0;  // EXMLDirection; Right when a ResizeFrame child gives none
     ZCRect m_ResizeRect;
     INT m_ResizeMax = XMLUI_UNDEFINED_INT;
-    FString m_IconName;
+    FXMLText m_IconName;
     INT m_IconTooltip = XMLUI_UNDEFINED_INT;
     INT m_bExpandButton = 0;
     INT m_ExpandNormalHeight = 0;
@@ -80,5 +80,5 @@ private:
     INT m_DrawerDirection = 0;
     INT m_DrawerOffset = 0;
     INT m_bDrawerFixed = 0;
-    FString m_DrawerOwner;
+    FXMLText m_DrawerOwner;
 };
