@@ -3,14 +3,15 @@
 // game's Schema.xsd.
 //
 //   XmlLoadFromFiles    LoadXML from the files: parse, validate against the schema, read
-//                       the definitions, write interface.xdat (goal: 150 ms on one core)
+//                       the definitions, write interface.xdat (goal: 100 ms on one core)
 //   XmlLoadFromArchive  LoadXML from a fresh interface.xdat (goal: 15 ms on one core)
 //
 // (Building the windows is not measured here: 11,000 windows are more than the root window
 // manager registers at once.)
 // Each iteration is LoadXML and the UnloadXML that frees what it read. Counters: windows/s
 // (top-level windows loaded per second), defs (element definitions), held_kb (heap held by
-// the loaded set and documents right after LoadXML, measured outside the timing), xdat_kb
+// the loaded set right after LoadXML, measured outside the timing; each file's document is
+// freed once its definitions are read), xdat_kb
 // (the archive's size). bench/instructions.sh gives the instructions per iteration of each
 // (BenchInstructions.h).
 #include <benchmark/benchmark.h>
