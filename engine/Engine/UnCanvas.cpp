@@ -11,6 +11,7 @@
 
 #include "CanvasRows.h"
 #include "EngineGlobals.h"
+#include "UnTextMatch.h"
 #include "FQ5TextAlignParser.h"
 #include "UnFile.h"
 #include "UnFont.h"
@@ -182,9 +183,7 @@ struct UCanvas::FLayoutCache {
         if (MaxChars > 0 && N > MaxChars) return 0;
         // The kept text has no terminator inside it, so a shorter Text differs at its end.
         const TCHAR* Kept = GenerationOf(SlotIndex).Texts.data() + S.TextAt;
-#pragma GCC unroll 4
-        for (INT i = 0; i < N; i++)
-            if (Text[i] != Kept[i]) return 0;
+        if (!appTextStartsWithKept(Text, Kept, (size_t)N)) return 0;
         return (MaxChars > 0 && N == MaxChars) || Text[N] == 0;
     }
     static size_t HashOf(std::u16string_view Text, UQ5Font* Font, INT BoxWidth, INT FirstLineOffset, INT Flags) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "UnMem.h"
+#include "UnTextMatch.h"
 #include "ZConsoleServices.h"
 
 namespace {
@@ -371,14 +372,8 @@ struct FPaintText {
         if (InText != Text || InCanvas != Canvas || Generation != UQ5Font::GlyphGeneration() || InP3 != P3 ||
             InP4 != P4 || InP5 != P5 || InP7 != P7 || InP8 != P8)
             return 0;
-        // The copy has no terminator inside it, so a shorter InText differs at its end and is
-        // read no further.
-        const char16_t* Kept = Copy.data();
-        const size_t N = Copy.size();
-#pragma GCC unroll 4
-        for (size_t i = 0; i < N; i++)
-            if ((char16_t)InText[i] != Kept[i]) return 0;
-        return InText[N] == 0;
+        // The copy has no terminator inside it, so a shorter InText differs at its end.
+        return appTextMatchesKept(InText, (const TCHAR*)Copy.data(), Copy.size());
     }
 };
 struct FPaintTextMemo {
