@@ -324,7 +324,6 @@ ZCWnd* ZCWnd::GetDragableParentWnd() const {
     return nullptr;
 }
 
-
 INT ZCWnd::AddChild(ZCWndHandle* Child) {
     guard(ZCWnd::AddChild);
     if (!Child) return 0;
