@@ -118,6 +118,20 @@ ZCItem* ZCItemWnd::MakeItem(const ZItemInfo& Info) {
     return Item;
 }
 
+ZCItem* ZCItemWnd::MakeItemOfKind(const ZItemInfo& Info, INT TooltipKind) {
+    ZCItem* Item = new ZCItem(Info);
+    Item->IconTexture = LoadTexture(Info.IconName[0] ? Info.IconName : TEXT("Default.BlackTexture"), 1);
+    Item->Tooltip.SetItemTooltipInfo(Item, TooltipKind, 0);
+    return Item;
+}
+
+INT ZCItemWnd::AppendItemOfKind(const ZItemInfo& Info, INT TooltipKind) {
+    if (m_Items.Num() >= m_nMaxItem) return 0;
+    m_Items.AddItem(MakeItemOfKind(Info, TooltipKind));
+    UpdateScrollBar();
+    return 1;
+}
+
 void ZCItemWnd::ReleaseConsoleRefs(ZCItem* Item) {
     if (!Item || !GConsoleServices) return;
     ZCItem* Dragged = nullptr;

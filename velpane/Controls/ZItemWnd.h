@@ -146,6 +146,11 @@ protected:
     INT IsValidItem(INT Index) const;
     // The item made from Info for AddItem / SetItem (icon loaded, tooltip filled).
     ZCItem* MakeItem(const ZItemInfo& Info);
+    // The item the game's own grids make from Info: its icon by IconName, the black texture
+    // when that names none, and its tooltip of the given kind.
+    ZCItem* MakeItemOfKind(const ZItemInfo& Info, INT TooltipKind);
+    // Appends such an item: 0 when the window is full.
+    INT AppendItemOfKind(const ZItemInfo& Info, INT TooltipKind);
     // Forgets the console's drag and move-all states that point at Item (it is going).
     void ReleaseConsoleRefs(ZCItem* Item);
     // Sets the slider to the top row.

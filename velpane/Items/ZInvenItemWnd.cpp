@@ -49,13 +49,7 @@ ZCInventoryWnd* ZCInvenItemWnd::GetInventoryParent() const { return Cast<ZCInven
 
 INT ZCInvenItemWnd::AddItem(const ZItemInfo& Info) {
     guard(ZCInvenItemWnd::AddItem);
-    if (m_Items.Num() >= m_nMaxItem) return 0;
-    ZCItem* Item = new ZCItem(Info);
-    Item->IconTexture = LoadTexture(Info.IconName[0] ? Info.IconName : TEXT("Default.BlackTexture"), 1);
-    Item->Tooltip.SetItemTooltipInfo(Item, TOOLTIP_INVENTORY, 0);
-    m_Items.AddItem(Item);
-    UpdateScrollBar();
-    return 1;
+    return AppendItemOfKind(Info, TOOLTIP_INVENTORY);
     unguard;
 }
 
@@ -92,9 +86,7 @@ INT ZCInvenItemWnd::UpdateItemInfo(const ZItemInfo& Info) {
     guard(ZCInvenItemWnd::UpdateItemInfo);
     INT Index = -1;
     if (!FindIndexByServerID(Info.ServerID, Index)) return 0;
-    std::unique_ptr<ZCItem> Temp(new ZCItem(Info));
-    Temp->IconTexture = LoadTexture(Info.IconName[0] ? Info.IconName : TEXT("Default.BlackTexture"), 1);
-    Temp->Tooltip.SetItemTooltipInfo(Temp.get(), TOOLTIP_INVENTORY, 0);
+    std::unique_ptr<ZCItem> Temp(MakeItemOfKind(Info, TOOLTIP_INVENTORY));
     m_Items(Index)->CopyItemInfo(Temp.get());
     return 1;
     unguard;

@@ -45,13 +45,7 @@ INT ZCPetInvenItemWnd::OnCreate() {
 
 INT ZCPetInvenItemWnd::AddItem(const ZItemInfo& Info) {
     guard(ZCPetInvenItemWnd::AddItem);
-    if (m_Items.Num() >= m_nMaxItem) return 0;
-    ZCItem* Item = new ZCItem(Info);
-    Item->IconTexture = LoadTexture(Info.IconName[0] ? Info.IconName : TEXT("Default.BlackTexture"), 1);
-    Item->Tooltip.SetItemTooltipInfo(Item, TOOLTIP_INVENTORY, 0);
-    m_Items.AddItem(Item);
-    UpdateScrollBar();
-    return 1;
+    return AppendItemOfKind(Info, TOOLTIP_INVENTORY);
     unguard;
 }
 
@@ -76,9 +70,7 @@ INT ZCPetInvenItemWnd::UpdateItem(const ZItemInfo& Info) {
     guard(ZCPetInvenItemWnd::UpdateItem);
     INT Index = -1;
     if (!HasItem(Info.ServerID, Index)) return 0;
-    std::unique_ptr<ZCItem> Temp(new ZCItem(Info));
-    Temp->IconTexture = LoadTexture(Info.IconName[0] ? Info.IconName : TEXT("Default.BlackTexture"), 1);
-    Temp->Tooltip.SetItemTooltipInfo(Temp.get(), TOOLTIP_INVENTORY, 0);
+    std::unique_ptr<ZCItem> Temp(MakeItemOfKind(Info, TOOLTIP_INVENTORY));
     m_Items(Index)->CopyItemInfo(Temp.get());
     return 1;
     unguard;

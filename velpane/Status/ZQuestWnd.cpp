@@ -295,13 +295,7 @@ INT ZCQuestItemWnd::OnCreate() {
 
 INT ZCQuestItemWnd::AddItem(const ZItemInfo& Info) {
     guard(ZCQuestItemWnd::AddItem);
-    if (m_Items.Num() >= m_nMaxItem) return 0;
-    ZCItem* Item = new ZCItem(Info);
-    Item->IconTexture = LoadTexture(Info.IconName[0] ? Info.IconName : TEXT("Default.BlackTexture"), 1);
-    Item->Tooltip.SetItemTooltipInfo(Item, TOOLTIP_INVENTORY, 0);
-    m_Items.AddItem(Item);
-    UpdateScrollBar();
-    return 1;
+    return AppendItemOfKind(Info, TOOLTIP_INVENTORY);
     unguard;
 }
 
