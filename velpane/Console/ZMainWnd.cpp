@@ -179,13 +179,7 @@ void ZCMainWnd::ShowWindow() {
         m_pTabCtrl->UpdateTabWindows();
     }
     RefreshTabs();
-    if (m_pIconWnd) {
-        // Back where the icon was; the icon returns to the window's corner.
-        const ZCRect Icon = m_pIconWnd->GetWindowRect();
-        SetPosition(Icon.X, Icon.Y, (INT)m_Rect.Width, (INT)m_Rect.Height, 0, 0, 3);
-        m_pIconWnd->SetPosition(0, 0, 0, 0, 0, 0, 3);
-        m_pIconWnd->HideWindow();
-    }
+    ReturnFromIcon();
     unguard;
 }
 

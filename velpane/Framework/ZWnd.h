@@ -474,6 +474,13 @@ protected:
     // a shop, warehouse or delivery window holds it open).
     virtual INT IsRestoreBlocked() { return 0; }
 
+    // Back where the icon form stands: the window takes the icon's place, and the icon
+    // returns to the window's corner, hidden. Nothing without an icon form.
+    void ReturnFromIcon();
+    // The icon form in the window's place: the window hidden, its icon shown and focused (an
+    // icon of a window reaching past the left edge is moved back onto the screen first).
+    void ShowIconForm();
+
 private:
     // One frame of the running alpha and move transitions (OnTick).
     void TickTransitions();

@@ -91,13 +91,25 @@ INT ZCWnd::IsMinimizedWindow() {
 void ZCWnd::MinimizeWindow() {
     guard(ZCWnd::MinimizeWindow);
     if (GConsoleServices) GConsoleServices->PlayConsoleSoundByIndex(6);
+    ShowIconForm();
+    unguard;
+}
+
+void ZCWnd::ShowIconForm() {
     if (m_Rect.X < 0 && m_pIconWnd) m_pIconWnd->MoveWindowEX(-m_Rect.X, 0);
     HideWindow();
     if (m_pIconWnd) {
         m_pIconWnd->ShowWindow();
         m_pIconWnd->SetFocus();
     }
-    unguard;
+}
+
+void ZCWnd::ReturnFromIcon() {
+    if (!m_pIconWnd) return;
+    const ZCRect Icon = m_pIconWnd->GetWindowRect();
+    SetPosition(Icon.X, Icon.Y, (INT)m_Rect.Width, (INT)m_Rect.Height, 0, 0, 3);
+    m_pIconWnd->SetPosition(0, 0, 0, 0, 0, 0, 3);
+    m_pIconWnd->HideWindow();
 }
 
 void ZCWnd::RestoreWindow() {

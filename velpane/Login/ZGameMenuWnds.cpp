@@ -224,28 +224,14 @@ INT ZCSystemMenuWnd::WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
 void ZCSystemMenuWnd::ShowWindow() {
     guard(ZCSystemMenuWnd::ShowWindow);
     ZCWnd::ShowWindow();
-    if (m_pIconWnd) {
-        // Back where the icon was; the icon returns to the window's corner.
-        const ZCRect Icon = m_pIconWnd->GetWindowRect();
-        SetPosition(Icon.X, Icon.Y, (INT)m_Rect.Width, (INT)m_Rect.Height, 0, 0, 3);
-        m_pIconWnd->SetPosition(0, 0, 0, 0, 0, 0, 3);
-        m_pIconWnd->HideWindow();
-    }
+    ReturnFromIcon();
     unguard;
 }
 
 void ZCSystemMenuWnd::MinimizeWindow() {
     guard(ZCSystemMenuWnd::MinimizeWindow);
-    if (m_pIconWnd) {
-        m_pIconWnd->SetIcon(SystemMenuMinimizedIcon, SystemMenuMinimizedNameIndex, 1);
-        // A window partly off the left edge keeps its icon on the screen.
-        if (m_Rect.X < 0) m_pIconWnd->MoveWindowEX(-m_Rect.X, 0);
-    }
-    HideWindow();
-    if (m_pIconWnd) {
-        m_pIconWnd->ShowWindow();
-        m_pIconWnd->SetFocus();
-    }
+    if (m_pIconWnd) m_pIconWnd->SetIcon(SystemMenuMinimizedIcon, SystemMenuMinimizedNameIndex, 1);
+    ShowIconForm();
     unguard;
 }
 

@@ -458,12 +458,7 @@ INT ZCMacroEditWnd::WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
 void ZCMacroEditWnd::ShowWindow() {
     guard(ZCMacroEditWnd::ShowWindow);
     ZCWnd::ShowWindow();
-    if (m_pIconWnd) {
-        const ZCRect Icon = m_pIconWnd->GetWindowRect();
-        SetPosition(Icon.X, Icon.Y, (INT)m_Rect.Width, (INT)m_Rect.Height, 0, 0, 3);
-        m_pIconWnd->SetPosition(0, 0, 0, 0, 0, 0, 3);
-        m_pIconWnd->HideWindow();
-    }
+    ReturnFromIcon();
     ZCMacroListWnd* List = MacroList();
     ZCMacroInfoWnd* Info = InfoWnd();
     if (!List || !Info) return;
@@ -496,15 +491,8 @@ void ZCMacroEditWnd::HideWindow() {
 
 void ZCMacroEditWnd::MinimizeWindow() {
     guard(ZCMacroEditWnd::MinimizeWindow);
-    if (m_pIconWnd) {
-        m_pIconWnd->SetIcon(MacroEditMinimizedIcon, MacroEditTitle, 1);
-        if (m_Rect.X < 0) m_pIconWnd->MoveWindowEX(-m_Rect.X, 0);
-    }
-    HideWindow();
-    if (m_pIconWnd) {
-        m_pIconWnd->ShowWindow();
-        m_pIconWnd->SetFocus();
-    }
+    if (m_pIconWnd) m_pIconWnd->SetIcon(MacroEditMinimizedIcon, MacroEditTitle, 1);
+    ShowIconForm();
     unguard;
 }
 

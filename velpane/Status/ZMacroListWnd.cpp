@@ -363,26 +363,14 @@ INT ZCMacroListWnd::WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
 void ZCMacroListWnd::ShowWindow() {
     guard(ZCMacroListWnd::ShowWindow);
     ZCWnd::ShowWindow();
-    if (m_pIconWnd) {
-        const ZCRect Icon = m_pIconWnd->GetWindowRect();
-        SetPosition(Icon.X, Icon.Y, (INT)m_Rect.Width, (INT)m_Rect.Height, 0, 0, 3);
-        m_pIconWnd->SetPosition(0, 0, 0, 0, 0, 0, 3);
-        m_pIconWnd->HideWindow();
-    }
+    ReturnFromIcon();
     unguard;
 }
 
 void ZCMacroListWnd::MinimizeWindow() {
     guard(ZCMacroListWnd::MinimizeWindow);
-    if (m_pIconWnd) {
-        m_pIconWnd->SetIcon(MacroListMinimizedIcon, MINIMIZED_TITLE, 1);
-        if (m_Rect.X < 0) m_pIconWnd->MoveWindowEX(-m_Rect.X, 0);
-    }
-    HideWindow();
-    if (m_pIconWnd) {
-        m_pIconWnd->ShowWindow();
-        m_pIconWnd->SetFocus();
-    }
+    if (m_pIconWnd) m_pIconWnd->SetIcon(MacroListMinimizedIcon, MINIMIZED_TITLE, 1);
+    ShowIconForm();
     unguard;
 }
 
