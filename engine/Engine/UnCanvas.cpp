@@ -107,19 +107,23 @@ struct UCanvas::FLayoutCache {
     // The slots callers' texts were last found in, by the texts' addresses. Windows measure
     // and draw their texts from the same buffers frame after frame (and a text is measured,
     // then drawn), so a text is first compared with the slots its address names, and prepared
-    // and hashed only when none is its layout. Addresses fall into sets of four (one cache
-    // line), so a few texts whose addresses share a set do not push each other out; one text
-    // may have several layouts there (measured in one box, drawn in another). An entry is
-    // only a hint: the slot's key and text are compared in full before it is used.
-    enum : size_t { AddressSets = 1 << 11, AddressWays = 4 };
+    // and hashed only when none is its layout. Addresses fall into sets of eight (one cache
+    // line); one text may have several layouts there (measured in one box, drawn in another).
+    // A frame visits its texts in the same order every time, and a set holding more of them
+    // than it has ways would lose each one just before it is looked for again: with four ways
+    // a screen of a few thousand texts lost a fifth of them every frame. So a way keeps only
+    // the low half of the address, which is enough to tell a set's texts apart. An entry is
+    // only a hint either way: the slot's key and text are compared in full before it is used.
+    enum : size_t { AddressSets = 1 << 11, AddressWays = 8 };
     enum : DWORD { NoAddressSlot = ~(DWORD)0 };
     struct FAddressWay {
-        const TCHAR* Text = nullptr;
+        DWORD Tag = 0;  // the address's low 32 bits
         DWORD Slot = NoAddressSlot;
     };
     struct alignas(64) FAddressSet {
         FAddressWay Ways[AddressWays];  // the newest first
     };
+    static DWORD AddressTag(const TCHAR* Text) { return (DWORD)(PTRINT)Text; }
     std::vector<FAddressSet> Addresses;
 
     FLayoutCache() : Generation(UQ5Font::GlyphGeneration()), Addresses(AddressSets) {}
@@ -152,8 +156,9 @@ struct UCanvas::FLayoutCache {
     size_t MatchAddress(const TCHAR* Text, INT MaxChars, UQ5Font* Font, INT BoxWidth, INT FirstLineOffset,
                         INT Flags) const {
         if (Generation != UQ5Font::GlyphGeneration()) return NoSlot;
+        const DWORD Tag = AddressTag(Text);
         for (const FAddressWay& Way : Addresses[AddressIndex(Text)].Ways)
-            if (Way.Text == Text && Way.Slot != NoAddressSlot &&
+            if (Way.Tag == Tag && Way.Slot != NoAddressSlot &&
                 MatchSlot(Way.Slot, Text, MaxChars, Font, BoxWidth, FirstLineOffset, Flags))
                 return Way.Slot;
         return NoSlot;
@@ -162,15 +167,16 @@ struct UCanvas::FLayoutCache {
     // set, the oldest entry of the set giving way.
     void NoteAddress(const TCHAR* Text, size_t SlotIndex) {
         FAddressWay* Ways = Addresses[AddressIndex(Text)].Ways;
+        const DWORD Tag = AddressTag(Text);
         INT Last = AddressWays - 1;
         for (INT w = 0; w < (INT)AddressWays; w++)
-            if (Ways[w].Text == Text && Ways[w].Slot == (DWORD)SlotIndex) {
+            if (Ways[w].Tag == Tag && Ways[w].Slot == (DWORD)SlotIndex) {
                 if (w == 0) return;
                 Last = w;  // known already: it moves to the front
                 break;
             }
         for (INT w = Last; w > 0; w--) Ways[w] = Ways[w - 1];
-        Ways[0].Text = Text;
+        Ways[0].Tag = Tag;
         Ways[0].Slot = (DWORD)SlotIndex;
     }
     UBOOL MatchSlot(size_t SlotIndex, const TCHAR* Text, INT MaxChars, UQ5Font* Font, INT BoxWidth,
