@@ -125,3 +125,32 @@ TEST_F(FPaintTextHeightTest, EveryTextDrawnGetsTheHeightOfWhatItHoldsNow) {
 }
 
 }  // namespace
+
+namespace {
+
+// Buffers that change in place every paint, one of them growing so that the copies kept for
+// the window's texts keep moving: each text still gets the height of what it holds now, and
+// never the height of what another buffer held.
+TEST_F(FPaintTextHeightTest, TextsThatChangeEveryPaintKeepTheirOwnMeasures) {
+    ZCHeightTestWnd* W = NewWnd<ZCHeightTestWnd>();
+    ASSERT_NE(AddTopWindow(W, ZWS_SHOW, 0, 0, 200, 200), nullptr);
+    std::vector<TCHAR> Growing(128, 0), Swapped(128, 0), Fixed(8, 0);
+    appStrcpy(Fixed.data(), TEXT("F\nF"));
+    W->Draws = {{Swapped.data(), 0, 0, 0}, {Growing.data(), 0, 0, 0}, {Fixed.data(), 0, 0, 0}};
+    auto Lines = [](TCHAR* Out, INT N, TCHAR Ch) {
+        for (INT i = 0; i < N; i++) Out[2 * i] = Ch, Out[2 * i + 1] = '\n';
+        Out[2 * N - 1] = 0;
+    };
+    for (INT Round = 1; Round < 200; Round++) {
+        SCOPED_TRACE(Round);
+        // What the growing buffer held last paint, now in the other one.
+        appStrcpy(Swapped.data(), Growing.data());
+        if (Round % 7 == 0) Swapped[0] = 0;
+        Lines(Growing.data(), Round % 50 + 1, 'G');
+        PaintTree();
+        ASSERT_EQ(W->Heights, Measured(W));
+        ASSERT_EQ(W->Measures, MeasuredRuns(W));
+    }
+}
+
+}  // namespace
