@@ -359,58 +359,27 @@ void ZCGDevice::ReleaseBaseClip(ZCWndHandle* Owner) {
 // with the copy kept here costs less than measuring it on the viewport canvas again. The
 // measure depends on the text, the box, the flags and the slot's font on that canvas; any
 // font change moves UQ5Font::GlyphGeneration on, which makes every kept measure stale.
-// A paint of many windows reads every window's records once a frame, so what it reads is
-// kept small: one cache line a record, and the window's copies side by side in one block.
-struct alignas(64) FPaintText {
+struct FPaintText {
     const TCHAR* Text = nullptr;
     UCanvas* Canvas = nullptr;
     DWORD Generation = 0;
     INT P3 = 0, P4 = 0, P5 = 0, P7 = 0, P8 = 0;
     FTextSize Size;
     INT EndOffset = 0;
-    INT CopyAt = 0, CopyLen = 0;  // the copy of the text in the memo's Chars
+    std::u16string Copy;  // the text
+
+    UBOOL Matches(const TCHAR* InText, UCanvas* InCanvas, INT InP3, INT InP4, INT InP5, INT InP7, INT InP8) const {
+        if (InText != Text || InCanvas != Canvas || Generation != UQ5Font::GlyphGeneration() || InP3 != P3 ||
+            InP4 != P4 || InP5 != P5 || InP7 != P7 || InP8 != P8)
+            return 0;
+        // The copy has no terminator inside it, so a shorter InText differs at its end.
+        return appTextMatchesKept(InText, (const TCHAR*)Copy.data(), Copy.size());
+    }
 };
 struct FPaintTextMemo {
     // Past this many measures in one paint, the rest are measured each time.
     enum { MaxTexts = 256 };
     std::vector<FPaintText> Texts;
-    std::vector<TCHAR> Chars;  // the records' copies, none with a terminator
-    size_t LiveChars = 0;      // the characters the records' copies take
-
-    UBOOL Matches(const FPaintText& K, const TCHAR* InText, UCanvas* InCanvas, INT InP3, INT InP4, INT InP5,
-                  INT InP7, INT InP8) const {
-        if (InText != K.Text || InCanvas != K.Canvas || K.Generation != UQ5Font::GlyphGeneration() ||
-            InP3 != K.P3 || InP4 != K.P4 || InP5 != K.P5 || InP7 != K.P7 || InP8 != K.P8)
-            return 0;
-        // The copy has no terminator inside it, so a shorter InText differs at its end.
-        return appTextMatchesKept(InText, Chars.data() + K.CopyAt, (size_t)K.CopyLen);
-    }
-    // Keeps Text as K's copy: in the place of the old one when it fits there, else at the
-    // end, the block being packed again once most of it is copies no record names.
-    void Keep(FPaintText& K, const TCHAR* Text) {
-        const size_t Len = appStrlen(Text);
-        LiveChars = LiveChars - (size_t)K.CopyLen + Len;
-        if (Len > (size_t)K.CopyLen) {
-            if (Chars.size() + Len > 2 * LiveChars + 256) Pack(&K);
-            K.CopyAt = (INT)Chars.size();
-            Chars.insert(Chars.end(), Text, Text + Len);
-        } else {
-            std::copy(Text, Text + Len, Chars.begin() + K.CopyAt);
-        }
-        K.CopyLen = (INT)Len;
-    }
-    // Packs the copies of every record but Skip (whose copy is about to be replaced).
-    void Pack(const FPaintText* Skip) {
-        std::vector<TCHAR> Packed;
-        Packed.reserve(LiveChars + 256);
-        for (FPaintText& K : Texts) {
-            const INT At = (INT)Packed.size();
-            if (&K != Skip) Packed.insert(Packed.end(), Chars.begin() + K.CopyAt, Chars.begin() + K.CopyAt + K.CopyLen);
-            K.CopyAt = At;
-            if (&K == Skip) K.CopyLen = 0;
-        }
-        Chars.swap(Packed);
-    }
 };
 
 void FreePaintTextMemo(FPaintTextMemo* Memo) { delete Memo; }
@@ -434,8 +403,7 @@ INT ZCGDevice::MeasureInPaint(UCanvas* Canvas, FTextSize* Out, const TCHAR* Text
         if ((INT)Texts.size() <= m_nPaintMeasureIndex) Texts.resize((size_t)m_nPaintMeasureIndex + 1);
         Kept = &Texts[(size_t)m_nPaintMeasureIndex++];
     }
-    FPaintTextMemo* Memo = Painting ? Painting->m_pPaintTexts : nullptr;
-    if (Kept && Memo->Matches(*Kept, Text, Canvas, P3, P4, P5, P7, P8)) {
+    if (Kept && Kept->Matches(Text, Canvas, P3, P4, P5, P7, P8)) {
         if (Out) *Out = Kept->Size;
         return Kept->EndOffset;
     }
@@ -455,7 +423,7 @@ INT ZCGDevice::MeasureInPaint(UCanvas* Canvas, FTextSize* Out, const TCHAR* Text
     Kept->P3 = P3, Kept->P4 = P4, Kept->P5 = P5, Kept->P7 = P7, Kept->P8 = P8;
     Kept->Size = Size;
     Kept->EndOffset = EndOffset;
-    Memo->Keep(*Kept, Text);
+    Kept->Copy.assign((const char16_t*)Text);
     return EndOffset;
 }
 
