@@ -198,6 +198,48 @@ TEST_F(FConsoleTest, HandlersMayAddAndKillTimersDuringTheScan) {
     EXPECT_EQ(EventLog(), (Log{"W:WM_TIMER(2)"}));
 }
 
+// Killed records leave in the tick's one pass while the live ones move down over them: a
+// handler that kills a timer already moved finds it, and the place it left fires nothing.
+TEST_F(FConsoleTest, KilledTimersLeaveInOnePassAndMovedOnesCanStillBeKilled) {
+    ZCHNTestWnd* A = NewTopWnd(TEXT("A"));
+    ZCHNTestWnd* B = NewTopWnd(TEXT("B"));
+    ZCHNTestWnd* C = NewTopWnd(TEXT("C"));
+    ZCHNTestWnd* D = NewTopWnd(TEXT("D"));
+    INT Killed = -1;
+    D->OnTimerHook = [&](ZCHNTestWnd*, INT) {
+        if (Killed < 0) Killed = Console->ZKillTimer(1, B);  // B's record has moved to the front
+    };
+    for (ZCHNTestWnd* W : {A, B, C, D}) Console->ZSetTimer(1, 0, W);
+    Console->ZKillTimer(1, A);
+    DestroyTopWnd(C);
+    Console->Tick(0.1f);
+    EXPECT_EQ(EventLog(), (Log{"B:WM_TIMER(1)", "D:WM_TIMER(1)"}));
+    EXPECT_EQ(Killed, 1);
+    EXPECT_EQ(Console->m_TimerList.Num(), 2);  // B's, killed in this tick, and D's
+    EventLog().clear();
+    Console->Tick(0.1f);
+    EXPECT_EQ(EventLog(), (Log{"D:WM_TIMER(1)"}));
+    ASSERT_EQ(Console->m_TimerList.Num(), 1);
+    EXPECT_EQ(Console->m_TimerList(0).Wnd, D);
+    // Nothing is left live for the windows whose timers went: killing again finds none.
+    EXPECT_EQ(Console->ZKillTimer(1, A), 0);
+    EXPECT_EQ(Console->ZKillTimer(1, B), 0);
+
+    // Two records of one id behind a killed one: the first, moved down, fires and kills both;
+    // the second kill finds the second record, not the place the first one left.
+    ZCHNTestWnd* W = NewTopWnd(TEXT("W"));
+    W->OnTimerHook = [&](ZCHNTestWnd* Self, INT) {
+        Console->ZKillTimer(1, Self);
+        Console->ZKillTimer(1, Self);
+    };
+    Console->ZKillTimer(1, D);
+    Console->ZSetTimer(1, 0, W);
+    Console->ZSetTimer(1, 0, W);
+    EventLog().clear();
+    Console->Tick(0.1f);
+    EXPECT_EQ(EventLog(), (Log{"W:WM_TIMER(1)"}));
+}
+
 TEST_F(FConsoleTest, DestroyedWindowsGetNoTimerMessage) {
     ZCHNTestWnd* Gone = NewTopWnd(TEXT("Gone"));
     ZCHNTestWnd* Stays = NewTopWnd(TEXT("Stays"));

@@ -244,6 +244,7 @@ void ZConsoleWnd::Finalize() {
     guard(ZConsoleWnd::Finalize);
     if (!m_bInitialized) return;
     m_TimerList.Empty();
+    m_LiveTimers.clear();
     GGameWindowHandle = nullptr;
 
     if (m_pConsole && m_pVirtualWndMain) {
@@ -322,8 +323,11 @@ void ZConsoleWnd::Finalize() {
 void ZConsoleWnd::OnDestroyWnd(UObject* Wnd) {
     guard(ZConsoleWnd::OnDestroyWnd);
     if (!Wnd) return;
-    for (ZTimerInfo& Timer : m_TimerList)
-        if (Timer.Wnd == Wnd) Timer.bKilled = 1;
+    // Only a window with live timers looks through them: taking down a screen of a thousand
+    // windows must not cost a thousand times the list.
+    if (m_LiveTimers.erase(Wnd))
+        for (ZTimerInfo& Timer : m_TimerList)
+            if (Timer.Wnd == Wnd) Timer.bKilled = 1;
     if (Wnd == m_pFiringWnd) m_bFiringWndDestroyed = 1;
 
     // The console's own records of the window go with it.
@@ -374,22 +378,29 @@ void ZConsoleWnd::Tick(FLOAT DeltaTime) {
 
 void ZConsoleWnd::TickTimers(FLOAT DeltaTime) {
     // By index, the count read again for every record: handlers may add timers (examined
-    // in this scan) or kill them (marked, removed by a later scan); only this loop removes.
-    for (INT i = 0; i < m_TimerList.Num();) {
-        if (m_TimerList(i).bKilled) {
-            m_TimerList.Remove(i);
-            continue;
+    // in this scan) or kill them (marked). Killed records go in the same pass, the live ones
+    // moving down over them, so that a screen's worth of killed timers costs one pass and not
+    // one move of the rest for each. The place a record left is marked killed, so a handler
+    // that kills a timer finds the moved record and not what it left behind.
+    INT Kept = 0;
+    for (INT i = 0; i < m_TimerList.Num(); i++) {
+        if (m_TimerList(i).bKilled) continue;
+        if (Kept != i) {
+            m_TimerList(Kept) = m_TimerList(i);
+            m_TimerList(i).bKilled = 1;
         }
-        ZTimerInfo& Timer = m_TimerList(i);
+        ZTimerInfo& Timer = m_TimerList(Kept++);
         Timer.Elapsed += DeltaTime;
         const FLOAT Period = (FLOAT)Timer.Interval / 1000.f;
         if (Timer.Elapsed > Period) {
             Timer.Elapsed -= Period;
             // The record may move when a handler adds timers: fire from copies.
-            FireTimer(Timer.Id, Timer.Wnd);
+            const INT Id = Timer.Id;
+            ZCObject* const Wnd = Timer.Wnd;
+            FireTimer(Id, Wnd);
         }
-        i++;
     }
+    m_TimerList.Remove(Kept, m_TimerList.Num() - Kept);
 }
 
 void ZConsoleWnd::FireTimer(INT Id, ZCObject* Wnd) {
@@ -530,15 +541,19 @@ INT ZConsoleWnd::ZSetTimer(INT Id, DWORD Ms, ZCObject* Wnd) {
     Timer.Interval = Ms;
     Timer.Wnd = Wnd;
     m_TimerList.AddItem(Timer);
+    m_LiveTimers[Wnd]++;
     return Id;
     unguard;
 }
 
 INT ZConsoleWnd::ZKillTimer(INT Id, ZCObject* Wnd) {
     guard(ZConsoleWnd::ZKillTimer);
+    const auto Live = m_LiveTimers.find(Wnd);
+    if (Live == m_LiveTimers.end()) return 0;
     for (ZTimerInfo& Timer : m_TimerList) {
         if (Timer.Id == Id && Timer.Wnd == Wnd && !Timer.bKilled) {
             Timer.bKilled = 1;
+            if (--Live->second <= 0) m_LiveTimers.erase(Live);
             return 1;
         }
     }

@@ -16,6 +16,8 @@
 // manager.
 #pragma once
 
+#include <unordered_map>
+
 #include "UIGameState.h"
 #include "Velpane.h"
 #include "UnConsole.h"
@@ -104,6 +106,9 @@ public:
     ZCWnd* m_pSkillViewerWnd = nullptr;
     UIGameStateManager m_UIGameStateManager;         // the UI states (UIGameState.h)
     TArray<ZTimerInfo> m_TimerList;                  // UI timers, in order of creation
+    // How many records of m_TimerList are live (not killed) for each window that has any: a
+    // window taken down, or a timer killed, looks through the list only when it has one.
+    std::unordered_map<const UObject*, INT> m_LiveTimers;
     INT m_WheelDelta = 0;                            // last wheel-axis value
     INT m_bWheelConsumed = 0;                        // a wheel step was consumed
     FLOAT m_fDeltaTime = 0.f;                        // seconds of the last Tick
