@@ -115,10 +115,11 @@ INT UIGameState::IsState(const FString& Name) const {
     return UIGameStateManager::MakeProperStateName(Name) == m_Name ? 1 : 0;
 }
 
-INT UIGameState::IsWindowInState(ZCWnd* Wnd) const { return m_Windows.ContainsItem(Wnd) ? 1 : 0; }
+INT UIGameState::IsWindowInState(ZCWnd* Wnd) const { return m_Listed.count(Wnd) ? 1 : 0; }
 
 void UIGameState::Reset() {
     m_Windows.Empty();
+    m_Listed.clear();
     m_Name.Empty();
 }
 

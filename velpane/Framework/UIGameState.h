@@ -14,6 +14,8 @@
 // console window's OnDestroyWnd unregisters it), so no list ever names a freed window.
 #pragma once
 
+#include <unordered_map>
+
 #include "Velpane.h"
 
 class ZCWnd;
@@ -66,9 +68,16 @@ public:
     INT IsWindowInState(ZCWnd* Wnd) const;
 
     // Appends the window (duplicates kept: a window registered twice is listed twice).
-    void AddWindow(ZCWnd* Wnd) { m_Windows.AddItem(Wnd); }
-    // Removes every occurrence; returns how many.
-    INT RemoveWindow(ZCWnd* Wnd) { return m_Windows.RemoveItem(Wnd); }
+    void AddWindow(ZCWnd* Wnd) {
+        m_Windows.AddItem(Wnd);
+        m_Listed[Wnd]++;
+    }
+    // Removes every occurrence; returns how many. A window not listed costs a look-up, not a
+    // pass over the list: every window taken down asks every state.
+    INT RemoveWindow(ZCWnd* Wnd) {
+        if (!m_Listed.erase(Wnd)) return 0;
+        return m_Windows.RemoveItem(Wnd);
+    }
     const TArray<ZCWnd*>& GetWindows() const { return m_Windows; }
     // Empties the window list and the name (DestroyState).
     void Reset();
@@ -80,9 +89,10 @@ protected:
     // A copy of the window list for a walk that may run scripts: a window taken out of the
     // state (or destroyed) by an earlier call is skipped by StillIn.
     TArray<ZCWnd*> Snapshot() const { return m_Windows; }
-    UBOOL StillIn(ZCWnd* Wnd) const { return Wnd && m_Windows.ContainsItem(Wnd); }
+    UBOOL StillIn(ZCWnd* Wnd) const { return Wnd && m_Listed.count(Wnd); }
 
     TArray<ZCWnd*> m_Windows;                 // registration order; duplicates possible
+    std::unordered_map<ZCWnd*, INT> m_Listed;  // how many times each window is in m_Windows
     FString m_Name;                           // proper name ("LOGINSTATE")
     UIGameStateManager* m_pManager = nullptr; // the manager that holds the state
 };
