@@ -141,6 +141,8 @@ ZCVirtualWndMain::~ZCVirtualWndMain() {
     m_TopWindows.Empty();
     m_ModalStack.Empty();
     m_CapturedWindows.Empty();
+    for (ZCWndHandle* H : m_StuckableWindows)
+        if (H->m_pRoot == this) H->m_bStuckableListed = 0;
     m_StuckableWindows.Empty();
     if (m_bDragCursorBuilt) FreeDragCursor();
     if (m_pGDevice) DestroyGDevice();
@@ -204,7 +206,7 @@ void ZCVirtualWndMain::RemoveFromLists(ZCWndHandle* Handle) {
         CopyTopWindowSnapshots();
         m_TopWindows.RemoveItem(Handle);
     }
-    m_StuckableWindows.RemoveItem(Handle);
+    DeleteStuckableWindow(Handle);
     std::vector<ZCWndRef>& Captured = m_CapturedWindows.GetStd();
     Captured.erase(std::remove_if(Captured.begin(), Captured.end(), [](const ZCWndRef& R) { return !R; }), Captured.end());
     // A modal window normally pops itself before it goes; one that did not must not leave
@@ -370,12 +372,23 @@ TArray<ZCWndHandle*> ZCVirtualWndMain::GetCapturedWindows() const {
     return Out;
 }
 
+// A record made by this root says on itself whether it is on the list; another root's is
+// looked for in the list.
 void ZCVirtualWndMain::AddStuckableWindow(ZCWndHandle* Handle) {
-    if (Handle) m_StuckableWindows.AddUniqueItem(Handle);
+    if (!Handle) return;
+    if (Handle->m_pRoot != this) {
+        m_StuckableWindows.AddUniqueItem(Handle);
+        return;
+    }
+    if (Handle->m_bStuckableListed) return;
+    m_StuckableWindows.AddItem(Handle);
+    Handle->m_bStuckableListed = 1;
 }
 
 void ZCVirtualWndMain::DeleteStuckableWindow(ZCWndHandle* Handle) {
-    if (Handle) m_StuckableWindows.RemoveItem(Handle);
+    if (!Handle || (Handle->m_pRoot == this && !Handle->m_bStuckableListed)) return;
+    m_StuckableWindows.RemoveItem(Handle);
+    if (Handle->m_pRoot == this) Handle->m_bStuckableListed = 0;
 }
 
 INT ZCVirtualWndMain::GetModalCount() { return m_ModalStack.Num(); }

@@ -58,6 +58,9 @@ public:
     // The heights of the texts the window drew in its last paint, in drawing order (the
     // drawing device's; made on first paint, freed with the record).
     FPaintTextMemo* m_pPaintTexts;
+    // 1 while the window is on its root's list of windows that stick to others, so that
+    // taking down a window that is not costs no pass over that list.
+    UBOOL m_bStuckableListed;
 };
 // Frees what the drawing device kept for a window's paint (ZGDevice.cpp); null is nothing.
 void FreePaintTextMemo(FPaintTextMemo* Memo);
