@@ -4,6 +4,11 @@
 #include "HtmlParser.h"
 
 #include <climits>
+#include <cstdint>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "GameData.h"
 #include "HtmlObject.h"
@@ -115,6 +120,57 @@ const TCHAR* HtmlParserSkipBlanks(const TCHAR* P) {
     while (HtmlIsBlank(*P)) P++;
     return P;
 }
+
+// Text runs are most of a page, and finding where one ends, where its lines break and
+// whether it holds an "&" is most of the work of reading it: eight characters are looked at
+// a time.
+
+// The length of a zero-terminated text, or Max + 1 when it is longer than Max. Loads are of
+// aligned 16 bytes, which never cross a page: one may read past the terminator, but never
+// beyond the 16 bytes that hold it. Address checking is off here for that reason alone.
+#if defined(__GNUC__)
+__attribute__((no_sanitize_address))
+#endif
+size_t HtmlTextLength(const TCHAR* Text, size_t Max) {
+#if defined(__SSE2__)
+    if (((uintptr_t)Text & 1) == 0) {
+        const __m128i Zero = _mm_setzero_si128();
+        const TCHAR* Block = (const TCHAR*)((uintptr_t)Text & ~(uintptr_t)15);
+        unsigned Mask = (unsigned)_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_load_si128((const __m128i*)Block), Zero));
+        Mask &= 0xFFFFu << (2 * (Text - Block));  // what lies before Text is not the text's
+        while (!Mask) {
+            Block += 8;
+            // Every character before Block is read and none is the terminator.
+            if ((size_t)(Block - Text) > Max) return Max + 1;
+            Mask = (unsigned)_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_load_si128((const __m128i*)Block), Zero));
+        }
+        const size_t Len = (size_t)(Block - Text) + (size_t)__builtin_ctz(Mask) / 2;
+        return Len > Max ? Max + 1 : Len;
+    }
+#endif
+    size_t Len = 0;
+    while (Text[Len] && Len <= Max) Len++;
+    return Len;
+}
+
+// The first of [P, End) that is one of Cs; End when there is none.
+template <TCHAR... Cs> const TCHAR* HtmlFindAny(const TCHAR* P, const TCHAR* End) {
+#if defined(__SSE2__)
+    if (End - P >= 8) {
+        for (;;) {
+            const __m128i V = _mm_loadu_si128((const __m128i*)P);
+            const __m128i Hit = (_mm_cmpeq_epi16(V, _mm_set1_epi16((short)Cs)) | ...);
+            if (const unsigned Mask = (unsigned)_mm_movemask_epi8(Hit)) return P + __builtin_ctz(Mask) / 2;
+            if (P == End - 8) return End;
+            // The last eight end at End; those before P that they cover again hold no match.
+            P = End - P >= 16 ? P + 8 : End - 8;
+        }
+    }
+#endif
+    for (; P < End; P++)
+        if (((*P == Cs) || ...)) return P;
+    return End;
+}
 }  // namespace
 
 ListParser::FTagName ListParser::ParseTagName(const TCHAR* Lt) const {
@@ -160,23 +216,43 @@ const TCHAR* ListParser::SkipTag(HtmlElement* E, const TCHAR* Start) {
     return P;
 }
 
-const TCHAR* ListParser::ReadText(HtmlElement* E, const TCHAR* P) const {
-    const TCHAR* End = P;
-    if (*End) End++;  // a "<" here is an ordinary character
-    while (*End && *End != '<') End++;
+const TCHAR* ListParser::ReadText(HtmlElement* E, const TCHAR* P, UBOOL& bHasAmp) const {
     std::u16string& S = E->Text.GetStd();
     S.clear();
     const TCHAR* Q = P;
-    // Leading blanks go (line breaks among them), unless FONT came just before.
+    // Leading blanks go (line breaks among them), unless FONT came just before. The run ends
+    // at the first "<" after its first character, which is never a blank: the blanks stop
+    // there at the latest.
     if (m_LastKind != HEK_Font)
-        while (Q < End && HtmlIsBlank(*Q)) Q++;
+        while (HtmlIsBlank(*Q)) Q++;
+    // A "<" as the first character is an ordinary one.
+    const TCHAR* X = Q == P && *Q == '<' ? Q + 1 : Q;
+    // One look at each character finds the end, the first line break and any "&".
+    const TCHAR* FirstBreak = nullptr;
+    bHasAmp = 0;
+    for (;;) {
+        X = HtmlFindAny<'<', '\r', '\n', '&'>(X, m_TextEnd);
+        if (X == m_TextEnd || *X == '<') break;
+        if (*X == '&')
+            bHasAmp = 1;
+        else if (!FirstBreak)
+            FirstBreak = X;
+        X++;
+    }
+    const TCHAR* const End = X;
+    if (!FirstBreak) {
+        S.assign(Q, (size_t)(End - Q));
+        return End;
+    }
     S.reserve((size_t)(End - Q));
     // Copied a line at a time; the line breaks themselves are left out.
+    S.assign(Q, (size_t)(FirstBreak - Q));
+    Q = FirstBreak;
     while (Q < End) {
-        const TCHAR* Line = Q;
-        while (Q < End && *Q != '\r' && *Q != '\n') Q++;
-        S.append(Line, (size_t)(Q - Line));
         while (Q < End && (*Q == '\r' || *Q == '\n')) Q++;
+        const TCHAR* Line = Q;
+        Q = HtmlFindAny<'\r', '\n'>(Q, End);
+        S.append(Line, (size_t)(Q - Line));
     }
     return End;
 }
@@ -251,18 +327,19 @@ FHtmlElementList* ListParser::CreateElementList(const TCHAR* Text) {
     ClearError();
     m_LastKind = 0;
     if (Text) {
-        INT Len = 0;
-        while (Text[Len] && Len <= HTML_MAX_PAGE_CHARS) Len++;
+        const size_t Len = HtmlTextLength(Text, HTML_MAX_PAGE_CHARS);
         if (Len > HTML_MAX_PAGE_CHARS) {
             m_bTooLarge = 1;
             GWarn->Logf(TEXT("HTML: a page of more than %d characters refused"), (INT)HTML_MAX_PAGE_CHARS);
             return nullptr;
         }
+        m_TextEnd = Text + Len;
     }
     FHtmlElementList* List = new FHtmlElementList;
     if (!Text) return List;
     const TCHAR* P = Text;
     if (*P == 0xFEFF) P++;
+    m_AmpRuns.clear();
     while (*P) {
         if (List->Num() >= HTML_MAX_ELEMENTS) {
             m_bTooLarge = 1;
@@ -277,6 +354,8 @@ FHtmlElementList* ListParser::CreateElementList(const TCHAR* Text) {
             return nullptr;
         }
         const TCHAR* Start = P;
+        // Known for a run ReadText reads; a tag of the text kind (TEXTCODE) is looked through.
+        UBOOL bHasAmp = 1;
         if (*P == '<') {
             const FTagName N = ParseTagName(P);
             E->IsStart = N.IsStart;
@@ -295,12 +374,12 @@ FHtmlElementList* ListParser::CreateElementList(const TCHAR* Text) {
                 else
                     P = SkipTag(E, Start);
             }
-            if (E->Kind == HEK_Title) P = ReadText(E, P);
+            if (E->Kind == HEK_Title) P = ReadText(E, P, bHasAmp);
         }
         if (P == Start) {
             E->Kind = HEK_Text;
             E->IsStart = 1;
-            P = ReadText(E, P);
+            P = ReadText(E, P, bHasAmp);
         }
         if (E->Kind != HEK_Font && m_LastKind == HEK_Text && List->Num()) {
             // Trailing blanks go, unless the run is nothing but blanks.
@@ -312,13 +391,14 @@ FHtmlElementList* ListParser::CreateElementList(const TCHAR* Text) {
         if (E->Kind != HEK_Text || !E->Text.IsEmpty()) {
             List->AddItem(E);
             m_LastKind = E->Kind;
+            if (E->Kind == HEK_Text && bHasAmp) m_AmpRuns.push_back(E);
         } else {
             delete E;
             m_LastKind = 0;
         }
     }
-    for (INT i = 0; i < List->Num(); i++)
-        if ((*List)[i]->Kind == HEK_Text) ReplaceEntities((*List)[i]->Text);
+    // Only a run with an "&" can hold an entity or a code.
+    for (HtmlElement* Run : m_AmpRuns) ReplaceEntities(Run->Text);
     return List;
     unguard;
 }

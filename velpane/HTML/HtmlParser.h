@@ -85,7 +85,8 @@ private:
     };
     FTagName ParseTagName(const TCHAR* Lt) const;
     static const TCHAR* SkipTag(HtmlElement* E, const TCHAR* Start);
-    const TCHAR* ReadText(HtmlElement* E, const TCHAR* P) const;
+    // Reads a text run from P into E's text; bHasAmp tells whether it holds an "&".
+    const TCHAR* ReadText(HtmlElement* E, const TCHAR* P, UBOOL& bHasAmp) const;
     const TCHAR* ParseAttributes(HtmlElement* E, INT Row, const TCHAR* P);
     const TCHAR* ReadExtendBlock(HtmlElement* E, INT Row, const TCHAR* Start) const;
 
@@ -93,6 +94,8 @@ private:
     FString m_Name;
     FString m_Value;
     INT m_LastKind = 0;
+    const TCHAR* m_TextEnd = nullptr;  // the terminator of the text being tokenized
+    std::vector<HtmlElement*> m_AmpRuns;  // its text runs that hold an "&"
     TArray<BYTE> m_FileBytes;
     TArray<TCHAR> m_FileText;
 };
