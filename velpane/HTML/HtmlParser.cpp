@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <string_view>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -413,14 +414,22 @@ void ListParser::DeleteElementList(FHtmlElementList* List) {
 
 namespace {
 struct FHtmlEntityRow {
-    const TCHAR* Entity;
-    const TCHAR* Replacement;
+    std::u16string_view Entity;
+    std::u16string_view Replacement;
 };
 // In this order: "&amp;" before "&lt;" and "&gt;" lets "&amp;lt;" end as "<".
-const FHtmlEntityRow HtmlEntityRows[] = {
+constexpr FHtmlEntityRow HtmlEntityRows[] = {
     {u"&nbsp;", u" "}, {u"&apos;", u"'"}, {u"&quot;", u"\""}, {u"&amp;", u"&"},
     {u"&lt;", u"<"},   {u"&gt;", u"> "},  {u"&#160;", u" "},  {u"&#10;", u"\n"},
 };
+// ReplaceEntities rewrites a text where it is, which a replacement longer than its entity
+// would overrun.
+constexpr bool HtmlEntitiesNeverGrow() {
+    for (const FHtmlEntityRow& Row : HtmlEntityRows)
+        if (Row.Replacement.size() > Row.Entity.size()) return false;
+    return true;
+}
+static_assert(HtmlEntitiesNeverGrow(), "an entity's replacement is never longer than the entity");
 
 const TCHAR* HtmlCodeSystemString(INT N) { return GQ5GameData.GetSystemString(N); }
 const TCHAR* HtmlCodeCastleName(INT N) {
@@ -442,7 +451,7 @@ const TCHAR* HtmlCodeItemName(INT N) {
 }
 
 struct FHtmlCodeRow {
-    const TCHAR* Code;
+    std::u16string_view Code;
     const TCHAR* (*Lookup)(INT);
 };
 // The castle texts are the castle records the console's castle look-ups read.
@@ -452,35 +461,89 @@ const FHtmlCodeRow HtmlCodeRows[] = {
 };
 }  // namespace
 
+namespace {
+// Which rows of the two tables can still match: a bit for each character that follows an "&"
+// somewhere in S (from From on). An entity or code is "&" and such a character, so a row
+// whose bit is clear has no occurrence and its pass would leave the text as it is.
+enum : unsigned {
+    HtmlAmpN = 1u << 0, HtmlAmpA = 1u << 1, HtmlAmpQ = 1u << 2, HtmlAmpL = 1u << 3, HtmlAmpG = 1u << 4,
+    HtmlAmpHash = 1u << 5, HtmlAmpDollar = 1u << 6, HtmlAmpPercent = 1u << 7, HtmlAmpCaret = 1u << 8,
+    HtmlAmpStar = 1u << 9, HtmlAmpAt = 1u << 10,
+};
+unsigned HtmlAmpBit(char16_t C) {
+    switch (C) {
+        case u'n': return HtmlAmpN;
+        case u'a': return HtmlAmpA;
+        case u'q': return HtmlAmpQ;
+        case u'l': return HtmlAmpL;
+        case u'g': return HtmlAmpG;
+        case u'#': return HtmlAmpHash;
+        case u'$': return HtmlAmpDollar;
+        case u'%': return HtmlAmpPercent;
+        case u'^': return HtmlAmpCaret;
+        case u'*': return HtmlAmpStar;
+        case u'@': return HtmlAmpAt;
+        default: return 0;
+    }
+}
+unsigned HtmlAmpFollowers(const std::u16string& S, size_t From) {
+    unsigned Bits = 0;
+    const TCHAR* const End = S.data() + S.size();
+    for (const TCHAR* P = HtmlFindAny<'&'>(S.data() + From, End); End - P > 1; P = HtmlFindAny<'&'>(P + 1, End))
+        Bits |= HtmlAmpBit(P[1]);
+    return Bits;
+}
+}  // namespace
+
 void ListParser::ReplaceEntities(FString& Text) {
     std::u16string& S = Text.GetStd();
     // Every entity and code starts with "&": most runs have none, and nothing before the
     // first one changes (replacements only ever put an "&" where one was).
-    size_t FirstAmp = S.find(u'&');
-    if (FirstAmp == std::u16string::npos) return;
-    std::u16string Out;
-    Out.reserve(S.size());
+    size_t FirstAmp = (size_t)(HtmlFindAny<'&'>(S.data(), S.data() + S.size()) - S.data());
+    if (FirstAmp == S.size()) return;
+    unsigned Followers = HtmlAmpFollowers(S, FirstAmp);
     // One pass per entity, in the table's order. Each entity ends in ";" and no replacement
     // does, so a text already rewritten never ends in the entity: checking the end of the
     // rewritten text at each ";" finds every one, and also one that a replacement completes
-    // ("&amp;lt;" gives "&lt;", which the "&lt;" pass then meets whole).
+    // ("&amp;lt;" gives "&lt;", which the "&lt;" pass then meets whole). A pass changes
+    // nothing before the entity's first occurrence, so it starts there, and the text between
+    // two ";" is moved whole. No replacement is longer than its entity, so the rewritten
+    // text (the first W units) never overtakes the part still to be read, and the pass
+    // rewrites the text where it is.
     for (const FHtmlEntityRow& Row : HtmlEntityRows) {
-        const std::u16string_view Entity(Row.Entity);
-        if (S.size() - FirstAmp < Entity.size()) continue;
-        Out.assign(S, 0, FirstAmp);
-        for (size_t i = FirstAmp; i < S.size(); i++) {
-            Out.push_back(S[i]);
-            if (S[i] == u';' && Out.size() >= Entity.size() &&
-                std::u16string_view(Out).substr(Out.size() - Entity.size()) == Entity) {
-                Out.resize(Out.size() - Entity.size());
-                Out.append(Row.Replacement);
+        const std::u16string_view Entity = Row.Entity;
+        if (!(Followers & HtmlAmpBit(Entity[1]))) continue;
+        const size_t At = S.find(Entity.data(), FirstAmp, Entity.size());
+        if (At == std::u16string::npos) continue;
+        const std::u16string_view Replacement = Row.Replacement;
+        TCHAR* const D = S.data();
+        const TCHAR* const End = D + S.size();
+        TCHAR* W = D + At;
+        for (const TCHAR* R = W; R < End;) {
+            const TCHAR* const Semi = HtmlFindAny<';'>(R, End);
+            const TCHAR* const Next = Semi == End ? End : Semi + 1;
+            if (W != R) std::char_traits<char16_t>::move(W, R, (size_t)(Next - R));
+            W += Next - R;
+            R = Next;
+            if (Semi != End && (size_t)(W - D) >= Entity.size() &&
+                std::u16string_view(W - Entity.size(), Entity.size()) == Entity) {
+                W -= Entity.size();
+                std::char_traits<char16_t>::copy(W, Replacement.data(), Replacement.size());
+                W += Replacement.size();
             }
         }
-        S.swap(Out);
+        S.resize((size_t)(W - D));
+        // A replacement "&" may have made new entities of what follows it.
+        Followers = HtmlAmpFollowers(S, FirstAmp);
     }
     FirstAmp = S.find(u'&', FirstAmp);
     if (FirstAmp == std::u16string::npos) return;
+    std::u16string Out;
     for (const FHtmlCodeRow& Row : HtmlCodeRows) {
+        // A row with no code followed by a ";" would copy the text unchanged.
+        if (!(Followers & HtmlAmpBit(Row.Code[1]))) continue;
+        const size_t First = S.find(Row.Code, FirstAmp);
+        if (First == std::u16string::npos || S.find(u';', First) == std::u16string::npos) continue;
         // Searching goes on after each inserted name, never inside it: names are data, and
         // one that holds its own code would otherwise be expanded for ever.
         Out.assign(S, 0, FirstAmp);
@@ -506,5 +569,7 @@ void ListParser::ReplaceEntities(FString& Text) {
             From = Semi + 1;
         }
         S.swap(Out);
+        // An inserted name may hold further codes.
+        Followers = HtmlAmpFollowers(S, FirstAmp);
     }
 }
