@@ -259,22 +259,28 @@ const TCHAR* ListParser::ReadText(HtmlElement* E, const TCHAR* P, UBOOL& bHasAmp
 }
 
 const TCHAR* ListParser::ParseAttributes(HtmlElement* E, INT Row, const TCHAR* P) {
+    // The attributes kept are gathered first and handed over together, so the element's two
+    // arrays are each made once, at their size.
+    size_t Count = 0;
     for (;;) {
         P = HtmlParserSkipBlanks(P);
-        if (*P == 0 || *P == '<') return P;
-        if (*P == '>') return P + 1;
-        std::u16string& Name = m_Name.GetStd();
-        std::u16string& Value = m_Value.GetStd();
-        Name.clear();
-        Value.clear();
+        if (*P == 0 || *P == '<' || *P == '>') break;
+        TCHAR Name[32];
+        INT Len = 0;
+        UBOOL bLong = 0;
         if (*P != '=' && *P != '"') {
             while (*P && !HtmlIsBlank(*P) && *P != '<' && *P != '=' && *P != '>') {
                 TCHAR C = *P++;
                 if (C >= 'a' && C <= 'z') C = (TCHAR)(C - 'a' + 'A');
-                Name.push_back(C);
+                // No attribute name is this long: a longer name is read to its end and not found.
+                if (Len < 31)
+                    Name[Len++] = C;
+                else
+                    bLong = 1;
             }
             P = HtmlParserSkipBlanks(P);
         }
+        Name[Len] = 0;
         UBOOL bValue = 0;
         if (*P == '=') {
             P = HtmlParserSkipBlanks(P + 1);
@@ -282,27 +288,38 @@ const TCHAR* ListParser::ParseAttributes(HtmlElement* E, INT Row, const TCHAR* P
         } else if (*P == '"') {
             bValue = 1;
         }
+        const TCHAR* Value = P;
+        size_t ValueLen = 0;
         if (bValue) {
             if (*P == '"') {
-                const TCHAR* V = ++P;
+                Value = ++P;
                 while (*P && *P != '"') P++;
-                Value.assign(V, (size_t)(P - V));
+                ValueLen = (size_t)(P - Value);
                 if (*P == '"') P++;
             } else {
-                const TCHAR* V = P;
                 while (*P && !HtmlIsBlank(*P) && *P != '<' && *P != '>') P++;
-                Value.assign(V, (size_t)(P - V));
+                ValueLen = (size_t)(P - Value);
             }
             P = HtmlParserSkipBlanks(P);
         }
-        if (!Name.empty()) {
-            const INT Number = m_Dtd.FindAttribute(Row, *m_Name);
+        if (Len > 0) {
+            const INT Number = bLong ? -1 : m_Dtd.FindAttribute(Row, Name);
             if (Number != -1) {
-                E->AttrNumbers.AddItem((_WORD)Number);
-                E->AttrValues.AddItem(m_Value);
+                if (Count == m_AttrNumbers.size()) {
+                    m_AttrNumbers.emplace_back();
+                    m_AttrValues.emplace_back();
+                }
+                m_AttrNumbers[Count] = (_WORD)Number;
+                m_AttrValues[Count].GetStd().assign(Value, ValueLen);
+                Count++;
             }
         }
     }
+    if (Count) {
+        E->AttrNumbers.GetStd().assign(m_AttrNumbers.begin(), m_AttrNumbers.begin() + Count);
+        E->AttrValues.GetStd().assign(m_AttrValues.begin(), m_AttrValues.begin() + Count);
+    }
+    return *P == '>' ? P + 1 : P;
 }
 
 const TCHAR* ListParser::ReadExtendBlock(HtmlElement* E, INT Row, const TCHAR* Start) const {

@@ -91,8 +91,9 @@ private:
     const TCHAR* ReadExtendBlock(HtmlElement* E, INT Row, const TCHAR* Start) const;
 
     Dtdef m_Dtd;
-    FString m_Name;
-    FString m_Value;
+    // The attributes of the tag being read (the first ones in use; kept for their room).
+    std::vector<_WORD> m_AttrNumbers;
+    std::vector<FString> m_AttrValues;
     INT m_LastKind = 0;
     const TCHAR* m_TextEnd = nullptr;  // the terminator of the text being tokenized
     std::vector<HtmlElement*> m_AmpRuns;  // its text runs that hold an "&"
