@@ -365,7 +365,7 @@ FHtmlElementList* ListParser::CreateElementList(const TCHAR* Text) {
             DeleteElementList(List);
             return nullptr;
         }
-        HtmlElement* E = new (std::nothrow) HtmlElement;
+        HtmlElement* E = NewElement(*List);
         if (!E) {
             m_bOutOfMemory = 1;
             DeleteElementList(List);
@@ -408,10 +408,11 @@ FHtmlElementList* ListParser::CreateElementList(const TCHAR* Text) {
         }
         if (E->Kind != HEK_Text || !E->Text.IsEmpty()) {
             List->AddItem(E);
+            TakeElement(*List);
             m_LastKind = E->Kind;
             if (E->Kind == HEK_Text && bHasAmp) m_AmpRuns.push_back(E);
         } else {
-            delete E;
+            *E = HtmlElement();  // an empty run: its room serves the next element
             m_LastKind = 0;
         }
     }
@@ -422,9 +423,21 @@ FHtmlElementList* ListParser::CreateElementList(const TCHAR* Text) {
 }
 
 void ListParser::DeleteElementList(FHtmlElementList* List) {
-    if (!List) return;
-    for (INT i = 0; i < List->Num(); i++) delete (*List)[i];
-    delete List;
+    delete List;  // and its elements with its blocks
+}
+
+HtmlElement* ListParser::NewElement(FHtmlElementList& List) {
+    if (List.BlockUsed == List.BlockSize) {
+        // Blocks grow with the page, from a few elements to a thousand: a short page makes
+        // little, a long one a block per thousand elements.
+        const INT Size = List.BlockSize ? (List.BlockSize < 1024 ? 2 * List.BlockSize : 1024) : 16;
+        HtmlElement* Block = new (std::nothrow) HtmlElement[Size];
+        if (!Block) return nullptr;
+        List.Blocks.emplace_back(Block);
+        List.BlockSize = Size;
+        List.BlockUsed = 0;
+    }
+    return &List.Blocks.back()[List.BlockUsed];
 }
 
 // ==== [Entities and game-data codes] ======================================================

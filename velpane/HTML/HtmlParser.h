@@ -8,6 +8,9 @@
 // name). Layout walks the list once and never looks at the source again.
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "Core.h"
 #include "HtmlDtd.h"
 
@@ -33,7 +36,21 @@ public:
     INT GetAttributeInt(INT Number, INT Default) const;
 };
 
-typedef TArray<HtmlElement*> FHtmlElementList;
+// The elements in page order. A list made by ListParser owns its elements: they lie side by
+// side in a few blocks of the list's own, made and freed with it, rather than one heap
+// object each.
+class FHtmlElementList : public TArray<HtmlElement*> {
+public:
+    FHtmlElementList() = default;
+    FHtmlElementList(const FHtmlElementList&) = delete;
+    FHtmlElementList& operator=(const FHtmlElementList&) = delete;
+
+private:
+    friend class ListParser;
+    std::vector<std::unique_ptr<HtmlElement[]>> Blocks;
+    INT BlockUsed = 0;  // elements of the last block in use
+    INT BlockSize = 0;
+};
 
 class Parser {
 public:
@@ -83,6 +100,10 @@ private:
         INT IsStart = 1;
         const TCHAR* End = nullptr;
     };
+    // A fresh element in the list's blocks, or null when no room can be had; it is the list's
+    // once TakeElement counts it in, and is used again by the next NewElement until then.
+    static HtmlElement* NewElement(FHtmlElementList& List);
+    static void TakeElement(FHtmlElementList& List) { List.BlockUsed++; }
     FTagName ParseTagName(const TCHAR* Lt) const;
     static const TCHAR* SkipTag(HtmlElement* E, const TCHAR* Start);
     // Reads a text run from P into E's text; bHasAmp tells whether it holds an "&".
