@@ -15,8 +15,8 @@ std::string HtmlParserDump(const FHtmlElementList& List) {
         if (i) Out += " | ";
         Out += (E.IsStart ? "" : "/") + std::to_string(E.Kind);
         if (!E.Text.IsEmpty()) Out += " '" + HtmlUtf8(E.Text) + "'";
-        for (INT a = 0; a < E.AttrNumbers.Num(); a++)
-            Out += " " + std::to_string(E.AttrNumbers[a]) + "=" + HtmlUtf8(E.AttrValues[a]);
+        for (INT a = 0; a < E.NumAttributes; a++)
+            Out += " " + std::to_string(E.Attributes[a].Number) + "=" + HtmlUtf8(E.Attributes[a].Value);
     }
     return Out;
 }

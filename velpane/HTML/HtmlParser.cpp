@@ -3,8 +3,10 @@
 // Sections: [Elements] [Reading files] [Tokenizing] [Entities and game-data codes]
 #include "HtmlParser.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <new>
 #include <string_view>
 
 #if defined(__SSE2__)
@@ -36,14 +38,14 @@ INT HtmlAtoi(const TCHAR* S) {
 }
 
 UBOOL HtmlElement::HasAttribute(INT Number) const {
-    for (INT i = 0; i < AttrNumbers.Num(); i++)
-        if (AttrNumbers[i] == Number) return 1;
+    for (INT i = 0; i < NumAttributes; i++)
+        if (Attributes[i].Number == Number) return 1;
     return 0;
 }
 
 const TCHAR* HtmlElement::GetAttribute(INT Number) const {
-    for (INT i = 0; i < AttrNumbers.Num(); i++)
-        if (AttrNumbers[i] == Number) return *AttrValues[i];
+    for (INT i = 0; i < NumAttributes; i++)
+        if (Attributes[i].Number == Number) return Attributes[i].Value;
     return nullptr;
 }
 
@@ -258,10 +260,11 @@ const TCHAR* ListParser::ReadText(HtmlElement* E, const TCHAR* P, UBOOL& bHasAmp
     return End;
 }
 
-const TCHAR* ListParser::ParseAttributes(HtmlElement* E, INT Row, const TCHAR* P) {
-    // The attributes kept are gathered first and handed over together, so the element's two
-    // arrays are each made once, at their size.
+const TCHAR* ListParser::ParseAttributes(FHtmlElementList& List, HtmlElement* E, INT Row, const TCHAR* P) {
+    // The attributes kept are gathered first and copied together into the list's store: the
+    // element's attributes, then their values.
     size_t Count = 0;
+    size_t Chars = 0;
     for (;;) {
         P = HtmlParserSkipBlanks(P);
         if (*P == 0 || *P == '<' || *P == '>') break;
@@ -305,19 +308,26 @@ const TCHAR* ListParser::ParseAttributes(HtmlElement* E, INT Row, const TCHAR* P
         if (Len > 0) {
             const INT Number = bLong ? -1 : m_Dtd.FindAttribute(Row, Name);
             if (Number != -1) {
-                if (Count == m_AttrNumbers.size()) {
-                    m_AttrNumbers.emplace_back();
-                    m_AttrValues.emplace_back();
-                }
-                m_AttrNumbers[Count] = (_WORD)Number;
-                m_AttrValues[Count].GetStd().assign(Value, ValueLen);
-                Count++;
+                if (Count == m_Attrs.size()) m_Attrs.emplace_back();
+                m_Attrs[Count++] = FAttrSpan{Number, Value, ValueLen};
+                Chars += ValueLen + 1;
             }
         }
     }
     if (Count) {
-        E->AttrNumbers.GetStd().assign(m_AttrNumbers.begin(), m_AttrNumbers.begin() + Count);
-        E->AttrValues.GetStd().assign(m_AttrValues.begin(), m_AttrValues.begin() + Count);
+        const size_t Bytes = Count * sizeof(FHtmlAttribute) + Chars * sizeof(TCHAR);
+        unsigned char* Room = NewStore(List, Bytes);
+        FHtmlAttribute* Attrs = reinterpret_cast<FHtmlAttribute*>(Room);
+        TCHAR* To = new (Room + Count * sizeof(FHtmlAttribute)) TCHAR[Chars];
+        for (size_t i = 0; i < Count; i++) {
+            const FAttrSpan& A = m_Attrs[i];
+            std::char_traits<char16_t>::copy(To, A.Value, A.Len);
+            To[A.Len] = 0;
+            new (&Attrs[i]) FHtmlAttribute{A.Number, To};
+            To += A.Len + 1;
+        }
+        E->Attributes = Attrs;
+        E->NumAttributes = (INT)Count;
     }
     return *P == '>' ? P + 1 : P;
 }
@@ -386,7 +396,7 @@ FHtmlElementList* ListParser::CreateElementList(const TCHAR* Text) {
             } else {
                 E->Kind = Dtdef::KindOf(N.Code);
                 if (E->Kind >= HEK_FirstWithAttributes)
-                    P = ParseAttributes(E, N.Code, N.End);
+                    P = ParseAttributes(*List, E, N.Code, N.End);
                 else if (E->Kind == HEK_Extend)
                     P = ReadExtendBlock(E, N.Code, Start);
                 else
@@ -424,6 +434,21 @@ FHtmlElementList* ListParser::CreateElementList(const TCHAR* Text) {
 
 void ListParser::DeleteElementList(FHtmlElementList* List) {
     delete List;  // and its elements with its blocks
+}
+
+unsigned char* ListParser::NewStore(FHtmlElementList& List, size_t Bytes) {
+    Bytes = (Bytes + 7) & ~(size_t)7;
+    if (List.StoreSize - List.StoreUsed < Bytes) {
+        // Like the element blocks, growing with the page; a tag larger than a block has one
+        // of its own size. A new block is aligned for any object.
+        const size_t Size = std::max(Bytes, List.StoreSize ? std::min<size_t>(2 * List.StoreSize, 65536) : 512);
+        List.Store.emplace_back(new unsigned char[Size]);
+        List.StoreSize = Size;
+        List.StoreUsed = 0;
+    }
+    unsigned char* Room = List.Store.back().get() + List.StoreUsed;
+    List.StoreUsed += Bytes;
+    return Room;
 }
 
 HtmlElement* ListParser::NewElement(FHtmlElementList& List) {
