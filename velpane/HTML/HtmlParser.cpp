@@ -451,18 +451,27 @@ unsigned char* ListParser::NewStore(FHtmlElementList& List, size_t Bytes) {
     return Room;
 }
 
-HtmlElement* ListParser::NewElement(FHtmlElementList& List) {
-    if (List.BlockUsed == List.BlockSize) {
-        // Blocks grow with the page, from a few elements to a thousand: a short page makes
-        // little, a long one a block per thousand elements.
-        const INT Size = List.BlockSize ? (List.BlockSize < 1024 ? 2 * List.BlockSize : 1024) : 16;
-        HtmlElement* Block = new (std::nothrow) HtmlElement[Size];
-        if (!Block) return nullptr;
-        List.Blocks.emplace_back(Block);
-        List.BlockSize = Size;
-        List.BlockUsed = 0;
+UBOOL ListParser::NewElementBlock(FHtmlElementList& List) {
+    // Blocks grow with the page, from a few elements to a thousand: a short page takes
+    // little room, a long one a block per thousand elements.
+    const INT Size = List.BlockSize ? (List.BlockSize < 1024 ? 2 * List.BlockSize : 1024) : 16;
+    List.Blocks.reserve(List.Blocks.size() + 1);  // so the block cannot be lost below
+    void* Room = ::operator new(sizeof(HtmlElement) * (size_t)Size, std::nothrow);
+    if (!Room) return 0;
+    List.Blocks.push_back({static_cast<HtmlElement*>(Room), Size});
+    List.BlockSize = Size;
+    List.BlockUsed = 0;
+    List.BlockMade = 0;
+    return 1;
+}
+
+FHtmlElementList::~FHtmlElementList() {
+    // Every block before the last is full; the last holds the elements made in it.
+    for (size_t b = 0; b < Blocks.size(); b++) {
+        const INT Made = b + 1 < Blocks.size() ? Blocks[b].Size : BlockMade;
+        for (INT i = 0; i < Made; i++) Blocks[b].Room[i].~HtmlElement();
+        ::operator delete(Blocks[b].Room);
     }
-    return &List.Blocks.back()[List.BlockUsed];
 }
 
 // ==== [Entities and game-data codes] ======================================================

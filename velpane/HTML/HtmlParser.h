@@ -9,6 +9,7 @@
 #pragma once
 
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "Core.h"
@@ -49,13 +50,20 @@ public:
 class FHtmlElementList : public TArray<HtmlElement*> {
 public:
     FHtmlElementList() = default;
+    ~FHtmlElementList();
     FHtmlElementList(const FHtmlElementList&) = delete;
     FHtmlElementList& operator=(const FHtmlElementList&) = delete;
 
 private:
     friend class ListParser;
-    std::vector<std::unique_ptr<HtmlElement[]>> Blocks;
+    // Room for elements; an element is made in its place when it is needed.
+    struct FBlock {
+        HtmlElement* Room;
+        INT Size;
+    };
+    std::vector<FBlock> Blocks;
     INT BlockUsed = 0;  // elements of the last block in use
+    INT BlockMade = 0;  // elements of the last block made: those in use and at most one more
     INT BlockSize = 0;
     // The attributes and their values.
     std::vector<std::unique_ptr<unsigned char[]>> Store;
@@ -113,7 +121,16 @@ private:
     };
     // A fresh element in the list's blocks, or null when no room can be had; it is the list's
     // once TakeElement counts it in, and is used again by the next NewElement until then.
-    static HtmlElement* NewElement(FHtmlElementList& List);
+    static HtmlElement* NewElement(FHtmlElementList& List) {
+        if (List.BlockUsed == List.BlockSize && !NewElementBlock(List)) return nullptr;
+        HtmlElement* E = List.Blocks.back().Room + List.BlockUsed;
+        if (List.BlockMade == List.BlockUsed) {
+            new (E) HtmlElement;
+            List.BlockMade++;
+        }
+        return E;
+    }
+    static UBOOL NewElementBlock(FHtmlElementList& List);
     static void TakeElement(FHtmlElementList& List) { List.BlockUsed++; }
     // Room for Bytes bytes in the list's store, aligned to 8, kept until the list goes.
     static unsigned char* NewStore(FHtmlElementList& List, size_t Bytes);
