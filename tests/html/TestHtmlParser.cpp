@@ -15,8 +15,8 @@ std::string HtmlParserDump(const FHtmlElementList& List) {
         if (i) Out += " | ";
         Out += (E.IsStart ? "" : "/") + std::to_string(E.Kind);
         if (!E.Text.IsEmpty()) Out += " '" + HtmlUtf8(E.Text) + "'";
-        for (INT a = 0; a < E.AttrNumbers.Num(); a++)
-            Out += " " + std::to_string(E.AttrNumbers[a]) + "=" + HtmlUtf8(E.AttrValues[a]);
+        for (INT a = 0; a < E.NumAttributes; a++)
+            Out += " " + std::to_string(E.Attributes[a].Number) + "=" + HtmlUtf8(E.Attributes[a].Value);
     }
     return Out;
 }
@@ -60,6 +60,7 @@ TEST_F(HtmlParserTest, GoldenElementLists) {
          "an extend block swallows its content"},
         {"x<EXTEND>never ends", "1 'x' | 5 '<EXTEND>never ends'", "an unended extend block runs to the end"},
         {"<TEXTCODE>", "1 '<TEXTCODE>'", "the text-code tag is shown as written"},
+        {"<TEXTCODE &amp;>", "1 '<TEXTCODE &>'", "with its entities replaced, as in a text run"},
         {"<UNKNOWN>", "2 '<UNKNOWN>'", "the table's own unknown row"},
         {"<blink>x</blink>", "2 '<blink>' | 1 'x' | /2 '</blink>'", "tags not in the table"},
         {"a <FONT COLOR=FF0000> b </FONT> c", "1 'a ' | 20 1=FF0000 | 1 ' b ' | /20 | 1 ' c'",

@@ -77,9 +77,27 @@ INT DtdCompare(const TCHAR* A, const TCHAR* B) {
 }
 }  // namespace
 
+namespace {
+// The rows whose names begin with each letter, [First, End): every name begins with an
+// upper-case letter, so the first character alone leaves a row or a few to search.
+struct FDtdLetterRows {
+    unsigned char First[26] = {};
+    unsigned char End[26] = {};
+    FDtdLetterRows() {
+        for (INT i = HTML_DTD_ROWS - 1; i >= 0; i--) {
+            const INT L = DtdRows[i].Name[0] - 'A';
+            if (!End[L]) End[L] = (unsigned char)(i + 1);
+            First[L] = (unsigned char)i;
+        }
+    }
+};
+}  // namespace
+
 INT Dtdef::FindTag(const TCHAR* Name) const {
     if (!Name) return -1;
-    INT Low = 0, High = HTML_DTD_ROWS;
+    if (Name[0] < 'A' || Name[0] > 'Z') return -1;
+    static const FDtdLetterRows Letters;
+    INT Low = Letters.First[Name[0] - 'A'], High = Letters.End[Name[0] - 'A'];
     while (Low < High) {
         const INT Middle = Low + (High - Low) / 2;
         const INT C = DtdCompare(DtdRows[Middle].Name, Name);

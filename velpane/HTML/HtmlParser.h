@@ -8,6 +8,10 @@
 // name). Layout walks the list once and never looks at the source again.
 #pragma once
 
+#include <memory>
+#include <new>
+#include <vector>
+
 #include "Core.h"
 #include "HtmlDtd.h"
 
@@ -18,13 +22,20 @@ inline UBOOL HtmlIsBlank(TCHAR C) { return C == '\t' || C == '\n' || C == '\r' |
 // digits; anything else ends the number; no digits give 0. Saturates instead of overflowing.
 INT HtmlAtoi(const TCHAR* S);
 
+// One attribute a tag's row accepts: its number in the row's list and its zero-terminated value.
+struct FHtmlAttribute {
+    INT Number;
+    const TCHAR* Value;
+};
+
 class HtmlElement {
 public:
     INT Kind = HEK_None;    // EHtmlElementKind, or any tag kind of the table
     INT IsStart = 0;        // 1 start tag or text; 0 end tag or comment
     FString Text;
-    TArray<_WORD> AttrNumbers;  // parallel to AttrValues, in source order
-    TArray<FString> AttrValues;
+    // In source order; they and their values lie in the element's list, and go with it.
+    const FHtmlAttribute* Attributes = nullptr;
+    INT NumAttributes = 0;
 
     UBOOL HasAttribute(INT Number) const;
     // The value of the first attribute of that number, or null.
@@ -33,7 +44,32 @@ public:
     INT GetAttributeInt(INT Number, INT Default) const;
 };
 
-typedef TArray<HtmlElement*> FHtmlElementList;
+// The elements in page order. A list made by ListParser owns its elements and their
+// attributes: they lie side by side in a few blocks of the list's own, made and freed with
+// it, rather than a heap object or three each.
+class FHtmlElementList : public TArray<HtmlElement*> {
+public:
+    FHtmlElementList() = default;
+    ~FHtmlElementList();
+    FHtmlElementList(const FHtmlElementList&) = delete;
+    FHtmlElementList& operator=(const FHtmlElementList&) = delete;
+
+private:
+    friend class ListParser;
+    // Room for elements; an element is made in its place when it is needed.
+    struct FBlock {
+        HtmlElement* Room;
+        INT Size;
+    };
+    std::vector<FBlock> Blocks;
+    INT BlockUsed = 0;  // elements of the last block in use
+    INT BlockMade = 0;  // elements of the last block made: those in use and at most one more
+    INT BlockSize = 0;
+    // The attributes and their values.
+    std::vector<std::unique_ptr<unsigned char[]>> Store;
+    size_t StoreUsed = 0;  // bytes of the last block in use
+    size_t StoreSize = 0;
+};
 
 class Parser {
 public:
@@ -83,16 +119,39 @@ private:
         INT IsStart = 1;
         const TCHAR* End = nullptr;
     };
+    // A fresh element in the list's blocks, or null when no room can be had; it is the list's
+    // once TakeElement counts it in, and is used again by the next NewElement until then.
+    static HtmlElement* NewElement(FHtmlElementList& List) {
+        if (List.BlockUsed == List.BlockSize && !NewElementBlock(List)) return nullptr;
+        HtmlElement* E = List.Blocks.back().Room + List.BlockUsed;
+        if (List.BlockMade == List.BlockUsed) {
+            new (E) HtmlElement;
+            List.BlockMade++;
+        }
+        return E;
+    }
+    static UBOOL NewElementBlock(FHtmlElementList& List);
+    static void TakeElement(FHtmlElementList& List) { List.BlockUsed++; }
+    // Room for Bytes bytes in the list's store, aligned to 8, kept until the list goes.
+    static unsigned char* NewStore(FHtmlElementList& List, size_t Bytes);
     FTagName ParseTagName(const TCHAR* Lt) const;
     static const TCHAR* SkipTag(HtmlElement* E, const TCHAR* Start);
-    const TCHAR* ReadText(HtmlElement* E, const TCHAR* P) const;
-    const TCHAR* ParseAttributes(HtmlElement* E, INT Row, const TCHAR* P);
+    // Reads a text run from P into E's text; bHasAmp tells whether it holds an "&".
+    const TCHAR* ReadText(HtmlElement* E, const TCHAR* P, UBOOL& bHasAmp) const;
+    const TCHAR* ParseAttributes(FHtmlElementList& List, HtmlElement* E, INT Row, const TCHAR* P);
     const TCHAR* ReadExtendBlock(HtmlElement* E, INT Row, const TCHAR* Start) const;
 
     Dtdef m_Dtd;
-    FString m_Name;
-    FString m_Value;
+    // The attributes of the tag being read, their values still in the page's text.
+    struct FAttrSpan {
+        INT Number;
+        const TCHAR* Value;
+        size_t Len;
+    };
+    std::vector<FAttrSpan> m_Attrs;
     INT m_LastKind = 0;
+    const TCHAR* m_TextEnd = nullptr;  // the terminator of the text being tokenized
+    std::vector<HtmlElement*> m_AmpRuns;  // its text runs that hold an "&"
     TArray<BYTE> m_FileBytes;
     TArray<TCHAR> m_FileText;
 };
