@@ -143,6 +143,61 @@ TEST_F(FXMLSectionTest, BindingsAreLookedUpWithAndWithoutStateAndAnInvalidKeyIsN
     EXPECT_EQ(ToUtf8(T.GetCommand(VK_TAB, 0, 0, TEXT("")).Command), "");
 }
 
+// One combination bound in several states, and the modifiers in both orders: each lookup finds
+// its own binding whatever state was asked for before it, and rebinding or removing one
+// state's binding leaves the others.
+TEST_F(FXMLSectionTest, BindingsOfOneCombinationInSeveralStatesStayApart) {
+    ZCShortcutManager T;
+    ASSERT_EQ(T.SetCommand(TEXT("Plain"), 'A', VK_CONTROL, VK_SHIFT, TEXT("")), 1);
+    ASSERT_EQ(T.SetCommand(TEXT("Gaming"), 'A', VK_CONTROL, VK_SHIFT, TEXT("GamingState")), 1);
+    ASSERT_EQ(T.SetCommand(TEXT("Login"), 'A', VK_CONTROL, VK_SHIFT, TEXT("login")), 1);
+    ASSERT_EQ(T.SetCommand(TEXT("Swapped"), 'A', VK_SHIFT, VK_CONTROL, TEXT("")), 1);
+    ASSERT_EQ(T.Num(), 4);
+
+    struct FLookup {
+        INT Sub1, Sub2;
+        const TCHAR* State;
+        const char* Command;
+    };
+    const FLookup Before[] = {
+        {VK_CONTROL, VK_SHIFT, TEXT("gaming"), "Gaming"},
+        {VK_CONTROL, VK_SHIFT, TEXT(""), "Plain"},
+        {VK_CONTROL, VK_SHIFT, TEXT("LOGINSTATE"), "Login"},
+        {VK_CONTROL, VK_SHIFT, TEXT("Gaming"), "Gaming"},
+        {VK_CONTROL, VK_SHIFT, TEXT("Lobby"), ""},
+        {VK_SHIFT, VK_CONTROL, TEXT(""), "Swapped"},
+        {VK_SHIFT, VK_CONTROL, TEXT("Gaming"), ""},
+        {VK_CONTROL, 0, TEXT(""), ""},
+    };
+    auto Check = [&T](const FLookup* Lookups, size_t N) {
+        for (size_t i = 0; i < N; i++) {
+            const FLookup& L = Lookups[i];
+            SCOPED_TRACE(std::to_string(i) + " " + ToUtf8(L.State));
+            EXPECT_EQ(ToUtf8(T.GetCommand('A', L.Sub1, L.Sub2, L.State).Command), L.Command);
+        }
+    };
+    Check(Before, std::size(Before));
+
+    // Rebinding in one state, and removing another state's binding.
+    ASSERT_EQ(T.SetCommand(TEXT("Gaming2"), 'A', VK_CONTROL, VK_SHIFT, TEXT("GAMING")), 1);
+    ASSERT_EQ(T.RemoveCommand('A', VK_CONTROL, VK_SHIFT, TEXT("LoginState")), 1);
+    ASSERT_EQ(T.RemoveCommand('A', VK_CONTROL, VK_SHIFT, TEXT("LoginState")), 0);
+    EXPECT_EQ(T.Num(), 3);
+    const FLookup After[] = {
+        {VK_CONTROL, VK_SHIFT, TEXT("LoginState"), ""},
+        {VK_CONTROL, VK_SHIFT, TEXT("gamingstate"), "Gaming2"},
+        {VK_CONTROL, VK_SHIFT, TEXT(""), "Plain"},
+        {VK_SHIFT, VK_CONTROL, TEXT(""), "Swapped"},
+    };
+    Check(After, std::size(After));
+
+    // The last binding of a combination gone, then bound again.
+    ASSERT_EQ(T.RemoveCommand('A', VK_SHIFT, VK_CONTROL, TEXT("")), 1);
+    EXPECT_EQ(ToUtf8(T.GetCommand('A', VK_SHIFT, VK_CONTROL, TEXT("")).Command), "");
+    ASSERT_EQ(T.SetCommand(TEXT("Back"), 'A', VK_SHIFT, VK_CONTROL, TEXT("")), 1);
+    EXPECT_EQ(ToUtf8(T.GetCommand('A', VK_SHIFT, VK_CONTROL, TEXT("")).Command), "Back");
+}
+
 // ---- Shortcut sections -------------------------------------------------------------------
 
 // A main key that is missing or names no key fails the section; a modifier that names no key

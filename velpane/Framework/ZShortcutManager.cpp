@@ -6,6 +6,7 @@
 
 void ZCShortcutManager::Init() {
     m_Commands.Empty();
+    m_ByCombo.clear();
     for (INT& N : m_nBindingsOfKey) N = 0;
 }
 
@@ -46,7 +47,15 @@ INT ZCShortcutManager::SetCommand(const FString& Command, INT Key, INT Subkey1, 
     const FString LookupKey = MakeLookupKey(Key, Subkey1, Subkey2, State);
     if (LookupKey.IsEmpty()) return 0;
     if (!m_Commands.Find(LookupKey)) m_nBindingsOfKey[Key]++;
-    m_Commands.Set(LookupKey, FShortcutCommand{NormalizeStateName(State), Command});
+    const FShortcutCommand Binding{NormalizeStateName(State), Command};
+    m_Commands.Set(LookupKey, Binding);
+    std::vector<FShortcutCommand>& Bound = m_ByCombo[ComboCode(Key, Subkey1, Subkey2)];
+    for (FShortcutCommand& B : Bound)
+        if (B.State.ExactEquals(Binding.State)) {
+            B.Command = Command;
+            return 1;
+        }
+    Bound.push_back(Binding);
     return 1;
     unguard;
 }
@@ -57,6 +66,17 @@ INT ZCShortcutManager::RemoveCommand(INT Key, INT Subkey1, INT Subkey2, const FS
     if (LookupKey.IsEmpty()) return 0;
     const INT Removed = m_Commands.Remove(LookupKey);
     m_nBindingsOfKey[Key] -= Removed;
+    const auto It = m_ByCombo.find(ComboCode(Key, Subkey1, Subkey2));
+    if (It != m_ByCombo.end()) {
+        const FString Normalized = NormalizeStateName(State);
+        std::vector<FShortcutCommand>& Bound = It->second;
+        for (size_t i = 0; i < Bound.size(); i++)
+            if (Bound[i].State.ExactEquals(Normalized)) {
+                Bound.erase(Bound.begin() + (ptrdiff_t)i);
+                break;
+            }
+        if (Bound.empty()) m_ByCombo.erase(It);
+    }
     return Removed > 0;
     unguard;
 }
@@ -64,9 +84,16 @@ INT ZCShortcutManager::RemoveCommand(INT Key, INT Subkey1, INT Subkey2, const FS
 FShortcutCommand ZCShortcutManager::GetCommand(INT Key, INT Subkey1, INT Subkey2, const FString& State) const {
     guard(ZCShortcutManager::GetCommand);
     if (Key < 0 || Key >= KEY_CODES || !m_nBindingsOfKey[Key]) return FShortcutCommand();
-    const FString LookupKey = MakeLookupKey(Key, Subkey1, Subkey2, State);
-    if (LookupKey.IsEmpty()) return FShortcutCommand();
-    const FShortcutCommand* Found = m_Commands.Find(LookupKey);
-    return Found ? *Found : FShortcutCommand();
+    // What has no key string is never bound.
+    if (!IsValidKey(Key) || !IsValidSubkey(Subkey1) || !IsValidSubkey(Subkey2)) return FShortcutCommand();
+    const auto It = m_ByCombo.find(ComboCode(Key, Subkey1, Subkey2));
+    if (It == m_ByCombo.end()) return FShortcutCommand();
+    if (!State.ExactEquals(m_LastStateAsked)) {
+        m_LastStateNormalized = NormalizeStateName(State);
+        m_LastStateAsked = State;
+    }
+    for (const FShortcutCommand& B : It->second)
+        if (B.State.ExactEquals(m_LastStateNormalized)) return B;
+    return FShortcutCommand();
     unguard;
 }

@@ -17,6 +17,9 @@
 // never bound and never found, so one bad binding cannot answer for every invalid key.
 #pragma once
 
+#include <unordered_map>
+#include <vector>
+
 #include "Velpane.h"
 
 // One binding: the normalised UI state ("" for every state) and the command name.
@@ -60,6 +63,17 @@ private:
     // The whole key string with its state part; "" when the combination has none.
     static FString MakeLookupKey(INT Key, INT Subkey1, INT Subkey2, const FString& State);
     TMap<FString, FShortcutCommand> m_Commands;
+    // The same bindings by combination (key, then the modifiers in their order), each with
+    // its normalised state. A key string names exactly one combination and a state part one
+    // normalised state, so this finds what m_Commands would, and a key press is looked up
+    // without building its key string (three names from the engine's enumeration, joined).
+    static DWORD ComboCode(INT Key, INT Subkey1, INT Subkey2) {
+        return (DWORD)Key | ((DWORD)Subkey1 << 8) | ((DWORD)Subkey2 << 16);
+    }
+    std::unordered_map<DWORD, std::vector<FShortcutCommand>> m_ByCombo;
+    // The last state asked for and its normalised name: the console asks with the current
+    // UI state's name, which changes far less often than keys are pressed.
+    mutable FString m_LastStateAsked, m_LastStateNormalized;
     // How many bindings each main key has (every valid key is below 256 and has a name of its
     // own): a key without any, which is most keys pressed, is answered without building its
     // key string.
