@@ -27,6 +27,7 @@ class UCanvas;
 class UMaterial;
 class UTexture;
 struct FTextSize;
+struct FPaintText;
 struct FCanvasColorRange;
 struct ThaiCharacter;
 class FQ5TextAlignParser;
@@ -249,6 +250,11 @@ private:
     // GetTextSize for the painting window: the kept measure when the text, its buffer and
     // the circumstances are those of the same measure of its last paint, else the canvas's.
     INT MeasureInPaint(UCanvas* Canvas, FTextSize* Out, const TCHAR* Text, INT P3, INT P4, INT P5, INT P7, INT P8);
+    // The same where the window has no record at this place yet (or keeps none).
+    INT MeasureInPaintNew(UCanvas* Canvas, FTextSize* Out, const TCHAR* Text, INT P3, INT P4, INT P5, INT P7, INT P8);
+    // The canvas's measure, kept in Kept (when not null) for the next paint.
+    INT MeasureAndKeep(FPaintText* Kept, UCanvas* Canvas, FTextSize* Out, const TCHAR* Text, INT P3, INT P4, INT P5,
+                       INT P7, INT P8);
     ZCWndHandle* m_pPaintingWnd = nullptr;
     INT m_nPaintMeasureIndex = 0;
 };
