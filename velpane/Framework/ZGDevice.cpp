@@ -477,7 +477,9 @@ __attribute__((noinline)) INT ZCGDevice::MeasureAndKeep(FPaintText* Kept, UCanva
 
 UBOOL ZCGDevice::CanDrawTexture(UMaterial* Texture) const {
     if (!m_pCanvas || !Texture) return 0;
-    return Texture->MaterialUSize() != 0 || Texture->MaterialVSize() != 0;
+    // MaterialUSize() != 0 || MaterialVSize() != 0, with the texture both measure asked for once.
+    const UTexture* Shown = Texture->GetDrawTexture();
+    return Shown && (Shown->USize != 0 || Shown->VSize != 0);
 }
 
 // Flattened, as GetTextSize is: the kept measure and its text compare are inline, which the
