@@ -63,7 +63,9 @@ ZCGDevice* GPaintingDevice = nullptr;
 constexpr INT GDeviceMaxCoord = (1 << 30) - 1;
 INT GDeviceAdd(INT A, INT B) {
     const SQWORD V = (SQWORD)A + B;
-    return V > GDeviceMaxCoord ? GDeviceMaxCoord : V < -GDeviceMaxCoord ? -GDeviceMaxCoord : (INT)V;
+    // One unsigned compare for the usual sum, which lies inside the range.
+    if (__builtin_expect((QWORD)(V + GDeviceMaxCoord) <= (QWORD)2 * GDeviceMaxCoord, 1)) return (INT)V;
+    return V > 0 ? GDeviceMaxCoord : -GDeviceMaxCoord;
 }
 
 // The measuring canvas of the paint pass that runs (FPaintPass), if one does.
