@@ -322,10 +322,7 @@ void ZCGDevice::AddExtent(INT AbsY, INT Height) {
 
 // ---- Alpha ------------------------------------------------------------------------------
 
-BYTE ZCGDevice::GetFinalAlpha(BYTE Alpha) const {
-    if (Alpha != 255) return Alpha;
-    return m_bTransparencyMode ? (BYTE)(m_Alpha >> 1) : m_Alpha;
-}
+BYTE ZCGDevice::GetFinalAlpha(BYTE Alpha) const { return Alpha != 255 ? Alpha : m_FullFinalAlpha; }
 
 // ---- Clip -------------------------------------------------------------------------------
 
@@ -500,7 +497,7 @@ __attribute__((flatten)) INT ZCGDevice::DrawTextW(INT X, INT Y, DWORD Color, con
     }
     const INT AbsX = GDeviceAdd(m_nOriginX, X);
     const INT AbsY = GDeviceAdd(m_nOriginY, Y);
-    const DWORD FinalColor = Color & (((DWORD)GetFinalAlpha(255) << 24) | 0xFFFFFF);
+    const DWORD FinalColor = Color & m_TextColorMask;  // the alpha byte ANDed with GetFinalAlpha(255)
     const INT Drawn = m_pCanvas->DrawText(AbsX, AbsY, FinalColor, Text, 0, A5, A6, 0.f, A7, A8, A9, A10, A11, A12,
                                           A13, A14, 0, 0, 0, A16);
     m_nLastTextHeight = Size.Height;

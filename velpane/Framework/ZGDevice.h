@@ -90,12 +90,18 @@ public:
     INT GetLastTextHeight() const { return m_nLastTextHeight; }
 
     // ---- Alpha and transparency ----
-    void SetAlpha(BYTE Alpha) { m_Alpha = Alpha; }
+    void SetAlpha(BYTE Alpha) {
+        m_Alpha = Alpha;
+        NoteAlphaChange();
+    }
     BYTE GetAlpha() const { return m_Alpha; }
     // A caller alpha other than 255 is used as it is; 255 gives the device alpha, halved
     // while the transparency mode is on.
     BYTE GetFinalAlpha(BYTE Alpha) const;
-    void SetTransparencyMode(UBOOL bOn) { m_bTransparencyMode = bOn ? 1 : 0; }
+    void SetTransparencyMode(UBOOL bOn) {
+        m_bTransparencyMode = bOn ? 1 : 0;
+        NoteAlphaChange();
+    }
     UBOOL GetTransparencyMode() const { return m_bTransparencyMode; }
 
     // ---- Clip (absolute canvas pixels) ----
@@ -244,6 +250,14 @@ private:
     INT m_nLineStartX = 0;
     UBOOL m_bTransparencyMode = 0;
     BYTE m_Alpha = 255;
+    // GetFinalAlpha(255), and the mask a text's colour is drawn through (that alpha in the top
+    // byte), kept by the two setters above: every draw asks for them.
+    BYTE m_FullFinalAlpha = 255;
+    DWORD m_TextColorMask = 0xFFFFFFFFu;
+    void NoteAlphaChange() {
+        m_FullFinalAlpha = m_bTransparencyMode ? (BYTE)(m_Alpha >> 1) : m_Alpha;
+        m_TextColorMask = ((DWORD)m_FullFinalAlpha << 24) | 0xFFFFFFu;
+    }
     UBOOL m_bBaseClip = 0;
     ZCWndHandle* m_pBaseClipOwner = nullptr;
     ZCRect m_BaseClipRect;
