@@ -20,18 +20,40 @@
 // one character at a time instead), so it never faults; and a chunk holding the terminator
 // always differs there (Kept has none), so what lies beyond it never decides the answer.
 // Address checking is off here for that reason alone.
+//
+// Every load of Text starts at a character known to be readable: Text[0], or one inside
+// what the chunks before have already matched (no terminator there, so the character after
+// it is readable too). That is why the last N % 8 characters are compared as the eight
+// that end at N, overlapping the chunk before: it starts inside the matched part, and the
+// Kept side lies wholly inside Kept's N characters. A text shorter than eight characters
+// is one chunk of which only the first N lanes count; its Kept side may read past Kept's N
+// characters, so that load obeys the same page rule, and starts at Kept[0] only when there
+// is one (with no characters, Kept may point at the end of its memory).
 #if defined(__GNUC__)
 __attribute__((no_sanitize_address))
 #endif
 inline UBOOL appTextStartsWithKept(const TCHAR* Text, const TCHAR* Kept, size_t N) {
     size_t i = 0;
 #if defined(__SSE2__)
-    for (; i + 8 <= N; i += 8) {
-        if (((uintptr_t)(Text + i) & 4095u) > 4096u - 16u) break;
-        const __m128i T = _mm_loadu_si128((const __m128i*)(Text + i));
-        const __m128i K = _mm_loadu_si128((const __m128i*)(Kept + i));
-        if (_mm_movemask_epi8(_mm_cmpeq_epi16(T, K)) != 0xFFFF) return 0;
+    // Whether 16 bytes from P would reach into the next page.
+#define TEXT_MATCH_NEAR_PAGE_END(P) (((uintptr_t)(P) & 4095u) > 4096u - 16u)
+    // The lanes of the eight characters at T and K that are equal, two bits a character.
+#define TEXT_MATCH_EQUAL_LANES(T, K)                                                         \
+    (unsigned)_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_loadu_si128((const __m128i*)(T)),    \
+                                                _mm_loadu_si128((const __m128i*)(K))))
+    if (N >= 8) {
+        for (; i + 8 < N; i += 8) {
+            if (TEXT_MATCH_NEAR_PAGE_END(Text + i)) goto OneByOne;
+            if (TEXT_MATCH_EQUAL_LANES(Text + i, Kept + i) != 0xFFFFu) return 0;
+        }
+        if (!TEXT_MATCH_NEAR_PAGE_END(Text + N - 8)) return TEXT_MATCH_EQUAL_LANES(Text + N - 8, Kept + N - 8) == 0xFFFFu;
+    } else if (N != 0 && !TEXT_MATCH_NEAR_PAGE_END(Text) && !TEXT_MATCH_NEAR_PAGE_END(Kept)) {
+        const unsigned Wanted = (1u << (2 * N)) - 1u;
+        return (TEXT_MATCH_EQUAL_LANES(Text, Kept) & Wanted) == Wanted;
     }
+OneByOne:
+#undef TEXT_MATCH_EQUAL_LANES
+#undef TEXT_MATCH_NEAR_PAGE_END
 #endif
     for (; i < N; i++)
         if (Text[i] != Kept[i]) return 0;

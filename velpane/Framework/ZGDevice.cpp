@@ -1,6 +1,7 @@
 // The drawing device (see ZGDevice.h).
 #include "ZGDevice.h"
 
+#include <memory>
 #include <new>
 #include <string>
 #include <vector>
@@ -62,8 +63,22 @@ ZCGDevice* GPaintingDevice = nullptr;
 constexpr INT GDeviceMaxCoord = (1 << 30) - 1;
 INT GDeviceAdd(INT A, INT B) {
     const SQWORD V = (SQWORD)A + B;
-    return V > GDeviceMaxCoord ? GDeviceMaxCoord : V < -GDeviceMaxCoord ? -GDeviceMaxCoord : (INT)V;
+    // One unsigned compare for the usual sum, which lies inside the range.
+    if (__builtin_expect((QWORD)(V + GDeviceMaxCoord) <= (QWORD)2 * GDeviceMaxCoord, 1)) return (INT)V;
+    return V > 0 ? GDeviceMaxCoord : -GDeviceMaxCoord;
 }
+
+// The measuring canvas of the paint pass that runs (FPaintPass), if one does.
+UCanvas* GPassCanvas = nullptr;
+UBOOL GInPaintPass = 0;
+UCanvas* FindViewportCanvas() {
+    if (GConsoleServices) {
+        if (UCanvas* C = GConsoleServices->GetCanvasPointer()) return C;
+    }
+    return UCanvas::GetViewportCanvas();
+}
+// ZCGDevice::GetViewportCanvas, here for the draws and measures of a paint to have inline.
+inline UCanvas* GDeviceMeasuringCanvas() { return GInPaintPass ? GPassCanvas : FindViewportCanvas(); }
 
 // The English line breaker, made by Initialize when the language is English.
 FQ5TextAlignParser* GTextAlignParser = nullptr;
@@ -307,10 +322,7 @@ void ZCGDevice::AddExtent(INT AbsY, INT Height) {
 
 // ---- Alpha ------------------------------------------------------------------------------
 
-BYTE ZCGDevice::GetFinalAlpha(BYTE Alpha) const {
-    if (Alpha != 255) return Alpha;
-    return m_bTransparencyMode ? (BYTE)(m_Alpha >> 1) : m_Alpha;
-}
+BYTE ZCGDevice::GetFinalAlpha(BYTE Alpha) const { return Alpha != 255 ? Alpha : m_FullFinalAlpha; }
 
 // ---- Clip -------------------------------------------------------------------------------
 
@@ -368,7 +380,10 @@ struct FPaintText {
     INT EndOffset = 0;
     std::u16string Copy;  // the text
 
-    UBOOL Matches(const TCHAR* InText, UCanvas* InCanvas, INT InP3, INT InP4, INT InP5, INT InP7, INT InP8) const {
+    // Inline whole where a paint measures: a hit is most measures, and the text compare is most
+    // of a hit.
+    UBOOL Matches(const TCHAR* InText, UCanvas* InCanvas, INT InP3, INT InP4,
+                                                 INT InP5, INT InP7, INT InP8) const {
         if (InText != Text || InCanvas != Canvas || Generation != UQ5Font::GlyphGeneration() || InP3 != P3 ||
             InP4 != P4 || InP5 != P5 || InP7 != P7 || InP8 != P8)
             return 0;
@@ -391,8 +406,33 @@ void ZCGDevice::SetPaintingWindow(ZCWndHandle* Handle, INT MeasureIndex) {
     else if (GPaintingDevice == this) GPaintingDevice = nullptr;
 }
 
-INT ZCGDevice::MeasureInPaint(UCanvas* Canvas, FTextSize* Out, const TCHAR* Text, INT P3, INT P4, INT P5, INT P7,
-                              INT P8) {
+// The usual case, inline in the draws and measures of a paint (they are flattened): the
+// window's memo holds a record at this place of its order. A record is made, and the memo
+// with it, by MeasureInPaintNew.
+INT ZCGDevice::MeasureInPaint(UCanvas* Canvas, FTextSize* Out, const TCHAR* Text, INT P3, INT P4, INT P5,
+                                     INT P7, INT P8) {
+    ZCWndHandle* const Painting = m_pPaintingWnd;
+    const INT Index = m_nPaintMeasureIndex;
+    FPaintTextMemo* Memo;
+    // The record's place in bytes against the records' bytes: the count itself would take a
+    // division by the record's size.
+    if (Painting && Painting->m_bRegistered && Index >= 0 && Index < FPaintTextMemo::MaxTexts &&
+        (Memo = Painting->m_pPaintTexts) != nullptr &&
+        (size_t)Index * sizeof(FPaintText) < (size_t)((const char*)std::to_address(Memo->Texts.end()) -
+                                                      (const char*)Memo->Texts.data())) {
+        FPaintText& Kept = Memo->Texts.data()[Index];
+        m_nPaintMeasureIndex = Index + 1;
+        if (Kept.Matches(Text, Canvas, P3, P4, P5, P7, P8)) {
+            if (Out) *Out = Kept.Size;
+            return Kept.EndOffset;
+        }
+        return MeasureAndKeep(&Kept, Canvas, Out, Text, P3, P4, P5, P7, P8);
+    }
+    return MeasureInPaintNew(Canvas, Out, Text, P3, P4, P5, P7, P8);
+}
+
+__attribute__((noinline)) INT ZCGDevice::MeasureInPaintNew(UCanvas* Canvas, FTextSize* Out, const TCHAR* Text, INT P3, INT P4, INT P5, INT P7,
+                                 INT P8) {
     // The kept record of this measure; none once the window's registration has ended (its
     // record keeps nothing more) or past the most kept.
     ZCWndHandle* Painting = m_pPaintingWnd;
@@ -407,6 +447,11 @@ INT ZCGDevice::MeasureInPaint(UCanvas* Canvas, FTextSize* Out, const TCHAR* Text
         if (Out) *Out = Kept->Size;
         return Kept->EndOffset;
     }
+    return MeasureAndKeep(Kept, Canvas, Out, Text, P3, P4, P5, P7, P8);
+}
+
+__attribute__((noinline)) INT ZCGDevice::MeasureAndKeep(FPaintText* Kept, UCanvas* Canvas, FTextSize* Out, const TCHAR* Text, INT P3, INT P4,
+                              INT P5, INT P7, INT P8) {
     const DWORD Generation = UQ5Font::GlyphGeneration();
     FTextSize Size;
     const INT EndOffset = Canvas->GetTextSize(Text, &Size, P3, P4, P5, P8, nullptr, P7);
@@ -431,10 +476,14 @@ INT ZCGDevice::MeasureInPaint(UCanvas* Canvas, FTextSize* Out, const TCHAR* Text
 
 UBOOL ZCGDevice::CanDrawTexture(UMaterial* Texture) const {
     if (!m_pCanvas || !Texture) return 0;
-    return Texture->MaterialUSize() != 0 || Texture->MaterialVSize() != 0;
+    // MaterialUSize() != 0 || MaterialVSize() != 0, with the texture both measure asked for once.
+    const UTexture* Shown = Texture->GetDrawTexture();
+    return Shown && (Shown->USize != 0 || Shown->VSize != 0);
 }
 
-INT ZCGDevice::DrawTextW(INT X, INT Y, DWORD Color, const TCHAR* Text, INT A5, INT A6, INT A7, INT A8, INT A9,
+// Flattened, as GetTextSize is: the kept measure and its text compare are inline, which the
+// compiler's estimate alone does not do (it takes the compare for a rare path).
+__attribute__((flatten)) INT ZCGDevice::DrawTextW(INT X, INT Y, DWORD Color, const TCHAR* Text, INT A5, INT A6, INT A7, INT A8, INT A9,
                          INT A10, INT A11, INT A12, INT A13, INT A14, INT A15, INT A16) {
     guard(ZCGDevice::DrawTextW);
     (void)A15;
@@ -442,13 +491,13 @@ INT ZCGDevice::DrawTextW(INT X, INT Y, DWORD Color, const TCHAR* Text, INT A5, I
     // Measured as it is drawn: the box width, the wrap flag and the font slot of the draw.
     FTextSize Size;
     if (GPaintingDevice == this) {
-        if (UCanvas* Measurer = GetViewportCanvas()) MeasureInPaint(Measurer, &Size, Text, A5, 0, A6, 0, A8);
+        if (UCanvas* Measurer = GDeviceMeasuringCanvas()) MeasureInPaint(Measurer, &Size, Text, A5, 0, A6, 0, A8);
     } else {
         GetTextSize(&Size, Text, A5, 0, A6, nullptr, 0, A8);
     }
     const INT AbsX = GDeviceAdd(m_nOriginX, X);
     const INT AbsY = GDeviceAdd(m_nOriginY, Y);
-    const DWORD FinalColor = Color & (((DWORD)GetFinalAlpha(255) << 24) | 0xFFFFFF);
+    const DWORD FinalColor = Color & m_TextColorMask;  // the alpha byte ANDed with GetFinalAlpha(255)
     const INT Drawn = m_pCanvas->DrawText(AbsX, AbsY, FinalColor, Text, 0, A5, A6, 0.f, A7, A8, A9, A10, A11, A12,
                                           A13, A14, 0, 0, 0, A16);
     m_nLastTextHeight = Size.Height;
@@ -627,17 +676,6 @@ void ZCGDevice::DrawRadarTarget(INT X, INT Y) {
 
 // ---- Text services ----------------------------------------------------------------------
 
-namespace {
-UCanvas* GPassCanvas = nullptr;
-UBOOL GInPaintPass = 0;
-UCanvas* FindViewportCanvas() {
-    if (GConsoleServices) {
-        if (UCanvas* C = GConsoleServices->GetCanvasPointer()) return C;
-    }
-    return UCanvas::GetViewportCanvas();
-}
-}  // namespace
-
 ZCGDevice::FPaintPass::FPaintPass() : m_pOuter(GPassCanvas), m_bOuter(GInPaintPass) {
     GPassCanvas = FindViewportCanvas();
     GInPaintPass = 1;
@@ -648,12 +686,12 @@ ZCGDevice::FPaintPass::~FPaintPass() {
     GInPaintPass = m_bOuter;
 }
 
-UCanvas* ZCGDevice::GetViewportCanvas() { return GInPaintPass ? GPassCanvas : FindViewportCanvas(); }
+UCanvas* ZCGDevice::GetViewportCanvas() { return GDeviceMeasuringCanvas(); }
 
-INT ZCGDevice::GetTextSize(FTextSize* Out, const TCHAR* Text, INT P3, INT P4, INT P5, void* P6, INT P7, INT P8) {
+__attribute__((flatten)) INT ZCGDevice::GetTextSize(FTextSize* Out, const TCHAR* Text, INT P3, INT P4, INT P5, void* P6, INT P7, INT P8) {
     guard(ZCGDevice::GetTextSize);
     if (!Text) return 0;
-    UCanvas* Canvas = GetViewportCanvas();
+    UCanvas* Canvas = GDeviceMeasuringCanvas();
     if (!Canvas) return 0;
     // While a window paints, what it measured in its last paint is not measured again.
     if (GPaintingDevice && !P6) return GPaintingDevice->MeasureInPaint(Canvas, Out, Text, P3, P4, P5, P7, P8);

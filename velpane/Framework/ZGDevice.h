@@ -27,6 +27,7 @@ class UCanvas;
 class UMaterial;
 class UTexture;
 struct FTextSize;
+struct FPaintText;
 struct FCanvasColorRange;
 struct ThaiCharacter;
 class FQ5TextAlignParser;
@@ -89,12 +90,18 @@ public:
     INT GetLastTextHeight() const { return m_nLastTextHeight; }
 
     // ---- Alpha and transparency ----
-    void SetAlpha(BYTE Alpha) { m_Alpha = Alpha; }
+    void SetAlpha(BYTE Alpha) {
+        m_Alpha = Alpha;
+        NoteAlphaChange();
+    }
     BYTE GetAlpha() const { return m_Alpha; }
     // A caller alpha other than 255 is used as it is; 255 gives the device alpha, halved
     // while the transparency mode is on.
     BYTE GetFinalAlpha(BYTE Alpha) const;
-    void SetTransparencyMode(UBOOL bOn) { m_bTransparencyMode = bOn ? 1 : 0; }
+    void SetTransparencyMode(UBOOL bOn) {
+        m_bTransparencyMode = bOn ? 1 : 0;
+        NoteAlphaChange();
+    }
     UBOOL GetTransparencyMode() const { return m_bTransparencyMode; }
 
     // ---- Clip (absolute canvas pixels) ----
@@ -243,12 +250,25 @@ private:
     INT m_nLineStartX = 0;
     UBOOL m_bTransparencyMode = 0;
     BYTE m_Alpha = 255;
+    // GetFinalAlpha(255), and the mask a text's colour is drawn through (that alpha in the top
+    // byte), kept by the two setters above: every draw asks for them.
+    BYTE m_FullFinalAlpha = 255;
+    DWORD m_TextColorMask = 0xFFFFFFFFu;
+    void NoteAlphaChange() {
+        m_FullFinalAlpha = m_bTransparencyMode ? (BYTE)(m_Alpha >> 1) : m_Alpha;
+        m_TextColorMask = ((DWORD)m_FullFinalAlpha << 24) | 0xFFFFFFu;
+    }
     UBOOL m_bBaseClip = 0;
     ZCWndHandle* m_pBaseClipOwner = nullptr;
     ZCRect m_BaseClipRect;
     // GetTextSize for the painting window: the kept measure when the text, its buffer and
     // the circumstances are those of the same measure of its last paint, else the canvas's.
     INT MeasureInPaint(UCanvas* Canvas, FTextSize* Out, const TCHAR* Text, INT P3, INT P4, INT P5, INT P7, INT P8);
+    // The same where the window has no record at this place yet (or keeps none).
+    INT MeasureInPaintNew(UCanvas* Canvas, FTextSize* Out, const TCHAR* Text, INT P3, INT P4, INT P5, INT P7, INT P8);
+    // The canvas's measure, kept in Kept (when not null) for the next paint.
+    INT MeasureAndKeep(FPaintText* Kept, UCanvas* Canvas, FTextSize* Out, const TCHAR* Text, INT P3, INT P4, INT P5,
+                       INT P7, INT P8);
     ZCWndHandle* m_pPaintingWnd = nullptr;
     INT m_nPaintMeasureIndex = 0;
 };
