@@ -2,6 +2,8 @@
 #include "ButtonTestSupport.h"
 
 #include "UnCanvas.h"
+#include "UnFont.h"
+#include "ZGDevice.h"
 #include "ZTooltip.h"
 
 namespace {
@@ -228,6 +230,56 @@ TEST_F(FButtonTest, TitleAndTooltipSettersIgnoreWhatHasNoText) {
     Add(W, Early, 4, 100, 10, 76, 23);
     ASSERT_NE(Early->GetTooltip(), nullptr);
     EXPECT_TEXT_EQ(Early->GetTooltip()->Info.Title, TEXT("Later"));
+}
+
+TEST_F(FButtonTest, TheTitleIsCentredOnItsSizeInTheFontOfTheMoment) {
+    // The button keeps its title's size between paints: a new title, a title changed in place
+    // and another font in the canvas's default slot must each centre it anew.
+    ZCBTOwnerWnd* W = Owner(ZWS_SHOW, 0, 0, 640, 480);
+    ZCButton* Btn = Add(W, NewWnd<ZCButton>(0, 0), 3, 200, 200, 76, 23);
+    auto TitleAt = [&]() {
+        Viewport->Calls.Empty();
+        Viewport->SetRecordCalls(1);
+        PaintTree();
+        Viewport->SetRecordCalls(0);
+        std::vector<std::pair<INT, INT>> Out;
+        for (INT i = 0; i < Viewport->Calls.Num(); i++) {
+            const FCanvasCall& C = Viewport->Calls(i);
+            if (C.Name == TEXT("DrawText") && C.Args(3).AsString() == FString(Btn->GetTitleText()))
+                Out.push_back({C.Args(0).AsInt(), C.Args(1).AsInt()});
+        }
+        return Out;
+    };
+    auto Centred = [&]() {
+        FTextSize Size;
+        ZCGDevice::GetTextSize(&Size, Btn->GetTitleText());
+        return std::vector<std::pair<INT, INT>>{
+            {200 + (INT)(76 * 0.5f - Size.Width / 2), 200 + (INT)(23 * 0.5f - Size.Height / 2)}};
+    };
+    Btn->SetButtonName(TEXT("OK"));
+    EXPECT_EQ(TitleAt(), Centred());
+    EXPECT_EQ(TitleAt(), Centred());
+    Btn->SetButtonName(TEXT("Cancel"));
+    const auto Cancel = TitleAt();
+    EXPECT_EQ(Cancel, Centred());
+    Btn->m_Title = TEXT("Cancel all");  // the same buffer, longer
+    EXPECT_EQ(TitleAt(), Centred());
+    EXPECT_NE(TitleAt(), Cancel);
+    Btn->m_Title = TEXT("Cancel");
+
+    // Text is measured on the engine viewport's canvas, whose default slot holds the UI font
+    // without owning it: a wider font goes there, then the UI font again.
+    UCanvas* Measurer = ZCGDevice::GetViewportCanvas();
+    ASSERT_TRUE(View && Measurer == View->Canvas);
+    ASSERT_EQ(Measurer->GetFontExact(0), UIFont);
+    UQ5FixedFont* Wide = ConstructObject<UQ5FixedFont>();
+    Wide->Setup(11, 14);
+    Measurer->SetFont(0, Wide, 0);
+    EXPECT_EQ(TitleAt(), Centred());
+    EXPECT_NE(TitleAt(), Cancel);
+    Measurer->SetFont(0, UIFont, 0);
+    Wide->ConditionalDestroy();
+    EXPECT_EQ(TitleAt(), Cancel);
 }
 
 TEST_F(FButtonTest, HoveringShowsTheTooltipInThePostPaintPass) {

@@ -1,7 +1,10 @@
 // The check box: presses through the root dispatch with their notifications and script
 // events, the disabled state, the title sources and the layout of box and title.
 #include "SimpleControlTestSupport.h"
+#include "UnCanvas.h"
+#include "UnFont.h"
 #include "ZCheckBox.h"
+#include "ZGDevice.h"
 
 namespace {
 
@@ -54,6 +57,51 @@ TEST_F(CheckBoxTest, TextFirstPutsTheBoxAfterTheMeasuredTitle) {
     EXPECT_EQ(TextureDraws(Titled->m_pCheckedTexture),
               std::vector<std::string>{std::to_string(PanelX + 10 + Size.Width + 4) + ",60,12,12"});
     EXPECT_EQ(TextDraws(), std::vector<std::string>{"Sound@30,60"});
+}
+
+TEST_F(CheckBoxTest, TheBoxFollowsTheTitleMeasuredInTheFontOfTheMoment) {
+    // The box keeps its title's size between paints: a new title, another font slot and
+    // another font in the measuring canvas's slot must each move the box anew.
+    ZCCheckBox* B = Box(NewWnd<ZCCheckBox>(TEXT("Sound"), 0, 1, 0));
+    auto BoxAt = [&]() {
+        PaintCalls();
+        return TextureDraws(B->m_pUncheckedTexture);
+    };
+    auto AfterTitle = [&]() {
+        FTextSize Size;
+        ZCGDevice::GetTextSize(&Size, *B->GetTitleText(), 0, 0, 0, nullptr, 0, B->m_Font);
+        return std::vector<std::string>{std::to_string(PanelX + 10 + Size.Width + 4) + ",30,12,12"};
+    };
+    EXPECT_EQ(BoxAt(), AfterTitle());
+    const auto Sound = BoxAt();
+    EXPECT_EQ(Sound, AfterTitle());
+    B->SetTitle(TEXT("Sound effects"));
+    EXPECT_EQ(BoxAt(), AfterTitle());
+    EXPECT_NE(BoxAt(), Sound);
+    B->SetTitle(TEXT("Sound"));
+    EXPECT_EQ(BoxAt(), Sound);
+
+    // A wide font in slot 1 of the canvas text is measured on (it holds the UI font in slot 0
+    // without owning it), then in slot 0.
+    UCanvas* Measurer = ZCGDevice::GetViewportCanvas();
+    ASSERT_TRUE(View && Measurer == View->Canvas);
+    ASSERT_EQ(Measurer->GetFontExact(0), UIFont);
+    ASSERT_EQ(Measurer->GetFontExact(1), nullptr);
+    UQ5FixedFont* Wide = ConstructObject<UQ5FixedFont>();
+    Wide->Setup(11, 14);
+    Measurer->SetFont(1, Wide, 0);
+    B->m_Font = 1;
+    EXPECT_EQ(BoxAt(), AfterTitle());
+    EXPECT_NE(BoxAt(), Sound);
+    B->m_Font = 0;
+    EXPECT_EQ(BoxAt(), Sound);
+    Measurer->SetFont(1, nullptr, 0);
+    Measurer->SetFont(0, Wide, 0);
+    EXPECT_EQ(BoxAt(), AfterTitle());
+    EXPECT_NE(BoxAt(), Sound);
+    Measurer->SetFont(0, UIFont, 0);
+    Wide->ConditionalDestroy();
+    EXPECT_EQ(BoxAt(), Sound);
 }
 
 // Windows build their boxes as tall as the box image (12 pixels); the title's line is taller

@@ -976,6 +976,35 @@ TEST_F(ChineseEditBoxTest, CompositionAndCandidateBoxesBesideTheCaretByKind) {
     }
 }
 
+TEST_F(ChineseEditBoxTest, TheRightPartSkipsTheCompositionExceptUnderKinds9And10) {
+    // Text right of the caret is drawn past the composition, except under kinds 9 and 10,
+    // whose composition shows in its own box and leaves the row as it is.
+    struct FCase {
+        DWORD Layout;
+        INT Kind;
+        UBOOL bSkips;
+    };
+    const FCase Cases[] = {{0xE0010804, 9, 0}, {0xE0040804, 10, 0}, {0xE00E0804, 8, 1}};
+    for (const FCase& C : Cases) {
+        SCOPED_TRACE(C.Kind);
+        UseBox(4, C.Layout, "PINTLGNT.IME");
+        ASSERT_EQ(GConsoleWnd->GetIMEIndicatorType(), C.Kind);
+        Box->SetString(TEXT("ab"), 0);
+        Box->OnKeyDown(VK_LEFT, 0);
+        ASSERT_EQ(appToUTF8(Box->GetRightPart()), "b");
+        const INT L = ZCEditBox::GetTextWidth(TEXT("a"));
+        const std::string Plain = std::to_string(BoxX + 2 + L) + "," + std::to_string(BoxY + 2) + "#FFDCDCDC";
+        EXPECT_EQ(TextDrawsOf(u"b"), std::vector<std::string>{Plain});
+        Compose(u"zhong");
+        const INT X = BoxX + 2 + L + (C.bSkips ? ZCEditBox::GetTextWidth(TEXT("zhong")) : 0);
+        EXPECT_EQ(TextDrawsOf(u"b"),
+                  std::vector<std::string>{std::to_string(X) + "," + std::to_string(BoxY + 2) + "#FFDCDCDC"});
+        PlatformIMEEndComposition();
+        Box->KillFocus();
+        Box = nullptr;
+    }
+}
+
 TEST_F(ChineseEditBoxTest, Kind10CompositionBoxCaretFollowsTheCompositionAndTheArrowKeys) {
     UseBox(4, 0xE0040804, "PINTLGNT.IME");
     PlatformIMEStartComposition();

@@ -11,6 +11,9 @@
 #include "ZControl.h"
 #include "ZTooltip.h"
 
+class UCanvas;
+struct FTextSize;
+
 // What m_TitleIndex refers to.
 enum ECheckBoxTitleSource {
     CBTS_SystemString = 0,
@@ -69,4 +72,15 @@ public:
 private:
     // An unknown title source is reported once per box, not on every paint.
     INT m_bTitleSourceReported = 0;
+
+    // The title's size as ZCGDevice::GetTextSize measures it in the box's font, kept with what
+    // that depends on: the text, the font slot, the canvas text is measured on and its glyph
+    // generation (which any change of the canvas's fonts moves on).
+    void MeasureTitle(const TCHAR* Title, FTextSize& Size);
+    FString m_MeasuredTitle;
+    UCanvas* m_pMeasuredCanvas = nullptr;
+    DWORD m_MeasuredGeneration = 0;
+    INT m_MeasuredFont = 0;
+    UBOOL m_bTitleMeasured = 0;
+    INT m_MeasuredWidth = 0, m_MeasuredHeight = 0;
 };

@@ -363,19 +363,34 @@ INT ZCListBox::OnMouseWheel(WPARAM WParam, LPARAM LParam) {
 // ---- ZCListBox: painting ----------------------------------------------------------------------
 
 namespace {
-// The first line of the row's text in Width pixels with font 0, as ZCGDevice::GetFirstLineString
-// cuts it, kept on the row until any of what the cut depends on changes.
-const TCHAR* ShownPartOf(ZCLBData& Row, INT Width) {
+// What a row's kept cut depends on besides the row itself, the same for every row of one paint:
+// the room, the canvas the cut measures on and its font 0, and the engine's viewport canvas.
+// Drawing a row changes none of them (a font change moves the glyph generation on, which each
+// row still compares at its turn).
+struct FCutContext {
+    INT Width;
+    UCanvas* Canvas;
+    UQ5Font* Font;
+    UCanvas* EngineCanvas;
+
+    explicit FCutContext(INT InWidth)
+        : Width(InWidth),
+          Canvas(ZCGDevice::GetViewportCanvas()),
+          Font(Canvas ? Canvas->GetFontExact(0) : nullptr),
+          EngineCanvas(UCanvas::GetViewportCanvas()) {}
+};
+
+// The first line of the row's text in the context's width with font 0, as
+// ZCGDevice::GetFirstLineString cuts it, kept on the row until any of what the cut depends on
+// changes.
+const TCHAR* ShownPartOf(ZCLBData& Row, const TCHAR* Full, const FCutContext& X) {
     const ZCTextBuffer* Buffer = Row.Text;
-    const TCHAR* Full = Buffer ? Buffer->GetText() : TEXT("");
-    UCanvas* Canvas = ZCGDevice::GetViewportCanvas();
-    UQ5Font* Font = Canvas ? Canvas->GetFontExact(0) : nullptr;
-    if (!Font) return ZCGDevice::GetFirstLineString(Full, Width, 0);
+    const INT Width = X.Width;
+    if (!X.Font) return ZCGDevice::GetFirstLineString(Full, Width, 0);
     ZCLBData::FShownCut& C = Row.ShownCut;
     const QWORD Stamp = Buffer ? Buffer->GetStamp() : 0;
-    UCanvas* EngineCanvas = UCanvas::GetViewportCanvas();
-    if (C.bValid && C.Buffer == Buffer && C.Stamp == Stamp && C.Width == Width && C.Canvas == Canvas &&
-        C.EngineCanvas == EngineCanvas && C.Font == Font && C.Generation == UQ5Font::GlyphGeneration() &&
+    if (C.bValid && C.Buffer == Buffer && C.Stamp == Stamp && C.Width == Width && C.Canvas == X.Canvas &&
+        C.EngineCanvas == X.EngineCanvas && C.Font == X.Font && C.Generation == UQ5Font::GlyphGeneration() &&
         C.Language == (INT)GLanguageType)
         return !C.bShown ? nullptr : C.bWhole ? Full : *C.Shown;
     const DWORD Generation = UQ5Font::GlyphGeneration();
@@ -387,14 +402,23 @@ const TCHAR* ShownPartOf(ZCLBData& Row, INT Width) {
     C.bWhole = Shown && appStrcmp(Shown, Full) == 0;
     C.Shown = Shown && !C.bWhole ? Shown : TEXT("");
     C.Width = Width;
-    C.Canvas = Canvas;
-    C.EngineCanvas = EngineCanvas;
-    C.Font = Font;
+    C.Canvas = X.Canvas;
+    C.EngineCanvas = X.EngineCanvas;
+    C.Font = X.Font;
     C.Generation = Generation;
     C.Language = (INT)GLanguageType;
     return Shown;
 }
 }  // namespace
+
+INT ZCListBox::VisibleRowCount() {
+    // VisibleRow(K) is a row for K = 0 up to the first K it refuses.
+    if (m_nTopRow < 0) return 0;
+    INT Count = GetShowRow();
+    Count = Min(Count, m_nRowCount - m_nTopRow);
+    Count = Min(Count, m_Rows.Num() - m_nTopRow);
+    return Count > 0 ? Count : 0;
+}
 
 INT ZCListBox::OnPaint(ZCGDevice* Device) {
     guard(ZCListBox::OnPaint);
@@ -406,14 +430,18 @@ INT ZCListBox::OnPaint(ZCGDevice* Device) {
     if (m_pBackTexture)
         Device->DrawTexture(0, 0, W, H, 0, 0, m_pBackTexture->USize, m_pBackTexture->VSize, m_pBackTexture, 255);
 
+    // Painting changes neither the rows, the top row nor the shown-row setting: the visible
+    // rows and what their cuts depend on are looked up once for the list.
     const INT Pitch = GetRowPitch();
-    for (INT K = 0;; K++) {
-        const INT Index = VisibleRow(K);
-        if (Index < 0) break;
+    const INT Count = VisibleRowCount();
+    const FCutContext Context(W - TEXT_CUT_INSET);
+    for (INT K = 0; K < Count; K++) {
+        const INT Index = m_nTopRow + K;
         ZCLBData* Row = m_Rows[Index];
-        const TCHAR* Full = Row->Text ? Row->Text->GetText() : TEXT("");
-        const TCHAR* Shown = ShownPartOf(*Row, W - TEXT_CUT_INSET);
-        DWORD Color = Row->Text ? Row->Text->GetColor() : ZLISTBOX_SELECT_TEXT;
+        const ZCTextBuffer* Text = Row->Text;
+        const TCHAR* Full = Text ? Text->GetText() : TEXT("");
+        const TCHAR* Shown = ShownPartOf(*Row, Full, Context);
+        DWORD Color = Text ? Text->GetColor() : ZLISTBOX_SELECT_TEXT;
         if (Index == m_nSelected) {
             Device->FillRect(0, K * Pitch, W - SELECT_FILL_INSET, Pitch, ZLISTBOX_SELECT_FILL);
             Color = ZLISTBOX_SELECT_TEXT;
@@ -508,10 +536,9 @@ INT ZCTextListBox::OnPaint(ZCGDevice* Device) {
     FTextSize Size;
     ZCGDevice::GetTextSize(&Size, TEXT("A"), 0, 0, 0, nullptr, 0, 0);
     const INT Pitch = GetRowPitch();
-    for (INT K = 0;; K++) {
-        const INT Index = VisibleRow(K);
-        if (Index < 0) break;
-        const ZCLBData* Row = m_Rows[Index];
+    const INT Count = VisibleRowCount();
+    for (INT K = 0; K < Count; K++) {
+        const ZCLBData* Row = m_Rows[m_nTopRow + K];
         if (!Row->Text) continue;
         const INT Y = K * Pitch + m_nTopMargin - Size.Height / 2 + 9;
         Device->DrawTextW(m_nXMargin + Row->Text->GetIndent(), Y, Row->Text->GetColor(), Row->Text->GetText(), 0, 0,

@@ -217,6 +217,8 @@ protected:
     void HideScrollBarChildren();
     // Row index of visible row k, or -1 past the visible rows.
     INT VisibleRow(INT K);
+    // How many rows are visible: visible row k is row m_nTopRow + k for k below it.
+    INT VisibleRowCount();
 };
 
 class ZCTextListBox : public ZCListBox {

@@ -5,6 +5,8 @@
 #include "GameData.h"
 #include "UIScript.h"
 #include "UnCanvas.h"
+#include "UnFont.h"
+#include "UnTextMatch.h"
 #include "VirtualMain.h"
 #include "ZConsoleServices.h"
 #include "ZFrameCtrl.h"
@@ -215,20 +217,52 @@ void ZCButton::DrawButton(ZCGDevice* Device) {
     const INT W = (INT)m_Rect.Width, H = (INT)m_Rect.Height;
     if (Image) Device->DrawTexture(0, 0, W, H, m_nClipOffsetX, m_nClipOffsetY, W, H, Image, 255, 1);
     if (HasText(Title)) {
-        FTextSize Size;
-        ZCGDevice::GetTextSize(&Size, Title);
-        const INT X = (INT)(m_TextOffsetX + m_Rect.Width * 0.5f - Size.Width / 2);
-        const INT Y = (INT)(m_TextOffsetY + m_Rect.Height * 0.5f - Size.Height / 2);
+        INT TextW = 0, TextH = 0;
+        MeasureTitle(Title, TextW, TextH);
+        const INT X = (INT)(m_TextOffsetX + m_Rect.Width * 0.5f - TextW / 2);
+        const INT Y = (INT)(m_TextOffsetY + m_Rect.Height * 0.5f - TextH / 2);
         Device->DrawTextW(X, Y, Color, Title);
     }
     unguard;
 }
 
+void ZCButton::MeasureTitle(const TCHAR* Title, INT& Width, INT& Height) {
+    UCanvas* Canvas = ZCGDevice::GetViewportCanvas();
+    const DWORD Generation = UQ5Font::GlyphGeneration();
+    if (m_bTitleMeasured && Canvas == m_pMeasuredCanvas && Generation == m_MeasuredGeneration &&
+        appTextMatchesKept(Title, *m_MeasuredTitle, (size_t)m_MeasuredTitle.Len())) {
+        Width = m_MeasuredWidth;
+        Height = m_MeasuredHeight;
+        return;
+    }
+    FTextSize Size;
+    ZCGDevice::GetTextSize(&Size, Title);
+    Width = Size.Width;
+    Height = Size.Height;
+    // Nothing is kept without a canvas (nothing was measured) or when measuring changed a font.
+    m_bTitleMeasured = Canvas && Generation == UQ5Font::GlyphGeneration();
+    if (!m_bTitleMeasured) return;
+    m_MeasuredTitle = Title;
+    m_pMeasuredCanvas = Canvas;
+    m_MeasuredGeneration = Generation;
+    m_MeasuredWidth = Size.Width;
+    m_MeasuredHeight = Size.Height;
+}
+
+UBOOL ZCButton::IsParentBar(ZCWnd* Parent) {
+    UClass* Class = Parent->GetClass();
+    if (Class != m_pBarTestClass) {
+        m_bParentIsBar = Parent->IsA(ZCFrameCtrl::StaticClass());
+        m_pBarTestClass = Class;
+    }
+    return m_bParentIsBar;
+}
+
 void ZCButton::BeginButtonPaint(ZCGDevice* Device) {
     Device->SetOrigin(m_Rect.X, m_Rect.Y);
     // A button on the title bar of a drawer that is sliding out is cut at the drawer's clip.
-    ZCFrameCtrl* Bar = Cast<ZCFrameCtrl>(GetParentWnd());
-    ZCFrameWnd* Frame = Bar ? Cast<ZCFrameWnd>(Bar->GetParentWnd()) : nullptr;
+    ZCWnd* Parent = GetParentWnd();
+    ZCFrameWnd* Frame = Parent && IsParentBar(Parent) ? Cast<ZCFrameWnd>(Parent->GetParentWnd()) : nullptr;
     if (Frame && Frame->IsDrawerClipActive()) {
         const ZCRect& D = Frame->GetDrawerClipRect();
         const INT L = Max(m_Rect.X, D.X), T = Max(m_Rect.Y, D.Y);

@@ -123,6 +123,24 @@ protected:
     // A tooltip set before the window had its handle is kept until OnCreate made the record.
     FString m_PendingTooltipTitle, m_PendingTooltipDesc;
     INT m_bTooltipPending = 0;
+
+private:
+    // Whether the parent is a title bar. Whether an object is of a class follows from its
+    // class alone (window classes are native: they neither go nor change their ancestry), so
+    // the answer is kept with the class it was found for and asked again for another.
+    UBOOL IsParentBar(ZCWnd* Parent);
+    UClass* m_pBarTestClass = nullptr;
+    UBOOL m_bParentIsBar = 0;
+
+    // The title's size, as ZCGDevice::GetTextSize measures it in the default font, kept with
+    // what that depends on: the text, the canvas text is measured on and its glyph generation
+    // (which any change of the canvas's fonts moves on).
+    void MeasureTitle(const TCHAR* Title, INT& Width, INT& Height);
+    FString m_MeasuredTitle;
+    UCanvas* m_pMeasuredCanvas = nullptr;
+    DWORD m_MeasuredGeneration = 0;
+    UBOOL m_bTitleMeasured = 0;
+    INT m_MeasuredWidth = 0, m_MeasuredHeight = 0;
 };
 
 class ZCExButton : public ZCButton {

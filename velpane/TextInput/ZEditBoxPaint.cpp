@@ -82,7 +82,10 @@ INT ZCEditBox::OnPaint(ZCGDevice* Device) {
     }
 
     const INT C = CompWidth;
-    const INT Kind = GetIMEKind();
+    // The input-method kind is asked of the system only when it can change a position: with a
+    // reading string, or with a composition that some kinds do not move the right part past.
+    // The question has no side effects, and it is the dearest part of a plain box's paint.
+    const INT Kind = (m_ReadingString.Len() || (C && !IsPassword())) ? GetIMEKind() : IMEIND_None;
     INT R = 0;
     if (m_ReadingString.Len()) R = (Kind == IMEIND_ChineseE008) ? 12 : GetTextWidth(*m_ReadingString);
 
