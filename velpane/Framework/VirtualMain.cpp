@@ -1278,7 +1278,7 @@ INT ZCVirtualWndMain::IsCursorOverWindowInTree(ZCWndHandle* Tree, ZCWndHandle* H
 void ZCVirtualWndMain::DrawChildWindow(ZCWndHandle* Handle) {
     guard(ZCVirtualWndMain::DrawChildWindow);
     ZCWnd* Wnd = Handle ? Handle->m_pWnd : nullptr;
-    if (!Wnd || !Wnd->IsCurrentState() || !m_pGDevice) return;
+    if (!Wnd || !Wnd->IsCurrentState() || !m_pGDevice || !Wnd->GetChildHead()) return;
     const UBOOL bGameLayer = (Wnd == ConsoleRootWnd());
     FChildSnapshot Children(Wnd, FChildSnapshot::BackToFront);
     for (INT i = 0; i < Children.Num(); i++) {
@@ -1297,7 +1297,10 @@ void ZCVirtualWndMain::DrawChildWindow(ZCWndHandle* Handle) {
         if (bTransparent) m_pGDevice->SetTransparencyMode(1);
         m_pGDevice->SetAlpha(Child->GetAlpha());
         PaintWindow(C, Child, 0);
-        if (Children.GetHandle(i)) DrawChildWindow(C);
+        // Most children are controls without children of their own: the walk under them
+        // would draw nothing, so it is entered only for a child that has some (after its paint,
+        // which may have added them).
+        if (Children.GetHandle(i) && C->m_pWnd && C->m_pWnd->GetChildHead()) DrawChildWindow(C);
         if (!m_pGDevice) return;
         m_pGDevice->ReleaseBaseClip(C);
         m_pGDevice->SetAlpha(255);
