@@ -194,6 +194,7 @@ ZCWnd::~ZCWnd() {
     if (ZCWndRef::IsRegistered(m_pHandle) && m_pHandle->m_pWnd == this) m_pHandle->m_pWnd = nullptr;
     // A window deleted without OnDestroy gives back its own memory; it touches no other
     // window here.
+    if (m_pChildHead) FChildSnapshot::BeforeChange();
     for (ZCWndChildNode* N = m_pChildHead; N;) {
         ZCWndChildNode* Next = N->Next;
         ChildNodes().Free(N);
@@ -328,6 +329,7 @@ INT ZCWnd::AddChild(ZCWndHandle* Child) {
     guard(ZCWnd::AddChild);
     if (!Child) return 0;
     NoteWndLayoutChange();
+    FChildSnapshot::BeforeChange();
     Child->m_pParent = m_pHandle;
     ZCWndChildNode* Node = ChildNodes().New();
     Node->Handle = Child;
@@ -394,6 +396,7 @@ void ZCWnd::RemoveChild(ZCWndHandle* Child) {
     for (ZCWndChildNode* N = m_pChildHead; N; N = N->Next) {
         if (N->Handle == Child) {
             NoteWndLayoutChange();
+            FChildSnapshot::BeforeChange();
             UnlinkNode(m_pChildHead, m_pChildTail, N);
             ChildNodes().Free(N);
             return;
@@ -409,6 +412,7 @@ void ZCWnd::SetHeadWindow(ZCWndHandle* Child) {
         while (Node && Node->Handle != Child) Node = Node->Next;
         if (Node) {
             NoteWndOrderChange();
+            FChildSnapshot::BeforeChange();
             UnlinkNode(m_pChildHead, m_pChildTail, Node);
             ZCWnd* HeadWnd = m_pChildHead ? HandleWnd(m_pChildHead->Handle) : nullptr;
             // An ordinary child comes forward only as far as the always-front siblings. One
@@ -442,6 +446,7 @@ void ZCWnd::ForceSetHeadWindow(ZCWndHandle* Child) {
     for (ZCWndChildNode* N = m_pChildHead->Next; N; N = N->Next) {
         if (N->Handle == Child) {
             NoteWndOrderChange();
+            FChildSnapshot::BeforeChange();
             UnlinkNode(m_pChildHead, m_pChildTail, N);
             InsertBefore(m_pChildHead, m_pChildTail, N, m_pChildHead);
             return;

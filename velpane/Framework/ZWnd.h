@@ -174,7 +174,6 @@ struct ZCRelativeSize {
     INT GetHeight(ZCWnd* Parent) const;
 };
 
-// One node of a window's child list (front = head, painted last).
 // Counts every change that can move what the hit search finds at a point: a window's
 // rectangle or style (showing among it), the windows registered, the order of a window's
 // children, a minimized window's icon, a drawer's hiding and a tree's scrolling. The root
@@ -191,12 +190,6 @@ inline void NoteWndLayoutChange() {
 }
 // A window's children put in a new order: no rectangle moves.
 inline void NoteWndOrderChange() { GWndLayoutChanges++; }
-
-struct ZCWndChildNode {
-    ZCWndHandle* Handle = nullptr;
-    ZCWndChildNode* Prev = nullptr;
-    ZCWndChildNode* Next = nullptr;
-};
 
 // A window's focus flag (ZCWnd::m_bFocus, which HasFocus answers). Keys go only to windows
 // whose flag is set, and those are few (one, or none), so the flag keeps the set of windows
