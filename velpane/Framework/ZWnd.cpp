@@ -216,9 +216,12 @@ ZCPositionInfo::~ZCPositionInfo() { ConditionalDestroy(); }
 
 INT ZCWnd::WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
     guard(ZCWnd::WindowProc);
-    if (ZCCmdTarget::WindowProc(Msg, WParam, LParam)) return 1;
     INT Result = 0;
     switch (Msg) {
+    // The command target's own messages; no other one is asked of it (it answers 0 to them).
+    case WM_CREATE:
+    case WM_DESTROY:
+    case WM_TIMER: return ZCCmdTarget::WindowProc(Msg, WParam, LParam) ? 1 : 0;
     case WM_MOVE: Result = OnMove(WParam, LParam); break;
     case WM_PAINT:
         if (m_dwStyle & ZWS_SHOW) OnPaint((ZCGDevice*)WParam);

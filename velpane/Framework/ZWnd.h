@@ -234,7 +234,8 @@ public:
     void SetFocus() override;                                         // 29
     void KillFocus() override;                                        // 30
     void SetWindowStyle(DWORD Style) override;                        // 31 replacing
-    DWORD GetWindowStyle() override { return m_dwStyle; }             // 32
+    // Final, as is GetAlpha: every walk asks them of every window.
+    DWORD GetWindowStyle() override final { return m_dwStyle; }       // 32
     INT IsIMEControl() override { return 0; }                         // 33
     INT IsIMEManager() override { return 0; }                         // 34
     INT IsEnglishIMEOnly() override { return 0; }                     // 35
@@ -264,7 +265,7 @@ public:
     virtual ZCPoint GetAnchorOffset();                                            // 53
     virtual INT ClearAnchor();                                                    // 54
     virtual void SetAlpha(BYTE Alpha, FLOAT Time);                                // 55
-    virtual BYTE GetAlpha() { return m_Alpha; }                                   // 56
+    virtual BYTE GetAlpha() final { return m_Alpha; }                             // 56
     virtual FString GetParentWndName();                                           // 57
     virtual ZCWnd* FindChildWnd(const FString& Name, INT bRecursive);             // 58
     virtual INT IsChildHead(ZCWndHandle* Child);                                  // 59
