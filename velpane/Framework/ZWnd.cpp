@@ -299,13 +299,6 @@ void ZCWnd::RemoveWindowStyle(DWORD Bits) { SetWindowStyle(m_dwStyle & ~Bits); }
 DWORD GWndLayoutChanges = 0;
 DWORD GWndGeometryChanges = 0;
 
-ZCWnd* ZCWnd::HandleWnd(ZCWndHandle* Handle) { return Handle ? Handle->m_pWnd : nullptr; }
-
-ZCVirtualWndMain* ZCWnd::GetRoot() const { return m_pHandle ? m_pHandle->m_pRoot : nullptr; }
-
-ZCWnd* ZCWnd::GetParentWnd() const {
-    return m_pHandle && m_pHandle->m_pParent ? m_pHandle->m_pParent->m_pWnd : nullptr;
-}
 
 INT ZCWnd::IsChildOf(ZCWnd* Wnd) const {
     if (!Wnd) return 0;

@@ -340,7 +340,9 @@ public:
     void UnRegisterAllChildWindows();
     void SetHeadWindow(ZCWndHandle* Child);
     void ForceSetHeadWindow(ZCWndHandle* Child);
-    ZCWnd* GetParentWnd() const;
+    ZCWnd* GetParentWnd() const {
+        return m_pHandle && m_pHandle->m_pParent ? m_pHandle->m_pParent->m_pWnd : nullptr;
+    }
     INT IsChildOf(ZCWnd* Wnd) const;
     ZCWnd* GetChildWindowWithClassName(const TCHAR* Name);
     // Child list walks: front (head) to back (tail).
@@ -348,9 +350,9 @@ public:
     ZCWndChildNode* GetChildTail() const { return m_pChildTail; }
     INT GetChildCount() const;
     // The window behind a handle (null for a null handle).
-    static ZCWnd* HandleWnd(ZCWndHandle* Handle);
+    static ZCWnd* HandleWnd(ZCWndHandle* Handle) { return Handle ? Handle->m_pWnd : nullptr; }
     // The root window manager that issued this window's handle (null when unregistered).
-    ZCVirtualWndMain* GetRoot() const;
+    ZCVirtualWndMain* GetRoot() const { return m_pHandle ? m_pHandle->m_pRoot : nullptr; }
 
     // ---- Names and flags ----
     FString GetWindowName() const { return m_WindowName; }

@@ -115,8 +115,10 @@ FChildSnapshot* FChildSnapshot::GNewest = nullptr;
 std::vector<ZCWndRef>* const FChildSnapshot::GCopies = new std::vector<ZCWndRef>();
 
 void FChildSnapshot::Take(const ZCWnd* Wnd, EOrder Order) {
-    m_Owner = ZCWndRef::To(Wnd);
-    if (!m_Owner) return;
+    // A window's handle is null or the record RegisterVelpane made for it, which stays a
+    // record (readable) even once the registration has ended: the store need not be asked.
+    m_Owner = ZCWndRef::OfListEntry(Wnd->GetHandle());
+    if (!m_Owner.m_pHandle) return;
     m_bBackToFront = Order == BackToFront;
     m_pFirst = m_bBackToFront ? Wnd->GetChildTail() : Wnd->GetChildHead();
     m_pCursor = m_pFirst;
