@@ -15,26 +15,22 @@ namespace {
 // holds when it goes. The store itself is never destroyed, so a window deleted during the
 // process's exit can still ask about its handle.
 struct FHandleStore {
-    enum { BlockRecords = 1024 };
+    enum { BlockRecords = HandleBlockRecords };
     std::vector<std::unique_ptr<ZCWndHandle[]>> Blocks;
     std::vector<ZCWndHandle*> Free;
 
-    // The block that held the handle asked about last. Walks ask about handles made one
-    // after another, which sit in one block, so most questions end at the first compare.
-    mutable const ZCWndHandle* LastBlock = nullptr;
-
+    // The block that held the handle asked about last is ZCWndRef::GLastBlock. Walks ask
+    // about handles made one after another, which sit in one block, so most questions end at
+    // the first compare (inline, in ZCWndRef::IsRegistered).
     static UBOOL InBlock(const ZCWndHandle* Block, const ZCWndHandle* Handle) {
         return Block && std::less_equal<const ZCWndHandle*>()(Block, Handle) &&
                std::less<const ZCWndHandle*>()(Handle, Block + BlockRecords);
     }
-    UBOOL Holds(const ZCWndHandle* Handle) const {
-        if (InBlock(LastBlock, Handle)) return 1;
+    // The block that holds Handle; null when none does.
+    const ZCWndHandle* BlockOf(const ZCWndHandle* Handle) const {
         for (const auto& B : Blocks)
-            if (InBlock(B.get(), Handle)) {
-                LastBlock = B.get();
-                return 1;
-            }
-        return 0;
+            if (InBlock(B.get(), Handle)) return B.get();
+        return nullptr;
     }
 };
 FHandleStore& HandleStore() {
@@ -49,8 +45,14 @@ QWORD GNextSerial = 1;
 
 // ---- ZCWndRef -----------------------------------------------------------------------------
 
-UBOOL ZCWndRef::IsRegistered(const ZCWndHandle* Handle) {
-    return Handle && HandleStore().Holds(Handle) && Handle->m_bRegistered;
+const ZCWndHandle* ZCWndRef::GLastBlock = nullptr;
+
+UBOOL ZCWndRef::IsRegisteredInStore(const ZCWndHandle* Handle) {
+    if (!Handle) return 0;
+    const ZCWndHandle* Block = HandleStore().BlockOf(Handle);
+    if (!Block) return 0;
+    GLastBlock = Block;
+    return Handle->m_bRegistered;
 }
 
 INT ZCWndRef::GetRecordsInUse() {

@@ -24,6 +24,7 @@
 // so a pass allocates nothing once the buffer has grown to the deepest nesting seen.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "Core.h"
@@ -64,6 +65,9 @@ public:
     // taking down a window that is not costs no pass over that list.
     UBOOL m_bStuckableListed;
 };
+// The store of handle records (ZWndRef.cpp) makes them in blocks of this many.
+enum { HandleBlockRecords = 1024 };
+
 // Frees what the drawing device kept for a window's paint (ZGDevice.cpp); null is nothing.
 void FreePaintTextMemo(FPaintTextMemo* Memo);
 
@@ -101,14 +105,22 @@ public:
     bool operator==(const ZCWndRef& Other) const { return m_pHandle == Other.m_pHandle && m_nSerial == Other.m_nSerial; }
 
     // Whether Handle is a registered handle now (any root). Any pointer may be asked: one that
-    // is not a handle record is never read.
-    static UBOOL IsRegistered(const ZCWndHandle* Handle);
+    // is not a handle record is never read. (Inline for a record of the block of records the
+    // store found last, where nearly every question ends.)
+    static UBOOL IsRegistered(const ZCWndHandle* Handle) {
+        if (GLastBlock && (uintptr_t)Handle - (uintptr_t)GLastBlock < HandleBlockRecords * sizeof(ZCWndHandle))
+            return Handle->m_bRegistered;
+        return IsRegisteredInStore(Handle);
+    }
     // How many handle records are out of the store now (registered, or not yet given back).
     static INT GetRecordsInUse();
 
 private:
     friend class ZCVirtualWndMain;
     friend class FChildSnapshot;
+    // The block of records that held the record the store found last (null until it found one).
+    static const ZCWndHandle* GLastBlock;
+    static UBOOL IsRegisteredInStore(const ZCWndHandle* Handle);
     friend class FTopWindowSnapshot;
     // A reference to an entry of a child list or of the top-level list: such an entry is a
     // record of the store, so the store need not be asked whether it is one.
