@@ -216,6 +216,11 @@ ZCPositionInfo::~ZCPositionInfo() { ConditionalDestroy(); }
 
 INT ZCWnd::WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
     guard(ZCWnd::WindowProc);
+    // The paint, every window's every frame, is told apart first.
+    if (Msg == WM_PAINT) {
+        if (m_dwStyle & ZWS_SHOW) OnPaint((ZCGDevice*)WParam);
+        return 1;
+    }
     INT Result = 0;
     switch (Msg) {
     // The command target's own messages; no other one is asked of it (it answers 0 to them).
@@ -223,9 +228,6 @@ INT ZCWnd::WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
     case WM_DESTROY:
     case WM_TIMER: return ZCCmdTarget::WindowProc(Msg, WParam, LParam) ? 1 : 0;
     case WM_MOVE: Result = OnMove(WParam, LParam); break;
-    case WM_PAINT:
-        if (m_dwStyle & ZWS_SHOW) OnPaint((ZCGDevice*)WParam);
-        return 1;
     case WM_KEYDOWN: Result = OnKeyDown(WParam, LParam); break;
     case WM_KEYUP: Result = OnKeyUp(WParam, LParam); break;
     case WM_CHAR: Result = OnChar(WParam, LParam); break;
