@@ -2,6 +2,9 @@
 // never name a later window at the same address), the focus and the captures held through
 // them, and the walks over children and top-level windows whose handlers destroy, add or move
 // windows on the way.
+#include <algorithm>
+#include <functional>
+
 #include "TestDispatchSupport.h"
 
 namespace {
@@ -181,6 +184,104 @@ TEST_F(FLifetimeTest, ChildWalkSkipsWhatAHandlerDestroysOrMovesAndEndsWithItsWin
     EXPECT_EQ(Names(OfQ), "-");
     // An unregistered window has no registered children to walk.
     EXPECT_EQ(FChildSnapshot(Q).Num(), 0);
+}
+
+// A child walk reads the window's own list until something changes a child list or a
+// registration; then every walk in progress keeps what it began with, however the change
+// came, and walks nested in one another each keep their own.
+TEST_F(FLifetimeTest, ChildWalksInProgressKeepTheirListWhateverChangesIt) {
+    struct FTree {
+        ZCRouteLogWnd *P, *A, *B, *C;
+    };
+    const struct {
+        const char* What;
+        std::function<void(const FTree& T)> Change;
+        const char* Forward;  // what the walks begun before the change read after it
+        const char* Fresh;    // a walk begun after it
+    } Cases[] = {
+        {"the last child brought to the front", [](const FTree& T) { T.P->ForceSetHeadWindow(T.C->GetHandle()); },
+         "A B C", "C A B"},
+        {"the middle child raised", [](const FTree& T) { T.P->SetHeadWindow(T.B->GetHandle()); }, "A B C",
+         "B A C"},
+        {"a child added", [this](const FTree& T) { Child(T.P, "D", ZWS_SHOW, 0, 0, 5, 5); }, "A B C",
+         "A B C D"},
+        {"a child added in front", [this](const FTree& T) { Child(T.P, "D", ZWS_SHOW | ZWS_ALWAYSFRONT, 0, 0, 5, 5); },
+         "A B C", "D A B C"},
+        {"a child taken out and put back behind the others",
+         [](const FTree& T) {
+             T.P->RemoveChild(T.A->GetHandle());
+             T.P->AddChild(T.A->GetHandle());
+         },
+         "A B C", "B C A"},
+        // The freed record serves the next window, a child of the same window.
+        {"a child unregistered and its record serving a new child",
+         [this](const FTree& T) {
+             ZCWndHandle* Old = T.B->GetHandle();
+             Root()->UnRegisterVelpane(Old);
+             ZCRouteLogWnd* D = Child(T.P, "D", ZWS_SHOW, 0, 0, 5, 5);
+             ASSERT_EQ(D->GetHandle(), Old);  // the premise: the record was reused
+         },
+         "A - C", "A C D"},
+    };
+    for (const auto& K : Cases) {
+        SCOPED_TRACE(K.What);
+        FTree T;
+        T.P = Top("P", ZWS_SHOW, 0, 0, 300, 300);
+        T.A = Child(T.P, "A", ZWS_SHOW, 0, 0, 10, 10);
+        T.B = Child(T.P, "B", ZWS_SHOW, 20, 0, 10, 10);
+        T.C = Child(T.P, "C", ZWS_SHOW, 40, 0, 10, 10);
+        FChildSnapshot Outer(T.P);
+        EXPECT_EQ(Names(Outer), "A B C");  // read once before the change
+        {
+            FChildSnapshot Inner(T.P, FChildSnapshot::BackToFront);
+            EXPECT_EQ(Inner.Get(1), T.B);  // the inner walk has begun reading too
+            K.Change(T);
+            std::string Backward = K.Forward;
+            std::reverse(Backward.begin(), Backward.end());
+            EXPECT_EQ(Names(Inner), Backward);
+            EXPECT_EQ(Names(Outer), K.Forward);
+            {
+                // Begun after the change, it reads the list as it is now, and keeps it through
+                // a second change while the walks before it keep theirs.
+                FChildSnapshot Later(T.P);
+                EXPECT_EQ(Names(Later), K.Fresh);
+                ZCRouteLogWnd* E = Child(T.P, "E", ZWS_SHOW, 0, 0, 5, 5);
+                EXPECT_EQ(Names(Later), K.Fresh);
+                EXPECT_EQ(Names(Inner), Backward);
+                T.P->UnRegisterChildWindow(E->GetHandle());
+            }
+            EXPECT_EQ(Names(Inner), Backward);
+        }
+        EXPECT_EQ(Names(Outer), K.Forward);
+        Root()->UnRegisterVelpane(T.P->GetHandle());
+        EXPECT_EQ(Names(Outer), "- - -");
+    }
+}
+
+// What a window's WM_DESTROY handler sees of a walk over it, begun before its unregistration.
+struct FWalkAtDestroy {
+    static inline const FChildSnapshot* Walk = nullptr;
+    static inline INT Live = -1;
+    static void Observe(ZCRouteLogWnd*, UINT Msg) {
+        if (Msg != WM_DESTROY || !Walk) return;
+        Live = 0;
+        for (INT i = 0; i < Walk->Num(); i++) Live += Walk->Get(i) != nullptr;
+    }
+};
+
+TEST_F(FLifetimeTest, AChildWalkReadsNothingFromTheMomentItsWindowsRegistrationEnds) {
+    ZCRouteLogWnd* P = Top("P", ZWS_SHOW, 0, 0, 300, 300);
+    Child(P, "A", ZWS_SHOW, 0, 0, 10, 10);
+    Child(P, "B", ZWS_SHOW, 20, 0, 10, 10);
+    FChildSnapshot Walk(P);
+    EXPECT_EQ(Names(Walk), "A B");
+    // Its children are still registered and on its list when its own destruction begins.
+    FWalkAtDestroy::Walk = &Walk;
+    P->OnMessage = &FWalkAtDestroy::Observe;
+    Root()->UnRegisterVelpane(P->GetHandle());
+    FWalkAtDestroy::Walk = nullptr;
+    EXPECT_EQ(FWalkAtDestroy::Live, 0);
+    EXPECT_EQ(Names(Walk), "- -");
 }
 
 TEST_F(FLifetimeTest, TopWindowWalkSkipsWhatIsGoneOrNoLongerTopLevel) {

@@ -262,10 +262,6 @@ void ZCVirtualWndMain::CompactRegistry() const {
     m_nRegistryHoles = 0;
 }
 
-UBOOL ZCVirtualWndMain::IsLiveHandle(const ZCWndHandle* Handle) const {
-    return ZCWndRef::IsRegistered(Handle) && Handle->m_pRoot == this;
-}
-
 FTopWindowSnapshot::FTopWindowSnapshot(const ZCVirtualWndMain* Root) {
     if (!Root) return;
     // (The root keeps the walks begun on it so it can have them copy before it changes.)
@@ -284,13 +280,6 @@ void FTopWindowSnapshot::Copy() {
     m_Windows.Empty(m_nNum);
     for (ZCWndHandle* H : m_pRoot->GetTopWindows()) m_Windows.AddItem(ZCWndRef::OfListEntry(H));
     m_bCopied = 1;
-}
-
-ZCWndHandle* FTopWindowSnapshot::GetHandle(INT i) const {
-    if (i < 0 || i >= m_nNum) return nullptr;
-    // Uncopied, the root's list is as it was: every entry is registered and was top-level.
-    ZCWndHandle* H = m_bCopied ? m_Windows(i).GetHandle() : (m_pRoot ? m_pRoot->GetTopWindows()(i) : nullptr);
-    return H && !H->m_pParent ? H : nullptr;
 }
 
 INT FTopWindowSnapshot::FindBackFrom(INT From, const ZCWndHandle* Handle) const {
@@ -490,15 +479,13 @@ ZCWndHandle* ZCVirtualWndMain::FrontHitAt(INT X, INT Y) {
     return nullptr;
 }
 
-ZCWndHandle* ZCVirtualWndMain::MoveHitAt(INT X, INT Y) {
+ZCWndHandle* ZCVirtualWndMain::SearchMoveHitAt(INT X, INT Y) {
     if (!m_MoveHit.bOpen) return FrontHitAt(X, Y);
-    if (!m_MoveHit.bFresh || m_MoveHit.X != X || m_MoveHit.Y != Y || m_MoveHit.Changes != GWndLayoutChanges) {
-        m_MoveHit.Hit = FrontHitAt(X, Y);
-        m_MoveHit.X = X;
-        m_MoveHit.Y = Y;
-        m_MoveHit.Changes = GWndLayoutChanges;
-        m_MoveHit.bFresh = 1;
-    }
+    m_MoveHit.Hit = FrontHitAt(X, Y);
+    m_MoveHit.X = X;
+    m_MoveHit.Y = Y;
+    m_MoveHit.Changes = GWndLayoutChanges;
+    m_MoveHit.bFresh = 1;
     return m_MoveHit.Hit;
 }
 
@@ -1205,10 +1192,21 @@ INT ZCVirtualWndMain::PassToMouseMoveWindow(ZCWndHandle* Handle, UINT Msg, WPARA
     ZCWnd* Wnd = Handle ? Handle->m_pWnd : nullptr;
     if (!Wnd) return 0;
     if (!Nested) {
-        FWndRefRun Captured;
-        for (const ZCWndRef& C : m_CapturedWindows) Captured.Add(C);
-        for (INT i = 0; i < Captured.Num(); i++)
-            if (ZCWnd* CapturedWnd = Captured(i).Get()) CapturedWnd->WindowProc(Msg, WParam, LParam);
+        // The captured windows as they are now: their handlers may capture or release. One or
+        // two are captured at a time, and this runs once per top-level window of a move, so a
+        // few are copied here and only more go to the shared buffer.
+        const INT NumCaptured = m_CapturedWindows.Num();
+        if (NumCaptured <= 4) {
+            ZCWndRef Captured[4];
+            for (INT i = 0; i < NumCaptured; i++) Captured[i] = m_CapturedWindows(i);
+            for (INT i = 0; i < NumCaptured; i++)
+                if (ZCWnd* CapturedWnd = Captured[i].Get()) CapturedWnd->WindowProc(Msg, WParam, LParam);
+        } else {
+            FWndRefRun Captured;
+            for (const ZCWndRef& C : m_CapturedWindows) Captured.Add(C);
+            for (INT i = 0; i < Captured.Num(); i++)
+                if (ZCWnd* CapturedWnd = Captured(i).Get()) CapturedWnd->WindowProc(Msg, WParam, LParam);
+        }
         if (!IsLiveHandle(Handle)) return 0;
     }
     if (MoveMissesSubtree(Handle, UnpackPointX(LParam), UnpackPointY(LParam))) return 0;
@@ -1278,7 +1276,7 @@ INT ZCVirtualWndMain::IsCursorOverWindowInTree(ZCWndHandle* Tree, ZCWndHandle* H
 void ZCVirtualWndMain::DrawChildWindow(ZCWndHandle* Handle) {
     guard(ZCVirtualWndMain::DrawChildWindow);
     ZCWnd* Wnd = Handle ? Handle->m_pWnd : nullptr;
-    if (!Wnd || !Wnd->IsCurrentState() || !m_pGDevice) return;
+    if (!Wnd || !Wnd->IsCurrentState() || !m_pGDevice || !Wnd->GetChildHead()) return;
     const UBOOL bGameLayer = (Wnd == ConsoleRootWnd());
     FChildSnapshot Children(Wnd, FChildSnapshot::BackToFront);
     for (INT i = 0; i < Children.Num(); i++) {
@@ -1297,7 +1295,10 @@ void ZCVirtualWndMain::DrawChildWindow(ZCWndHandle* Handle) {
         if (bTransparent) m_pGDevice->SetTransparencyMode(1);
         m_pGDevice->SetAlpha(Child->GetAlpha());
         PaintWindow(C, Child, 0);
-        if (Children.GetHandle(i)) DrawChildWindow(C);
+        // Most children are controls without children of their own: the walk under them
+        // would draw nothing, so it is entered only for a child that has some (after its paint,
+        // which may have added them).
+        if (Children.GetHandle(i) && C->m_pWnd && C->m_pWnd->GetChildHead()) DrawChildWindow(C);
         if (!m_pGDevice) return;
         m_pGDevice->ReleaseBaseClip(C);
         m_pGDevice->SetAlpha(255);

@@ -165,7 +165,9 @@ public:
     TArray<ZCWndHandle*> GetCapturedWindows() const;
     const TArray<ZCWndHandle*>& GetStuckableWindows() const { return m_StuckableWindows; }
     // Whether the handle is registered with this root now.
-    UBOOL IsLiveHandle(const ZCWndHandle* Handle) const;
+    UBOOL IsLiveHandle(const ZCWndHandle* Handle) const {
+        return ZCWndRef::IsRegistered(Handle) && Handle->m_pRoot == this;
+    }
 
     // ---- Message dispatch and painting ----
     // 1 when the id is one of the 28 admitted message ids.
@@ -228,7 +230,13 @@ private:
     // every rectangle in it (their union is kept on the handle while no geometry changes).
     UBOOL TreeMissesPoint(ZCWndHandle* Tree, INT X, INT Y);
     // The same through the answer kept for the move being walked (m_MoveHit).
-    ZCWndHandle* MoveHitAt(INT X, INT Y);
+    ZCWndHandle* MoveHitAt(INT X, INT Y) {
+        if (m_MoveHit.bOpen && m_MoveHit.bFresh && m_MoveHit.X == X && m_MoveHit.Y == Y &&
+            m_MoveHit.Changes == GWndLayoutChanges)
+            return m_MoveHit.Hit;
+        return SearchMoveHitAt(X, Y);
+    }
+    ZCWndHandle* SearchMoveHitAt(INT X, INT Y);
     // 1 when no window of Handle's subtree can take the move being walked at (X, Y).
     UBOOL MoveMissesSubtree(ZCWndHandle* Handle, INT X, INT Y);
     // The top-level handle of the tree that holds the window at (X, Y) for the move being
@@ -304,7 +312,12 @@ public:
     FTopWindowSnapshot(const FTopWindowSnapshot&) = delete;
     FTopWindowSnapshot& operator=(const FTopWindowSnapshot&) = delete;
     INT Num() const { return m_nNum; }
-    ZCWndHandle* GetHandle(INT i) const;
+    ZCWndHandle* GetHandle(INT i) const {
+        if (i < 0 || i >= m_nNum) return nullptr;
+        // Uncopied, the root's list is as it was: every entry is registered and was top-level.
+        ZCWndHandle* H = m_bCopied ? m_Windows(i).GetHandle() : (m_pRoot ? m_pRoot->GetTopWindows()(i) : nullptr);
+        return H && !H->m_pParent ? H : nullptr;
+    }
     ZCWnd* Get(INT i) const { return ZCWnd::HandleWnd(GetHandle(i)); }
     // The last index at or below From whose GetHandle is Handle (a top-level handle), or -1.
     // A compare per entry, so a walk can pass over the windows it would not call.

@@ -12,12 +12,6 @@ ZControl::ZControl() {
 
 ZControl::~ZControl() { ConditionalDestroy(); }
 
-INT ZControl::WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
-    guard(ZControl::WindowProc);
-    return ZCWnd::WindowProc(Msg, WParam, LParam) ? 1 : 0;
-    unguard;
-}
-
 INT ZControl::OnCreate() {
     guard(ZControl::OnCreate);
     ZCWnd::OnCreate();

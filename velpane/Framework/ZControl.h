@@ -16,7 +16,12 @@ public:
     ZControl();
     ~ZControl() override;
 
-    INT WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) override;  // 25
+    // (Inline: every control's own WindowProc ends here on every message it passes on.)
+    INT WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) override {  // 25
+        guard(ZControl::WindowProc);
+        return ZCWnd::WindowProc(Msg, WParam, LParam) ? 1 : 0;
+        unguard;
+    }
     INT OnCreate() override;                                          // 37
     INT OnDestroy() override;                                         // 38
     virtual const TCHAR* GetValueText() { return nullptr; }           // 108

@@ -194,6 +194,7 @@ ZCWnd::~ZCWnd() {
     if (ZCWndRef::IsRegistered(m_pHandle) && m_pHandle->m_pWnd == this) m_pHandle->m_pWnd = nullptr;
     // A window deleted without OnDestroy gives back its own memory; it touches no other
     // window here.
+    if (m_pChildHead) FChildSnapshot::BeforeChange();
     for (ZCWndChildNode* N = m_pChildHead; N;) {
         ZCWndChildNode* Next = N->Next;
         ChildNodes().Free(N);
@@ -215,13 +216,18 @@ ZCPositionInfo::~ZCPositionInfo() { ConditionalDestroy(); }
 
 INT ZCWnd::WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
     guard(ZCWnd::WindowProc);
-    if (ZCCmdTarget::WindowProc(Msg, WParam, LParam)) return 1;
-    INT Result = 0;
-    switch (Msg) {
-    case WM_MOVE: Result = OnMove(WParam, LParam); break;
-    case WM_PAINT:
+    // The paint, every window's every frame, is told apart first.
+    if (Msg == WM_PAINT) {
         if (m_dwStyle & ZWS_SHOW) OnPaint((ZCGDevice*)WParam);
         return 1;
+    }
+    INT Result = 0;
+    switch (Msg) {
+    // The command target's own messages; no other one is asked of it (it answers 0 to them).
+    case WM_CREATE:
+    case WM_DESTROY:
+    case WM_TIMER: return ZCCmdTarget::WindowProc(Msg, WParam, LParam) ? 1 : 0;
+    case WM_MOVE: Result = OnMove(WParam, LParam); break;
     case WM_KEYDOWN: Result = OnKeyDown(WParam, LParam); break;
     case WM_KEYUP: Result = OnKeyUp(WParam, LParam); break;
     case WM_CHAR: Result = OnChar(WParam, LParam); break;
@@ -295,13 +301,6 @@ void ZCWnd::RemoveWindowStyle(DWORD Bits) { SetWindowStyle(m_dwStyle & ~Bits); }
 DWORD GWndLayoutChanges = 0;
 DWORD GWndGeometryChanges = 0;
 
-ZCWnd* ZCWnd::HandleWnd(ZCWndHandle* Handle) { return Handle ? Handle->m_pWnd : nullptr; }
-
-ZCVirtualWndMain* ZCWnd::GetRoot() const { return m_pHandle ? m_pHandle->m_pRoot : nullptr; }
-
-ZCWnd* ZCWnd::GetParentWnd() const {
-    return m_pHandle && m_pHandle->m_pParent ? m_pHandle->m_pParent->m_pWnd : nullptr;
-}
 
 INT ZCWnd::IsChildOf(ZCWnd* Wnd) const {
     if (!Wnd) return 0;
@@ -328,6 +327,7 @@ INT ZCWnd::AddChild(ZCWndHandle* Child) {
     guard(ZCWnd::AddChild);
     if (!Child) return 0;
     NoteWndLayoutChange();
+    FChildSnapshot::BeforeChange();
     Child->m_pParent = m_pHandle;
     ZCWndChildNode* Node = ChildNodes().New();
     Node->Handle = Child;
@@ -394,6 +394,7 @@ void ZCWnd::RemoveChild(ZCWndHandle* Child) {
     for (ZCWndChildNode* N = m_pChildHead; N; N = N->Next) {
         if (N->Handle == Child) {
             NoteWndLayoutChange();
+            FChildSnapshot::BeforeChange();
             UnlinkNode(m_pChildHead, m_pChildTail, N);
             ChildNodes().Free(N);
             return;
@@ -409,6 +410,7 @@ void ZCWnd::SetHeadWindow(ZCWndHandle* Child) {
         while (Node && Node->Handle != Child) Node = Node->Next;
         if (Node) {
             NoteWndOrderChange();
+            FChildSnapshot::BeforeChange();
             UnlinkNode(m_pChildHead, m_pChildTail, Node);
             ZCWnd* HeadWnd = m_pChildHead ? HandleWnd(m_pChildHead->Handle) : nullptr;
             // An ordinary child comes forward only as far as the always-front siblings. One
@@ -442,6 +444,7 @@ void ZCWnd::ForceSetHeadWindow(ZCWndHandle* Child) {
     for (ZCWndChildNode* N = m_pChildHead->Next; N; N = N->Next) {
         if (N->Handle == Child) {
             NoteWndOrderChange();
+            FChildSnapshot::BeforeChange();
             UnlinkNode(m_pChildHead, m_pChildTail, N);
             InsertBefore(m_pChildHead, m_pChildTail, N, m_pChildHead);
             return;

@@ -174,7 +174,6 @@ struct ZCRelativeSize {
     INT GetHeight(ZCWnd* Parent) const;
 };
 
-// One node of a window's child list (front = head, painted last).
 // Counts every change that can move what the hit search finds at a point: a window's
 // rectangle or style (showing among it), the windows registered, the order of a window's
 // children, a minimized window's icon, a drawer's hiding and a tree's scrolling. The root
@@ -191,12 +190,6 @@ inline void NoteWndLayoutChange() {
 }
 // A window's children put in a new order: no rectangle moves.
 inline void NoteWndOrderChange() { GWndLayoutChanges++; }
-
-struct ZCWndChildNode {
-    ZCWndHandle* Handle = nullptr;
-    ZCWndChildNode* Prev = nullptr;
-    ZCWndChildNode* Next = nullptr;
-};
 
 // A window's focus flag (ZCWnd::m_bFocus, which HasFocus answers). Keys go only to windows
 // whose flag is set, and those are few (one, or none), so the flag keeps the set of windows
@@ -241,7 +234,8 @@ public:
     void SetFocus() override;                                         // 29
     void KillFocus() override;                                        // 30
     void SetWindowStyle(DWORD Style) override;                        // 31 replacing
-    DWORD GetWindowStyle() override { return m_dwStyle; }             // 32
+    // Final, as is GetAlpha: every walk asks them of every window.
+    DWORD GetWindowStyle() override final { return m_dwStyle; }       // 32
     INT IsIMEControl() override { return 0; }                         // 33
     INT IsIMEManager() override { return 0; }                         // 34
     INT IsEnglishIMEOnly() override { return 0; }                     // 35
@@ -271,7 +265,7 @@ public:
     virtual ZCPoint GetAnchorOffset();                                            // 53
     virtual INT ClearAnchor();                                                    // 54
     virtual void SetAlpha(BYTE Alpha, FLOAT Time);                                // 55
-    virtual BYTE GetAlpha() { return m_Alpha; }                                   // 56
+    virtual BYTE GetAlpha() final { return m_Alpha; }                             // 56
     virtual FString GetParentWndName();                                           // 57
     virtual ZCWnd* FindChildWnd(const FString& Name, INT bRecursive);             // 58
     virtual INT IsChildHead(ZCWndHandle* Child);                                  // 59
@@ -346,7 +340,9 @@ public:
     void UnRegisterAllChildWindows();
     void SetHeadWindow(ZCWndHandle* Child);
     void ForceSetHeadWindow(ZCWndHandle* Child);
-    ZCWnd* GetParentWnd() const;
+    ZCWnd* GetParentWnd() const {
+        return m_pHandle && m_pHandle->m_pParent ? m_pHandle->m_pParent->m_pWnd : nullptr;
+    }
     INT IsChildOf(ZCWnd* Wnd) const;
     ZCWnd* GetChildWindowWithClassName(const TCHAR* Name);
     // Child list walks: front (head) to back (tail).
@@ -354,9 +350,9 @@ public:
     ZCWndChildNode* GetChildTail() const { return m_pChildTail; }
     INT GetChildCount() const;
     // The window behind a handle (null for a null handle).
-    static ZCWnd* HandleWnd(ZCWndHandle* Handle);
+    static ZCWnd* HandleWnd(ZCWndHandle* Handle) { return Handle ? Handle->m_pWnd : nullptr; }
     // The root window manager that issued this window's handle (null when unregistered).
-    ZCVirtualWndMain* GetRoot() const;
+    ZCVirtualWndMain* GetRoot() const { return m_pHandle ? m_pHandle->m_pRoot : nullptr; }
 
     // ---- Names and flags ----
     FString GetWindowName() const { return m_WindowName; }

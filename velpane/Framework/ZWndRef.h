@@ -14,14 +14,17 @@
 // may serve a later registration (with a new serial), but its memory stays a record, so a
 // stale reference can always read the flag and serial it compares.
 //
-// The walk over a window's children (FChildSnapshot) holds such references, so a handler
-// called during the walk may destroy, add or move windows: what has gone, or has left the
-// window walked, is skipped. The root's top-level list has its own walk beside the root
-// (FTopWindowSnapshot in VirtualMain.h). Both keep their references on one buffer shared by
-// every walk in progress (FWndRefRun), so a walk allocates nothing once the buffer has grown
-// to the deepest nesting of walks seen.
+// The walk over a window's children (FChildSnapshot) answers as if it held such references,
+// taken when it began, so a handler called during the walk may destroy, add or move windows:
+// what has gone, or has left the window walked, is skipped. It reads the window's own child
+// list for as long as nothing has changed a child list or a registration, and takes its
+// references only when something is about to (most walks see no change). The root's
+// top-level list has its own walk beside the root (FTopWindowSnapshot in VirtualMain.h).
+// Other passes keep references on one buffer shared by every run in progress (FWndRefRun),
+// so a pass allocates nothing once the buffer has grown to the deepest nesting seen.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "Core.h"
@@ -62,6 +65,9 @@ public:
     // taking down a window that is not costs no pass over that list.
     UBOOL m_bStuckableListed;
 };
+// The store of handle records (ZWndRef.cpp) makes them in blocks of this many.
+enum { HandleBlockRecords = 1024 };
+
 // Frees what the drawing device kept for a window's paint (ZGDevice.cpp); null is nothing.
 void FreePaintTextMemo(FPaintTextMemo* Memo);
 
@@ -99,14 +105,22 @@ public:
     bool operator==(const ZCWndRef& Other) const { return m_pHandle == Other.m_pHandle && m_nSerial == Other.m_nSerial; }
 
     // Whether Handle is a registered handle now (any root). Any pointer may be asked: one that
-    // is not a handle record is never read.
-    static UBOOL IsRegistered(const ZCWndHandle* Handle);
+    // is not a handle record is never read. (Inline for a record of the block of records the
+    // store found last, where nearly every question ends.)
+    static UBOOL IsRegistered(const ZCWndHandle* Handle) {
+        if (GLastBlock && (uintptr_t)Handle - (uintptr_t)GLastBlock < HandleBlockRecords * sizeof(ZCWndHandle))
+            return Handle->m_bRegistered;
+        return IsRegisteredInStore(Handle);
+    }
     // How many handle records are out of the store now (registered, or not yet given back).
     static INT GetRecordsInUse();
 
 private:
     friend class ZCVirtualWndMain;
     friend class FChildSnapshot;
+    // The block of records that held the record the store found last (null until it found one).
+    static const ZCWndHandle* GLastBlock;
+    static UBOOL IsRegisteredInStore(const ZCWndHandle* Handle);
     friend class FTopWindowSnapshot;
     // A reference to an entry of a child list or of the top-level list: such an entry is a
     // record of the store, so the store need not be asked whether it is one.
@@ -128,6 +142,14 @@ private:
 
     ZCWndHandle* m_pHandle = nullptr;  // compared, and read only while registered
     QWORD m_nSerial = 0;
+};
+
+// One node of a window's child list (front = head, painted last). Every change to a list goes
+// through ZCWnd (ZWnd.cpp), which tells the walks in progress first (FChildSnapshot).
+struct ZCWndChildNode {
+    ZCWndHandle* Handle = nullptr;
+    ZCWndChildNode* Prev = nullptr;
+    ZCWndChildNode* Next = nullptr;
 };
 
 // A run of references on the buffer that every walk in progress shares. Walks nest (a handler
@@ -167,31 +189,87 @@ private:
     INT m_nNum = 0;
 };
 
-// The children of a window, front to back (or back to front), taken as references before any
-// of them is called. An entry reads null once its window has been unregistered or has left
-// the window walked, and every entry reads null once the walked window has gone itself. An
-// unregistered window has no registered children: its snapshot is empty.
+// The children of a window, front to back (or back to front), as they stood when the walk
+// began, before any of them is called. An entry reads null once its window has been
+// unregistered or has left the window walked, and every entry reads null once the walked
+// window has gone itself. An unregistered window has no registered children: its snapshot is
+// empty.
+//
+// While no child list and no registration has changed since the walk began, the window's own
+// list still is what the walk began with and every registration stands as it stood: the walk
+// reads the list. Whatever is about to change a child list or begin or end a registration
+// calls BeforeChange first, and every walk in progress that still reads its list takes its
+// references then (on a buffer of their own, in the order the walks began: they end newest
+// first). Scoped objects only, on the thread that dispatches; neither copied nor kept.
 class FChildSnapshot {
 public:
     enum EOrder { FrontToBack, BackToFront };
     // (Defined after ZCWnd, in ZWnd.h: a window without children is told apart inline.)
     inline explicit FChildSnapshot(const ZCWnd* Wnd, EOrder Order = FrontToBack);
-    INT Num() const { return m_Children.Num(); }
+    ~FChildSnapshot() {
+        if (m_nNum) End();
+    }
+    FChildSnapshot(const FChildSnapshot&) = delete;
+    FChildSnapshot& operator=(const FChildSnapshot&) = delete;
+    INT Num() const { return m_nNum; }
     // The handle of entry i, or null when that child has gone or moved since the snapshot.
     ZCWndHandle* GetHandle(INT i) const {
-        ZCWndHandle* Owner = m_Owner.GetHandle();
-        ZCWndHandle* Child = Owner ? m_Children(i).GetHandle() : nullptr;
+        if (m_bCopied) return GetCopiedHandle(i);
+        // Nothing has changed since the walk began: the walked window is registered, and a
+        // child's registration stands as it did.
+        ZCWndHandle* Child = NodeAt(i)->Handle;
         // Still a child of the window walked (a drawer, say, may have moved under another owner).
-        return Child && Child->m_pParent == Owner ? Child : nullptr;
+        return Child && Child->m_bRegistered && Child->m_pParent == m_Owner.m_pHandle ? Child : nullptr;
     }
     // The window of entry i, or null likewise.
     ZCWnd* Get(INT i) const {
         ZCWndHandle* Handle = GetHandle(i);
         return Handle ? Handle->m_pWnd : nullptr;
     }
+    // To be called before a child list changes (a node added, taken out, moved or freed) and
+    // before a registration begins or ends.
+    static void BeforeChange() {
+        if (GNewest && !GNewest->m_bCopied) CopyWalks();
+    }
 
 private:
     void Take(const ZCWnd* Wnd, EOrder Order);
+    void End();
+    // The node of entry i on the unchanged list: walks ask in order, so the last one asked
+    // (or the one after it) is at hand.
+    inline const ZCWndChildNode* NodeAt(INT i) const;
+    ZCWndHandle* GetCopiedHandle(INT i) const;
+    // Every walk in progress that still reads its list takes its references, oldest first.
+    static void CopyWalks();
+    void Copy();
+
     ZCWndRef m_Owner;
-    FWndRefRun m_Children;
+    INT m_nNum = 0;
+    UBOOL m_bCopied = 0;
+    UBOOL m_bBackToFront = 0;
+    mutable INT m_nCursor = 0;
+    const ZCWndChildNode* m_pFirst = nullptr;          // the head (or the tail) when the walk began
+    mutable const ZCWndChildNode* m_pCursor = nullptr; // the node of entry m_nCursor
+    size_t m_nBase = 0;                                // where the references are, once copied
+    FChildSnapshot* m_pOlder = nullptr;                // the walk in progress begun before this one
+    // The newest walk in progress with entries, and the buffer of the copied walks' references
+    // (made when the module loads and never destroyed, as the store of records).
+    static FChildSnapshot* GNewest;
+    static std::vector<ZCWndRef>* const GCopies;
 };
+
+inline const ZCWndChildNode* FChildSnapshot::NodeAt(INT i) const {
+    check(i >= 0 && i < m_nNum);
+    if (i != m_nCursor) {
+        const ZCWndChildNode* Node = m_pCursor;
+        INT k = m_nCursor;
+        if (i < k) {
+            Node = m_pFirst;
+            k = 0;
+        }
+        for (; k < i; k++) Node = m_bBackToFront ? Node->Prev : Node->Next;
+        m_pCursor = Node;
+        m_nCursor = i;
+    }
+    return m_pCursor;
+}
