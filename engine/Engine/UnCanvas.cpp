@@ -493,32 +493,44 @@ UQ5Font* UCanvas::GetFont(INT Slot) const {
 
 // ---- Clip -------------------------------------------------------------------------------
 
+// The clip operations record themselves last: the clip does not depend on the record, and
+// an operation that ends in its (rarely taken) record keeps nothing live across that call.
 void UCanvas::ReleaseClip() {
-    Record(TEXT("ReleaseClip"), 36);
     ClipX = ClipY = 0;
     ClipW = SizeX;
     ClipH = SizeY;
+    Record(TEXT("ReleaseClip"), 36);
 }
 
 void UCanvas::SetClip(INT X, INT Y, INT W, INT H) {
-    Record(TEXT("SetClip"), 71, X, Y, W, H);
     const SQWORD X0 = Max<SQWORD>(X, 0), Y0 = Max<SQWORD>(Y, 0);
     const SQWORD X1 = Min<SQWORD>((SQWORD)X + Max(W, 0), SizeX), Y1 = Min<SQWORD>((SQWORD)Y + Max(H, 0), SizeY);
     ClipX = (INT)Min<SQWORD>(X0, SizeX);
     ClipY = (INT)Min<SQWORD>(Y0, SizeY);
     ClipW = (INT)Max<SQWORD>(X1 - X0, 0);
     ClipH = (INT)Max<SQWORD>(Y1 - Y0, 0);
+    Record(TEXT("SetClip"), 71, X, Y, W, H);
 }
 
 // ---- Textures ---------------------------------------------------------------------------
+// A canvas that neither keeps its calls nor draws (the counting canvas) counts a texture
+// operation and stops there: it has no texture to look up and nothing to clip.
 
 void UCanvas::DrawTile(INT X, INT Y, INT W, INT H, INT U, INT V, INT UL, INT VL, UMaterial* Tex, INT Alpha) {
+    if (!Recording() && !Drawing()) {
+        CallCount++;
+        return;
+    }
     Record(TEXT("DrawTile"), 37, X, Y, W, H, U, V, UL, VL, (UObject*)Tex, Alpha);
     if (UTexture* T = DrawTextureOf(Tex))
         DrawRegion(X, Y, W, H, (FLOAT)U, (FLOAT)V, (FLOAT)UL, (FLOAT)VL, T, FColor(255, 255, 255, (BYTE)ClampAlpha(Alpha)), 1);
 }
 
 void UCanvas::DrawTextureRect(INT X, INT Y, INT W, INT H, UMaterial* Tex, INT A6, INT Alpha) {
+    if (!Recording() && !Drawing()) {
+        CallCount++;
+        return;
+    }
     Record(TEXT("DrawTextureRect"), 38, X, Y, W, H, (UObject*)Tex, A6, Alpha);
     if (UTexture* T = DrawTextureOf(Tex))
         DrawRegion(X, Y, W, H, 0.f, 0.f, (FLOAT)T->USize, (FLOAT)T->VSize, T,
@@ -527,6 +539,10 @@ void UCanvas::DrawTextureRect(INT X, INT Y, INT W, INT H, UMaterial* Tex, INT A6
 
 void UCanvas::DrawTexture(INT X, INT Y, INT W, INT H, FLOAT U, FLOAT V, FLOAT UL, FLOAT VL, UMaterial* Tex, INT Alpha,
                           INT Flag) {
+    if (!Recording() && !Drawing()) {
+        CallCount++;
+        return;
+    }
     Record(TEXT("DrawTexture"), 39, X, Y, W, H, U, V, UL, VL, (UObject*)Tex, Alpha, Flag);
     if (UTexture* T = DrawTextureOf(Tex))
         DrawRegion(X, Y, W, H, U, V, UL, VL, T, FColor(255, 255, 255, (BYTE)ClampAlpha(Alpha)), 0);
@@ -556,6 +572,10 @@ void UCanvas::DrawLine(INT X1, INT Y1, INT X2, INT Y2, DWORD Color, INT A6) {
 }
 
 void UCanvas::FillRect(INT X, INT Y, INT W, INT H, UMaterial* Tex, DWORD Color) {
+    if (!Recording() && !Drawing()) {
+        CallCount++;
+        return;
+    }
     Record(TEXT("FillRect"), 42, X, Y, W, H, (UObject*)Tex, Color);
     if (UTexture* T = DrawTextureOf(Tex))
         DrawRegion(X, Y, W, H, 0.f, 0.f, (FLOAT)T->USize, (FLOAT)T->VSize, T, FColor(Color), 0);
@@ -563,6 +583,10 @@ void UCanvas::FillRect(INT X, INT Y, INT W, INT H, UMaterial* Tex, DWORD Color) 
 
 void UCanvas::DrawTextureColor(INT X, INT Y, INT W, INT H, FLOAT U, FLOAT V, FLOAT UL, FLOAT VL, UMaterial* Tex,
                                DWORD Color) {
+    if (!Recording() && !Drawing()) {
+        CallCount++;
+        return;
+    }
     Record(TEXT("DrawTextureColor"), 45, X, Y, W, H, U, V, UL, VL, (UObject*)Tex, Color);
     if (UTexture* T = DrawTextureOf(Tex)) DrawRegion(X, Y, W, H, U, V, UL, VL, T, FColor(Color), 0);
 }
