@@ -541,12 +541,17 @@ void UCanvas::ReleaseClip() {
 }
 
 void UCanvas::SetClip(INT X, INT Y, INT W, INT H) {
-    const SQWORD X0 = Max<SQWORD>(X, 0), Y0 = Max<SQWORD>(Y, 0);
-    const SQWORD X1 = Min<SQWORD>((SQWORD)X + Max(W, 0), SizeX), Y1 = Min<SQWORD>((SQWORD)Y + Max(H, 0), SizeY);
-    ClipX = (INT)Min<SQWORD>(X0, SizeX);
-    ClipY = (INT)Min<SQWORD>(Y0, SizeY);
-    ClipW = (INT)Max<SQWORD>(X1 - X0, 0);
-    ClipH = (INT)Max<SQWORD>(Y1 - Y0, 0);
+    // Each axis on its own: the start clamped into [0, Size], the end (in 64 bits, so no
+    // extent wraps) at most Size, and the extent what lies between (none when the end is
+    // before the start).
+    auto Axis = [](INT P, INT Extent, INT Size, INT& OutP, INT& OutExtent) {
+        const SQWORD P0 = Min<SQWORD>(Max(P, 0), Size);
+        const SQWORD P1 = Min<SQWORD>((SQWORD)P + Max(Extent, 0), Size);
+        OutP = (INT)P0;
+        OutExtent = (INT)Max<SQWORD>(P1 - P0, 0);
+    };
+    Axis(X, W, SizeX, ClipX, ClipW);
+    Axis(Y, H, SizeY, ClipY, ClipH);
     Record(TEXT("SetClip"), 71, X, Y, W, H);
 }
 
@@ -559,9 +564,15 @@ void UCanvas::DrawTile(INT X, INT Y, INT W, INT H, INT U, INT V, INT UL, INT VL,
         CallCount++;
         return;
     }
-    Record(TEXT("DrawTile"), 37, X, Y, W, H, U, V, UL, VL, (UObject*)Tex, Alpha);
-    if (UTexture* T = DrawTextureOf(Tex))
-        DrawRegion(X, Y, W, H, (FLOAT)U, (FLOAT)V, (FLOAT)UL, (FLOAT)VL, T, FColor(255, 255, 255, (BYTE)ClampAlpha(Alpha)), 1);
+    // The rest in a function of its own, so that the way above sets up no frame.
+    auto Whole = [](UCanvas* C, INT X, INT Y, INT W, INT H, INT U, INT V, INT UL, INT VL, UMaterial* Tex,
+                    INT Alpha) __attribute__((noinline)) {
+        C->Record(TEXT("DrawTile"), 37, X, Y, W, H, U, V, UL, VL, (UObject*)Tex, Alpha);
+        if (UTexture* T = DrawTextureOf(Tex))
+            C->DrawRegion(X, Y, W, H, (FLOAT)U, (FLOAT)V, (FLOAT)UL, (FLOAT)VL, T,
+                          FColor(255, 255, 255, (BYTE)ClampAlpha(Alpha)), 1);
+    };
+    Whole(this, X, Y, W, H, U, V, UL, VL, Tex, Alpha);
 }
 
 void UCanvas::DrawTextureRect(INT X, INT Y, INT W, INT H, UMaterial* Tex, INT A6, INT Alpha) {
@@ -581,9 +592,14 @@ void UCanvas::DrawTexture(INT X, INT Y, INT W, INT H, FLOAT U, FLOAT V, FLOAT UL
         CallCount++;
         return;
     }
-    Record(TEXT("DrawTexture"), 39, X, Y, W, H, U, V, UL, VL, (UObject*)Tex, Alpha, Flag);
-    if (UTexture* T = DrawTextureOf(Tex))
-        DrawRegion(X, Y, W, H, U, V, UL, VL, T, FColor(255, 255, 255, (BYTE)ClampAlpha(Alpha)), 0);
+    // The rest in a function of its own, so that the way above sets up no frame.
+    auto Whole = [](UCanvas* C, INT X, INT Y, INT W, INT H, FLOAT U, FLOAT V, FLOAT UL, FLOAT VL, UMaterial* Tex,
+                    INT Alpha, INT Flag) __attribute__((noinline)) {
+        C->Record(TEXT("DrawTexture"), 39, X, Y, W, H, U, V, UL, VL, (UObject*)Tex, Alpha, Flag);
+        if (UTexture* T = DrawTextureOf(Tex))
+            C->DrawRegion(X, Y, W, H, U, V, UL, VL, T, FColor(255, 255, 255, (BYTE)ClampAlpha(Alpha)), 0);
+    };
+    Whole(this, X, Y, W, H, U, V, UL, VL, Tex, Alpha, Flag);
 }
 
 void UCanvas::DrawLine(INT X1, INT Y1, INT X2, INT Y2, DWORD Color, INT A6) {
