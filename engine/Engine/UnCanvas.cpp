@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstring>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,27 +56,42 @@ struct UCanvas::FLayoutCache {
         MaxTextChars = 1 << 20,
         MaxLines = 1 << 18,
     };
+    // The flag of a slot whose text has Thai characters: no caller's text is laid out as it
+    // is given when it has them (PrepareText makes cells of it), so such a slot is never a
+    // caller's text. Kept among the flags, where a look-up by address (which never asks for
+    // it) fails on it with no test of its own.
+    enum : INT { FlagsAsked = 3, ThaiFlag = 4 };
     struct FSlot {
-        size_t Hash = 0;  // 0: empty
+        // The key the look-up by address compares first, together. Font null: empty.
         UQ5Font* Font = nullptr;
-        INT BoxWidth = 0, FirstLineOffset = 0, Flags = 0, LineHeight = 0;
-        INT TextAt = 0, TextLen = 0, LinesAt = 0, LineCount = 0;
+        INT BoxWidth = 0, FirstLineOffset = 0;
+        INT Flags = 0;  // 1 wrap, 2 emoticons, ThaiFlag
+        INT TextLen = 0;
+        // The text and the lines in the generation's arenas, which never move (see
+        // FGeneration).
+        const TCHAR* Text = nullptr;
+        const FTextLine* Lines = nullptr;
+        INT LineCount = 0, LineHeight = 0;
         INT Widest = 0;  // the widest line's width
-        // The text has Thai characters: no caller's text is laid out as it is given when it
-        // has them (PrepareText makes cells of it), so such a slot is never a caller's text.
-        UBOOL bHasThai = 0;
+        size_t Hash = 0;  // 0: empty
     };
     enum : size_t { NoSlot = ~(size_t)0 };
     // One generation. A slot is named across both by its generation times SlotCount plus its
-    // place in the table.
+    // place in the table; the two tables are one array, so a slot's name is its index there.
+    // The arenas are given their whole room up front (HasRoomFor keeps them inside it), so
+    // they never move and a slot points at its text and lines (the room is only address
+    // space until a layout is written into it).
     struct FGeneration {
-        std::vector<FSlot> Slots;
+        FSlot* Slots = nullptr;  // SlotCount, in AllSlots
         std::vector<TCHAR> Texts;
         std::vector<FTextLine> Lines;
         size_t Used = 0;
-        FGeneration() : Slots(SlotCount) {}
+        FGeneration() {
+            Texts.reserve(MaxTextChars);
+            Lines.reserve(MaxLines);
+        }
         void Clear() {
-            if (Used) std::fill(Slots.begin(), Slots.end(), FSlot());
+            if (Used) std::fill(Slots, Slots + SlotCount, FSlot());
             Texts.clear();
             Lines.clear();
             Used = 0;
@@ -93,12 +109,13 @@ struct UCanvas::FLayoutCache {
                 // Equality only, so the texts are compared as bytes (the character-wise
                 // compare of a u16string_view orders and is several times slower).
                 if (S.Hash == Hash && S.Font == Font && S.BoxWidth == BoxWidth && S.FirstLineOffset == FirstLineOffset &&
-                    S.Flags == Flags && (size_t)S.TextLen == Text.size() &&
-                    memcmp(Texts.data() + S.TextAt, Text.data(), Text.size() * sizeof(TCHAR)) == 0)
+                    (S.Flags & FlagsAsked) == Flags && (size_t)S.TextLen == Text.size() &&
+                    memcmp(S.Text, Text.data(), Text.size() * sizeof(TCHAR)) == 0)
                     return S;
             }
         }
     };
+    std::unique_ptr<FSlot[]> AllSlots;  // both generations' tables
     FGeneration Generations[2];
     size_t Current = 0;  // the generation new layouts go into
     DWORD Generation = 0;
@@ -114,19 +131,39 @@ struct UCanvas::FLayoutCache {
     // a screen of a few thousand texts lost a fifth of them every frame. So a way keeps only
     // the low half of the address, which is enough to tell a set's texts apart. An entry is
     // only a hint either way: the slot's key and text are compared in full before it is used.
+    // A set keeps its tags apart from its slots, so the ways holding a tag are found by
+    // comparing all eight tags at once.
     enum : size_t { AddressSets = 1 << 11, AddressWays = 8 };
     enum : DWORD { NoAddressSlot = ~(DWORD)0 };
-    struct FAddressWay {
-        DWORD Tag = 0;  // the address's low 32 bits
-        DWORD Slot = NoAddressSlot;
-    };
     struct alignas(64) FAddressSet {
-        FAddressWay Ways[AddressWays];  // the newest first
+        // Way w, the newest first: the tag (the address's low 32 bits) and the slot.
+        DWORD Tags[AddressWays] = {};
+        DWORD Slots[AddressWays] = {NoAddressSlot, NoAddressSlot, NoAddressSlot, NoAddressSlot,
+                                    NoAddressSlot, NoAddressSlot, NoAddressSlot, NoAddressSlot};
+        // Bit w set when way w has the tag.
+        unsigned WaysTagged(DWORD Tag) const {
+#if defined(__SSE2__)
+            const __m128i T = _mm_set1_epi32((int)Tag);
+            const __m128i Lo = _mm_cmpeq_epi32(_mm_loadu_si128((const __m128i*)Tags), T);
+            const __m128i Hi = _mm_cmpeq_epi32(_mm_loadu_si128((const __m128i*)(Tags + 4)), T);
+            return (unsigned)_mm_movemask_ps(_mm_castsi128_ps(Lo)) |
+                   ((unsigned)_mm_movemask_ps(_mm_castsi128_ps(Hi)) << 4);
+#else
+            unsigned Mask = 0;
+            for (size_t w = 0; w < AddressWays; w++) Mask |= (unsigned)(Tags[w] == Tag) << w;
+            return Mask;
+#endif
+        }
     };
+    static_assert(sizeof(FAddressSet) == 64, "an address set is one cache line");
     static DWORD AddressTag(const TCHAR* Text) { return (DWORD)(PTRINT)Text; }
     std::vector<FAddressSet> Addresses;
 
-    FLayoutCache() : Generation(UQ5Font::GlyphGeneration()), Addresses(AddressSets) {}
+    FLayoutCache()
+        : AllSlots(new FSlot[2 * SlotCount]), Generation(UQ5Font::GlyphGeneration()), Addresses(AddressSets) {
+        Generations[0].Slots = AllSlots.get();
+        Generations[1].Slots = AllSlots.get() + SlotCount;
+    }
     void Clear() {
         for (FGeneration& G : Generations) G.Clear();
         LastSlot = NoSlot;
@@ -137,59 +174,60 @@ struct UCanvas::FLayoutCache {
         Generations[Current].Clear();
         LastSlot = NoSlot;
     }
-    const FGeneration& GenerationOf(size_t SlotIndex) const { return Generations[SlotIndex / SlotCount]; }
-    const FSlot& SlotAt(size_t SlotIndex) const { return GenerationOf(SlotIndex).Slots[SlotIndex % SlotCount]; }
+    const FSlot& SlotAt(size_t SlotIndex) const { return AllSlots[SlotIndex]; }
     static size_t AddressIndex(const TCHAR* Text) {
         return (size_t)(((QWORD)(PTRINT)Text * 0x9E3779B97F4A7C15ull) >> 53) & (AddressSets - 1);
     }
     // The slot's layout, its lines read in place (valid until the next layout is kept).
-    void Fill(size_t SlotIndex, FLaidOutText& Out) const {
-        const FSlot& S = SlotAt(SlotIndex);
+    static void Fill(const FSlot& S, FLaidOutText& Out) {
         Out.LineHeight = S.LineHeight;
-        Out.Lines = GenerationOf(SlotIndex).Lines.data() + S.LinesAt;
+        Out.Lines = S.Lines;
         Out.NumLines = S.LineCount;
         Out.Widest = S.Widest;
     }
     // The slot Text's address names, when Text (cut at MaxChars when that is above 0) is that
-    // slot's text as given and the layout's key is the same; NoSlot otherwise. Text is read
-    // up to its end and no further.
-    size_t MatchAddress(const TCHAR* Text, INT MaxChars, UQ5Font* Font, INT BoxWidth, INT FirstLineOffset,
-                        INT Flags) const {
-        if (Generation != UQ5Font::GlyphGeneration()) return NoSlot;
-        const DWORD Tag = AddressTag(Text);
-        for (const FAddressWay& Way : Addresses[AddressIndex(Text)].Ways)
-            if (Way.Tag == Tag && Way.Slot != NoAddressSlot &&
-                MatchSlot(Way.Slot, Text, MaxChars, Font, BoxWidth, FirstLineOffset, Flags))
-                return Way.Slot;
-        return NoSlot;
+    // slot's text as given and the layout's key is the same; null otherwise. Font is not
+    // null (an empty slot has none). Text is read up to its end and no further.
+    __attribute__((always_inline)) const FSlot* MatchAddress(const TCHAR* Text, INT MaxChars, UQ5Font* Font,
+                                                             INT BoxWidth, INT FirstLineOffset, INT Flags) const {
+        if (Generation != UQ5Font::GlyphGeneration()) return nullptr;
+        const FAddressSet& Set = Addresses[AddressIndex(Text)];
+        for (unsigned Ways = Set.WaysTagged(AddressTag(Text)); Ways; Ways &= Ways - 1) {
+            const DWORD Slot = Set.Slots[__builtin_ctz(Ways)];
+            if (Slot != NoAddressSlot && MatchSlot(AllSlots[Slot], Text, MaxChars, Font, BoxWidth, FirstLineOffset, Flags))
+                return &AllSlots[Slot];
+        }
+        return nullptr;
     }
     // Remembers that the caller's text at this address was laid out in the slot: first in its
     // set, the oldest entry of the set giving way.
     void NoteAddress(const TCHAR* Text, size_t SlotIndex) {
-        FAddressWay* Ways = Addresses[AddressIndex(Text)].Ways;
+        FAddressSet& Set = Addresses[AddressIndex(Text)];
         const DWORD Tag = AddressTag(Text);
         INT Last = AddressWays - 1;
         for (INT w = 0; w < (INT)AddressWays; w++)
-            if (Ways[w].Tag == Tag && Ways[w].Slot == (DWORD)SlotIndex) {
+            if (Set.Tags[w] == Tag && Set.Slots[w] == (DWORD)SlotIndex) {
                 if (w == 0) return;
                 Last = w;  // known already: it moves to the front
                 break;
             }
-        for (INT w = Last; w > 0; w--) Ways[w] = Ways[w - 1];
-        Ways[0].Tag = Tag;
-        Ways[0].Slot = (DWORD)SlotIndex;
+        for (INT w = Last; w > 0; w--) {
+            Set.Tags[w] = Set.Tags[w - 1];
+            Set.Slots[w] = Set.Slots[w - 1];
+        }
+        Set.Tags[0] = Tag;
+        Set.Slots[0] = (DWORD)SlotIndex;
     }
-    UBOOL MatchSlot(size_t SlotIndex, const TCHAR* Text, INT MaxChars, UQ5Font* Font, INT BoxWidth,
-                    INT FirstLineOffset, INT Flags) const {
-        const FSlot& S = SlotAt(SlotIndex);
-        if (!S.Hash || S.bHasThai || S.Font != Font || S.BoxWidth != BoxWidth || S.FirstLineOffset != FirstLineOffset ||
-            S.Flags != Flags)
+    // An empty slot has no font and a slot of Thai text has ThaiFlag, so neither passes the
+    // key's compare with a caller's font and flags.
+    static UBOOL MatchSlot(const FSlot& S, const TCHAR* Text, INT MaxChars, UQ5Font* Font, INT BoxWidth,
+                           INT FirstLineOffset, INT Flags) {
+        if (S.Font != Font || S.BoxWidth != BoxWidth || S.FirstLineOffset != FirstLineOffset || S.Flags != Flags)
             return 0;
         const INT N = S.TextLen;
         if (MaxChars > 0 && N > MaxChars) return 0;
         // The kept text has no terminator inside it, so a shorter Text differs at its end.
-        const TCHAR* Kept = GenerationOf(SlotIndex).Texts.data() + S.TextAt;
-        if (!appTextStartsWithKept(Text, Kept, (size_t)N)) return 0;
+        if (!appTextStartsWithKept(Text, S.Text, (size_t)N)) return 0;
         return (MaxChars > 0 && N == MaxChars) || Text[N] == 0;
     }
     static size_t HashOf(std::u16string_view Text, UQ5Font* Font, INT BoxWidth, INT FirstLineOffset, INT Flags) {
@@ -204,7 +242,7 @@ struct UCanvas::FLayoutCache {
             FGeneration& G = Generations[g];
             if (!G.Used) continue;
             const FSlot& S = G.Probe(Hash, Text, Font, BoxWidth, FirstLineOffset, Flags);
-            if (S.Hash) return g * SlotCount + (size_t)(&S - G.Slots.data());
+            if (S.Hash) return (size_t)(&S - AllSlots.get());
         }
         return NoSlot;
     }
@@ -493,32 +531,55 @@ UQ5Font* UCanvas::GetFont(INT Slot) const {
 
 // ---- Clip -------------------------------------------------------------------------------
 
+// The clip operations record themselves last: the clip does not depend on the record, and
+// an operation that ends in its (rarely taken) record keeps nothing live across that call.
 void UCanvas::ReleaseClip() {
-    Record(TEXT("ReleaseClip"), 36);
     ClipX = ClipY = 0;
     ClipW = SizeX;
     ClipH = SizeY;
+    Record(TEXT("ReleaseClip"), 36);
 }
 
 void UCanvas::SetClip(INT X, INT Y, INT W, INT H) {
+    // Each axis on its own: the start clamped into [0, Size], the end (in 64 bits, so no
+    // extent wraps) at most Size, and the extent what lies between (none when the end is
+    // before the start).
+    auto Axis = [](INT P, INT Extent, INT Size, INT& OutP, INT& OutExtent) {
+        const SQWORD P0 = Min<SQWORD>(Max(P, 0), Size);
+        const SQWORD P1 = Min<SQWORD>((SQWORD)P + Max(Extent, 0), Size);
+        OutP = (INT)P0;
+        OutExtent = (INT)Max<SQWORD>(P1 - P0, 0);
+    };
+    Axis(X, W, SizeX, ClipX, ClipW);
+    Axis(Y, H, SizeY, ClipY, ClipH);
     Record(TEXT("SetClip"), 71, X, Y, W, H);
-    const SQWORD X0 = Max<SQWORD>(X, 0), Y0 = Max<SQWORD>(Y, 0);
-    const SQWORD X1 = Min<SQWORD>((SQWORD)X + Max(W, 0), SizeX), Y1 = Min<SQWORD>((SQWORD)Y + Max(H, 0), SizeY);
-    ClipX = (INT)Min<SQWORD>(X0, SizeX);
-    ClipY = (INT)Min<SQWORD>(Y0, SizeY);
-    ClipW = (INT)Max<SQWORD>(X1 - X0, 0);
-    ClipH = (INT)Max<SQWORD>(Y1 - Y0, 0);
 }
 
 // ---- Textures ---------------------------------------------------------------------------
+// A canvas that neither keeps its calls nor draws (the counting canvas) counts a texture
+// operation and stops there: it has no texture to look up and nothing to clip.
 
 void UCanvas::DrawTile(INT X, INT Y, INT W, INT H, INT U, INT V, INT UL, INT VL, UMaterial* Tex, INT Alpha) {
-    Record(TEXT("DrawTile"), 37, X, Y, W, H, U, V, UL, VL, (UObject*)Tex, Alpha);
-    if (UTexture* T = DrawTextureOf(Tex))
-        DrawRegion(X, Y, W, H, (FLOAT)U, (FLOAT)V, (FLOAT)UL, (FLOAT)VL, T, FColor(255, 255, 255, (BYTE)ClampAlpha(Alpha)), 1);
+    if (!Recording() && !Drawing()) {
+        CallCount++;
+        return;
+    }
+    // The rest in a function of its own, so that the way above sets up no frame.
+    auto Whole = [](UCanvas* C, INT X, INT Y, INT W, INT H, INT U, INT V, INT UL, INT VL, UMaterial* Tex,
+                    INT Alpha) __attribute__((noinline)) {
+        C->Record(TEXT("DrawTile"), 37, X, Y, W, H, U, V, UL, VL, (UObject*)Tex, Alpha);
+        if (UTexture* T = DrawTextureOf(Tex))
+            C->DrawRegion(X, Y, W, H, (FLOAT)U, (FLOAT)V, (FLOAT)UL, (FLOAT)VL, T,
+                          FColor(255, 255, 255, (BYTE)ClampAlpha(Alpha)), 1);
+    };
+    Whole(this, X, Y, W, H, U, V, UL, VL, Tex, Alpha);
 }
 
 void UCanvas::DrawTextureRect(INT X, INT Y, INT W, INT H, UMaterial* Tex, INT A6, INT Alpha) {
+    if (!Recording() && !Drawing()) {
+        CallCount++;
+        return;
+    }
     Record(TEXT("DrawTextureRect"), 38, X, Y, W, H, (UObject*)Tex, A6, Alpha);
     if (UTexture* T = DrawTextureOf(Tex))
         DrawRegion(X, Y, W, H, 0.f, 0.f, (FLOAT)T->USize, (FLOAT)T->VSize, T,
@@ -527,9 +588,18 @@ void UCanvas::DrawTextureRect(INT X, INT Y, INT W, INT H, UMaterial* Tex, INT A6
 
 void UCanvas::DrawTexture(INT X, INT Y, INT W, INT H, FLOAT U, FLOAT V, FLOAT UL, FLOAT VL, UMaterial* Tex, INT Alpha,
                           INT Flag) {
-    Record(TEXT("DrawTexture"), 39, X, Y, W, H, U, V, UL, VL, (UObject*)Tex, Alpha, Flag);
-    if (UTexture* T = DrawTextureOf(Tex))
-        DrawRegion(X, Y, W, H, U, V, UL, VL, T, FColor(255, 255, 255, (BYTE)ClampAlpha(Alpha)), 0);
+    if (!Recording() && !Drawing()) {
+        CallCount++;
+        return;
+    }
+    // The rest in a function of its own, so that the way above sets up no frame.
+    auto Whole = [](UCanvas* C, INT X, INT Y, INT W, INT H, FLOAT U, FLOAT V, FLOAT UL, FLOAT VL, UMaterial* Tex,
+                    INT Alpha, INT Flag) __attribute__((noinline)) {
+        C->Record(TEXT("DrawTexture"), 39, X, Y, W, H, U, V, UL, VL, (UObject*)Tex, Alpha, Flag);
+        if (UTexture* T = DrawTextureOf(Tex))
+            C->DrawRegion(X, Y, W, H, U, V, UL, VL, T, FColor(255, 255, 255, (BYTE)ClampAlpha(Alpha)), 0);
+    };
+    Whole(this, X, Y, W, H, U, V, UL, VL, Tex, Alpha, Flag);
 }
 
 void UCanvas::DrawLine(INT X1, INT Y1, INT X2, INT Y2, DWORD Color, INT A6) {
@@ -556,6 +626,10 @@ void UCanvas::DrawLine(INT X1, INT Y1, INT X2, INT Y2, DWORD Color, INT A6) {
 }
 
 void UCanvas::FillRect(INT X, INT Y, INT W, INT H, UMaterial* Tex, DWORD Color) {
+    if (!Recording() && !Drawing()) {
+        CallCount++;
+        return;
+    }
     Record(TEXT("FillRect"), 42, X, Y, W, H, (UObject*)Tex, Color);
     if (UTexture* T = DrawTextureOf(Tex))
         DrawRegion(X, Y, W, H, 0.f, 0.f, (FLOAT)T->USize, (FLOAT)T->VSize, T, FColor(Color), 0);
@@ -563,6 +637,10 @@ void UCanvas::FillRect(INT X, INT Y, INT W, INT H, UMaterial* Tex, DWORD Color) 
 
 void UCanvas::DrawTextureColor(INT X, INT Y, INT W, INT H, FLOAT U, FLOAT V, FLOAT UL, FLOAT VL, UMaterial* Tex,
                                DWORD Color) {
+    if (!Recording() && !Drawing()) {
+        CallCount++;
+        return;
+    }
     Record(TEXT("DrawTextureColor"), 45, X, Y, W, H, U, V, UL, VL, (UObject*)Tex, Color);
     if (UTexture* T = DrawTextureOf(Tex)) DrawRegion(X, Y, W, H, U, V, UL, VL, T, FColor(Color), 0);
 }
@@ -625,7 +703,7 @@ void UCanvas::LayoutTextKept(const TCHAR* S, INT Len, UQ5Font* Font, INT BoxWidt
     const size_t Found = Cache.Find(Hash, Text, Font, BoxWidth, FirstLineOffset, Flags);
     if (Found != FLayoutCache::NoSlot) {
         Cache.LastSlot = Found;
-        Cache.Fill(Found, Out);
+        FLayoutCache::Fill(Cache.SlotAt(Found), Out);
         return;
     }
     const INT LineHeight = LayoutTextUncached(S, Len, Font, BoxWidth, bWrap, FirstLineOffset, bEmoticons, Scratch);
@@ -641,19 +719,19 @@ void UCanvas::LayoutTextKept(const TCHAR* S, INT Len, UQ5Font* Font, INT BoxWidt
     Slot.Font = Font;
     Slot.BoxWidth = BoxWidth;
     Slot.FirstLineOffset = FirstLineOffset;
-    Slot.Flags = Flags;
+    UBOOL bHasThai = 0;
+    for (INT i = 0; i < Len; i++) bHasThai |= (UBOOL)((unsigned)(S[i] - 0x0E00) <= 0x7Fu);
+    Slot.Flags = Flags | (bHasThai ? (INT)FLayoutCache::ThaiFlag : 0);
     Slot.LineHeight = LineHeight;
-    Slot.TextAt = (INT)G.Texts.size();
+    Slot.Text = G.Texts.data() + G.Texts.size();
     Slot.TextLen = Len;
-    Slot.bHasThai = 0;
-    for (INT i = 0; i < Len; i++) Slot.bHasThai |= (UBOOL)((unsigned)(S[i] - 0x0E00) <= 0x7Fu);
     G.Texts.insert(G.Texts.end(), S, S + Len);
-    Slot.LinesAt = (INT)G.Lines.size();
+    Slot.Lines = G.Lines.data() + G.Lines.size();
     Slot.LineCount = Scratch.Num();
     Slot.Widest = Out.Widest;
     G.Lines.insert(G.Lines.end(), Scratch.begin(), Scratch.end());
     G.Used++;
-    Cache.LastSlot = Cache.Current * FLayoutCache::SlotCount + (size_t)(&Slot - G.Slots.data());
+    Cache.LastSlot = (size_t)(&Slot - Cache.AllSlots.get());
 }
 
 INT UCanvas::LayoutText(const TCHAR* S, INT Len, UQ5Font* Font, INT BoxWidth, UBOOL bWrap, INT FirstLineOffset,
@@ -672,11 +750,11 @@ void UCanvas::PrepareAndLayout(const TCHAR* Text, INT MaxChars, UQ5Font* Font, I
                                FLaidOutText& Out) {
     const INT Flags = (bWrap ? 1 : 0) | (bEmoticons ? 2 : 0);
     if (FLayoutCache* LayoutCache = Text && Font ? GLayoutCache : nullptr) {
-        const size_t Known = LayoutCache->MatchAddress(Text, MaxChars, Font, BoxWidth, FirstLineOffset, Flags);
-        if (Known != FLayoutCache::NoSlot) {
+        if (const FLayoutCache::FSlot* Known =
+                LayoutCache->MatchAddress(Text, MaxChars, Font, BoxWidth, FirstLineOffset, Flags)) {
             OutText = Text;
-            OutLen = LayoutCache->SlotAt(Known).TextLen;
-            LayoutCache->Fill(Known, Out);
+            OutLen = Known->TextLen;
+            FLayoutCache::Fill(*Known, Out);
             return;
         }
     }
@@ -756,6 +834,18 @@ void UCanvas::DrawGlyph(INT X, INT Y, const INT* Glyph, UTexture* Page, FColor C
 INT UCanvas::DrawText(INT X, INT Y, DWORD Color, const TCHAR* Text, INT A4, INT BoxWidth, INT WrapFlag, FLOAT A7,
                       INT ClipToBox, INT FontSlot, INT Emoticons, INT A11, INT A12, INT HtmlMode, INT FirstLineOffset,
                       INT A15, INT A16, INT A17, INT A18, INT MaxChars) {
+    // A canvas that neither keeps its calls nor draws only counts the call and gives the
+    // width: a text found by its address (as PrepareAndLayout would find it) needs nothing
+    // more. Anything else takes the whole way below, which looks for it again.
+    if (!Recording() && !Drawing() && Text && *Text)
+        if (const FLayoutCache* Cache = GLayoutCache)
+            if (UQ5Font* Font = GetFont(FontSlot))
+                if (const FLayoutCache::FSlot* Known =
+                        Cache->MatchAddress(Text, MaxChars, Font, BoxWidth, HtmlMode ? Max(FirstLineOffset, 0) : 0,
+                                            (WrapFlag ? 1 : 0) | (Emoticons ? 2 : 0))) {
+                    CallCount++;
+                    return Known->Widest;
+                }
     Record(TEXT("DrawText"), 46, X, Y, Color, Text ? Text : TEXT(""), A4, BoxWidth, WrapFlag, A7, ClipToBox, FontSlot,
            Emoticons, A11, A12, HtmlMode, FirstLineOffset, A15, A16, A17, A18, MaxChars);
     if (!Text || !*Text) return 0;

@@ -320,10 +320,17 @@ private:
     // Counts the call; keeps it with its arguments when calls are kept (the arguments are
     // only made then, so a counting canvas pays for the count alone: inlined, so a call
     // passes its arguments on only when they are kept).
+    // The arguments are made into FCanvasArgs (strings among them, with their clean-up) in a
+    // function of its own, kept out of the operation's body: the counting canvas then enters
+    // and leaves an operation without the stack frame that clean-up would need.
     template <class... TArgs>
     __attribute__((always_inline)) inline void Record(const TCHAR* Name, INT Slot, const TArgs&... Args) {
         CallCount++;
-        if (Recording()) KeepCall(Name, Slot, {FCanvasArg(Args)...});
+        if (__builtin_expect(Recording(), 0)) KeepCallOf(Name, Slot, Args...);
+    }
+    template <class... TArgs>
+    __attribute__((noinline, cold)) void KeepCallOf(const TCHAR* Name, INT Slot, const TArgs&... Args) {
+        KeepCall(Name, Slot, {FCanvasArg(Args)...});
     }
     void KeepCall(const TCHAR* Name, INT Slot, std::initializer_list<FCanvasArg> Args);
     struct FLayoutCache;
