@@ -4,8 +4,6 @@
 #include "GameData.h"
 #include "UIScript.h"
 #include "UnCanvas.h"
-#include "UnFont.h"
-#include "UnTextMatch.h"
 #include "ZGDevice.h"
 
 namespace {
@@ -107,27 +105,6 @@ FString ZCCheckBox::GetTitleText() {
     unguard;
 }
 
-void ZCCheckBox::MeasureTitle(const TCHAR* Title, FTextSize& Size) {
-    UCanvas* Canvas = ZCGDevice::GetViewportCanvas();
-    const DWORD Generation = UQ5Font::GlyphGeneration();
-    if (m_bTitleMeasured && Canvas == m_pMeasuredCanvas && Generation == m_MeasuredGeneration &&
-        m_Font == m_MeasuredFont && appTextMatchesKept(Title, *m_MeasuredTitle, (size_t)m_MeasuredTitle.Len())) {
-        Size.Width = m_MeasuredWidth;
-        Size.Height = m_MeasuredHeight;
-        return;
-    }
-    ZCGDevice::GetTextSize(&Size, Title, 0, 0, 0, nullptr, 0, m_Font);
-    // Nothing is kept without a canvas (nothing was measured) or when measuring changed a font.
-    m_bTitleMeasured = Canvas && Generation == UQ5Font::GlyphGeneration();
-    if (!m_bTitleMeasured) return;
-    m_MeasuredTitle = Title;
-    m_pMeasuredCanvas = Canvas;
-    m_MeasuredGeneration = Generation;
-    m_MeasuredFont = m_Font;
-    m_MeasuredWidth = Size.Width;
-    m_MeasuredHeight = Size.Height;
-}
-
 INT ZCCheckBox::OnPaint(ZCGDevice* Device) {
     guard(ZCCheckBox::OnPaint);
     if (!Device) return 1;
@@ -136,7 +113,7 @@ INT ZCCheckBox::OnPaint(ZCGDevice* Device) {
     if (m_TitleIndex >= 0) Resolved = GetTitleText();
     const FString& Title = m_TitleIndex >= 0 ? Resolved : m_Title;
     FTextSize Size;
-    if (Title.Len()) MeasureTitle(*Title, Size);
+    if (Title.Len()) m_TitleSize.Measure(*Title, m_Font, Size.Width, Size.Height);
     Device->SetOrigin(m_Rect.X, m_Rect.Y);
     // Boxes are made as tall as their image; the title's line may be taller, and its lower
     // part (descenders) still belongs to the box.

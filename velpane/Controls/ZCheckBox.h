@@ -9,10 +9,8 @@
 #pragma once
 
 #include "ZControl.h"
+#include "ZKeptTextSize.h"
 #include "ZTooltip.h"
-
-class UCanvas;
-struct FTextSize;
 
 // What m_TitleIndex refers to.
 enum ECheckBoxTitleSource {
@@ -73,14 +71,6 @@ private:
     // An unknown title source is reported once per box, not on every paint.
     INT m_bTitleSourceReported = 0;
 
-    // The title's size as ZCGDevice::GetTextSize measures it in the box's font, kept with what
-    // that depends on: the text, the font slot, the canvas text is measured on and its glyph
-    // generation (which any change of the canvas's fonts moves on).
-    void MeasureTitle(const TCHAR* Title, FTextSize& Size);
-    FString m_MeasuredTitle;
-    UCanvas* m_pMeasuredCanvas = nullptr;
-    DWORD m_MeasuredGeneration = 0;
-    INT m_MeasuredFont = 0;
-    UBOOL m_bTitleMeasured = 0;
-    INT m_MeasuredWidth = 0, m_MeasuredHeight = 0;
+    // The title's size in the box's font.
+    FKeptTextSize m_TitleSize;
 };

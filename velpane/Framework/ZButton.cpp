@@ -5,8 +5,6 @@
 #include "GameData.h"
 #include "UIScript.h"
 #include "UnCanvas.h"
-#include "UnFont.h"
-#include "UnTextMatch.h"
 #include "VirtualMain.h"
 #include "ZConsoleServices.h"
 #include "ZFrameCtrl.h"
@@ -218,35 +216,12 @@ void ZCButton::DrawButton(ZCGDevice* Device) {
     if (Image) Device->DrawTexture(0, 0, W, H, m_nClipOffsetX, m_nClipOffsetY, W, H, Image, 255, 1);
     if (HasText(Title)) {
         INT TextW = 0, TextH = 0;
-        MeasureTitle(Title, TextW, TextH);
+        m_TitleSize.Measure(Title, 0, TextW, TextH);
         const INT X = (INT)(m_TextOffsetX + m_Rect.Width * 0.5f - TextW / 2);
         const INT Y = (INT)(m_TextOffsetY + m_Rect.Height * 0.5f - TextH / 2);
         Device->DrawTextW(X, Y, Color, Title);
     }
     unguard;
-}
-
-void ZCButton::MeasureTitle(const TCHAR* Title, INT& Width, INT& Height) {
-    UCanvas* Canvas = ZCGDevice::GetViewportCanvas();
-    const DWORD Generation = UQ5Font::GlyphGeneration();
-    if (m_bTitleMeasured && Canvas == m_pMeasuredCanvas && Generation == m_MeasuredGeneration &&
-        appTextMatchesKept(Title, *m_MeasuredTitle, (size_t)m_MeasuredTitle.Len())) {
-        Width = m_MeasuredWidth;
-        Height = m_MeasuredHeight;
-        return;
-    }
-    FTextSize Size;
-    ZCGDevice::GetTextSize(&Size, Title);
-    Width = Size.Width;
-    Height = Size.Height;
-    // Nothing is kept without a canvas (nothing was measured) or when measuring changed a font.
-    m_bTitleMeasured = Canvas && Generation == UQ5Font::GlyphGeneration();
-    if (!m_bTitleMeasured) return;
-    m_MeasuredTitle = Title;
-    m_pMeasuredCanvas = Canvas;
-    m_MeasuredGeneration = Generation;
-    m_MeasuredWidth = Size.Width;
-    m_MeasuredHeight = Size.Height;
 }
 
 UBOOL ZCButton::IsParentBar(ZCWnd* Parent) {

@@ -16,6 +16,7 @@
 #pragma once
 
 #include "ZControl.h"
+#include "ZKeptTextSize.h"
 
 // Timer ids on the console's timer service.
 enum {
@@ -132,15 +133,8 @@ private:
     UClass* m_pBarTestClass = nullptr;
     UBOOL m_bParentIsBar = 0;
 
-    // The title's size, as ZCGDevice::GetTextSize measures it in the default font, kept with
-    // what that depends on: the text, the canvas text is measured on and its glyph generation
-    // (which any change of the canvas's fonts moves on).
-    void MeasureTitle(const TCHAR* Title, INT& Width, INT& Height);
-    FString m_MeasuredTitle;
-    UCanvas* m_pMeasuredCanvas = nullptr;
-    DWORD m_MeasuredGeneration = 0;
-    UBOOL m_bTitleMeasured = 0;
-    INT m_MeasuredWidth = 0, m_MeasuredHeight = 0;
+    // The title's size in the default font.
+    FKeptTextSize m_TitleSize;
 };
 
 class ZCExButton : public ZCButton {

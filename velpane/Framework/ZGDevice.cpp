@@ -1,5 +1,6 @@
 // The drawing device (see ZGDevice.h).
 #include "ZGDevice.h"
+#include "ZKeptTextSize.h"
 
 #include <memory>
 #include <new>
@@ -470,6 +471,32 @@ __attribute__((noinline)) INT ZCGDevice::MeasureAndKeep(FPaintText* Kept, UCanva
     Kept->EndOffset = EndOffset;
     Kept->Copy.assign((const char16_t*)Text);
     return EndOffset;
+}
+
+// ---- A control's kept title size ------------------------------------------------------------
+
+void FKeptTextSize::Measure(const TCHAR* Text, INT FontSlot, INT& Width, INT& Height) {
+    UCanvas* Canvas = ZCGDevice::GetViewportCanvas();
+    const DWORD Generation = UQ5Font::GlyphGeneration();
+    if (m_bKept && Canvas == m_pCanvas && Generation == m_Generation && FontSlot == m_FontSlot &&
+        appTextMatchesKept(Text, *m_Text, (size_t)m_Text.Len())) {
+        Width = m_Width;
+        Height = m_Height;
+        return;
+    }
+    FTextSize Size;
+    ZCGDevice::GetTextSize(&Size, Text, 0, 0, 0, nullptr, 0, FontSlot);
+    Width = Size.Width;
+    Height = Size.Height;
+    // Nothing is kept without a canvas (nothing was measured) or when measuring changed a font.
+    m_bKept = Canvas && Generation == UQ5Font::GlyphGeneration();
+    if (!m_bKept) return;
+    m_Text = Text;
+    m_pCanvas = Canvas;
+    m_Generation = Generation;
+    m_FontSlot = FontSlot;
+    m_Width = Size.Width;
+    m_Height = Size.Height;
 }
 
 // ---- Draws ------------------------------------------------------------------------------
