@@ -359,7 +359,7 @@ UBOOL UCanvas::SaveToPNG(const TCHAR* Filename, UBOOL bAnyFolder) {
         return 0;
     }
     FString Error;
-    if (!appSavePNG(Filename, (const BYTE*)Pixels.GetData(), SizeX, SizeY, Error, bAnyFolder ? FILEWRITE_AnyFolder : 0)) {
+    if (!appSavePNG(Filename, (const BYTE*)Pixels.GetData(), SizeX, SizeY, Error, bAnyFolder ? (DWORD)FILEWRITE_AnyFolder : 0u)) {
         GWarn->Logf(TEXT("Canvas: cannot save %s: %s"), Filename ? Filename : TEXT(""), *Error);
         return 0;
     }

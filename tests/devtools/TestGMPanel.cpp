@@ -26,7 +26,7 @@ TEST_F(FGMPanelTest, ShowGMWindowTogglesThePanelForBuilderLevelsOneToSix) {
         Console->ExecuteShortcutCommand(Show);
         EXPECT_EQ(Panel()->IsShowWindow() ? 1 : 0, C.bShown);
         // Shown, the name box takes the keys; a second command hides it again.
-        if (C.bShown) EXPECT_EQ(ZCWnd::GetFocusedWnd(), (ZCWnd*)Panel()->GetNameBox());
+        if (C.bShown) { EXPECT_EQ(ZCWnd::GetFocusedWnd(), (ZCWnd*)Panel()->GetNameBox()); }
         Console->ExecuteShortcutCommand(Show);
         EXPECT_FALSE(Panel()->IsShowWindow());
     }

@@ -73,7 +73,7 @@ TEST_F(FNpcViewerTest, TheCategoryBoxesAndTheSearchDecideTheRows) {
         SCOPED_TRACE(C.Why);
         for (auto [Box, bWanted] : {std::pair{Chars->GetMeshNameCheck(), C.bMeshNames}, std::pair{Chars->GetMonsterCheck(), C.bMonster},
                                     std::pair{Chars->GetNpcCheck(), C.bNpc}})
-            if (Box->IsChecked() != bWanted) ClickCheck(Box);
+            if ((Box->IsChecked() != 0) != (bWanted != 0)) ClickCheck(Box);
         if (C.Action == ShowAll) {
             Notify(Chars, FChars::SHOWALL_BTN_ID);
         } else {

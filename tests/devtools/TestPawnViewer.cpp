@@ -226,7 +226,7 @@ TEST_F(FPawnViewerTest, GUIChoosesBetweenAPagesIconsAndItsNames) {
     EXPECT_TRUE(Viewer->GetPageList(FPV::PAGE_Weapons)->IsShowWindow());
     EXPECT_TEXT_EQ(Viewer->GetPageList(FPV::PAGE_Weapons)->GetList()->GetRowText(0), TEXT("Brass Sword"));
     for (INT Page = 0; Page < FPV::PAGE_COUNT; Page++)
-        if (Page != FPV::PAGE_Weapons) EXPECT_FALSE(Viewer->GetPageGrid(Page)->IsShowWindow() || Viewer->GetPageList(Page)->IsShowWindow());
+        if (Page != FPV::PAGE_Weapons) { EXPECT_FALSE(Viewer->GetPageGrid(Page)->IsShowWindow() || Viewer->GetPageList(Page)->IsShowWindow()); }
 }
 
 TEST_F(FPawnViewerTest, SearchesFindNamesAndClassIdsOnTheSearchPage) {

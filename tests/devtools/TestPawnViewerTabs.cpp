@@ -204,7 +204,7 @@ TEST_F(FPawnTabsTest, AHairAccessoryShowsItsPlaceAndTakesANewOne) {
     for (INT i = 0; i < FHair::ACCESSORY_FIELDS; i++) EXPECT_EQ(FieldText(Hair->GetAccessoryEdit(i)), Defaults[i]) << i;
     const TCHAR* Typed[FHair::ACCESSORY_FIELDS] = {TEXT("1.5"), TEXT("-2"), TEXT("9"), TEXT("100.7"), TEXT("0"), TEXT("-30")};
     for (INT i = 0; i < FHair::ACCESSORY_FIELDS; i++) Type(Hair->GetAccessoryEdit(i), Typed[i]);
-    Notify(Hair, FHair::ACCESSORY_EDIT_ID + FHair::ACC_Roll, EBN_Complete);
+    Notify(Hair, FHair::ACCESSORY_EDIT_ID + (INT)FHair::ACC_Roll, EBN_Complete);
     const FPawnAttachment* First = PlayerPawn()->GetAttachment(AQ5Pawn::ATTACH_HairFirst);
     EXPECT_FLOAT_EQ(First->Offset.X, 1.5f);
     EXPECT_FLOAT_EQ(First->Offset.Z, 9.f);

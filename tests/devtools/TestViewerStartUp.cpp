@@ -31,8 +31,8 @@ protected:
             EXPECT_EQ(Pawn->GetCharacterWnd()->IsShowWindow() != 0, Out[0]);
             EXPECT_TRUE(Pawn->GetShortcutWnd()->IsShowWindow()) << "the shortcut bar stays whatever the viewer does";
         }
-        if (Npc) EXPECT_EQ(Npc->GetCharacterWnd()->IsShowWindow() != 0, Out[1]);
-        if (Skill) EXPECT_EQ(Skill->GetCharacterWnd()->IsShowWindow() != 0, Out[2]);
+        if (Npc) { EXPECT_EQ(Npc->GetCharacterWnd()->IsShowWindow() != 0, Out[1]); }
+        if (Skill) { EXPECT_EQ(Skill->GetCharacterWnd()->IsShowWindow() != 0, Out[2]); }
         return Out;
     }
 };

@@ -166,7 +166,7 @@ TEST(WordWrapText, RepliesAreReadWholeOrRefused) {
         size_t At = 0;
         FString Out, Why;
         EXPECT_EQ(WordWrapReadReply(WrapBufferReader(C.Bytes, At), Out, Why) != 0, C.bOk);
-        if (C.Text) EXPECT_EQ(WrapUtf8(Out), C.Text);
+        if (C.Text) { EXPECT_EQ(WrapUtf8(Out), C.Text); }
         EXPECT_EQ(WrapUtf8(Why), C.Reason);
     }
 }

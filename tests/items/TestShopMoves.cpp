@@ -49,7 +49,7 @@ protected:
                     case DRAG: DragRow(From, M.Index, To); break;
                     case DOUBLE: DoubleClick(From, M.Index); break;
                 }
-                if (M.Dialog) EXPECT_EQ(OpenDialog(), M.Dialog);
+                if (M.Dialog) { EXPECT_EQ(OpenDialog(), M.Dialog); }
                 if (M.Count) Answer(M.Count);
             }
             EXPECT_EQ(Rows(Wnd->GetUpperGrid()), C.Upper);

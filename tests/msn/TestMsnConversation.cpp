@@ -36,7 +36,7 @@ protected:
         Panel->OpenChatWnd(Contact(Who));
         ChatWnd* Chat = ChatOf(Who);
         EXPECT_NE(Chat, nullptr);
-        if (Chat) EXPECT_TRUE(Pump([&] { return Chat->GetSession() && Chat->GetRosterCount() > 0; }));
+        if (Chat) { EXPECT_TRUE(Pump([&] { return Chat->GetSession() && Chat->GetRosterCount() > 0; })); }
         return Chat;
     }
     // Enter in the edit box.

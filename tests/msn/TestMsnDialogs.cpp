@@ -109,7 +109,7 @@ TEST_F(MsnDialogsTest, EachDialogsOKAsksTheServiceAndTheTreeFollows) {
         SCOPED_TRACE(C.Name);
         C.Act();
         for (INT i = 0; i < MsnWnd::DLG_Count; i++)
-            if (ZCDialogBox* D = Panel->GetDialog(i)) EXPECT_FALSE(D->IsShowWindow()) << "OK closes the dialog " << i;
+            if (ZCDialogBox* D = Panel->GetDialog(i)) { EXPECT_FALSE(D->IsShowWindow()) << "OK closes the dialog " << i; }
         EXPECT_TRUE(Pump([&] { return C.Done(); })) << TreeText();
     }
     EXPECT_EQ(ShownMessage(), "");
@@ -182,8 +182,9 @@ TEST_F(MsnDialogsTest, AChoiceTheDialogCannotActOnIsToldAndTheDialogStays) {
         C.Act();
         EXPECT_EQ(ShownMessage(), C.Message);
         for (INT i = 0; i < MsnWnd::DLG_Count; i++)
-            if (i != MsnWnd::DLG_Message && Panel->GetDialog(i))
+            if (i != MsnWnd::DLG_Message && Panel->GetDialog(i)) {
                 EXPECT_EQ(Panel->GetDialog(i)->IsShowWindow() != 0, i == C.StaysOpen) << i;
+            }
         PressOK(Panel->GetDialog(MsnWnd::DLG_Message), MESSAGE_OK_ID);
         EXPECT_EQ(ShownMessage(), "");
         for (INT i = 0; i < MsnWnd::DLG_Count; i++)

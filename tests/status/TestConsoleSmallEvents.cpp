@@ -88,9 +88,9 @@ TEST_F(FSmallEventsTest, AnHtmlPageOpensInTheViewerOfItsSource) {
         Console->ReceiveHtmlPage(TEXT("<html><body>Hello</body></html>"), C.ItemID);
         EXPECT_EQ(Npc->IsShowWindow() != 0, C.bNpc) << C.Case;
         EXPECT_EQ(ItemPage->IsShowWindow() != 0, C.bItem) << C.Case;
-        if (C.bNpc) EXPECT_EQ(Title(Npc), C.Title) << C.Case;
-        if (C.bItem) EXPECT_EQ(Title(ItemPage), C.Title) << C.Case;
+        if (C.bNpc) { EXPECT_EQ(Title(Npc), C.Title) << C.Case; }
+        if (C.bItem) { EXPECT_EQ(Title(ItemPage), C.Title) << C.Case; }
         ZCNPCHtmlViewer* Shown = C.bNpc ? Npc : C.bItem ? ItemPage : nullptr;
-        if (Shown) EXPECT_NE(Shown->GetViewer()->GetPage(), nullptr) << C.Case;
+        if (Shown) { EXPECT_NE(Shown->GetViewer()->GetPage(), nullptr) << C.Case; }
     }
 }

@@ -55,10 +55,10 @@ TEST_F(FXMLAttributeValueTest, InPlaceAndGeneralReadersAgree) {
     for (const auto& C : Cases) {
         SCOPED_TRACE(ToUtf8(C.Name));
         EXPECT_EQ(N->HasAttribute(C.Name), C.Text != nullptr || C.Int == 2147483647);
-        if (C.Int != 2147483647) EXPECT_EQ(N->GetAttributeInt(C.Name), C.Int);
+        if (C.Int != 2147483647) { EXPECT_EQ(N->GetAttributeInt(C.Name), C.Int); }
         EXPECT_EQ(N->GetAttributeBool(C.Name), C.Bool);
         EXPECT_EQ(N->GetAttributeAnchorType(C.Name), C.Anchor);
-        if (C.Text) EXPECT_EQ(ToUtf8(N->GetAttributeString(C.Name)), C.Text);
+        if (C.Text) { EXPECT_EQ(ToUtf8(N->GetAttributeString(C.Name)), C.Text); }
         // The reader without a text of its own for a missing attribute gives the same text.
         FString Scratch;
         EXPECT_TRUE(N->GetAttributeString(C.Name, Scratch).ExactEquals(N->GetAttributeString(C.Name)));

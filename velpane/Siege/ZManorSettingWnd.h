@@ -47,7 +47,7 @@ struct FManorDayCells {
 
 // The setting windows' buttons in order, and their ids (seed, crop).
 enum { MANOR_SET_CHANGE, MANOR_SET_TODAY, MANOR_SET_CLEAR, MANOR_SET_OK, MANOR_SET_CANCEL, MANOR_SET_BUTTONS };
-enum : INT { MANOR_SEED_SET_ID_FIRST = (INT)0xFFDDCDA0, MANOR_CROP_SET_ID_FIRST = (INT)0xFFDDCEA0 };
+constexpr INT MANOR_SEED_SET_ID_FIRST = (INT)0xFFDDCDA0, MANOR_CROP_SET_ID_FIRST = (INT)0xFFDDCEA0;
 
 class ZCManorInfoSettingWnd : public ZCWnd {
     DECLARE_CLASS(ZCManorInfoSettingWnd, ZCWnd, 0, Velpane)

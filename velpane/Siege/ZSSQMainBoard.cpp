@@ -149,7 +149,7 @@ const FString* FirstList(const ZCGaraTVItemInfo& Info) { return Info.PairLabels;
 const FString* SecondList(const ZCGaraTVItemInfo& Info) { return Info.PairValues; }
 }  // namespace FSSQItem
 
-static_assert(ZGARATREE_PAIRS == SSQ_MEMBER_TEXTS, "a contest's lists are the item's nine pairs");
+static_assert((INT)ZGARATREE_PAIRS == (INT)SSQ_MEMBER_TEXTS, "a contest's lists are the item's nine pairs");
 
 // ---- The previous winners ---------------------------------------------------------------------
 

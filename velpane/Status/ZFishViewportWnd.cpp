@@ -256,7 +256,7 @@ INT ZCFishViewportWnd::GetGaugeWidth() const {
     if (m_MaxHP == 0) return 0;
     // A fish with more than twice its starting HP (or less than none) stays inside the frame.
     const SQWORD W = (SQWORD)m_HP * GAUGE_HALF / m_MaxHP;
-    return (INT)(W < 0 ? 0 : W > GAUGE_FULL ? GAUGE_FULL : W);
+    return (INT)(W < 0 ? 0 : W > GAUGE_FULL ? (SQWORD)GAUGE_FULL : W);
 }
 
 // ---- Paint -------------------------------------------------------------------------------------------

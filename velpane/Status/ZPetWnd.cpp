@@ -79,7 +79,7 @@ INT FCreatureWnd::ExpWidth(const FQ5PetInfo& Info) {
     const double Span = (double)(Info.MaxExp - Info.MinExp);
     // A level without a span has no share to show (it would divide by zero).
     if (Span <= 0) return 0;
-    const double W = (double)(Info.Exp - Info.MinExp) * GAUGE_LONG / Span;
+    const double W = (double)(Info.Exp - Info.MinExp) * (double)GAUGE_LONG / Span;
     if (W >= 2147483647.0 || W <= -2147483648.0) return W > 0 ? 2147483647 : 0;
     return (INT)W;
 }
