@@ -345,6 +345,14 @@ TEST_F(FConsoleTest, DragDropStateLocksTheCursorAndShowsTheDragCursor) {
     EXPECT_EQ(OutWnd, nullptr);
     Console->SetQ5Cursor(0, nullptr, nullptr);
     EXPECT_EQ(Console->m_pVirtualWndMain->GetCurrentCursorIndex(), 0);
+
+    // A drag that starts under a lock already held leaves the cursor as it is, still locked.
+    Console->LockCursor();
+    Console->SetDragDropState(1, Item, Icon, Src);
+    EXPECT_EQ(Console->m_pVirtualWndMain->GetCurrentCursorIndex(), 0);
+    EXPECT_TRUE(ZConsoleWnd::IsCursorLocked());
+    EXPECT_EQ(Console->GetDragDropState(nullptr, nullptr), 1);
+    Console->SetDragDropState(0, nullptr, nullptr, nullptr);
 }
 
 TEST_F(FConsoleTest, MoveAllState) {
