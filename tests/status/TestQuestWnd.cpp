@@ -55,6 +55,12 @@ TEST_F(FQuestWndTest, StepsMoveWithinTheQuestAndTheTextFollows) {
     Quest->WindowProc(WM_Q5_CONTROLNOTIFY, ZCQuestWnd::LIST_ID, 0);
     EXPECT_EQ(Info->GetShownStepIndex(), 2);
     EXPECT_EQ(ToUtf8(Info->GetText()), "Bring them.");
+    // The text wraps 16 + 4 pixels short of the 220-pixel pane's right edge.
+    INT WrapWidth = -1;
+    for (const FCanvasCall& C : Paint())
+        if (C.Name.ExactEquals(FString(TEXT("DrawText"))) && ToUtf8(C.Args(3).AsString()) == "Bring them." && C.Args(6).AsInt())
+            WrapWidth = C.Args(5).AsInt();
+    EXPECT_EQ(WrapWidth, 200);
     const struct {
         INT Button;
         INT Index;

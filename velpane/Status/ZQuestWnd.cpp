@@ -23,6 +23,9 @@ constexpr DWORD QuestButtonStyle = ZWS_SHOW;                // 2
 constexpr DWORD QuestChildStyle = ZWS_POSTPAINT | ZWS_SHOW; // 0x22
 constexpr INT QuestTopBackH = 115, QuestBottomBackH = 185;
 constexpr INT QuestTitleFieldX = 22, QuestTitleFieldW = 105;
+// The step text wraps short of the right edge: the space kept for the scroll bar (one pixel
+// more than the bar itself) and a margin.
+constexpr INT QuestInfoBarSpace = 16, QuestInfoMargin = 4;
 
 
 
@@ -267,7 +270,7 @@ INT ZCQuestInfoWnd::OnPaint(ZCGDevice* Device) {
     Device->SetOrigin(m_Rect.X, m_Rect.Y);
     Device->SetClip(m_Rect.X, m_Rect.Y, m_Rect.Width, m_Rect.Height);
     if (m_Records.IsValidIndex(m_Selected) && m_Text.Len()) {
-        const INT Width = (INT)m_Rect.Width - m_nScrollBarWidth - 4;
+        const INT Width = (INT)m_Rect.Width - QuestInfoBarSpace - QuestInfoMargin;
         Device->DrawTextW(2, 1 + m_nScrollY, QuestTextColor, *m_Text, Width, 1);
         FTextSize Size;
         ZCGDevice::GetTextSize(&Size, *m_Text, Width, 0, 1);
