@@ -216,7 +216,8 @@ public:
     // value.
     virtual void ReceivePartySpelled(Q5ParamStack* Stack) {}
     // A pet (any kind but 1) or a summon (kind 1) came into play: its status window shows.
-    virtual void ShowPetStatusWnd(INT Kind) {}
+    // Whether that window was already shown.
+    virtual INT ShowPetStatusWnd(INT Kind) { return 0; }
     // The pet's status packet (object id, name, ...).
     virtual void ReceivePetStatus(Q5ParamStack* Stack) {}
     // The summon's life time: the position and the total, in milliseconds.

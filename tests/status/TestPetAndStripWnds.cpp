@@ -57,14 +57,19 @@ TEST_F(FPetStatusTest, EachPanelShowsOnlyForItsKindOfCreature) {
         EXPECT_EQ(Pet->IsShowWindow() != 0, C.bPet) << C.Case;
         EXPECT_EQ(Summon->IsShowWindow() != 0, C.bSummon) << C.Case;
     }
-    // The console's event shows the window of the kind when both belong to the current state.
+    // The console's event shows the window of the kind when both belong to the current state,
+    // and answers whether it was shown already.
+    SetCreature(700, ZCCreatureStatusWnd::KIND_Pet);
+    Pet->HideWindow();
+    EXPECT_EQ(Console->ShowPetStatusWnd(2), 0);
+    EXPECT_FALSE(Pet->IsShowWindow()) << "outside the UI state";
     Console->SetUIState(TEXT("GamingState"));
     Console->RegisterUIState(Pet, TEXT("GamingState"));
     Console->RegisterUIState(Summon, TEXT("GamingState"));
-    SetCreature(700, ZCCreatureStatusWnd::KIND_Pet);
     Pet->HideWindow();
-    Console->ShowPetStatusWnd(2);
+    EXPECT_EQ(Console->ShowPetStatusWnd(2), 0);
     EXPECT_TRUE(Pet->IsShowWindow());
+    EXPECT_EQ(Console->ShowPetStatusWnd(2), 1);
 }
 
 TEST_F(FPetStatusTest, BuffListsLifeTimeAndClicks) {

@@ -1717,8 +1717,9 @@ public:
     // status window; any other kind nothing. A list shorter than its count ends early.
     void ReceivePartySpelled(Q5ParamStack* Stack) override;
     // When both creature status windows belong to the current UI state and the one of the
-    // kind (1 summon, else pet) is hidden: shown, its buffs emptied, focused.
-    void ShowPetStatusWnd(INT Kind) override;
+    // kind (1 summon, else pet) is hidden: shown, its buffs emptied, focused. Returns whether
+    // that window was already shown; 0 when the two windows are not both in the UI state.
+    INT ShowPetStatusWnd(INT Kind) override;
     void ReceivePetStatus(Q5ParamStack* Stack) override;
     // Flips the buff display of the party, pet status and summon status windows.
     void ToggleShowPartyBuff();
