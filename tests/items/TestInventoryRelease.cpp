@@ -25,7 +25,7 @@ class FRecipeTarget : public ZCHNTestWnd, public ZItemRecipeBookTarget {};
 class FMacroList : public ZCHNTestWnd, public ZConsoleMacroListWindow {
 public:
     void ClearMacros() override {}
-    void AddMacro(const ZMacroData&) override {}
+    FMacroInfo* MakeMacroRecord(const ZMacroData&) override { return nullptr; }
     void StopAllMacroExecution() override { Stops++; }
     INT Stops = 0;
 };

@@ -485,7 +485,11 @@ class ZConsoleMacroListWindow {
 public:
     virtual ~ZConsoleMacroListWindow() = default;
     virtual void ClearMacros() = 0;
-    virtual void AddMacro(const ZMacroData& Macro) = 0;
+    // The next stored macro takes the server's record, and a macro record is made from it for
+    // the console to add (AddMacroRecord); null when the list has no room left.
+    virtual FMacroInfo* MakeMacroRecord(const ZMacroData& Macro) = 0;
+    // Appends a macro record, which the list then owns.
+    virtual void AddMacroRecord(FMacroInfo* Macro) {}
     // Every running macro stops (a right click on an item uses it instead).
     virtual void StopAllMacroExecution() {}
     virtual INT GetMacroCount() { return 0; }

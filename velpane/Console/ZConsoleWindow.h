@@ -1193,6 +1193,15 @@ public:
     INT GetMacroIconNum(INT MacroID);
     INT IsAnyMacroRunning();
     FMacroInfo* ExecuteMacro(INT MacroID);
+    // Hands a macro record to the macro list window, which owns it from then on: 1; 0 (the
+    // record still the caller's) without a record, the in-game root or the macro list.
+    INT AddMacro(FMacroInfo* Macro);
+    // Destroys a macro record (its run stops; its command parser goes with it) and, when bit 0
+    // of the flags is set, frees it as well. The status area, which defines the record, sets
+    // MacroRecordDeleter.
+    static void DeleteMacroRecord(FMacroInfo* Macro, INT Flags);
+    typedef void (*FMacroRecordDeleter)(FMacroInfo* Macro, UBOOL bFree);
+    static FMacroRecordDeleter& MacroRecordDeleter();
     void SetSkillLineDelay(INT SkillID, INT Milliseconds) override;
     void SetOneSecondLineDelay() override;
     // Also the spectator view's target, when there is one.
