@@ -45,7 +45,7 @@ protected:
     // A running game: a player controller at the camera place with a pawn of the player's
     // record.
     User* StartGame(INT ClassID) {
-        Controller = ConstructObject<APlayerController>();
+        Controller = ConstructObject<AYsmerePlayerController>();
         Controller->Location = FVector(7.f, 8.f, 9.f);
         Pawn = ConstructObject<APawn>();
         Pawn->ObjectID = 500;

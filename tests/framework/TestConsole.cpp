@@ -388,9 +388,17 @@ TEST_F(FConsoleTest, MousePositionAndPlayerController) {
     Console->GetMousePosition(X, Y);
     EXPECT_EQ(X, 12);
     EXPECT_EQ(Y, 7);
+    // Only the game's own player controller in the viewport is the player's.
     EXPECT_EQ(Console->GetPlayerController(), nullptr);
     Viewport->Actor = Engine;
-    EXPECT_EQ(Console->GetPlayerController(), Engine);
+    EXPECT_EQ(Console->GetPlayerController(), nullptr);
+    ULevel* Level = ConstructObject<ULevel>();
+    Viewport->Actor = Level->SpawnActor(APlayerController::StaticClass());
+    EXPECT_EQ(Console->GetPlayerController(), nullptr);
+    Viewport->Actor = Level->SpawnActor(APawn::StaticClass());
+    EXPECT_EQ(Console->GetPlayerController(), nullptr);
+    Viewport->Actor = Level->SpawnActor(AYsmerePlayerController::StaticClass());
+    EXPECT_EQ(Console->GetPlayerController(), Viewport->Actor);
     Viewport->Actor = nullptr;
 }
 

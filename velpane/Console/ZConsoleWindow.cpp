@@ -641,8 +641,11 @@ UViewport* ZConsoleWnd::GetMainViewport() {
 }
 
 UObject* ZConsoleWnd::GetPlayerController() {
+    // Only the game's own controller is the player's: a pawn or a plain controller that sits
+    // in the viewport is not.
     UViewport* Viewport = GetMainViewport();
-    return Viewport ? Viewport->Actor : nullptr;
+    UObject* Actor = Viewport ? Viewport->Actor : nullptr;
+    return Actor && Actor->IsA(AYsmerePlayerController::StaticClass()) ? Actor : nullptr;
 }
 
 FQ5ReplayManager* ZConsoleWnd::GetReplayManager() { return m_Engine ? m_Engine->ReplayManager : nullptr; }
