@@ -449,6 +449,25 @@ public:
     virtual void RearrangePosition() {}
     // Every window back to its default place.
     virtual void DefaultPosition() {}
+    // The screen rectangle (left, top, right, bottom) the in-game root window keeps as its own.
+    virtual void SetScreenRect(INT Left, INT Top, INT Right, INT Bottom) {}
+
+    // ---- What the engine asks of the interface ----
+    // The class ids of the player's items (the paper doll's, then the inventory grid's): a new
+    // array of the engine allocator that the engine gives back with FreeMemory; null and a
+    // count of 0 without items.
+    virtual INT* GetInventoryItemClassList(INT& Count) {
+        Count = 0;
+        return nullptr;
+    }
+    // Frees a block the interface allocated for the engine.
+    virtual void FreeMemory(void* Block) {}
+    // The character under the player's picking line (its four values, within Distance); with
+    // the object id of the last pick, the next (Direction 1) or previous (0) one along it.
+    virtual User* PickActor(FLOAT Distance, INT ObjectID, INT Direction, FLOAT Line1, FLOAT Line2, FLOAT Line3,
+                            FLOAT Line4) {
+        return nullptr;
+    }
 
     // ---- Items, enchanting and hennas (the network layer calls them) ----
     // The inventory's full list begins (flag: the inventory opens with it), an update list

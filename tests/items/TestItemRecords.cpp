@@ -96,6 +96,25 @@ TEST_F(FItemRecordTest, TheDetailAndHennaTablesRefuseBadRowsAndKeepTheGoodOnes) 
 
 // ---- The console's calls that reach the inventory ------------------------------------------
 
+// The engine's list of the player's item classes: the paper doll's first, then the main grid's;
+// the quest grid is not in it.
+TEST_F(FItemRecordTest, TheEngineGetsTheItemClassesWornThenCarried) {
+    UQ5ConsoleWnd* Interface = Console;
+    INT Count = -1;
+    EXPECT_EQ(Interface->GetInventoryItemClassList(Count), nullptr) << "no inventory window";
+    EXPECT_EQ(Count, 0);
+    Inventory();
+    SendList({});
+    EXPECT_EQ(Interface->GetInventoryItemClassList(Count), nullptr) << "nothing carried";
+    EXPECT_EQ(Count, 0);
+    SendList({Rec(1, TI_Sword, KIND_Weapon), Rec(2, TI_Potion, KIND_Other, 5), Rec(3, TI_Map, KIND_Quest),
+              Rec(4, TI_Helm, KIND_Armor, 1, 0x40, 1)});
+    INT* IDs = Interface->GetInventoryItemClassList(Count);
+    ASSERT_NE(IDs, nullptr);
+    EXPECT_EQ(std::vector<INT>(IDs, IDs + Count), (std::vector<INT>{TI_Helm, TI_Sword, TI_Potion}));
+    Interface->FreeMemory(IDs);
+}
+
 class FItemConsoleTest : public FItemsTest {
 protected:
     // A hot-bar slot holding an inventory item, as the server's shortcut event registers it.

@@ -578,6 +578,9 @@ public:
     INT OnDestroy() override;                                         // 38
     // The spectator view always covers the screen: it takes the same size.
     void SetWindowSize(FLOAT Width, FLOAT Height) override;           // 70
+    // A screen rectangle (left, top, right, bottom) becomes the window's own: left, top and
+    // the width and height it spans. Its children stay where they are.
+    void SetScreenRect(INT Left, INT Top, INT Right, INT Bottom);
     // With language type 0 the game window's input method is put in native mode.
     void ShowWindow() override;                                       // 72
     void HideWindow() override;                                       // 73

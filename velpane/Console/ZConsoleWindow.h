@@ -503,7 +503,7 @@ public:
     // caption or format.
     static void ShowDebugMessageBox(const TCHAR* Caption, const TCHAR* Fmt, ...);
     // Frees a block of the engine allocator.
-    static void FreeMemory(void* Block);
+    void FreeMemory(void* Block) override;
 
     // ---- Log-on and lobby (ZConsoleLogon.cpp); display events (ZConsoleDisplay.cpp) ----
     // Requests of the log-on, server-list, lobby, creation and restart screens: each passes
@@ -1001,7 +1001,12 @@ public:
     // the first pawn hit; when ObjectID is among the hits, the one after it (Direction 1) or
     // before it (Direction 0), going round at the ends, so repeated picks cycle through
     // stacked characters. Null without a pawn, its level or a hit.
-    User* PickActor(FLOAT Distance, INT ObjectID, INT Direction, FLOAT Line1, FLOAT Line2, FLOAT Line3, FLOAT Line4);
+    User* PickActor(FLOAT Distance, INT ObjectID, INT Direction, FLOAT Line1, FLOAT Line2, FLOAT Line3,
+                    FLOAT Line4) override;
+    // The class ids of the paper doll's items, then of the inventory grid's, in a new array of
+    // the engine allocator (FreeMemory gives it back); null and Count 0 without items or
+    // without the inventory window.
+    INT* GetInventoryItemClassList(INT& Count) override;
     // The location request for the player pawn: mode 2 with x and y (z 0) when Flag is set,
     // else mode 3 with x, y and z, each truncated to an integer. 1 (0 without a handler).
     INT SendLocationRequest(FLOAT X, FLOAT Y, FLOAT Z, INT Flag);
@@ -1379,6 +1384,8 @@ public:
     // Every window of the in-game root back in its default place, the chat window at the
     // bottom left, the notice buttons above it.
     void DefaultPosition() override;
+    // The in-game root window keeps the rectangle as its own (ZCConsole::SetScreenRect).
+    void SetScreenRect(INT Left, INT Top, INT Right, INT Bottom) override;
     // Leaving the game: the layout is written, then the engine is asked to exit.
     void ExitGame() override;
     // The chat window and the target status window of the in-game root (null when none).
