@@ -372,9 +372,14 @@ public:
     // The quest display switch (SetQuestOn changes it once per change).
     void SetQuestOn(INT bOn);
     INT m_bQuestOn = 0;
-    // The player's location as the engine client holds it, and the pawn's drop blocking.
+    // The player's location as the engine client holds it.
     FLOAT m_PlayerLocation[3] = {0.f, 0.f, 0.f};
-    INT m_bPawnDropBlocked = 0;
+    // Whether the pawn the player's record refers to carries the engine's drop blocking
+    // (PAWNF_DropBlocked); 0 without a record or a live pawn.
+    UBOOL IsPlayerDropBlocked();
+    // The live pawn a character record refers to (User::Pawn is the engine's untyped handle):
+    // null without a record or when no pawn object lives there.
+    static APawn* GetLivePawn(const User* Character);
 
     // ---- Request operations with logic of their own (ZConsoleRequests.cpp; the plain
     // forwarders are the rows of ZConsoleForwarders.inl, declared below) ----

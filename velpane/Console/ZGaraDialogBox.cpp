@@ -404,7 +404,7 @@ void ZCGaraDialogBox::NoticeNotHandled() {
 
 INT ZCGaraDialogBox::DropAllowed() {
     ZConsoleWnd* C = Console();
-    if (!C || !C->m_bPawnDropBlocked) return 1;
+    if (!C || !C->IsPlayerDropBlocked()) return 1;
     const TCHAR* Text = GQ5GameData.GetSystemString(DropBlockedSystemString);
     C->AddClientChatMessage(Text, 0xFFDCDCDC);
     return 0;
