@@ -36,7 +36,7 @@ void ZConsoleWnd::UpdatePetInventoryItem(INT ChangeKind, const FQ5ItemRecord& Re
     ZConsolePetWindow* Pet = GetPetWindow();
     if (!Pet || !Pet->HasPetInventory()) return;
     ZItemInfo Info;
-    if (!MakeItemRecord(Record, ITEMREC_PetInventory, Info)) return;
+    if (!MakeItemRecord(Record, ITEMREC_PetInventoryUpdate, Info)) return;
     Pet->UpdatePetItem(ChangeKind, Info);
     unguard;
 }

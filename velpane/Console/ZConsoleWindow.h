@@ -41,6 +41,7 @@ class Q5ParamStack;
 class UQ5NetworkHandler;
 class APawn;
 class AQ5Pickup;
+struct FQ5ItemData;
 struct FQ5PetInfo;
 struct FQ5PledgeInfo;
 struct FQ5WorldObject;
@@ -1141,9 +1142,17 @@ public:
         ITEMREC_PrivateSell,   // a sell store's rows: price, reference price (store value)
         ITEMREC_PrivateBuy,    // a buy store's rows: the same, and the wanted count (slot value)
         ITEMREC_PetInventory,  // the pet's inventory
+        ITEMREC_PetInventoryUpdate,
+        ITEMREC_GMInventory,   // a character's inventory in the game master's view
+        ITEMREC_GMStore,       // a character's warehouse in the game master's view
+        ITEMREC_TrainNeeded,   // an item a skill's training needs
         ITEMREC_Count
     };
     static UBOOL MakeItemRecord(const FQ5ItemRecord& Record, INT Form, ZItemInfo& Out);
+    // The item record's values by the item's data kind (table in ZConsoleItemRecords.cpp): the
+    // short form without the weapon's shot counts and the armour's ItemValue13, an update
+    // without the weapon's ItemValue4.
+    static void CopyItemDataWords(const FQ5ItemData& Data, UBOOL bShort, UBOOL bUpdate, ZItemInfo& Out);
     // An item's name and icon name by class id; null for a negative or unknown id.
     static const TCHAR* GetItemName(INT ClassID);
     static const TCHAR* GetIconName(INT ClassID);
