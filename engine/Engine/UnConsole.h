@@ -401,12 +401,12 @@ public:
     // cost, the 64-bit experience cost and the value its request sends back); the detail of
     // the chosen skill (enchant flag, skill id, level, cost; a learnable skill then its
     // acquire type; an enchant the 64-bit experience cost and the success rate); one item
-    // that skill needs (class id, count).
+    // that skill needs (a stack: kind, class id, count, body-part mask).
     virtual void ShowTrainWnd(Q5ParamStack* Stack) {}
     virtual void HideTrainWnd() {}
     virtual void ReceiveSkillTrainInfo(Q5ParamStack* Stack) {}
     virtual void ReceiveSkillAcquireInfo(Q5ParamStack* Stack) {}
-    virtual void ReceiveSkillNeededItem(INT ClassID, INT Count) {}
+    virtual void AddTrainNeededItem(Q5ParamStack* Stack) {}
     // Fishing: the window shows (flag 0) and hides (0 or -1); the fight state is cleared (the
     // window's button shown for flag 1); a fight starts (the fish's HP, the clock value, the
     // quiet-start flag); each step of it (HP, clock, warning, hint kind, step kind, a number,

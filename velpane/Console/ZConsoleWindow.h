@@ -1092,7 +1092,7 @@ public:
     void HideTrainWnd() override;
     void ReceiveSkillTrainInfo(Q5ParamStack* Stack) override;
     void ReceiveSkillAcquireInfo(Q5ParamStack* Stack) override;
-    void ReceiveSkillNeededItem(INT ClassID, INT Count) override;
+    void AddTrainNeededItem(Q5ParamStack* Stack) override;
     enum { TRAIN_TITLE = 477, TRAIN_TITLE_CLAN = 1436, TRAIN_ACQUIRE_CLAN = 2 };
     // The fishing window's events (nothing without the window): shown for flag 0; hidden for
     // 0 and for -1 (which comes through the interface again as 0); cleared; a fight's start,
