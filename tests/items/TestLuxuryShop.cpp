@@ -152,6 +152,28 @@ TEST_F(FLuxuryShopTest, ItemPaneStatLinesFollowTheKind) {
     EXPECT_EQ(Lines(Helm), "S388|S95|S52");
     EXPECT_EQ(Lines(Ring), "S99|S52");
     EXPECT_EQ(Lines(Potion), "S52");
+    // The values are the item record's: the weapon's shot counts, the shield's values after its
+    // defence, the listed armour's value 13; a product takes them from its item's data.
+    auto Values = [](const ZItemInfo& I) {
+        std::string Out;
+        const TArray<FString> L = ZCVIPShopItemInfoWnd::MakeInfoLines(I);
+        for (INT i = 0; i < L.Num(); i++)
+            if (L(i).InStr(TEXT(" : ")) >= 0) Out += (Out.empty() ? "" : "|") + ToUtf8(*L(i).Mid(L(i).InStr(TEXT(" : ")) + 3));
+        return Out;
+    };
+    Shield.ItemValue3 = 7, Shield.ItemValue11 = 8;
+    EXPECT_EQ(Values(Shield), "0|7|8|0");
+    Helm.ItemValue13 = 12;
+    EXPECT_EQ(Values(Helm).substr(0, 3), "12|");
+    Shop();
+    Console->BeginVIPShopList(1);
+    Console->AddProductItem(Product(0, 1, 7, TI_Greatsword, KIND_Weapon));
+    Console->EndVIPShopList();
+    const ZItemInfo& Greatsword = Shop()->GetProduct(0)->Items[0];
+    EXPECT_EQ(Greatsword.ItemValue14, 2);
+    EXPECT_EQ(Greatsword.ItemValue15, 3);
+    const std::string Shown = Values(Greatsword);
+    EXPECT_NE(Shown.find("X 2|X 3"), std::string::npos) << Shown;
 }
 
 }  // namespace

@@ -136,18 +136,19 @@ TArray<FString> ZCVIPShopItemInfoWnd::MakeInfoLines(const ZItemInfo& I) {
             Lines.AddItem(LuxuryLine(98, LuxuryNumber(ZConsoleServices::GetEnchantedMAttack(I.WeaponType, I.BodyPart, I.Grade, I.Enchant, I.MagicAttack))));
             const TCHAR* Speed = ZConsoleServices::GetAttackSpeedString(I.ItemValue8);
             Lines.AddItem(LuxuryLine(111, Speed ? Speed : TEXT("")));
-            Lines.AddItem(LuxuryLine(404, FString::Printf(TEXT("X %d"), I.ItemValue3)));
-            Lines.AddItem(LuxuryLine(496, FString::Printf(TEXT("X %d"), I.ItemValue4)));
+            // The shots a blow and the spirit shots a spell take.
+            Lines.AddItem(LuxuryLine(404, FString::Printf(TEXT("X %d"), I.ItemValue14)));
+            Lines.AddItem(LuxuryLine(496, FString::Printf(TEXT("X %d"), I.ItemValue15)));
             break;
         }
         case 1:
             Lines.AddItem(Slot);
             if (I.BodyPart & (0x100 | 0x80)) {
                 Lines.AddItem(LuxuryLine(95, LuxuryNumber(ZConsoleServices::GetEnchantedDefense(I.Grade, I.Enchant, I.ShieldDefense))));
-                Lines.AddItem(LuxuryLine(317, LuxuryNumber(I.ItemValue11)));
-                Lines.AddItem(LuxuryLine(97, LuxuryNumber(I.ItemValue9)));
+                Lines.AddItem(LuxuryLine(317, LuxuryNumber(I.ItemValue3)));
+                Lines.AddItem(LuxuryLine(97, LuxuryNumber(I.ItemValue11)));
             } else {
-                if (ZConsoleServices::IsItemDataType3(I.ClassID)) Lines.AddItem(LuxuryLine(388, LuxuryNumber(I.MagicDefense)));
+                if (ZConsoleServices::IsItemDataType3(I.ClassID)) Lines.AddItem(LuxuryLine(388, LuxuryNumber(I.ItemValue13)));
                 Lines.AddItem(LuxuryLine(95, LuxuryNumber(ZConsoleServices::GetEnchantedDefense(I.Grade, I.Enchant, I.Defense))));
             }
             break;
