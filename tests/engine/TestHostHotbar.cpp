@@ -38,6 +38,6 @@ TEST_F(HostHotbar, ASkillAndAMacroGoOntoTheHotBarAndRun) {
     // The book's first rows fill with icons; the sixth slot takes the dragged skill under its
     // sweep; the seventh takes the macro's icon.
     EXPECT_GT(Changed(Bar, Book, FHostArea{758, 211, 216, 68}), 0.5);
-    EXPECT_GT(Changed(Book, CoolDown, FHostArea{539, 567, 32, 32}), 0.5);
-    EXPECT_GT(Changed(Ran, Slot, FHostArea{575, 567, 32, 32}), 0.3);
+    EXPECT_GT(Changed(Book, CoolDown, FHostArea{539, 729, 32, 32}), 0.5);
+    EXPECT_GT(Changed(Ran, Slot, FHostArea{575, 729, 32, 32}), 0.3);
 }

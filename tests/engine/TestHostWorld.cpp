@@ -108,3 +108,28 @@ TEST_F(HostWorld, TheHudHasNoOverlapsOnAWideScreen) {
     EXPECT_EQ(Overlaps(Listings[0]), "");
     EXPECT_EQ(Load("world-wide.png").Width, 1920);
 }
+
+// The hot bar follows the screen's bottom edge as the chat and the menu do: on every screen
+// size it sits on the bottom row, just left of the menu, and stays inside the screen.
+TEST_F(HostWorld, TheHotBarFollowsTheScreensBottomEdge) {
+    const std::string Wide = (Bin / ".." / "demo" / "world-wide.scenario").lexically_normal().string();
+    ExtraScenario = Wide;
+    for (const FHostArea Screen : {FHostArea{0, 0, 1920, 1080}, FHostArea{0, 0, 1024, 768}, FHostArea{0, 0, 800, 600}}) {
+        const std::string Size = std::to_string(Screen.W) + "x" + std::to_string(Screen.H);
+        const FHostRun R = RunHost("--size " + Size + " --frames 90 --scenario '" + Wide + "'");
+        ASSERT_EQ(R.ExitCode, 0) << R.Output;
+        const auto Listings = ReadLayouts(R.Output);
+        ASSERT_EQ(Listings.size(), 1u) << R.Output;
+        const FLayoutLine* Bar = nullptr;
+        const FLayoutLine* Menu = nullptr;
+        for (const FLayoutLine& W : Listings[0]) {
+            if (W.Name == "ShortcutWnd") Bar = &W;
+            if (W.Name == "CMenuWnd") Menu = &W;
+        }
+        ASSERT_TRUE(Bar && Menu) << Size;
+        EXPECT_EQ(Bar->Covered.Y + Bar->Covered.H, Screen.H) << Size;
+        EXPECT_GE(Bar->Covered.X, 0) << Size;
+        EXPECT_LE(Bar->Covered.X + Bar->Covered.W, Menu->Covered.X) << Size;
+        EXPECT_FALSE(Overlap(Bar->Covered, Menu->Covered)) << Size;
+    }
+}
