@@ -790,6 +790,16 @@ void ZConsoleWnd::SetUIState(const FString& StateName) { m_UIGameStateManager.Se
 
 FString ZConsoleWnd::GetUIState() const { return m_UIGameStateManager.GetCurrentStateName(); }
 
+// The host's check of the state names a scenario asks for, made before its frames run: a name
+// that is neither one of the game's states nor a state the interface's windows are filed under
+// would enter an empty screen. 1 when known; 0 otherwise or without a console window.
+extern "C" DLL_EXPORT INT VelpaneIsKnownUIState(const TCHAR* Name) {
+    guard(VelpaneIsKnownUIState);
+    if (!GConsoleWnd || !Name) return 0;
+    return GConsoleWnd->GetUIGameStateManager().IsKnownState(Name) ? 1 : 0;
+    unguard;
+}
+
 // ---- Misc --------------------------------------------------------------------------------
 
 void ZConsoleWnd::SetPrevQ5Mark(INT Value) {

@@ -275,6 +275,14 @@ UIGameState* UIGameStateManager::FindState(const FString& Name) const {
     return nullptr;
 }
 
+UBOOL UIGameStateManager::IsKnownState(const FString& Name) const {
+    if (FindState(Name)) return 1;
+    const FString Proper = MakeProperStateName(Name);
+    for (const TCHAR* TableName : GStateNames)
+        if (MakeProperStateName(TableName) == Proper) return 1;
+    return 0;
+}
+
 UIGameState* UIGameStateManager::CreateNewState(const FString& Name) {
     if (UIGameState* Found = FindState(Name)) return Found;
     return AddState(new UIGameState(Name));
