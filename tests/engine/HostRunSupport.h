@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
+#include <sstream>
 #include <set>
 #include <string>
 
@@ -86,6 +88,60 @@ inline INT HostLineRows(const FHostPicture& P, INT X, INT Y0, INT Y1) {
         N += std::abs(Here - Left) > 40 && std::abs(Left - Right) < 12;
     }
     return N;
+}
+
+// ---- The windows a run listed ("windows", --list-windows) ----
+
+struct FLayoutLine {
+    std::string Name;
+    FHostArea Covered;
+};
+
+// The "Layout:" lines of one "windows" command: the run's lines from the Nth listing on
+// (a listing starts again with a window named before it).
+inline std::vector<std::vector<FLayoutLine>> ReadLayouts(const std::string& Output) {
+    std::vector<std::vector<FLayoutLine>> Listings;
+    const std::regex Line(R"(Layout: (\S+) -?\d+ -?\d+ \d+ \d+ covering (-?\d+) (-?\d+) (\d+) (\d+))");
+    std::istringstream In(Output);
+    std::string Text;
+    std::vector<FLayoutLine> Current;
+    while (std::getline(In, Text)) {
+        std::smatch M;
+        if (!std::regex_search(Text, M, Line)) {
+            if (!Current.empty()) Listings.push_back(std::move(Current));
+            Current.clear();
+            continue;
+        }
+        Current.push_back({M[1], FHostArea{std::stoi(M[2]), std::stoi(M[3]), std::stoi(M[4]), std::stoi(M[5])}});
+    }
+    if (!Current.empty()) Listings.push_back(std::move(Current));
+    return Listings;
+}
+
+inline bool Overlap(const FHostArea& A, const FHostArea& B) {
+    return A.X < B.X + B.W && B.X < A.X + A.W && A.Y < B.Y + B.H && B.Y < A.Y + A.H;
+}
+
+// Every pair of shown windows of a listing, checked for overlap; the pairs that do are named.
+inline std::string Overlaps(const std::vector<FLayoutLine>& Windows) {
+    std::string Found;
+    for (size_t i = 0; i < Windows.size(); i++)
+        for (size_t j = i + 1; j < Windows.size(); j++)
+            if (Overlap(Windows[i].Covered, Windows[j].Covered)) Found += Windows[i].Name + " / " + Windows[j].Name + "; ";
+    return Found;
+}
+
+// The listed window of that name, or null.
+inline const FLayoutLine* FindLayout(const std::vector<FLayoutLine>& Windows, const std::string& Name) {
+    for (const FLayoutLine& W : Windows)
+        if (W.Name == Name) return &W;
+    return nullptr;
+}
+
+inline bool Lists(const std::vector<FLayoutLine>& Windows, const std::string& Name) {
+    for (const FLayoutLine& W : Windows)
+        if (W.Name == Name) return true;
+    return false;
 }
 
 class FHostRunTest : public FVelpaneTest {

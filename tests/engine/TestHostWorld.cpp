@@ -3,57 +3,9 @@
 // world-wide.scenario at 1920x1080). The game's screen shows the HUD a player expects, its
 // windows do not overlap at either size, and the world moves on: a member joins, a buff runs
 // out, the gauges change.
-#include <regex>
-#include <sstream>
-
 #include "HostRunSupport.h"
 
 namespace {
-
-struct FLayoutLine {
-    std::string Name;
-    FHostArea Covered;
-};
-
-// The "Layout:" lines of one "windows" command: the run's lines from the Nth listing on
-// (a listing starts again with a window named before it).
-std::vector<std::vector<FLayoutLine>> ReadLayouts(const std::string& Output) {
-    std::vector<std::vector<FLayoutLine>> Listings;
-    const std::regex Line(R"(Layout: (\S+) -?\d+ -?\d+ \d+ \d+ covering (-?\d+) (-?\d+) (\d+) (\d+))");
-    std::istringstream In(Output);
-    std::string Text;
-    std::vector<FLayoutLine> Current;
-    while (std::getline(In, Text)) {
-        std::smatch M;
-        if (!std::regex_search(Text, M, Line)) {
-            if (!Current.empty()) Listings.push_back(std::move(Current));
-            Current.clear();
-            continue;
-        }
-        Current.push_back({M[1], FHostArea{std::stoi(M[2]), std::stoi(M[3]), std::stoi(M[4]), std::stoi(M[5])}});
-    }
-    if (!Current.empty()) Listings.push_back(std::move(Current));
-    return Listings;
-}
-
-bool Overlap(const FHostArea& A, const FHostArea& B) {
-    return A.X < B.X + B.W && B.X < A.X + A.W && A.Y < B.Y + B.H && B.Y < A.Y + A.H;
-}
-
-// Every pair of shown windows of a listing, checked for overlap; the pairs that do are named.
-std::string Overlaps(const std::vector<FLayoutLine>& Windows) {
-    std::string Found;
-    for (size_t i = 0; i < Windows.size(); i++)
-        for (size_t j = i + 1; j < Windows.size(); j++)
-            if (Overlap(Windows[i].Covered, Windows[j].Covered)) Found += Windows[i].Name + " / " + Windows[j].Name + "; ";
-    return Found;
-}
-
-bool Lists(const std::vector<FLayoutLine>& Windows, const std::string& Name) {
-    for (const FLayoutLine& W : Windows)
-        if (W.Name == Name) return true;
-    return false;
-}
 
 class HostWorld : public FHostRunTest {
 protected:
@@ -120,12 +72,8 @@ TEST_F(HostWorld, TheHotBarFollowsTheScreensBottomEdge) {
         ASSERT_EQ(R.ExitCode, 0) << R.Output;
         const auto Listings = ReadLayouts(R.Output);
         ASSERT_EQ(Listings.size(), 1u) << R.Output;
-        const FLayoutLine* Bar = nullptr;
-        const FLayoutLine* Menu = nullptr;
-        for (const FLayoutLine& W : Listings[0]) {
-            if (W.Name == "ShortcutWnd") Bar = &W;
-            if (W.Name == "CMenuWnd") Menu = &W;
-        }
+        const FLayoutLine* Bar = FindLayout(Listings[0], "ShortcutWnd");
+        const FLayoutLine* Menu = FindLayout(Listings[0], "CMenuWnd");
         ASSERT_TRUE(Bar && Menu) << Size;
         EXPECT_EQ(Bar->Covered.Y + Bar->Covered.H, Screen.H) << Size;
         EXPECT_GE(Bar->Covered.X, 0) << Size;
