@@ -12,7 +12,7 @@ class HostEventMatch : public FHostRunTest {};
 
 TEST_F(HostEventMatch, TheGameMasterCreatesLocksAndStartsAMatch) {
     SetUpHost("eventmatch-gm.scenario");
-    const FHostRun R = RunHost("--frames 320 --scenario '" + Scenario + "'");
+    const FHostRun R = RunTourRow("eventmatch-gm");
     ASSERT_EQ(R.ExitCode, 0) << R.Output;
     for (const char* Line : {"eventmatch create 1 Hawks Wolves 81234 -51877 -3120 1200 900", "Server: event match 7 created",
                              "eventmatch leader 7 1 Aldric", "Server: team 2 of the event match locked",
@@ -27,7 +27,7 @@ TEST_F(HostEventMatch, TheGameMasterCreatesLocksAndStartsAMatch) {
 
 TEST_F(HostEventMatch, TheSpectatorWatchesTheMatch) {
     SetUpHost("eventmatch-watch.scenario");
-    const FHostRun R = RunHost("--size 1600x1210 --frames 410 --scenario '" + Scenario + "'");
+    const FHostRun R = RunTourRow("eventmatch-watch");
     ASSERT_EQ(R.ExitCode, 0) << R.Output;
     EXPECT_NE(R.Output.find("Server: the player watches event match 7, Hawks against Wolves"), std::string::npos);
     const FHostPicture Countdown = Load("eventmatch-watch-01-countdown.png"), Fight = Load("eventmatch-watch-03-fight.png"),

@@ -23,7 +23,7 @@ INT CountIn(const std::string& Text, const std::string& Part) {
 }  // namespace
 
 TEST_F(HostHotbar, ASkillAndAMacroGoOntoTheHotBarAndRun) {
-    const FHostRun R = RunHost("--frames 900 --scenario '" + Scenario + "'");
+    const FHostRun R = RunTourRow("hotbar");
     ASSERT_EQ(R.ExitCode, 0) << R.Output;
     EXPECT_NE(R.Output.find("Server: received NetSkillList()"), std::string::npos) << R.Output;
     EXPECT_NE(R.Output.find("Server: received NetShortCutReg(2, 5, 26, 1)"), std::string::npos) << R.Output;

@@ -16,7 +16,7 @@ protected:
 }  // namespace
 
 TEST_F(HostKeys, ABoundKeyOpensItsWindowAndTheSecondPressClosesIt) {
-    const FHostRun R = RunHost("--frames 60 --scenario '" + Scenario + "'");
+    const FHostRun R = RunTourRow("keys");
     ASSERT_EQ(R.ExitCode, 0) << R.Output;
     const FHostPicture Before = Load("keys-01-before.png"), Open = Load("keys-02-open.png"),
                        Closed = Load("keys-03-closed.png");

@@ -21,7 +21,7 @@ protected:
 
 TEST_F(HostOptions, AChangedOptionIsWrittenAndReadBackAfterARestart) {
     const std::string Work = GamePath("work");
-    const FHostRun First = RunHost("--list-windows --work '" + Work + "' --frames 90 --scenario '" + Scenario + "'");
+    const FHostRun First = RunTourRow("options-1", "--list-windows --work '" + Work + "'");
     ASSERT_EQ(First.ExitCode, 0) << First.Output;
     for (const char* Line : {"OptionScript: Audio MusicVolume set to level 2", "OptionScript: Game SystemMsgWnd set to off",
                              "OptionScript: Game EnterChatting set to on"})
@@ -63,7 +63,7 @@ TEST_F(HostOptions, AChangedOptionIsWrittenAndReadBackAfterARestart) {
 // The window offers what the option natives offer: three volumes, the texture detail, the
 // names shown, the chat's system-message pane and what goes there, and the keys and input.
 TEST_F(HostOptions, TheWindowShowsEveryOption) {
-    const FHostRun R = RunHost("--frames 90 --scenario '" + Scenario + "'");
+    const FHostRun R = RunTourRow("options-1");
     ASSERT_EQ(R.ExitCode, 0) << R.Output;
     const FHostPicture Open = Load("options-1-logon.png");
     // Each row of the window holds its label and its control: light text on the dark body.

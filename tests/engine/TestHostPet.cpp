@@ -18,7 +18,7 @@ protected:
 }  // namespace
 
 TEST_F(HostPet, CompanionsTrainingFishingAndTheSmallWindowsThroughTheServer) {
-    const FHostRun R = RunHost("--frames 660 --scenario '" + Scenario + "'");
+    const FHostRun R = RunTourRow("pet");
     ASSERT_EQ(R.ExitCode, 0) << R.Output;
     for (const char* Sent :
          {"received NetGetItemFromPet(9002, 2, 0)", "received NetPetUseItem(9001)", "received NetChangePetName(\"Fennec\")",

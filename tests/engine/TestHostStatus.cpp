@@ -18,7 +18,7 @@ protected:
 }  // namespace
 
 TEST_F(HostStatus, TheHudFollowsTheServersFight) {
-    const FHostRun R = RunHost("--frames 200 --scenario '" + Scenario + "'");
+    const FHostRun R = RunTourRow("status");
     ASSERT_EQ(R.ExitCode, 0) << R.Output;
     EXPECT_NE(R.Output.find("Server: the player fights a grey wolf beside a party of eight and a pet"), std::string::npos);
     EXPECT_EQ(R.Output.find("not shown"), std::string::npos) << R.Output;

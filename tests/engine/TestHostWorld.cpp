@@ -18,7 +18,7 @@ protected:
 }  // namespace
 
 TEST_F(HostWorld, TheGameOpensOnAHudThatMovesOnWithoutOverlaps) {
-    const FHostRun R = RunHost("--world hud --frames 300 --scenario '" + Scenario + "'");
+    const FHostRun R = RunTourRow("world");
     ASSERT_EQ(R.ExitCode, 0) << R.Output;
     EXPECT_NE(R.Output.find("Server: the player fights a grey wolf beside a party of three"), std::string::npos);
     EXPECT_NE(R.Output.find("Server: Elsbeth joins the party"), std::string::npos);
@@ -50,7 +50,7 @@ TEST_F(HostWorld, TheGameOpensOnAHudThatMovesOnWithoutOverlaps) {
 TEST_F(HostWorld, TheHudHasNoOverlapsOnAWideScreen) {
     const std::string Wide = (Bin / ".." / "demo" / "world-wide.scenario").lexically_normal().string();
     ExtraScenario = Wide;
-    const FHostRun R = RunHost("--size 1920x1080 --frames 90 --scenario '" + Wide + "'");
+    const FHostRun R = RunTourRow("world-wide");
     ASSERT_EQ(R.ExitCode, 0) << R.Output;
     const auto Listings = ReadLayouts(R.Output);
     ASSERT_EQ(Listings.size(), 1u) << R.Output;
