@@ -19,10 +19,22 @@ TEST_F(HostEventMatch, TheGameMasterCreatesLocksAndStartsAMatch) {
                              "eventmatch item_rule 7 deny_all A57 A1060", "eventmatch skill_rule 7 allow_all D4 D13",
                              "eventmatch msg 7 4 NULL", "eventmatch useskill 7 20 1 25 1 26 1", "eventmatch start 7"})
         EXPECT_NE(R.Output.find(Line), std::string::npos) << Line;
-    const FHostPicture Fence = Load("eventmatch-gm-02-fence.png"), Locked = Load("eventmatch-gm-03-locked.png");
+    const FHostPicture Panel = Load("eventmatch-gm-01-panel.png"), Fence = Load("eventmatch-gm-02-fence.png"),
+                       Locked = Load("eventmatch-gm-03-locked.png");
     // The two member lists fill once the server has locked the teams (the panel at (162, 134)).
     for (const FHostArea& List : {FHostArea{190, 406, 290, 120}, FHostArea{520, 406, 290, 120}})
         EXPECT_GT(Changed(Fence, Locked, List), 0.05) << List.X;
+    // The panel and its fence dialog are opaque: the panel's body looks the same just above and
+    // just below the horizon (y 423), in its margins left and right of the lists; the chat
+    // does not show through it either: the panel opened in front of it.
+    for (INT X : {166, 840}) {
+        const double Above = HostMeanLight(Panel, FHostArea{X, 413, 14, 10}), Below = HostMeanLight(Panel, FHostArea{X, 424, 14, 10});
+        EXPECT_LT(std::abs(Above - Below), 4.0) << X;
+    }
+    EXPECT_EQ(HostEdges(Panel, FHostArea{166, 460, 18, 60}, 6), 0);
+    // The fence dialog (in front of the panel, at (263, 236)) shows nothing of the panel's
+    // command-list label and field behind its empty right half.
+    EXPECT_EQ(HostEdges(Fence, FHostArea{531, 285, 129, 35}, 6), 0);
 }
 
 TEST_F(HostEventMatch, TheSpectatorWatchesTheMatch) {
