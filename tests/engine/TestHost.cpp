@@ -266,6 +266,16 @@ TEST_F(HostSmoke, ACleanRunIsQuietAndLogsToItsFile) {
     for (const char* Line : {"Log: Host: console window started", "Warning: XMLUI - Creating ServerPanelWnd...",
                              "Warning: XMLUI - Finished creating windows with no error."})
         EXPECT_NE(Log.find(Line), std::string::npos) << Line << "\n" << Log;
+    // Nothing the sample game looks for is missing, and every UI event the start raises (the
+    // game's state left, the joypad's state) has a sample script that listens.
+    // (A settings file the first run has not written yet takes its defaults: not a fault.)
+    std::istringstream Lines(Log);
+    std::string Line;
+    while (std::getline(Lines, Line)) {
+        if (Line.rfind("Log: Config: ", 0) == 0) continue;
+        EXPECT_EQ(Line.find(" not found"), std::string::npos) << Line;
+        EXPECT_EQ(Line.find("ERROR"), std::string::npos) << Line;
+    }
 }
 
 // A start whose interface does not come up whole is a failed run: the windows of the XML
