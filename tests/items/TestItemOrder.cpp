@@ -63,6 +63,11 @@ TEST_F(FItemOrderTest, EachCharacterKeepsItsOwnOrderAcrossLeavingAndEntering) {
     PlayAs(501, TEXT("Mira"));
     Console->ReceiveItemList(0);
     for (const FQ5ItemRecord& R : MiraItems()) Console->AddInventoryItem(R);
+    // Kept before her list has ended: her items fill the grid while the file name is still
+    // Hero's. Nothing is written, under his name or hers.
+    Inventory()->HideWindow();
+    EXPECT_EQ(Read(FileOf(TEXT("Hero"))), "10,1,20");
+    EXPECT_EQ(Read(FileOf(TEXT("Mira"))), "none");
     Console->ApplyInventoryItemOrder();
     EXPECT_EQ(Main(), "20,1");
     Inventory()->HideWindow();

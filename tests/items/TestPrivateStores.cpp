@@ -154,6 +154,22 @@ TEST_F(FPrivateStoreTest, TheTotalLimitRefusesAMoveAndTheDialogSaysSo) {
     EXPECT_FALSE(PrivateStore::CheckTotalLimit(W->GetStoreGrid(), TI_Sword, 5, 1000000000));
     EXPECT_FALSE(PrivateStore::CheckTotalLimit(nullptr, TI_Sword, 4294967297LL, 1));
     EXPECT_TRUE(PrivateStore::CheckTotalLimit(nullptr, TI_Sword, 2, 1000000000));
+
+    // A re-price: the rows already listed are counted at the new price, and their own sum
+    // (4 x 2^30 = 2^32, which 32 bits hold as 0) is past the limit before the one added.
+    SetupSell({Row(41, TI_Potion, KIND_Other, 10, 0, 0)});
+    DoubleClick(W->GetPlayerGrid(), 0);
+    Answer(TEXT("1"));
+    Answer(TEXT("4"));
+    ASSERT_EQ(Rows(W->GetStoreGrid()), "20x4");
+    ASSERT_EQ(W->GetTotal(), 4);
+    DoubleClick(W->GetPlayerGrid(), 0);
+    Answer(TEXT("1073741824"));
+    Answer(TEXT("1"));
+    EXPECT_EQ(DialogID(), (INT)ZCGaraDialogBox::REQ_NOTICE);
+    EXPECT_EQ(Rows(W->GetStoreGrid()), "20x4");
+    EXPECT_EQ(Rows(W->GetPlayerGrid()), "20x6");
+    EXPECT_EQ(W->GetTotal(), 4);
 }
 
 TEST_F(FPrivateStoreTest, ACountAboveWhatTheRowHoldsIsRefusedWithAMessage) {
