@@ -7,6 +7,7 @@
 #include "WinMessages.h"
 #include "ZButton.h"
 #include "ZCommerceWnd.h"
+#include "ZConsole.h"
 #include "ZConsoleWindow.h"
 #include "ZFrameCtrl.h"
 #include "ZGDevice.h"
