@@ -306,6 +306,17 @@ TEST_F(FPrivateStoreTest, TheOwnersWantedListCopiesTheCatalogue) {
     Net->ClearRequests();
     Click(W->GetOKButton());
     EXPECT_EQ(Requests(), "NetPrivateBuyStoreMode1(3, 20, 0, 0, 2, 110, 1, 3, 9, 1, 1, 1, 3, 9, 1, 1)");
+
+    // A price outside the band is warned of first (45); accepted, the count question follows.
+    SetupBuy({Row(60, TI_Potion, KIND_Other, 10, 0, 100)});
+    DoubleClick(W->GetPlayerGrid(), 0);
+    Answer(TEXT("600"));
+    EXPECT_EQ(DialogID(), 45);
+    PressOK();
+    EXPECT_EQ(OpenDialog(), "43 msg=m570 Potion r=20 count=10 edit=1");
+    Answer(TEXT("2"));
+    EXPECT_EQ(Rows(W->GetStoreGrid()), "20x2");
+    EXPECT_EQ(W->GetStoreGrid()->GetItem(0)->Price, 600);
 }
 
 TEST_F(FPrivateStoreTest, AVisitorOffersAtMostWhatItHoldsAndWhatTheStoreWants) {
@@ -395,6 +406,17 @@ TEST_F(FPrivateStoreTest, QuitCancelAndMessageOfBothStores) {
     Answer(TEXT("Buying"));
     Click(Buy()->GetQuitButton());
     EXPECT_EQ(Requests(), "NetPrivateStoreBuyMsgSet(\"Buying\") NetPrivateStoreBuyQuit()");
+    // The buy store's own requests: the close cancels its set-up, the title bar's close quits
+    // a shown one.
+    SetupBuy({Row(60, TI_Potion, KIND_Other, 10, 0, 0)});
+    Net->ClearRequests();
+    Buy()->WindowProc(WM_Q5_CONTROLNOTIFY, ZCCommerceWnd::CLOSE_ID, 0);
+    EXPECT_EQ(Requests(), "NetPrivateStoreBuyCancel()");
+    EXPECT_FALSE(Buy()->IsShowWindow());
+    SetupBuy({Row(60, TI_Potion, KIND_Other, 10, 0, 0)});
+    Net->ClearRequests();
+    Buy()->HideWindowWithPacket();
+    EXPECT_EQ(Requests(), "NetPrivateStoreBuyQuit()");
     // A visit has neither button, and closing it sends nothing.
     VisitBuy({Row(71, TI_Potion, KIND_Other, 10, 30, 0, 5)});
     EXPECT_FALSE(Buy()->GetQuitButton()->IsShowWindow());
