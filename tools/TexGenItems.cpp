@@ -410,16 +410,18 @@ void CellGrid(FToolImage& I, int X, int Y, int W, int Columns, int Rows) {
 }
 
 // The two-grid windows' body (below the title bar): the upper list of four rows, the lower
-// of three, the troughs of the amount and the adena (not every such window has a gauge:
-// none is drawn for it).
+// of three with the rule between them above the lower list's caption (at y 198), the troughs
+// of the amount, the adena and the weight gauge (70 x 12 at (28, 331): the shop, the
+// warehouse and the stores have one; the windows without show the trough empty).
 FToolImage StoreBack(int W, int H) {
     FToolImage I = Panel(W, H);
     const int Y0 = -20;
     CellGrid(I, 9, 48 + Y0, 239, 6, 4);
     CellGrid(I, 9, 215 + Y0, 239, 6, 3);
-    Fill(I, 10, 208 + Y0, 236, 1, {120, 106, 80, 255});
+    Fill(I, 10, 194 + Y0, 236, 1, {120, 106, 80, 255});
     Inset(I, 158, 332 + Y0, 89, 17, {16, 16, 18, 255});
     Inset(I, 158, 351 + Y0, 89, 17, {16, 16, 18, 255});
+    Inset(I, 27, 330 + Y0, 72, 14, {16, 16, 18, 255});
     return I;
 }
 

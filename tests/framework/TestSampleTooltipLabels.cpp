@@ -139,6 +139,10 @@ TEST_F(FSampleTooltipTest, CaptionsFitTheRoomTheirWindowsGiveThem) {
         {"GM clan", 439, 54, true},       {"GM petition chat", 902, 54, true}, {"GM home", 903, 54, true},
         {"GM NPC id", 690, 54, true},     {"GM item id", 691, 54, true},     {"GM skill id", 692, 54, true},
         {"GM petition", 1274, 54, true},  {"GM server", 1275, 54, true},
+        // The two-grid windows' amounts: captions right-aligned to 156, clear of the weight
+        // gauge's trough that ends at 99.
+        {"freight fee", 561, 156 - 99, false}, {"shop total", 142, 156 - 99, false},
+        {"shop income", 143, 156 - 99, false}, {"warehouse fee", 135, 156 - 99, false},
         // The clan page's head lines: captions at x 19, values at x 61.
         {"clan master", 342, 61 - 19, false}, {"clan holdings", 343, 61 - 19, false},
         // The pet's detail page: captions at x 17 before values of up to three digits centred
