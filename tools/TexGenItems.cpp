@@ -425,6 +425,29 @@ FToolImage StoreBack(int W, int H) {
     return I;
 }
 
+// The workshop's recipe list (below the title bar): the list's well, the crafter's MP bar's
+// trough and the amount's box with a coin before it, for the amount is money.
+FToolImage WorkshopListBack(int W, int H) {
+    FToolImage I = Panel(W, H);
+    const int Y0 = -20;
+    Inset(I, 9, 49 + Y0, 238, 254, {24, 22, 22, 255});
+    GaugeTrough(I, 75, 323 + Y0, 165, "");
+    Inset(I, 73, 342 + Y0, 84, 17, {16, 16, 18, 255});
+    Disc(I, 62, 350.5 + Y0, 4.5, {210, 170, 60, 255});
+    Disc(I, 66, 349 + Y0, 4.5, Gold);
+    return I;
+}
+
+// The crafting window and the workshop's order window (below the title bar): the ingredient
+// grid's cells and the MP bar's trough.
+FToolImage CraftBack(int W, int H) {
+    FToolImage I = Panel(W, H);
+    const int Y0 = -20;
+    CellGrid(I, 9, 140 + Y0, 239, 6, 3);
+    GaugeTrough(I, 75, 261 + Y0, 165, "");
+    return I;
+}
+
 // The trade window's body: the tradable items (four rows), the own and the partner's offer
 // (three rows each), the gauge's trough.
 FToolImage TradeBack(int W, int H) {
@@ -560,6 +583,8 @@ std::optional<FToolImage> DrawItemsTexture(const std::string& Name, int W, int H
             return I;
         }
     }
+    if (Has(L, ".recipewnd.") && Leaf == "recipe3_back") return WorkshopListBack(Size(256, 381).first, Size(256, 381).second);
+    if (Has(L, ".recipewnd.") && Leaf == "recipe4_back") return CraftBack(Size(256, 381).first, Size(256, 381).second);
     if (Has(L, ".recipewnd.")) {
         // The tree's node frames are borders only: the item's icon shows through them.
         auto Border = [&](FRGBA Light, FRGBA Dark) {

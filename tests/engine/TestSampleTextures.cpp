@@ -19,6 +19,8 @@ namespace {
 struct FSamplePicture {
     INT Width = 0, Height = 0;
     TArray<BYTE> Pixels;  // BGRA
+    // Whether the picture reaches over the area (a test reads no pixel outside it).
+    bool Holds(INT X, INT Y, INT W, INT H) const { return X >= 0 && Y >= 0 && X + W <= Width && Y + H <= Height; }
     INT Light(INT X, INT Y) const {
         const INT i = (Y * Width + X) * 4;
         return Pixels[i] + Pixels[i + 1] + Pixels[i + 2];
@@ -142,12 +144,16 @@ TEST(FSampleTextures, PanelsHoldTroughsWhereTheirWindowsDrawGauges) {
         {"Q5UI_VD3.PetWnd.Petinterface_back1", 156, 31, 85, true},  {"Q5UI_VD3.SummonWnd.summon_back1", 35, 31, 85, true},
         {"Q5UI_VD3.SummonWnd.summon_back1", 35, 45, 85, true},      {"Q5UI_VD3.PlayerStatusWnd.myinfo_back", 35, 59, 85, true},
         {"Q5UI_VD3.PlayerStatusWnd.myinfo_back", 35, 87, 85, true}, {"Q5UI_VD3.PlayerStatusWnd.myinfo_back", 156, 73, 85, true},
-        {"Q5UI_VD3.StoreWnd.Store1_back", 28, 311, 70, false},
+        {"Q5UI_VD3.StoreWnd.Store1_back", 28, 311, 70, false},      {"Q5UI_VD3.RecipeWnd.Recipe3_Back", 75, 303, 165, false},
+        {"Q5UI_VD3.RecipeWnd.Recipe4_Back", 75, 241, 165, false},
     };
     for (const FCase& C : Cases) {
         SCOPED_TRACE(std::string(C.Texture) + " at " + std::to_string(C.X) + "," + std::to_string(C.Y));
         const FSamplePicture P = LoadSampleTexture(C.Texture);
-        if (!P.Width) continue;
+        if (!P.Holds(C.X - 14, C.Y, C.W + 14, 12)) {
+            ADD_FAILURE() << "a picture of " << P.Width << " x " << P.Height << " has no room for the trough";
+            continue;
+        }
         INT Dark = 0;
         for (INT Y = C.Y + 1; Y < C.Y + 11; Y++)
             for (INT X = C.X + 1; X < C.X + C.W - 1; X++) Dark += P.Light(X, Y) < 3 * 24;
@@ -159,12 +165,24 @@ TEST(FSampleTextures, PanelsHoldTroughsWhereTheirWindowsDrawGauges) {
             EXPECT_GE(Ink, 8) << "a caption";
         }
     }
+    // The workshop list's amount (window (73, 342), the texture's (73, 322)) is money: a coin
+    // stands before its box.
+    const FSamplePicture Workshop = LoadSampleTexture("Q5UI_VD3.RecipeWnd.Recipe3_Back");
+    ASSERT_TRUE(Workshop.Holds(55, 322, 17, 16)) << Workshop.Width << " x " << Workshop.Height;
+    INT Coin = 0;
+    for (INT Y = 322; Y < 338; Y++)
+        for (INT X = 55; X < 72; X++) {
+            const INT i = (Y * Workshop.Width + X) * 4;
+            Coin += Workshop.Pixels[i + 2] > 180 && Workshop.Pixels[i + 1] > 140 && Workshop.Pixels[i] < 110;
+        }
+    EXPECT_GT(Coin, 30);
     // The food gauge is dark enough for the light percentage drawn over it.
     const FSamplePicture Food = LoadSampleTexture("Q5UI_VD3.PlayerStatusWnd.ps_foodbar");
     EXPECT_LT(Food.Light(Food.Width / 2, Food.Height / 2), 3 * 110);
     // The rule between the grids lies above the lower list's caption (window rows 198 to 212,
     // the texture's 178 to 192).
     const FSamplePicture Store = LoadSampleTexture("Q5UI_VD3.StoreWnd.Store1_back");
+    ASSERT_TRUE(Store.Holds(60, 177, 1, 16));
     for (INT Y = 178; Y < 193; Y++) EXPECT_LT(std::abs(Store.Light(60, Y) - Store.Light(60, 177)), 30) << Y;
 }
 
