@@ -583,6 +583,10 @@ std::optional<FToolImage> DrawItemsTexture(const std::string& Name, int W, int H
             return I;
         }
     }
+    // The skill book's two tabs (and the game master's skill view's) are as wide as the
+    // inventory's: the front one lit.
+    if (Has(L, ".skillwnd.") && (Leaf == "skill_tab1" || Leaf == "skill_tab2"))
+        return Tab(Size(94, 23).first, Size(94, 23).second, Leaf == "skill_tab1");
     if (Has(L, ".recipewnd.") && Leaf == "recipe3_back") return WorkshopListBack(Size(256, 381).first, Size(256, 381).second);
     if (Has(L, ".recipewnd.") && Leaf == "recipe4_back") return CraftBack(Size(256, 381).first, Size(256, 381).second);
     if (Has(L, ".recipewnd.")) {

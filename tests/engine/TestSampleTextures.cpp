@@ -122,6 +122,17 @@ TEST(FSampleTextures, TitleBarButtonsCarryMarksAndItsPiecesJoin) {
     }
 }
 
+// The skill book's tabs are whole tabs of the 94 x 23 the book draws them at, the front one
+// (pushed) lit, not a small square repeated across the tab.
+TEST(FSampleTextures, SkillBookTabsAreWholeTabs) {
+    const FSamplePicture Front = LoadSampleTexture("Q5UI_VD3.skillwnd.skill_tab1"),
+                         Back = LoadSampleTexture("Q5UI_VD3.skillwnd.skill_tab2");
+    ASSERT_EQ(Front.Width, 94);
+    ASSERT_EQ(Front.Height, 23);
+    ASSERT_EQ(Back.Width, 94);
+    EXPECT_GT(Front.Light(47, 8), Back.Light(47, 8) + 60);
+}
+
 // Panel pieces the windows draw from their first 16 columns (the menu bar, the olympiad
 // fighters' panels) carry their right edge in the 16th.
 TEST(FSampleTextures, RightEndPiecesEndWithinTheColumnsDrawn) {
