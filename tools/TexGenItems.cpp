@@ -378,6 +378,12 @@ FToolImage EnchantBack(int W, int H) {
     return I;
 }
 
+// A coin before an amount's box: the windows draw the player's money there without a caption.
+void AmountCoin(FToolImage& I, double X, double Y) {
+    Disc(I, X, Y + 1.5, 4.5, {210, 170, 60, 255});
+    Disc(I, X + 4, Y, 4.5, Gold);
+}
+
 FToolImage HennaListBack(int W, int H) {
     FToolImage I = Panel(W, H);
     Inset(I, 7, 26, 241, 309, {24, 22, 22, 255});
@@ -387,6 +393,7 @@ FToolImage HennaListBack(int W, int H) {
         Inset(I, 7 + 5 - 1, Y + 4 - 1, 34, 34, {34, 32, 32, 255});
     }
     Inset(I, 180, 350, 56, 18, {16, 16, 18, 255});
+    AmountCoin(I, 168, 358);
     return I;
 }
 
@@ -398,6 +405,7 @@ FToolImage HennaInfoBack(int W, int H) {
     Inset(I, 15, 140, 34, 34, {34, 32, 32, 255});
     Inset(I, 8, 196, 240, 86, {28, 26, 26, 255});
     Inset(I, 176, 305, 56, 18, {16, 16, 18, 255});
+    AmountCoin(I, 164, 313);
     return I;
 }
 
@@ -433,8 +441,7 @@ FToolImage WorkshopListBack(int W, int H) {
     Inset(I, 9, 49 + Y0, 238, 254, {24, 22, 22, 255});
     GaugeTrough(I, 75, 323 + Y0, 165, "");
     Inset(I, 73, 342 + Y0, 84, 17, {16, 16, 18, 255});
-    Disc(I, 62, 350.5 + Y0, 4.5, {210, 170, 60, 255});
-    Disc(I, 66, 349 + Y0, 4.5, Gold);
+    AmountCoin(I, 62, 349 + Y0);
     return I;
 }
 

@@ -176,17 +176,25 @@ TEST(FSampleTextures, PanelsHoldTroughsWhereTheirWindowsDrawGauges) {
             EXPECT_GE(Ink, 8) << "a caption";
         }
     }
-    // The workshop list's amount (window (73, 342), the texture's (73, 322)) is money: a coin
-    // stands before its box.
-    const FSamplePicture Workshop = LoadSampleTexture("Q5UI_VD3.RecipeWnd.Recipe3_Back");
-    ASSERT_TRUE(Workshop.Holds(55, 322, 17, 16)) << Workshop.Width << " x " << Workshop.Height;
-    INT Coin = 0;
-    for (INT Y = 322; Y < 338; Y++)
-        for (INT X = 55; X < 72; X++) {
-            const INT i = (Y * Workshop.Width + X) * 4;
-            Coin += Workshop.Pixels[i + 2] > 180 && Workshop.Pixels[i + 1] > 140 && Workshop.Pixels[i] < 110;
-        }
-    EXPECT_GT(Coin, 30);
+    // The amounts the workshop list and the symbol maker's windows draw without a caption are
+    // money: a coin stands before each box (in the textures' own pixels, 20 above the window's).
+    const struct {
+        const char* Texture;
+        INT X, Y;  // the box's left edge and top
+    } Amounts[] = {{"Q5UI_VD3.RecipeWnd.Recipe3_Back", 73, 322},
+                   {"Q5UI_VD3.HennaWnd.henna1_back", 180, 350},
+                   {"Q5UI_VD3.HennaWnd.henna2_back", 176, 305}};
+    for (const auto& A : Amounts) {
+        const FSamplePicture P = LoadSampleTexture(A.Texture);
+        ASSERT_TRUE(P.Holds(A.X - 18, A.Y, 17, 16)) << A.Texture << ": " << P.Width << " x " << P.Height;
+        INT Coin = 0;
+        for (INT Y = A.Y; Y < A.Y + 16; Y++)
+            for (INT X = A.X - 18; X < A.X - 1; X++) {
+                const INT i = (Y * P.Width + X) * 4;
+                Coin += P.Pixels[i + 2] > 180 && P.Pixels[i + 1] > 140 && P.Pixels[i] < 110;
+            }
+        EXPECT_GT(Coin, 30) << A.Texture;
+    }
     // The food gauge is dark enough for the light percentage drawn over it.
     const FSamplePicture Food = LoadSampleTexture("Q5UI_VD3.PlayerStatusWnd.ps_foodbar");
     EXPECT_LT(Food.Light(Food.Width / 2, Food.Height / 2), 3 * 110);
