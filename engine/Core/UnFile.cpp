@@ -473,13 +473,14 @@ bool PathIsWithin(const std::string& Folder, const std::string& Path) {
 }  // namespace
 
 FArchive* FFileManager::CreateFileReader(const TCHAR* Filename, DWORD ReadFlags, FOutputDevice* Error) {
+    const TCHAR* Name = Filename ? Filename : u"";
     if (ReadFlags & FILEREAD_GameFolderOnly) {
         // The file itself, every link on the way followed, must lie in the game folder; a
         // missing file is left to the open below.
         const std::string Real = RealPathOf(ResolvePath(Filename));
         if (!Real.empty() && !PathIsWithin(GetGameFolder(), Real)) {
-            if (GLog) GLog->Logf(TEXT("File: %s is not read: it lies outside the game folder"), Filename ? Filename : u"");
-            if ((ReadFlags & FILEREAD_NoFail) && Error) Error->Logf(TEXT("Failed to read file: %s"), Filename ? Filename : u"");
+            if (GLog) GLog->Logf(TEXT("File: %s is not read: it lies outside the game folder"), Name);
+            if ((ReadFlags & FILEREAD_NoFail) && Error) Error->Logf(TEXT("Failed to read file: %s"), Name);
             return nullptr;
         }
     }
@@ -491,7 +492,7 @@ FArchive* FFileManager::CreateFileReader(const TCHAR* Filename, DWORD ReadFlags,
         F = nullptr;
     }
     if (!F) {
-        if ((ReadFlags & FILEREAD_NoFail) && Error) Error->Logf(TEXT("Failed to read file: %s"), Filename ? Filename : u"");
+        if ((ReadFlags & FILEREAD_NoFail) && Error) Error->Logf(TEXT("Failed to read file: %s"), Name);
         return nullptr;
     }
     return new FArchiveFileReader(F, (INT)Size);

@@ -193,7 +193,9 @@ void ZCPrivateStoreWnd::Clear() {
     unguard;
 }
 
-INT ZCPrivateStoreWnd::AddFirstListItem(const ZItemInfo& Info) { return m_pPlayerGrid ? m_pPlayerGrid->AddItem(Info) : 0; }
+INT ZCPrivateStoreWnd::AddFirstListItem(const ZItemInfo& Info) {
+    return m_pPlayerGrid ? m_pPlayerGrid->AddItem(Info) : 0;
+}
 
 INT ZCPrivateStoreWnd::AddStoreItem(const ZItemInfo& Info) {
     const INT Added = m_pOtherGrid ? m_pOtherGrid->AddItem(Info) : 0;
@@ -207,7 +209,8 @@ void ZCPrivateStoreWnd::ResetItemTexts() {
 }
 
 void ZCPrivateStoreWnd::UpdateTotals() {
-    ZCCommerceItemWnd* Rows = m_nMode == PSTOREMODE_Setup ? m_pOtherGrid : m_nMode == PSTOREMODE_Visit ? m_pPlayerGrid : nullptr;
+    ZCCommerceItemWnd* Rows =
+        m_nMode == PSTOREMODE_Setup ? m_pOtherGrid : m_nMode == PSTOREMODE_Visit ? m_pPlayerGrid : nullptr;
     m_Total = Rows ? Rows->SumPrices() : 0;
 }
 
