@@ -119,9 +119,10 @@ TEST_F(FEventMatchFileTest, TheOptionFileIsReadAgainEachTime) {
     EXPECT_EQ(ReadOption(GFullOption).substr(0, 2), "ok");
 }
 
-// The command list as a page of links: each command is the link's text and its cmd attribute,
-// escaped so that a command cannot end the link or add markup; a file without CmdCnt gives an
-// empty page, a missing entry an empty link, a huge count reads the first thousand.
+// The command list as a page of links: each command is the link's cmd attribute as the file has
+// it and its text escaped; a command that cannot be an attribute is listed as text; a file
+// without CmdCnt gives an empty page, a missing entry an empty link, a huge count reads the
+// first thousand.
 TEST_F(FEventMatchFileTest, CommandListPage) {
     auto Page = [&](const std::string& File) {
         WriteSystemFile("Cmds.ini", File);
@@ -133,9 +134,15 @@ TEST_F(FEventMatchFileTest, CommandListPage) {
               "<html><body><a cmd = \"A\">A</a><br1><a cmd = \"B\">B</a><br1></body></html>");
     EXPECT_EQ(Page("[Other]\nCmd0=A\n"), "<html><body></body></html>");
     EXPECT_EQ(Page("[Cmd]\nCmdCnt=2\nCmd1=B\n"), "<html><body><a cmd = \"\"></a><br1><a cmd = \"B\">B</a><br1></body></html>");
-    EXPECT_EQ(Page("[Cmd]\nCmdCnt=1\nCmd0=//msg \"Go\" <b>&</b>\n"),
-              "<html><body><a cmd = \"//msg &quot;Go&quot; &lt;b&gt;&amp;&lt;/b&gt;\">//msg &quot;Go&quot; "
-              "&lt;b&gt;&amp;&lt;/b&gt;</a><br1></body></html>");
+    // The cmd attribute is what a click sends: the command as the file has it. The label is
+    // text, escaped.
+    EXPECT_EQ(Page("[Cmd]\nCmdCnt=1\nCmd0=//announce Fish & Chips <b>now</b>\n"),
+              "<html><body><a cmd = \"//announce Fish & Chips <b>now</b>\">//announce Fish &amp; Chips "
+              "&lt;b&gt;now&lt;/b&gt;</a><br1></body></html>");
+    // A double quote would end the attribute: that command is listed as text, without a link.
+    EXPECT_EQ(Page("[Cmd]\nCmdCnt=2\nCmd0=//msg \"Go\" now\nCmd1=B\n"),
+              "<html><body>//msg &quot;Go&quot; now<br1><a cmd = \"B\">B</a><br1></body></html>");
+    EXPECT_EQ(CountLogLinesHolding("1 commands of the list hold a double quote and are shown without a link"), 1);
     WriteSystemFile("Cmds.ini", "[Cmd]\nCmdCnt=2000000000\nCmd0=A\n");
     TArray<FString> Commands;
     ReadEventMatchCommandList(TEXT("Cmds.ini"), Commands);

@@ -138,10 +138,22 @@ FString EscapeEventMatchPageText(const FString& Text) {
 
 FString MakeEventMatchCommandPage(const TArray<FString>& Commands) {
     FString Page = TEXT("<html><body>");
+    INT Unlinked = 0;
     for (INT i = 0; i < Commands.Num(); i++) {
-        const FString Text = EscapeEventMatchPageText(Commands(i));
-        Page += FString::Printf(TEXT("<a cmd = \"%s\">%s</a><br1>"), *Text, *Text);
+        const FString Label = EscapeEventMatchPageText(Commands(i));
+        // The page reader takes a quoted attribute to the next double quote and decodes no
+        // entity in it, so the cmd attribute holds the command as the file has it: what a
+        // click hands to the chat line. A double quote cannot stand inside it (it would end
+        // the attribute and start markup of its own): such a command is listed as text.
+        if (Commands(i).InStr(TEXT("\"")) != INDEX_NONE) {
+            Page += FString::Printf(TEXT("%s<br1>"), *Label);
+            Unlinked++;
+            continue;
+        }
+        Page += FString::Printf(TEXT("<a cmd = \"%s\">%s</a><br1>"), *Commands(i), *Label);
     }
+    if (Unlinked)
+        GLog->Logf(TEXT("Event match: %d commands of the list hold a double quote and are shown without a link"), Unlinked);
     Page += TEXT("</body></html>");
     return Page;
 }

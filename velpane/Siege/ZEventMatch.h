@@ -157,9 +157,10 @@ UBOOL ReadEventMatchOption(const TCHAR* FileName, ZEventMatchOption& Out, FEvent
 // missing). The panel shows them as a page of links.
 enum { EVENTMATCH_MAX_COMMANDS = 1000 };  // more are not read (a count may be any number)
 void ReadEventMatchCommandList(const TCHAR* FileName, TArray<FString>& Out);
-// "<html><body>", then per command a link whose cmd attribute and label are the command,
-// each followed by "<br1>", then "</body></html>". The command is escaped (& < > ") so that a
-// command text cannot end the link or add markup of its own.
+// "<html><body>", then per command a link whose cmd attribute is the command as the file has
+// it and whose label is the command as text (escaped: & < > "), each followed by "<br1>",
+// then "</body></html>". A command holding a double quote cannot be an attribute: it is
+// listed as its label alone, and the log says how many were.
 FString MakeEventMatchCommandPage(const TArray<FString>& Commands);
 FString EscapeEventMatchPageText(const FString& Text);
 
