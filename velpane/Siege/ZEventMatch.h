@@ -147,9 +147,13 @@ enum EEventMatchOptionMsg {
     EMOPT_NoTeleportDelay = 1430,
 };
 
-// Empties Out, flushes the file in the configuration cache and reads it in the order above.
-// 0 and Error at the first missing entry (what was read before stays in Out); 1 when every
-// entry was found, the file flushed again.
+// A list of the file (buffs, skill exceptions, item exceptions) counts at most this many
+// entries; a larger count refuses the file with that count's message.
+enum { EVENTMATCH_MAX_OPTION_ENTRIES = 5000 };
+
+// Empties Out, flushes the file in the configuration cache and reads it in the order above,
+// each section once. 0 and Error at the first missing entry or a count above the bound (what
+// was read before stays in Out); 1 when every entry was found, the file flushed again.
 UBOOL ReadEventMatchOption(const TCHAR* FileName, ZEventMatchOption& Out, FEventMatchOptionError& Error);
 
 // ---- The command list ---------------------------------------------------------------------
