@@ -186,11 +186,22 @@ TEST_F(FEventMatchFileTest, CommandListPage) {
     EXPECT_EQ(Page("[Cmd]\nCmdCnt=2\nCmd0=//msg \"Go\" now\nCmd1=B\n"),
               "<html><body>//msg &quot;Go&quot; now<br1><a cmd = \"B\">B</a><br1></body></html>");
     EXPECT_EQ(CountLogLinesHolding("1 commands of the list hold a double quote and are shown without a link"), 1);
-    WriteSystemFile("Cmds.ini", "[Cmd]\nCmdCnt=2000000000\nCmd0=A\n");
-    TArray<FString> Commands;
-    ReadEventMatchCommandList(TEXT("Cmds.ini"), Commands);
-    EXPECT_EQ(Commands.Num(), (INT)EVENTMATCH_MAX_COMMANDS);
-    EXPECT_EQ(CountLogLinesHolding("counts 2000000000 commands; the first 1000 are read"), 1);
+    // The count's bound: up to 1,000 commands are read as counted; a larger count reads the
+    // first 1,000 and says so.
+    const struct {
+        const char* Count;
+        INT Read;
+        INT LogLines;
+    } Counts[] = {{"999", 999, 0}, {"1000", 1000, 0}, {"1001", 1000, 1}, {"2000000000", 1000, 1}};
+    for (const auto& C : Counts) {
+        WriteSystemFile("Cmds.ini", std::string("[Cmd]\nCmdCnt=") + C.Count + "\nCmd0=A\n");
+        TArray<FString> Commands;
+        ReadEventMatchCommandList(TEXT("Cmds.ini"), Commands);
+        EXPECT_EQ(Commands.Num(), C.Read) << C.Count;
+        EXPECT_EQ(CountLogLinesHolding((std::string("counts ") + C.Count + " commands; the first 1000 are read").c_str()),
+                  C.LogLines)
+            << C.Count;
+    }
 }
 
 // A bar's fill: value / maximum of its width; a maximum of 0 (or less) is an empty bar.
