@@ -251,6 +251,8 @@ public:
     virtual INT OnExListPartyMatchingWaitingRoom(Q5ParamStack* Stack) { return 0; }
     // Automatic use of a shot item switched (item class id, on/off); the state now in force.
     virtual INT OnExAutoSoulShot(Q5ParamStack* Stack) { return 0; }
+    // The server offers the PC-cafe coupon: the scripts open their coupon window.
+    virtual INT OnShowPCCafeCouponShowUI() { return 0; }
 
     // ---- UI states, camera modes and mode events (the engine and the network layer call
     // them) ----
