@@ -209,12 +209,13 @@ public:
     FQ5ReplayManager* GetReplayManager() override;
 
     // ---- Sounds ----
-    // Plays a sound through the engine client; "" and "None" play nothing.
-    void PlayConsoleSound(const TCHAR* SoundName) override;
+    // Plays a sound through the engine client and answers its result; "" and "None" play
+    // nothing and answer 0.
+    INT PlayConsoleSound(const TCHAR* SoundName) override;
     // Entry Index of the table of 19 UI sounds (0 button click, 2 disabled click...).
     void PlayConsoleSoundByIndex(INT Index) override;
-    // A voice sound through the engine audio object.
-    void PlayVoiceSound(const TCHAR* SoundName);
+    // A voice sound through the engine audio object, with the same checks and answer.
+    INT PlayVoiceSound(const TCHAR* SoundName);
     static INT GetConsoleSoundCount();
     static const TCHAR* GetConsoleSoundName(INT Index);  // null outside the table
 
