@@ -1508,8 +1508,13 @@ public:
     // them in another order than the server sends them; missing values count as 0).
     enum { SSQ_STATUS_FIELDS = 16 };
     static void GetSSQStatusFields(Q5ParamStack* Stack, INT (&Fields)[SSQ_STATUS_FIELDS]);
-    // System message MsgNum as a confirmation dialog (dialog mode, no time bar).
+    // System message MsgNum as a confirmation dialog (dialog mode, no time bar). Completing a
+    // system message answers nothing, so neither does this.
     void ConfirmDlg(INT MsgNum);
+    // The target of the quest window the script placed (SetTabQuestWnd): its name and its
+    // three values, the target's place. Only with the XML UI and that window; otherwise the
+    // outputs stay as they were.
+    void GetTargetInfo(FString& Name, INT& X, INT& Y, INT& Z) const;
     // Requests handed on as they come (0 without a network handler).
     INT RequestObserverEnd(Q5ParamStack* Stack);
     INT RequestPledgePower(INT ObjectID, INT Mode, const BYTE* Block);  // block: 32 bytes, or null
