@@ -1538,7 +1538,8 @@ public:
     void SetJoyPadEx1On(INT bOn) override;
     void SetJoyPadEx2On(INT bOn) override;
     void ExecuteUIEvent22(Q5ParamStack* Stack) override;  // UI event 22 with the stack
-    // With the XML UI: UI event 5 with the three values and the fourth as a 32-bit float.
+    // With the XML UI: UI event 5 with the three values and a pointer to the fourth as a
+    // 32-bit float (valid while the event is heard).
     void ExecuteUIEvent5(INT Value1, INT Value2, INT Value3, double Value4) override;
     // ---- Party, relays and targeting ----
     // Party data (ZConsoleParty.cpp). The data manager is made last at start-up and deleted
