@@ -70,6 +70,7 @@ TEST_F(FGMPanelTest, CommandButtonsSendTheirBuilderCommands) {
         // A second word would be a further argument of the command.
         {"two words", ZCGMWnd::ID_Debug, TEXT("Abc gmon"), "", "Enter a name."},
         {"a tab", ZCGMWnd::ID_TeleportTo, TEXT("Abc\tx"), "", "Enter a name."},
+        {"an ideographic blank", ZCGMWnd::ID_TeleportTo, TEXT("Abc\u3000x"), "", "Enter a name."},
     };
     for (const auto& C : Cases) {
         SCOPED_TRACE(C.Case);
