@@ -577,6 +577,8 @@ public:
     // ---- The game master's inspection views (the network layer calls them) ----
     // The clan view's member list is emptied.
     virtual void ClearGMPledgeMemberList() {}
+    // The skill view's list is emptied (both of its grids).
+    virtual void ClearGMSkillList() {}
     // The status view: the inspected character's record, as the server describes it.
     virtual void SetGMDetailStatusUser(User Record) {}
     // The inspected character's paper-doll slot table (eighteen values): the inventory view's

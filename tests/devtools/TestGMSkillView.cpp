@@ -58,6 +58,11 @@ TEST_F(FGMSkillViewTest, TheSkillListFillsBothTabsWithTheGameDatasTexts) {
     // The next answer starts over.
     Console->GMViewReceiveSkillList();
     EXPECT_EQ(First()->GetItemNum() + Second()->GetItemNum(), 0);
+    // The engine's own clearing of the view empties both grids as well.
+    AddSkill(0, 2, 3, 0);
+    AddSkill(1, 1, 7, 0);
+    Console->ClearGMSkillList();
+    EXPECT_EQ(First()->GetItemNum() + Second()->GetItemNum(), 0);
 }
 
 // The grids draw as the player's skill book does: an active skill in its frame, a skill the

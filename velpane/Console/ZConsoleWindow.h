@@ -1207,6 +1207,8 @@ public:
     void ClearMagicSkillWnd() override;
     void SkillListPacket(Q5ParamStack* Stack) override;
     void GMViewReceiveSkillList() override;
+    // The GM skill view emptied, as its list's start empties it; nothing without the view.
+    void ClearGMSkillList() override;
     void GMViewAddSkill(Q5ParamStack* Stack) override;
     void GMViewAddSkillShort(Q5ParamStack* Stack) override;
     // The skill record of a list event (kind, class id, level, flag, the game data's texts).
