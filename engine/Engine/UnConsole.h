@@ -570,7 +570,7 @@ public:
     // The channel's information (name, routing type, first count, second count), then one
     // member-party event (party name, number) per party.
     virtual void OnExMultiPartyCommandChannelInfo(Q5ParamStack* Stack) {}
-    virtual void OnExMPCCPartyMember(Q5ParamStack* Stack) {}
+    virtual void AddCommandChannelMember(Q5ParamStack* Stack) {}
     // The routing type changed (type).
     virtual void OnExSetMpccRouting(Q5ParamStack* Stack) {}
 

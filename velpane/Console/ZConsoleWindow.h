@@ -1761,7 +1761,7 @@ public:
     void OnExCloseMPCC() override;
     // The information page emptied, then given the channel's information.
     void OnExMultiPartyCommandChannelInfo(Q5ParamStack* Stack) override;
-    void OnExMPCCPartyMember(Q5ParamStack* Stack) override;
+    void AddCommandChannelMember(Q5ParamStack* Stack) override;
     void OnExSetMpccRouting(Q5ParamStack* Stack) override;
 
     // ---- Event matches and their spectators (ZConsoleEventMatchEvents.cpp) ----
