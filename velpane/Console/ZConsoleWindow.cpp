@@ -650,10 +650,10 @@ FQ5ReplayManager* ZConsoleWnd::GetReplayManager() { return m_Engine ? m_Engine->
 
 // ---- Sounds ------------------------------------------------------------------------------
 
-void ZConsoleWnd::PlayConsoleSound(const TCHAR* SoundName) {
+INT ZConsoleWnd::PlayConsoleSound(const TCHAR* SoundName) {
     guard(ZConsoleWnd::PlayConsoleSound);
-    if (!SoundName || !*SoundName || appStricmp(SoundName, TEXT("None")) == 0) return;
-    if (m_Engine && m_Engine->Client) m_Engine->Client->PlaySound(SoundName);
+    if (!SoundName || !*SoundName || appStricmp(SoundName, TEXT("None")) == 0) return 0;
+    return m_Engine && m_Engine->Client ? m_Engine->Client->PlaySound(SoundName) : 0;
     unguard;
 }
 
@@ -661,10 +661,10 @@ void ZConsoleWnd::PlayConsoleSoundByIndex(INT Index) {
     if (const TCHAR* Name = GetConsoleSoundName(Index)) PlayConsoleSound(Name);
 }
 
-void ZConsoleWnd::PlayVoiceSound(const TCHAR* SoundName) {
+INT ZConsoleWnd::PlayVoiceSound(const TCHAR* SoundName) {
     guard(ZConsoleWnd::PlayVoiceSound);
-    if (!SoundName || !*SoundName || appStricmp(SoundName, TEXT("None")) == 0) return;
-    if (m_Engine && m_Engine->Audio) m_Engine->Audio->PlaySound(SoundName);
+    if (!SoundName || !*SoundName || appStricmp(SoundName, TEXT("None")) == 0) return 0;
+    return m_Engine && m_Engine->Audio ? m_Engine->Audio->PlaySound(SoundName) : 0;
     unguard;
 }
 
