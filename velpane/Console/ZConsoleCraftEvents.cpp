@@ -341,13 +341,15 @@ void ZConsoleWnd::AddProductNeededItem(const FQ5NeededItemRecord& Record) {
         const TCHAR* Name = GQ5GameData.GetSystemString(bCafe ? 1277 : 1311);
         Entry.Name = Name ? Name : TEXT("");
         Entry.IconName = bCafe ? TEXT("icon.etc_i.etc_pccafe_point_i00") : TEXT("icon.etc_i.etc_bloodpledge_point_i00");
-        Entry.Marker = -1;
+        Entry.ClassID = 0;
     } else {
         const FQ5ItemData* Data = GQ5GameData.GetItemData(Record.ClassID);
         if (!Data) return;
         Entry.Name = Data->Name;
         Entry.IconName = Data->IconName;
-        Entry.SecondCount = Record.SecondCount;
+        Entry.Enchant = Record.SecondCount;
+        Entry.Value = Data->Grade;
+        Entry.ItemType = Data->Kind;
     }
     View->AddNeededItem(Record.ProductID, Entry);
     unguard;
