@@ -244,7 +244,9 @@ TEST_F(GaraDialogTest, NoValueOfAnEarlierRequestReachesALaterOne) {
     Open(Earlier);
     First()->OnCancelBtnClick();
 
-    // A request built without an item id must not destroy the earlier request's item.
+    // A request built without an item id must not destroy the earlier request's item (the
+    // asker leaves the destruction to the dialog).
+    Asker->Handled = 0;
     Open(Request(5, 1, 0));
     Type(TEXT("1"));
     ClearRequests();

@@ -10,6 +10,7 @@
 #include "ZConsoleWindow.h"
 #include "ZDialogBox.h"
 #include "ZGDevice.h"
+#include "ZGaraDialogBox.h"
 #include "ZMapDraw.h"
 #include "ZItem.h"
 #include "ZListBox.h"
@@ -102,6 +103,10 @@ void ZCQuestWnd::ShowStepButtons(UBOOL bShow) {
 INT ZCQuestWnd::WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
     guard(ZCQuestWnd::WindowProc);
     if (INT Result = ZCWnd::WindowProc(Msg, WParam, LParam)) return Result;
+    if (Msg == ZCGaraDialogBox::ANSWER_GENERAL) {
+        OnAbandonAnswer();
+        return 1;
+    }
     if (Msg != WM_Q5_CONTROLNOTIFY) return 0;
     switch ((INT)WParam) {
         case TAB_ID: OnTabChange((INT)LParam); return 1;
@@ -147,6 +152,17 @@ void ZCQuestWnd::OnAbandonBtnClick() {
     Info.SetSystemMessage(MSG_Abandon);
     Info.SetReserved(QuestID, 0, 0);
     GConsoleWnd->ShowDialogBox(Info);
+    unguard;
+}
+
+// The abandon dialog's answer: the quest of the row chosen now.
+void ZCQuestWnd::OnAbandonAnswer() {
+    guard(ZCQuestWnd::OnAbandonAnswer);
+    if (!m_pListBox || !GConsoleWnd) return;
+    const INT Row = m_pListBox->GetSelectedRow();
+    if (Row < 0) return;
+    const INT QuestID = m_pListBox->GetItemData(Row);
+    if (QuestID >= 0) GConsoleWnd->RequestDestroyQuest(QuestID);
     unguard;
 }
 
@@ -369,6 +385,20 @@ INT ZCQuestItemWnd::OnLButtonUp(WPARAM WParam, LPARAM LParam) {
     }
     Info.SetMessageParams(Item->Name, nullptr, nullptr);
     PopItemDlg(Info);
+    return 1;
+    unguard;
+}
+
+INT ZCQuestItemWnd::WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
+    guard(ZCQuestItemWnd::WindowProc);
+    if (Msg != ZCGaraDialogBox::ANSWER_GENERAL) return ZCItemWnd::WindowProc(Msg, WParam, LParam);
+    // The item of the press that asked, in the count the player confirmed.
+    if (ZCItem* Item = IsValidItem(m_PressedIndex) ? m_Items(m_PressedIndex) : nullptr) {
+        ZCItemRequestInfo Request;
+        Request.ServerID = Item->ServerID;
+        Request.Count = (INT)WParam;
+        if (GConsoleWnd) GConsoleWnd->RequestDestroyItem(Request);
+    }
     ClearSelect();
     m_PressedIndex = -1;
     return 1;
