@@ -110,6 +110,16 @@ TEST_F(FItemRecordTest, TheFurtherValuesFollowTheForm) {
     }
 }
 
+// The console's NPC query: an NPC class whose data shows its HP; unknown classes do not.
+TEST_F(FItemRecordTest, AnNpcShowsItsHPWhenItsDataSaysSo) {
+    GQ5GameData.ParseNpcs(TEXT("id\thp\tskills\n20100\t1\t\n20110\t0\t\n"), TEXT("npcs"));
+    const struct {
+        INT NpcID;
+        UBOOL bShown;
+    } Cases[] = {{20100, 1}, {20110, 0}, {99, 0}, {-1, 0}};
+    for (const auto& C : Cases) EXPECT_EQ(ZConsoleServices::IsNpcHpShown(C.NpcID) != 0, C.bShown != 0) << C.NpcID;
+}
+
 TEST_F(FItemRecordTest, TheDetailAndHennaTablesRefuseBadRowsAndKeepTheGoodOnes) {
     GQ5GameData.Clear();
     GQ5GameData.ParseItems(TEXT("id\tname\ta\tkind\tt\tc\td\n1\tSword\t\t0\t0\t0\tA\n"), TEXT("t"));
