@@ -273,8 +273,8 @@ void ChatWnd::SetRoster() {
     guard(ChatWnd::SetRoster);
     if (!m_pSession) return;
     m_Roster.clear();
-    for (const auto& Pair : m_pSession->GetParticipants())
-        if (Pair.Value) m_Roster.push_back({Pair.Key, *Pair.Value});
+    for (const FString& Account : m_pSession->GetParticipantAccounts())
+        if (MsnFriend* Record = m_pSession->FindParticipant(Account)) m_Roster.push_back({Account, *Record});
     if (m_pFriendBox) {
         m_pFriendBox->Clear();
         for (auto& Entry : m_Roster) m_pFriendBox->AddFriend(Entry.second, MSNCOLOR_Text);
