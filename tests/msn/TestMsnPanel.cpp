@@ -114,6 +114,28 @@ TEST_F(MsnPanelTest, EachErrorWhileSignedInTellsThePlayerWhatHappened) {
     }
 }
 
+// A call whose conversation server cannot be reached at all (here a host name no resolver
+// takes) stays with the client, unheard of: it is no failed sign-in, and the player, still
+// signed in, sees nothing change.
+TEST_F(MsnPanelTest, ACallThatCannotConnectChangesNothingForThePlayer) {
+    ASSERT_TRUE(SignIn("wanderer"));
+    const std::string Host(300, 'h');
+    ASSERT_EQ(Service.Command("send " + Account("wanderer") + " RNG 77 " + Host + ":1863 CKI 1.ab " + Account("bob") +
+                              " Bob\\r\\n"),
+              "ok");
+    Settle(300);
+    EXPECT_EQ(Panel->GetClient()->GetSessionCount(), 1);
+    EXPECT_EQ(ShownMessage(), "");
+    EXPECT_TRUE(Panel->IsSignedIn());
+    EXPECT_FALSE(Shows(Panel->GetLoginWnd()));
+    EXPECT_TRUE(Shows(Panel->GetTreeCtrl()));
+    EXPECT_EQ(Panel->GetChatWndCount(), 0);
+    // Signing out ends it with the others.
+    Panel->SignOut();
+    ASSERT_TRUE(Pump([&] { return !Panel->IsSignedIn(); }));
+    EXPECT_EQ(Panel->GetClient()->GetSessionCount(), 0);
+}
+
 TEST_F(MsnPanelTest, APresenceChangeMovesTheContactWithinItsGroupAndKeepsTheSelection) {
     GMsnLoginAlarm = 1;
     ASSERT_TRUE(SignIn("wanderer"));

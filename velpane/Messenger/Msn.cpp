@@ -99,14 +99,13 @@ SwitchboardSession* Msn::CreateSwitchboardSession(const ServerAddress& Address, 
 
 void Msn::AddSwitchboardSession(SwitchboardSession* Session) {
     if (!Session) return;
-    if (!Session->Connect()) {
-        // Never registered, it would never report anything: the conversation ends here.
+    // A connect that fails at once is no failed sign-in: nobody is told (an error here would
+    // read as one). The conversation stays registered without a socket, so no notification
+    // reaches it, until sign-out or a later such conversation replaces it; the window that
+    // asked for it gives its waiting lines up as undelivered.
+    if (!Session->Connect())
         GLog->Logf(TEXT("Messenger: no connection to the conversation server %s:%d"), *Session->GetServerHost(),
                    Session->GetServerPort());
-        delete Session;
-        NotifyError(TEXT("930"));
-        return;
-    }
     const INT Handle = (INT)Session->GetSocketHandle();
     if (SwitchboardSession* const* Old = Sessions.Find(Handle))
         if (*Old != Session) delete *Old;
