@@ -321,6 +321,31 @@ TEST_F(MsnPanelTest, SigningOutDuringTheSignInCancelsIt) {
     EXPECT_FALSE(Shows(Panel->GetLoadingWnd()));
 }
 
+// Shown again while signed out, the page offers its sign-in panel whatever is under way: a
+// sign-in still running ends on its own, signed in; a sign-out's progress panel goes.
+TEST_F(MsnPanelTest, ShownWhileSignedOutThePageOffersTheSignInPanel) {
+    Panel->Login(appFromUTF8(Account("wanderer")), TEXT("velpane"));
+    ASSERT_TRUE(Shows(Panel->GetLoadingWnd()));
+    Frame->HideWindow();
+    Frame->ShowWindow();
+    EXPECT_TRUE(Shows(Panel->GetLoginWnd()));
+    EXPECT_FALSE(Shows(Panel->GetLoadingWnd()));
+    ASSERT_TRUE(Pump([&] { return Panel->IsSignedIn() && !Panel->IsFriendTreeEmpty(); }, 10000));
+    EXPECT_FALSE(Shows(Panel->GetLoginWnd()));
+    EXPECT_TRUE(Shows(Panel->GetTreeCtrl()));
+
+    Panel->SignOut();
+    ASSERT_TRUE(Pump([&] { return !Panel->IsSignedIn(); }));
+    Panel->Login(appFromUTF8(Account("wanderer")), TEXT("velpane"));
+    Panel->SignOut();
+    ASSERT_TRUE(Panel->IsSignOutTimerRunning());
+    ASSERT_TRUE(Shows(Panel->GetLoadingWnd()));
+    Frame->HideWindow();
+    Frame->ShowWindow();
+    EXPECT_TRUE(Shows(Panel->GetLoginWnd()));
+    EXPECT_FALSE(Shows(Panel->GetLoadingWnd()));
+}
+
 // A user who listed the player without being listed back is asked about once: allow and add
 // them too, or block them.
 TEST_F(MsnPanelTest, AUserWhoAddedThePlayerIsAskedAbout) {

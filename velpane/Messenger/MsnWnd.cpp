@@ -308,14 +308,10 @@ void MsnWnd::ShowWindow() {
         HideIf(m_pTreeCtrl);
         HideIf(GetTaskWnd());
         ShowSixButtons(0);
-        // A sign-in or sign-out under way keeps its progress panel.
-        if (m_bSigningIn || m_bSignOutTimer) {
-            HideIf(m_pLoginWnd);
-            ShowIf(m_pLoadingWnd);
-        } else {
-            HideIf(m_pLoadingWnd);
-            ShowIf(m_pLoginWnd);
-        }
+        // Whatever is under way: a sign-in still running ends on its own (its answer hides
+        // this panel again), and a sign-out has nothing left to show.
+        HideIf(m_pLoadingWnd);
+        ShowIf(m_pLoginWnd);
     }
     unguard;
 }
