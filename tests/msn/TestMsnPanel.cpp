@@ -321,6 +321,30 @@ TEST_F(MsnPanelTest, SigningOutDuringTheSignInCancelsIt) {
     EXPECT_FALSE(Shows(Panel->GetLoadingWnd()));
 }
 
+// On the system GRunningOS 1 names, the engine is given its word before every read of a
+// messenger socket; on any other, never.
+TEST_F(MsnPanelTest, OnOneSystemTheEngineHearsOfEverySocketRead) {
+    UViewport* Viewport = Console->GetMainViewport();
+    ASSERT_NE(Viewport, nullptr);
+    auto Heard = [&] {
+        INT N = 0;
+        for (const FString& Call : Viewport->Calls) N += Call == TEXT("BeforeSocketRead()");
+        return N;
+    };
+    const INT Before = GRunningOS;
+    GRunningOS = 0;
+    ASSERT_TRUE(SignIn("wanderer"));
+    EXPECT_EQ(Heard(), 0);
+    GRunningOS = 1;
+    ASSERT_EQ(Service.Command("presence " + Account("ann") + " AWY"), "ok");
+    const bool bHeard = Pump([&] { return Heard() > 0; });
+    ASSERT_EQ(Service.Command("presence " + Account("ann") + " NLN"), "ok");
+    const bool bAgain = Pump([&] { return Heard() > 1; });
+    GRunningOS = Before;
+    EXPECT_TRUE(bHeard);
+    EXPECT_TRUE(bAgain) << "once per read";
+}
+
 // Shown again while signed out, the page offers its sign-in panel whatever is under way: a
 // sign-in still running ends on its own, signed in; a sign-out's progress panel goes.
 TEST_F(MsnPanelTest, ShownWhileSignedOutThePageOffersTheSignInPanel) {
