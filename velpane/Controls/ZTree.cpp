@@ -23,17 +23,16 @@ INT InRect(INT X, INT Y, const ZCRect& R) {
 ZCTVItemInfo::ZCTVItemInfo() {
     ID = -1;
     Values[0] = Values[1] = Values[2] = 0;
-    Label[0] = Text2[0] = Text3[0] = Text4[0] = 0;
     TextGap = 0;
     CollapsedButtonDrop = 0;
     bCenterOnIcon = 1;
     Icon = ExpandedButton = CollapsedButton = nullptr;
 }
 
-void ZCTVItemInfo::SetLabel(const TCHAR* Text) { appStrncpy(Label, Text ? Text : TEXT(""), ZTREE_LABEL_SIZE); }
-void ZCTVItemInfo::SetText2(const TCHAR* Text) { appStrncpy(Text2, Text ? Text : TEXT(""), ZTREE_TEXT2_SIZE); }
-void ZCTVItemInfo::SetText3(const TCHAR* Text) { appStrncpy(Text3, Text ? Text : TEXT(""), ZTREE_TEXT_SIZE); }
-void ZCTVItemInfo::SetText4(const TCHAR* Text) { appStrncpy(Text4, Text ? Text : TEXT(""), ZTREE_TEXT_SIZE); }
+void ZCTVItemInfo::SetLabel(const TCHAR* Text) { Label.Set(Text); }
+void ZCTVItemInfo::SetText2(const TCHAR* Text) { Text2.Set(Text); }
+void ZCTVItemInfo::SetText3(const TCHAR* Text) { Text3.Set(Text); }
+void ZCTVItemInfo::SetText4(const TCHAR* Text) { Text4.Set(Text); }
 
 // ---- ZCTVItem ----------------------------------------------------------------------------------
 
@@ -145,11 +144,6 @@ ZCTVItem* ZCTree::InsertItem(const ZCTVItemInfo* Info, ZCTVItem* Parent) {
     if (Parent && !OwnsItem(Parent)) return nullptr;
     ZCTVItem* Item = new ZCTVItem();
     static_cast<ZCTVItemInfo&>(*Item) = *Info;
-    // A caller's description may come without terminators: the copies end in the buffers.
-    Item->Label[ZTREE_LABEL_SIZE - 1] = 0;
-    Item->Text2[ZTREE_TEXT2_SIZE - 1] = 0;
-    Item->Text3[ZTREE_TEXT_SIZE - 1] = 0;
-    Item->Text4[ZTREE_TEXT_SIZE - 1] = 0;
     if (Parent) return Parent->AddChildItem(Item, -1);
     m_pRoot = Item;
     return Item;

@@ -97,7 +97,7 @@ FString MsnTree::MakeGroupLabel(const ZCTVItem* Group) {
         const ZCTVItem* Child = Group->GetChild(i);
         if (Child && appStrcmp(Child->Text4, TEXT("FLN")) != 0 && appStrcmp(Child->Text4, TEXT("HDN")) != 0) Online++;
     }
-    return FString::Printf(TEXT("%s (%d/%d)"), Group->Label, Online, Group->GetChildCount());
+    return FString::Printf(TEXT("%s (%d/%d)"), *Group->Label, Online, Group->GetChildCount());
 }
 
 INT MsnTree::DrawItem(ZCGDevice* Device, ZCTVItem* Item, INT X, INT Y) {

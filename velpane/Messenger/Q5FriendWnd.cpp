@@ -46,7 +46,7 @@ INT Q5FriendTree::OnLButtonDblClick(WPARAM WParam, LPARAM LParam) {
 }
 
 FString Q5FriendTree::MakeGroupLabel(const ZCTVItem* Group) {
-    return FString::Printf(TEXT("%s (%d)"), Group->Label, Group->GetChildCount());
+    return FString::Printf(TEXT("%s (%d)"), *Group->Label, Group->GetChildCount());
 }
 
 INT Q5FriendTree::DrawItem(ZCGDevice* Device, ZCTVItem* Item, INT X, INT Y) {
