@@ -25,6 +25,7 @@
 #include <functional>
 #include <memory>
 
+#include "BenchInstructions.h"
 #include "Engine.h"
 #include "Msn.h"
 #include "NotificationProcess.h"
@@ -262,7 +263,11 @@ struct FFedClient {
     FCountingSink Sink;
     Msn Client{&Sink};
     NotificationProcess NS{&Client, TEXT("127.0.0.1"), 1};
-    void Feed(const std::string& Bytes) { NS.OnBytesReceived(Bytes.data(), Bytes.size()); }
+    // In pieces of the size a read event takes from the socket at most.
+    void Feed(const std::string& Bytes) {
+        for (size_t At = 0; At < Bytes.size(); At += 2 * Socket::LineBufferSize)
+            NS.OnBytesReceived(Bytes.data() + At, std::min(Bytes.size() - At, (size_t)(2 * Socket::LineBufferSize)));
+    }
 };
 
 void BM_PresenceLine(benchmark::State& State) {
@@ -280,6 +285,7 @@ void BM_PresenceLine(benchmark::State& State) {
     std::sort(Contacts.begin(), Contacts.end(), [](MsnFriend& A, MsnFriend& B) { return FriendList::CompareFriend(A, B) < 0; });
     for (const MsnFriend& F : Contacts) Forward->AddFriend(F);
     int K = 0;
+    FBenchInstructions Instr("PresenceLine", N);
     for (auto _ : State) {
         // Contacts all over the list come online, then go offline, in turn.
         const int I = (int)(((int64_t)K * 7919) % N);
@@ -288,6 +294,7 @@ void BM_PresenceLine(benchmark::State& State) {
         K++;
     }
     if (C.Sink.Presences < (int)State.iterations()) State.SkipWithError("a presence line was not taken");
+    Instr.Report(State);
     State.SetItemsProcessed(State.iterations());
 }
 BENCHMARK(BM_PresenceLine)->Arg(100)->Arg(100000)->Unit(benchmark::kMicrosecond);

@@ -27,8 +27,10 @@
 #include <ctime>
 #include <cstdio>
 
+#include "BenchInstructions.h"
 #include "BenchSupport.h"
 #include "Engine.h"
+#include "EngineGlobals.h"
 #include "MessengerWnd.h"
 #include "MsnChatBox.h"
 #include "MsnChatWnd.h"
@@ -154,10 +156,15 @@ void BM_MsnPresenceLine(benchmark::State& State) {
     }
     const INT N = (INT)State.range(0);
     W.FillContacts(N);
+    // The online notice is the same work whatever the list's length, and its timers would
+    // pile up without the frames that clear them.
+    const INT LoginAlarm = GMsnLoginAlarm;
+    GMsnLoginAlarm = 0;
     // The service's lines come through a notification connection of the page's client (it
     // never connects: the lines are handed to it).
     NotificationProcess NS(W.Panel->GetClient(), TEXT("127.0.0.1"), 1);
     INT K = 0;
+    FBenchInstructions Instr("MsnPresenceLine", N);
     for (auto _ : State) {
         const INT I = (INT)(((int64_t)K * 7919) % N);
         const std::string Account = "contact" + std::string(I < 1000 ? (I < 100 ? (I < 10 ? "000" : "00") : "0") : "") +
@@ -167,7 +174,9 @@ void BM_MsnPresenceLine(benchmark::State& State) {
         NS.OnBytesReceived(Line.data(), Line.size());
         K++;
     }
+    Instr.Report(State);
     State.SetItemsProcessed(State.iterations());
+    GMsnLoginAlarm = LoginAlarm;
     W.FillContacts(MsnBenchContacts);
 }
 

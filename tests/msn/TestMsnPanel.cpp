@@ -154,6 +154,9 @@ TEST_F(MsnPanelTest, APresenceChangeMovesTheContactWithinItsGroupAndKeepsTheSele
     EXPECT_TRUE(Alarm->IsShowWindow());
     EXPECT_EQ(Alarm->GetKind(), ALARM_FriendOnline);
     EXPECT_EQ(ToUtf8(Alarm->MakeText()), "Erin is now online.");
+    // Added again, a listed contact keeps one item (under what the service's answer says).
+    Panel->GetClient()->AddFriend(appFromUTF8(Account("dora")), 1);
+    ASSERT_TRUE(Pump([&] { return TreeText().find("Friends (1/3)") != std::string::npos; })) << TreeText();
 }
 
 TEST_F(MsnPanelTest, TheStatusMenuRowsSetThePresenceOrOpenWhatTheyName) {

@@ -55,20 +55,22 @@ INT MsnTree::GetGroupInsertIndex(const ZCTVItemInfo& Info, const ZCTVItem* Paren
 
 INT MsnTree::GetFriendInsertIndex(const ZCTVItemInfo& Info, const ZCTVItem* Parent) {
     if (!Parent || Parent->GetChildCount() == 0) return -1;
-    const FString Name(Info.Label);
     const UBOOL bOnline = MsnTreeIsOnline(Info.Text4);
     auto Compare = [&](const ZCTVItem* Child) {
-        return Util::MsnCompareFriend(FString(Child->Label), MsnTreeIsOnline(Child->Text4), Name, bOnline);
+        return Util::MsnCompareFriend(*Child->Label, MsnTreeIsOnline(Child->Text4), *Info.Label, bOnline);
     };
-    // The children are in this order already: when the last sorts before the new one, every
-    // one does (the contact lists fill the tree in this order, so this is the common case).
-    const ZCTVItem* Last = Parent->GetChild(Parent->GetChildCount() - 1);
-    if (Last && Compare(Last) < 0) return -1;
-    for (INT i = 0; i < Parent->GetChildCount(); i++) {
-        const ZCTVItem* Child = Parent->GetChild(i);
-        if (Child && Compare(Child) >= 0) return i;
+    // The children are in this order already (every contact is put in its place), so the first
+    // that does not sort before the new one is found by halving. When the last sorts before
+    // it, every one does: the contact lists fill the tree in this order.
+    const INT Count = Parent->GetChildCount();
+    if (Compare(Parent->GetChild(Count - 1)) < 0) return -1;
+    INT Low = 0, High = Count - 1;
+    while (Low < High) {
+        const INT Mid = Low + (High - Low) / 2;
+        if (Compare(Parent->GetChild(Mid)) < 0) Low = Mid + 1;
+        else High = Mid;
     }
-    return -1;
+    return Low;
 }
 
 ZCTVItem* MsnTree::InsertGroupItem(const ZCTVItemInfo& Info) {
@@ -81,13 +83,44 @@ ZCTVItem* MsnTree::InsertGroupItem(const ZCTVItemInfo& Info) {
     unguard;
 }
 
+namespace {
+std::u16string MsnTreeAccountKey(const TCHAR* Account) {
+    std::u16string Key(Account ? Account : TEXT(""));
+    for (char16_t& C : Key) C = appToLower(C);
+    return Key;
+}
+}  // namespace
+
 ZCTVItem* MsnTree::InsertFriendItem(const ZCTVItemInfo& Info, ZCTVItem* Group) {
     guard(MsnTree::InsertFriendItem);
     if (!Group || !OwnsItem(Group)) return nullptr;
+    if (ZCTVItem* Earlier = FindContactItem(FString(Info.Text3))) DeleteContactItem(Earlier);
     const INT Index = GetFriendInsertIndex(Info, Group);
     ZCTVItem* Item = InsertItem(&Info, Group);
     if (Item && Index >= 0) Group->AddChildItem(Item, Index);
+    if (Item) m_ContactItems[MsnTreeAccountKey(Item->Text3)] = Item;
     return Item;
+    unguard;
+}
+
+ZCTVItem* MsnTree::FindContactItem(const FString& Account) const {
+    const auto Found = m_ContactItems.find(MsnTreeAccountKey(*Account));
+    return Found == m_ContactItems.end() ? nullptr : Found->second;
+}
+
+void MsnTree::DeleteContactItem(ZCTVItem* Item) {
+    guard(MsnTree::DeleteContactItem);
+    if (!Item || !OwnsItem(Item)) return;
+    const auto Found = m_ContactItems.find(MsnTreeAccountKey(Item->Text3));
+    if (Found != m_ContactItems.end() && Found->second == Item) m_ContactItems.erase(Found);
+    DeleteItem(&Item);
+    unguard;
+}
+
+INT MsnTree::DeleteAllItems() {
+    guard(MsnTree::DeleteAllItems);
+    m_ContactItems.clear();
+    return ZCTree::DeleteAllItems();
     unguard;
 }
 
@@ -290,10 +323,7 @@ void MsnTreeCtrl::RebuildGroup(ZCTVItem* Group) {
     FString Selected;
     if (ZCTVItem* Sel = m_pMsnTree->GetSelectedItem())
         if (Sel->Parent == Group) Selected = Sel->Text3;
-    while (Group->GetChildCount()) {
-        ZCTVItem* Child = Group->GetChild(0);
-        m_pMsnTree->DeleteItem(&Child);
-    }
+    while (Group->GetChildCount()) m_pMsnTree->DeleteContactItem(Group->GetChild(Group->GetChildCount() - 1));
     if (!m_pForwardList) return;
     for (INT i = 0; i < m_pForwardList->Num(); i++) {
         MsnFriend* Friend = m_pForwardList->GetFriend(i);
@@ -309,15 +339,37 @@ void MsnTreeCtrl::RebuildGroup(ZCTVItem* Group) {
 
 void MsnTreeCtrl::RemoveFriend(const FString& Account) {
     guard(MsnTreeCtrl::RemoveFriend);
-    ZCTVItem* Root = m_pMsnTree ? m_pMsnTree->GetRootItem() : nullptr;
-    if (!Root) return;
-    for (ZCTVItem* Group : Root->Children) {
-        if (!Group) continue;
-        for (ZCTVItem* Child : Group->Children)
-            if (Child && FString(Child->Text3) == Account) {
-                m_pMsnTree->DeleteItem(&Child);
-                return;
-            }
+    if (!m_pMsnTree || !m_pMsnTree->GetRootItem()) return;
+    m_pMsnTree->DeleteContactItem(m_pMsnTree->FindContactItem(Account));
+    unguard;
+}
+
+void MsnTreeCtrl::UpdateFriendItem(MsnFriend Friend) {
+    guard(MsnTreeCtrl::UpdateFriendItem);
+    if (!m_pMsnTree || !m_pMsnTree->GetRootItem()) return;
+    ZCTVItem* Group = FindGroupItem(Friend.GroupId);
+    ZCTVItem* Item = m_pMsnTree->FindContactItem(Friend.Account);
+    if (!Item || !Group || Item->Parent != Group) {
+        // Under another group or none: made again where it belongs (or not shown).
+        m_pMsnTree->DeleteContactItem(Item);
+        AddFriendItem(Friend);
+        return;
     }
+    // Its place by its old name and presence (the group is in order), then the new ones.
+    INT Old = MsnTree::GetFriendInsertIndex(*Item, Group);
+    while (Old >= 0 && Old < Group->GetChildCount() && Group->GetChild(Old) != Item) Old++;
+    if (Old < 0 || Old >= Group->GetChildCount()) Old = Group->Children.FindItemIndex(Item);
+    Item->SetLabel(*Friend.GetDisplayName());
+    Item->SetText4(*Friend.Status);
+    // Still between its neighbours: nothing moves.
+    auto Compare = [&](const ZCTVItem* A, const ZCTVItem* B) {
+        return Util::MsnCompareFriend(*A->Label, MsnTreeIsOnline(A->Text4), *B->Label, MsnTreeIsOnline(B->Text4));
+    };
+    const ZCTVItem* Before = Group->GetChild(Old - 1);
+    const ZCTVItem* After = Group->GetChild(Old + 1);
+    if ((!Before || Compare(Before, Item) < 0) && (!After || Compare(Item, After) <= 0)) return;
+    Group->Children.Remove(Old);
+    Item->Parent = nullptr;  // out of the group's list already
+    Group->AddChildItem(Item, MsnTree::GetFriendInsertIndex(*Item, Group));
     unguard;
 }

@@ -48,8 +48,11 @@ void ReplaceString(FString& Text, const FString& Search, const FString& Replacem
 // before one that is, a shorter text before a longer one with the same start.
 UBOOL IsAlphabet(TCHAR C);
 INT MsnStrcmp(const FString& A, const FString& B);
+// The same on zero-terminated texts (an item's label), without copying them.
+INT MsnStrcmp(const TCHAR* A, const TCHAR* B);
 // Online before offline, then MsnStrcmp of the names.
 INT MsnCompareFriend(const FString& NameA, UBOOL bOnlineA, const FString& NameB, UBOOL bOnlineB);
+INT MsnCompareFriend(const TCHAR* NameA, UBOOL bOnlineA, const TCHAR* NameB, UBOOL bOnlineB);
 
 // Texts fitted for the messenger's windows, measured in the first font of the viewport
 // canvas. FitTextToWidth: the whole text when it fits the width; otherwise its characters

@@ -665,9 +665,9 @@ void MsnWnd::NotifyAddGroup(const MsnGroup& Group) {
     if (m_pTreeCtrl) m_pTreeCtrl->AddGroupItem(Group);
 }
 
-void MsnWnd::RebuildGroupOf(const MsnFriend& Friend) {
-    if (!m_pTreeCtrl) return;
-    if (ZCTVItem* Group = m_pTreeCtrl->FindGroupItem(Friend.GroupId)) m_pTreeCtrl->RebuildGroup(Group);
+void MsnWnd::MoveFriendItemOf(const MsnFriend& Friend) {
+    // Only the contact's own item moves: a presence costs the same in a list of any length.
+    if (m_pTreeCtrl) m_pTreeCtrl->UpdateFriendItem(Friend);
 }
 
 void MsnWnd::RefreshRostersOf(const FString& Account) {
@@ -678,15 +678,15 @@ void MsnWnd::RefreshRostersOf(const FString& Account) {
 
 void MsnWnd::NotifyFriendStatus(const MsnFriend& Friend) {
     guard(MsnWnd::NotifyFriendStatus);
-    RebuildGroupOf(Friend);
+    MoveFriendItemOf(Friend);
     unguard;
 }
 
 void MsnWnd::NotifyFriendOnline(const MsnFriend& Friend) {
     guard(MsnWnd::NotifyFriendOnline);
     MsnTree* Tree = m_pTreeCtrl ? m_pTreeCtrl->GetMsnTree() : nullptr;
-    const UBOOL bListed = Tree && MsnTreeCtrl::FindItemByAccount(Friend.Account, Tree->GetRootItem());
-    RebuildGroupOf(Friend);
+    const UBOOL bListed = Tree && Tree->FindContactItem(Friend.Account);
+    MoveFriendItemOf(Friend);
     if ((!bListed || Friend.PreviousStatus.ExactEquals(TEXT("FLN"))) && GMsnLoginAlarm)
         if (AlarmWnd* Alarm = MakeAlarmWnd()) {
             Alarm->SetFriendOnline(Friend);
@@ -698,7 +698,7 @@ void MsnWnd::NotifyFriendOnline(const MsnFriend& Friend) {
 
 void MsnWnd::NotifyFriendOffline(const MsnFriend& Friend) {
     guard(MsnWnd::NotifyFriendOffline);
-    RebuildGroupOf(Friend);
+    MoveFriendItemOf(Friend);
     RefreshRostersOf(Friend.Account);
     unguard;
 }

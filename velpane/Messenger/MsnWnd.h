@@ -201,7 +201,7 @@ private:
     void ShowSignedOut();
     // Every conversation window cleared, idle and hidden; the registries and the strip emptied.
     void ResetConversations();
-    void RebuildGroupOf(const MsnFriend& Friend);
+    void MoveFriendItemOf(const MsnFriend& Friend);
     void RefreshRostersOf(const FString& Account);
     ZCWnd* RootWnd() const { return m_Root.Get(); }
     // Registries (MsnWndRouting.cpp).

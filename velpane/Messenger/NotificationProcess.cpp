@@ -357,15 +357,18 @@ void NotificationProcess::HandleAsyncCommand(MsnCommand& Command) {
     Process::HandleAsyncCommand(Command);
     const FString& W = Command.Word;
     MsnFriendLists* L = Lists();
+    // A presence changes the record through its list, which then moves it to its place.
     if (W.ExactEquals(TEXT("NLN"))) {
         if (MsnFriend* Friend = L->GetFL()->FindFriend(Command.GetParam(1))) {
-            Friend->SetStatus(Command.GetParam(0));
-            Friend->SetFriendlyName(Command.GetParam(2));
+            MsnFriend Change(Friend->Account, Command.GetParam(2));
+            Change.Status = Command.GetParam(0);
+            L->GetFL()->AddFriend(Change);
             Owner->NotifyFriendOnline(MsnFriend(*Friend));
         }
     } else if (W.ExactEquals(TEXT("FLN"))) {
         if (MsnFriend* Friend = L->GetFL()->FindFriend(Command.GetParam(0))) {
-            Friend->SetStatus(TEXT("FLN"));
+            MsnFriend Change(Friend->Account, Friend->FriendlyName);
+            L->GetFL()->AddFriend(Change);
             Owner->NotifyFriendOffline(MsnFriend(*Friend));
         }
     } else if (W.ExactEquals(TEXT("RNG"))) {
@@ -413,17 +416,12 @@ void NotificationProcess::HandleCommand(MsnCommand& Command) {
     MsnFriendLists* L = Lists();
     if (W.ExactEquals(TEXT("ILN"))) {
         const FString Account = Command.GetParam(1);
+        // A listed contact changes through its list; a new one is added (unless the list is full).
+        MsnFriend Change(Account, Command.GetParam(2));
+        Change.SetStatus(Command.GetParam(0));
+        L->GetFL()->AddFriend(Change);
         MsnFriend* Friend = L->GetFL()->FindFriend(Account);
-        if (Friend) {
-            Friend->SetStatus(Command.GetParam(0));
-            Friend->SetFriendlyName(Command.GetParam(2));
-        } else {
-            MsnFriend New(Account, Command.GetParam(2));
-            New.SetStatus(Command.GetParam(0));
-            L->GetFL()->AddFriend(New);
-            Friend = L->GetFL()->FindFriend(Account);
-            check(Friend);
-        }
+        if (!Friend) return;
         Owner->NotifyFriendStatus(MsnFriend(*Friend));
     } else if (W.ExactEquals(TEXT("ADD")) && Command.TransactionId == 0 && Command.GetParam(0).ExactEquals(TEXT("RL"))) {
         const FString Account = Command.GetParam(2);
