@@ -379,6 +379,12 @@ FString SignInNexus() { return ReadSetting(TEXT("SignInNexus"), TEXT("nexus.mess
 
 FString SignInSite() { return ReadSetting(TEXT("SignInSite"), TEXT("http://messenger.invalid")); }
 
+INT SignInTimeLimit() {
+    INT Seconds = 30;
+    if (GConfig) GConfig->GetInt(SettingsSection, TEXT("SignInTimeLimit"), Seconds);
+    return Clamp(Seconds, 1, 300);
+}
+
 FString TrustedCA() {
     const FString Path = ReadSetting(TEXT("TrustedCA"), TEXT(""));
     if (Path.IsEmpty()) return Path;

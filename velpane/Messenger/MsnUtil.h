@@ -89,4 +89,7 @@ FString SignInSite();
 // The PEM file of the certificate authorities the secure sign-in trusts ("TrustedCA", a
 // path relative to System/); empty: the system's.
 FString TrustedCA();
+// The most seconds the whole secure sign-in may take ("SignInTimeLimit"; 30 by default, held
+// to 1 to 300).
+INT SignInTimeLimit();
 }  // namespace MsnSettings

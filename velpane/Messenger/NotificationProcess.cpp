@@ -109,30 +109,48 @@ void NotificationProcess::ProcessUSR(const MsnCommand& Reply) {
         if (!Connect()) Owner->NotifyConnectFailed(this);
         return;
     }
-    MsnCommand Usr(TEXT("USR"), TransactionCounter);
-    Usr.AddParam(TEXT("TWN"));
-    Usr.AddParam(TEXT("S"));
-    const FString Challenge = Reply.GetParam(2);
-    SignIn = std::make_unique<SecureSignInSession>(Owner->GetAccount(), Owner->GetPassword());
-    // The password is needed for this step only.
+    // The secure sign-in runs on a thread of its own; its end comes back as this connection's
+    // MSNEVENT_SignInDone. The password is needed for this step only.
+    auto Session = std::make_unique<SecureSignInSession>(Owner->GetAccount(), Owner->GetPassword());
     Owner->ForgetPassword();
-    GLog->Log(TEXT("Messenger: secure sign-in: asking the nexus for the login server"));
-    FString LoginAddress, Ticket;
-    UBOOL bTicket = 0;
-    if (SecureSignInGetLoginServer(SignIn.get(), MsnSettings::SignInNexus(), LoginAddress)) {
-        GLog->Log(TEXT("Messenger: secure sign-in: asking the login server for a ticket"));
-        bTicket = SecureSignInLogin(SignIn.get(), LoginAddress, Challenge, Ticket);
+    GLog->Logf(TEXT("Messenger: secure sign-in: asking the nexus and the login server for a ticket (%d s at most)"),
+               MsnSettings::SignInTimeLimit());
+    SignIn.reset();
+    SignIn = std::make_unique<SecureSignInJob>(std::move(Session), MsnSettings::SignInNexus(), Reply.GetParam(2), GGameWindowHandle,
+                                               MSNMSG_Socket, Handle, WSAMAKESELECTREPLY(MSNEVENT_SignInDone, 0));
+}
+
+void NotificationProcess::OnSocketEvent(WPARAM SocketHandle, LPARAM Event) {
+    if (WSAGETSELECTEVENT(Event) == MSNEVENT_SignInDone) {
+        FinishSignIn();
+        return;
     }
+    DispatchProcess::OnSocketEvent(SocketHandle, Event);
+}
+
+void NotificationProcess::FinishSignIn() {
+    if (!SignIn || !SignIn->IsDone()) return;
+    FString Ticket;
+    const TCHAR* Why = nullptr;
+    const UBOOL bTicket = SignIn->GetTicket(Ticket, Why);
     SignIn.reset();
     if (!bTicket) {
-        GLog->Log(TEXT("Messenger: secure sign-in failed"));
+        GLog->Logf(TEXT("Messenger: secure sign-in failed%s%s"), Why ? TEXT(": ") : TEXT(""), Why ? Why : TEXT(""));
         Owner->NotifyError(TEXT("911"));
         return;
     }
     GLog->Log(TEXT("Messenger: secure sign-in: ticket received"));
+    MsnCommand Usr(TEXT("USR"), TransactionCounter);
+    Usr.AddParam(TEXT("TWN"));
+    Usr.AddParam(TEXT("S"));
     Usr.AddParam(Ticket);
     AddPendingRequest(MSNREQ_USRTicket);
-    SendCommand(Usr);
+    if (!SendCommand(Usr)) {
+        // Waiting for an answer to a line that never went would leave the player signing in.
+        RemovePendingRequest(Usr.TransactionId);
+        GLog->Log(TEXT("Messenger: the ticket could not be sent: the sign-in ends"));
+        Owner->NotifyError(TEXT("911"));
+    }
 }
 
 void NotificationProcess::ProcessLogin(const MsnCommand& Reply) {
