@@ -263,3 +263,23 @@ TEST_F(MsnSessionTest, TheConsoleIgnoresSocketsAndMessagesNoClientOwns) {
     EXPECT_EQ(Sink.Events.size(), Before);
     EXPECT_TRUE(Client->IsSignedIn());
 }
+
+// Rings without end open no more than the most conversations: the rest are refused (told
+// once), and a conversation that ends makes room again.
+TEST_F(MsnSessionTest, ConversationsAreCappedAndRingsBeyondAreRefused) {
+    appClearLogHistory();
+    for (int i = 0; i <= Msn::MaxSessions; i++) ASSERT_EQ(Service.Command("ring " + A("ann") + " " + A("traveller")), "ok");
+    ASSERT_TRUE(PumpFor(Sink, "SessionStart(1)"));
+    ASSERT_TRUE(Pump([&] { return appLogContains(TEXT("conversations are open, the most")); }));
+    Pump([&] { return Sink.Count("SessionStart") >= (size_t)Msn::MaxSessions; });
+    Pump([] { return false; }, 200);
+    EXPECT_EQ(Client->GetSessionCount(), Msn::MaxSessions);
+    EXPECT_EQ(Sink.Count("SessionStart"), (size_t)Msn::MaxSessions);
+    INT Told = 0;
+    for (const FString& Line : appLogHistory()) Told += Line.InStr(TEXT("conversations are open, the most")) != INDEX_NONE;
+    EXPECT_EQ(Told, 1);
+    Client->CloseSession(Sink.LastSession);
+    ASSERT_TRUE(Pump([&] { return Client->GetSessionCount() == Msn::MaxSessions - 1; }));
+    ASSERT_EQ(Service.Command("ring " + A("bob") + " " + A("traveller")), "ok");
+    ASSERT_TRUE(Pump([&] { return Client->GetSessionCount() == Msn::MaxSessions; }));
+}
