@@ -828,7 +828,11 @@ void Control(const std::string& Line) {
         return Reply("ok");
     }
     if (Cmd == "oversized") {
-        SendRaw(*N, "MSG Mailbox Mailbox 100000\r\n" + std::string(100000, 'x'));
+        // A payload announced at that many bytes (100,000 by default) and sent whole, then a
+        // presence line that a client which took the payload reads.
+        const int Bytes = Rest.empty() ? 100000 : atoi(Rest.c_str());
+        SendRaw(*N, "MSG Mailbox Mailbox " + std::to_string(Bytes) + "\r\n" + std::string((size_t)std::max(Bytes, 0), 'x') + "ILN 0 IDL " +
+                        Acc("dora") + " Dora\r\n");
         return Reply("ok");
     }
     if (Cmd == "next-error") {

@@ -218,6 +218,8 @@ TEST_F(MsnSessionTest, BrokenInputEndsTheConnectionWithoutHarm) {
         const char* LogLine;
     } Cases[] = {
         {"an oversized payload", "oversized " + A("traveller"), "a payload longer than the payload buffer"},
+        {"a payload announced at the buffer's size (no room for its end)", "oversized " + A("traveller") + " 4160",
+         "a payload longer than the payload buffer"},
         {"a line cut off by the close", "drop " + A("traveller"), nullptr},
         {"a line longer than the buffer", "send " + A("traveller") + " ILN 0 NLN " + std::string(5000, 'x'), "a line longer than the line buffer"},
     };
@@ -238,6 +240,15 @@ TEST_F(MsnSessionTest, BrokenInputEndsTheConnectionWithoutHarm) {
         }
         EXPECT_EQ(Client->GetNotificationProcess(), nullptr);
     }
+    // The most the buffer takes is no broken input: the payload is read whole and the line
+    // after it read as a line.
+    Sink.Events.clear();
+    Sink.bTreeEmpty = 1;
+    ASSERT_TRUE(SignIn(*Client, Sink, Account("traveller")));
+    ASSERT_TRUE(PumpFor(Sink, "Status(" + A("bob") + " BSY)"));
+    ASSERT_EQ(Service.Command("oversized " + A("traveller") + " 4159"), "ok");
+    ASSERT_TRUE(PumpFor(Sink, "Status(" + A("dora") + " IDL)"));
+    EXPECT_TRUE(Client->IsSignedIn());
 }
 
 TEST_F(MsnSessionTest, ErrorCodesReachTheWindowAndTheRequestStaysPending) {
