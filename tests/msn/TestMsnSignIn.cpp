@@ -65,6 +65,12 @@ TEST_F(MsnSignInTest, SignsInLineByLineAndReceivesListsPresenceAndAChallenge) {
     EXPECT_EQ(Utf8(Client.GetCurrentStatus()), "NLN");
     EXPECT_EQ(Utf8(Client.GetMyInfo()->Account), Account("traveller"));
     EXPECT_TRUE(Client.GetPassword().IsEmpty()) << "the password goes once the secure sign-in used it";
+    // Its characters are wiped, not only let go: a password this short lives in the client
+    // object itself, where an emptied text would keep all but its first character.
+    const std::u16string Rest = u"elpane";
+    const char* Object = reinterpret_cast<const char*>(&Client);
+    const std::string Bytes(Object, sizeof(Client));
+    EXPECT_EQ(Bytes.find(std::string(reinterpret_cast<const char*>(Rest.data()), Rest.size() * sizeof(char16_t))), std::string::npos);
 
     MsnFriendLists* L = Client.GetFriendLists();
     ASSERT_EQ(L->GetFL()->Num(), 3);
