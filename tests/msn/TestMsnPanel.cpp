@@ -246,6 +246,7 @@ TEST_F(MsnPanelTest, TheInstalledVersionDecidesWhetherTheMessengerIsOutdated) {
         {TEXT("6.2.0.99"), TEXT("6.2.0.205"), 1}, {TEXT("6.2.0.205"), TEXT("6.2.0.205"), 0},
         {TEXT("6.2"), TEXT("6.2.0.1"), 1},         {TEXT("x.y"), TEXT("0.0.0.1"), 1},
         {TEXT("10.0.0.0"), TEXT("9.9.9.9"), 0},
+        {TEXT("6.3000000000.0.0"), TEXT("6.2.0.205"), 0},  // a part past its cap stays a large number
     };
     for (const FOrder& O : Orders) EXPECT_EQ(IsVersionOlder(O.A, O.B), O.bOlder) << ToUtf8(O.A) << " < " << ToUtf8(O.B);
 }
