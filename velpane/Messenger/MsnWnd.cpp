@@ -129,7 +129,7 @@ AlarmWnd* MsnWnd::MakeAlarmWnd() {
 }
 
 namespace {
-ZCDialogBox* NewMsnDialog(INT Which, MsnWnd* Panel, Msn* Client) {
+MsnDialogBox* NewMsnDialog(INT Which, MsnWnd* Panel, Msn* Client) {
     switch (Which) {
     case MsnWnd::DLG_AddFriend: return new AddFriendDialog(Client);
     case MsnWnd::DLG_RemoveFriend: return new RemoveFriendDialog(Panel, Client);
@@ -142,14 +142,11 @@ ZCDialogBox* NewMsnDialog(INT Which, MsnWnd* Panel, Msn* Client) {
     default: return nullptr;
     }
 }
-// The dialogs' layouts, in the panel's order.
-const INT GMsnDialogLayoutOf[MsnWnd::DLG_Count] = {MSNDLG_AddFriend, MSNDLG_RemoveFriend, MSNDLG_MoveGroup,
-                                                   MSNDLG_OfflineConfirm, MSNDLG_AddGroup, MSNDLG_RenameGroup,
-                                                   MSNDLG_RemoveGroup, MSNDLG_Message};
 }  // namespace
 
-ZCDialogBox* MsnWnd::MakeDialogAt(ZCDialogBox* Dialog, INT Layout) {
-    const FMsnDialogLayout& L = GetMsnDialogLayout(Layout);
+ZCDialogBox* MsnWnd::MakeDialogAt(MsnDialogBox* Dialog) {
+    if (!Dialog) return nullptr;
+    const FMsnDialogLayout& L = GetMsnDialogLayout(Dialog->GetLayout());
     return AddPopup(Dialog, MsnUI::ScreenWidth() / 2 - L.Width / 2, MsnUI::ScreenHeight() / 2 - L.Height / 2, L.Width,
                     L.Height, 0);
 }
@@ -157,7 +154,7 @@ ZCDialogBox* MsnWnd::MakeDialogAt(ZCDialogBox* Dialog, INT Layout) {
 ZCDialogBox* MsnWnd::MakeDialog(INT Which) {
     if (ZCDialogBox* Made = GetDialog(Which)) return Made;
     if (Which < 0 || Which >= DLG_Count) return nullptr;
-    ZCDialogBox* Dialog = MakeDialogAt(NewMsnDialog(Which, this, m_pClient.get()), GMsnDialogLayoutOf[Which]);
+    ZCDialogBox* Dialog = MakeDialogAt(NewMsnDialog(Which, this, m_pClient.get()));
     m_Dialogs[Which] = ZCWndRef::To(Dialog);
     return Dialog;
 }
@@ -165,7 +162,7 @@ ZCDialogBox* MsnWnd::MakeDialog(INT Which) {
 AddedConfirmDialog* MsnWnd::MakeAddedConfirmDialog() {
     if (AddedConfirmDialog* Made = GetAddedConfirmDialog()) return Made;
     AddedConfirmDialog* Dialog =
-        static_cast<AddedConfirmDialog*>(MakeDialogAt(new AddedConfirmDialog(m_pClient.get()), MSNDLG_AddedConfirm));
+        static_cast<AddedConfirmDialog*>(MakeDialogAt(new AddedConfirmDialog(m_pClient.get())));
     m_AddedConfirmDialog = ZCWndRef::To(Dialog);
     return Dialog;
 }

@@ -38,6 +38,7 @@ class TaskWnd;
 class LoginWnd;
 class LoadingWnd;
 class VersionWnd;
+class MsnDialogBox;
 class MsnTreeCtrl;
 class OptionWnd;
 class AlarmWnd;
@@ -215,7 +216,7 @@ private:
     AlarmWnd* MakeAlarmWnd();
     ZCDialogBox* MakeDialog(INT Which);
     AddedConfirmDialog* MakeAddedConfirmDialog();
-    ZCDialogBox* MakeDialogAt(ZCDialogBox* Dialog, INT Layout);
+    ZCDialogBox* MakeDialogAt(MsnDialogBox* Dialog);
     // A new conversation window under the root at a place of its own.
     ChatWnd* MakeChatWnd(ChatWnd* Wnd);
     // A pop-up under the root: placed, registered, kept.
