@@ -186,14 +186,9 @@ INT ZCTree::OwnsItem(const ZCTVItem* Item) const {
     return Top && Top == m_pRoot ? 1 : 0;
 }
 
-INT ZCTree::DrawItem(ZCGDevice* Device, ZCTVItem* Item, INT X, INT Y) {
-    guard(ZCTree::DrawItem);
-    if (!Item) return 0;
+void ZCTree::DrawItemButton(ZCGDevice* Device, ZCTVItem* Item, INT X, INT Y) {
+    // Without a button of the item's state, the button's place is not recorded.
     const INT BW = (INT)Item->ButtonRect.Width, BH = (INT)Item->ButtonRect.Height;
-    const INT IW = (INT)Item->IconRect.Width, IH = (INT)Item->IconRect.Height;
-    const INT TW = (INT)Item->TextRect.Width, TH = (INT)Item->TextRect.Height;
-
-    // 1. The button of the item's state; without one, the button's place is not recorded.
     if (Item->bExpanded && Item->ExpandedButton) {
         if (Device) Device->DrawTexture(X, Y, BW, BH, 0, 0, BW, BH, Item->ExpandedButton, 255);
         Item->ButtonRect.X = X;
@@ -204,15 +199,47 @@ INT ZCTree::DrawItem(ZCGDevice* Device, ZCTVItem* Item, INT X, INT Y) {
         Item->ButtonRect.X = X;
         Item->ButtonRect.Y = Y;
     }
+}
+
+void ZCTree::DrawItemSelection(ZCGDevice* Device, ZCTVItem* Item, INT X, INT Y) {
+    if (!Item->bSelected || !Device) return;
+    const INT BX = X + (INT)Item->ButtonRect.Width + Item->TextGap;
+    const INT TW = (INT)Item->TextRect.Width, TH = (INT)Item->TextRect.Height;
+    Device->DrawTextureTiled(BX, Y, TW - ZTREE_SELECT_END, TH, 0, 0, 16, 13, m_pSelectTexture, 255);
+    Device->DrawTextureTiled(BX + TW - ZTREE_SELECT_END, Y, 32, TH, 0, 0, 32, 13, m_pSelectEndTexture, 255);
+}
+
+INT ZCTree::DrawItemChildren(ZCGDevice* Device, ZCTVItem* Item, INT X, INT Y) {
+    INT H = (INT)Item->IconRect.Height + ZTREE_ROW_GAP;
+    if (Item->bExpanded) {
+        for (ZCTVItem* Child : Item->Children)
+            if (Child) H += DrawItem(Device, Child, X + (INT)Item->ButtonRect.Width + ZTREE_INDENT_GAP, Y + H);
+    } else {
+        for (ZCTVItem* Child : Item->Children)
+            if (Child) Child->bVisible = 0;
+    }
+    return H;
+}
+
+INT ZCTree::GetLabelY(const ZCTVItem* Item, INT Y) {
+    const INT Basis = Item->bCenterOnIcon == 1 ? (INT)Item->IconRect.Height : (INT)Item->ButtonRect.Height;
+    return Y + (Basis - LabelCharHeight()) / 2 + 1;
+}
+
+INT ZCTree::DrawItem(ZCGDevice* Device, ZCTVItem* Item, INT X, INT Y) {
+    guard(ZCTree::DrawItem);
+    if (!Item) return 0;
+    const INT BW = (INT)Item->ButtonRect.Width;
+    const INT IW = (INT)Item->IconRect.Width, IH = (INT)Item->IconRect.Height;
+
+    // 1. The button of the item's state.
+    DrawItemButton(Device, Item, X, Y);
 
     // 2-3. The selection bar behind icon and label.
-    const INT BX = X + BW + Item->TextGap;
-    if (Item->bSelected && Device) {
-        Device->DrawTextureTiled(BX, Y, TW - ZTREE_SELECT_END, TH, 0, 0, 16, 13, m_pSelectTexture, 255);
-        Device->DrawTextureTiled(BX + TW - ZTREE_SELECT_END, Y, 32, TH, 0, 0, 32, 13, m_pSelectEndTexture, 255);
-    }
+    DrawItemSelection(Device, Item, X, Y);
 
     // 4-5. Icon, and the selection area's place.
+    const INT BX = X + BW + Item->TextGap;
     if (Item->Icon) {
         if (Device) Device->DrawTexture(BX, Y, IW, IH, 0, 0, IW, IH, Item->Icon, 255);
         Item->IconRect.X = BX;
@@ -222,22 +249,10 @@ INT ZCTree::DrawItem(ZCGDevice* Device, ZCTVItem* Item, INT X, INT Y) {
     Item->TextRect.Y = Y;
 
     // 6. The label, centred on the icon (or the button) height.
-    if (Device && Item->Label[0]) {
-        const INT CharH = LabelCharHeight();
-        const INT Basis = Item->bCenterOnIcon == 1 ? IH : BH;
-        Device->DrawTextW(BX + IW + ZTREE_LABEL_GAP, Y + (Basis - CharH) / 2 + 1, 0xFFDCDCDC, Item->Label);
-    }
+    if (Device && Item->Label[0]) Device->DrawTextW(BX + IW + ZTREE_LABEL_GAP, GetLabelY(Item, Y), 0xFFDCDCDC, Item->Label);
 
     // 7. The rows of an expanded subtree follow; a collapsed item's children are hidden.
-    INT H = IH + ZTREE_ROW_GAP;
-    if (Item->bExpanded) {
-        for (ZCTVItem* Child : Item->Children)
-            if (Child) H += DrawItem(Device, Child, X + BW + ZTREE_INDENT_GAP, Y + H);
-    } else {
-        for (ZCTVItem* Child : Item->Children)
-            if (Child) Child->bVisible = 0;
-    }
-    return H;
+    return DrawItemChildren(Device, Item, X, Y);
     unguard;
 }
 

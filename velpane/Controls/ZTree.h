@@ -167,6 +167,18 @@ public:
 
     // Whether the item lies in this tree (under its root).
     INT OwnsItem(const ZCTVItem* Item) const;
+
+    // The steps of DrawItem that a tree drawing its items its own way takes as they are:
+    //   DrawItemButton     the button of the item's state at (X, Y), its place recorded
+    //   DrawItemSelection  the selection bar behind icon and label, when selected
+    //   DrawItemChildren   the rows of an expanded subtree below the item's row (the rest
+    //                      hidden from hit tests); the height of the row and the subtree
+    //   GetLabelY          the label's y, centred on the icon (or the button) height
+    // The icon and label start at X + button width + the item's gap.
+    void DrawItemButton(ZCGDevice* Device, ZCTVItem* Item, INT X, INT Y);
+    void DrawItemSelection(ZCGDevice* Device, ZCTVItem* Item, INT X, INT Y);
+    INT DrawItemChildren(ZCGDevice* Device, ZCTVItem* Item, INT X, INT Y);
+    static INT GetLabelY(const ZCTVItem* Item, INT Y);
     // The item under a screen point (null outside every item).
     ZCTVItem* FindItemAtScreen(INT X, INT Y) const;
 

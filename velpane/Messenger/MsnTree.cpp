@@ -10,10 +10,6 @@
 
 namespace {
 
-constexpr INT MsnTreeRowGap = 4;         // below each row's icon
-constexpr INT MsnTreeIndentGap = 3;      // children: the button width and this
-constexpr INT MsnTreeLabelGap = 3;       // the label this far right of the icon
-constexpr INT MsnTreeSelectEnd = 49;     // the selection bar's end piece starts this far before the text width ends
 constexpr INT MsnTreeLabelReserve = 12;  // room for "..." when a label is cut
 constexpr INT MsnTreeGroupButton = 15, MsnTreeGroupIconH = 15;
 constexpr INT MsnTreeContactIcon = 14;
@@ -22,13 +18,6 @@ constexpr INT MsnTreeTextW = 220, MsnTreeTextH = 14;
 INT MsnTreeKind(const ZCTVItem* Item) { return Item ? Item->Values[MSNTREE_WORD_Kind] : 0; }
 
 UBOOL MsnTreeIsOnline(const TCHAR* Status) { return appStrcmp(Status, TEXT("FLN")) != 0; }
-
-// The height of "A" in the interface font: labels are centred by it.
-INT MsnTreeCharHeight() {
-    FTextSize Size;
-    ZCGDevice::GetTextSize(&Size, TEXT("A"));
-    return Size.Height;
-}
 
 }  // namespace
 
@@ -133,33 +122,26 @@ FString MsnTree::MakeGroupLabel(const ZCTVItem* Group) {
     return FString::Printf(TEXT("%s (%d/%d)"), *Group->Label, Online, Group->GetChildCount());
 }
 
+void MsnTree::DrawFittedLabel(ZCGDevice* Device, const ZCTVItem* Item, INT X, INT Y, const FString& Text) {
+    if (!Device) return;
+    const INT BW = (INT)Item->ButtonRect.Width, IW = (INT)Item->IconRect.Width;
+    FString Shown;
+    Util::FitTextToWidth(Text, Shown, MSNTREE_LABEL_RIGHT - BW - IW - Item->TextGap - X, MsnTreeLabelReserve);
+    Device->DrawTextW(X + BW + Item->TextGap + IW + ZTREE_LABEL_GAP, GetLabelY(Item, Y), MSNCOLOR_Text, *Shown);
+}
+
 INT MsnTree::DrawItem(ZCGDevice* Device, ZCTVItem* Item, INT X, INT Y) {
     guard(MsnTree::DrawItem);
     if (!Item) return 0;
-    const INT BW = (INT)Item->ButtonRect.Width, BH = (INT)Item->ButtonRect.Height;
+    const INT BW = (INT)Item->ButtonRect.Width;
     const INT IW = (INT)Item->IconRect.Width, IH = (INT)Item->IconRect.Height;
-    const INT TW = (INT)Item->TextRect.Width, TH = (INT)Item->TextRect.Height;
 
-    // 1. The button of the item's state.
-    if (Item->bExpanded && Item->ExpandedButton) {
-        if (Device) Device->DrawTexture(X, Y, BW, BH, 0, 0, BW, BH, Item->ExpandedButton, 255);
-        Item->ButtonRect.X = X;
-        Item->ButtonRect.Y = Y;
-    } else if (!Item->bExpanded && Item->CollapsedButton) {
-        if (Device)
-            Device->DrawTexture(X, Y + Item->CollapsedButtonDrop, BW, BH, 0, 0, BW, BH, Item->CollapsedButton, 255);
-        Item->ButtonRect.X = X;
-        Item->ButtonRect.Y = Y;
-    }
-
-    // 2. The selection bar.
-    const INT IconX = X + BW + Item->TextGap;
-    if (Item->bSelected && Device) {
-        Device->DrawTextureTiled(IconX, Y, TW - MsnTreeSelectEnd, TH, 0, 0, 16, 13, m_pSelectTexture, 255);
-        Device->DrawTextureTiled(IconX + TW - MsnTreeSelectEnd, Y, 32, TH, 0, 0, 32, 13, m_pSelectEndTexture, 255);
-    }
+    // 1-2. The button of the item's state and the selection bar.
+    DrawItemButton(Device, Item, X, Y);
+    DrawItemSelection(Device, Item, X, Y);
 
     // 3. The icon: a blocked contact's, else its presence's (groups and the root have none).
+    const INT IconX = X + BW + Item->TextGap;
     if (Device) {
         const TCHAR* IconName = nullptr;
         if (Item->Text3[0] && m_pBlockList && m_pBlockList->FindFriend(FString(Item->Text3)))
@@ -174,24 +156,11 @@ INT MsnTree::DrawItem(ZCGDevice* Device, ZCTVItem* Item, INT X, INT Y) {
     Item->IconRect.Y = Item->TextRect.Y = Y;
 
     // 5. The label: a contact's name, a group's name with its counts; cut to fit.
-    if (Device && (Item->Label[0] || MsnTreeKind(Item) == MSNTREE_KIND_Group)) {
-        const FString Text = Item->bCenterOnIcon == 1 ? FString(Item->Label) : MakeGroupLabel(Item);
-        FString Shown;
-        Util::FitTextToWidth(Text, Shown, MSNTREE_LABEL_RIGHT - BW - IW - Item->TextGap - X, MsnTreeLabelReserve);
-        const INT Basis = Item->bCenterOnIcon == 1 ? IH : BH;
-        Device->DrawTextW(IconX + IW + MsnTreeLabelGap, Y + 1 + (Basis - MsnTreeCharHeight()) / 2, MSNCOLOR_Text, *Shown);
-    }
+    if (Device && (Item->Label[0] || MsnTreeKind(Item) == MSNTREE_KIND_Group))
+        DrawFittedLabel(Device, Item, X, Y, Item->bCenterOnIcon == 1 ? FString(Item->Label) : MakeGroupLabel(Item));
 
     // 6. The children of an expanded item follow; a collapsed item's are out of hit tests.
-    INT H = IH + MsnTreeRowGap;
-    if (Item->bExpanded) {
-        for (ZCTVItem* Child : Item->Children)
-            if (Child) H += DrawItem(Device, Child, X + BW + MsnTreeIndentGap, Y + H);
-    } else {
-        for (ZCTVItem* Child : Item->Children)
-            if (Child) Child->bVisible = 0;
-    }
-    return H;
+    return DrawItemChildren(Device, Item, X, Y);
     unguard;
 }
 
@@ -201,7 +170,7 @@ INT MsnTree::OnPostPaint(ZCGDevice* Device) {
     TooltipInfo Info;
     Info.SetTextTooltipInfo(m_pHover->Text3, TOOLTIP_SIMPLE);
     Device->SetOrigin(m_Rect.X, m_Rect.Y);
-    m_pTooltip->DrawSimpleTooltip(Device, Info, m_pHover->TextRect.X + (INT)m_pHover->IconRect.Width + MsnTreeLabelGap,
+    m_pTooltip->DrawSimpleTooltip(Device, Info, m_pHover->TextRect.X + (INT)m_pHover->IconRect.Width + ZTREE_LABEL_GAP,
                                   m_pHover->TextRect.Y, m_Rect);
     Device->SetOrigin(0, 0);
     return 1;

@@ -77,6 +77,9 @@ public:
     // The group label: the stored name, the number of children online (neither "FLN" nor
     // "HDN") and of all children.
     static FString MakeGroupLabel(const ZCTVItem* Group);
+    // An item's label as the messenger's trees draw it (the game friends' too): cut with "..."
+    // to end MSNTREE_LABEL_RIGHT pixels right of the tree's edge, right of the icon, centred.
+    static void DrawFittedLabel(ZCGDevice* Device, const ZCTVItem* Item, INT X, INT Y, const FString& Text);
 
     // The client's lists (not owned); the block list decides the blocked icon.
     MsnGroupList* m_pGroupList = nullptr;
