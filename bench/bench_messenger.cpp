@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <random>
@@ -179,12 +180,26 @@ void BM_SignInWith1000ContactsIn20Groups(benchmark::State& State) {
 }
 BENCHMARK(BM_SignInWith1000ContactsIn20Groups)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// Until the last online contact's presence arrived (a third of the list is online).
+// Resident memory of the process, bytes (Linux).
+double ResidentBytes() {
+    long Pages = 0, Resident = 0;
+    if (FILE* F = fopen("/proc/self/statm", "r")) {
+        if (fscanf(F, "%ld %ld", &Pages, &Resident) != 2) Resident = 0;
+        fclose(F);
+    }
+    return (double)Resident * (double)sysconf(_SC_PAGESIZE);
+}
+
+// Until the last online contact's presence arrived (a third of the list is online). Counter:
+// the growth of the resident memory from before the sign-in to its end, per contact (the
+// client's lists and the protocol's state; no window is open).
 void BM_SignInOfALargeList(benchmark::State& State) {
     const int N = (int)State.range(0);
     UseService(ServiceWith(N));
+    double BytesPerContact = 0;
     for (auto _ : State) {
         FCountingSink Sink;
+        const double ResidentBefore = ResidentBytes();
         Msn Client(&Sink);
         const auto Start = std::chrono::steady_clock::now();
         Client.Login(TEXT("many@messenger.velpane-sample.invalid"), TEXT("velpane"));
@@ -192,7 +207,9 @@ void BM_SignInOfALargeList(benchmark::State& State) {
         if (!Pump(Client, [&] { return Sink.Presences >= Online; }, 600)) State.SkipWithError("not every presence arrived");
         State.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count());
         if (Client.GetFriendLists()->GetFL()->Num() != N) State.SkipWithError("not every contact arrived");
+        BytesPerContact = (ResidentBytes() - ResidentBefore) / N;
     }
+    State.counters["rss_bytes_per_contact"] = BytesPerContact;
     UseService(World().Service);
 }
 BENCHMARK(BM_SignInOfALargeList)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);

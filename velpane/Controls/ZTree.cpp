@@ -350,15 +350,8 @@ INT ZCTreeCtrl::OnDestroy() {
 
 void ZCTreeCtrl::Clear() {
     guard(ZCTreeCtrl::Clear);
-    if (m_pTree) {
-        m_pTree->DeleteAllItems();
-        m_pTree->MoveWindowAbs(m_Rect.X, m_Rect.Y);
-        m_pTree->SetScrollOffset(0);
-    }
-    m_nScrollX = m_nScrollY = 0;
-    m_nLastScrollDX = m_nLastScrollDY = 0;
-    m_nMinScrollY = 0;
-    if (m_pSliderBar) m_pSliderBar->m_nThumbOffset = 0;
+    if (m_pTree) m_pTree->DeleteAllItems();
+    ResetMovingContent(m_pTree);
     unguard;
 }
 
@@ -377,59 +370,36 @@ INT ZCTreeCtrl::OnPaint(ZCGDevice* Device) {
     unguard;
 }
 
-void ZCTreeCtrl::FollowOffset(INT Before) {
-    const INT Change = m_nScrollY - Before;
-    if (!m_pTree || Change == 0) return;
-    // Scrolling down makes the offset more negative: the tree goes up by as much.
-    m_pTree->MoveWindow(0, Change, 0.f);
-    m_pTree->SetScrollOffset(m_pTree->GetScrollOffset() - Change);
-}
-
 INT ZCTreeCtrl::OnUpBtnClick() {
     guard(ZCTreeCtrl::OnUpBtnClick);
-    const INT Before = m_nScrollY;
-    const INT Result = ZCScrollWnd::OnUpBtnClick();
-    FollowOffset(Before);
-    return Result;
+    return ScrollMovingContent(m_pTree, [this] { return ZCScrollWnd::OnUpBtnClick(); });
     unguard;
 }
 
 INT ZCTreeCtrl::OnDownBtnClick() {
     guard(ZCTreeCtrl::OnDownBtnClick);
-    const INT Before = m_nScrollY;
-    const INT Result = ZCScrollWnd::OnDownBtnClick();
-    FollowOffset(Before);
-    return Result;
+    return ScrollMovingContent(m_pTree, [this] { return ZCScrollWnd::OnDownBtnClick(); });
     unguard;
 }
 
 INT ZCTreeCtrl::OnSliderBarMove(INT Position) {
     guard(ZCTreeCtrl::OnSliderBarMove);
-    const INT Before = m_nScrollY;
-    BeginScrollStep();
-    m_nScrollY = -Position;
-    EndScrollStep();
-    FollowOffset(Before);
-    return 1;
+    return ScrollMovingContent(m_pTree, [this, Position] {
+        SetOffsetFromSlider(Position);
+        return 1;
+    });
     unguard;
 }
 
 INT ZCTreeCtrl::OnMouseWheel(WPARAM WParam, LPARAM LParam) {
     guard(ZCTreeCtrl::OnMouseWheel);
-    const INT Before = m_nScrollY;
-    const INT Result = ZCScrollWnd::OnMouseWheel(WParam, LParam);
-    FollowOffset(Before);
-    return Result;
+    return ScrollMovingContent(m_pTree, [&] { return ZCScrollWnd::OnMouseWheel(WParam, LParam); });
     unguard;
 }
 
 INT ZCTreeCtrl::OnKeyDown(WPARAM Key, LPARAM LParam) {
     guard(ZCTreeCtrl::OnKeyDown);
-    // The scroll window's keys move the offset: the tree must follow it as it does for the
-    // buttons, or what is drawn and what is clicked drift apart.
-    const INT Before = m_nScrollY;
-    const INT Result = ZCScrollWnd::OnKeyDown(Key, LParam);
-    FollowOffset(Before);
-    return Result;
+    // The keys move the offset as the buttons do: the tree follows them alike.
+    return ScrollMovingContent(m_pTree, [&] { return ZCScrollWnd::OnKeyDown(Key, LParam); });
     unguard;
 }

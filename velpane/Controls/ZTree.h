@@ -231,8 +231,4 @@ public:
     ZCTree* GetTree() const { return m_pTree; }
 
     ZCTree* m_pTree = nullptr;
-
-private:
-    // Moves the tree by the change of the offset since Before and keeps its scroll offset.
-    void FollowOffset(INT Before);
 };
