@@ -185,12 +185,7 @@ INT MsnTreeCtrl::OnCreate() {
     guard(MsnTreeCtrl::OnCreate);
     // The scroll window's bar, then this control's own tree instead of the base's.
     ZCScrollWnd::OnCreate();
-    SetLineStep(MSNTREE_SCROLL_STEP);
-    MsnTree* Tree = new MsnTree();
-    Tree->SetControlID(MSNTREE_ID);
-    Tree->SetPosition(0, 0, (INT)m_Rect.Width - ZTREECTRL_BAR_WIDTH, (INT)m_Rect.Height, 0, 0, 3);
-    m_pMsnTree = AdoptChild(Tree, ZWS_POSTPAINT | ZWS_SHOW);
-    m_pTree = m_pMsnTree;
+    m_pMsnTree = AdoptMsnTree(this, new MsnTree(), MSNTREE_ID);
     return 1;
     unguard;
 }
@@ -206,11 +201,15 @@ INT MsnTreeCtrl::OnPaint(ZCGDevice* Device) { return ZCTreeCtrl::OnPaint(Device)
 
 INT MsnTreeCtrl::OnLButtonDblClick(WPARAM WParam, LPARAM LParam) {
     guard(MsnTreeCtrl::OnLButtonDblClick);
-    ZCWnd* Parent = GetParentWnd();
+    return ForwardMsnTreeDblClick(this, WParam, LParam);
+    unguard;
+}
+
+INT ForwardMsnTreeDblClick(ZCTreeCtrl* Ctrl, WPARAM WParam, LPARAM LParam) {
+    ZCWnd* Parent = Ctrl ? Ctrl->GetParentWnd() : nullptr;
     if (!Parent) return 0;
     Parent->WindowProc(WM_LBUTTONDBLCLK, WParam, LParam);
     return 1;
-    unguard;
 }
 
 void MsnTreeCtrl::SetLists(MsnFriend* Me, MsnGroupList* Groups, FriendList* Forward, FriendList* Block) {

@@ -93,6 +93,24 @@ private:
     std::unordered_map<std::u16string, ZCTVItem*> m_ContactItems;
 };
 
+// What the messenger's two tree controls (the contacts' and the game friends') do alike:
+//   AdoptMsnTree          after the scroll window's own parts: the messenger's line step, then
+//                         Tree (the control's own, in place of the base's) filling the
+//                         control left of its bar, with the post-paint pass; it becomes the
+//                         control's tree. Returns the adopted tree, null when refused
+//   ForwardMsnTreeDblClick  a double click handed to the control's parent window with the
+//                         same point; 0 without a parent
+template <class TTree> TTree* AdoptMsnTree(ZCTreeCtrl* Ctrl, TTree* Tree, INT ID) {
+    Ctrl->SetLineStep(MSNTREE_SCROLL_STEP);
+    const ZCRect Place = Ctrl->GetWindowRect();
+    Tree->SetControlID(ID);
+    Tree->SetPosition(0, 0, (INT)Place.Width - ZTREECTRL_BAR_WIDTH, (INT)Place.Height, 0, 0, 3);
+    TTree* Adopted = Ctrl->AdoptChild(Tree, ZWS_POSTPAINT | ZWS_SHOW);
+    Ctrl->m_pTree = Adopted;
+    return Adopted;
+}
+INT ForwardMsnTreeDblClick(ZCTreeCtrl* Ctrl, WPARAM WParam, LPARAM LParam);
+
 class MsnTreeCtrl : public ZCTreeCtrl {
     DECLARE_CLASS(MsnTreeCtrl, ZCTreeCtrl, 0, Velpane)
 public:

@@ -64,12 +64,7 @@ Q5FriendTreeCtrl::~Q5FriendTreeCtrl() { ConditionalDestroy(); }
 INT Q5FriendTreeCtrl::OnCreate() {
     guard(Q5FriendTreeCtrl::OnCreate);
     ZCScrollWnd::OnCreate();
-    SetLineStep(MSNTREE_SCROLL_STEP);
-    Q5FriendTree* Tree = new Q5FriendTree();
-    Tree->SetControlID(Q5FRIENDTREE_ID);
-    Tree->SetPosition(0, 0, (INT)m_Rect.Width - ZTREECTRL_BAR_WIDTH, (INT)m_Rect.Height, 0, 0, 3);
-    m_pFriendTree = AdoptChild(Tree, ZWS_POSTPAINT | ZWS_SHOW);
-    m_pTree = m_pFriendTree;
+    m_pFriendTree = AdoptMsnTree(this, new Q5FriendTree(), Q5FRIENDTREE_ID);
     return 1;
     unguard;
 }
@@ -83,10 +78,7 @@ INT Q5FriendTreeCtrl::OnDestroy() {
 
 INT Q5FriendTreeCtrl::OnLButtonDblClick(WPARAM WParam, LPARAM LParam) {
     guard(Q5FriendTreeCtrl::OnLButtonDblClick);
-    ZCWnd* Parent = GetParentWnd();
-    if (!Parent) return 0;
-    Parent->WindowProc(WM_LBUTTONDBLCLK, WParam, LParam);
-    return 1;
+    return ForwardMsnTreeDblClick(this, WParam, LParam);
     unguard;
 }
 
