@@ -12,7 +12,8 @@
 //   MsnPresenceLine      one presence line (a contact online or offline in turn) through the
 //                        whole way the service's line goes (the notification connection, the
 //                        client's list, the page, the tree), with 100 and 100,000 contacts in
-//                        20 groups: the cost should not depend on the list's length
+//                        20 groups: the cost should not depend on the list's length. Counter:
+//                        the resident memory the lists and the tree grew by, per contact
 //   MsnConversation10k   one run of 10,000 received lines into one conversation window (its
 //                        list keeps 200 rows). Counters: the thread's CPU time per line over
 //                        the first 1,000 lines and the last 1,000 (ns), last over first (flat
@@ -21,6 +22,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -155,7 +157,13 @@ void BM_MsnPresenceLine(benchmark::State& State) {
         return;
     }
     const INT N = (INT)State.range(0);
+    const long ResidentBefore = MsnBenchResidentKiB();
     W.FillContacts(N);
+    // The lists and the tree together (the page's side of a large list), as the first fill of
+    // that length found it: a later run reuses the memory an earlier one gave back.
+    static std::map<INT, double> BytesPerContact;
+    if (!BytesPerContact.count(N)) BytesPerContact[N] = (double)(MsnBenchResidentKiB() - ResidentBefore) * 1024.0 / N;
+    State.counters["rss_bytes_per_contact"] = BytesPerContact[N];
     // The online notice is the same work whatever the list's length, and its timers would
     // pile up without the frames that clear them.
     const INT LoginAlarm = GMsnLoginAlarm;
