@@ -126,8 +126,8 @@ const TCHAR* const MinimapScriptMap = TEXT("MinimapWnd.MinimapCtrl");
 // radar marks (add, remove, clear).
 enum { MINIMAP_EVENT_Toggle = 67, MINIMAP_EVENT_QuestOn = 71, MINIMAP_EVENT_QuestOff = 72 };
 enum { MINIMAP_EVENT_TargetAdd = 68, MINIMAP_EVENT_TargetRemove = 69, MINIMAP_EVENT_TargetClear = 70 };
-// The party changed (a member joined, left or moved: no values), and the radar's colour fade
-// ended (no values).
+// The party changed (a member joined or left, or the party broke up: no values), and the
+// radar's colour fade ended (no values).
 enum { MINIMAP_EVENT_PartyChanged = 37, MINIMAP_EVENT_RadarFadeEnded = 6 };
 // The party members the map had places for at the last party change (-1: none yet).
 INT GMinimapScriptPartyPlaced = -1;
