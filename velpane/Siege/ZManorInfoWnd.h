@@ -63,6 +63,8 @@ public:
 protected:
     // The page's caption over its background.
     void PaintCaption(ZCGDevice* Device, INT Caption);
+    // The page's buttons are shown while it is and no view-only event holds.
+    void ApplyViewOnly(ZCWnd* First, ZCWnd* Second = nullptr);
     ZCListCtrl* m_pList = nullptr;
     UTexture* m_pBackTexture = nullptr;
     INT m_bViewOnly = 0;
@@ -98,7 +100,6 @@ public:
     ZCButton* GetBuyButton() const { return m_pBuyBtn; }
 
 private:
-    void ApplyViewOnly();
     ZCComboBox* m_pManorCombo = nullptr;
     ZCButton* m_pBuyBtn = nullptr;
     ZCComboBox* m_pTimeCombo = nullptr;
@@ -134,7 +135,6 @@ public:
     ZCButton* GetSellButton() const { return m_pSellBtn; }
 
 private:
-    void ApplyViewOnly();
     ZCComboBox* m_pManorCombo = nullptr;
     ZCButton* m_pSellBtn = nullptr;
     ZCComboBox* m_pTimeCombo = nullptr;
@@ -160,7 +160,6 @@ public:
     ZCButton* GetSellButton() const { return m_pSellBtn; }
 
 private:
-    void ApplyViewOnly();
     ZCButton* m_pBuyBtn = nullptr;
     ZCButton* m_pSellBtn = nullptr;
 };
