@@ -161,12 +161,7 @@ INT ZCNpcViewrWnd::OnDestroy() {
     m_pFrameCtrl = nullptr;
     m_pSearchEdit = nullptr;
     m_pSearchBtn = nullptr;
-    if (ZCNpcView_CharacterSelectWnd* Chars = m_pCharacterWnd) {
-        m_pCharacterWnd = nullptr;
-        ZCVirtualWndMain* Root = Chars->GetRoot();
-        if (Root && Chars->GetHandle()) Root->UnRegisterVelpane(Chars->GetHandle());
-        delete Chars;
-    }
+    ReleaseTopWindow(m_pCharacterWnd);
     return ZCWnd::OnDestroy();
     unguard;
 }
@@ -222,10 +217,7 @@ void ZCNpcViewrWnd::MakeItemInfo(const FQ5ItemData& Data, ZItemInfo& Out) {
     Out = ZItemInfo();
     if (Data.Name.IsEmpty()) return;
     MakeViewerItemInfo(Data, Out);
-    if (!LoadTexture(Out.IconName, 0)) {
-        ZItemInfo::CopyText(Out.IconName, NoImageIcon);
-        LoadTexture(NoImageIcon, 0);
-    }
+    UseIconOrNoImage(Out, 0, 0);
 }
 
 void ZCNpcViewrWnd::AddItem(INT Page, const ZItemInfo& Info) {

@@ -208,10 +208,7 @@ void ZCPawnViewrWnd::MakeItemInfo(const FQ5ItemData& Data, ZItemInfo& Out) {
     Out = ZItemInfo();
     if (Data.Name.IsEmpty()) return;
     MakeViewerItemInfo(Data, Out);
-    if (!LoadTexture(Out.IconName, 1)) {
-        ZItemInfo::CopyText(Out.IconName, NoImageIcon);
-        LoadTexture(NoImageIcon, 0);
-    }
+    UseIconOrNoImage(Out, 1, 0);
 }
 
 INT ZCPawnViewrWnd::GetItemPage(const FQ5ItemData& Data) {
