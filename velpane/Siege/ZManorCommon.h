@@ -118,11 +118,6 @@ UBOOL AddRow(ZCListCtrl* List, ZCLVRecord* Row, INT TooltipKind);
 // with its tooltip. A record the stack cuts short ends the reading and adds nothing.
 void ReadRows(FReader& R, INT Count, ZCListCtrl* List, const FManorValue* Values, INT ValueCount, INT Cells,
               INT TooltipKind);
-template <INT N>
-void ReadRows(FReader& R, INT Count, ZCListCtrl* List, const FManorValue (&Values)[N], INT Cells, INT TooltipKind) {
-    static_assert(N <= MANOR_RECORD_MAX_VALUES, "a record of more values than a row reads");
-    ReadRows(R, Count, List, Values, N, Cells, TooltipKind);
-}
 
 // The window's background: the texture over the whole width from Top down, clipped to the
 // window.

@@ -106,6 +106,15 @@ void ZCManorInfoDownWnd::ApplyViewOnly(ZCWnd* First, ZCWnd* Second) {
     ManorShow(Second, bShow);
 }
 
+void ZCManorInfoDownWnd::ReadEvent(Q5ParamStack* Stack, INT* ManorID, const FManorValue* Record, INT ValueCount,
+                                   INT TooltipKind) {
+    if (m_pList) m_pList->DeleteAllItem();
+    ManorUI::FReader R(Stack);
+    INT Count = 0;
+    if (R.Int(m_bViewOnly) && (!ManorID || (R.Int(*ManorID) && R.Skip())) && R.Int(Count))
+        ManorUI::ReadRows(R, Count, m_pList, Record, ValueCount, ValueCount, TooltipKind);
+}
+
 void ZCManorInfoDownWnd::PaintCaption(ZCGDevice* Device, INT Caption) {
     if (!Device) return;
     Device->SetOrigin(m_Rect.X, m_Rect.Y);
@@ -184,11 +193,7 @@ INT ZCManorSeedInfoWnd::OnPaint(ZCGDevice* Device) {
 
 void ZCManorSeedInfoWnd::OnShowSeedInfo(Q5ParamStack* Stack) {
     guard(ZCManorSeedInfoWnd::OnShowSeedInfo);
-    if (m_pList) m_pList->DeleteAllItem();
-    ManorUI::FReader R(Stack);
-    INT Count = 0;
-    if (R.Int(m_bViewOnly) && R.Int(m_ManorID) && R.Skip() && R.Int(Count))
-        ManorUI::ReadRows(R, Count, m_pList, SeedRecord, 7, MANOR_TIP_SEEDINFO);
+    ReadEvent(Stack, &m_ManorID, SeedRecord, ARRAY_COUNT(SeedRecord), MANOR_TIP_SEEDINFO);
     ManorUI::FillManorCombo(m_pManorCombo, m_ManorID);
     ApplyViewOnly(m_pBuyBtn);
     unguard;
@@ -255,11 +260,7 @@ INT ZCManorCropInfoWnd::OnPaint(ZCGDevice* Device) {
 
 void ZCManorCropInfoWnd::OnShowCropInfo(Q5ParamStack* Stack) {
     guard(ZCManorCropInfoWnd::OnShowCropInfo);
-    if (m_pList) m_pList->DeleteAllItem();
-    ManorUI::FReader R(Stack);
-    INT Count = 0;
-    if (R.Int(m_bViewOnly) && R.Int(m_ManorID) && R.Skip() && R.Int(Count))
-        ManorUI::ReadRows(R, Count, m_pList, CropRecord, 8, MANOR_TIP_CROPINFO);
+    ReadEvent(Stack, &m_ManorID, CropRecord, ARRAY_COUNT(CropRecord), MANOR_TIP_CROPINFO);
     ValidateManorComboBox();
     ApplyViewOnly(m_pSellBtn);
     unguard;
@@ -326,11 +327,7 @@ INT ZCManorDefaultInfoWnd::OnPaint(ZCGDevice* Device) {
 
 void ZCManorDefaultInfoWnd::OnShowManorDefaultInfo(Q5ParamStack* Stack) {
     guard(ZCManorDefaultInfoWnd::OnShowManorDefaultInfo);
-    if (m_pList) m_pList->DeleteAllItem();
-    ManorUI::FReader R(Stack);
-    INT Count = 0;
-    if (R.Int(m_bViewOnly) && R.Int(Count))
-        ManorUI::ReadRows(R, Count, m_pList, DefaultRecord, 6, MANOR_TIP_DEFAULTINFO);
+    ReadEvent(Stack, nullptr, DefaultRecord, ARRAY_COUNT(DefaultRecord), MANOR_TIP_DEFAULTINFO);
     ApplyViewOnly(m_pBuyBtn, m_pSellBtn);
     unguard;
 }

@@ -65,6 +65,9 @@ protected:
     void PaintCaption(ZCGDevice* Device, INT Caption);
     // The page's buttons are shown while it is and no view-only event holds.
     void ApplyViewOnly(ZCWnd* First, ZCWnd* Second = nullptr);
+    // An event's records in place of the list's rows: the view-only flag, for a page of one
+    // manor (ManorID not null) that manor and a value not used, the count, the records.
+    void ReadEvent(Q5ParamStack* Stack, INT* ManorID, const FManorValue* Record, INT ValueCount, INT TooltipKind);
     ZCListCtrl* m_pList = nullptr;
     UTexture* m_pBackTexture = nullptr;
     INT m_bViewOnly = 0;

@@ -192,6 +192,24 @@ void ZCManorSettingWndBase::CreateSetting(INT FirstID, INT ClearCaption, const F
     m_Total = 0;
 }
 
+void ZCManorSettingWndBase::ReadSetting(Q5ParamStack* Stack, const FManorValue* Record, INT ValueCount, INT Cells,
+                                        INT TooltipKind) {
+    if (m_pList) m_pList->DeleteAllItem();
+    ManorUI::FReader R(Stack);
+    INT Count = 0;
+    if (R.Int(m_ManorID) && R.Int(Count)) ManorUI::ReadRows(R, Count, m_pList, Record, ValueCount, Cells, TooltipKind);
+    CalcDefaultPriceSum();
+    ShowWindow();
+}
+
+void ZCManorSettingWndBase::SetSelectedTomorrow(const INT* Values) {
+    ZCLVRecord* Row = m_pList ? m_pList->GetSelectedItem() : nullptr;
+    if (!Row) return;
+    const FManorDayCells Cells = GetDayCells();
+    for (INT c = 0; c < Cells.Count; c++) ManorUI::SetCellInt(Row, Cells.Tomorrow + c, Values[c]);
+    CalcDefaultPriceSum();
+}
+
 INT ZCManorSettingWndBase::OnDestroy() {
     guard(ZCManorSettingWndBase::OnDestroy);
     for (ZCButton*& Button : m_pButtons) Button = nullptr;
@@ -292,13 +310,7 @@ FManorDayCells ZCManorSeedInfoSettingWnd::GetDayCells() const { return {SeedToda
 
 void ZCManorSeedInfoSettingWnd::OnShowSeedSetting(Q5ParamStack* Stack) {
     guard(ZCManorSeedInfoSettingWnd::OnShowSeedSetting);
-    if (m_pList) m_pList->DeleteAllItem();
-    ManorUI::FReader R(Stack);
-    INT Count = 0;
-    if (R.Int(m_ManorID) && R.Int(Count))
-        ManorUI::ReadRows(R, Count, m_pList, SeedSettingRecord, SeedCells, MANOR_TIP_SEEDSETTING);
-    CalcDefaultPriceSum();
-    ShowWindow();
+    ReadSetting(Stack, SeedSettingRecord, ARRAY_COUNT(SeedSettingRecord), SeedCells, MANOR_TIP_SEEDSETTING);
     unguard;
 }
 
@@ -311,11 +323,8 @@ void ZCManorSeedInfoSettingWnd::CalcDefaultPriceSum() {
 
 void ZCManorSeedInfoSettingWnd::NotifyChangeTomValue(INT Amount, INT Price) {
     guard(ZCManorSeedInfoSettingWnd::NotifyChangeTomValue);
-    ZCLVRecord* Row = m_pList ? m_pList->GetSelectedItem() : nullptr;
-    if (!Row) return;
-    ManorUI::SetCellInt(Row, SeedTomAmount, Amount);
-    ManorUI::SetCellInt(Row, SeedTomPrice, Price);
-    CalcDefaultPriceSum();
+    const INT Values[] = {Amount, Price};
+    SetSelectedTomorrow(Values);
     unguard;
 }
 
@@ -358,13 +367,7 @@ FManorDayCells ZCManorCropInfoSettingWnd::GetDayCells() const { return {CropToda
 
 void ZCManorCropInfoSettingWnd::OnShowCropSetting(Q5ParamStack* Stack) {
     guard(ZCManorCropInfoSettingWnd::OnShowCropSetting);
-    if (m_pList) m_pList->DeleteAllItem();
-    ManorUI::FReader R(Stack);
-    INT Count = 0;
-    if (R.Int(m_ManorID) && R.Int(Count))
-        ManorUI::ReadRows(R, Count, m_pList, CropSettingRecord, CropCells, MANOR_TIP_CROPSETTING);
-    CalcDefaultPriceSum();
-    ShowWindow();
+    ReadSetting(Stack, CropSettingRecord, ARRAY_COUNT(CropSettingRecord), CropCells, MANOR_TIP_CROPSETTING);
     unguard;
 }
 
@@ -377,12 +380,8 @@ void ZCManorCropInfoSettingWnd::CalcDefaultPriceSum() {
 
 void ZCManorCropInfoSettingWnd::NotifyChangeTomValue(INT Amount, INT Price, INT RewardType) {
     guard(ZCManorCropInfoSettingWnd::NotifyChangeTomValue);
-    ZCLVRecord* Row = m_pList ? m_pList->GetSelectedItem() : nullptr;
-    if (!Row) return;
-    ManorUI::SetCellInt(Row, CropTomAmount, Amount);
-    ManorUI::SetCellInt(Row, CropTomPrice, Price);
-    ManorUI::SetCellInt(Row, CropTomType, RewardType);
-    CalcDefaultPriceSum();
+    const INT Values[] = {Amount, Price, RewardType};
+    SetSelectedTomorrow(Values);
     unguard;
 }
 
