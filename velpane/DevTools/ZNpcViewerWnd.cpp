@@ -90,12 +90,7 @@ INT ZCNpcView_InvenItemWnd::OnRButtonDown(WPARAM WParam, LPARAM LParam) {
     m_nHoverIndex = Cell;
 
     const INT Part = Item->BodyPart;
-    if (Part == ST_RLHAND) {
-        *Record.EquipWord(ST_RHAND) = 0;
-        *Record.EquipWord(ST_LHAND) = 0;
-    } else if (Part == ST_RHAND || Part == ST_LHAND) {
-        *Record.EquipWord(ST_RLHAND) = 0;
-    }
+    ClearOtherHands(Record, Part);
     if (INT* Word = Record.EquipWord(Part)) *Word = *Word == Item->ClassID ? 0 : Item->ClassID;
     Record.SetPawnResource();
     return 1;

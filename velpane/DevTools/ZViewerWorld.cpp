@@ -180,6 +180,18 @@ void MakeViewerItemInfo(const FQ5ItemData& Data, ZItemInfo& Out) {
     }
 }
 
+void ClearOtherHands(User& Record, INT BodyPart) {
+    auto Clear = [&Record](INT Part) {
+        if (INT* Word = Record.EquipWord(Part)) *Word = 0;
+    };
+    if (BodyPart == ST_RLHAND) {
+        Clear(ST_RHAND);
+        Clear(ST_LHAND);
+    } else if (BodyPart == ST_RHAND || BodyPart == ST_LHAND) {
+        Clear(ST_RLHAND);
+    }
+}
+
 void UseIconOrNoImage(ZItemInfo& Info, UBOOL IconFallback, UBOOL NoImageFallback) {
     if (ZCObject::LoadTexture(Info.IconName, IconFallback)) return;
     ZItemInfo::CopyText(Info.IconName, NoImageIcon);

@@ -74,6 +74,10 @@ FString GetCharacterTypeLabel(INT Index);
 void MakeCharacterRecord(INT Index, User& Out);
 
 // ---- Items ----
+// The hands are held one way at a time: an item for both hands takes the right and left
+// hand's words off the record, an item for one hand the both-hands word; another body part
+// changes nothing.
+void ClearOtherHands(User& Record, INT BodyPart);
 // The item record a viewer lists an item of the game data by: its texts, kind, class id,
 // body part and the values its tooltip shows by kind (a weapon's attacks and speed, an
 // armour's defences, an etc item's subtype with its slot and confirmation flags). The icon
