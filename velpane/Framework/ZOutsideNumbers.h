@@ -11,6 +11,10 @@
 
 // ---- Gauges ---------------------------------------------------------------------------------
 
+// A gauge that may run past its frame (the window's clip cuts it) is held to this many pixels,
+// beyond any screen.
+enum : INT { ZGAUGE_PAST_FRAME_LIMIT = 1 << 16 };
+
 // The filled part of a gauge Width pixels long that shows Value of Max: Value * Width / Max
 // by integer division, computed wide enough for any two 64-bit numbers. 0 when Max, Value or
 // Width is 0 or less; never more than Limit (a gauge that shows "over full" passes a Limit

@@ -48,9 +48,8 @@ constexpr INT PetNameBtnX = 167, PetNameBtnY = 28, PetNameBtnW = 76, PetNameBtnH
 // and food drawn over their full width are 10 high).
 constexpr INT PetGaugeX = 35, PetHPY = 51, PetMPY = 65, PetExpY = 79, PetFoodY = 93;
 constexpr INT PetWeightX = 156, PetWeightY = 51;
-// The weight gauge runs past its frame as far as the load says, and the window's clip cuts it;
-// its fill is held to a width beyond any screen.
-constexpr INT PetWeightMost = 1 << 16;
+// The weight gauge runs past its frame as far as the load says, and the window's clip cuts it.
+constexpr INT PetWeightMost = ZGAUGE_PAST_FRAME_LIMIT;
 constexpr INT PetGaugeH = 12, PetGaugeFullH = 10, PetGaugeU = 8, PetMPFullU = 84;
 constexpr DWORD PetPercentColor = 0xFFB4B4B4;
 constexpr DWORD PetNumberColor = 0xFFDCDCDC;
