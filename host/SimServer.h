@@ -40,6 +40,8 @@ struct FHostAccount {
     FString Hash;
     INT BlockFlags = 0;
     std::vector<FString> Characters;
+    // The character played or made last: the lobby selects it when the list comes.
+    INT LastUsed = 0;
 };
 
 // The salted hash the account file keeps: 64-bit FNV-1a over salt and password, then 4096
