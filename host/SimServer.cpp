@@ -350,6 +350,12 @@ bool FHostGameServer::PlayScene(const std::string& Name) {
     return false;
 }
 
+bool FHostGameServer::HasScene(const std::string& Name) {
+    for (const FHostSceneRow* Row = GHostFirstScene; Row; Row = Row->Next)
+        if (Name == Row->Name) return true;
+    return false;
+}
+
 void FHostGameServer::Pump(UQ5ConsoleWnd* Console) {
     // Answers queued while delivering go to the next frame.
     size_t Count = Pending.size();

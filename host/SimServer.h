@@ -118,6 +118,9 @@ public:
     // A scene the scenario asks for ("server NAME"), from the registered scenes (see
     // HOST_SERVER_SCENE below): false for an unknown name.
     bool PlayScene(const std::string& Name);
+    // Whether a scene of that name is registered (a scenario's "server NAME" and --world are
+    // checked before the run starts).
+    static bool HasScene(const std::string& Name);
 
     int RequestsSeen() const { return Seen; }
     // The scene played whenever the game starts (after the areas' answers): the world the

@@ -221,7 +221,9 @@ std::optional<FToolImage> DrawPetTexture(const std::string& Name, int W, int H) 
     const std::string L = Lower(Name);
     const std::string Leaf = L.substr(L.rfind('.') + 1);
     auto Size = [&](int DW, int DH) { return std::pair<int, int>{W > 0 ? W : DW, H > 0 ? H : DH}; };
-    if (Has(L, ".calculate.calculate2_")) {
+    // A key's hover look comes from the generic rule (its normal look, lit): the face is read
+    // from the name below, and "4_over" is no face.
+    if (Has(L, ".calculate.calculate2_") && !(Leaf.size() > 5 && Leaf.compare(Leaf.size() - 5, 5, "_over") == 0)) {
         if (Leaf == "calculate2_back") {
             const auto S = Size(256, 191);
             FToolImage I = Panel(S.first, S.second, 5);

@@ -36,7 +36,7 @@ bool HostChatIsClanBlue(INT Red, INT Green, INT Blue) {
 }  // namespace
 
 TEST_F(HostChat, TypedLinesGoOutInTheirChannelsAndComeBack) {
-    const FHostRun R = RunHost("--frames 120 --scenario '" + Scenario + "'");
+    const FHostRun R = RunTourRow("chat");
     ASSERT_EQ(R.ExitCode, 0) << R.Output;
     const char* const Sent[] = {
         "NetSendChat(0, \"hello from the square\", \"\")",
@@ -51,7 +51,7 @@ TEST_F(HostChat, TypedLinesGoOutInTheirChannelsAndComeBack) {
 }
 
 TEST_F(HostChat, EachTabShowsItsChannelsAndASplitTabItsOwnList) {
-    const FHostRun R = RunHost("--frames 120 --scenario '" + Scenario + "'");
+    const FHostRun R = RunTourRow("chat");
     ASSERT_EQ(R.ExitCode, 0) << R.Output;
     const FHostPicture All = Load("chat-01-all.png"), Trade = Load("chat-02-trade.png"),
                        Party = Load("chat-03-party.png"), Split = Load("chat-04-split.png");

@@ -18,7 +18,7 @@ protected:
 }  // namespace
 
 TEST_F(HostCreate, ANewCharacterIsMadeFromTheLobby) {
-    const FHostRun R = RunHost("--frames 300 --scenario '" + Scenario + "'");
+    const FHostRun R = RunTourRow("create");
     ASSERT_EQ(R.ExitCode, 0) << R.Output;
     // The pickers' lobby events, in order: elf, mystic, female (the scene taken step by step).
     const char* Events[] = {"event HUMAN (0)", "event ELF (0)", "event ELF_KNIGHT (0)", "event ELF_KNIGHT_WIZARD (0)",

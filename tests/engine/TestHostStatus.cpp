@@ -18,7 +18,7 @@ protected:
 }  // namespace
 
 TEST_F(HostStatus, TheHudFollowsTheServersFight) {
-    const FHostRun R = RunHost("--frames 200 --scenario '" + Scenario + "'");
+    const FHostRun R = RunTourRow("status");
     ASSERT_EQ(R.ExitCode, 0) << R.Output;
     // The party list names the player's companions, not the player himself.
     const size_t Listed = R.Output.find("Server: the player fights a grey wolf beside a party of eight and a pet; the party lists ");
