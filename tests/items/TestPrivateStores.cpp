@@ -173,6 +173,25 @@ TEST_F(FPrivateStoreTest, TheTotalLimitRefusesAMoveAndTheDialogSaysSo) {
     EXPECT_EQ(W->GetTotal(), 4);
 }
 
+// The rows the server lists in the owner's store come with its counts and prices unchecked:
+// three at the top of both fields are worth more than 64 bits hold, so a move of one item at
+// 1 adena is refused, the sum neither wrapping nor overflowing.
+TEST_F(FPrivateStoreTest, ListedRowsBeyondSixtyFourBitsRefuseAMoveWithoutWrapping) {
+    Sell();
+    Console->OnPrivateSellStoreSetup(PlayerID, 0, 9000);
+    Console->OnPrivateSellStoreSetupItem(Row(41, TI_Potion, KIND_Other, 10, 0, 0), None());
+    for (INT i = 0; i < 3; i++)
+        Console->OnPrivateSellStoreSetupItem(None(), Row(50 + i, TI_Sword, KIND_Weapon, INT_MAX, INT_MAX, 0));
+    ZCPrivateShopWnd* W = Sell();
+    ASSERT_EQ(Rows(W->GetStoreGrid()), "1x2147483647,1x2147483647,1x2147483647");
+    EXPECT_FALSE(PrivateStore::CheckTotalLimit(W->GetStoreGrid(), TI_Potion, 1, 1));
+    DoubleClick(W->GetPlayerGrid(), 0);
+    Answer(TEXT("1"));
+    Answer(TEXT("1"));
+    EXPECT_EQ(DialogID(), (INT)ZCGaraDialogBox::REQ_NOTICE);
+    EXPECT_EQ(Rows(W->GetPlayerGrid()), "20x10");
+}
+
 TEST_F(FPrivateStoreTest, ACountAboveWhatTheRowHoldsIsRefusedWithAMessage) {
     SetupSell({Row(41, TI_Potion, KIND_Other, 4, 0, 0)});
     ZCPrivateShopWnd* W = Sell();
