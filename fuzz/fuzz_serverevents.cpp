@@ -291,11 +291,20 @@ void FuzzEvent(FFuzzConsoleWorld& World, FFuzzIn& In) {
             break;
         }
         case 20: {
-            const INT Owner = In.Int(), Package = In.Int();
-            C->OnPrivateSellStoreVisit(Owner, Package, In.Int());
+            const INT Owner = In.Int(), Package = In.Int(), Adena = In.Int();
+            if (In.Byte() & 1) C->OnPrivateSellStoreVisit(Owner, Package, Adena);
+            else C->OnPrivateSellStoreSetup(Owner, Package, Adena);
             break;
         }
-        case 21: C->OnPrivateSellStoreVisitItem(In.Item()); break;
+        case 21:
+            if (In.Byte() & 1) {
+                C->OnPrivateSellStoreVisitItem(In.Item());
+            } else {
+                // The owner's own row and the row the store already lists.
+                const FQ5ItemRecord Own = In.Item();
+                C->OnPrivateSellStoreSetupItem(Own, In.Item());
+            }
+            break;
         case 22: {
             const INT Adena = In.Int();
             if (In.Byte() & 1) C->ShowShopBuyList(Adena, In.Int());
