@@ -1,10 +1,12 @@
 // A started console window for the fuzz targets that go as far as windows: a game folder of
 // its own (System/ to work in, empty Interface/, Textures/ and GameData/ beside it), the
 // engine on a counting canvas with a fixed 7 x 12 font, and the console window started with
-// the in-game root of the XML-only interface, so that windows are registered, laid out,
-// ticked and painted as in the game. Made once per process and never destroyed (make it with
-// new); at exit the console and the engine are taken down and the folder removed. The
-// fuzzer's own folder is given back between inputs (it reads its corpus from there).
+// the in-game root of the XML-only interface (or, with bGameWindows, the in-game root that
+// makes every hand-built game window of its table, and the engine's network handler with its
+// world tables), so that windows are registered, laid out, ticked and painted as in the game.
+// Made once per process and never destroyed (make it with new); at exit the console and the
+// engine are taken down and the folder removed. The fuzzer's own folder is given back between
+// inputs (it reads its corpus from there).
 #pragma once
 
 #include <stdlib.h>
@@ -30,7 +32,7 @@ struct FFuzzConsoleWorld {
     ZConsoleWnd* Console = nullptr;
     UCanvas* Canvas = nullptr;
 
-    explicit FFuzzConsoleWorld(const char* Name) {
+    explicit FFuzzConsoleWorld(const char* Name, bool bGameWindows = false) {
         appSetLogEcho(0);
         std::string Template = std::string("/tmp/velpane-fuzz-") + Name + "-XXXXXX";
         if (!mkdtemp(Template.data())) __builtin_trap();
@@ -42,7 +44,7 @@ struct FFuzzConsoleWorld {
         appEngineStartup();
         Engine = ConstructObject<UEngine>();
         Engine->AddToRoot();
-        Engine->Init(640, 480, CANVAS_Null, 0, 0);
+        Engine->Init(640, 480, CANVAS_Null, 0, bGameWindows ? 1 : 0);
         Canvas = Engine->Client->GetViewport(0)->Canvas;
         UQ5FixedFont* Font = ConstructObject<UQ5FixedFont>();
         Font->Setup(7, 12);
@@ -52,7 +54,7 @@ struct FFuzzConsoleWorld {
         Console->AddToRoot();
         GQ5Console = Console;
         Engine->Console = Console;
-        GIsOnlyXMLUI = 1;
+        GIsOnlyXMLUI = bGameWindows ? 0 : 1;
         if (Console->Init(Engine) != 1) __builtin_trap();
         Canvas->SetFont(0, Font, 1);
         // Taken down at exit before the log and the object list it writes to go.

@@ -111,8 +111,8 @@ int CraftPrice(int ClassID) {
 
 bool CraftListable(const FHostItem& Item) { return !Item.Equipped && Item.ClassID != 57 && Item.Kind != HostItemKindQuest; }
 
-int CraftHeld(int ClassID) {
-    int Held = 0;
+long long CraftHeld(int ClassID) {
+    long long Held = 0;
     for (const FHostItem& Item : HostInventory())
         if (Item.ClassID == ClassID) Held += Item.Count;
     return Held;

@@ -141,15 +141,16 @@ void HostItemsUpdatePlayer(UQ5ConsoleWnd* Console) {
     UQ5NetworkHandler* Net = HostItemsNet(Console);
     User* Player = Net ? Net->NetGetUserByID(HostItemsPlayerID) : nullptr;
     if (!Player) return;
-    int Weight = 0, Earring = 0, Ring = 0;
+    long long Weight = 0;
+    int Earring = 0, Ring = 0;
     Player->EarringIDs[0] = Player->EarringIDs[1] = Player->RingIDs[0] = Player->RingIDs[1] = 0;
     for (const FHostItem& Item : GHostItems.Items) {
-        if (const FQ5ItemData* Data = GQ5GameData.GetItemData(Item.ClassID)) Weight += Data->Weight * Item.Count;
+        if (const FQ5ItemData* Data = GQ5GameData.GetItemData(Item.ClassID)) Weight += (long long)Data->Weight * Item.Count;
         if (!Item.Equipped) continue;
         if ((Item.BodyPart & BodyEarrings) && Earring < 2) Player->EarringIDs[Earring++] = Item.ServerID;
         if ((Item.BodyPart & BodyRings) && Ring < 2) Player->RingIDs[Ring++] = Item.ServerID;
     }
-    Player->Weight = Weight;
+    Player->Weight = HostHeldInt(Weight);
 }
 
 // The character in the world, as the engine has it once the game runs.
@@ -397,7 +398,8 @@ FQ5HennaInfoRecord HostHennaRecord(int HennaID, int Sign) {
     for (int Stat = 0; Stat < 6; Stat++) {
         const int Before = GHostBaseStats[Stat];
         R.Stats[PairOf[Stat]] = Before;
-        R.Stats[PairOf[Stat] + 1] = Before + Sign * (Henna ? Henna->Bonus[Stat] : 0);
+        // The bonus is the henna file's number: the stat after it is held to an int.
+        R.Stats[PairOf[Stat] + 1] = HostHeldInt((long long)Before + (long long)Sign * (Henna ? Henna->Bonus[Stat] : 0));
     }
     R.Amount = HostItemsAdenaCount();
     return R;
@@ -485,7 +487,7 @@ int HostInventoryGive(FHostGameServer& Server, int ClassID, int Count, int BodyP
     if (!Data || Count <= 0) return 0;
     if (Data->ConsumeType)
         if (FHostItem* Stack = HostItemByClass(ClassID)) {
-            Stack->Count += Count;
+            Stack->Count = HostHeldInt((long long)Stack->Count + Count);
             HostItemsUpdate(Server, ChangeModify, *Stack);
             return Stack->ServerID;
         }
@@ -504,17 +506,17 @@ int HostInventoryGive(FHostGameServer& Server, int ClassID, int Count, int BodyP
 
 void HostInventoryPay(FHostGameServer& Server, long long Delta) {
     if (Delta < 0) {
-        if (FHostItem* Adena = HostInventoryItemOfClass(HostItemsAdena)) HostItemsTake(Server, Adena->ServerID, (int)-Delta);
+        if (FHostItem* Adena = HostInventoryItemOfClass(HostItemsAdena)) HostItemsTake(Server, Adena->ServerID, HostHeldInt(-Delta));
     } else if (Delta > 0) {
-        HostInventoryGive(Server, HostItemsAdena, (int)Delta);
+        HostInventoryGive(Server, HostItemsAdena, HostHeldInt(Delta));
     }
 }
 
 int HostInventoryWeight() {
-    int Weight = 0;
+    long long Weight = 0;
     for (const FHostItem& Item : HostInventory())
-        if (const FQ5ItemData* Data = GQ5GameData.GetItemData(Item.ClassID)) Weight += Data->Weight * Item.Count;
-    return Weight;
+        if (const FQ5ItemData* Data = GQ5GameData.GetItemData(Item.ClassID)) Weight += (long long)Data->Weight * Item.Count;
+    return HostHeldInt(Weight);
 }
 
 int HostInventoryMaxWeight() { return HostItemsMaxWeight; }

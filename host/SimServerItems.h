@@ -40,6 +40,9 @@ void HostInventoryTake(FHostGameServer& Server, int ServerID, int Count);
 int HostInventoryGive(FHostGameServer& Server, int ClassID, int Count, int BodyPart = 0, int Enchant = 0);
 // The adena changes by Delta (a payment is negative).
 void HostInventoryPay(FHostGameServer& Server, long long Delta);
+// A sum of counts or stats held to the int the server keeps it in: a game-data file's number
+// or a count the player typed may be anything an int holds.
+inline int HostHeldInt(long long Value) { return Value > 2147483647LL ? 2147483647 : Value < -2147483648LL ? (int)-2147483648LL : (int)Value; }
 // The weight the player would carry with Extra more.
 int HostInventoryWeight();
 int HostInventoryMaxWeight();

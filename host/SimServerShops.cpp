@@ -346,7 +346,7 @@ void HostAnswerWarehouseDeposit(FHostGameServer& Server, const FNetRequest& Requ
         if (Data && Data->ConsumeType)
             for (FHostStored& S : GHostShops.Stored)
                 if (S.ClassID == Taken.ClassID) Stack = &S;
-        if (Stack) Stack->Count += Row[1];
+        if (Stack) Stack->Count = HostHeldInt((long long)Stack->Count + Row[1]);
         else GHostShops.Stored.push_back({GHostShops.NextSlot++, Taken.ClassID, Taken.Kind, Row[1], Taken.Enchant});
         HostInventoryTake(Server, Row[0], Row[1]);
     }
@@ -438,7 +438,7 @@ void HostAnswerAddTradeItem(FHostGameServer& Server, const FNetRequest& Request)
     const int ServerID = Request.GetInt(1), Count = Request.GetInt(3);
     FHostItem* Item = HostInventoryItem(ServerID);
     if (!GHostShops.bTrading || !Item || !HostIsListable(*Item) || Count <= 0) return;
-    int Offered = 0;
+    long long Offered = 0;
     for (const auto& O : GHostShops.OwnOffer)
         if (O.first == ServerID) Offered += O.second;
     if (Offered + Count > Item->Count) return;
@@ -446,7 +446,7 @@ void HostAnswerAddTradeItem(FHostGameServer& Server, const FNetRequest& Request)
     FQ5ItemRecord Own = HostInventoryRecord(*Item);
     Own.Count = Count;
     FQ5ItemRecord Left = HostInventoryRecord(*Item);
-    Left.Count = Item->Count - Offered - Count;
+    Left.Count = (int)(Item->Count - Offered - Count);
     Server.Answer([Own, Left](UQ5ConsoleWnd* Console) {
         Console->AddTradeOwnItem(Own);
         Console->UpdateTradeStartItem(Left.Count > 0 ? 3 : 2, Left);

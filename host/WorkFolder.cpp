@@ -7,6 +7,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -59,7 +60,75 @@ bool IsKeptPlayerFile(const fs::path& Entry, const fs::path& Root) {
     return Relative == fs::path("System") / "WindowsInfo.ini" || Relative == fs::path("System") / "Option.ini";
 }
 
-bool CopyFolder(const fs::path& From, const fs::path& To, const fs::path& Root, int Depth, int& Skipped,
+// What stands at a name of the work folder, links not followed.
+enum class EWorkEntry { None, Folder, File, Other };
+
+EWorkEntry WorkEntryAt(int DirFd, const char* Name) {
+    struct stat St;
+    if (fstatat(DirFd, Name, &St, AT_SYMLINK_NOFOLLOW) != 0) return EWorkEntry::None;
+    return S_ISDIR(St.st_mode) ? EWorkEntry::Folder : S_ISREG(St.st_mode) ? EWorkEntry::File : EWorkEntry::Other;
+}
+
+// The folder Name of the work folder DirFd, opened without following a link: a link (or any
+// other entry that is not a folder) standing in its place goes, and a real folder is made.
+// -1 when it cannot be made.
+int OpenWorkFolder(int DirFd, const char* Name) {
+    const EWorkEntry Entry = WorkEntryAt(DirFd, Name);
+    if (Entry == EWorkEntry::Other) unlinkat(DirFd, Name, 0);  // removes the link, never what it leads to
+    if (Entry != EWorkEntry::Folder && mkdirat(DirFd, Name, 0777) != 0 && errno != EEXIST) return -1;
+    return openat(DirFd, Name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+}
+
+// Copies the file From to Name in the work folder DirFd as the module writes its files: into
+// a new file beside it (made here, never through a link), then renamed over whatever stands at
+// Name, so a link there is replaced and never written through.
+bool CopyWorkFile(const fs::path& From, int DirFd, const char* Name, std::string& Error) {
+    const int In = open(From.c_str(), O_RDONLY | O_CLOEXEC);
+    if (In < 0) {
+        Error = "copying \"" + From.string() + "\" failed: " + std::strerror(errno);
+        return false;
+    }
+    struct stat St;
+    const mode_t Mode = fstat(In, &St) == 0 ? (St.st_mode & 0777) : 0644;
+    static unsigned Serial = 0;
+    std::string Temp;
+    int Out = -1;
+    for (int Try = 0; Try < 100 && Out < 0; Try++) {
+        Temp = "." + std::string(Name) + "." + std::to_string((long)getpid()) + "." + std::to_string(++Serial) + ".tmp";
+        Out = openat(DirFd, Temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (Out < 0 && errno != EEXIST) break;
+    }
+    bool Ok = Out >= 0;
+    int Why = Ok ? 0 : errno;
+    char Buf[65536];
+    while (Ok) {
+        const ssize_t N = read(In, Buf, sizeof(Buf));
+        if (N == 0) break;
+        if (N < 0) {
+            if (errno == EINTR) continue;
+            Ok = false, Why = errno;
+            break;
+        }
+        for (ssize_t Done = 0; Ok && Done < N;) {
+            const ssize_t W = write(Out, Buf + Done, (size_t)(N - Done));
+            if (W < 0 && errno == EINTR) continue;
+            if (W <= 0) Ok = false, Why = W < 0 ? errno : EIO;
+            else Done += W;
+        }
+    }
+    close(In);
+    if (Out >= 0) {
+        if (Ok && fchmod(Out, Mode) != 0) Ok = false, Why = errno;
+        if (close(Out) != 0 && Ok) Ok = false, Why = errno;
+        if (Ok && renameat(DirFd, Temp.c_str(), DirFd, Name) != 0) Ok = false, Why = errno;
+        if (!Ok) unlinkat(DirFd, Temp.c_str(), 0);
+    }
+    if (!Ok) Error = "copying \"" + From.string() + "\" failed: " + std::strerror(Why);
+    return Ok;
+}
+
+// From: a folder of the content; ToFd: the work folder's matching folder (To names it).
+bool CopyFolder(const fs::path& From, int ToFd, const fs::path& To, const fs::path& Root, int Depth, int& Skipped,
                 std::string& Error) {
     std::error_code Ec;
     fs::directory_iterator It(From, Ec), End;
@@ -73,8 +142,10 @@ bool CopyFolder(const fs::path& From, const fs::path& To, const fs::path& Root, 
             return false;
         }
         const fs::path Entry = It->path();
-        const fs::path Target = To / Entry.filename();
+        const std::string Name = Entry.filename().string();
+        const fs::path Target = To / Name;
         fs::file_status St = fs::symlink_status(Entry, Ec);
+        fs::path Source = Entry;
         if (fs::is_symlink(St)) {
             const fs::path Real = fs::canonical(Entry, Ec);
             if (Ec || !PathIsInside(Real, Root)) {
@@ -87,27 +158,26 @@ bool CopyFolder(const fs::path& From, const fs::path& To, const fs::path& Root, 
                 LeaveOut(Entry, "is a link to a folder that holds it", Skipped);
                 continue;
             }
+            // By now it is known to stay inside the content folder.
+            Source = Real;
         }
         if (fs::is_directory(St)) {
             if (Depth >= MaxDepth) {
                 LeaveOut(Entry, "is nested too deep", Skipped);
                 continue;
             }
-            fs::create_directory(Target, Ec);
-            if (Ec) {
-                Error = "\"" + Target.string() + "\" cannot be made: " + Ec.message();
+            const int Fd = OpenWorkFolder(ToFd, Name.c_str());
+            if (Fd < 0) {
+                Error = "\"" + Target.string() + "\" cannot be made: " + std::strerror(errno);
                 return false;
             }
-            if (!CopyFolder(Entry, Target, Root, Depth + 1, Skipped, Error)) return false;
+            const bool Ok = CopyFolder(Entry, Fd, Target, Root, Depth + 1, Skipped, Error);
+            close(Fd);
+            if (!Ok) return false;
         } else if (fs::is_regular_file(St)) {
-            if (IsKeptPlayerFile(Entry, Root) && fs::exists(Target, Ec)) continue;
-            Ec.clear();
-            // copy_file follows a link: by now it is known to stay inside the content folder.
-            fs::copy_file(Entry, Target, fs::copy_options::overwrite_existing, Ec);
-            if (Ec) {
-                Error = "copying \"" + Entry.string() + "\" failed: " + Ec.message();
-                return false;
-            }
+            // Only a real file counts as the player's copy: a link in its place is replaced.
+            if (IsKeptPlayerFile(Entry, Root) && WorkEntryAt(ToFd, Name.c_str()) == EWorkEntry::File) continue;
+            if (!CopyWorkFile(Source, ToFd, Name.c_str(), Error)) return false;
         } else {
             LeaveOut(Entry, "is neither a file nor a folder", Skipped);
         }
@@ -125,7 +195,16 @@ bool CopyContentFolder(const std::string& Content, const std::string& Work, int&
         Error = "\"" + Content + "\" cannot be used: " + Ec.message();
         return false;
     }
-    return CopyFolder(Root, fs::path(Work), Root, 0, Skipped, Error);
+    // The work folder itself is the one named; everything below it is reached from it without
+    // following a link.
+    const int WorkFd = open(Work.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (WorkFd < 0) {
+        Error = "\"" + Work + "\" cannot be used: " + std::strerror(errno);
+        return false;
+    }
+    const bool Ok = CopyFolder(Root, WorkFd, fs::path(Work), Root, 0, Skipped, Error);
+    close(WorkFd);
+    return Ok;
 }
 
 // ---- Removal ----------------------------------------------------------------------------

@@ -10,6 +10,12 @@
 //   anything else (FIFO, device, socket)  left out, with a log line
 //   System/WindowsInfo.ini, Option.ini     kept: they hold the window layout and the options
 //     when the work folder has them        an earlier run in that work folder saved
+//     as files
+//
+// Writing into a reused work folder (--work DIR) is done as the module writes its files, below
+// DIR never through a link: a link standing where a folder goes is replaced by a real folder,
+// and a file is written into a new file beside its place and renamed over whatever stands
+// there (a link is replaced, what it leads to is left alone).
 //
 // Removal, for a folder the host made itself (not --work DIR, not --keep-work):
 //   end of the run, an early return, an exception    FHostApp's shutdown

@@ -45,6 +45,10 @@ TEST_F(GaraDialogTest, EnteredNumbersAreHeldToTheLimitOfTheItem) {
         // A count that would wrap the 32-bit value the request carries is refused.
         {0, 0, TEXT("4294967301"), "", 1369},
         {0, 0, TEXT("99999999999999999999999"), "", 1369},
+        // One past the 64-bit range in its last digit: held there, never wrapped.
+        {0, 0, TEXT("9223372036854775808"), "", 1369},
+        {0, 0, TEXT("9223372036854775809"), "", 1369},
+        {0, 0, TEXT("-9223372036854775809"), "F0000003(0,2)", 0},
     };
     for (const FLimitCase& C : Cases) {
         ZCDialogBoxInfo Info = Request(2, 1, 0);

@@ -83,6 +83,10 @@ TEST_F(FGMViewsTest, ItemsGoToTheirContainersAndTheCounterCountsThemAll) {
     const std::string Texts = PaintedTexts(View);
     EXPECT_NE(Texts.find(":1,234,567"), std::string::npos) << Texts;
     EXPECT_NE(Texts.find(",162:(5/80)"), std::string::npos) << Texts;
+    // Two full stacks: their true sum, not a wrapped one.
+    SendItems({Rec(1, GTI_Adena, GKIND_Other, 2147483647), Rec(2, GTI_Adena, GKIND_Other, 2147483647)});
+    const std::string Full = PaintedTexts(View);
+    EXPECT_NE(Full.find(":4,294,967,294"), std::string::npos) << Full;
     // The paper doll takes fifteen; a sixteenth is refused and not counted.
     std::vector<FQ5ItemRecord> Worn;
     for (INT i = 0; i < 16; i++) Worn.push_back(Rec(100 + i, GTI_Sword, GKIND_Weapon, 1, 0x80, 1));

@@ -190,6 +190,39 @@ TEST_F(HostSmoke, WorkCopyStaysInsideTheContentFolder) {
         EXPECT_NE(R.Output.find(Line), std::string::npos) << Line << "\n" << R.Output;
 }
 
+// A reused work folder may hold links where the copy writes: at a file's place, at a folder's
+// place, at a kept player file's place. The copy replaces each link and never writes through
+// it: what the links lead to outside is left as it was.
+TEST_F(HostSmoke, CopyIntoAReusedWorkFolderNeverWritesThroughALink) {
+    const std::string Game = GamePath("game");
+    WriteGameFile("game/System/Q5.ini", "[Engine.EngineGlobals]\nLanguageType=1\n");
+    WriteGameFile("game/System/Option.ini", "[Game]\n");
+    WriteGameFile("game/Interface/inside.txt", "inside");
+    fs::copy_file(fs::path(Content) / "Interface" / "Schema.xsd", Game + "/Interface/Schema.xsd");
+    WriteGameFile("outside/precious.txt", "precious");
+    WriteGameFile("outside/options.txt", "mine");
+    WriteGameFile("outside/folder/keep.txt", "keep");
+    const std::string Work = GamePath("work");
+    fs::create_directories(Work + "/System");
+    ASSERT_EQ(symlink(GamePath("outside/precious.txt").c_str(), (Work + "/System/Q5.ini").c_str()), 0);
+    ASSERT_EQ(symlink(GamePath("outside/options.txt").c_str(), (Work + "/System/Option.ini").c_str()), 0);
+    ASSERT_EQ(symlink(GamePath("outside/folder").c_str(), (Work + "/Interface").c_str()), 0);
+    FRun R = RunHost("--content '" + Game + "' --work '" + Work + "' --frames 2 --size 64x64 --screenshot '" +
+                     GamePath("w.png") + "'");
+    ASSERT_EQ(R.ExitCode, 0) << R.Output;
+    EXPECT_EQ(ReadGameFile("outside/precious.txt"), "precious");
+    EXPECT_EQ(ReadGameFile("outside/options.txt"), "mine");
+    EXPECT_EQ(ReadGameFile("outside/folder/keep.txt"), "keep");
+    EXPECT_FALSE(fs::exists(GamePath("outside/folder/inside.txt")));
+    EXPECT_FALSE(fs::exists(GamePath("outside/folder/Schema.xsd")));
+    // The work folder holds real copies now.
+    std::error_code Ec;
+    for (const char* Copy : {"work/System/Q5.ini", "work/System/Option.ini", "work/Interface/inside.txt"})
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(GamePath(Copy), Ec))) << Copy;
+    EXPECT_TRUE(fs::is_directory(fs::symlink_status(GamePath("work/Interface"), Ec)));
+    EXPECT_EQ(ReadGameFile("work/Interface/inside.txt"), "inside");
+}
+
 // The host's own temporary copy goes however the run ends: a stop signal during the frames
 // (the run shuts down, then the signal takes its course) and a failed assertion alike.
 TEST_F(HostSmoke, TemporaryWorkCopyGoesOnSignalsAndFailedAssertions) {

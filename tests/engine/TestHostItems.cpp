@@ -57,3 +57,21 @@ TEST_F(HostItems, TheInventoryTourReachesTheServerAndKeepsTheOrder) {
     EXPECT_GT(Changed(Kept, Enchant, Grid), 0.1);
     EXPECT_GT(Changed(Kept, Drawn, Hennas), 0.05);
 }
+
+// A henna file's bonuses at the ends of an int: the server's details of a symbol (the stats
+// before and after drawing it) are held to an int rather than wrapped, and the host carries on.
+TEST_F(HostItems, HennaBonusesAtTheEndsOfAnIntDoNotWrapTheStats) {
+    const std::string Mine = GamePath("content");
+    std::filesystem::copy(Content, Mine, std::filesystem::copy_options::recursive);
+    std::ofstream(Mine + "/GameData/Hennas.tsv", std::ios::trunc)
+        << "henna id\tname\ticon\tsecond text\tdescription\tbonuses\n"
+           "1\tMight\tItemIcon.Henna.Might\t\t\t2147483647,-2147483648,2147483647,-2147483648,2147483647,-2147483648\n"
+           "2\tCunning\tItemIcon.Henna.Cunning\t\t\t-2147483648,2147483647,-2147483648,2147483647,-2147483648,2147483647\n"
+           "3\tMind\tItemIcon.Henna.Mind\t\t\t2147483647,2147483647,2147483647,2147483647,2147483647,2147483647\n";
+    WriteGameFile("henna.scenario", "0.2 uistate LoginState\n0.4 uistate GamingState\n0.6 server items\n0.7 server henna-draw\n"
+                                    "1.0 click 100 255\n1.3 server henna-remove\n1.6 click 100 215\n1.9 quit\n");
+    const FHostRun R = RunHost("--frames 60 --content '" + Mine + "' --scenario '" + GamePath("henna.scenario") + "'");
+    ASSERT_EQ(R.ExitCode, 0) << R.Output;
+    EXPECT_NE(R.Output.find("Server: received NetHennaItemInfo"), std::string::npos) << R.Output;
+    EXPECT_NE(R.Output.find("Server: received NetHennaUnequipInfo"), std::string::npos) << R.Output;
+}

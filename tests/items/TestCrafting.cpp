@@ -205,7 +205,9 @@ TEST_F(FCraftingTest, CraftingCountsHeldIngredientsAndFollowsTheBook) {
 TEST_F(FCraftingTest, ResultLineAndMPBar) {
     struct {
         INT MP, MaxMP, Width;
-    } Bars[] = {{30, 100, 49}, {0, 100, 0}, {150, 100, 165}, {-5, 100, 0}, {5, 0, 0}, {1000000000, 1000000000, 165}};
+    } Bars[] = {{30, 100, 49}, {0, 100, 0}, {150, 100, 165}, {-5, 100, 0}, {5, 0, 0}, {1000000000, 1000000000, 165},
+                 // the server's numbers at the ends of an int: full, or nothing
+                 {2147483647, 1, 165}, {-2147483647 - 1, -1, 0}};
     for (const auto& C : Bars) EXPECT_EQ(RecipeMPBarWidth(C.MP, C.MaxMP), C.Width) << C.MP << "/" << C.MaxMP;
     struct {
         INT Recipe, Result;

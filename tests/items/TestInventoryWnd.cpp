@@ -91,6 +91,29 @@ TEST_F(FInventoryTest, ThePaintShowsTheAdenaSumAndTheItemsHeldAgainstTheLimit) {
     EXPECT_NE(Texts.find("(5/80)"), std::string::npos) << Texts;
 }
 
+// Each stack's count is 32-bit; their sum is not held to 32 bits: two full stacks show their
+// true sum, never a wrapped one.
+TEST_F(FInventoryTest, TheAdenaSumOfFullStacksIsTheirTrueSum) {
+    const struct {
+        std::vector<INT> Stacks;
+        const char* Shown;
+    } Cases[] = {
+        {{2147483647, 2147483647}, "4,294,967,294"},
+        {{2147483647, 1}, "2,147,483,648"},
+        {{2000000000, 2000000000, 2000000000}, "6,000,000,000"},
+    };
+    UCanvas* Canvas = Engine->Client->GetViewport(0)->Canvas;
+    ZCGDevice Device;
+    Device.SetCanvas(Canvas);
+    for (const auto& C : Cases) {
+        std::vector<FQ5ItemRecord> List;
+        for (size_t i = 0; i < C.Stacks.size(); i++) List.push_back(Rec(1 + (INT)i, TI_Adena, KIND_Other, C.Stacks[i]));
+        SendList(List, 1);
+        EXPECT_EQ(Inventory()->OnPaint(&Device), 1);
+        EXPECT_EQ(ToUtf8(Inventory()->GetAdenaBox()->GetText()), C.Shown);
+    }
+}
+
 // The look-ups of the console and the requests that wait for them.
 TEST_F(FInventoryTest, TheConsolesLookUpsSearchTheContainersInTheirOrder) {
     SendList({Rec(11, TI_Ring, KIND_Jewel, 1, 0x10, 1), Rec(12, TI_Ring, KIND_Jewel), Rec(13, TI_Raid, KIND_Quest),

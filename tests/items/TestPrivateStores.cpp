@@ -3,6 +3,7 @@
 // four requests against golden lists.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <limits>
 
 #include "ShopsTestSupport.h"
@@ -170,6 +171,25 @@ TEST_F(FPrivateStoreTest, TheTotalLimitRefusesAMoveAndTheDialogSaysSo) {
     EXPECT_EQ(Rows(W->GetStoreGrid()), "20x4");
     EXPECT_EQ(Rows(W->GetPlayerGrid()), "20x6");
     EXPECT_EQ(W->GetTotal(), 4);
+}
+
+// The rows the server lists in the owner's store come with its counts and prices unchecked:
+// three at the top of both fields are worth more than 64 bits hold, so a move of one item at
+// 1 adena is refused, the sum neither wrapping nor overflowing.
+TEST_F(FPrivateStoreTest, ListedRowsBeyondSixtyFourBitsRefuseAMoveWithoutWrapping) {
+    Sell();
+    Console->OnPrivateSellStoreSetup(PlayerID, 0, 9000);
+    Console->OnPrivateSellStoreSetupItem(Row(41, TI_Potion, KIND_Other, 10, 0, 0), None());
+    for (INT i = 0; i < 3; i++)
+        Console->OnPrivateSellStoreSetupItem(None(), Row(50 + i, TI_Sword, KIND_Weapon, INT_MAX, INT_MAX, 0));
+    ZCPrivateShopWnd* W = Sell();
+    ASSERT_EQ(Rows(W->GetStoreGrid()), "1x2147483647,1x2147483647,1x2147483647");
+    EXPECT_FALSE(PrivateStore::CheckTotalLimit(W->GetStoreGrid(), TI_Potion, 1, 1));
+    DoubleClick(W->GetPlayerGrid(), 0);
+    Answer(TEXT("1"));
+    Answer(TEXT("1"));
+    EXPECT_EQ(DialogID(), (INT)ZCGaraDialogBox::REQ_NOTICE);
+    EXPECT_EQ(Rows(W->GetPlayerGrid()), "20x10");
 }
 
 TEST_F(FPrivateStoreTest, ACountAboveWhatTheRowHoldsIsRefusedWithAMessage) {
@@ -352,6 +372,29 @@ TEST_F(FPrivateStoreTest, AVisitorOffersAtMostWhatItHoldsAndWhatTheStoreWants) {
     Answer(TEXT("1"));
     EXPECT_EQ(Rows(W->GetStoreGrid()), "20x8,24x3,1x0");
     EXPECT_EQ(W->GetStoreGrid()->GetItem(0)->Reserved, 3);
+}
+
+// The wanted count is the server's 32-bit number and moves with the items both ways: near the
+// top of its range it is held there, never wrapped, so the visitor can still move items back
+// (adena: counts up to 2,000,000,000 may be entered).
+TEST_F(FPrivateStoreTest, AWantedCountNearItsTopIsHeldAndTheMoveBackStillAllowed) {
+    VisitBuy({Row(71, TI_Adena, KIND_Other, 2100000000, 30, 0, 2100000000)});
+    ZCPrivateBuyWnd* W = Buy();
+    Console->m_ChatLines.Empty();
+    for (INT i = 0; i < 2; i++) {
+        DoubleClick(W->GetStoreGrid(), 0);
+        Answer(TEXT("100000000"));
+    }
+    EXPECT_EQ(Rows(W->GetPlayerGrid()), "57x200000000");
+    EXPECT_EQ(Rows(W->GetStoreGrid()), "57x1900000000");
+    EXPECT_EQ(W->GetStoreGrid()->GetItem(0)->Reserved, 1900000000);
+    EXPECT_EQ(W->GetPlayerGrid()->GetItem(0)->Reserved, INT_MAX);  // 2,100,000,000 + 100,000,000, held
+    DoubleClick(W->GetPlayerGrid(), 0);
+    Answer(TEXT("100000000"));
+    EXPECT_EQ(Chat().find("m1036"), std::string::npos) << Chat();
+    EXPECT_EQ(Rows(W->GetPlayerGrid()), "57x100000000");
+    EXPECT_EQ(Rows(W->GetStoreGrid()), "57x2000000000");
+    EXPECT_EQ(W->GetStoreGrid()->GetItem(0)->Reserved, 2000000000);
 }
 
 TEST_F(FPrivateStoreTest, AVisitorsSaleGoesWithOwnerAndRowWordsAfterTheBandCheck) {

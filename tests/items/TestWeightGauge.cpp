@@ -76,6 +76,8 @@ TEST_F(FWeightGaugeTest, TheBarAndThePendingPartStayInsideTheGauge) {
         {"a pending weight below 0 is not drawn", 500, 1000, -50, "1:50@0"},
         {"less than a pixel's worth draws nothing", 9, 1000, 50, ""},
         {"no maximum draws nothing", 10, 0, 0, ""},
+        {"the record's weights at the ends of an int: overloaded, held beyond any screen", 2147483647, 1, 0, "5:65536@0"},
+        {"a negative maximum draws nothing", -2147483647 - 1, -1, 0, ""},
     };
     for (const auto& C : Cases) {
         SCOPED_TRACE(C.Why);

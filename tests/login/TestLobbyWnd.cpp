@@ -2,6 +2,7 @@
 // the deletion countdown, the delete and restore questions, the game-start conditions, and
 // the name-tag colours and bars of the character list.
 #include <algorithm>
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -413,6 +414,9 @@ TEST(LobbyPaintTest, BarsAndExperienceShare) {
     EXPECT_DOUBLE_EQ(LobbyPaint::ExpShare(100, 99999999999999LL), 1.0);
     EXPECT_DOUBLE_EQ(LobbyPaint::ExpShare(250, 0), 1.0);
     EXPECT_DOUBLE_EQ(LobbyPaint::ExpShare(0, 0), 0.0);
+    // The character record's experience at the ends of 64 bits: no difference wraps.
+    EXPECT_LT(LobbyPaint::ExpShare(2, LLONG_MIN), -1e16);
+    EXPECT_GT(LobbyPaint::ExpShare(2, LLONG_MAX), 1e16);
     // Every level begins above the one before it.
     for (INT L = 2; L <= 100; L++) EXPECT_GT(LobbyPaint::ExpAtLevel(L), LobbyPaint::ExpAtLevel(L - 1)) << L;
 }

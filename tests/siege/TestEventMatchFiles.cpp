@@ -203,14 +203,3 @@ TEST_F(FEventMatchFileTest, CommandListPage) {
             << C.Count;
     }
 }
-
-// A bar's fill: value / maximum of its width; a maximum of 0 (or less) is an empty bar.
-TEST(FEventMatchBarTest, FillWidths) {
-    const struct {
-        INT Value, Max, Width, Want;
-    } Cases[] = {
-        {50, 100, 220, 110}, {100, 100, 500, 500}, {0, 100, 220, 0}, {7, 0, 220, 0},
-        {7, -5, 220, 0},     {1, 3, 220, 73},     {2000000000, 2000000000, 500, 500},
-    };
-    for (const auto& C : Cases) EXPECT_EQ(EventMatchBarFill(C.Value, C.Max, C.Width), C.Want) << C.Value << "/" << C.Max;
-}

@@ -2,6 +2,8 @@
 // their crests, the words box for heroes, the diary request; the fighters' gauges, their ring
 // of combat lines, the skill-id bound, the attack lines, the mode table, the match end and the
 // buff strip that follows an expanding player window.
+#include <climits>
+
 #include "SiegeBoardsTestSupport.h"
 #include "ZAbnormalStatusWnd.h"
 #include "ZButton.h"
@@ -187,6 +189,35 @@ TEST_F(FOlympiadTest, PlayerWindowsShowTheFightersAndTheirLastFiveLines) {
     Paint();
     EXPECT_EQ(WhereDrawn("2"), "18,45");
     EXPECT_EQ(WhereDrawn("6"), "18,105");
+}
+
+// The server's HP and CP may be any 32-bit numbers: the fill is held to the 326-pixel gauge,
+// and a product or quotient past 32 bits neither wraps nor stops the client.
+TEST_F(FOlympiadTest, GaugesHoldExtremeServerValuesToTheirWidth) {
+    UseBuiltTextures();
+    First->m_Look.Load();
+    Console->SetUIState(TEXT("OlympiadObserverState"));
+    const struct {
+        INT Cur, Max;
+        std::vector<std::string> Fill;
+        const char* Why;
+    } Cases[] = {
+        {100000000, 100000000, {"16,33,326,6"}, "full, the product past 32 bits"},
+        {1 << 30, -1, {"16,33,0,6"}, "a negative maximum (INT_MIN / -1 in 32 bits)"},
+        {INT_MIN, -1, {"16,33,0,6"}, "the most negative value over -1"},
+        {INT_MAX, 1, {"16,33,326,6"}, "far past the maximum"},
+        {-50, 100, {"16,33,0,6"}, "a negative value"},
+        {INT_MAX - 1, INT_MAX, {"16,33,325,6"}, "just short of full"},
+        {50, 0, {}, "no maximum: no fill"},
+    };
+    for (const auto& C : Cases) {
+        SendUserInfo(1, 41, TEXT("Ilse"), C.Cur, C.Max, C.Cur, C.Max);
+        Paint();
+        EXPECT_EQ(TextureDraws(First->m_Look.HpBar), C.Fill) << C.Why;
+        std::vector<std::string> Cp;
+        for (const std::string& D : C.Fill) Cp.push_back("16,26" + D.substr(5));
+        EXPECT_EQ(TextureDraws(First->m_Look.CpBar), Cp) << C.Why;
+    }
 }
 
 TEST_F(FOlympiadTest, SkillUsesAndAttacksAddLinesOfTheirFighter) {

@@ -2,6 +2,8 @@
 // per showing, the status values and their page, the share bars, the previous winners, the
 // main-event tree (shared event items, member lists, comparisons, the detail panel), the seal
 // bars and descriptions, and the tree's scrolling.
+#include <climits>
+
 #include "SiegeBoardsTestSupport.h"
 #include "ZButton.h"
 #include "ZSSQWnd.h"
@@ -150,6 +152,9 @@ TEST_F(FSSQBoardTest, TheStatusPageDrawsSharesAndThePeriodsState) {
     } Cases[] = {
         {3, 0, 100, " - decided", "92,258,0,11", "92,240,150,11"},
         {1, 50, 25, " - in progress", "92,258,75,11", "92,240,37,11"},
+        // A share is a percentage: one out of 0-100 is held to the bar, never wrapped.
+        {1, 20000000, -20000000, " - in progress", "92,258,150,11", "92,240,0,11"},
+        {1, INT_MIN, INT_MAX, " - in progress", "92,258,0,11", "92,240,150,11"},
     };
     for (const auto& C : Cases) {
         SendStatus({C.State, 1, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, C.Share1, C.Share2, 0, 0});
@@ -328,6 +333,47 @@ TEST_F(FSSQBoardTest, SealBarsFillUpToAndBeyondTheNeededShare) {
     EXPECT_TRUE(TextureDraws(Tree->m_pSecondFill[1]).empty());
     EXPECT_EQ(TextureDraws(Tree->m_pBarLine), (std::vector<std::string>{"138," + Y2 + ",1,11", "103," + Y1 + ",1,11"}));
     EXPECT_FALSE(WhereDrawn("50%").empty());
+}
+
+// Shares and needed shares out of 0-100 are held to the bar: the fills, the second fill past
+// the marker and the marker stay inside it, and the text shows the share as sent.
+TEST_F(FSSQBoardTest, SealBarsHoldSharesOutOfRangeToTheBar) {
+    MakeBoard(1);
+    LoadUIFont();
+    Board->ShowWindow();
+    Board->GetTabControl()->SetTopOrder(2, 1);
+    const struct {
+        INT OwnerNeeded, OtherNeeded, Share1, Share2;
+        // Dusk (side 2) owns the seal: "x,width" of its first fill, second fill and marker,
+        // then Dawn's (side 1).
+        const char *First2, *Second2, *Marker2, *First1, *Second1, *Marker1, *Text;
+    } Cases[] = {
+        {35, 10, 20000000, -20000000, "89,0", "", "138,1", "89,14", "103,126", "103,1", "20000000%"},
+        {INT_MIN, INT_MAX, INT_MAX, INT_MIN, "89,0", "", "89,1", "89,140", "", "229,1", "-2147483648%"},
+        {INT_MAX, INT_MIN, INT_MIN, INT_MAX, "89,140", "", "229,1", "89,0", "", "89,1", "2147483647%"},
+    };
+    auto Tree = [&] { return Cast<ZCSSQSealStatusGaraTree>(SealCtrl()->GetTree()); };
+    // "x,width" of each draw of a texture.
+    auto Draws = [&](UObject* Texture) {
+        std::string Out;
+        for (const std::string& D : TextureDraws(Texture)) {
+            const size_t A = D.find(','), B = D.find(',', A + 1), C = D.find(',', B + 1);
+            Out += (Out.empty() ? "" : ";") + D.substr(0, A) + "," + D.substr(B + 1, C - B - 1);
+        }
+        return Out;
+    };
+    for (const auto& C : Cases) {
+        Q5ParamStack S = SiegeStack({0, C.OwnerNeeded, C.OtherNeeded, 1, 1, 2, C.Share1, C.Share2});
+        Console->ReceiveSSQSealList(&S);
+        Paint();
+        ASSERT_TRUE(Tree());
+        EXPECT_EQ(Draws(Tree()->m_pFirstFill[2]), C.First2) << C.Text;
+        EXPECT_EQ(Draws(Tree()->m_pSecondFill[2]), C.Second2) << C.Text;
+        EXPECT_EQ(Draws(Tree()->m_pFirstFill[1]), C.First1) << C.Text;
+        EXPECT_EQ(Draws(Tree()->m_pSecondFill[1]), C.Second1) << C.Text;
+        EXPECT_EQ(Draws(Tree()->m_pBarLine), std::string(C.Marker2) + ";" + C.Marker1) << C.Text;
+        EXPECT_FALSE(WhereDrawn(C.Text).empty()) << C.Text;
+    }
 }
 
 TEST_F(FSSQBoardTest, SealDescriptionsHaveTheirPairs) {

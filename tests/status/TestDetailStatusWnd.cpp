@@ -20,6 +20,10 @@ TEST(FDetailStatusRules, NameColourWeightBarsAndGauges) {
     EXPECT_EQ(ZCDetailStatusWnd::GaugeFill(10, 0), 0);
     EXPECT_EQ(ZCDetailStatusWnd::GaugeFill(50, 100), 42);
     EXPECT_EQ(ZCDetailStatusWnd::GaugeFill(110, 100), 93);  // over the gauge: drawn full width
+    // The record's numbers at the ends of an int: over the gauge, held beyond any screen; a
+    // negative maximum fills nothing.
+    EXPECT_EQ(ZCDetailStatusWnd::GaugeFill(2147483647, 1), 65536);
+    EXPECT_EQ(ZCDetailStatusWnd::GaugeFill(-2147483647 - 1, -1), 0);
 }
 
 TEST(FDetailStatusRules, SpeedByRunFlagAndMedium) {
@@ -30,6 +34,9 @@ TEST(FDetailStatusRules, SpeedByRunFlagAndMedium) {
         INT Run, Medium, Speed;
     } Cases[] = {{1, 0, 150}, {0, 0, 165}, {1, 1, 180}, {0, 1, 195}, {1, 2, 210}, {0, 2, 225}, {7, 0, 150}};
     for (const auto& C : Cases) EXPECT_EQ(ZCDetailStatusWnd::ChooseSpeed(P, C.Run, C.Medium), C.Speed) << C.Run << "/" << C.Medium;
+    // A multiplier far past any speed is held to an int, not cast out of its range.
+    P.SpeedMultiplier = 1e300;
+    EXPECT_EQ(ZCDetailStatusWnd::ChooseSpeed(P, 1, 0), 2147483647);
 }
 
 namespace {

@@ -3,6 +3,8 @@
 // read frame by frame. The record as the server sends it is taken only as far as it fits.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "ShortcutTestSupport.h"
 #include "UnActor.h"
 
@@ -96,6 +98,27 @@ TEST_F(FMacroRunTest, ADelayLineEndsOnTheFrameThatPassesIt) {
     }
 }
 
+// The server's delay seconds may be negative: such a wait is no wait, and the macro goes on at
+// the next frame as after a delay of 0.
+TEST_F(FMacroRunTest, ANegativeWaitFromTheServerIsNoWait) {
+    const struct {
+        const char* Why;
+        FLine Line;
+    } Cases[] = {
+        {"a delay of 0", {1, MACROLINE_Delay, 0, 0, nullptr}},
+        {"a delay of -5 s", {1, MACROLINE_Delay, -5, 0, nullptr}},
+        {"the most negative delay", {1, MACROLINE_Delay, INT_MIN, 0, nullptr}},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Why);
+        SendMacros({MakeMacro(MacroA, "Wait", {C.Line, {2, MACROLINE_Text, 0, 0, "on"}})});
+        Console->StopAllMacroExecution();
+        Console->ExecuteMacro(MacroA);
+        Run(1);
+        EXPECT_EQ(Run(3), "1:chat:on");
+    }
+}
+
 // A line that names a hot-bar slot holding a macro stops with message 1339: a shortcut command
 // in a text line stops every running macro when it runs, a shortcut line its own macro on the
 // next frame.
@@ -140,6 +163,7 @@ TEST_F(FMacroRunTest, TheSkillUsedEventGivesWholeSecondsPlusOne) {
         {"999 ms", {1, MACROLINE_Skill, SkillSpark, 1, nullptr}, SkillSpark, 999, 1.f},
         {"1000 ms", {1, MACROLINE_Skill, SkillSpark, 1, nullptr}, SkillSpark, 1000, 2.f},
         {"2500 ms", {1, MACROLINE_Skill, SkillSpark, 1, nullptr}, SkillSpark, 2500, 3.f},
+        {"-5000 ms counts as 0 ms", {1, MACROLINE_Skill, SkillSpark, 1, nullptr}, SkillSpark, -5000, 1.f},
         {"another skill", {1, MACROLINE_Skill, SkillSpark, 1, nullptr}, SkillStone, 2500, 0.f},
         {"skill 0 for any", {1, MACROLINE_Skill, SkillSpark, 1, nullptr}, 0, 2500, 3.f},
         {"a skill command by name", {1, MACROLINE_Text, 0, 0, "/forceskill Stone Skin"}, SkillStone, 0, 1.f},

@@ -1,5 +1,7 @@
 // The minimap: world, zone and view coordinates, which map shows, centring and dragging with
 // their clamps, the town buttons, the marks, the clock, grid icons and what a paint draws.
+#include <climits>
+
 #include "MapTestSupport.h"
 #include "UnCanvas.h"
 #include "ZButton.h"
@@ -77,6 +79,53 @@ TEST_F(FMinimapTest, WhichMapShowsAPlace) {
         EXPECT_EQ(Map->FindMapIndex(R.X, R.Y, R.Z), R.Expected);
         EXPECT_EQ(NoTowns->FindMapIndex(R.X, R.Y, R.Z), 0);
     }
+}
+
+// World positions near the ends of 32 bits, a pawn far past them and a zone maps row with
+// numbers at the ends of its columns: every map coordinate is held to +-2^24 (far beyond any
+// map picture), so no sum or difference with an origin, a scroll or a cell wraps.
+TEST_F(FMinimapTest, ExtremePositionsAndZoneMapNumbersStayInTheMapsRange) {
+    const std::string Zones = "zone\tname\tminx\tminy\tmaxx\tmaxy\n5\tFar\t100000\t100000\t110000\t110000\n";
+    ASSERT_EQ(GQ5GameData.ParseZones(appFromUTF8(Zones.c_str(), (INT)Zones.size()), TEXT("test")), 0);
+    const std::string Maps = "zone\tbx\tby\tox\toy\tw\th\tscale\ttexture\n"
+                             "5\t2147483647\t-2147483648\t2147483647\t-2147483648\t2147483647\t2147483647\t0.0256\tfar\n";
+    ASSERT_EQ(GQ5GameData.ParseZoneMaps(appFromUTF8(Maps.c_str(), (INT)Maps.size()), TEXT("test")), 0);
+    const struct {
+        const char* Case;
+        INT X, Y, Map;
+        const char* Minimap;
+    } Rows[] = {
+        {"world x and y at 2^31 - 1", INT_MAX, INT_MAX, 0, "10748560,10749216"},
+        {"world x and y at -2^31", INT_MIN, INT_MIN, 0, "-10747248,-10746592"},
+        {"an origin at 2^31 - 1 and -2^31", -10000, -10000, 5, "-16777216,16777216"},
+        {"both ends at once", INT_MIN, INT_MAX, 5, "-16777216,16777216"},
+    };
+    for (const auto& R : Rows) {
+        INT X = R.X, Y = R.Y;
+        ZCMinimapWnd::GetMinimapPosition(X, Y, R.Map);
+        EXPECT_EQ(Point(X, Y), R.Minimap) << R.Case;
+    }
+    EXPECT_EQ(Point(ZCMinimapWnd::GetMapWidth(5), ZCMinimapWnd::GetMapHeight(5)), "16777216,16777216");
+    // A pawn far beyond 32 bits: held to the ends of 32 bits first.
+    PlacePlayer(1e30f, -1e30f, 0.f, 3);
+    INT PX = 0, PY = 0;
+    ZCMinimapWnd::GetPlayerMapPosition(PX, PY, 0);
+    EXPECT_EQ(Point(PX, PY), "10748560,-10746592");
+    // The view on the world map with zone 5's button at the column ends, then on zone 5's map:
+    // scrolls and button places stay inside the held range.
+    PlacePlayer(-10000.f, -10000.f, 0.f, 1);
+    ZCMinimapWnd* Map = MakeMap();
+    Map->AdjustMapView(-10000, -10000, 5, 1, 0);
+    EXPECT_EQ(Scroll(Map), "441,1097");
+    Paint();
+    Map->AdjustMapView(105000, 105000, 5, 0, 0);
+    EXPECT_EQ(Map->GetCurrentMap(), 5);
+    EXPECT_EQ(Scroll(Map), "0,16776888");  // x left of the map: its edge; y past it: its far edge
+    Paint();
+    Mouse(Map, WM_LBUTTONDOWN, 100, 100);
+    Mouse(Map, WM_MOUSEMOVE, 50, 50);
+    Mouse(Map, WM_LBUTTONUP, 50, 50);
+    EXPECT_EQ(Scroll(Map), "50,16776888");
 }
 
 TEST_F(FMinimapTest, CentringKeepsTheViewOnTheMap) {

@@ -1,6 +1,8 @@
 // The pet and summon windows: the pet's inventory through the console's item events, its
 // drag matrix and the requests it sends, the gauges over the creature record, the name
 // button, the icon form, and the windows shown and hidden by the console's pet events.
+#include <climits>
+
 #include "HudTestSupport.h"
 #include "ZActionWnd.h"
 #include "ZConsoleHudViews.h"
@@ -208,6 +210,16 @@ TEST_F(FPetWndTest, GaugesAndTheirTextsFollowTheRecord) {
         {"a level without a span", 1, 2, 1, 2, 1, 2, 80, 100, 500, 500, 500,
          {std::to_string(X) + ",127,42,12"}, {std::to_string(X) + ",141,42,12"}, {}, {std::to_string(X) + ",169,103,12"}, 3,
          std::to_string(PetX + 156) + ",127,68,12", "50.00%", "0.00%", "80.00%"},
+        // The record's numbers at the ends of their fields: no product, quotient or span wraps;
+        // a gauge is full (marked over full) or empty, and the weight runs past its frame.
+        {"32-bit ends", INT_MAX, 1, INT_MIN, -1, INT_MAX, 1, INT_MAX, 1, LLONG_MAX, LLONG_MIN, LLONG_MAX,
+         {std::to_string(X) + ",127,85,12"}, {}, {std::to_string(X) + ",155,206,12"}, {std::to_string(X) + ",169,206,10"}, 4,
+         std::to_string(PetX + 156) + ",127,65536,12", "214748364800.00%", "100.00%", "214748364800.00%"},
+        {"64-bit experience across the whole range", -5, 10, 1, INT_MIN, 0, 0, 0, 0, 0, LLONG_MIN, LLONG_MAX,
+         {}, {}, {std::to_string(X) + ",155,103,12"}, {}, 0, "", "0.00%", "50.00%", "0.00%"},
+        {"a reversed experience span", 1, 2, 1, 2, 1, 2, 0, 0, LLONG_MIN, LLONG_MAX, LLONG_MIN,
+         {std::to_string(X) + ",127,42,12"}, {std::to_string(X) + ",141,42,12"}, {}, {std::to_string(X) + ",169,103,12"}, 0, "",
+         "50.00%", "0.00%", "0.00%"},
     };
     for (const auto& C : Cases) {
         FQ5PetInfo& P = Net->Pet;

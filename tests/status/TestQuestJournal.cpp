@@ -226,6 +226,12 @@ TEST_F(FJournalTest, HeldCountsComeFromTheInventorysGrids) {
     EXPECT_EQ(Held(), "3,100");
     Console->UpdateInventoryItem(3, Rec(1, 1060, 3, 2));
     EXPECT_EQ(Held(), "1,100");
+    // The server's counts summed past an int: held at its top, never wrapped.
+    Console->ReceiveItemList(0);
+    for (const FQ5ItemRecord& R : {Rec(1, 1060, 3, 2147483647), Rec(2, 1060, 2, 2147483647), Rec(3, 57, 2, 2147483647),
+                                   Rec(4, 57, 2, 2147483647)})
+        Console->AddInventoryItem(R);
+    EXPECT_EQ(Held(), "2147483647,2147483647");
 }
 
 TEST_F(FJournalTest, ShowingTheJournalRefreshesItAndOpensTheRememberedQuest) {

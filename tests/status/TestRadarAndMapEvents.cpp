@@ -1,6 +1,8 @@
 // The radar window (its marks, the colour fade with UI event 6 and what it asks the canvas to
 // draw), the console's radar, map and cursed-weapon events, and the script's natives that
 // reach the minimap and the radar.
+#include <cmath>
+
 #include "MapTestSupport.h"
 #include "UIAPIMinimap.h"
 #include "UIScript.h"
@@ -82,7 +84,8 @@ TEST_F(FRadarTest, ANewFadeStartsFromTheColourReachedAndAShortOneLandsAtOnce) {
     EXPECT_EQ(FadeEvents(), 1);
     // Fades shorter than a tick have no steps to divide the change into: the first tick
     // lands on the colour.
-    for (FLOAT Seconds : {0.05f, 0.f, -1.f}) {
+    // So do the server's times that are no time at all.
+    for (FLOAT Seconds : {0.05f, 0.f, -1.f, -1e30f, NAN}) {
         Radar->SetRadarColor(0x00102030, Seconds);
         Tick();
         EXPECT_EQ(Radar->GetDrawColor(), 0x102030u) << Seconds;

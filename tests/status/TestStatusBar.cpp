@@ -1,5 +1,7 @@
 // The status gauge: its values and modes, the warning threshold, the regeneration display
 // against an injected clock, the experience table's ends, and what its paint places where.
+#include <climits>
+
 #include "StatusTestSupport.h"
 #include "ZStatusBarCtrl.h"
 
@@ -40,6 +42,14 @@ TEST_F(FStatusBarTest, ModesFillAndText) {
         {"empty span draws nothing", [](ZCStatusBarCtrl* B) { B->SetPointPercent(7, 5, 5); }, 0, ""},
         {"points over the maximum run past the edge", [](ZCStatusBarCtrl* B) { B->SetPoint(200, 100); }, 300, ""},
         {"points of no maximum", [](ZCStatusBarCtrl* B) { B->SetPoint(20, 0); }, 0, ""},
+        // The server's numbers at the ends of their fields: nothing wraps; a fill past the edge
+        // is held beyond any screen, and a span of the whole 64-bit range is full.
+        {"points at the ends of an int", [](ZCStatusBarCtrl* B) { B->SetPoint(2147483647, 1); }, 65536, ""},
+        {"a negative maximum", [](ZCStatusBarCtrl* B) { B->SetPoint(-2147483647 - 1, -1); }, 0, ""},
+        {"the whole 64-bit span", [](ZCStatusBarCtrl* B) { B->SetPointPercent(LLONG_MAX, LLONG_MIN, LLONG_MAX); }, 150,
+         "100.00%"},
+        {"experience far below its level", [](ZCStatusBarCtrl* B) { B->SetPointExp(LLONG_MIN, 2); }, 0,
+         "-3126566792154161152.00%"},
     };
     for (const auto& C : Cases) {
         SCOPED_TRACE(C.Case);

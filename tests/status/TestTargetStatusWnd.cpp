@@ -197,3 +197,31 @@ TEST_F(FTargetStatusTest, ClicksAskForTheCurrentTargetAndCloseCancelsIt) {
     Panel->WindowProc(WM_Q5_CONTROLNOTIFY, ZCTargetStatusWnd::CLOSE_ID, 0);
     EXPECT_EQ(DescribeRequests(Net), "NetTargetCancel(1)");
 }
+
+// The target's HP and MP are the server's: at the ends of an int the gauge is full or empty,
+// and both backs are drawn.
+TEST_F(FTargetStatusTest, GaugesOfExtremeValuesAreFullOrEmpty) {
+    UseBuiltTextures();
+    StartGame();
+    ZCTargetStatusWnd* Panel = MakePanel();
+    ASSERT_TRUE(Panel);
+    Net->bHasPet = 1;
+    Net->Pet.ID = 700;
+    Net->Pet.Kind = 2;
+    const struct {
+        INT HP, MaxHP, MP, MaxMP;
+        std::vector<std::string> HPFill, MPFill;
+    } Cases[] = {
+        {2147483647, 1, -2147483647 - 1, -1, {"442,26,150,6"}, {}},
+        {-2147483647 - 1, 1, 2147483647, 2147483647, {}, {"442,33,150,6"}},
+        {2147483646, 2147483647, 1, 2147483647, {"442,26,149,6"}, {}},
+    };
+    for (const auto& C : Cases) {
+        AddTarget(700, UF_NonPlayer | UF_Owned, C.HP, C.MaxHP, C.MP, C.MaxMP);
+        Console->m_SelectedActorID = 700;
+        Panel->ShowWindow();
+        EXPECT_EQ(Gauges(), "HP+MP") << C.HP << "/" << C.MaxHP;
+        EXPECT_EQ(TextureDraws(Tex(TEXT("Q5UI_VD3.SmallWnd.HpBar"))), C.HPFill) << C.HP << "/" << C.MaxHP;
+        EXPECT_EQ(TextureDraws(Tex(TEXT("Q5UI_VD3.SmallWnd.MpBar"))), C.MPFill) << C.MP << "/" << C.MaxMP;
+    }
+}

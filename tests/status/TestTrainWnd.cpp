@@ -1,6 +1,8 @@
 // The skill training window: the list and the detail through the console's training events,
 // the clan skills' labels and points, the requests of the rows and buttons, the detail's
 // lines and needed items, and a long list.
+#include <climits>
+
 #include "HudTestSupport.h"
 #include "ZButton.h"
 #include "ZFrameCtrl.h"
@@ -217,6 +219,15 @@ TEST_F(FTrainWndTest, TheDetailsLinesAndItsNeededItems) {
     Paint();
     EXPECT_FALSE(Drew("Slash +1"));
     EXPECT_FALSE(Drew("Hits\nharder"));
+    // The player's experience past its level's start: the record's 64-bit number, held to the
+    // int the line shows.
+    User* Player = Console->GetPlayerInfo();
+    ASSERT_TRUE(Player);
+    for (const auto& C : {std::pair<SQWORD, const char*>{LLONG_MIN, "-2147483648"}, {LLONG_MAX, "2147483647"}}) {
+        Player->Exp = C.first;
+        Paint();
+        EXPECT_TRUE(Drew(C.second)) << C.second;
+    }
 }
 
 TEST_F(FTrainWndTest, MoreThanAHundredRowsAreKeptAndScroll) {

@@ -1,7 +1,10 @@
 // Window definitions: small definition files and the window tree they build (names, style
 // bits, sizes, anchors, states), the errors a content author sees, extends chains and
 // look-ups in the definition set.
+#include <vector>
+
 #include "UIGameState.h"
+#include "VirtualMain.h"
 #include "XMLTestSupport.h"
 #include "ZWnd.h"
 
@@ -162,6 +165,36 @@ TEST_F(FXMLDefinitionTest, RefusedWindowLeavesNothingBehindInTheConsole) {
     EXPECT_EQ(Console->m_SavePositionWndList.Num(), 1);
     EXPECT_EQ(Console->m_SaveSizeWndList.Num(), 0);
     EXPECT_EQ(Console->m_SavePositionWndList(0), Manager()->GetWindow(TEXT("Saved")));
+}
+
+// A full registry refuses a window after it asked the console to keep its position and size:
+// the refused window is freed and no list of the console keeps it, so laying out the saved
+// windows again reads only live ones.
+TEST_F(FXMLDefinitionTest, AWindowAFullRegistryRefusesLeavesNothingBehindInTheConsole) {
+    BuildFrom(WindowXml("Kept", "savePosition=\"true\" saveSize=\"true\"", "", Plain));
+    const INT Position = Console->m_SavePositionWndList.Num(), Size = Console->m_SaveSizeWndList.Num();
+    ZCVirtualWndMain* Root = Console->m_pVirtualWndMain;
+    // The definitions again with the registry one place short of full: "Kept" takes the place,
+    // "Saved" finds none.
+    Console->m_pXMLUIManager->DestroyWindows();
+    ZCWnd* Filler = new ZCWnd();
+    std::vector<ZCWndHandle*> Fillers;
+    while (Root->GetRegisteredCount() < (DWORD)VELPANE_MAX_HANDLES - 1) Fillers.push_back(Root->RegisterVelpane(Filler, 0, nullptr));
+    WriteDefinitions("Case.xml", WindowXml("Kept", "savePosition=\"true\" saveSize=\"true\"", "", Plain) +
+                                     WindowXml("Saved", "savePosition=\"true\" saveSize=\"true\"", "", Plain));
+    GFileManager->Delete(XMLUIManager::GetXdatPath());
+    appClearLogHistory();
+    Console->InitializeXMLUI();
+    EXPECT_GE(CountLog("window registry full"), 1);
+    EXPECT_EQ(Manager()->GetWindow(TEXT("Saved")), nullptr);
+    ZCWnd* Kept = Manager()->GetWindow(TEXT("Kept"));
+    ASSERT_NE(Kept, nullptr);
+    EXPECT_EQ(Console->m_SavePositionWndList.Num(), Position);
+    EXPECT_EQ(Console->m_SaveSizeWndList.Num(), Size);
+    EXPECT_TRUE(Console->m_SavePositionWndList.ContainsItem(Kept));
+    Console->ReArrangeSavedWnd();
+    for (ZCWndHandle* H : Fillers) Root->UnRegisterVelpane(H);
+    delete Filler;
 }
 
 TEST_F(FXMLDefinitionTest, BrokenFileIsNamedWithItsLineAndTheOthersLoad) {

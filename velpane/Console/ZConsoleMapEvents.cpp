@@ -14,6 +14,7 @@
 #include "ZConsole.h"
 #include "ZConsoleMapViews.h"
 #include "ZMainWnd.h"
+#include "ZOutsideNumbers.h"
 #include "ZParam.h"
 
 namespace {
@@ -143,9 +144,9 @@ void ZConsoleWnd::ReceiveCursedWeaponLocation(const TArray<INT>& ItemIDs, const 
         AddPair(P, ListKey(TEXT("ID"), i), ItemIDs(i));
         AddPair(P, ListKey(TEXT("NAME"), i), CursedWeaponName(ItemIDs(i)));
         AddPair(P, ListKey(TEXT("ISOWNED"), i), Owned(i));
-        AddPair(P, ListKey(TEXT("X"), i), (INT)Positions(i).X);
-        AddPair(P, ListKey(TEXT("Y"), i), (INT)Positions(i).Y);
-        AddPair(P, ListKey(TEXT("Z"), i), (INT)Positions(i).Z);
+        AddPair(P, ListKey(TEXT("X"), i), ZFloatToInt(Positions(i).X));
+        AddPair(P, ListKey(TEXT("Y"), i), ZFloatToInt(Positions(i).Y));
+        AddPair(P, ListKey(TEXT("Z"), i), ZFloatToInt(Positions(i).Z));
     }
     ExecuteUIEvent(MAP_UIEVENT_CursedWeaponLocation, P.GetString());
     unguard;

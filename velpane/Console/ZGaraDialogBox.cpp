@@ -55,9 +55,10 @@ SQWORD ParseValue(const TCHAR* Text) {
     bool bNegative = false;
     if (*Text == '-' || *Text == '+') bNegative = *Text++ == '-';
     SQWORD Value = 0;
+    constexpr SQWORD Most = 9223372036854775807LL;
     for (; *Text >= '0' && *Text <= '9'; ++Text) {
-        if (Value > (SQWORD)922337203685477580LL) Value = (SQWORD)9223372036854775807LL;
-        else Value = Value * 10 + (*Text - '0');
+        const INT Digit = *Text - '0';
+        Value = Value > (Most - Digit) / 10 ? Most : Value * 10 + Digit;
     }
     return bNegative ? -Value : Value;
 }

@@ -4,6 +4,7 @@
 #include "UnCanvas.h"
 #include "UnTime.h"
 #include "ZGDevice.h"
+#include "ZOutsideNumbers.h"
 
 // ---- Experience table ------------------------------------------------------------------------
 
@@ -67,8 +68,8 @@ FExpSpan GetExpSpan(INT Level) {
 DOUBLE GetExpProgress(SQWORD Exp, INT Level) {
     const FExpSpan Span = GetExpSpan(Level);
     if (Span.bComplete) return 1.0;
-    if (Span.Next == Span.Start) return 0.0;
-    return (DOUBLE)(Exp - Span.Start) / (DOUBLE)(Span.Next - Span.Start);
+    // The record's experience may be any 64-bit number: the difference is taken wide.
+    return ZGaugePercent(Exp, Span.Start, Span.Next) / 100.0;
 }
 
 // ---- The control -----------------------------------------------------------------------------
@@ -145,29 +146,25 @@ void ZCStatusBarCtrl::SetRegenInfo(INT Duration, INT Interval, FLOAT AmountPerTi
     m_RegenUpdated = appSecondsQPC();
 }
 
+// The values are a server's (any 64-bit number): the fill is computed wide and may run past the
+// gauge's edge (the clip cuts it), held to a width beyond any screen; a value or span of 0 or
+// less fills nothing.
 INT ZCStatusBarCtrl::GetFillWidth() const {
     if (m_Current == 0) return 0;
-    const FLOAT Width = m_Rect.Width;
-    if (m_Mode == MODE_Point) {
-        if (m_Maximum == 0) return 0;
-        return (INT)((DOUBLE)m_Current * (DOUBLE)Width / (DOUBLE)m_Maximum);
-    }
-    if (m_Mode == MODE_Percent) {
-        if (m_Maximum == m_Base) return 0;
-        return (INT)((DOUBLE)(m_Current - m_Base) * (DOUBLE)Width / (DOUBLE)(m_Maximum - m_Base));
-    }
+    const INT Width = ZFloatToInt(m_Rect.Width);
+    if (m_Mode == MODE_Point) return ZGaugeFill(m_Current, m_Maximum, Width, ZGAUGE_PAST_FRAME_LIMIT);
+    if (m_Mode == MODE_Percent) return ZGaugeSpanFill(m_Current, m_Base, m_Maximum, Width, ZGAUGE_PAST_FRAME_LIMIT);
     return 0;
 }
 
 INT ZCStatusBarCtrl::GetRegenWidth() const {
     if (m_RegenAmount == 0.0 || m_Maximum == 0) return 0;
-    return (INT)((DOUBLE)m_Rect.Width * m_RegenAmount / (DOUBLE)m_Maximum);
+    return ZFloatToInt((DOUBLE)m_Rect.Width * m_RegenAmount / (DOUBLE)m_Maximum);
 }
 
 FString ZCStatusBarCtrl::FormatPercent() const {
     if (m_Maximum == m_Base) return FString();
-    const DOUBLE Percent = (DOUBLE)(m_Current - m_Base) * 100.0 / (DOUBLE)(m_Maximum - m_Base);
-    return FString::Printf(TEXT("%.2f%s"), Percent, TEXT("%"));
+    return FString::Printf(TEXT("%.2f%s"), ZGaugePercent(m_Current, m_Base, m_Maximum), TEXT("%"));
 }
 
 INT ZCStatusBarCtrl::OnPaint(ZCGDevice* Device) {
@@ -203,7 +200,7 @@ INT ZCStatusBarCtrl::OnPaint(ZCGDevice* Device) {
     } else if (m_Mode == MODE_Percent) {
         if (m_Maximum != m_Base) {
             TCHAR Text[48];
-            appSprintf(Text, TEXT("%.2f%s"), (DOUBLE)(m_Current - m_Base) * 100.0 / (DOUBLE)(m_Maximum - m_Base), TEXT("%"));
+            appSprintf(Text, TEXT("%.2f%s"), ZGaugePercent(m_Current, m_Base, m_Maximum), TEXT("%"));
             const INT TextW = ZCGDevice::GetDigitTextWidth(GDD_Number, Text);
             Device->DrawSpecialDigit(GDD_Number, (INT)(Half - (DOUBLE)(TextW / 2)), TEXT_Y, TextColor, Text, 255);
         }

@@ -264,7 +264,7 @@ INT ZCGMInventoryWnd::OnPaint(ZCGDevice* Device) {
                             m_pBackTexture, 255);
     FTextSize Size;
     TCHAR Adena[64];
-    MakeCommaNumberStr(Adena, 64, *FString::Printf(TEXT("%d"), m_pFirstGrid ? m_pFirstGrid->GetAdenaCount() : 0));
+    MakeCommaNumberStr(Adena, 64, *FString::Printf(TEXT("%I64d"), m_pFirstGrid ? m_pFirstGrid->GetAdenaCount() : (SQWORD)0));
     ZCGDevice::GetTextSize(&Size, Adena);
     Device->DrawTextW(GMInvenAdenaRight - Size.Width, GMInvenAdenaY, AdenaColor, Adena);
     for (const auto& Icon : {std::make_pair(m_pAdenaIcon, GMInvenAdenaIconY), std::make_pair(m_pWeightIcon, GMInvenWeightIconY)})

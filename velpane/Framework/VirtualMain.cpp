@@ -189,8 +189,8 @@ ZCWnd* ZCVirtualWndMain::AdoptTopWindowObject(ZCWnd* Wnd, DWORD Style) {
     if (!Wnd) return nullptr;
     ZCWndHandle* Handle = RegisterVelpane(Wnd, (INT)Style, nullptr);
     if (!Handle) {
-        // Refused (logged by RegisterVelpane): nothing refers to the window yet.
-        delete Wnd;
+        // Refused (logged by RegisterVelpane): nothing else would ever free the window.
+        ZCWnd::DeleteUnregistered(Wnd);
         return nullptr;
     }
     Wnd->SetHandle(Handle);

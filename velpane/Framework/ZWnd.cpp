@@ -498,12 +498,20 @@ ZCWnd* ZCWnd::AdoptChildObject(ZCWnd* Child, DWORD Style) {
     if (!Child) return nullptr;
     ZCWndHandle* Handle = RegisterChildWindow(Child, Style);
     if (!Handle) {
-        // Refused: nothing refers to the child yet, and nothing else would ever free it.
-        delete Child;
+        // Refused: nothing else would ever free the child.
+        DeleteUnregistered(Child);
         return nullptr;
     }
     Child->SetHandle(Handle);
     return Child;
+    unguard;
+}
+
+void ZCWnd::DeleteUnregistered(ZCWnd* Wnd) {
+    guard(ZCWnd::DeleteUnregistered);
+    if (!Wnd) return;
+    if (GConsoleServices) GConsoleServices->OnDestroyWnd(Wnd);
+    delete Wnd;
     unguard;
 }
 

@@ -350,6 +350,11 @@ public:
     // null comes back: the caller keeps nothing and carries on without that part.
     template <class T> T* AdoptChild(T* Child, DWORD Style) { return static_cast<T*>(AdoptChildObject(Child, Style)); }
     ZCWnd* AdoptChildObject(ZCWnd* Child, DWORD Style);
+    // Frees a window that was never registered (refused by a full registry, or failed before
+    // it was offered). A window may be handed to the console before its registration (its
+    // saved position and size); the console forgets it first, as it forgets a destroyed
+    // window, so no list keeps a freed window.
+    static void DeleteUnregistered(ZCWnd* Wnd);
     // The registration step alone (the child is linked, not yet created); AdoptChild is built on it.
     ZCWndHandle* RegisterChildWindow(ZCWnd* Child, DWORD Style);
     INT AddChild(ZCWndHandle* Child);

@@ -14,6 +14,7 @@
 #include "ZGDevice.h"
 #include "ZGaraDialogBox.h"
 #include "ZItem.h"
+#include "ZOutsideNumbers.h"
 #include "ZPrivateStoreRules.h"
 
 VELPANE_CONSOLE_WINDOW(ZCPrivateBuyWnd)
@@ -86,8 +87,9 @@ INT ZCPrivateBuyItemWnd::AddItem(const ZItemInfo& Info) {
 }
 
 void ZCPrivateBuyItemWnd::OnMergedInto(ZCItem* Row, SQWORD Count) {
-    // A visit moves the wanted count along with the items.
-    if (m_nMode == PSTOREMODE_Visit) Row->Reserved += (INT)Count;
+    // A visit moves the wanted count along with the items; the server's count may already be
+    // near the top of its 32 bits, so the sum is held there rather than wrapped.
+    if (m_nMode == PSTOREMODE_Visit) Row->Reserved = ZAddCount(Row->Reserved, Count);
     SetRowTooltip(Row);
 }
 
@@ -97,7 +99,7 @@ void ZCPrivateBuyItemWnd::OnCopyAdded(ZCItem* Copy, SQWORD Count) {
 }
 
 void ZCPrivateBuyItemWnd::OnPartlyTaken(ZCItem* Row, SQWORD Count) {
-    if (m_nMode == PSTOREMODE_Visit) Row->Reserved -= (INT)Count;
+    if (m_nMode == PSTOREMODE_Visit) Row->Reserved = ZAddCount(Row->Reserved, -Count);
     SetRowTooltip(Row);
 }
 

@@ -1,8 +1,6 @@
 // The recipe book, the crafting window and the order window of a manufacture shop.
 #include "ZCRecipeWnd.h"
 
-#include <algorithm>
-
 #include "GameData.h"
 #include "UnParamStack.h"
 #include "WinMessages.h"
@@ -15,6 +13,7 @@
 #include "ZGaraDialogBox.h"
 #include "ZInventoryWnd.h"
 #include "ZItem.h"
+#include "ZOutsideNumbers.h"
 
 VELPANE_CONSOLE_WINDOW(ZCRecipeBookWnd)
 VELPANE_CONSOLE_WINDOW(ZCRecipeManufactureWnd)
@@ -91,15 +90,10 @@ INT RecipeHeldCount(INT ClassID, UBOOL bWithQuestGrid) {
         for (INT i = 0; Grid && i < Grid->GetItemNum(); i++)
             if (const ZCItem* Item = Grid->GetItem(i))
                 if (Item->ClassID == ClassID) Held += Item->Count;
-    return (INT)std::min<SQWORD>(Held, 0x7FFFFFFF);
+    return ZHoldToInt(Held);
 }
 
-INT RecipeMPBarWidth(INT MP, INT MaxMP) {
-    if (MaxMP == 0) return 0;
-    const INT W = (INT)((DOUBLE)((SQWORD)MP * ZCRecipeManufactureWnd::BAR_WIDTH) / (DOUBLE)MaxMP);
-    if (W <= 0) return 0;
-    return W > ZCRecipeManufactureWnd::BAR_WIDTH ? (INT)ZCRecipeManufactureWnd::BAR_WIDTH : W;
-}
+INT RecipeMPBarWidth(INT MP, INT MaxMP) { return ZGaugeFill(MP, MaxMP, ZCRecipeManufactureWnd::BAR_WIDTH); }
 
 // ---- The recipe book's grid ----------------------------------------------------------------
 

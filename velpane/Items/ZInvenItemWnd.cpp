@@ -75,8 +75,8 @@ INT ZCInvenItemWnd::UpdateItemInfo(const ZItemInfo& Info) {
     unguard;
 }
 
-INT ZCInvenItemWnd::GetAdenaCount() const {
-    INT Sum = 0;
+SQWORD ZCInvenItemWnd::GetAdenaCount() const {
+    SQWORD Sum = 0;
     for (INT i = 0; i < m_Items.Num(); i++)
         if (m_Items(i) && m_Items(i)->ClassID == ADENA_CLASS_ID) Sum += m_Items(i)->Count;
     return Sum;

@@ -5,6 +5,7 @@
 #include "User.h"
 #include "ZConsoleWindow.h"
 #include "ZGDevice.h"
+#include "ZOutsideNumbers.h"
 
 namespace {
 
@@ -66,13 +67,15 @@ INT ZCInvenWeightWnd::OnPaint(ZCGDevice* Device) {
         const INT Current = Player->Weight, Maximum = Player->MaxWeight;
         const FLOAT Ratio = Maximum != 0 ? (FLOAT)Current / (FLOAT)Maximum : 0.f;
         const FLOAT Percent = Ratio * 100.f;
-        const INT Filled = (INT)(Ratio * (FLOAT)W);
+        // The record's weights may be any ints: the fill is computed wide, and beyond 100 % it
+        // is held to a width beyond any screen.
+        const INT Filled = ZGaugeFill(Current, Maximum, W, ZGAUGE_PAST_FRAME_LIMIT);
         if (Maximum != 0 && Filled >= 1) {
             // Beyond 100 % the bar is wider than the gauge and the clip cuts it.
             if (UTexture* Bar = m_pBarTextures[GetBarIndex(Percent) - 1])
                 Device->DrawTexture(0, 0, Filled, BAR_HEIGHT, 0, 0, Filled, BAR_HEIGHT, Bar, 255);
             if (m_AddedWeight > 0 && Percent < 100.f) {
-                INT Added = (INT)((FLOAT)W * (FLOAT)m_AddedWeight / (FLOAT)Maximum);
+                INT Added = ZGaugeFill(m_AddedWeight, Maximum, W);
                 if (Filled + Added > W) Added = W - Filled;
                 UTexture* Tex = (SQWORD)Current + m_AddedWeight < Maximum ? m_pAddedTexture : m_pBarTextures[BAR_COUNT - 1];
                 if (Tex && Added > 0) Device->DrawTexture(Filled, 0, Added, BAR_HEIGHT, 0, 0, Added, BAR_HEIGHT, Tex, 255);

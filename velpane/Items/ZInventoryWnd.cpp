@@ -347,10 +347,10 @@ INT ZCInventoryWnd::OnPaint(ZCGDevice* Device) {
         Device->DrawTexture(0, InvenBackY, WIDTH, HEIGHT - InvenBackY, 0, 0, m_pBackTexture->USize, m_pBackTexture->VSize,
                             m_pBackTexture, 255);
     // The adena box shows the sum with commas; its tooltip the number in words.
-    const INT Adena = m_pMainGrid ? m_pMainGrid->GetAdenaCount() : 0;
+    const SQWORD Adena = m_pMainGrid ? m_pMainGrid->GetAdenaCount() : 0;
     if (m_pAdenaBox && Adena != m_LastAdena) {
         m_LastAdena = Adena;
-        const FString Digits = FString::Printf(TEXT("%d"), Adena);
+        const FString Digits = FString::Printf(TEXT("%I64d"), Adena);
         TCHAR Comma[64];
         MakeCommaNumberStr(Comma, 64, *Digits);
         m_pAdenaBox->SetText(Comma);

@@ -64,8 +64,9 @@ public:
     INT UpdateItemInfo(const ZItemInfo& Info);
     UBOOL HasServerID(INT ServerID) const;
     UBOOL FindIndexByServerID(INT ServerID, INT& OutIndex) const;
-    // The counts of every adena stack (class 57) added.
-    INT GetAdenaCount() const;
+    // The counts of every adena stack (class 57) added, in 64 bits: each stack is a 32-bit
+    // count, and several of them need not fit one.
+    SQWORD GetAdenaCount() const;
     // Takes the item at From out and puts it at To (the items between move up by one).
     void MoveItem(INT From, INT To);
     // The use of the item under the screen point: confirmed by its name (request 33), by its
@@ -190,7 +191,7 @@ private:
     ZCButton* m_pTrashBtn = nullptr;
     ZCButton* m_pRecipeBtn = nullptr;
     ZCTextBox* m_pAdenaBox = nullptr;
-    INT m_LastAdena = -1;  // the adena the box shows
+    SQWORD m_LastAdena = -1;  // the adena the box shows
     // The item order: the file's name, whose items it is written for, and the list last
     // read or written.
     FString m_ItemOrderFileName;

@@ -17,17 +17,19 @@ UBOOL InPriceBand(INT Price, INT ReferencePrice) {
 
 UBOOL CheckTotalLimit(const ZCItemWnd* StoreGrid, INT ClassID, SQWORD Count, INT Price) {
     if (Count < 0) return 0;
-    // Counts are held to 32 bits and prices to 31, so no product or sum here leaves 64 bits.
+    // Counts are held to 32 bits and prices to 31, so each product fits 64 bits. The rows the
+    // server lists in the store come with its counts and prices unchecked, so their sum is kept
+    // in 128 bits: it cannot wrap back under the limit.
     const SQWORD Added = (SQWORD)Price * Count;
     if (Added < 0 || Added > TOTAL_LIMIT) return 0;
-    SQWORD Total = 0;
+    __int128 Total = 0;
     for (INT i = 0; StoreGrid && i < StoreGrid->m_Items.Num(); i++) {
         const ZCItem* Row = StoreGrid->m_Items(i);
         if (!Row) continue;
         const SQWORD Chosen = (SQWORD)(DWORD)(ZCCommerceItemWnd::GetChosenCount(Row) & 0xFFFFFFFFll);
-        Total += Chosen * (Row->ClassID == ClassID ? Price : Row->Price);
+        Total += Chosen * (SQWORD)(Row->ClassID == ClassID ? Price : Row->Price);
     }
-    const SQWORD Sum = Added + Total;
+    const __int128 Sum = Added + Total;
     return Sum >= 0 && Sum <= TOTAL_LIMIT;
 }
 

@@ -20,6 +20,7 @@
 #include "ZDialogBox.h"
 #include "ZGDevice.h"
 #include "ZGaraDialogBox.h"
+#include "ZOutsideNumbers.h"
 #include "ZWndUtil.h"
 
 VELPANE_CONSOLE_WINDOW(ZCLobbyWnd)
@@ -172,9 +173,10 @@ DWORD NameTagColor(INT CriminalRate) {
 }
 
 FBar GaugeBar(SQWORD Value, SQWORD Max, INT Full) {
-    const SQWORD W = Max != 0 ? Value * Full / Max : 0;
+    // One pixel past the gauge tells "over full" from "full".
+    const INT W = ZGaugeFill(Value, Max, Full, Full + 1);
     if (W > Full) return {Full, 10};
-    return {W < 1 ? 0 : (INT)W, 12};
+    return {W, 12};
 }
 
 SQWORD ExpAtLevel(INT Level) { return Level >= 1 && Level <= LobbyMaxLevel ? LobbyExpTable().AtLevel[Level] : 0; }
@@ -186,7 +188,8 @@ DOUBLE ExpShare(INT Level, SQWORD Exp) {
     const SQWORD From = ExpAtLevel(Level);
     const SQWORD To = ExpAtLevel(Level + 1);
     if (To <= From) return 1.0;
-    return (DOUBLE)(Exp - From) / (DOUBLE)(To - From);
+    // The character record's experience may be any 64-bit number: the difference is taken wide.
+    return ZGaugePercent(Exp, From, To) / 100.0;
 }
 
 FString CriminalText(INT CriminalRate) {
@@ -371,7 +374,7 @@ INT ZCPawnSelectWnd::OnPaint(ZCGDevice* Device) {
     Gauge(m_pHPBar, 55, GaugeBar(U.HP, U.MaxHP, LobbyGaugeWidth));
     Gauge(m_pMPBar, 69, GaugeBar(U.MP, U.MaxMP, LobbyGaugeWidth));
     const DOUBLE Share = ExpShare(U.Level, U.Exp);
-    const INT ExpW = (INT)(Share * LobbyExpWidth);
+    const INT ExpW = ZFloatToInt(Share * LobbyExpWidth);
     if (ExpW >= 1) Device->DrawTexture(35, 83, ExpW > LobbyExpWidth ? LobbyExpWidth : ExpW, ExpW > LobbyExpWidth ? 10 : 12, 0, 0, 8, 12, m_pExpBar);
 
     auto Digits = [Device](INT X, INT Y, const FString& Text) { Device->DrawSpecialDigit(GDD_Number, X, Y, LOBCOLOR_Value, *Text); };

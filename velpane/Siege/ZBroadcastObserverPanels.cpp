@@ -9,6 +9,7 @@
 #include "ZBroadcastObserverWnd.h"
 #include "ZConsoleWindow.h"
 #include "ZGDevice.h"
+#include "ZOutsideNumbers.h"
 #include "ZTooltip.h"
 
 // ---- [Pieces and bars] ----------------------------------------------------------------------
@@ -161,7 +162,7 @@ INT ZCBroadcastObserverPartyWnd::OnPaint(ZCGDevice* Device) {
     if (Member) {
         for (INT Bar = 0; Bar < OBSBAR_Count; Bar++) {
             const FObserverBarPlace& P = GObserverBarPlaces[Bar];
-            const INT Fill = EventMatchBarFill(FObserverBars::Value(*Member, Bar), FObserverBars::Max(*Member, Bar), BAR_W);
+            const INT Fill = ZGaugeFill(FObserverBars::Value(*Member, Bar), FObserverBars::Max(*Member, Bar), BAR_W);
             // Team index 1's bars empty towards the screen edge at its right.
             const INT X = Team == 1 ? BarX + BAR_W - Fill : BarX;
             Device->DrawTexture(X, P.RowY, Fill, P.RowH, 0, 0, RowBarRegion, RowBarRegion, m_Bars.Fill[Bar], Alpha, 1);
@@ -341,7 +342,7 @@ INT ZCBroadcastObserverPlayerWnd::OnPaint(ZCGDevice* Device) {
                             m_Bars.Back[Bar], 255, 1);
     if (Member)
         for (INT Bar = 0; Bar < OBSBAR_Count; Bar++) {
-            const INT Fill = EventMatchBarFill(FObserverBars::Value(*Member, Bar), FObserverBars::Max(*Member, Bar), BAR_W);
+            const INT Fill = ZGaugeFill(FObserverBars::Value(*Member, Bar), FObserverBars::Max(*Member, Bar), BAR_W);
             Device->DrawTexture(BAR_X, GObserverBarPlaces[Bar].PanelY, Fill, BAR_H, 0, 0, PlayerBarRegionW, PlayerBarRegionH,
                                 m_Bars.Fill[Bar], 255, 1);
         }

@@ -17,7 +17,7 @@
 //                                    panel: the buff strip with 40-pixel icons, ten a row,
 //                                    without countdown digits and without a title bar
 //
-// A bar whose maximum is 0 or less draws empty (EventMatchBarFill).
+// A bar whose maximum is 0 or less draws empty (ZGaugeFill).
 //
 // Slots: the team panel overrides 3, 37, 38, 72 ShowWindow; the row 3, 37, 38, 89, 94, 95, 96;
 // the player panel 3, 37, 38, 89; the buff strip 3, 37, 89 and SetAbnormalStatusWndSize

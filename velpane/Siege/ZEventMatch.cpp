@@ -14,12 +14,6 @@ const TCHAR* EventMatchClassName(INT ClassID) {
     return Word ? Word : TEXT("");
 }
 
-INT EventMatchBarFill(INT Value, INT Max, INT Width) {
-    if (Max <= 0) return 0;
-    // In 64 bits: a server's value times the bar's width may not fit 32.
-    return (INT)((SQWORD)Value * Width / Max);
-}
-
 // ---- The match option file --------------------------------------------------------------
 
 namespace {

@@ -97,10 +97,6 @@ struct FEventMatchText {
     operator const TCHAR*() const { return Text; }
 };
 
-// The filled part of a bar Width pixels long: Value / Max of it, by integer division. A
-// maximum of 0 or less gives an empty bar (the server sends 0 for a value it does not know).
-INT EventMatchBarFill(INT Value, INT Max, INT Width);
-
 // ---- The match option file --------------------------------------------------------------
 // An ini file the game master names in the panel; read at every start:
 //   [Buff]  BuffCnt, BuffID0 / BuffLv0 ...     the buffs handed out at the end of the countdown

@@ -11,6 +11,7 @@
 #include "ZFrameCtrl.h"
 #include "ZGDevice.h"
 #include "ZNameCtrl.h"
+#include "ZOutsideNumbers.h"
 
 VELPANE_CONSOLE_WINDOW(ZCOlympiadControlWnd)
 VELPANE_CONSOLE_WINDOW(ZCOlympiadPlayerWnd)
@@ -78,16 +79,17 @@ void OlympiadDrawBack(ZCGDevice* Device, UTexture* const (&Piece)[3], INT W, INT
     Device->DrawTexture(W - OlympiadPieceW, 0, OlympiadPieceW, H, 0, 0, OlympiadPieceW, SourceH, Piece[2], 255);
 }
 
-// Both gauges over their backs, GaugeW pixels wide when full; a zero maximum draws no fill.
+// Both gauges over their backs, GaugeW pixels wide when full; a zero maximum draws no fill,
+// and a value or maximum out of its range a fill held to the gauge.
 void OlympiadDrawGauges(ZCGDevice* Device, const FOlympiadLook& Look, const ZOlympiadUserInfo& Info, INT GaugeW) {
     Device->DrawTexture(OlympiadGaugeX, OlympiadCpY, GaugeW, OlympiadGaugeH, 0, 0, 8, 6, Look.CpBarBack, 255);
     Device->DrawTexture(OlympiadGaugeX, OlympiadHpY, GaugeW, OlympiadGaugeH, 0, 0, 8, 6, Look.HpBarBack, 255);
     if (Info.MaxCP != 0)
-        Device->DrawTexture(OlympiadGaugeX, OlympiadCpY, Info.CurCP * GaugeW / Info.MaxCP, OlympiadGaugeH, 0, 0, 8, 6,
-                            Look.CpBar, 255);
+        Device->DrawTexture(OlympiadGaugeX, OlympiadCpY, ZGaugeFill(Info.CurCP, Info.MaxCP, GaugeW), OlympiadGaugeH, 0, 0, 8,
+                            6, Look.CpBar, 255);
     if (Info.MaxHP != 0)
-        Device->DrawTexture(OlympiadGaugeX, OlympiadHpY, Info.CurHP * GaugeW / Info.MaxHP, OlympiadGaugeH, 0, 0, 8, 6,
-                            Look.HpBar, 255);
+        Device->DrawTexture(OlympiadGaugeX, OlympiadHpY, ZGaugeFill(Info.CurHP, Info.MaxHP, GaugeW), OlympiadGaugeH, 0, 0, 8,
+                            6, Look.HpBar, 255);
 }
 
 // The title bar down the left edge: buttons, vertical, the small bar.

@@ -10,6 +10,7 @@
 #include "ZConsoleWindow.h"
 #include "ZFrameCtrl.h"
 #include "ZGDevice.h"
+#include "ZOutsideNumbers.h"
 #include "ZTabControl.h"
 
 VELPANE_CONSOLE_WINDOW(ZCSSQMainBoard)
@@ -369,10 +370,11 @@ void ZCSSQStatusWnd::DrawStatusPage(ZCGDevice* Device) {
                       *FString::Printf(TEXT(" - %s"), SSQString(m_Fields[SSQF_PeriodState] == SSQPeriodOver ? SSQStrOver : SSQStrRunning)));
     Device->DrawTextW(14, 192, SSQGold, SSQSideName(2));
     Device->DrawTextW(14, 210, SSQGold, SSQSideName(1));
+    // A share is a percentage; one outside 0-100 is held to the bar.
     Device->DrawTexture(SSQBarX, 192, SSQBarW, SSQBarH, 0, 0, 8, 11, m_pBarBack2, 255);
-    Device->DrawTexture(SSQBarX, 192, m_Fields[SSQF_Side2Share] * SSQBarW / 100, SSQBarH, 0, 0, 8, 11, m_pBarFill2, 255);
+    Device->DrawTexture(SSQBarX, 192, ZGaugeFill(m_Fields[SSQF_Side2Share], 100, SSQBarW), SSQBarH, 0, 0, 8, 11, m_pBarFill2, 255);
     Device->DrawTexture(SSQBarX, 210, SSQBarW, SSQBarH, 0, 0, 8, 11, m_pBarBack1, 255);
-    Device->DrawTexture(SSQBarX, 210, m_Fields[SSQF_Side1Share] * SSQBarW / 100, SSQBarH, 0, 0, 8, 11, m_pBarFill1, 255);
+    Device->DrawTexture(SSQBarX, 210, ZGaugeFill(m_Fields[SSQF_Side1Share], 100, SSQBarW), SSQBarH, 0, 0, 8, 11, m_pBarFill1, 255);
 
     // The number boxes: side 2 in the first column, side 1 in the second.
     Device->DrawTextW(82, 237, SSQGrey, SSQSideName(2));

@@ -14,6 +14,7 @@
 #include "ZButton.h"
 #include "ZConsoleWindow.h"
 #include "ZGDevice.h"
+#include "ZOutsideNumbers.h"
 #include "ZSliderBar.h"
 
 namespace {
@@ -253,21 +254,25 @@ void ZCSSQSealStatusGaraTree::DrawShareBar(ZCGDevice* Device, const ZCGaraTVItem
     Device->DrawTextW(X, LineY, SSQTreeGrey, SSQTreeText(ZConsoleWnd::GetSSQSideName(Side)));
     Device->DrawTexture(SSQShareBarX, LineY, SSQShareBarW, SSQShareBarH, 0, 0, 8, 11, m_pBarBack[Side], 255);
     // The share the side needs: the owner's to keep the seal, any other side's to take it.
+    // Shares are percentages; one outside 0-100 is held to the bar (its text shows it as sent).
     const INT Owner = FSSQItem::GetValue(Info, 1);
-    const INT Needed = FSSQItem::GetValue(Info, Owner == Side ? 2 : 3);
-    const INT Share = FSSQItem::GetValue(Info, Side == 2 ? 4 : 5);
+    const INT Needed = Clamp(FSSQItem::GetValue(Info, Owner == Side ? 2 : 3), 0, 100);
+    const INT SentShare = FSSQItem::GetValue(Info, Side == 2 ? 4 : 5);
+    const INT Share = Clamp(SentShare, 0, 100);
     // The marker sits where the needed share's fill ends (1.4 pixels a percent, in whole
     // pixels as the fills are), so the two never part by a pixel.
     const INT Marker = SSQShareBarX + Needed * SSQShareBarW / 100;
+    auto Fill = [&](INT X, INT Percent, UTexture* Texture) {
+        Device->DrawTexture(X, LineY, ZGaugeFill(Percent, 100, SSQShareBarW), SSQShareBarH, 0, 0, 8, 11, Texture, 255);
+    };
     if (Share > Needed) {
-        Device->DrawTexture(SSQShareBarX, LineY, Needed * SSQShareBarW / 100, SSQShareBarH, 0, 0, 8, 11, m_pFirstFill[Side], 255);
-        Device->DrawTexture(Marker, LineY, (Share - Needed) * SSQShareBarW / 100, SSQShareBarH, 0, 0, 8, 11,
-                            m_pSecondFill[Side], 255);
+        Fill(SSQShareBarX, Needed, m_pFirstFill[Side]);
+        Fill(Marker, Share - Needed, m_pSecondFill[Side]);
     } else {
-        Device->DrawTexture(SSQShareBarX, LineY, Share * SSQShareBarW / 100, SSQShareBarH, 0, 0, 8, 11, m_pFirstFill[Side], 255);
+        Fill(SSQShareBarX, Share, m_pFirstFill[Side]);
     }
     Device->DrawTexture(Marker, LineY, 1, SSQShareBarH, 0, 0, 1, 11, m_pBarLine, 255);
-    const FString Percent = FString::Printf(TEXT("%d%s"), Share, TEXT("%"));
+    const FString Percent = FString::Printf(TEXT("%d%s"), SentShare, TEXT("%"));
     Device->DrawTextW(SSQShareTextCentre - SSQTreeTextSize(*Percent).Width / 2, Side == 2 ? LineY + 1 : LineY, SSQTreeLight,
                       *Percent);
 }

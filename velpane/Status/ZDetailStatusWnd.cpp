@@ -8,6 +8,7 @@
 #include "ZConsoleWindow.h"
 #include "ZGDevice.h"
 #include "ZMainWnd.h"
+#include "ZOutsideNumbers.h"
 #include "ZStatusBarCtrl.h"
 
 namespace {
@@ -106,8 +107,7 @@ DWORD ZCDetailStatusWnd::GetNameColor(INT Rate) {
 }
 
 INT ZCDetailStatusWnd::GaugeFill(INT Current, INT Maximum) {
-    if (Maximum == 0) return 0;
-    return (INT)((DOUBLE)Current * (DOUBLE)GAUGE_WIDTH / (DOUBLE)Maximum);
+    return ZGaugeFill(Current, Maximum, GAUGE_WIDTH, ZGAUGE_PAST_FRAME_LIMIT);
 }
 
 INT ZCDetailStatusWnd::WeightBar(FLOAT P) {
@@ -128,7 +128,7 @@ INT ZCDetailStatusWnd::ChooseSpeed(const User& P, INT RunFlag, INT Medium) {
     // pawn's medium rather than the text of another row.
     const INT Walk = RunFlag == 0 ? 1 : 0;
     const INT Base = Medium == 1 ? USPD_SwimRun : Medium == 2 ? USPD_FlyRun : USPD_Run;
-    return (INT)(P.SpeedMultiplier * (DOUBLE)P.Speeds[Base + Walk]);
+    return ZFloatToInt(P.SpeedMultiplier * (DOUBLE)P.Speeds[Base + Walk]);
 }
 
 void ZCDetailStatusWnd::DrawLabels(ZCGDevice* Device, const FSheetLayout& Layout) {
@@ -153,7 +153,7 @@ void ZCDetailStatusWnd::DrawGauges(ZCGDevice* Device, const User& P, const FShee
         else Device->DrawTexture(B.X, B.Y, Fill, 12, 0, 0, 8, 12, B.Tex, 255);
     }
     const DOUBLE Progress = GetExpProgress(P.Exp, P.Level);
-    INT ExpFill = (INT)(Progress * (DOUBLE)GAUGE_WIDTH);
+    INT ExpFill = ZFloatToInt(Progress * (DOUBLE)GAUGE_WIDTH);
     if (ExpFill > GAUGE_WIDTH) ExpFill = GAUGE_WIDTH;
     if (ExpFill >= 1) Device->DrawTexture(35, 87, ExpFill, 12, 0, 0, 8, 12, m_pExpBar, 255);
     const INT WeightFill = GaugeFill(P.Weight, P.MaxWeight);

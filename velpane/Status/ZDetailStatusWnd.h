@@ -26,8 +26,9 @@ public:
 
     // The name's colour by the criminal rate: white at 0, red from 255 on.
     static DWORD GetNameColor(INT CriminalRate);
-    // A gauge's fill for current of maximum (0 for a maximum of 0), and its drawn size: a
-    // fill above the gauge is drawn at full width, 2 pixels lower.
+    // A gauge's fill for current of maximum (0 for a maximum or a current of 0 or less; a fill
+    // past the gauge held beyond any screen), and its drawn size: a fill above the gauge is
+    // drawn at full width, 2 pixels lower.
     static INT GaugeFill(INT Current, INT Maximum);
     // The weight bar (0-4) by the weight's percentage, and whether that bar is the overload's.
     static INT WeightBar(FLOAT Percent);

@@ -9,6 +9,7 @@
 #include "ZConsoleWindow.h"
 #include "ZFrameCtrl.h"
 #include "ZGDevice.h"
+#include "ZOutsideNumbers.h"
 
 VELPANE_CONSOLE_WINDOW(ZCFishViewportWnd)
 
@@ -153,7 +154,8 @@ void ZCFishViewportWnd::StartCombat(INT HP, INT Time, INT bHintOff) {
 // Kinds 1 and 2 and the flash need the fight display on.
 void ZCFishViewportWnd::UpdateCombat(INT HP, INT Time, INT Effect, INT Mode, INT Type, INT Param, INT Warning) {
     guard(ZCFishViewportWnd::UpdateCombat);
-    const INT D = HP - m_HP;
+    // The server's HP may be any int: the change (shown as a number) is held to an int.
+    const INT D = ZHoldToInt((SQWORD)HP - m_HP);
     if ((BYTE)Mode != m_Mode) {
         m_Mode = (BYTE)Mode;
         m_HintTimer = 0.f;
@@ -162,7 +164,7 @@ void ZCFishViewportWnd::UpdateCombat(INT HP, INT Time, INT Effect, INT Mode, INT
         m_HP = HP;
         m_Time = Time;
     }
-    if (!m_bFightDisplay && m_StartTime - m_Time == FishFightDelay) {
+    if (!m_bFightDisplay && (SQWORD)m_StartTime - m_Time == FishFightDelay) {
         m_bFightDisplay = 1;
         if (!m_HintOff) m_bHintRunning = 1;
     }
@@ -253,10 +255,9 @@ void ZCFishViewportWnd::Tick(FLOAT DeltaTime) {
 }
 
 INT ZCFishViewportWnd::GetGaugeWidth() const {
-    if (m_MaxHP == 0) return 0;
-    // A fish with more than twice its starting HP (or less than none) stays inside the frame.
-    const SQWORD W = (SQWORD)m_HP * GAUGE_HALF / m_MaxHP;
-    return (INT)(W < 0 ? 0 : W > GAUGE_FULL ? (SQWORD)GAUGE_FULL : W);
+    // The starting HP fills half the gauge; a fish with more than twice its starting HP (or
+    // less than none) stays inside the frame.
+    return ZGaugeFill(m_HP, m_MaxHP, GAUGE_HALF, GAUGE_FULL);
 }
 
 // ---- Paint -------------------------------------------------------------------------------------------

@@ -334,7 +334,9 @@ void FMacroInfo::Tick(FLOAT Seconds) {
         if (GConsoleWnd) GConsoleWnd->ShowSystemMsgDialog(MSG_MacroInMacro);
         return;
     }
-    const UBOOL bDone = (Line.Wait > 0.f && Line.Elapsed - Line.Start > Line.Wait) || (!Hold && Line.Wait == 0.f);
+    // A wait of 0 or less is no wait: a delay line's seconds and a skill's milliseconds are the
+    // server's numbers, and a negative one must not hold the macro for ever.
+    const UBOOL bDone = (Line.Wait > 0.f && Line.Elapsed - Line.Start > Line.Wait) || (!Hold && !(Line.Wait > 0.f));
     if (!bDone) return;
     Line.Wait = Line.Start = Line.Elapsed = 0.f;
     CurrentLine++;
@@ -382,7 +384,8 @@ void FMacroInfo::SetSkillLineDelay(INT SkillID, INT Milliseconds) {
     const INT LineSkill = SkillOfCurrentLine();
     if (LineSkill < 0) return;
     if (SkillID != 0 && SkillID != LineSkill) return;
-    Lines[CurrentLine].Wait = (FLOAT)(Milliseconds / 1000 + 1);
+    // The server's milliseconds; a negative count is none.
+    Lines[CurrentLine].Wait = (FLOAT)((Milliseconds > 0 ? Milliseconds : 0) / 1000 + 1);
     unguard;
 }
 

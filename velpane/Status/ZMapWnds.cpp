@@ -13,6 +13,7 @@
 #include "ZMapDraw.h"
 #include "ZIcon.h"
 #include "ZMinimapWnd.h"
+#include "ZOutsideNumbers.h"
 
 VELPANE_CONSOLE_WINDOW(ZTownMapWnd)
 VELPANE_CONSOLE_WINDOW(ZCObserverWnd)
@@ -175,7 +176,7 @@ void ZCMapCoverWnd::OnPartyLocBtnClick() {
     m_PartyIndex = (m_PartyIndex + 1) % N;
     m_HighlightedEntry = m_PartyIndex;
     const PartyInfo& Loc = Locations(m_PartyIndex);
-    if (m_pMinimap) m_pMinimap->AdjustMapView((INT)Loc.X, (INT)Loc.Y, (INT)Loc.Z, 1, 0);
+    if (m_pMinimap) m_pMinimap->AdjustMapView(ZFloatToInt(Loc.X), ZFloatToInt(Loc.Y), ZFloatToInt(Loc.Z), 1, 0);
     if (m_HighlightTimer) ZKillTimer(HIGHLIGHT_TIMER_ID);
     m_HighlightTimer = ZSetTimer(HIGHLIGHT_TIMER_ID, HIGHLIGHT_MS);
     unguard;

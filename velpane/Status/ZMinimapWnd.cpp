@@ -10,6 +10,7 @@
 #include "XMLNewControl.h"
 #include "ZButton.h"
 #include "ZConsoleWindow.h"
+#include "ZOutsideNumbers.h"
 
 namespace {
 
@@ -37,6 +38,10 @@ void MinimapPawnPosition(FLOAT& X, FLOAT& Y, FLOAT& Z) {
     if (GConsoleWnd) GConsoleWnd->GetPlayerPawnPosition(X, Y, Z);
 }
 
+// The zone maps file's sizes and button places, held to the map coordinates' range: any
+// number may stand in the file, and the view subtracts scroll offsets from them.
+INT MinimapHeld(INT FileValue) { return Clamp<INT>(FileValue, -ZMAP_COORD_LIMIT, ZMAP_COORD_LIMIT); }
+
 // A zone's map record when it has a map picture of its own.
 const FQ5ZoneNameInfo* MinimapZoneWithMap(INT ZoneID) {
     const FQ5ZoneNameInfo* Zone = GQ5GameData.GetZoneNameInfo(ZoneID);
@@ -63,8 +68,8 @@ ZCMinimapWnd::~ZCMinimapWnd() { ConditionalDestroy(); }
 
 void ZCMinimapWnd::GetMinimapPosition(INT& X, INT& Y, INT MapIndex) {
     if (MapIndex == 0) {
-        X = (INT)((FLOAT)(X + WORLD_OFFSET_X) * WorldScale);
-        Y = (INT)((FLOAT)(Y + WORLD_OFFSET_Y) * WorldScale);
+        X = ZMapCoord(X, -WORLD_OFFSET_X, WorldScale);
+        Y = ZMapCoord(Y, -WORLD_OFFSET_Y, WorldScale);
         return;
     }
     const FQ5ZoneNameInfo* Zone = GQ5GameData.GetZoneNameInfo(MapIndex);
@@ -72,18 +77,18 @@ void ZCMinimapWnd::GetMinimapPosition(INT& X, INT& Y, INT MapIndex) {
         X = Y = -1;
         return;
     }
-    X = (INT)((FLOAT)(X - Zone->OriginX) * Zone->Scale);
-    Y = (INT)((FLOAT)(Y - Zone->OriginY) * Zone->Scale);
+    X = ZMapCoord(X, Zone->OriginX, Zone->Scale);
+    Y = ZMapCoord(Y, Zone->OriginY, Zone->Scale);
 }
 
 INT ZCMinimapWnd::GetMapWidth(INT MapIndex) {
     const FQ5ZoneNameInfo* Zone = MinimapZoneWithMap(MapIndex);
-    return Zone ? Zone->MapWidth : WORLD_MAP_WIDTH;
+    return Zone ? MinimapHeld(Zone->MapWidth) : WORLD_MAP_WIDTH;
 }
 
 INT ZCMinimapWnd::GetMapHeight(INT MapIndex) {
     const FQ5ZoneNameInfo* Zone = MinimapZoneWithMap(MapIndex);
-    return Zone ? Zone->MapHeight : WORLD_MAP_HEIGHT;
+    return Zone ? MinimapHeld(Zone->MapHeight) : WORLD_MAP_HEIGHT;
 }
 
 INT ZCMinimapWnd::FindMapIndex(INT X, INT Y, INT Z) const {
@@ -111,7 +116,7 @@ void ZCMinimapWnd::WorldToMap(INT X, INT Y, INT& OutX, INT& OutY, INT MapIndex) 
 void ZCMinimapWnd::GetPlayerMapPosition(INT& OutX, INT& OutY, INT MapIndex) {
     FLOAT PX, PY, PZ;
     MinimapPawnPosition(PX, PY, PZ);
-    const INT X = (INT)PX, Y = (INT)PY, Z = (INT)PZ;
+    const INT X = ZFloatToInt(PX), Y = ZFloatToInt(PY), Z = ZFloatToInt(PZ);
     if (MinimapInFixedBoxXY(X, Y) && MinimapInFixedBoxZ(Z)) {
         OutX = FixedPointX;
         OutY = FixedPointY;
@@ -124,8 +129,8 @@ void ZCMinimapWnd::GetPlayerMapPosition(INT& OutX, INT& OutY, INT MapIndex) {
 
 INT ZCMinimapWnd::CentreScroll(FLOAT Point, FLOAT MapSize, FLOAT ViewSize) {
     if (Point < ViewSize * 0.5f) return 0;
-    if (Point > MapSize - ViewSize * 0.5f) return (INT)(MapSize - ViewSize);
-    return (INT)(Point - ViewSize * 0.5f);
+    if (Point > MapSize - ViewSize * 0.5f) return ZFloatToInt(MapSize - ViewSize);
+    return ZFloatToInt(Point - ViewSize * 0.5f);
 }
 
 void ZCMinimapWnd::CentreOn(INT MapX, INT MapY) {
@@ -194,7 +199,8 @@ void ZCMinimapWnd::InitializeMapDisplay() {
             ZCButton* Town = new ZCButton(TEXT("Q5UI_VD3.Minimap.MapButton_ZoomIn1"),
                                           TEXT("Q5UI_VD3.Minimap.MapButton_ZoomIn2"), 0);
             Town->SetControlID(TOWN_BUTTON_ID + k);
-            Town->SetPosition(Zone->ButtonX - m_ScrollX, Zone->ButtonY - m_ScrollY, TOWN_BUTTON_SIZE, TOWN_BUTTON_SIZE);
+            Town->SetPosition(MinimapHeld(Zone->ButtonX) - m_ScrollX, MinimapHeld(Zone->ButtonY) - m_ScrollY, TOWN_BUTTON_SIZE,
+                          TOWN_BUTTON_SIZE);
             if (ZCButton* Adopted = AdoptChild(Town, MinimapTownButtonStyle)) {
                 m_TownButtons.AddItem(Adopted);
                 m_TownButtonZones.AddItem(Slot.ZoneID);
@@ -264,7 +270,7 @@ void ZCMinimapWnd::InitPosition() {
     guard(ZCMinimapWnd::InitPosition);
     FLOAT PX, PY, PZ;
     MinimapPawnPosition(PX, PY, PZ);
-    m_CurrentMap = FindMapIndex((INT)PX, (INT)PY, (INT)PZ);
+    m_CurrentMap = FindMapIndex(ZFloatToInt(PX), ZFloatToInt(PY), ZFloatToInt(PZ));
     if (GetMapWidth(m_CurrentMap) <= 0 || GetMapHeight(m_CurrentMap) <= 0) return;
     ShowZoomOutFor(m_CurrentMap);
     INT MX, MY;
@@ -322,7 +328,7 @@ void ZCMinimapWnd::RearrangeMapDisplay(INT MapIndex) {
         if (!Town->IsShowWindow()) Town->ShowWindow();
         const FQ5ZoneNameInfo* Zone = GQ5GameData.GetZoneNameInfo(m_TownButtonZones(i));
         if (!Zone || Zone->ButtonX == -1) continue;
-        INT X = Zone->ButtonX - m_ScrollX, Y = Zone->ButtonY - m_ScrollY;
+        INT X = MinimapHeld(Zone->ButtonX) - m_ScrollX, Y = MinimapHeld(Zone->ButtonY) - m_ScrollY;
         if (X < 0 || Y < 0 || X > ViewWidth() || Y > ViewHeight()) X = Y = MinimapOffView;
         Town->SetPosition(X, Y, TOWN_BUTTON_SIZE, TOWN_BUTTON_SIZE);
     }
@@ -356,11 +362,11 @@ void ZCMinimapWnd::OnTownBtnClick(INT ControlID) {
     if (m_pZoomOutBtn) m_pZoomOutBtn->ShowWindow();
     FLOAT PX, PY, PZ;
     MinimapPawnPosition(PX, PY, PZ);
-    INT MX = (INT)PX, MY = (INT)PY;
+    INT MX = ZFloatToInt(PX), MY = ZFloatToInt(PY);
     GetMinimapPosition(MX, MY, ZoneID);
     if (GetMapWidth(m_CurrentMap) > 0 && GetMapHeight(m_CurrentMap) > 0) {
         // The player outside this town's map: its top-left corner shows.
-        if (MX < 0 || MX > Zone->MapWidth || MY < 0 || MY > Zone->MapHeight) m_ScrollX = m_ScrollY = 0;
+        if (MX < 0 || MX > MinimapHeld(Zone->MapWidth) || MY < 0 || MY > MinimapHeld(Zone->MapHeight)) m_ScrollX = m_ScrollY = 0;
         else CentreOn(MX, MY);
     }
     SetFocus();
@@ -376,7 +382,7 @@ void ZCMinimapWnd::OnZoomOutBtnClick() {
         if (m_pZoomOutBtn) m_pZoomOutBtn->HideWindow();
         FLOAT PX, PY, PZ;
         MinimapPawnPosition(PX, PY, PZ);
-        AdjustMapView((INT)PX, (INT)PY, (INT)PZ, 1, 0);
+        AdjustMapView(ZFloatToInt(PX), ZFloatToInt(PY), ZFloatToInt(PZ), 1, 0);
         RearrangeMapDisplay(m_CurrentMap);
     }
     SetFocus();

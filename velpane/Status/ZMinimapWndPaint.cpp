@@ -10,6 +10,7 @@
 #include "ZGDevice.h"
 #include "ZMapDraw.h"
 #include "ZMapWnds.h"
+#include "ZOutsideNumbers.h"
 #include "ZPartyWnd.h"
 #include "ZConsole.h"
 #include "ZTooltip.h"
@@ -172,7 +173,7 @@ void ZCMinimapWnd::PaintPartyMarks(ZCGDevice* Device) {
         const ZCPartyStatusWnd* Panel = MinimapFindPartyPanel(Loc.ID);
         if (!Panel) continue;
         INT VX, VY;
-        WorldToMap((INT)Loc.X, (INT)Loc.Y, VX, VY, m_CurrentMap);
+        WorldToMap(ZFloatToInt(Loc.X), ZFloatToInt(Loc.Y), VX, VY, m_CurrentMap);
         VX -= m_ScrollX;
         VY -= m_ScrollY;
         if (Placed >= PARTY_MARKS || !IsInsideView(VX, VY)) continue;

@@ -11,6 +11,7 @@
 #include "ZFrameCtrl.h"
 #include "ZGDevice.h"
 #include "ZNameCtrl.h"
+#include "ZOutsideNumbers.h"
 
 VELPANE_CONSOLE_WINDOW(ZCPartyWnd)
 
@@ -227,7 +228,7 @@ INT ZCPartyStatusWnd::OnPaint(ZCGDevice* Device) {
             const INT Max = m_MemberValues[2 * Bar + 1];
             if (Max == 0) continue;
             if (Cur > Max) Cur = Max;
-            Fill[Bar] = (INT)((SQWORD)D * Cur / Max);
+            Fill[Bar] = ZGaugeFill(Cur, Max, D);
         }
         ShowName(m_pNameCtrl, m_Name, 2, STATUSCOLOR_Text);
         UTexture* const Backs[3] = {m_pCPBack, m_pHPBack, m_pMPBack};

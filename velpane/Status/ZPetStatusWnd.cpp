@@ -10,6 +10,7 @@
 #include "ZFrameCtrl.h"
 #include "ZGDevice.h"
 #include "ZNameCtrl.h"
+#include "ZOutsideNumbers.h"
 
 VELPANE_CONSOLE_WINDOW(ZCPetStatusWnd)
 VELPANE_CONSOLE_WINDOW(ZCSummonedStatusWnd)
@@ -147,7 +148,7 @@ INT ZCCreatureStatusWnd::OnPaint(ZCGDevice* Device) {
 
     ReadCreature();
     const INT B = m_BarWidth, F = FillHeight();
-    auto Fill = [B](INT Cur, INT Max) { return Max == 0 ? 0 : (INT)((SQWORD)Cur * B / Max); };
+    auto Fill = [B](INT Cur, INT Max) { return ZGaugeFill(Cur, Max, B); };
     if (m_Creature.Name.Len()) ShowName(m_pNameCtrl, *m_Creature.Name, 2, STATUSCOLOR_Text);
     const INT HP = Fill(m_Creature.HP, m_Creature.MaxHP), MP = Fill(m_Creature.MP, m_Creature.MaxMP);
     Device->DrawTexture(16, 19, B, 5, 0, 0, 8, 6, m_pHPBack, 255);
@@ -181,7 +182,7 @@ void ZCPetStatusWnd::CreateExtra() {
 }
 
 void ZCPetStatusWnd::PaintExtra(ZCGDevice* Device, INT BarWidth) {
-    const INT Food = m_Creature.MaxFed == 0 ? 0 : (INT)((SQWORD)m_Creature.Fed * BarWidth / m_Creature.MaxFed);
+    const INT Food = ZGaugeFill(m_Creature.Fed, m_Creature.MaxFed, BarWidth);
     Device->DrawTexture(16, 33, BarWidth, 5, 0, 0, 8, 6, m_pFoodBack, 255);
     if (Food > 0) Device->DrawTexture(16, 33, Food, FillHeight(), 0, 0, 8, 6, m_pFoodFill, 255);
 }

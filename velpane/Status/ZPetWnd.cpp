@@ -12,6 +12,7 @@
 #include "ZFrameCtrl.h"
 #include "ZGDevice.h"
 #include "ZIcon.h"
+#include "ZOutsideNumbers.h"
 #include "ZTabControl.h"
 
 VELPANE_CONSOLE_WINDOW(ZCPetWnd)
@@ -47,6 +48,8 @@ constexpr INT PetNameBtnX = 167, PetNameBtnY = 28, PetNameBtnW = 76, PetNameBtnH
 // and food drawn over their full width are 10 high).
 constexpr INT PetGaugeX = 35, PetHPY = 51, PetMPY = 65, PetExpY = 79, PetFoodY = 93;
 constexpr INT PetWeightX = 156, PetWeightY = 51;
+// The weight gauge runs past its frame as far as the load says, and the window's clip cuts it.
+constexpr INT PetWeightMost = ZGAUGE_PAST_FRAME_LIMIT;
 constexpr INT PetGaugeH = 12, PetGaugeFullH = 10, PetGaugeU = 8, PetMPFullU = 84;
 constexpr DWORD PetPercentColor = 0xFFB4B4B4;
 constexpr DWORD PetNumberColor = 0xFFDCDCDC;
@@ -69,30 +72,14 @@ void PetDigitsCentred(ZCGDevice* Device, INT X, INT Y, DWORD Color, const TCHAR*
 
 // ==== Gauges ==================================================================================
 
-INT FCreatureWnd::Width(INT Value, INT Max, INT Full) {
-    if (Max == 0) return 0;
-    return (INT)((SQWORD)Value * Full / Max);
-}
-
 INT FCreatureWnd::ExpWidth(const FQ5PetInfo& Info) {
     if (Info.MaxExp == 0) return 0;
-    const double Span = (double)(Info.MaxExp - Info.MinExp);
-    // A level without a span has no share to show (it would divide by zero).
-    if (Span <= 0) return 0;
-    const double W = (double)(Info.Exp - Info.MinExp) * (double)GAUGE_LONG / Span;
-    if (W >= 2147483647.0 || W <= -2147483648.0) return W > 0 ? 2147483647 : 0;
-    return (INT)W;
+    return ZGaugeSpanFill(Info.Exp, Info.MinExp, Info.MaxExp, GAUGE_LONG, GAUGE_LONG);
 }
 
-FLOAT FCreatureWnd::Percent(INT Value, INT Max) {
-    return Max == 0 ? 0.f : (FLOAT)((double)Value * 100.0 / (double)Max);
-}
+FLOAT FCreatureWnd::Percent(INT Value, INT Max) { return (FLOAT)ZGaugePercent(Value, Max); }
 
-FLOAT FCreatureWnd::ExpPercent(const FQ5PetInfo& Info) {
-    const double Span = (double)(Info.MaxExp - Info.MinExp);
-    if (Span == 0) return 0.f;
-    return (FLOAT)((double)(Info.Exp - Info.MinExp) * 100.0 / Span);
-}
+FLOAT FCreatureWnd::ExpPercent(const FQ5PetInfo& Info) { return (FLOAT)ZGaugePercent(Info.Exp, Info.MinExp, Info.MaxExp); }
 
 INT FCreatureWnd::WeightBar(FLOAT LoadPercent) {
     if (LoadPercent <= 50.f) return 1;
@@ -110,10 +97,11 @@ void FCreatureWnd::DrawGauge(ZCGDevice* Device, UTexture* Tex, INT X, INT Y, INT
 }
 
 // HP at (35, 51) and MP at (35, 65): a gauge over its full width is drawn 85 wide (MP then 10
-// high from its texture's first 84 x 10 pixels); the numbers as "current / maximum".
+// high from its texture's first 84 x 10 pixels); the numbers as "current / maximum". A fill
+// held to one pixel past the gauge tells "over full" from "full".
 void FCreatureWnd::PaintHPMP(ZCGDevice* Device, const FQ5PetInfo& P, UTexture* HPBar, UTexture* MPBar) {
-    const INT HPW = Width(P.HP, P.MaxHP, GAUGE_SHORT);
-    const INT MPW = Width(P.MP, P.MaxMP, GAUGE_SHORT);
+    const INT HPW = ZGaugeFill(P.HP, P.MaxHP, GAUGE_SHORT, GAUGE_SHORT + 1);
+    const INT MPW = ZGaugeFill(P.MP, P.MaxMP, GAUGE_SHORT, GAUGE_SHORT + 1);
     if (HPW > GAUGE_SHORT) DrawGauge(Device, HPBar, PetGaugeX, PetHPY, GAUGE_SHORT, PetGaugeH, PetGaugeU, PetGaugeH);
     else DrawGauge(Device, HPBar, PetGaugeX, PetHPY, HPW, PetGaugeH, PetGaugeU, PetGaugeH);
     if (MPW > GAUGE_SHORT) DrawGauge(Device, MPBar, PetGaugeX, PetMPY, GAUGE_SHORT, PetGaugeFullH, PetMPFullU, PetGaugeFullH);
@@ -456,13 +444,13 @@ INT ZCPetWnd::OnPaint(ZCGDevice* Device) {
 
     typedef FCreatureWnd G;
     G::PaintHPMP(Device, P, m_pHPBar, m_pMPBar);
-    const INT WeightW = G::Width(P.Weight, P.MaxWeight, G::GAUGE_SHORT);
-    const INT FoodW = G::Width(P.Fed, P.MaxFed, G::GAUGE_LONG);
+    const INT WeightW = ZGaugeFill(P.Weight, P.MaxWeight, G::GAUGE_SHORT, PetWeightMost);
+    const INT FoodW = ZGaugeFill(P.Fed, P.MaxFed, G::GAUGE_LONG, G::GAUGE_LONG + 1);
     const INT ExpW = G::ExpWidth(P);
     FCreatureWnd::DrawGauge(Device, m_pExpBar, PetGaugeX, PetExpY, ExpW > G::GAUGE_LONG ? (INT)G::GAUGE_LONG : ExpW, PetGaugeH, PetGaugeU, PetGaugeH);
     if (FoodW > G::GAUGE_LONG) FCreatureWnd::DrawGauge(Device, m_pFoodBar, PetGaugeX, PetFoodY, G::GAUGE_LONG, PetGaugeFullH, PetGaugeU, PetGaugeFullH);
     else FCreatureWnd::DrawGauge(Device, m_pFoodBar, PetGaugeX, PetFoodY, FoodW, PetGaugeH, PetGaugeU, PetGaugeH);
-    // The weight gauge may run past its frame: the load is shown as it is.
+    // The load is shown as it is, past the frame too.
     const FLOAT Load = WeightW > 0 ? (FLOAT)P.Weight / (FLOAT)P.MaxWeight * 100.f : 0.f;
     if (WeightW > 0)
         FCreatureWnd::DrawGauge(Device, m_pWeightBars[G::WeightBar(Load) - 1], PetWeightX, PetWeightY, WeightW, PetGaugeH, PetGaugeU, PetGaugeH);

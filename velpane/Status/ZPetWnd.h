@@ -40,12 +40,11 @@ struct FCreatureWnd {
         GAUGE_SHORT = 85,   // HP, MP and weight
         GAUGE_LONG = 206,   // experience and food
     };
-    // Width of a gauge: Value x Full / Max, truncated; 0 when Max is 0.
-    static INT Width(INT Value, INT Max, INT Full);
-    // The experience gauge over the level's span (0 without a next level or a span).
+    // The experience gauge over the level's span, at most full (0 without a next level or a
+    // span); the 64-bit values may be anything.
     static INT ExpWidth(const FQ5PetInfo& Info);
-    // Percentages as "%.2f%%": 0 when the maximum (or the span) is 0, where the share has no
-    // meaning.
+    // Percentages as "%.2f%%": 0 when the maximum (or the span) is 0 or less, where the share
+    // has no meaning.
     static FLOAT Percent(INT Value, INT Max);
     static FLOAT ExpPercent(const FQ5PetInfo& Info);
     // The weight bar by load: 1 up to 50 %, 2 up to 66.66 %, 3 up to 80 %, else 4.

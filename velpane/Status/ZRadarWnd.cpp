@@ -3,6 +3,7 @@
 
 #include "ZConsoleWindow.h"
 #include "ZGDevice.h"
+#include "ZOutsideNumbers.h"
 
 VELPANE_CONSOLE_WINDOW(ZCRadarWnd)
 
@@ -44,7 +45,10 @@ void ZCRadarWnd::SetRadarColor(DWORD Color, FLOAT Seconds) {
     guard(ZCRadarWnd::SetRadarColor);
     if (m_FadeTimer) ZKillTimer(FADE_TIMER_ID);
     m_FadeTimer = ZSetTimer(FADE_TIMER_ID, FADE_STEP_MS);
-    m_RemainingTime = (INT)(Seconds * 1000.f);
+    // The server's seconds, as whole milliseconds held to an int; a negative or unreadable time
+    // is no fade.
+    m_RemainingTime = ZFloatToInt((DOUBLE)Seconds * 1000.0);
+    if (m_RemainingTime < 0) m_RemainingTime = 0;
     m_Target.R = (FLOAT)((Color >> 16) & 0xFF);
     m_Target.G = (FLOAT)((Color >> 8) & 0xFF);
     m_Target.B = (FLOAT)(Color & 0xFF);

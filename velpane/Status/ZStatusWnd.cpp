@@ -10,6 +10,7 @@
 #include "ZFrameCtrl.h"
 #include "ZGDevice.h"
 #include "ZNameCtrl.h"
+#include "ZOutsideNumbers.h"
 #include "ZStatusBarCtrl.h"
 
 // ==== ZCStatusWnd ===============================================================================
@@ -65,11 +66,7 @@ INT ZCStatusWnd::ClampWidening(INT Extra, INT Max, INT Change) {
     return 0;
 }
 
-INT ZCStatusWnd::BarFill(INT BarWidth, INT Current, INT Maximum) {
-    if (Maximum == 0) return 0;
-    const INT Fill = (INT)((DOUBLE)BarWidth * (DOUBLE)Current / (DOUBLE)Maximum);
-    return Fill > BarWidth ? BarWidth : Fill;
-}
+INT ZCStatusWnd::BarFill(INT BarWidth, INT Current, INT Maximum) { return ZGaugeFill(Current, Maximum, BarWidth); }
 
 INT ZCStatusWnd::WidenBy(INT Change) {
     const INT Cut = ClampWidening(m_ExtraWidth, m_MaxExtraWidth, Change);
@@ -216,7 +213,7 @@ INT ZCPlayerStatusWnd::OnPaint(ZCGDevice* Device) {
         const INT B = BASE_BAR_WIDTH + m_ExtraWidth;
         const INT MPFill = BarFill(B, P->MP, P->MaxMP), CPFill = BarFill(B, P->CP, P->MaxCP);
         const DOUBLE Progress = GetExpProgress(P->Exp, P->Level);
-        INT ExpFill = (INT)(Progress * (DOUBLE)B);
+        INT ExpFill = ZFloatToInt(Progress * (DOUBLE)B);
         if (ExpFill > B) ExpFill = B;
         Device->DrawTexture(16, 27, B, 12, 0, 0, 8, 12, m_pCPBack, 255);
         Device->DrawTexture(16, 55, B, 12, 0, 0, 8, 12, m_pMPBack, 255);

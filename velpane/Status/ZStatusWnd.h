@@ -64,8 +64,8 @@ public:
     // The change a widening by Change may make from Extra (0 to Max): cut so that the extra
     // width stays within 0 and Max; 0 when nothing may change.
     static INT ClampWidening(INT Extra, INT Max, INT Change);
-    // The fill of a bar B wide for current of maximum: trunc(B x current / maximum) in
-    // floating point, at most B; 0 for a maximum of 0.
+    // The fill of a bar B wide for current of maximum: trunc(B x current / maximum), at most
+    // B; 0 for a maximum or a current of 0 or less.
     static INT BarFill(INT BarWidth, INT Current, INT Maximum);
 
     INT GetBarWidth() const { return m_BarWidth; }

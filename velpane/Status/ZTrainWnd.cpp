@@ -12,6 +12,7 @@
 #include "ZFrameCtrl.h"
 #include "ZGDevice.h"
 #include "ZItem.h"
+#include "ZOutsideNumbers.h"
 #include "ZStatusBarCtrl.h"
 
 VELPANE_CONSOLE_WINDOW(ZCTrainWnd)
@@ -538,7 +539,8 @@ void ZCTrainInfoWnd::DrawEnchantInfo(ZCGDevice* Device) {
     DrawNeededItems(Device, 213, 349);
     if (const User* Player = GConsoleWnd ? GConsoleWnd->GetPlayerInfo() : nullptr) {
         if (Player->Level >= 1 && Player->Level <= TrainMaxExpLevel) {
-            const FString Exp = FString::Printf(TEXT("%d"), (INT)(Player->Exp - GetLevelStartExp(Player->Level)));
+            // The record's 64-bit experience past the level's start, held to the int shown.
+            const FString Exp = FString::Printf(TEXT("%d"), ZHoldToInt(ZAddCount64(Player->Exp, -GetLevelStartExp(Player->Level))));
             Device->DrawTextW(TrainPointsRight - TrainTextWidth(*Exp), TrainExpY, TrainTextColor, *Exp);
         }
         const FString SP = FString::Printf(TEXT("%d"), Player->SP);

@@ -7,6 +7,7 @@
 #include "UnConsole.h"
 #include "VelpaneScriptPackage.h"
 #include "ZMinimapCtrl.h"
+#include "ZOutsideNumbers.h"
 #include "ZWnd.h"
 
 UUIAPI_MINIMAPCTRL::~UUIAPI_MINIMAPCTRL() { ConditionalDestroy(); }
@@ -27,7 +28,7 @@ void UUIAPI_MINIMAPCTRL::execAdjustMapView(FFrame& Stack, RESULT_DECL) {
     P_FINISH;
     // Following the location's own map is the map's "stay" flag turned round.
     if (ZMinimapCtrl* Map = FindUIAPIMinimap(WindowName))
-        Map->AdjustMapView((INT)Location.X, (INT)Location.Y, (INT)Location.Z, bFollow ? 0 : 1, Snap);
+        Map->AdjustMapView(ZFloatToInt(Location.X), ZFloatToInt(Location.Y), ZFloatToInt(Location.Z), bFollow ? 0 : 1, Snap);
     unguard;
 }
 IMPLEMENT_NATIVE(UUIAPI_MINIMAPCTRL, AdjustMapView, SP::Str(TEXT("WindowName")), SP::Struct<FVector>(TEXT("Location")),
@@ -48,7 +49,7 @@ void UUIAPI_MINIMAPCTRL::execAddTarget(FFrame& Stack, RESULT_DECL) {
     P_GET_STRUCT(FVector, Location);
     P_FINISH;
     if (ZMinimapCtrl* Map = FindUIAPIMinimap(WindowName))
-        Map->AddTargetLoc((INT)Location.X, (INT)Location.Y, (INT)Location.Z);
+        Map->AddTargetLoc(ZFloatToInt(Location.X), ZFloatToInt(Location.Y), ZFloatToInt(Location.Z));
     unguard;
 }
 IMPLEMENT_NATIVE(UUIAPI_MINIMAPCTRL, AddTarget, SP::Str(TEXT("WindowName")), SP::Struct<FVector>(TEXT("Location")))
@@ -59,7 +60,7 @@ void UUIAPI_MINIMAPCTRL::execDeleteTarget(FFrame& Stack, RESULT_DECL) {
     P_GET_STRUCT(FVector, Location);
     P_FINISH;
     if (ZMinimapCtrl* Map = FindUIAPIMinimap(WindowName))
-        Map->DeleteTargetLoc((INT)Location.X, (INT)Location.Y, (INT)Location.Z);
+        Map->DeleteTargetLoc(ZFloatToInt(Location.X), ZFloatToInt(Location.Y), ZFloatToInt(Location.Z));
     unguard;
 }
 IMPLEMENT_NATIVE(UUIAPI_MINIMAPCTRL, DeleteTarget, SP::Str(TEXT("WindowName")), SP::Struct<FVector>(TEXT("Location")))
@@ -121,7 +122,7 @@ void UUIAPI_MINIMAPCTRL::execDrawGridIcon(FFrame& Stack, RESULT_DECL) {
     P_GET_INT(MarginY);
     P_FINISH;
     if (ZMinimapCtrl* Map = FindUIAPIMinimap(WindowName))
-        Map->DrawGridIcon(*Texture1, *Texture2, (INT)Location->X, (INT)Location->Y, bClear, MarginX, MarginY);
+        Map->DrawGridIcon(*Texture1, *Texture2, ZFloatToInt(Location->X), ZFloatToInt(Location->Y), bClear, MarginX, MarginY);
     unguard;
 }
 IMPLEMENT_NATIVE(UUIAPI_MINIMAPCTRL, DrawGridIcon, SP::Str(TEXT("WindowName")), SP::Str(TEXT("Texture")),

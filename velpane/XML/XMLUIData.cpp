@@ -369,13 +369,10 @@ INT XMLUIData::Create(XMLUIManager* Map, ZCWnd* Parent) {
 }
 
 void XMLUIData::DeleteUnregistered() {
+    // The element class may have handed it to the console already (saved position or size).
     ZCWnd* Control = m_pControl;
     m_pControl = nullptr;
-    if (!Control) return;
-    // The element class may have handed it to the console already (saved position or size):
-    // the console forgets it before it goes.
-    if (GConsoleServices) GConsoleServices->OnDestroyWnd(Control);
-    delete Control;
+    ZCWnd::DeleteUnregistered(Control);
 }
 
 // ---- Archive record ----------------------------------------------------------------------
