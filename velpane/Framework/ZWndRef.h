@@ -32,7 +32,7 @@
 
 class ZCWnd;
 class ZCVirtualWndMain;
-struct FPaintTextMemo;
+struct FPaintText;
 
 // The window handle record: the shared identity of a registered window. Made by
 // RegisterVelpane (zero-filled), given back by UnRegisterVelpane. Records come from a store
@@ -51,9 +51,9 @@ public:
     ZCWnd* m_pWnd;                // the registered window
     ZCVirtualWndMain* m_pRoot;    // the manager that made the record
     ZCWndHandle* m_pParent;       // the parent window's handle; null for a top-level window
-    // The heights of the texts the window drew in its last paint, in drawing order (the
-    // drawing device's; made on first paint, freed with the record).
-    FPaintTextMemo* m_pPaintTexts;
+    // The measures of the texts the window drew in its last paint, in drawing order, and how
+    // many (the drawing device's; made on first paint, freed with the record).
+    FPaintText* m_pPaintTexts;
     QWORD m_nSerial;              // this registration's serial, which checked references compare
     // Set (to the root's current mark) on the handles of windows whose focus flag is set and on
     // those of their ancestors: the branches that key delivery must enter.
@@ -64,6 +64,7 @@ public:
     // 1 while the window is on its root's list of windows that stick to others, so that
     // taking down a window that is not costs no pass over that list.
     UBOOL m_bStuckableListed;
+    INT m_nPaintTexts;  // the measures m_pPaintTexts holds
     // The union of the rectangles of the window and of every window under it, edges included
     // as IsInRect takes them, kept by the hit search while no window's layout changes: a
     // point outside it hits nothing in the tree. m_nBoundsAt is the geometry change count it
@@ -76,8 +77,8 @@ static_assert(offsetof(ZCWndHandle, m_nBoundsLeft) == 64, "a handle record's wal
 // The store of handle records (ZWndRef.cpp) makes them in blocks of this many.
 enum { HandleBlockRecords = 1024 };
 
-// Frees what the drawing device kept for a window's paint (ZGDevice.cpp); null is nothing.
-void FreePaintTextMemo(FPaintTextMemo* Memo);
+// Frees what the drawing device kept for a window's paint (ZGDevice.cpp): Num measures.
+void FreePaintTextMemo(FPaintText* Texts, INT Num);
 
 class ZCWndRef {
 public:
