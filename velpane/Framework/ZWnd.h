@@ -508,6 +508,8 @@ public:
     BYTE m_Alpha = 255;
     DWORD m_dwZWndFlags = 0;
     INT m_bEnable = 1;
+    INT m_nClipOffsetX = 0;
+    INT m_nClipOffsetY = 0;
     ZCIcon* m_pIconWnd = nullptr;
     INT m_nFrameSize = 0;
     INT m_nFrameDirection = 0;
@@ -536,8 +538,6 @@ public:
     INT m_nSaveWndID = 0;
     INT m_bSavePosition = 0;
     INT m_bSaveSize = 0;
-    INT m_nClipOffsetX = 0;
-    INT m_nClipOffsetY = 0;
     TArray<ZCWndHandle*> m_StuckWnd[SD_MAX];
     INT m_nAnchorPoint = 0;
     INT m_nAnchorTargetPoint = 0;
