@@ -12,9 +12,14 @@
 //                         banners hide after their seconds, as in play)
 //   SpectatorEvents       one round of the match's events: every member's values, one skill
 //                         use, one member's buff list
+//   OptionFileRead/N      the game master's match option file read at start, with N buffs, N
+//                         skill and N item exceptions (up to the 5,000 a list may count), from
+//                         disk: entries per second and the fitted cost per N
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <fstream>
+#include <string>
 
 #include "BenchSupport.h"
 #include "Engine.h"
@@ -26,6 +31,7 @@
 #include "User.h"
 #include "ZConsole.h"
 #include "ZConsoleWindow.h"
+#include "ZEventMatch.h"
 
 namespace {
 
@@ -170,8 +176,30 @@ void BM_SpectatorEvents(benchmark::State& State) {
     for (auto _ : State) W.Events();
 }
 
+void BM_OptionFileRead(benchmark::State& State) {
+    FSpectatorWorld& W = Spectator();
+    const INT N = (INT)State.range(0);
+    std::string Text = "[Buff]\nBuffCnt=" + std::to_string(N) + "\n";
+    for (INT i = 0; i < N; i++) Text += "BuffID" + std::to_string(i) + "=" + std::to_string(1000 + i) + "\nBuffLv" + std::to_string(i) + "=1\n";
+    Text += "[Skill]\nDefaultAllow=0\nExpSkillCnt=" + std::to_string(N) + "\n";
+    for (INT i = 0; i < N; i++) Text += "ExpSkillID" + std::to_string(i) + "=" + std::to_string(i) + "\n";
+    Text += "[Item]\nDefaultAllow=1\nExpItemCnt=" + std::to_string(N) + "\n";
+    for (INT i = 0; i < N; i++) Text += "ExpItemID" + std::to_string(i) + "=" + std::to_string(i) + "\n";
+    Text += "[Etc]\nTeleportDelay=5\n";
+    std::ofstream(W.WorkDir + "/System/BenchMatch.ini", std::ios::binary) << Text;
+    for (auto _ : State) {
+        ZEventMatchOption Option;
+        FEventMatchOptionError Error;
+        if (!ReadEventMatchOption(TEXT("BenchMatch.ini"), Option, Error)) State.SkipWithError("the option file was refused");
+        benchmark::DoNotOptimize(Option.Buffs.Num());
+    }
+    State.SetItemsProcessed(State.iterations() * 4 * N);
+    State.SetComplexityN(N);
+}
+
 }  // namespace
 
+BENCHMARK(BM_OptionFileRead)->RangeMultiplier(2)->Range(625, 5000)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_SpectatorPaintNull)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SpectatorPaintPixels)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SpectatorFrame)->Unit(benchmark::kMicrosecond);

@@ -13,15 +13,30 @@
 //                      the paint pass on the counting canvas with the inventory hidden /
 //                      shown, with canvas calls per frame; the difference is the inventory's
 //                      share of a frame
+//   ItemsShowOversizedOrder
+//                      one show of the inventory while the character's item-order file is
+//                      400 MB (zeros past the ids, never written to disk): the file is larger
+//                      than the 250 ids the grid can use and is refused unread. Counters: heap
+//                      allocations per show and the growth of the process's peak resident
+//                      size over the run (kB); a reader that took the file whole grew it by
+//                      the file's size and more
 #include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "BenchSupport.h"
 #include "Engine.h"
+#include "UnActor.h"
+#include "UnClient.h"
+#include "UnNetwork.h"
+#include "User.h"
 #include "WinMessages.h"
 #include "ZConsoleWindow.h"
 #include "ZInventoryWnd.h"
@@ -67,6 +82,28 @@ struct FItemsWorld : FBenchConsoleWorld {
         else Inventory->HideWindow();
     }
     INT HeldItems() const { return Inventory && Inventory->GetMainGrid() ? Inventory->GetMainGrid()->GetItemNum() : 0; }
+    // A player record (with its pawn, through a network handler), which an item-order file
+    // needs: without one no file is read or written. Made once, by the benchmark that uses it.
+    void EnsurePlayer() {
+        if (Engine->NetworkHandler) return;
+        UQ5NetworkHandler* Net = ConstructObject<UQ5NetworkHandler>();
+        Net->AddToRoot();
+        Net->bLogRequests = 0;
+        Engine->NetworkHandler = Net;
+        APlayerController* Controller = ConstructObject<APlayerController>();
+        Controller->AddToRoot();
+        APawn* Pawn = ConstructObject<APawn>();
+        Pawn->AddToRoot();
+        Pawn->ObjectID = PlayerID;
+        Controller->Pawn = Pawn;
+        Engine->Client->GetViewport(0)->Actor = Controller;
+        User Player;
+        Player.ID = PlayerID;
+        Player.Name = TEXT("Bench");
+        Player.Pawn = Pawn;
+        Net->AddUser(Player);
+    }
+    enum { PlayerID = 500 };
 };
 
 FItemsWorld* GItems = nullptr;
@@ -131,6 +168,41 @@ void PaintWith(benchmark::State& State, bool bShown) {
 void BM_ItemsPaintClosed(benchmark::State& State) { PaintWith(State, false); }
 void BM_ItemsPaintOpen(benchmark::State& State) { PaintWith(State, true); }
 
+long ItemsPeakResidentKiB() {
+    rusage Usage{};
+    getrusage(RUSAGE_SELF, &Usage);
+    return Usage.ru_maxrss;
+}
+
+void BM_ItemsShowOversizedOrder(benchmark::State& State) {
+    constexpr off_t OversizedBytes = 400l << 20;
+    FItemsWorld& W = Items();
+    W.EnsurePlayer();
+    // The file's name is known once the window has shown.
+    W.SetShown(false);
+    W.SetShown(true);
+    const std::string File = W.Inventory ? FFileManager::ResolvePath(*W.Inventory->GetItemOrderFileName(), 1) : "";
+    if (File.empty()) return State.SkipWithError("no item-order file");
+    const long PeakBefore = ItemsPeakResidentKiB();
+    GAllocCount = 0;
+    for (auto _ : State) {
+        State.PauseTiming();
+        // Hiding keeps the grid's order (a file of 200 ids), which then grows to 400 MB.
+        W.SetShown(false);
+        if (truncate(File.c_str(), OversizedBytes) != 0) return State.SkipWithError("the file cannot grow");
+        State.ResumeTiming();
+        GCountAllocs = true;
+        W.SetShown(true);
+        GCountAllocs = false;
+    }
+    State.counters["allocs_per_show"] = (double)GAllocCount.load() / (double)State.iterations();
+    State.counters["peak_rss_growth_kib"] = (double)(ItemsPeakResidentKiB() - PeakBefore);
+    // The file of the grid's order again, for whatever runs next.
+    W.SetShown(false);
+    W.SetShown(true);
+    SetItemsCounters(State);
+}
+
 }  // namespace
 
 // With --benchmark_repetitions, "median" and "min" are the figures to read on a shared machine.
@@ -140,4 +212,5 @@ BENCHMARK(BM_ItemsGridHover)->ComputeStatistics("min", ItemsMinOf)->Unit(benchma
 BENCHMARK(BM_ItemsGridDrag)->ComputeStatistics("min", ItemsMinOf)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ItemsPaintClosed)->ComputeStatistics("min", ItemsMinOf)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ItemsPaintOpen)->ComputeStatistics("min", ItemsMinOf)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ItemsShowOversizedOrder)->ComputeStatistics("min", ItemsMinOf)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

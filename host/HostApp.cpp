@@ -4,7 +4,9 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -319,6 +321,35 @@ void FHostApp::EnterUIState(const std::string& Name) {
     FScriptCall(Api, TEXT("SetUIState")).Str(appFromUTF8(Name)).Invoke();
 }
 
+// The scenes a scenario asks the server for are checked before anything starts: a misspelt
+// one would otherwise pass unnoticed and show a world that is not there.
+bool FHostApp::CheckScenarioScenes(std::string& Error) const {
+    for (const FScenarioEvent& E : Scenario) {
+        if (E.Kind != FScenarioEvent::Server) continue;
+        if (E.Text == "refuse" || E.Text == "block" || E.Text == "drop" || E.Text == "close") continue;
+        if (FHostGameServer::HasScene(E.Text)) continue;
+        Error = "line " + std::to_string(E.Line) + ": the simulated server has no scene \"" + E.Text + "\"";
+        return false;
+    }
+    return true;
+}
+
+// The UI states a scenario enters are checked once the interface has started and filed its
+// windows under their states (the module knows the game's state names and those the XML
+// windows name): an unknown one would show an empty screen. Without a module that answers,
+// nothing is checked.
+bool FHostApp::CheckScenarioStates(std::string& Error) const {
+    typedef int (*FIsKnownState)(const TCHAR*);
+    FIsKnownState IsKnown = ModuleHandle ? (FIsKnownState)dlsym(ModuleHandle, "VelpaneIsKnownUIState") : nullptr;
+    if (!IsKnown || !Console) return true;
+    for (const FScenarioEvent& E : Scenario) {
+        if (E.Kind != FScenarioEvent::UiState || IsKnown(*appFromUTF8(E.Text))) continue;
+        Error = "line " + std::to_string(E.Line) + ": the interface has no UI state \"" + E.Text + "\"";
+        return false;
+    }
+    return true;
+}
+
 // The module's entry for showing one of its pages in the NPC page viewer (VelpaneShowNPCPage).
 void FHostApp::ShowHtmlPage(const std::string& FileName) {
     typedef int (*FShowPage)(const TCHAR*);
@@ -426,8 +457,7 @@ void FHostApp::RunScenarioEvents(double Now, bool bAfterFrame) {
                 else if (E.Text == "block") Server.BlockNextLogOn(E.X);
                 else if (E.Text == "drop") Server.DropNextAnswer();
                 else if (E.Text == "close") Server.CloseConnection();
-                else if (!Server.PlayScene(E.Text))
-                    GLog->Logf(TEXT("Scenario: the server has no scene \"%s\""), *appFromUTF8(E.Text));
+                else Server.PlayScene(E.Text);  // a known scene: checked before the run
                 break;
             case FScenarioEvent::Messenger: Messenger.Command(E.Text); break;
             case FScenarioEvent::Screenshot:
@@ -488,6 +518,24 @@ void FHostApp::ReportStartUpTimes() {
         LogStartUpTime(TEXT("first game frame drawn after the game-start answer:"), Now - At, Before);
 }
 
+namespace {
+// Why a screenshot could not be written, in the system's words where it has them: no canvas,
+// a folder that could not be made (FolderError), or the file itself refused.
+std::string ScreenshotFailure(UCanvas* Canvas, const std::string& Path, const std::error_code& FolderError) {
+    if (!Canvas) return "there is no canvas to take it from";
+    if (Path.empty()) return "no file name";
+    if (FolderError) return "its folder cannot be made: " + FolderError.message();
+    std::error_code Ec;
+    const bool bThere = fs::exists(Path, Ec);
+    if (FILE* F = std::fopen(Path.c_str(), "ab")) {
+        std::fclose(F);
+        if (!bThere) fs::remove(Path, Ec);
+        return "the picture could not be saved; the log says more";
+    }
+    return std::strerror(errno);
+}
+}  // namespace
+
 bool FHostApp::WriteScreenshot(const std::string& Path) {
     UCanvas* Canvas = GetCanvas();
     std::error_code Ec;
@@ -495,8 +543,9 @@ bool FHostApp::WriteScreenshot(const std::string& Path) {
     if (!Canvas || Path.empty() || !Canvas->SaveToPNG(*Wide(Path), 1)) {
         // A run that was to show something and could not is a failed run (exit code 1).
         ScreenshotsFailed++;
-        GLog->Logf(TEXT("Host: screenshot %s could not be written"), *Wide(Path));
-        fprintf(stderr, "velpane-host: screenshot \"%s\" could not be written\n", Path.c_str());
+        const std::string Why = ScreenshotFailure(Canvas, Path, Ec);
+        GLog->Logf(TEXT("Host: screenshot %s could not be written (%s)"), *Wide(Path), *Wide(Why));
+        fprintf(stderr, "velpane-host: screenshot \"%s\" could not be written (%s)\n", Path.c_str(), Why.c_str());
         return false;
     }
     ScreenshotsWritten++;
@@ -539,10 +588,14 @@ int FHostApp::Run() {
         std::stringstream Text;
         Text << In.rdbuf();
         std::string Error;
-        if (!ParseScenario(Text.str(), Scenario, Error)) {
+        if (!ParseScenario(Text.str(), Scenario, Error) || !CheckScenarioScenes(Error)) {
             fprintf(stderr, "velpane-host: scenario file \"%s\": %s\n", Options.ScenarioFile.c_str(), Error.c_str());
             return 2;
         }
+    }
+    if (!Options.World.empty() && !FHostGameServer::HasScene(Options.World)) {
+        fprintf(stderr, "velpane-host: --world \"%s\": the simulated server has no such scene\n", Options.World.c_str());
+        return 2;
     }
 
     std::string Error;
@@ -576,6 +629,14 @@ int FHostApp::Run() {
     // The pawn-viewer start-up enters its own state.
     if (Console && !Options.bPawnViewer)
         EnterUIState(Options.bDemo ? "SampleState" : Options.bReplay ? "ReplaySelectState" : "LoginState");
+    {
+        std::string StateError;
+        if (!CheckScenarioStates(StateError)) {
+            fprintf(stderr, "velpane-host: scenario file \"%s\": %s\n", Options.ScenarioFile.c_str(), StateError.c_str());
+            Shutdown();
+            return 2;
+        }
+    }
     if (Options.bDemo) {
         std::string DemoError;
         if (!StartDemo(DemoError)) {

@@ -74,6 +74,11 @@ private:
     void RunScenarioEvents(double Now, bool bAfterFrame);
     // The scenario's "uistate": the module's UI state changes as a UI script would ask.
     void EnterUIState(const std::string& Name);
+    // Whether every scene ("server NAME") and every UI state ("uistate NAME") the scenario
+    // asks for exists; false with Error ("line N: ...") for the first that does not. The
+    // states are checked once the console window has started.
+    bool CheckScenarioScenes(std::string& Error) const;
+    bool CheckScenarioStates(std::string& Error) const;
     void ShowHtmlPage(const std::string& FileName);
     // A page the word-wrap tool wrote (../OUTPUT_THAI_HTML/Name), shown in the NPC page viewer.
     void ShowThaiPage(const std::string& Name);

@@ -1,5 +1,7 @@
 #include "HostLog.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 bool FHostLog::Open(const std::string& InPath, std::string& Error) {
@@ -11,7 +13,9 @@ bool FHostLog::Open(const std::string& InPath, std::string& Error) {
         if (!Parent.empty()) std::filesystem::create_directories(Parent, Ec);
         File = std::fopen(Path.c_str(), "wb");
         if (!File) {
-            Error = "log file \"" + Path + "\" cannot be written";
+            // The folder that could not be made says more than the file that then could not.
+            const std::string Why = Ec ? "its folder cannot be made: " + Ec.message() : std::strerror(errno);
+            Error = "log file \"" + Path + "\" cannot be written (" + Why + ")";
             return false;
         }
     }

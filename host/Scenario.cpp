@@ -263,7 +263,7 @@ bool ParseScenario(const std::string& InText, std::vector<FScenarioEvent>& Out, 
             } else if (What == "drop" || What == "close") {
                 if (Args.size() != 1) return Fail("server " + What + " takes nothing more");
             } else {
-                // A scene of the server, by name (the server reports an unknown one).
+                // A scene of the server, by name (the host refuses an unknown one before the run).
                 if (Args.size() != 1) return Fail("server wants one scene name, such as party-invite");
                 E.Text = Args[0];
             }

@@ -184,6 +184,9 @@ void FHostGameServer::OnRequest(const FNetRequest& Request) {
     } else if (Request.Name == TEXT("NetServerLogin") || Request.Name == TEXT("NetServerLoginStack")) {
         AnswerCharacterList();
     } else if (Request.Name == TEXT("NetGameStart")) {
+        if (LoggedOn >= 0 && LoggedOn < (int)Accounts.size() && Request.GetInt(0) >= 0 &&
+            Request.GetInt(0) < (int)Accounts[LoggedOn].Characters.size())
+            Accounts[LoggedOn].LastUsed = Request.GetInt(0);
         AnswerGameStart();
         // Each area's part of the world (the player's items) arrives with the game start.
         for (const FHostAnswerRow* Row = GHostFirstAnswer; Row; Row = Row->Next)
@@ -245,6 +248,7 @@ const std::vector<FString>* FHostGameServer::GetLoggedOnCharacters() const {
 bool FHostGameServer::AddAccountCharacter(const FString& Name) {
     if (LoggedOn < 0 || LoggedOn >= (int)Accounts.size()) return false;
     Accounts[LoggedOn].Characters.push_back(Name);
+    Accounts[LoggedOn].LastUsed = (INT)Accounts[LoggedOn].Characters.size() - 1;
     return true;
 }
 
@@ -286,7 +290,8 @@ void FHostGameServer::AnswerCharacterList() {
     if (LoggedOn >= 0 && LoggedOn < (int)Accounts.size()) Names = Accounts[LoggedOn].Characters;
     constexpr int Samples = (int)(sizeof(GHostCharacters) / sizeof(GHostCharacters[0]));
     const int Count = Names.empty() && LoggedOn < 0 ? Samples : (int)Names.size();
-    Answer([Names, Count](UQ5ConsoleWnd* Console) {
+    const int LastUsed = LoggedOn >= 0 && LoggedOn < (int)Accounts.size() ? Accounts[LoggedOn].LastUsed : 0;
+    Answer([Names, Count, LastUsed](UQ5ConsoleWnd* Console) {
         // The list is cleared and the lobby entered first; the characters follow.
         Console->ReceiveCharacterInfo(0);
         for (int i = 0; i < Count; i++) {
@@ -301,7 +306,7 @@ void FHostGameServer::AnswerCharacterList() {
             U.MP = Row.MP, U.MaxMP = Row.MaxMP;
             U.CriminalRate = Row.CriminalRate;
             U.DeleteCountdown = Row.DeleteCountdown;
-            U.bLastUsed = i == 0 ? 1 : 0;
+            U.bLastUsed = i == LastUsed ? 1 : 0;
             Console->AddCharacterInfo(U);
         }
     });
@@ -342,6 +347,12 @@ bool FHostGameServer::PlayScene(const std::string& Name) {
             Row->Play(*this);
             return true;
         }
+    return false;
+}
+
+bool FHostGameServer::HasScene(const std::string& Name) {
+    for (const FHostSceneRow* Row = GHostFirstScene; Row; Row = Row->Next)
+        if (Name == Row->Name) return true;
     return false;
 }
 

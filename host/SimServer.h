@@ -40,6 +40,8 @@ struct FHostAccount {
     FString Hash;
     INT BlockFlags = 0;
     std::vector<FString> Characters;
+    // The character played or made last: the lobby selects it when the list comes.
+    INT LastUsed = 0;
 };
 
 // The salted hash the account file keeps: 64-bit FNV-1a over salt and password, then 4096
@@ -116,6 +118,9 @@ public:
     // A scene the scenario asks for ("server NAME"), from the registered scenes (see
     // HOST_SERVER_SCENE below): false for an unknown name.
     bool PlayScene(const std::string& Name);
+    // Whether a scene of that name is registered (a scenario's "server NAME" and --world are
+    // checked before the run starts).
+    static bool HasScene(const std::string& Name);
 
     int RequestsSeen() const { return Seen; }
     // The scene played whenever the game starts (after the areas' answers): the world the

@@ -50,7 +50,7 @@ void HostChannelSendInfo(FHostGameServer& Server) {
             Q5ParamStack Party(HostAnswerStackCells);
             Party.PushBack(P.first);
             Party.PushBack(P.second);
-            Console->OnExMPCCPartyMember(&Party);
+            Console->AddCommandChannelMember(&Party);
         }
     });
 }

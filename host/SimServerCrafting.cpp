@@ -365,10 +365,11 @@ const FCraftWorkshopRow GCraftTova[] = {{1, 12000}, {4, 800}, {5, 500}};
 int GCraftTovaMP = 280;
 
 void CraftPlayWorkshopVisit(FHostGameServer& Server) {
-    const int MP = GCraftTovaMP;
-    Server.Answer([MP](UQ5ConsoleWnd* Console) {
+    // The amount under the crafter's MP is the visitor's money: what he can pay fees with.
+    const int MP = GCraftTovaMP, Adena = HostInventoryAdena();
+    Server.Answer([MP, Adena](UQ5ConsoleWnd* Console) {
         CraftMeet(Console, CraftTovaID, TEXT("Tova"));
-        Console->OpenRecipeBuyList(CraftTovaID, MP, CraftMaxMP, 2450000);
+        Console->OpenRecipeBuyList(CraftTovaID, MP, CraftMaxMP, Adena);
         for (const FCraftWorkshopRow& R : GCraftTova) Console->AddRecipeBuyListItem(R.Recipe, 0, R.Fee);
     });
     GLog->Log(TEXT("Server: the player visits Tova's workshop"));

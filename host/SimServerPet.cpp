@@ -107,7 +107,7 @@ void HostPetSetCreature(UQ5NetworkHandler* Net, int Kind) {
         P.Fed = 61, P.MaxFed = 100;
         P.Weight = 2210, P.MaxWeight = 3600;
         P.Value84 = 3;
-        const int Details[FQ5PetInfo::DETAIL_VALUES] = {214, 188, 96, 121, 33, 31, 41, 2210, 92, 318, 44, 77};
+        const int Details[FQ5PetInfo::DETAIL_VALUES] = {214, 188, 31, 44, 330, 96, 121, 41, 92, 318, 1, 1};
         std::copy(std::begin(Details), std::end(Details), P.Details);
     } else {
         P.ID = HostSummonID;
@@ -116,7 +116,7 @@ void HostPetSetCreature(UQ5NetworkHandler* Net, int Kind) {
         P.Level = 30;
         P.HP = 2900, P.MaxHP = 3100;
         P.MP = 120, P.MaxMP = 300;
-        const int Details[FQ5PetInfo::DETAIL_VALUES] = {380, 420, 60, 200, 28, 22, 18, 0, 84, 166, 12, 31};
+        const int Details[FQ5PetInfo::DETAIL_VALUES] = {380, 420, 22, 12, 280, 60, 200, 18, 84, 166, 2, 1};
         std::copy(std::begin(Details), std::end(Details), P.Details);
     }
 }

@@ -1,6 +1,7 @@
 // The simulated server's status scenes.
 //   status        the player's character (Traveller) enters with a grey wolf as its target, a
-//                 pet (Bramble) and a party of eight, each member with a few buffs and the pet
+//                 pet (Bramble) and a party he leads of eight others (the party list names
+//                 the others, never the player), each member with a few buffs and the pet
 //                 with its own; the player's status effects arrive as the three status lists.
 //                 From then on the values change over time: the player's HP, MP and CP, the
 //                 wolf's HP as the fight goes on, the members' gauges and the pet's, and the
@@ -37,7 +38,7 @@ struct FHostStatusMember {
     int Buffs[4];  // skill ids, 0 ends
 };
 const FHostStatusMember GHostStatusParty[8] = {
-    {7101, TEXT("Traveller"), 2, 420, 980, 380, {20, 21, 25, 0}},
+    {7109, TEXT("Hale"), 2, 420, 980, 380, {20, 21, 25, 0}},
     {7102, TEXT("Rowan"), 5, 510, 1220, 300, {20, 25, 0, 0}},
     {7103, TEXT("Mira"), 10, 260, 640, 900, {22, 26, 24, 0}},
     {7104, TEXT("Tobin"), 0, 300, 700, 320, {21, 0, 0, 0}},
@@ -183,10 +184,10 @@ void HostStatusEnter(UQ5ConsoleWnd* Console) {
     const int PetBuffs[3] = {20, 26, 0};
     HostStatusBuffs(Console, 1, HostStatusPetID, PetBuffs, 3);
 
-    // The party: eight members, each with its buffs.
+    // The party: the player's eight companions, each with its buffs.
     for (const FHostStatusMember& M : GHostStatusParty) {
         Q5ParamStack S(20);
-        S.PushBack(GHostStatusParty[0].ID);  // the leader
+        S.PushBack(HostStatusPlayerID);  // the leader: the player
         S.PushBack(M.ID);
         S.PushBack(HostStatusLootKind);
         S.PushBack(M.Name);
@@ -238,7 +239,10 @@ void HostStatusStep(FHostGameServer& Server, UQ5ConsoleWnd* Console) {
 void HostPlayStatus(FHostGameServer& Server) {
     Server.Answer(HostStatusEnter);
     Server.Answer([&Server](UQ5ConsoleWnd* C) { HostStatusStep(Server, C); });
-    GLog->Logf(TEXT("Server: the player fights a grey wolf beside a party of eight and a pet"));
+    FString Members;
+    for (const FHostStatusMember& M : GHostStatusParty) Members += FString(Members.Len() ? TEXT(", ") : TEXT("")) + M.Name;
+    GLog->Logf(TEXT("Server: the player fights a grey wolf beside a party of eight and a pet; the party lists %s"),
+               *Members);
 }
 
 void HostPlayStatusLeave(FHostGameServer& Server) {

@@ -250,6 +250,21 @@ FToolImage TooltipPiece(int Piece) {
     return I;
 }
 
+// A title bar's minimise or close button: the button with its mark, a bar along the bottom
+// (minimise) or a cross (close); the pressed one ("...OnBtn") sunk, the mark one pixel lower.
+FToolImage TitleBarButton(int W, int H, bool bClose, EButtonState S) {
+    FToolImage I = Button(W, H, S);
+    const double D = S == BS_Down ? 1.0 : 0.0, Half = std::max(0.7, W / 15.0 * 0.8);
+    const FRGBA Mark{240, 228, 196, 255};
+    if (bClose) {
+        PictoLine(I, W * 0.3, H * 0.3 + D, W * 0.7, H * 0.7 + D, Half, Mark);
+        PictoLine(I, W * 0.7, H * 0.3 + D, W * 0.3, H * 0.7 + D, Half, Mark);
+    } else {
+        PictoLine(I, W * 0.28, H * 0.68 + D, W * 0.72, H * 0.68 + D, Half, Mark);
+    }
+    return I;
+}
+
 // A piece of a title bar that the frame control tiles: Part 0 starts the bar, 1 is the
 // stretch in the middle (no edges across it, so tiling shows no seams), 2 ends it. A piece
 // taller than wide belongs to a vertical bar.
@@ -578,7 +593,8 @@ FToolImage ByName(const std::string& Name, int W, int H) {
     if (Leaf == "debuff") return HiddenTimeVeil(W > 0 ? W : 26, H > 0 ? H : 26);
     if (Has(L, ".candidatewnd.")) return CandidatePiece(Leaf, W, H);
     if (Leaf == "framebackleft" || Leaf == "framebackmid" || Leaf == "framebackright")
-        return TitlePiece(W > 0 ? W : 16, H > 0 ? H : 20, Leaf == "framebackleft" ? 0 : Leaf == "framebackmid" ? 1 : 2);
+        // The title bar runs across, though its end pieces (16 x 20) are taller than wide.
+        return TitlePiece(W > 0 ? W : 16, H > 0 ? H : 20, Leaf == "framebackleft" ? 0 : Leaf == "framebackmid" ? 1 : 2, 0);
     // The small title bars are pieces of a bar shorter than it is thick: "smallbar_hN" (8 x
     // 12) of one across the top, drawn right to left from 1 to 3; "smallbarN" (12 x 8) of
     // one down the side, top to bottom.
@@ -587,6 +603,10 @@ FToolImage ByName(const std::string& Name, int W, int H) {
         const int Piece = Leaf.back() - '1';
         return TitlePiece(W > 0 ? W : (bAcross ? 8 : 12), H > 0 ? H : (bAcross ? 12 : 8), bAcross ? 2 - Piece : Piece,
                           bAcross ? 0 : 1);
+    }
+    if (Has(L, ".framectrl.") && (Leaf.compare(0, 9, "framemini") == 0 || Leaf.compare(0, 10, "frameclose") == 0)) {
+        const EButtonState S = Has(Leaf, "onbtn") ? BS_Down : Has(Leaf, "_over") ? BS_Over : BS_Normal;
+        return TitleBarButton(W > 0 ? W : 15, H > 0 ? H : 15, Leaf.compare(0, 10, "frameclose") == 0, S);
     }
     // A name ending in "back" is the panel behind a button ("lobby_startbtnback"), not a button.
     const bool bPanel = Leaf.size() >= 4 && Leaf.compare(Leaf.size() - 4, 4, "back") == 0;

@@ -3,6 +3,7 @@
 // split-off tab leaves, check boxes drawn as buttons, the pickers' arrows, the lobby's
 // gauge troughs, the message line's band, and the pictograms of the menus, the console
 // buttons, the main character window's tabs and the actions.
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
@@ -64,7 +65,7 @@ enum EGlyph {
     G_Person, G_Bag, G_Map, G_Gear, G_Board, G_Macro, G_Help, G_Petition, G_Sliders, G_Restart, G_Quit,
     G_Book, G_Hand, G_Shield, G_Scroll, G_Letter, G_Quest, G_Tutorial, G_Sit, G_Sword, G_Trade, G_Arrow,
     G_Nearest, G_Assist, G_Invite, G_Leave, G_Expel, G_Stall, G_Rooms, G_Greet, G_Bow, G_Wave, G_PawFollow,
-    G_PawAttack, G_Howl, G_Pickup, G_OrbAttack, G_OrbFollow, G_Dismount, G_Left, G_Right,
+    G_PawAttack, G_Howl, G_Pickup, G_OrbAttack, G_OrbFollow, G_Dismount, G_Left, G_Right, G_Warning, G_Crown,
 };
 
 void DrawGlyph(FToolImage& I, EGlyph G, double X, double Y, double S) {
@@ -296,6 +297,18 @@ void DrawGlyph(FToolImage& I, EGlyph G, double X, double Y, double S) {
         Line(0.4, 0.4, 0.4, 0.14, 0.05, GInk);
         Tri(0.28, 0.22, 0.52, 0.22, 0.4, 0.08, GInk);
         break;
+    case G_Warning:
+        Tri(0.5, 0.1, 0.08, 0.86, 0.92, 0.86, Gold);
+        Line(0.5, 0.34, 0.5, 0.6, 0.06, GGroundDark);
+        Disc(0.5, 0.73, 0.055, GGroundDark);
+        break;
+    case G_Crown:
+        Box(0.2, 0.56, 0.8, 0.78, Gold);
+        Tri(0.2, 0.58, 0.2, 0.26, 0.38, 0.58, Gold);
+        Tri(0.36, 0.58, 0.5, 0.2, 0.64, 0.58, Gold);
+        Tri(0.62, 0.58, 0.8, 0.26, 0.8, 0.58, Gold);
+        Disc(0.5, 0.67, 0.05, Red);
+        break;
     case G_Left: Tri(0.7, 0.2, 0.7, 0.8, 0.26, 0.5, GInk); break;
     case G_Right: Tri(0.3, 0.2, 0.3, 0.8, 0.74, 0.5, GInk); break;
     }
@@ -341,6 +354,24 @@ const EGlyph GMainMenuIcons[4] = {G_Person, G_Bag, G_Map, G_Gear};
 // The main character window's five pages: status, skills, actions, clan, quests.
 const EGlyph GMainWndPages[5] = {G_Person, G_Book, G_Hand, G_Shield, G_Scroll};
 
+// Pictures that windows show as their icons, by the names of their textures: the dialogs'
+// sign, the party's marks, the icons windows minimise to, the hot bar's recipe mark and the
+// character sheet's titles.
+const FGlyphName GWindowIcons[] = {
+    {"warningicon", G_Warning},        {"party_leadericon", G_Crown},  {"menuicon2", G_Bag},
+    {"menuicon3", G_Map},              {"menuicon4", G_Gear},          {"macrolisticon", G_Macro},
+    {"macroediticon", G_Macro},        {"macro_icon", G_Macro},        {"board_icon", G_Board},
+    {"shortcut_recipeicon", G_Scroll}, {"myinfo_heroicon", G_Shield},  {"myinfo_nobleicon", G_Crown},
+    {"aboutotpicon", G_Help},
+};
+// The party's class marks ("party_styleiconN", its kin "party_styleiconN_K"): a mark per
+// class line on a ground per step.
+const EGlyph GPartyStyleIcons[7] = {G_Sword, G_Shield, G_Bow, G_Hand, G_Book, G_Help, G_OrbAttack};
+const FRGBA GPartyStyleGrounds[4][2] = {{{70, 90, 140, 255}, {28, 34, 60, 255}},
+                                        {{90, 130, 80, 255}, {30, 50, 28, 255}},
+                                        {{140, 100, 70, 255}, {56, 36, 24, 255}},
+                                        {{130, 80, 140, 255}, {50, 28, 56, 255}}};
+
 // The number at the end of a leaf ("systemicon3_down" gives 3), 0 when none.
 int TrailingNumber(const std::string& Leaf) {
     size_t End = Leaf.find('_');
@@ -356,10 +387,7 @@ int TrailingNumber(const std::string& Leaf) {
 FToolImage LobbyListBack(int W, int H) {
     FToolImage I = Panel(W, H, 11);
     const int Troughs[3][3] = {{35, 55, 85}, {35, 69, 85}, {35, 83, 206}};
-    for (const auto& T : Troughs) {
-        Fill(I, T[0] - 1, T[1] - 1, T[2] + 2, 14, {60, 54, 42, 255});
-        Fill(I, T[0], T[1], T[2], 12, {10, 10, 14, 255});
-    }
+    for (const auto& T : Troughs) GaugeTrough(I, T[0], T[1], T[2], "");
     return I;
 }
 
@@ -420,6 +448,21 @@ std::optional<FToolImage> DrawCommonTexture(const std::string& Name, int W, int 
                                   bOn ? FRGBA{134, 116, 80, 255} : FRGBA{60, 54, 44, 255},
                                   bOn ? FRGBA{82, 70, 50, 255} : FRGBA{34, 30, 26, 255}, 0);
         }
+    }
+    {
+        std::string Bare = Leaf;
+        if (Bare.size() > 5 && Bare.compare(Bare.size() - 5, 5, "_down") == 0) Bare.resize(Bare.size() - 5);
+        // The party's marks are 11 pixels square (the buttons draw their texture's corner).
+        const int Side = Bare.compare(0, 6, "party_") == 0 ? 11 : 32;
+        for (const FGlyphName& A : GWindowIcons)
+            if (Bare == A.Name)
+                return GlyphImage(Size(W, Side), Size(H, Side), A.Glyph, {58, 64, 84, 255}, {28, 30, 40, 255}, LookOf(Leaf));
+    }
+    if (Leaf.compare(0, 15, "party_styleicon") == 0 && Leaf.size() > 15 && std::isdigit((unsigned char)Leaf[15])) {
+        const int N = std::clamp(Leaf[15] - '0', 1, 7);
+        const int Step = Leaf.size() > 17 && Leaf[16] == '_' ? std::clamp(Leaf[17] - '0', 0, 3) : 0;
+        return GlyphImage(Size(W, 11), Size(H, 11), GPartyStyleIcons[N - 1], GPartyStyleGrounds[Step][0],
+                          GPartyStyleGrounds[Step][1], 0);
     }
     if (L.compare(0, 12, "icon.action.") == 0)
         for (const FGlyphName& A : GActionIcons)

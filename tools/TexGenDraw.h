@@ -49,6 +49,15 @@ std::optional<FToolImage> DrawByAreaDrawers(const std::string& Name, int W, int 
 
 #define TEXGEN_DRAWER(Area, Draw) static const FTexDrawerRow GTexDrawerRow##Area(#Area, Draw)
 
+// Pixel text: 5 x 7 glyphs of digits, a few signs and the capitals of the panels' captions,
+// each a 6-pixel step; the rows of a glyph (7 strings of "#" and "."), null for one not drawn.
+const char* const* PixelGlyphRows(char Ch);
+// The text in one-pixel dots from (X, Y).
+void PixelText(FToolImage& I, int X, int Y, const std::string& Text, FRGBA C);
+// A gauge's trough in a panel: the sunken 12-pixel slot that a window's bar fills from the
+// left, with its caption ending two pixels before it.
+void GaugeTrough(FToolImage& I, int X, int Y, int W, const std::string& Label);
+
 // Pictograms for icons and buttons, in pixel coordinates of the image (a pixel's centre is
 // at +0.5): strokes of half-width Half, filled discs, rings, triangles and boxes.
 void PictoLine(FToolImage& I, double X0, double Y0, double X1, double Y1, double Half, FRGBA C);

@@ -83,7 +83,6 @@ void EventMatchTextCentred(FToolImage& I, const char* Text, int CX, int CY, int 
 
 const FRGBA EventMatchGold{214, 178, 92, 255};
 const FRGBA EventMatchGoldDark{120, 96, 46, 255};
-const FRGBA EventMatchTeam0{200, 210, 226, 255};  // the first team's grey-white
 const FRGBA EventMatchTeam1{236, 62, 62, 255};    // the second team's red
 
 // A band of a panel piece: the shown height Shown of a piece H high carries the fill and

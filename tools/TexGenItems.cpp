@@ -378,6 +378,12 @@ FToolImage EnchantBack(int W, int H) {
     return I;
 }
 
+// A coin before an amount's box: the windows draw the player's money there without a caption.
+void AmountCoin(FToolImage& I, double X, double Y) {
+    Disc(I, X, Y + 1.5, 4.5, {210, 170, 60, 255});
+    Disc(I, X + 4, Y, 4.5, Gold);
+}
+
 FToolImage HennaListBack(int W, int H) {
     FToolImage I = Panel(W, H);
     Inset(I, 7, 26, 241, 309, {24, 22, 22, 255});
@@ -387,6 +393,7 @@ FToolImage HennaListBack(int W, int H) {
         Inset(I, 7 + 5 - 1, Y + 4 - 1, 34, 34, {34, 32, 32, 255});
     }
     Inset(I, 180, 350, 56, 18, {16, 16, 18, 255});
+    AmountCoin(I, 168, 358);
     return I;
 }
 
@@ -398,6 +405,7 @@ FToolImage HennaInfoBack(int W, int H) {
     Inset(I, 15, 140, 34, 34, {34, 32, 32, 255});
     Inset(I, 8, 196, 240, 86, {28, 26, 26, 255});
     Inset(I, 176, 305, 56, 18, {16, 16, 18, 255});
+    AmountCoin(I, 164, 313);
     return I;
 }
 
@@ -410,16 +418,40 @@ void CellGrid(FToolImage& I, int X, int Y, int W, int Columns, int Rows) {
 }
 
 // The two-grid windows' body (below the title bar): the upper list of four rows, the lower
-// of three, the troughs of the amount and the adena (not every such window has a gauge:
-// none is drawn for it).
+// of three with the rule between them above the lower list's caption (at y 198), the troughs
+// of the amount, the adena and the weight gauge (70 x 12 at (28, 331): the shop, the
+// warehouse and the stores have one; the windows without show the trough empty).
 FToolImage StoreBack(int W, int H) {
     FToolImage I = Panel(W, H);
     const int Y0 = -20;
     CellGrid(I, 9, 48 + Y0, 239, 6, 4);
     CellGrid(I, 9, 215 + Y0, 239, 6, 3);
-    Fill(I, 10, 208 + Y0, 236, 1, {120, 106, 80, 255});
+    Fill(I, 10, 194 + Y0, 236, 1, {120, 106, 80, 255});
     Inset(I, 158, 332 + Y0, 89, 17, {16, 16, 18, 255});
     Inset(I, 158, 351 + Y0, 89, 17, {16, 16, 18, 255});
+    Inset(I, 27, 330 + Y0, 72, 14, {16, 16, 18, 255});
+    return I;
+}
+
+// The workshop's recipe list (below the title bar): the list's well, the crafter's MP bar's
+// trough and the amount's box with a coin before it, for the amount is money.
+FToolImage WorkshopListBack(int W, int H) {
+    FToolImage I = Panel(W, H);
+    const int Y0 = -20;
+    Inset(I, 9, 49 + Y0, 238, 254, {24, 22, 22, 255});
+    GaugeTrough(I, 75, 323 + Y0, 165, "");
+    Inset(I, 73, 342 + Y0, 84, 17, {16, 16, 18, 255});
+    AmountCoin(I, 62, 349 + Y0);
+    return I;
+}
+
+// The crafting window and the workshop's order window (below the title bar): the ingredient
+// grid's cells and the MP bar's trough.
+FToolImage CraftBack(int W, int H) {
+    FToolImage I = Panel(W, H);
+    const int Y0 = -20;
+    CellGrid(I, 9, 140 + Y0, 239, 6, 3);
+    GaugeTrough(I, 75, 261 + Y0, 165, "");
     return I;
 }
 
@@ -558,6 +590,12 @@ std::optional<FToolImage> DrawItemsTexture(const std::string& Name, int W, int H
             return I;
         }
     }
+    // The skill book's two tabs (and the game master's skill view's) are as wide as the
+    // inventory's: the front one lit.
+    if (Has(L, ".skillwnd.") && (Leaf == "skill_tab1" || Leaf == "skill_tab2"))
+        return Tab(Size(94, 23).first, Size(94, 23).second, Leaf == "skill_tab1");
+    if (Has(L, ".recipewnd.") && Leaf == "recipe3_back") return WorkshopListBack(Size(256, 381).first, Size(256, 381).second);
+    if (Has(L, ".recipewnd.") && Leaf == "recipe4_back") return CraftBack(Size(256, 381).first, Size(256, 381).second);
     if (Has(L, ".recipewnd.")) {
         // The tree's node frames are borders only: the item's icon shows through them.
         auto Border = [&](FRGBA Light, FRGBA Dark) {

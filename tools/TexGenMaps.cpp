@@ -268,9 +268,11 @@ std::optional<FToolImage> DrawMapsTexture(const std::string& Name, int W, int H)
         Frame(I, {120, 108, 84, 255}, {60, 54, 42, 255});
         return I;
     }
+    // Opaque: the game master's event-match panel and its fence dialog take their body from it,
+    // and nothing behind them may show through.
     if (L == "q5ui_vd3.minimap.mapback") {
         FToolImage I(334, 363);
-        Gradient(I, {40, 38, 34, 245}, {22, 20, 18, 245});
+        Gradient(I, {40, 38, 34, 255}, {22, 20, 18, 255});
         Frame(I, {140, 126, 96, 255}, {40, 36, 28, 255});
         return I;
     }

@@ -10,45 +10,12 @@
 
 namespace {
 
-// 5 x 7 faces of the calculator's keys.
-struct FPetGlyph {
-    char Ch;
-    const char* Rows[7];
-};
-const FPetGlyph GPetGlyphs[] = {
-    {'0', {".###.", "#...#", "#..##", "#.#.#", "##..#", "#...#", ".###."}},
-    {'1', {"..#..", ".##..", "..#..", "..#..", "..#..", "..#..", ".###."}},
-    {'2', {".###.", "#...#", "....#", "...#.", "..#..", ".#...", "#####"}},
-    {'3', {"####.", "....#", "....#", ".###.", "....#", "....#", "####."}},
-    {'4', {"...#.", "..##.", ".#.#.", "#..#.", "#####", "...#.", "...#."}},
-    {'5', {"#####", "#....", "####.", "....#", "....#", "#...#", ".###."}},
-    {'6', {".###.", "#....", "#....", "####.", "#...#", "#...#", ".###."}},
-    {'7', {"#####", "....#", "...#.", "..#..", ".#...", ".#...", ".#..."}},
-    {'8', {".###.", "#...#", "#...#", ".###.", "#...#", "#...#", ".###."}},
-    {'9', {".###.", "#...#", "#...#", ".####", "....#", "....#", ".###."}},
-    {'+', {".....", "..#..", "..#..", "#####", "..#..", "..#..", "....."}},
-    {'-', {".....", ".....", ".....", "#####", ".....", ".....", "....."}},
-    {'x', {".....", "#...#", ".#.#.", "..#..", ".#.#.", "#...#", "....."}},
-    {'/', {"....#", "....#", "...#.", "..#..", ".#...", "#....", "#...."}},
-    {'=', {".....", ".....", "#####", ".....", "#####", ".....", "....."}},
-    {'C', {".####", "#....", "#....", "#....", "#....", "#....", ".####"}},
-    {'E', {"#####", "#....", "#....", "####.", "#....", "#....", "#####"}},
-    {'<', {"...#.", "..#..", ".#...", "#####", ".#...", "..#..", "...#."}},
-    {'?', {".###.", "#...#", "....#", "...#.", "..#..", ".....", "..#.."}},
-};
-
-const char* const* PetGlyphRows(char Ch) {
-    for (const FPetGlyph& G : GPetGlyphs)
-        if (G.Ch == Ch) return G.Rows;
-    return nullptr;
-}
-
 // Text of glyphs, each Scale pixels a dot, centred in the image.
 void PetFace(FToolImage& I, const std::string& Text, int Scale, FRGBA C, int DX = 0, int DY = 0) {
     const int Advance = 6 * Scale, W = (int)Text.size() * Advance - Scale, H = 7 * Scale;
     const int X0 = (I.Width - W) / 2 + DX, Y0 = (I.Height - H) / 2 + DY;
     for (size_t k = 0; k < Text.size(); k++) {
-        const char* const* Rows = PetGlyphRows(Text[k]);
+        const char* const* Rows = PixelGlyphRows(Text[k]);
         if (!Rows) continue;
         for (int Y = 0; Y < 7; Y++)
             for (int X = 0; X < 5; X++)
@@ -226,7 +193,7 @@ FToolImage PetEquippedMark(int W, int H) {
     Fill(I, W - 11, 1, 10, 11, {40, 90, 40, 230});
     for (int Y = 0; Y < 7; Y++)
         for (int X = 0; X < 5; X++)
-            if (PetGlyphRows('E')[Y][X] == '#') I.Set(W - 9 + X, 3 + Y, 220, 250, 200, 255);
+            if (PixelGlyphRows('E')[Y][X] == '#') I.Set(W - 9 + X, 3 + Y, 220, 250, 200, 255);
     return I;
 }
 
@@ -254,7 +221,9 @@ std::optional<FToolImage> DrawPetTexture(const std::string& Name, int W, int H) 
     const std::string L = Lower(Name);
     const std::string Leaf = L.substr(L.rfind('.') + 1);
     auto Size = [&](int DW, int DH) { return std::pair<int, int>{W > 0 ? W : DW, H > 0 ? H : DH}; };
-    if (Has(L, ".calculate.calculate2_")) {
+    // A key's hover look comes from the generic rule (its normal look, lit): the face is read
+    // from the name below, and "4_over" is no face.
+    if (Has(L, ".calculate.calculate2_") && !(Leaf.size() > 5 && Leaf.compare(Leaf.size() - 5, 5, "_over") == 0)) {
         if (Leaf == "calculate2_back") {
             const auto S = Size(256, 191);
             FToolImage I = Panel(S.first, S.second, 5);
@@ -273,6 +242,15 @@ std::optional<FToolImage> DrawPetTexture(const std::string& Name, int W, int H) 
             FToolImage I = Panel(S.first, S.second, 3);
             // Stops short of the name button at the right of the same row.
             PetRule(I, 28, 160);
+            // The gauges' slots, where the window draws them (its y less the 20 of the title
+            // bar): HP and MP, and the pet's experience, food and load.
+            GaugeTrough(I, 35, 31, 85, "HP");
+            GaugeTrough(I, 35, 45, 85, "MP");
+            if (Leaf == "petinterface_back1") {
+                GaugeTrough(I, 35, 59, 206, "EXP");
+                GaugeTrough(I, 35, 73, 206, "FOOD");
+                GaugeTrough(I, 156, 31, 85, "WGT");
+            }
             return I;
         }
         if (Leaf == "petinterface_back2" || Leaf == "summon_back2") {

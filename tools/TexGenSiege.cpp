@@ -114,6 +114,9 @@ std::optional<FToolImage> DrawSiegeTexture(const std::string& Name, int W, int H
     const std::string L = Lower(Name);
     const std::string Leaf = L.substr(L.rfind('.') + 1);
     auto Size = [&](int DW, int DH) { return std::pair<int, int>{W > 0 ? W : DW, H > 0 ? H : DH}; };
+    // Hover looks come from the generic rule: the normal look drawn here, lit. (The tab rules
+    // below match by the start of a name and would take them for a tab of their own.)
+    if (Leaf.size() > 5 && Leaf.compare(Leaf.size() - 5, 5, "_over") == 0) return std::nullopt;
     if (Has(L, ".siegewnd.")) {
         if (Leaf == "siege_back1") return SiegePanel(Size(256, 105).first, Size(256, 105).second, {64, 80, 96});
         if (Leaf == "siege_back2") return SiegePanel(Size(256, 23).first, Size(256, 23).second);

@@ -29,13 +29,23 @@ std::optional<FToolImage> DrawStatusTexture(const std::string& Name, int W, int 
         const char Piece = L[L.find("_back") + 5];
         if (Piece == '1') return StatusPanelPiece(W > 0 ? W : 16, Height, true, false);
         if (Piece == '2') return StatusPanelPiece(W > 0 ? W : 16, Height, false, false);
-        if (Piece == '3') return StatusPanelPiece(W > 0 ? W : 19, Height, false, true);
+        // The right end: "_ex" is drawn 19 wide (the status panels), the plain one 16 (the
+        // menu bar, the olympiad fighters), so each carries its edge in its last column.
+        if (Piece == '3') return StatusPanelPiece(W > 0 ? W : (Has(L, "_ex") ? 19 : 16), Height, false, true);
     }
     if (Has(L, ".playerstatuswnd.myinfo_back")) {
         // A window of text over other windows: opaque, or their text shows through its own.
         FToolImage I = StatusPanelPiece(W > 0 ? W : 256, H > 0 ? H : 335, true, true, 255);
         // The rows of the sheet sit on slightly lighter bands.
         for (int Y : {104, 208, 267}) Fill(I, 8, Y, I.Width - 16, 1, {90, 82, 64, 255});
+        // The gauges' slots where the sheet draws them, and the caption of the skill points
+        // centred on 198 below the weight.
+        GaugeTrough(I, 35, 59, 85, "HP");
+        GaugeTrough(I, 35, 73, 85, "MP");
+        GaugeTrough(I, 35, 87, 85, "EXP");
+        GaugeTrough(I, 156, 59, 85, "CP");
+        GaugeTrough(I, 156, 73, 85, "WGT");
+        PixelText(I, 146, 91, "SP", {163, 163, 163, 255});
         return I;
     }
     return std::nullopt;

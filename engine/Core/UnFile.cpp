@@ -452,21 +452,6 @@ std::string FFileManager::ResolvePath(const TCHAR* Filename, UBOOL bForWrite) {
     return ResolveFilePathNoCase(Filename, bMissing);
 }
 
-FArchive* FFileManager::CreateFileReader(const TCHAR* Filename, DWORD ReadFlags, FOutputDevice* Error) {
-    SQWORD Size = 0;
-    FILE* F = appOpenRegularFile(Filename, &Size);
-    // An archive counts in INT: a larger file cannot be read through one.
-    if (F && Size > INT_MAX) {
-        std::fclose(F);
-        F = nullptr;
-    }
-    if (!F) {
-        if ((ReadFlags & FILEREAD_NoFail) && Error) Error->Logf(TEXT("Failed to read file: %s"), Filename ? Filename : u"");
-        return nullptr;
-    }
-    return new FArchiveFileReader(F, (INT)Size);
-}
-
 namespace {
 
 std::string RealPathOf(const std::string& P) {
@@ -484,6 +469,36 @@ bool PathIsWithin(const std::string& Folder, const std::string& Path) {
     return Path == Folder || (Path.size() > Folder.size() && Path.compare(0, Folder.size(), Folder) == 0 &&
                               Path[Folder.size()] == '/');
 }
+
+}  // namespace
+
+FArchive* FFileManager::CreateFileReader(const TCHAR* Filename, DWORD ReadFlags, FOutputDevice* Error) {
+    const TCHAR* Name = Filename ? Filename : u"";
+    if (ReadFlags & FILEREAD_GameFolderOnly) {
+        // The file itself, every link on the way followed, must lie in the game folder; a
+        // missing file is left to the open below.
+        const std::string Real = RealPathOf(ResolvePath(Filename));
+        if (!Real.empty() && !PathIsWithin(GetGameFolder(), Real)) {
+            if (GLog) GLog->Logf(TEXT("File: %s is not read: it lies outside the game folder"), Name);
+            if ((ReadFlags & FILEREAD_NoFail) && Error) Error->Logf(TEXT("Failed to read file: %s"), Name);
+            return nullptr;
+        }
+    }
+    SQWORD Size = 0;
+    FILE* F = appOpenRegularFile(Filename, &Size);
+    // An archive counts in INT: a larger file cannot be read through one.
+    if (F && Size > INT_MAX) {
+        std::fclose(F);
+        F = nullptr;
+    }
+    if (!F) {
+        if ((ReadFlags & FILEREAD_NoFail) && Error) Error->Logf(TEXT("Failed to read file: %s"), Name);
+        return nullptr;
+    }
+    return new FArchiveFileReader(F, (INT)Size);
+}
+
+namespace {
 
 // A new temporary file beside Final, made for writing only by this process; its name in
 // OutTemp. -1 when none can be made.

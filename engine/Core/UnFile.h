@@ -113,7 +113,8 @@ CORE_API void appEncodeText(const FString& Text, ETextEncoding Encoding, TArray<
 // ---- File manager -----------------------------------------------------------------------
 
 enum EFileRead : DWORD {
-    FILEREAD_NoFail = 0x01,  // a failure is also reported through the error device
+    FILEREAD_NoFail = 0x01,          // a failure is also reported through the error device
+    FILEREAD_GameFolderOnly = 0x02,  // held to the game folder as writes are (see below)
 };
 enum EFileWrite : DWORD {
     FILEWRITE_NoFail = 0x01,             // a failure is also reported through the error device
@@ -144,6 +145,9 @@ enum EFileWrite : DWORD {
 //   - FILEWRITE_Append writes in place at the end of an existing regular file.
 //   - FILEWRITE_AnyFolder lifts the game-folder rule for files whose place the person running
 //     the program names on purpose (the host's screenshots); the module never uses it.
+// A reader given FILEREAD_GameFolderOnly is held to the same folder: a file that lies outside
+// it once every link on the way is followed (a link planted in a file's place, say) is not
+// read, with a log line. For files only the module itself writes (the item-order files).
 
 class CORE_API FFileManager {
 public:

@@ -251,6 +251,8 @@ public:
     virtual INT OnExListPartyMatchingWaitingRoom(Q5ParamStack* Stack) { return 0; }
     // Automatic use of a shot item switched (item class id, on/off); the state now in force.
     virtual INT OnExAutoSoulShot(Q5ParamStack* Stack) { return 0; }
+    // The server offers the PC-cafe coupon: the scripts open their coupon window.
+    virtual INT OnShowPCCafeCouponShowUI() { return 0; }
 
     // ---- UI states, camera modes and mode events (the engine and the network layer call
     // them) ----
@@ -568,13 +570,15 @@ public:
     // The channel's information (name, routing type, first count, second count), then one
     // member-party event (party name, number) per party.
     virtual void OnExMultiPartyCommandChannelInfo(Q5ParamStack* Stack) {}
-    virtual void OnExMPCCPartyMember(Q5ParamStack* Stack) {}
+    virtual void AddCommandChannelMember(Q5ParamStack* Stack) {}
     // The routing type changed (type).
     virtual void OnExSetMpccRouting(Q5ParamStack* Stack) {}
 
     // ---- The game master's inspection views (the network layer calls them) ----
     // The clan view's member list is emptied.
     virtual void ClearGMPledgeMemberList() {}
+    // The skill view's list is emptied (both of its grids).
+    virtual void ClearGMSkillList() {}
     // The status view: the inspected character's record, as the server describes it.
     virtual void SetGMDetailStatusUser(User Record) {}
     // The inspected character's paper-doll slot table (eighteen values): the inventory view's

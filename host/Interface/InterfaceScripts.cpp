@@ -200,8 +200,8 @@ const TCHAR* const ShortcutScriptSlot = TEXT("ShortcutWnd.ShortcutSlot%d");
 const TCHAR* const ShortcutScriptPageText = TEXT("ShortcutWnd.ShortcutPageText");
 const TCHAR* const ShortcutScriptPageUp = TEXT("ShortcutPageUpBtn");
 const TCHAR* const ShortcutScriptPageDown = TEXT("ShortcutPageDownBtn");
-// A slot changed, the page changed.
-enum { SHORTCUT_EVENT_Slot = 59, SHORTCUT_EVENT_Page = 60 };
+// A slot changed, the page changed; the game entered, the game left.
+enum { SHORTCUT_EVENT_Slot = 59, SHORTCUT_EVENT_Page = 60, SHORTCUT_EVENT_GameEntered = 13, SHORTCUT_EVENT_GameLeft = 14 };
 enum { SHORTCUT_SCRIPT_Slots = 12, SHORTCUT_SCRIPT_Pages = 10 };
 // The page the bar shows (the model tells it with every change).
 INT GShortcutScriptPage = 0;
@@ -222,7 +222,8 @@ void ShortcutScriptBind() {
 void ShortcutScriptOnLoad(UObject* Self, FFrame& Stack, void* Result) {
     (void)Result;
     P_FINISH;
-    for (INT Id : {(INT)SHORTCUT_EVENT_Slot, (INT)SHORTCUT_EVENT_Page}) FScriptCall(Self, TEXT("RegisterEvent")).Int(Id).Invoke();
+    for (INT Id : {(INT)SHORTCUT_EVENT_Slot, (INT)SHORTCUT_EVENT_Page, (INT)SHORTCUT_EVENT_GameEntered, (INT)SHORTCUT_EVENT_GameLeft})
+        FScriptCall(Self, TEXT("RegisterEvent")).Int(Id).Invoke();
     GShortcutScriptPage = 0;
     ShortcutScriptBind();
     // The skill book in the character window's holder (its whole size).
@@ -244,6 +245,16 @@ void ShortcutScriptOnEventWithStr(UObject* Self, FFrame& Stack, void* Result) {
     P_GET_BYTE(Id);
     P_GET_STR(Param);
     P_FINISH;
+    // Entering the game the bar shows its page as the game now holds it; leaving it, the
+    // game forgets the player's shortcuts, and the next character starts on the first page.
+    if (Id == SHORTCUT_EVENT_GameEntered) {
+        ShortcutScriptBind();
+        return;
+    }
+    if (Id == SHORTCUT_EVENT_GameLeft) {
+        if (UObject* API = InterfaceAPI(TEXT("ShortcutAPI"))) FScriptCall(API, TEXT("SetShortcutPage")).Int(0).Invoke();
+        return;
+    }
     if (Id != SHORTCUT_EVENT_Page) return;
     INT Page = 0;
     FScriptCall(Self, TEXT("ParseInt")).Str(Param).Str(TEXT("ShortcutPage")).Out(&Page).Invoke();
@@ -261,6 +272,169 @@ void ShortcutScriptOnClickButton(UObject* Self, FFrame& Stack, void* Result) {
     else if (Name == ShortcutScriptPageDown) Page = (Page + 1) % SHORTCUT_SCRIPT_Pages;
     else return;
     if (UObject* API = InterfaceAPI(TEXT("ShortcutAPI"))) FScriptCall(API, TEXT("SetShortcutPage")).Int(Page).Invoke();
+}
+
+// ---- OptionScript --------------------------------------------------------------------------
+
+// The options window (OptionWindows.xml): one row per control, the option it shows and sets.
+// Volumes are combo boxes of five levels (off, then a quarter more each, to full); the voice
+// volume is the WAV and the OGG voices together.
+enum EOptionScriptKind { OPTIONROW_Check, OPTIONROW_Volume, OPTIONROW_Detail };
+struct FOptionScriptRow {
+    const TCHAR* Control;
+    EOptionScriptKind Kind;
+    const TCHAR* Section;
+    const TCHAR* Key;
+    const TCHAR* SecondKey;  // set together with Key (null: none)
+};
+const FOptionScriptRow GOptionScriptRows[] = {
+    {TEXT("OptionSoundVolume"), OPTIONROW_Volume, TEXT("Audio"), TEXT("SoundVolume"), nullptr},
+    {TEXT("OptionMusicVolume"), OPTIONROW_Volume, TEXT("Audio"), TEXT("MusicVolume"), nullptr},
+    {TEXT("OptionVoiceVolume"), OPTIONROW_Volume, TEXT("Audio"), TEXT("WavVoiceVolume"), TEXT("OggVoiceVolume")},
+    {TEXT("OptionTextureDetail"), OPTIONROW_Detail, TEXT("Video"), TEXT("TextureDetail"), nullptr},
+    {TEXT("OptionMyName"), OPTIONROW_Check, TEXT("Game"), TEXT("MyName"), nullptr},
+    {TEXT("OptionOtherNames"), OPTIONROW_Check, TEXT("Game"), TEXT("OtherPCName"), nullptr},
+    {TEXT("OptionNpcNames"), OPTIONROW_Check, TEXT("Game"), TEXT("NPCName"), nullptr},
+    {TEXT("OptionSystemPane"), OPTIONROW_Check, TEXT("Game"), TEXT("SystemMsgWnd"), nullptr},
+    {TEXT("OptionDamageLines"), OPTIONROW_Check, TEXT("Game"), TEXT("SystemMsgWndDamage"), nullptr},
+    {TEXT("OptionItemLines"), OPTIONROW_Check, TEXT("Game"), TEXT("SystemMsgWndExpendableItem"), nullptr},
+    {TEXT("OptionEnterChat"), OPTIONROW_Check, TEXT("Game"), TEXT("EnterChatting"), nullptr},
+    {TEXT("OptionLockHotBar"), OPTIONROW_Check, TEXT("Game"), TEXT("IsLockShortcutWnd"), nullptr},
+    {TEXT("OptionJoypad"), OPTIONROW_Check, TEXT("Game"), TEXT("UseJoystick"), nullptr},
+};
+const TCHAR* const OptionScriptWindow = TEXT("OptionWnd");
+const TCHAR* const OptionScriptClose = TEXT("OptionCloseBtn");
+const TCHAR* const OptionScriptJoypad = TEXT("OptionJoypad");
+// The joypad's state changed (the console tells it as "OnOff=1" or "OnOff=0").
+enum { OPTION_EVENT_Joypad = 61 };
+// Levels of a volume combo box: 0 (off) to 4 (full).
+constexpr INT OptionScriptVolumeSteps = 4;
+
+FString OptionScriptControl(const TCHAR* Control) { return FString(OptionScriptWindow) + TEXT(".") + Control; }
+
+const FOptionScriptRow* OptionScriptRowOf(const FString& Control) {
+    for (const FOptionScriptRow& Row : GOptionScriptRows)
+        if (Control == Row.Control) return &Row;
+    return nullptr;
+}
+
+// A volume as Option.ini holds it; full when the file has none (a stored 0 is off).
+FLOAT OptionScriptVolume(UObject* Self, const FOptionScriptRow& Row) {
+    FString Text;
+    FScriptCall(Self, TEXT("GetOptionString")).Str(Row.Section).Str(Row.Key).Invoke(&Text);
+    if (Text.IsEmpty()) return 1.f;
+    FLOAT Volume = 0.f;
+    FScriptCall(Self, TEXT("GetOptionFloat")).Str(Row.Section).Str(Row.Key).Invoke(&Volume);
+    return Volume;
+}
+
+// A check box's option written, and so applied to the game by the option manager.
+void OptionScriptWriteCheck(UObject* Self, const FOptionScriptRow& Row, UBOOL bOn) {
+    FScriptCall(Self, TEXT("SetOptionBool")).Str(Row.Section).Str(Row.Key).Bool(bOn).Invoke();
+}
+
+// A combo box's level written: a volume (the option manager sets the game's volume as it
+// writes it) or the texture detail (which the manager only writes: the game takes it here).
+void OptionScriptWriteLevel(UObject* Self, const FOptionScriptRow& Row, INT Level) {
+    if (Row.Kind == OPTIONROW_Volume) {
+        const FLOAT Volume = (FLOAT)Clamp(Level, 0, (INT)OptionScriptVolumeSteps) / OptionScriptVolumeSteps;
+        for (const TCHAR* Key : {Row.Key, Row.SecondKey})
+            if (Key) FScriptCall(Self, TEXT("SetOptionFloat")).Str(Row.Section).Str(Key).Float(Volume).Invoke();
+    } else {
+        FScriptCall(Self, TEXT("SetTextureDetail")).Int(Level).Invoke();
+        FScriptCall(Self, TEXT("SetOptionInt")).Str(Row.Section).Str(Row.Key).Int(Level).Invoke();
+    }
+}
+
+// Every control shows its option as Option.ini (or, for an option it lacks, the game) has it.
+// With bApply the game takes each value too: when the interface loads, the options saved by
+// an earlier run hold again.
+void OptionScriptRead(UObject* Self, UBOOL bApply) {
+    UObject* Checks = InterfaceAPI(TEXT("UIAPI_CHECKBOX"));
+    UObject* Combos = InterfaceAPI(TEXT("UIAPI_COMBOBOX"));
+    if (!Checks || !Combos) return;
+    for (const FOptionScriptRow& Row : GOptionScriptRows) {
+        const FString Control = OptionScriptControl(Row.Control);
+        if (Row.Kind == OPTIONROW_Check) {
+            UBOOL bOn = 0;
+            FScriptCall(Self, TEXT("GetOptionBool")).Str(Row.Section).Str(Row.Key).Invoke(&bOn);
+            FScriptCall(Checks, TEXT("SetCheck")).Str(Control).Bool(bOn).Invoke();
+            if (bApply) OptionScriptWriteCheck(Self, Row, bOn);
+            continue;
+        }
+        INT Level = 0;
+        if (Row.Kind == OPTIONROW_Volume) {
+            const FLOAT Volume = OptionScriptVolume(Self, Row);
+            Level = Clamp((INT)(Volume * OptionScriptVolumeSteps + 0.5f), 0, (INT)OptionScriptVolumeSteps);
+        } else {
+            FScriptCall(Self, TEXT("GetOptionInt")).Str(Row.Section).Str(Row.Key).Invoke(&Level);
+            Level = Clamp(Level, 0, 2);
+        }
+        FScriptCall(Combos, TEXT("SetSelectedNum")).Str(Control).Int(Level).Invoke();
+        if (bApply) OptionScriptWriteLevel(Self, Row, Level);
+    }
+    // A joypad is offered only where the game can use one.
+    UBOOL bJoypad = 0;
+    FScriptCall(Self, TEXT("CanUseJoystick")).Invoke(&bJoypad);
+    FScriptCall(Checks, TEXT("SetDisable")).Str(OptionScriptControl(OptionScriptJoypad)).Bool(!bJoypad).Invoke();
+}
+
+void OptionScriptOnLoad(UObject* Self, FFrame& Stack, void* Result) {
+    (void)Result;
+    P_FINISH;
+    FScriptCall(Self, TEXT("RegisterEvent")).Int(OPTION_EVENT_Joypad).Invoke();
+    OptionScriptRead(Self, 1);
+}
+
+void OptionScriptOnShow(UObject* Self, FFrame& Stack, void* Result) {
+    (void)Result;
+    P_FINISH;
+    OptionScriptRead(Self, 0);
+}
+
+void OptionScriptOnClickCheckBox(UObject* Self, FFrame& Stack, void* Result) {
+    (void)Result;
+    P_GET_STR(Name);
+    P_FINISH;
+    const FOptionScriptRow* Row = OptionScriptRowOf(Name);
+    UObject* Checks = InterfaceAPI(TEXT("UIAPI_CHECKBOX"));
+    if (!Row || Row->Kind != OPTIONROW_Check || !Checks) return;
+    UBOOL bOn = 0;
+    FScriptCall(Checks, TEXT("IsChecked")).Str(OptionScriptControl(Row->Control)).Invoke(&bOn);
+    OptionScriptWriteCheck(Self, *Row, bOn);
+    GLog->Logf(TEXT("OptionScript: %s %s set to %s"), Row->Section, Row->Key, bOn ? TEXT("on") : TEXT("off"));
+}
+
+void OptionScriptOnComboBoxItemSelected(UObject* Self, FFrame& Stack, void* Result) {
+    (void)Result;
+    P_GET_STR(Name);
+    P_GET_INT(Index);
+    P_FINISH;
+    const FOptionScriptRow* Row = OptionScriptRowOf(Name);
+    if (!Row || Row->Kind == OPTIONROW_Check || Index < 0) return;
+    OptionScriptWriteLevel(Self, *Row, Index);
+    GLog->Logf(TEXT("OptionScript: %s %s set to level %d"), Row->Section, Row->Key, Index);
+}
+
+void OptionScriptOnClickButton(UObject* Self, FFrame& Stack, void* Result) {
+    (void)Self;
+    (void)Result;
+    P_GET_STR(Name);
+    P_FINISH;
+    if (Name != OptionScriptClose) return;
+    if (UObject* Window = InterfaceAPI(TEXT("UIAPI_WINDOW"))) FScriptCall(Window, TEXT("HideWindow")).Str(OptionScriptWindow).Invoke();
+}
+
+void OptionScriptOnEventWithStr(UObject* Self, FFrame& Stack, void* Result) {
+    (void)Result;
+    P_GET_BYTE(Id);
+    P_GET_STR(Param);
+    P_FINISH;
+    UObject* Checks = InterfaceAPI(TEXT("UIAPI_CHECKBOX"));
+    if (Id != OPTION_EVENT_Joypad || !Checks) return;
+    INT bOn = 0;
+    FScriptCall(Self, TEXT("ParseInt")).Str(Param).Str(TEXT("OnOff")).Out(&bOn).Invoke();
+    FScriptCall(Checks, TEXT("SetCheck")).Str(OptionScriptControl(OptionScriptJoypad)).Bool(bOn != 0).Invoke();
 }
 
 // ---- The package ---------------------------------------------------------------------------
@@ -289,6 +463,14 @@ void LoadInterfaceScripts(UPackage* Package) {
     InterfaceOverride(Shortcut, UIScript, TEXT("OnEvent"), &ShortcutScriptOnEvent);
     InterfaceOverride(Shortcut, UIScript, TEXT("OnEventWithStr"), &ShortcutScriptOnEventWithStr);
     InterfaceOverride(Shortcut, UIScript, TEXT("OnClickButton"), &ShortcutScriptOnClickButton);
+    UClass* Options =
+        new UClass(TEXT("OptionScript"), Package->GetName(), UIScript, UIScript->GetPropertiesSize(), nullptr);
+    InterfaceOverride(Options, UIScript, TEXT("OnLoad"), &OptionScriptOnLoad);
+    InterfaceOverride(Options, UIScript, TEXT("OnShow"), &OptionScriptOnShow);
+    InterfaceOverride(Options, UIScript, TEXT("OnClickCheckBox"), &OptionScriptOnClickCheckBox);
+    InterfaceOverride(Options, UIScript, TEXT("OnComboBoxItemSelected"), &OptionScriptOnComboBoxItemSelected);
+    InterfaceOverride(Options, UIScript, TEXT("OnClickButton"), &OptionScriptOnClickButton);
+    InterfaceOverride(Options, UIScript, TEXT("OnEventWithStr"), &OptionScriptOnEventWithStr);
 }
 
 }  // namespace

@@ -16,6 +16,14 @@
 //                 "MinimapCtrl"): the minimap key (UI event 67) shows it centred on the
 //                 player, or hides it; the quest display (71 on, 72 off) shows the quest
 //                 target on it; the map-kind radar marks (68, 69, 70) are its targets.
+//   EffectStripScript  the player's status effects (Status/EffectWindows.xml) from the
+//                 three status lists (UI events 40, 41, 42).
+//   ShortcutScript the hot bar (Status/HotBarWindows.xml): its slots show the current page
+//                 (UI events 59 and 60, and 13 on entering the game); leaving the game (14)
+//                 turns it back to the first page.
+//   OptionScript  the options window (OptionWindows.xml, "OptionWnd"): every control shows
+//                 its option of Option.ini when the window shows, and a change is written
+//                 at once through the option natives; the joypad box follows UI event 61.
 #pragma once
 
 // Registers the package (its loader runs at the first LoadPackage("Interface"), after the

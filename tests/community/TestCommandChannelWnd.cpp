@@ -128,8 +128,8 @@ TEST_F(FCommandChannelTest, BanNeedsASelectedPartyAndOutLeaves) {
     A.PushBack(4);
     B.PushBack(TEXT("Ravens"));
     B.PushBack(7);
-    Console->OnExMPCCPartyMember(&A);
-    Console->OnExMPCCPartyMember(&B);
+    Console->AddCommandChannelMember(&A);
+    Console->AddCommandChannelMember(&B);
     Info->WindowProc(WM_Q5_CONTROLNOTIFY, (WPARAM)CMDCH_ID_BAN, 0);
     EXPECT_EQ(DescribeRequests(Net), "") << "no row selected";
     Info->GetMemberList()->SetSelectedIndex(1, 0);
@@ -161,7 +161,7 @@ TEST_F(FCommandChannelTest, TheInformationEventsFillThePage) {
     Q5ParamStack Old(10);
     Old.PushBack(TEXT("Old party"));
     Old.PushBack(1);
-    Console->OnExMPCCPartyMember(&Old);
+    Console->AddCommandChannelMember(&Old);
     Q5ParamStack InfoStack(10);
     InfoStack.PushBack(TEXT("North"));
     InfoStack.PushBack(0);
@@ -177,7 +177,7 @@ TEST_F(FCommandChannelTest, TheInformationEventsFillThePage) {
         Q5ParamStack S(10);
         S.PushBack(*appFromUTF8(Name, std::strlen(Name)));
         S.PushBack((INT)std::strlen(Name));
-        Console->OnExMPCCPartyMember(&S);
+        Console->AddCommandChannelMember(&S);
     }
     EXPECT_EQ(MemberRows(), "Wolves 6|Ravens 6");
 }
@@ -225,7 +225,7 @@ TEST_F(FCommandChannelTest, TheMemberListStopsAtAThousandPartiesAndDropsTheRest)
         Q5ParamStack S(10);
         S.PushBack(*FString::Printf(TEXT("Party %d"), i));
         S.PushBack(i);
-        Console->OnExMPCCPartyMember(&S);
+        Console->AddCommandChannelMember(&S);
     }
     ASSERT_EQ(Info->GetMemberList()->GetRecordCount(), 1000);
     EXPECT_EQ(ToUtf8(Info->GetMemberList()->m_Records(999)->GetData(0)->GetText()), "Party 999");

@@ -173,10 +173,16 @@ TEST_F(FConsoleGMChangeServerTest, RefusalsTargetsAndRestarts) {
              Tick(3);
          },
          5, 0},
-        {"a refusal while no change runs leaves the idle step; the next change starts at 1",
+        {"a refusal while no change runs lowers the idle step by two; nothing runs, no answer "
+         "moves it, and the next change starts at 1",
          [&] {
              Console->RefuseLogOn(1);
-             EXPECT_EQ(Console->m_GMChangeServerState, 0);
+             EXPECT_EQ(Console->m_GMChangeServerState, -2);
+             TakeRequests();
+             Tick(3);
+             EXPECT_TRUE(TakeRequests().empty());
+             Console->EndServerList();
+             EXPECT_EQ(Console->m_GMChangeServerState, -2);
              Console->BeginGMChangeServer(41, 0.f, 0.f, 0.f);
          },
          1, 0},

@@ -119,6 +119,7 @@ TEST_F(FConsoleGMViewEventsTest, TheSkillQuestAndWarehouseEventsWithoutTheirView
         for (INT V : {0, 1, 3, 0}) Long.PushBack(V);
         for (INT V : {1, 3}) Short.PushBack(V);
         Console->GMViewReceiveSkillList();
+        Console->ClearGMSkillList();
         Console->GMViewAddSkill(&Long);
         Console->GMViewAddSkillShort(&Short);
         Console->GMViewAddSkill(nullptr);

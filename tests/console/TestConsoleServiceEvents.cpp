@@ -9,6 +9,8 @@
 #include "TestConsoleSupport.h"
 #include "UnNetwork.h"
 #include "UnParamStack.h"
+#include "UnParamStackObject.h"
+#include "XMLUIManager.h"
 #include "ZGaraDialogBox.h"
 
 namespace {
@@ -194,9 +196,21 @@ TEST_F(FConsoleServiceEventsTest, ScriptEventsWithTheirStacks) {
     const INT SavedXML = GIsUseXMLUI;
     GIsUseXMLUI = 1;
     EventLog().clear();
+    // While the scripts hear it, the fourth cell points at the fourth value as a 32-bit float.
+    std::string Fourth;
+    GScriptHook = [&](UUIScript*, const std::string& Event) {
+        Q5ParamStack* Bound = Console->m_pXMLUIManager->GetParamStack()->GetParamStack();
+        if (Event != "OnEvent" || !Bound || Bound->GetKind(3) != PK_Pointer) return;
+        const INT ReadIndex = Bound->GetReadIndex();
+        Bound->SetReadIndex(3);
+        Fourth = std::to_string(*(const FLOAT*)Bound->TopPointer());
+        Bound->SetReadIndex(ReadIndex);
+    };
     Console->ExecuteUIEvent5(7, 8, 9, 2.5);
+    GScriptHook = nullptr;
     ASSERT_EQ(EventLog().size(), 1u);
     EXPECT_EQ(EventLog()[0], "S:OnEvent(5,stack,7,8)");
+    EXPECT_EQ(Fourth, std::to_string(2.5f));
     GIsUseXMLUI = 0;
     EventLog().clear();
     Console->ExecuteUIEvent5(7, 8, 9, 2.5);

@@ -113,6 +113,7 @@ TEST_F(FConsoleRelaysTest, RelaysRaiseTheirUIEventWithTheEventsStack) {
         {"OnExShowScreenMessage", [](ZConsoleWnd* C, Q5ParamStack* S) { return C->OnExShowScreenMessage(S); }, 12, {"S:OnEvent(12,stack,4,5)"}},
         // 44 carries nothing: both deliveries, with an empty stack and an empty text.
         {"PartyMatchEvent44", [](ZConsoleWnd* C, Q5ParamStack*) { return C->PartyMatchEvent44(); }, 44, {"S:OnEvent(44,stack,0,0)", "S:OnEventWithStr(44,)"}},
+        {"OnShowPCCafeCouponShowUI", [](ZConsoleWnd* C, Q5ParamStack*) { return C->OnShowPCCafeCouponShowUI(); }, 39, {"S:OnEvent(39,stack,0,0)", "S:OnEventWithStr(39,)"}},
         {"PartyMatchEvent45", [](ZConsoleWnd* C, Q5ParamStack* S) { return C->PartyMatchEvent45(S); }, 45, {"S:OnEvent(45,stack,4,5)"}},
         {"PartyMatchEvent46", [](ZConsoleWnd* C, Q5ParamStack* S) { return C->PartyMatchEvent46(S); }, 46, {"S:OnEvent(46,stack,4,5)"}},
         {"OnListPartyWating", [](ZConsoleWnd* C, Q5ParamStack* S) { return C->OnListPartyWating(S); }, 47, {"S:OnEvent(47,stack,4,5)"}},

@@ -167,7 +167,7 @@ TEST_F(FButtonTest, OverImageComesFromTheNameOrTheOverVariantUnlessStyleBitTwo) 
         {TEXT("Q5UI_VD3.QUESTWND.QuestWndDownBtn"), nullptr, 2, nullptr},
         {TEXT("Q5UI_VD3.QUESTWND.QuestWndDownBtn"), TEXT("Q5UI_VD3.Button.smallbutton1"), 0, Given},
         {TEXT("Q5UI_VD3.QUESTWND.QuestWndDownBtn"), TEXT("Q5UI_VD3.Button.smallbutton1"), 3, nullptr},
-        {TEXT("Q5UI_VD3.Button.smallbutton1"), nullptr, 0, nullptr},  // no "_over" variant: none, no fallback
+        {TEXT("Q5UI.Control.CheckBox"), nullptr, 0, nullptr},  // no "_over" variant: none, no fallback
     };
     for (const FCase& C : Cases) {
         SCOPED_TRACE(&C - Cases);

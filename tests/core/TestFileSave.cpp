@@ -139,4 +139,47 @@ TEST_F(FileSaveTest, NothingIsWrittenOutsideTheGameFolder) {
     EXPECT_EQ(ReadPath(Outside + "/shot.png"), "png");
 }
 
+// A reader held to the game folder reads only where a writer may write: the same links and
+// names that lead out of it are refused with a log line; without the flag a reader follows
+// them.
+TEST_F(FileSaveTest, AReaderHeldToTheGameFolderReadsNothingOutsideIt) {
+    WriteOutside("escape.txt", "outside");
+    const FString Escape = appFromUTF8(("..\\..\\" + fs::path(Outside).filename().string() + "\\escape.txt").c_str());
+    fs::create_symlink(Outside + "/victim.txt", GamePath("System/WindowsInfo.ini"));
+    fs::create_symlink(Outside, GamePath("System/Away"));
+    fs::create_symlink(Outside + "/missing.txt", GamePath("System/Dangling.log"));
+    WriteGameFile("Interface/Real.ini", "inside");
+    fs::create_symlink(GamePath("Interface/Real.ini"), GamePath("System/Option.ini"));
+    struct FCase {
+        const TCHAR* Name;
+        DWORD Flags;
+        const char* Read;  // what the reader reads; nullptr when none is made
+        UBOOL bRefused;    // the refusal's log line
+    };
+    const FCase Cases[] = {
+        {TEXT("WindowsInfo.ini"), FILEREAD_GameFolderOnly, nullptr, 1},
+        {TEXT("Away\\victim.txt"), FILEREAD_GameFolderOnly, nullptr, 1},
+        {*Escape, FILEREAD_GameFolderOnly, nullptr, 1},
+        {TEXT("Dangling.log"), FILEREAD_GameFolderOnly, nullptr, 0},  // nothing there to read
+        {TEXT("Option.ini"), FILEREAD_GameFolderOnly, "inside", 0},   // a link inside is followed
+        {TEXT("..\\Interface\\Real.ini"), FILEREAD_GameFolderOnly, "inside", 0},
+        {TEXT("WindowsInfo.ini"), 0, "precious", 0},
+        {*Escape, 0, "outside", 0},
+    };
+    for (const FCase& C : Cases) {
+        SCOPED_TRACE(appToUTF8(C.Name) + " flags " + std::to_string(C.Flags));
+        appClearLogHistory();
+        FArchive* R = GFileManager->CreateFileReader(C.Name, C.Flags);
+        EXPECT_EQ(R != nullptr, C.Read != nullptr);
+        if (R) {
+            std::string Text(R->TotalSize(), '\0');
+            R->Serialize(Text.data(), R->TotalSize());
+            EXPECT_EQ(Text, C.Read);
+            delete R;
+        }
+        EXPECT_EQ(appLogContains(*FString::Printf(TEXT("%s is not read: it lies outside the game folder"), C.Name)),
+                  C.bRefused);
+    }
+}
+
 }  // namespace

@@ -73,6 +73,10 @@ protected:
     // Paints Wnd on the recording canvas: the texts drawn, each as "<x>,<y>:<text>", joined by
     // "|" (window coordinates).
     std::string PaintedTexts(ZCWnd* Wnd);
+    // Where Wnd painted Texture, as PaintedTexturePlaces gives it, on the viewport's canvas.
+    std::string PaintedTexture(ZCWnd* Wnd, UObject* Texture) {
+        return PaintedTexturePlaces(Engine->Client->GetViewport(0)->Canvas, Wnd, Texture);
+    }
 
     static FQ5ItemRecord Rec(INT ServerID, INT ClassID, INT Kind, INT Count = 1, INT BodyPart = 0, INT Equipped = 0);
     // The inventory view's answer: the list begins (shown) with the limit, one event an item.

@@ -3,8 +3,10 @@
 // server change and the selected player's name in the box.
 #include "EngineGlobals.h"
 #include "GMTestSupport.h"
+#include "GameData.h"
 #include "ZButton.h"
 #include "ZEditBox.h"
+#include "ZGDevice.h"
 #include "ZGaraDialogBox.h"
 #include "ZShortcutManager.h"
 
@@ -32,6 +34,23 @@ TEST_F(FGMPanelTest, ShowGMWindowTogglesThePanelForBuilderLevelsOneToSix) {
     }
 }
 
+// The name label stands at (7, 55) whatever its width (the name box, a child, paints over a
+// long one): measured in the UI font, "Character name" is wider than the 26 pixels left of the
+// box.
+TEST_F(FGMPanelTest, TheNameLabelStandsLeftOfTheBox) {
+    UseBuiltTextures(GameDir());
+    UseBuiltUIFont(GameDir());
+    FTextSize Size;
+    ZCGDevice::GetTextSize(&Size, TEXT("Character name"));
+    EXPECT_GT(Size.Width, 26);
+    for (const char* Label : {"Name", "Character name"}) {
+        SCOPED_TRACE(Label);
+        GQ5GameData.Clear();
+        GQ5GameData.ParseSystemStrings(appFromUTF8((std::string("id\ttext\n50\t") + Label + "\n").c_str()), TEXT("label"));
+        EXPECT_EQ(PaintedTexts(Panel()), std::string("7,55:") + Label);
+    }
+}
+
 TEST_F(FGMPanelTest, CommandButtonsSendTheirBuilderCommands) {
     struct {
         const char* Case;
@@ -51,6 +70,7 @@ TEST_F(FGMPanelTest, CommandButtonsSendTheirBuilderCommands) {
         // A second word would be a further argument of the command.
         {"two words", ZCGMWnd::ID_Debug, TEXT("Abc gmon"), "", "Enter a name."},
         {"a tab", ZCGMWnd::ID_TeleportTo, TEXT("Abc\tx"), "", "Enter a name."},
+        {"an ideographic blank", ZCGMWnd::ID_TeleportTo, TEXT("Abc\u3000x"), "", "Enter a name."},
     };
     for (const auto& C : Cases) {
         SCOPED_TRACE(C.Case);

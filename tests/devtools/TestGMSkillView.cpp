@@ -58,4 +58,29 @@ TEST_F(FGMSkillViewTest, TheSkillListFillsBothTabsWithTheGameDatasTexts) {
     // The next answer starts over.
     Console->GMViewReceiveSkillList();
     EXPECT_EQ(First()->GetItemNum() + Second()->GetItemNum(), 0);
+    // The engine's own clearing of the view empties both grids as well.
+    AddSkill(0, 2, 3, 0);
+    AddSkill(1, 1, 7, 0);
+    Console->ClearGMSkillList();
+    EXPECT_EQ(First()->GetItemNum() + Second()->GetItemNum(), 0);
+}
+
+// The grids draw as the player's skill book does: an active skill in its frame, a skill the
+// server flags as unusable under the disabled cover; a passive one in neither.
+TEST_F(FGMSkillViewTest, TheGridsDrawSkillsAsThePlayersSkillBook) {
+    UseBuiltTextures(GameDir());
+    SkillView();
+    Console->GMViewReceiveSkillList();
+    AddSkill(0, 1, 3, 0);
+    AddSkill(0, 1, 7, 1);
+    AddSkill(1, 1, 7, 1);
+    UTexture* Frame = ZCObject::LoadTexture(TEXT("q5ui.velpane.icon_back"), 0);
+    UTexture* Cover = ZCObject::LoadTexture(TEXT("Default.ChatBack"), 0);
+    ASSERT_NE(Frame, nullptr);
+    ASSERT_NE(Cover, nullptr);
+    // Cells 32 pixels with gaps of 5 and 3, the first one pixel in; the frame one pixel out.
+    EXPECT_EQ(PaintedTexture(First(), Frame), "0,0|37,0");
+    EXPECT_EQ(PaintedTexture(First(), Cover), "38,1");
+    EXPECT_EQ(PaintedTexture(Second(), Frame), "");
+    EXPECT_EQ(PaintedTexture(Second(), Cover), "1,1");
 }

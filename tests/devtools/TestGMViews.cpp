@@ -91,6 +91,24 @@ TEST_F(FGMViewsTest, ItemsGoToTheirContainersAndTheCounterCountsThemAll) {
     EXPECT_EQ(View->GetHeldItemCount(), ZCEquipItemWnd::CAPACITY);
 }
 
+// The grids' cells are 32 pixels with gaps of one: the pointer over a cell finds that cell's
+// item (the hover that shows its tooltip).
+TEST_F(FGMViewsTest, TheGridsCellsAreOnePixelApart) {
+    std::vector<FQ5ItemRecord> Items;
+    for (INT i = 0; i < 24; i++) Items.push_back(Rec(100 + i, GTI_Potion, GKIND_Other, 1));
+    SendItems(Items);
+    ZCItemWnd* Grid = InventoryView()->GetFirstGrid();
+    const ZCRect R = Grid->GetWindowRect();
+    const struct {
+        INT X, Y;  // from the grid's first cell's corner (one pixel in from the window's)
+        INT Index;
+    } Cases[] = {{0, 0, 0}, {32, 0, 0}, {34, 0, 1}, {33 * 5 + 2, 0, 5}, {0, 34, 6}, {33 * 5 + 2, 33 * 3 + 2, 23}};
+    for (const auto& C : Cases) {
+        Send(WM_MOUSEMOVE, R.X + 1 + C.X, R.Y + 1 + C.Y);
+        EXPECT_EQ(Grid->GetHoverIndex(), C.Index) << C.X << "," << C.Y;
+    }
+}
+
 TEST_F(FGMViewsTest, ClicksInTheViewChangeNothing) {
     SendItems({Rec(1, GTI_Potion, GKIND_Other, 9), Rec(2, GTI_Adena, GKIND_Other, 500), Rec(3, GTI_Sword, GKIND_Weapon, 1, 0x80, 1)});
     Net->ClearRequests();

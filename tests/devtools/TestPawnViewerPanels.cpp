@@ -69,6 +69,14 @@ TEST_F(FPawnPanelTest, TheSameRowTwiceReturnsThePawnToWaiting) {
     Mouse(List, WM_LBUTTONDBLCLK, 0, 0);
     EXPECT_EQ(TakeCalls(Pawn->AnimCalls),
               (std::vector<std::string>{"PlayAnim(0,Run,1.00,0.00,0,1)", "PlayAnim(0,Wait,1.00,0.00,1,0)", "PlayAnim(0,Run,1.00,0.00,1,1)"}));
+    // Filling the list anew (grouping on) keeps the row played last: that row, another
+    // sequence now, still returns the playing pawn to waiting.
+    const INT Played = List->GetLastPlayedRow();
+    ClickCheck(Panel->GetGroupCheck());
+    EXPECT_EQ(List->GetLastPlayedRow(), Played);
+    List->SetSelectedRow(Played);
+    Mouse(List, WM_RBUTTONDOWN, 0, 0);
+    EXPECT_EQ(TakeCalls(Pawn->AnimCalls), (std::vector<std::string>{"PlayAnim(0,Wait,1.00,0.00,1,0)"}));
 }
 
 TEST_F(FPawnPanelTest, PlayPausesAndResumesTheSelectedAnimationWithItsCaption) {

@@ -14,6 +14,9 @@ class FSkillViewerTest : public FViewerTest {
 protected:
     void SetUp() override {
         FViewerTest::SetUp();
+        // The built textures, when a test looks at what the viewer draws: the grids load
+        // theirs as they are made.
+        if (bWithTextures) UseBuiltTextures(GameDir());
         Viewer = MakeViewer<ZCMSViewrWnd>(1000, 100, ZCMSViewrWnd::WIDTH, ZCMSViewrWnd::HEIGHT);
         ASSERT_NE(Viewer, nullptr);
         Chars = Viewer->GetCharacterWnd();
@@ -32,6 +35,12 @@ protected:
     }
     ZCMSViewrWnd* Viewer = nullptr;
     ZCMSView_CharacterSelectWnd* Chars = nullptr;
+    bool bWithTextures = false;
+};
+
+class FSkillViewerPaintTest : public FSkillViewerTest {
+protected:
+    FSkillViewerPaintTest() { bWithTextures = true; }
 };
 
 TEST_F(FSkillViewerTest, ASkillsKindIsItsPage) {
@@ -63,6 +72,16 @@ TEST_F(FSkillViewerTest, ASkillsKindIsItsPage) {
     EXPECT_TEXT_EQ(Spark->GetDescription(), TEXT("[M] ID=2\nA bolt."));
     EXPECT_TEXT_EQ(Spark->IconName, TEXT("Icon.NoImage")) << "the fixture has no icon textures";
     EXPECT_TEXT_EQ(Viewer->GetPage(ZCMSViewrWnd::SKILLKIND_P)->GetItem(0)->GetAdditionalName(), TEXT("Lv.1 None 0.0"));
+}
+
+// A page draws as the player's skill grid: a skill of kind 0 (the M page's) in its frame, one
+// pixel out from its cell; cells 32 pixels one apart.
+TEST_F(FSkillViewerPaintTest, PagesDrawAsThePlayersSkillGrid) {
+    UTexture* Frame = ZCObject::LoadTexture(TEXT("q5ui.velpane.icon_back"), 0);
+    ASSERT_NE(Frame, nullptr);
+    UCanvas* Canvas = Engine->Client->GetViewport(0)->Canvas;
+    EXPECT_EQ(PaintedTexturePlaces(Canvas, Viewer->GetPage(ZCMSViewrWnd::SKILLKIND_M), Frame), "0,0");
+    EXPECT_EQ(PaintedTexturePlaces(Canvas, Viewer->GetPage(ZCMSViewrWnd::SKILLKIND_A), Frame), "");
 }
 
 TEST_F(FSkillViewerTest, SearchesFillTheSearchPageAndBringItToTheFront) {

@@ -63,6 +63,9 @@ TEST(WordWrapText, RepliesPutBreaksAfterTheirLines) {
          "a bc <br1>de", 10},
         {"an empty line is skipped too", "ab cd", {"<br1>ab <br1>cd"}, "ab <br1>cd", 8},
         {"a tag written in capitals is page text, not a tag to skip", "ab<FONT>cd", {"abcd<br1>"}, "ab<FONT>cd", -1},
+        {"a link tag never closed runs to the page's end: a line is not found across it, but after it; a "
+         "break put after it brings a \">\" of its own",
+         "ab<a ab cd ab ef", {"ab c<br1>d a<br1>b ef"}, "ab<a ab c<br1>d a<br1>b ef", 22},
     };
     for (const FCase& C : Cases) {
         SCOPED_TRACE(C.Why);

@@ -229,6 +229,31 @@ TEST_F(FWordWrapperTest, FilesLeavingTheirFoldersAreRefused) {
     }
 }
 
+// A page file of up to 1 MB (512K characters) is converted; one byte pair more is refused with
+// its size in the log, and nothing is written for it.
+TEST_F(FWordWrapperTest, PagesPastTheirBoundAreRefused) {
+    Q5WordWrapperWnd* Tool = MakeTool(1);  // no server: the pages get no breaks
+    ASSERT_NE(Tool, nullptr);
+    std::vector<BYTE> Page;
+    for (const char* Run = "ab<a "; Page.size() < WORDWRAP_MAX_FILE_BYTES; Run = Run[1] ? Run + 1 : "ab<a ") {
+        Page.push_back((BYTE)*Run);
+        Page.push_back(0);
+    }
+    WriteGameBytes("INPUT_THAI_HTML/full.htm", Page);
+    Page.push_back('x');
+    Page.push_back(0);
+    WriteGameBytes("INPUT_THAI_HTML/over.htm", Page);
+    fs::create_directories(GamePath("OUTPUT_THAI_HTML"));
+    appClearLogHistory();
+
+    Generate(Tool);
+
+    EXPECT_EQ(CountLogLinesHolding("full.htm parsing SUCCESS!!"), 1);
+    EXPECT_EQ(ReadGameBytes("OUTPUT_THAI_HTML/full.htm").size(), (size_t)WORDWRAP_MAX_FILE_BYTES);
+    EXPECT_EQ(CountLogLinesHolding("over.htm parsing FAILED: is 1048578 bytes, more than the 1048576 a content file may have"), 1);
+    EXPECT_FALSE(GameFileExists("OUTPUT_THAI_HTML/over.htm"));
+}
+
 // Answers that cannot be taken close the connection with a log line; the page keeps its text.
 TEST_F(FWordWrapperTest, AnswersThatDoNotFitAreRefused) {
     const struct {

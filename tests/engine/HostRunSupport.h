@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
+#include <sstream>
 #include <set>
 #include <string>
 
@@ -88,6 +90,86 @@ inline INT HostLineRows(const FHostPicture& P, INT X, INT Y0, INT Y1) {
     return N;
 }
 
+// ---- The windows a run listed ("windows", --list-windows) ----
+
+struct FLayoutLine {
+    std::string Name;
+    FHostArea Covered;
+};
+
+// The "Layout:" lines of one "windows" command: the run's lines from the Nth listing on
+// (a listing starts again with a window named before it).
+inline std::vector<std::vector<FLayoutLine>> ReadLayouts(const std::string& Output) {
+    std::vector<std::vector<FLayoutLine>> Listings;
+    const std::regex Line(R"(Layout: (\S+) -?\d+ -?\d+ \d+ \d+ covering (-?\d+) (-?\d+) (\d+) (\d+))");
+    std::istringstream In(Output);
+    std::string Text;
+    std::vector<FLayoutLine> Current;
+    while (std::getline(In, Text)) {
+        std::smatch M;
+        if (!std::regex_search(Text, M, Line)) {
+            if (!Current.empty()) Listings.push_back(std::move(Current));
+            Current.clear();
+            continue;
+        }
+        Current.push_back({M[1], FHostArea{std::stoi(M[2]), std::stoi(M[3]), std::stoi(M[4]), std::stoi(M[5])}});
+    }
+    if (!Current.empty()) Listings.push_back(std::move(Current));
+    return Listings;
+}
+
+inline bool Overlap(const FHostArea& A, const FHostArea& B) {
+    return A.X < B.X + B.W && B.X < A.X + A.W && A.Y < B.Y + B.H && B.Y < A.Y + A.H;
+}
+
+// Every pair of shown windows of a listing, checked for overlap; the pairs that do are named.
+inline std::string Overlaps(const std::vector<FLayoutLine>& Windows) {
+    std::string Found;
+    for (size_t i = 0; i < Windows.size(); i++)
+        for (size_t j = i + 1; j < Windows.size(); j++)
+            if (Overlap(Windows[i].Covered, Windows[j].Covered)) Found += Windows[i].Name + " / " + Windows[j].Name + "; ";
+    return Found;
+}
+
+// The listed window of that name, or null.
+inline const FLayoutLine* FindLayout(const std::vector<FLayoutLine>& Windows, const std::string& Name) {
+    for (const FLayoutLine& W : Windows)
+        if (W.Name == Name) return &W;
+    return nullptr;
+}
+
+inline bool Lists(const std::vector<FLayoutLine>& Windows, const std::string& Name) {
+    for (const FLayoutLine& W : Windows)
+        if (W.Name == Name) return true;
+    return false;
+}
+
+// ---- The tour's rows (host/demo/tour.list) ----
+
+// One run of the tour: the scenario (host/demo/<Name>.scenario), the frames it is given and
+// the host's options.
+struct FTourRow {
+    std::string Name;
+    int Frames = 0;
+    std::string Options;
+};
+
+// Every row of the tour's list beside the build's scenarios, in order.
+inline std::vector<FTourRow> ReadTourRows(const std::filesystem::path& List) {
+    std::vector<FTourRow> Rows;
+    std::ifstream In(List);
+    std::string Line;
+    while (std::getline(In, Line)) {
+        std::istringstream Words(Line);
+        FTourRow Row;
+        if (!(Words >> Row.Name) || Row.Name[0] == '#' || !(Words >> Row.Frames)) continue;
+        std::string Word;
+        while (Words >> Word) Row.Options += (Row.Options.empty() ? "" : " ") + Word;
+        Rows.push_back(Row);
+    }
+    return Rows;
+}
+
 class FHostRunTest : public FVelpaneTest {
 protected:
     // Finds the host beside the test program, the built content and the build's copy of
@@ -101,6 +183,27 @@ protected:
         ASSERT_TRUE(std::filesystem::exists(Host)) << Host;
         ASSERT_TRUE(std::filesystem::exists(Scenario))
             << "the build copies host/demo/" << ScenarioFile << " to " << Scenario;
+    }
+    // The host's arguments for a row of the tour ("--frames N" and the row's options), so a
+    // test runs its scenario as ./run tour does and checks what the tour shows; a failure
+    // when the tour has no such row.
+    std::string TourRowArgs(const std::string& Name) const {
+        for (const FTourRow& Row : ReadTourRows(Bin / ".." / "demo" / "tour.list"))
+            if (Row.Name == Name) return "--frames " + std::to_string(Row.Frames) + (Row.Options.empty() ? "" : " " + Row.Options);
+        ADD_FAILURE() << "host/demo/tour.list has no row " << Name;
+        return std::string();
+    }
+    // Runs the tour's row Name (its scenario build/demo/<Name>.scenario with the row's frames
+    // and options) with Extra arguments. What every row shows holds for each: every texture
+    // the windows ask for is there.
+    FHostRun RunTourRow(const std::string& Name, const std::string& Extra = "") {
+        const std::string File = (Bin / ".." / "demo" / (Name + ".scenario")).lexically_normal().string();
+        if (File != Scenario) ExtraScenario = File;
+        FHostRun R = RunHost(TourRowArgs(Name) + " --scenario '" + File + "'" + (Extra.empty() ? "" : " " + Extra));
+        const std::regex Missing(R"(Texture \S+ not found)");
+        std::smatch M;
+        EXPECT_FALSE(std::regex_search(R.Output, M, Missing)) << Name << ": " << M.str();
+        return R;
     }
     // The log goes to the test's own file and is read back after the run's output.
     FHostRun RunHost(const std::string& Args) const {

@@ -141,11 +141,17 @@ TEST_F(HostSmoke, AFailedScreenshotEndsTheRunWithExitCodeOne) {
     FRun Mid = RunHost("--content '" + Content + "' --frames 3 --size 64x64 --scenario '" + GamePath("shot.txt") +
                        "' --screenshot '" + GamePath("end.png") + "'");
     EXPECT_EQ(Mid.ExitCode, 1) << Mid.Output;
-    EXPECT_NE(Mid.Output.find("screenshot \"" + GamePath("afile/mid.png") + "\" could not be written"), std::string::npos)
+    EXPECT_NE(Mid.Output.find("screenshot \"" + GamePath("afile/mid.png") +
+                              "\" could not be written (its folder cannot be made: Not a directory)"),
+              std::string::npos)
         << Mid.Output;
     EXPECT_TRUE(GameFileExists("end.png"));
     FRun End = RunHost("--content '" + Content + "' --frames 3 --size 64x64 --screenshot '" + GamePath("afile/end.png") + "'");
     EXPECT_EQ(End.ExitCode, 1) << End.Output;
+    FRun Proc = RunHost("--content '" + Content + "' --frames 3 --size 64x64 --screenshot /proc/end.png");
+    EXPECT_EQ(Proc.ExitCode, 1) << Proc.Output;
+    EXPECT_NE(Proc.Output.find("screenshot \"/proc/end.png\" could not be written (No such file or directory)"), std::string::npos)
+        << Proc.Output;
 }
 
 // The work copy is made from the content folder alone: links out of it are not followed,
@@ -260,6 +266,16 @@ TEST_F(HostSmoke, ACleanRunIsQuietAndLogsToItsFile) {
     for (const char* Line : {"Log: Host: console window started", "Warning: XMLUI - Creating ServerPanelWnd...",
                              "Warning: XMLUI - Finished creating windows with no error."})
         EXPECT_NE(Log.find(Line), std::string::npos) << Line << "\n" << Log;
+    // Nothing the sample game looks for is missing, and every UI event the start raises (the
+    // game's state left, the joypad's state) has a sample script that listens.
+    // (A settings file the first run has not written yet takes its defaults: not a fault.)
+    std::istringstream Lines(Log);
+    std::string Line;
+    while (std::getline(Lines, Line)) {
+        if (Line.rfind("Log: Config: ", 0) == 0) continue;
+        EXPECT_EQ(Line.find(" not found"), std::string::npos) << Line;
+        EXPECT_EQ(Line.find("ERROR"), std::string::npos) << Line;
+    }
 }
 
 // A start whose interface does not come up whole is a failed run: the windows of the XML
@@ -286,6 +302,8 @@ TEST_F(HostSmoke, BadSetUpsEndWithAClearMessage) {
         const char* Message;
     };
     WriteGameFile("bad.txt", "0.0 mousemove 1 2\n0.5 jump 3\n");
+    WriteGameFile("scene.txt", "0.0 uistate GamingState\n0.5 server partyinvite\n");
+    WriteGameFile("state.txt", "0.0 uistate SampleState\n# a misspelt state\n0.5 uistate GammingState\n");
     WriteGameFile("notgame/readme.txt", "x");
     const FCase Cases[] = {
         {"--content '" + GamePath("missing") + "'", "not found"},
@@ -296,7 +314,12 @@ TEST_F(HostSmoke, BadSetUpsEndWithAClearMessage) {
         {"--size 12", "--size wants"},
         {"--frames 0", "--frames wants"},
         {"--bogus", "unknown argument"},
-        {"--log '" + GamePath("bad.txt") + "/host.log'", "cannot be written"},
+        {"--log '" + GamePath("bad.txt") + "/host.log'", "cannot be written (its folder cannot be made: Not a directory)"},
+        {"--log /proc/host.log", "cannot be written (No such file or directory)"},
+        {"--content '" + Content + "' --scenario '" + GamePath("scene.txt") + "'",
+         "line 2: the simulated server has no scene \"partyinvite\""},
+        {"--content '" + Content + "' --world wolves", "--world \"wolves\": the simulated server has no such scene"},
+        {"--content '" + Content + "' --scenario '" + GamePath("state.txt") + "'", "line 3: the interface has no UI state \"GammingState\""},
     };
     for (const FCase& C : Cases) {
         FRun R = RunHost(C.Args);

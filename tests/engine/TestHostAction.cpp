@@ -20,7 +20,7 @@ protected:
 // Every action has an icon of its own: the ten basic actions' icons (two rows of the first
 // grid, 32 x 32 every 37 pixels from (741, 224)) are pictures, and no two are the same.
 TEST_F(HostAction, EachActionShowsItsOwnIcon) {
-    const FHostRun R = RunHost("--frames 60 --scenario '" + Scenario + "'");
+    const FHostRun R = RunTourRow("action");
     ASSERT_EQ(R.ExitCode, 0) << R.Output;
     const FHostPicture Page = Load("action-01-page.png");
     ASSERT_EQ(Page.Height, 768);

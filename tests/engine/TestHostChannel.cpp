@@ -17,7 +17,7 @@ protected:
 }  // namespace
 
 TEST_F(HostChannel, TheChannelWindowChatsAndShowsItsParties) {
-    const FHostRun R = RunHost("--frames 150 --scenario '" + Scenario + "'");
+    const FHostRun R = RunTourRow("channel");
     ASSERT_EQ(R.ExitCode, 0) << R.Output;
     EXPECT_NE(R.Output.find("Server: the player's party joined the command channel"), std::string::npos) << R.Output;
     // The check box was ticked before typing: chat type 15, echoed by the server.

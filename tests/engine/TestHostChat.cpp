@@ -36,7 +36,7 @@ bool HostChatIsClanBlue(INT Red, INT Green, INT Blue) {
 }  // namespace
 
 TEST_F(HostChat, TypedLinesGoOutInTheirChannelsAndComeBack) {
-    const FHostRun R = RunHost("--frames 120 --scenario '" + Scenario + "'");
+    const FHostRun R = RunTourRow("chat");
     ASSERT_EQ(R.ExitCode, 0) << R.Output;
     const char* const Sent[] = {
         "NetSendChat(0, \"hello from the square\", \"\")",
@@ -51,7 +51,7 @@ TEST_F(HostChat, TypedLinesGoOutInTheirChannelsAndComeBack) {
 }
 
 TEST_F(HostChat, EachTabShowsItsChannelsAndASplitTabItsOwnList) {
-    const FHostRun R = RunHost("--frames 120 --scenario '" + Scenario + "'");
+    const FHostRun R = RunTourRow("chat");
     ASSERT_EQ(R.ExitCode, 0) << R.Output;
     const FHostPicture All = Load("chat-01-all.png"), Trade = Load("chat-02-trade.png"),
                        Party = Load("chat-03-party.png"), Split = Load("chat-04-split.png");
@@ -80,14 +80,16 @@ TEST_F(HostChat, EachTabShowsItsChannelsAndASplitTabItsOwnList) {
             EXPECT_EQ(N, 0) << C.Name;
         }
     }
-    // The clan tab dragged up shows the clan's lines above the window, where nothing of its
-    // colour was before.
-    const FHostArea Above{0, 768 - 187 - 240, 348, 230};
-    EXPECT_EQ(HostChatCountHue(Party, Above, HostChatIsClanBlue), 0);
-    EXPECT_GT(HostChatCountHue(Split, Above, HostChatIsClanBlue), 20);
-    // The split-off list lies over the system-message window: the greeting's end ("trade
-    // fairly.") does not show through beside the list's own shorter lines.
-    EXPECT_EQ(HostEdges(Split, {262, 466, 55, 12}, 20), 0);
+    // The clan tab dragged up and right by (393, -233) takes its list along: the clan's lines
+    // show over the sky and ground (at (393, 350), 348 x 141), where nothing of their colour
+    // was before, and the tab sits right under the list, clear of any text.
+    const FHostArea Moved{393, 350, 348, 141};
+    EXPECT_EQ(HostChatCountHue(Party, Moved, HostChatIsClanBlue), 0);
+    EXPECT_GT(HostChatCountHue(Split, Moved, HostChatIsClanBlue), 20);
+    EXPECT_GT(Colours(Split, {610, 493, 60, 19}), 4u) << "the tab under its list";
+    EXPECT_LT(Changed(Party, Split, {600, 516, 90, 30}), 0.01) << "nothing else moved under the tab";
+    // The list is opaque: the sky does not show through its top band beside its lines.
+    EXPECT_LT(HostMeanLight(Split, {600, 351, 130, 8}), 150.0);
 
     // The tab row (tabs 64 x 23 from (24, 722)): the front tab is lit, the others are not,
     // and no line runs down the middle of a tab (its texture is a whole tab). Measured on the

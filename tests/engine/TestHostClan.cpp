@@ -29,7 +29,7 @@ INT HostClanCountYellow(const FHostPicture& P, FHostArea R) {
 }  // namespace
 
 TEST_F(HostClan, TheClanPageAsksForThePlayersPrivilegesAndThePrivilegeWindowShowsThem) {
-    const FHostRun R = RunHost("--frames 120 --scenario '" + Scenario + "'");
+    const FHostRun R = RunTourRow("clan");
     ASSERT_EQ(R.ExitCode, 0) << R.Output;
     EXPECT_NE(R.Output.find("Server: the player leads the Wardens"), std::string::npos) << R.Output;
     // The question of mode 1 for the player's own object id, without a block, sent once.

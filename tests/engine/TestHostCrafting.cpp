@@ -18,7 +18,7 @@ protected:
 }  // namespace
 
 TEST_F(HostCrafting, StoresCraftingAndTheLuxuryShopReachTheServerAndDraw) {
-    const FHostRun R = RunHost("--frames 1100 --scenario '" + Scenario + "'");
+    const FHostRun R = RunTourRow("crafting");
     ASSERT_EQ(R.ExitCode, 0) << R.Output;
     for (const char* Line : {"Server: received NetPrivateSellStoreMode1(1, 2, 3021, 10, 40, 3034, 1, 2600)",
                              "Server: received NetPrivateBuyStoreMode0(7202, 1, 3021, 1060, 0, 0, 5, 40)", "Server: recipe 4 made",

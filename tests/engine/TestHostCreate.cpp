@@ -18,7 +18,7 @@ protected:
 }  // namespace
 
 TEST_F(HostCreate, ANewCharacterIsMadeFromTheLobby) {
-    const FHostRun R = RunHost("--frames 300 --scenario '" + Scenario + "'");
+    const FHostRun R = RunTourRow("create");
     ASSERT_EQ(R.ExitCode, 0) << R.Output;
     // The pickers' lobby events, in order: elf, mystic, female (the scene taken step by step).
     const char* Events[] = {"event HUMAN (0)", "event ELF (0)", "event ELF_KNIGHT (0)", "event ELF_KNIGHT_WIZARD (0)",
@@ -45,8 +45,9 @@ TEST_F(HostCreate, ANewCharacterIsMadeFromTheLobby) {
     EXPECT_GT(Changed(Screen, Race, RaceBox), 0.05);
     EXPECT_GT(Changed(Race, Class, ClassBox), 0.05);
     EXPECT_GT(Changed(Class, Gender, GenderBox), 0.05);
-    // The class description appears in the panel below the pickers.
+    // The panel below the pickers opens with its guidance; the class description replaces it.
     const FHostArea InfoText{28, 253, 240, 16};
+    EXPECT_GT(HostLightPixels(Screen, InfoText, 150), 40);
     EXPECT_GT(Changed(Race, Class, InfoText), 0.05);
     // The turn and close-up buttons (bottom centre) come with the gender.
     const FHostArea ViewButtons{424, 616, 132, 44};
@@ -58,6 +59,10 @@ TEST_F(HostCreate, ANewCharacterIsMadeFromTheLobby) {
     // Back in the lobby: the creation panel is gone, and the character list's drop-down holds
     // the account's three characters and the new one, on the fourth row under the box.
     EXPECT_GT(Changed(Named, Lobby, FHostArea{24, 60, 256, 160}), 0.2);
+    // The character just made is the one the lobby selects: its name in the box, where the
+    // first character's stood before.
+    const FHostArea SelectedName{72, 41, 110, 14};
+    EXPECT_GT(Changed(Load("create-01-lobby.png"), Lobby, SelectedName), 0.05);
     const FHostArea FourthRow{72, 108, 130, 16};
     EXPECT_GT(Changed(Lobby, List, FourthRow), 0.2);
     EXPECT_GT(Colours(List, FourthRow), 4u);

@@ -26,7 +26,7 @@ protected:
 }  // namespace
 
 TEST_F(HostCredits, TheCreditsShowTheirPagesAndReturnToTheLogOnScreen) {
-    const FHostRun R = RunHost("--frames 150 --scenario '" + Scenario + "'");
+    const FHostRun R = RunTourRow("credits");
     ASSERT_EQ(R.ExitCode, 0) << R.Output;
     // The credits' own font was taken (a refused font draws nothing).
     EXPECT_EQ(R.Output.find("CreditFont.gly refused"), std::string::npos) << R.Output;
@@ -49,7 +49,7 @@ TEST_F(HostCredits, TheCreditsShowTheirPagesAndReturnToTheLogOnScreen) {
 }
 
 TEST_F(HostCreditsEscape, EscapeLeavesTheCreditsForTheLogOnScreen) {
-    const FHostRun R = RunHost("--frames 120 --scenario '" + Scenario + "'");
+    const FHostRun R = RunTourRow("credits-escape");
     ASSERT_EQ(R.ExitCode, 0) << R.Output;
     const FHostPicture Before = Load("credits-escape-01-logon.png"), Credits = Load("credits-escape-02-credits.png"),
                        After = Load("credits-escape-03-logon.png");

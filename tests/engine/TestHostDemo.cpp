@@ -18,7 +18,7 @@ protected:
 };
 
 TEST_F(HostDemo, ScenarioScreenshotsShowWhatChanged) {
-    const FHostRun R = RunHost("--demo --frames 1000 --scenario '" + Scenario + "' --screenshot end.png");
+    const FHostRun R = RunTourRow("demo", "--screenshot end.png");
     ASSERT_EQ(R.ExitCode, 0) << R.Output;
     EXPECT_NE(R.Output.find("Demo: "), std::string::npos) << R.Output;
     EXPECT_EQ(R.Output.find("secret"), std::string::npos) << "the password was logged:\n" << R.Output;
@@ -174,7 +174,7 @@ TEST_F(HostDemo, JapaneseCandidateListShowsTheGameCandidateBox) {
         GTEST_SKIP() << "the UI font has no CJK glyphs: it was generated without fonts-nanum (./run installs it)";
     const std::string ImeScenario = (fs::path(Scenario).parent_path() / "ime.scenario").string();
     ASSERT_TRUE(fs::exists(ImeScenario)) << "the build copies host/demo/ime.scenario to " << ImeScenario;
-    const FHostRun R = RunHost("--demo --ime japanese --frames 200 --scenario '" + ImeScenario + "' --screenshot end.png");
+    const FHostRun R = RunTourRow("ime", "--screenshot end.png");
     ASSERT_EQ(R.ExitCode, 0) << R.Output;
     // 日本語, the first candidate.
     EXPECT_NE(R.Output.find("Demo: log on as \"\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\""), std::string::npos) << R.Output;

@@ -12,22 +12,34 @@ class HostEventMatch : public FHostRunTest {};
 
 TEST_F(HostEventMatch, TheGameMasterCreatesLocksAndStartsAMatch) {
     SetUpHost("eventmatch-gm.scenario");
-    const FHostRun R = RunHost("--frames 320 --scenario '" + Scenario + "'");
+    const FHostRun R = RunTourRow("eventmatch-gm");
     ASSERT_EQ(R.ExitCode, 0) << R.Output;
     for (const char* Line : {"eventmatch create 1 Hawks Wolves 81234 -51877 -3120 1200 900", "Server: event match 7 created",
                              "eventmatch leader 7 1 Aldric", "Server: team 2 of the event match locked",
                              "eventmatch item_rule 7 deny_all A57 A1060", "eventmatch skill_rule 7 allow_all D4 D13",
                              "eventmatch msg 7 4 NULL", "eventmatch useskill 7 20 1 25 1 26 1", "eventmatch start 7"})
         EXPECT_NE(R.Output.find(Line), std::string::npos) << Line;
-    const FHostPicture Fence = Load("eventmatch-gm-02-fence.png"), Locked = Load("eventmatch-gm-03-locked.png");
+    const FHostPicture Panel = Load("eventmatch-gm-01-panel.png"), Fence = Load("eventmatch-gm-02-fence.png"),
+                       Locked = Load("eventmatch-gm-03-locked.png");
     // The two member lists fill once the server has locked the teams (the panel at (162, 134)).
     for (const FHostArea& List : {FHostArea{190, 406, 290, 120}, FHostArea{520, 406, 290, 120}})
         EXPECT_GT(Changed(Fence, Locked, List), 0.05) << List.X;
+    // The panel and its fence dialog are opaque: the panel's body looks the same just above and
+    // just below the horizon (y 423), in its margins left and right of the lists; the chat
+    // does not show through it either: the panel opened in front of it.
+    for (INT X : {166, 840}) {
+        const double Above = HostMeanLight(Panel, FHostArea{X, 413, 14, 10}), Below = HostMeanLight(Panel, FHostArea{X, 424, 14, 10});
+        EXPECT_LT(std::abs(Above - Below), 4.0) << X;
+    }
+    EXPECT_EQ(HostEdges(Panel, FHostArea{166, 460, 18, 60}, 6), 0);
+    // The fence dialog (in front of the panel, at (263, 236)) shows nothing of the panel's
+    // command-list label and field behind its empty right half.
+    EXPECT_EQ(HostEdges(Fence, FHostArea{531, 285, 129, 35}, 6), 0);
 }
 
 TEST_F(HostEventMatch, TheSpectatorWatchesTheMatch) {
     SetUpHost("eventmatch-watch.scenario");
-    const FHostRun R = RunHost("--size 1600x1210 --frames 410 --scenario '" + Scenario + "'");
+    const FHostRun R = RunTourRow("eventmatch-watch");
     ASSERT_EQ(R.ExitCode, 0) << R.Output;
     EXPECT_NE(R.Output.find("Server: the player watches event match 7, Hawks against Wolves"), std::string::npos);
     const FHostPicture Countdown = Load("eventmatch-watch-01-countdown.png"), Fight = Load("eventmatch-watch-03-fight.png"),

@@ -17,7 +17,7 @@ protected:
 }  // namespace
 
 TEST_F(HostGM, ThePanelOpensTheViewsOfTheTypedCharacter) {
-    const FHostRun R = RunHost("--frames 300 --scenario '" + Scenario + "'");
+    const FHostRun R = RunTourRow("gm");
     ASSERT_EQ(R.ExitCode, 0) << R.Output;
     for (const char* Line : {"Server: Sage enters as a game master", "Server: received NetGMView(\"Rowan\", 1)",
                              "Server: received NetGMView(\"Rowan\", 5)", "Server: received NetGMView(\"Rowan\", 2)",

@@ -23,7 +23,7 @@ INT CountIn(const std::string& Text, const std::string& Part) {
 }  // namespace
 
 TEST_F(HostHotbar, ASkillAndAMacroGoOntoTheHotBarAndRun) {
-    const FHostRun R = RunHost("--frames 900 --scenario '" + Scenario + "'");
+    const FHostRun R = RunTourRow("hotbar");
     ASSERT_EQ(R.ExitCode, 0) << R.Output;
     EXPECT_NE(R.Output.find("Server: received NetSkillList()"), std::string::npos) << R.Output;
     EXPECT_NE(R.Output.find("Server: received NetShortCutReg(2, 5, 26, 1)"), std::string::npos) << R.Output;
@@ -38,6 +38,6 @@ TEST_F(HostHotbar, ASkillAndAMacroGoOntoTheHotBarAndRun) {
     // The book's first rows fill with icons; the sixth slot takes the dragged skill under its
     // sweep; the seventh takes the macro's icon.
     EXPECT_GT(Changed(Bar, Book, FHostArea{758, 211, 216, 68}), 0.5);
-    EXPECT_GT(Changed(Book, CoolDown, FHostArea{539, 567, 32, 32}), 0.5);
-    EXPECT_GT(Changed(Ran, Slot, FHostArea{575, 567, 32, 32}), 0.3);
+    EXPECT_GT(Changed(Book, CoolDown, FHostArea{539, 729, 32, 32}), 0.5);
+    EXPECT_GT(Changed(Ran, Slot, FHostArea{575, 729, 32, 32}), 0.3);
 }

@@ -30,7 +30,7 @@ protected:
 }  // namespace
 
 TEST_F(HostInGame, TheGameStatesShowTheRootWindowsMembers) {
-    const FHostRun R = RunHost("--frames 90 --scenario '" + Scenario + "'");
+    const FHostRun R = RunTourRow("ingame");
     const std::string& Output = R.Output;
     ASSERT_EQ(R.ExitCode, 0) << Output;
     // Every game window of the layout is made: no line lists skipped ones.
@@ -82,7 +82,7 @@ INT HostInGameCountHue(const FHostPicture& P, FHostArea R, bool (*IsHue)(INT Red
 }  // namespace
 
 TEST_F(HostInGame, TheServersGreetingReachesTheChatWindowsListsAtTheBottomLeft) {
-    const FHostRun R = RunHost("--frames 90 --scenario '" + Scenario + "'");
+    const FHostRun R = RunTourRow("ingame");
     ASSERT_EQ(R.ExitCode, 0) << R.Output;
     EXPECT_NE(R.Output.find("Server: the game started; 7 greeting lines queued"), std::string::npos) << R.Output;
     const FHostPicture Login = Load("ingame-01-login.png"), Gaming = Load("ingame-02-gaming.png");

@@ -22,7 +22,7 @@ protected:
 
 TEST_F(HostItems, TheInventoryTourReachesTheServerAndKeepsTheOrder) {
     const std::string Work = GameDir() + "/work";
-    const FHostRun R = RunHost("--frames 250 --keep-work --work '" + Work + "' --scenario '" + Scenario + "'");
+    const FHostRun R = RunTourRow("items", "--keep-work --work '" + Work + "'");
     ASSERT_EQ(R.ExitCode, 0) << R.Output;
     for (const char* Line : {"Server: received NetItemList()", "Server: item 3040 put on", "Server: item 3040 taken off",
                              "Server: 10 of item 3021 dropped", "Server: item 3040 is now +8", "Server: henna 2 drawn"})

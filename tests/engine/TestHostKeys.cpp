@@ -1,6 +1,6 @@
 // velpane-host pressing a key of the sample key bindings, played by host/demo/keys.scenario:
 // Alt+O is bound to "ShowOptionWindow" in every state, which shows the hidden options window
-// ("OptionWnd", centred below the middle of the screen); the second press hides it again.
+// ("OptionWnd", at the top right); the second press hides it again.
 #include "HostRunSupport.h"
 
 namespace {
@@ -16,15 +16,15 @@ protected:
 }  // namespace
 
 TEST_F(HostKeys, ABoundKeyOpensItsWindowAndTheSecondPressClosesIt) {
-    const FHostRun R = RunHost("--frames 60 --scenario '" + Scenario + "'");
+    const FHostRun R = RunTourRow("keys");
     ASSERT_EQ(R.ExitCode, 0) << R.Output;
     const FHostPicture Before = Load("keys-01-before.png"), Open = Load("keys-02-open.png"),
                        Closed = Load("keys-03-closed.png");
     ASSERT_EQ(Before.Width, 1024);
     ASSERT_EQ(Open.Width, Before.Width);
     ASSERT_EQ(Closed.Width, Before.Width);
-    // The window's body over the open ground (the window spans 382-642 x 394-574).
-    const FHostArea Body{420, 450, 180, 100};
+    // The window's body over the sky and ground (the window spans 704-1004 x 100-556).
+    const FHostArea Body{720, 140, 260, 380};
     EXPECT_GT(Changed(Before, Open, Body), 0.5);
     EXPECT_GT(Changed(Open, Closed, Body), 0.5);
     EXPECT_LT(Changed(Before, Closed, Body), 0.01);

@@ -30,7 +30,7 @@ protected:
 TEST_F(HostLayout, TheLayoutSavedAtExitIsRestoredAtTheNextStart) {
     const std::string ContentLayout = ReadText(Content + "/System/WindowsInfo.ini");
     const std::string Work = GamePath("work");
-    const FHostRun First = RunHost("--work '" + Work + "' --frames 45 --scenario '" + Scenario + "'");
+    const FHostRun First = RunTourRow("layout-1", "--work '" + Work + "'");
     ASSERT_EQ(First.ExitCode, 0) << First.Output;
     // The drag moved the panel by (-496, -190) from its place at (796, 610).
     std::string Saved = ReadText(Work + "/System/WindowsInfo.ini");

@@ -15,7 +15,7 @@ protected:
 }  // namespace
 
 TEST_F(HostLobby, TheStartButtonAndItsPanelAreEachOnePiece) {
-    const FHostRun R = RunHost("--frames 120 --scenario '" + Scenario + "'");
+    const FHostRun R = RunTourRow("lobby");
     ASSERT_EQ(R.ExitCode, 0) << R.Output;
     const FHostPicture Lobby = Load("lobby-02-lobby.png");
     ASSERT_EQ(Lobby.Width, 1024);
@@ -41,7 +41,7 @@ TEST_F(HostLobby, TheStartButtonAndItsPanelAreEachOnePiece) {
 // (HP 610 of 742 fills 69 of 85 pixels), the rest of the bar's place is the trough, darker
 // than the window's ground beside it, so the figures never run out over the bare window.
 TEST_F(HostLobby, TheCharacterFiguresSitInTheirGauges) {
-    const FHostRun R = RunHost("--frames 120 --scenario '" + Scenario + "'");
+    const FHostRun R = RunTourRow("lobby");
     ASSERT_EQ(R.ExitCode, 0) << R.Output;
     const FHostPicture Lobby = Load("lobby-02-lobby.png");
     ASSERT_EQ(Lobby.Height, 768);

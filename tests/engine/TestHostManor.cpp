@@ -18,7 +18,7 @@ protected:
 }  // namespace
 
 TEST_F(HostManor, ManorPagesSettingsAndASaleThroughTheServer) {
-    const FHostRun R = RunHost("--frames 420 --scenario '" + Scenario + "'");
+    const FHostRun R = RunTourRow("manor");
     ASSERT_EQ(R.ExitCode, 0) << R.Output;
     for (const char* Sent :
          {"received NetBypassToServer(\"manor_menu_select?ask=3&state=2&time=1\")",

@@ -18,7 +18,7 @@ protected:
 }  // namespace
 
 TEST_F(HostMaps, TheMapTheJournalAndTheQuestTargetFollowThePlayer) {
-    const FHostRun R = RunHost("--frames 300 --scenario '" + Scenario + "'");
+    const FHostRun R = RunTourRow("maps");
     ASSERT_EQ(R.ExitCode, 0) << R.Output;
     EXPECT_NE(R.Output.find("Server: the player stands in Greywater Vale"), std::string::npos) << R.Output;
     EXPECT_EQ(R.Output.find("creation failed"), std::string::npos) << R.Output;

@@ -21,7 +21,7 @@ protected:
 }  // namespace
 
 TEST_F(HostMenus, SystemMenuRestartMenuAndReplayList) {
-    const FHostRun Game = RunHost("--frames 120 --scenario '" + Scenario + "'");
+    const FHostRun Game = RunTourRow("menus");
     ASSERT_EQ(Game.ExitCode, 0) << Game.Output;
     EXPECT_NE(Game.Output.find("Server: the player's character died"), std::string::npos) << Game.Output;
     EXPECT_NE(Game.Output.find("Server: received NetRestartPoint(2)"), std::string::npos) << Game.Output;
@@ -46,7 +46,7 @@ TEST_F(HostMenus, SystemMenuRestartMenuAndReplayList) {
     EXPECT_LT(Colours(Restart, NotOffered), Colours(Restart, SecondButton));
     EXPECT_GT(Changed(Restart, Restarted, SecondButton), 0.3);
 
-    const FHostRun Replay = RunHost("--replay --frames 45 --scenario '" + ReplayScenario + "'");
+    const FHostRun Replay = RunTourRow("replay");
     ASSERT_EQ(Replay.ExitCode, 0) << Replay.Output;
     EXPECT_NE(Replay.Output.find("FQ5ReplayManager::OnPublicLoad(siege.night, 0, 0)"), std::string::npos) << Replay.Output;
     EXPECT_NE(Replay.Output.find("FQ5ReplayManager::SetState(1)"), std::string::npos) << "the file was recognised";

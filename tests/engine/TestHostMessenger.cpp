@@ -32,7 +32,7 @@ INT HostMessengerCountOrange(const FHostPicture& P, FHostArea R) {
 }  // namespace
 
 TEST_F(HostMessenger, ThePlayerSignsInFromTheWindowAndTheLogHoldsEachStepWithoutSecrets) {
-    const FHostRun R = RunHost("--frames 900 --scenario '" + Scenario + "'");
+    const FHostRun R = RunTourRow("messenger");
     const std::string& Out = R.Output;
     ASSERT_EQ(R.ExitCode, 0) << Out;
     const char* Steps[] = {

@@ -16,7 +16,7 @@ protected:
 }  // namespace
 
 TEST_F(HostNpc, TheDialogueOpensAndItsLinkReachesTheServer) {
-    const FHostRun R = RunHost("--frames 120 --scenario '" + Scenario + "'");
+    const FHostRun R = RunTourRow("npc");
     ASSERT_EQ(R.ExitCode, 0) << R.Output;
     EXPECT_NE(R.Output.find("Server: the ferrymaster Orrin talks to the player"), std::string::npos) << R.Output;
     EXPECT_EQ(R.Output.find("the interface showed no NPC page"), std::string::npos) << R.Output;

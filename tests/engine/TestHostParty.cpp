@@ -32,7 +32,7 @@ bool HostPartyIsPartyLine(INT Red, INT Green, INT Blue) { return Red < 80 && Gre
 }  // namespace
 
 TEST_F(HostParty, TheInvitationIsAskedAndTheAnswerReachesTheServer) {
-    const FHostRun R = RunHost("--frames 120 --scenario '" + Scenario + "'");
+    const FHostRun R = RunTourRow("party");
     ASSERT_EQ(R.ExitCode, 0) << R.Output;
     EXPECT_NE(R.Output.find("Server: Rowan invites the player to a party"), std::string::npos) << R.Output;
     // Yes accepts: the answer 1 arrives once, and nothing was refused on the player's behalf.

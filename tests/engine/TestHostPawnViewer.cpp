@@ -16,7 +16,7 @@ protected:
 }  // namespace
 
 TEST_F(HostPawnViewer, TheEnginesCommandsShowEachViewerInTurn) {
-    const FHostRun R = RunHost("--pawn-viewer --size 1280x960 --frames 400 --scenario '" + Scenario + "'");
+    const FHostRun R = RunTourRow("pawnviewer");
     ASSERT_EQ(R.ExitCode, 0) << R.Output;
     EXPECT_NE(R.Output.find("Host: console window started in the pawn-viewer mode"), std::string::npos) << R.Output;
     for (const char* Line : {"Host: pawnviewer 0", "Host: pawnviewer 3", "Host: pawnviewer 5"})

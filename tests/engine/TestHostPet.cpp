@@ -18,7 +18,7 @@ protected:
 }  // namespace
 
 TEST_F(HostPet, CompanionsTrainingFishingAndTheSmallWindowsThroughTheServer) {
-    const FHostRun R = RunHost("--frames 660 --scenario '" + Scenario + "'");
+    const FHostRun R = RunTourRow("pet");
     ASSERT_EQ(R.ExitCode, 0) << R.Output;
     for (const char* Sent :
          {"received NetGetItemFromPet(9002, 2, 0)", "received NetPetUseItem(9001)", "received NetChangePetName(\"Fennec\")",
@@ -49,4 +49,10 @@ TEST_F(HostPet, CompanionsTrainingFishingAndTheSmallWindowsThroughTheServer) {
     // The seal's picture, and the calculator's display between two results.
     EXPECT_GT(Colours(Seal, FHostArea{400, 280, 220, 220}), 4u);
     EXPECT_GT(Changed(Product, Difference, FHostArea{418, 318, 188, 18}), 0.02);
+    // Every key shows its face, the ones pressed (whose hover picture was looked for) too.
+    const std::vector<std::vector<INT>> KeyLefts = {
+        {418, 457, 496, 535, 574}, {418, 457, 496, 535, 574}, {418, 457, 496, 535, 574}, {418, 457, 535, 574}};
+    for (size_t Row = 0; Row < KeyLefts.size(); Row++)
+        for (INT X : KeyLefts[Row])
+            EXPECT_GT(HostEdges(Product, FHostArea{X + 4, 349 + 27 * (INT)Row, 27, 15}, 60), 2) << Row << "," << X;
 }

@@ -30,7 +30,7 @@ INT HostPetitionCountNear(const FHostPicture& P, FHostArea R, uint32_t Rgb) {
 }  // namespace
 
 TEST_F(HostPetition, APetitionIsAnsweredAndRatedAndWatchedChatReachesTheSnoopWindows) {
-    const FHostRun R = RunHost("--frames 120 --scenario '" + Scenario + "'");
+    const FHostRun R = RunTourRow("petition");
     ASSERT_EQ(R.ExitCode, 0) << R.Output;
     // The request with the command's text and the first topic; the feedback once, with the
     // first choice and the typed comment.

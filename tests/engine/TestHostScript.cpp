@@ -17,7 +17,7 @@ protected:
 }  // namespace
 
 TEST_F(HostScript, AClickOnTheSampleButtonReachesTheScriptAndItsNatives) {
-    const FHostRun R = RunHost("--frames 90 --scenario '" + Scenario + "'");
+    const FHostRun R = RunTourRow("script");
     const std::string& Output = R.Output;
     ASSERT_EQ(R.ExitCode, 0) << Output;
     EXPECT_NE(Output.find("Creating ScriptSampleWnd"), std::string::npos) << Output;

@@ -18,7 +18,7 @@ protected:
 }  // namespace
 
 TEST_F(HostShops, TheShopsTourReachesTheServerAndEachWindowDraws) {
-    const FHostRun R = RunHost("--frames 600 --scenario '" + Scenario + "'");
+    const FHostRun R = RunTourRow("shops");
     ASSERT_EQ(R.ExitCode, 0) << R.Output;
     for (const char* Line : {"Server: received NetBuyItem(501, 2, 1, 1, 1060, 10)", "Server: the merchant sells 2 rows for 800 adena",
                              "Server: received NetSellItem(502, 2, 3022, 130, 5, 3034, 2, 1)",

@@ -18,7 +18,7 @@ protected:
 }  // namespace
 
 TEST_F(HostSiege, SiegeSevenSignsHeroesAndOlympiadThroughTheServer) {
-    const FHostRun R = RunHost("--frames 300 --scenario '" + Scenario + "'");
+    const FHostRun R = RunTourRow("siege");
     ASSERT_EQ(R.ExitCode, 0) << R.Output;
     for (const char* Sent :
          {"received NetSiegeAttackerList(1)", "received NetDialog62Answer(1, 1, 1)", "received NetSiegeDefenderList(1)",

@@ -17,7 +17,7 @@ protected:
 }  // namespace
 
 TEST_F(HostSights, TheServerOpensTheSummonTutorialObserverAndDebugWindows) {
-    const FHostRun R = RunHost("--list-windows --frames 100 --scenario '" + Scenario + "'");
+    const FHostRun R = RunTourRow("sights", "--list-windows");
     ASSERT_EQ(R.ExitCode, 0) << R.Output;
     for (const char* Shown : {"Layout: CSummonedStatusWnd 0 76", "Layout: CTutorialViewerWnd", "Layout: CEffectButton",
                               "Layout: CObserverWnd", "Layout: CXMLDebugWnd"})

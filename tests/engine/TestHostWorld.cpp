@@ -3,57 +3,9 @@
 // world-wide.scenario at 1920x1080). The game's screen shows the HUD a player expects, its
 // windows do not overlap at either size, and the world moves on: a member joins, a buff runs
 // out, the gauges change.
-#include <regex>
-#include <sstream>
-
 #include "HostRunSupport.h"
 
 namespace {
-
-struct FLayoutLine {
-    std::string Name;
-    FHostArea Covered;
-};
-
-// The "Layout:" lines of one "windows" command: the run's lines from the Nth listing on
-// (a listing starts again with a window named before it).
-std::vector<std::vector<FLayoutLine>> ReadLayouts(const std::string& Output) {
-    std::vector<std::vector<FLayoutLine>> Listings;
-    const std::regex Line(R"(Layout: (\S+) -?\d+ -?\d+ \d+ \d+ covering (-?\d+) (-?\d+) (\d+) (\d+))");
-    std::istringstream In(Output);
-    std::string Text;
-    std::vector<FLayoutLine> Current;
-    while (std::getline(In, Text)) {
-        std::smatch M;
-        if (!std::regex_search(Text, M, Line)) {
-            if (!Current.empty()) Listings.push_back(std::move(Current));
-            Current.clear();
-            continue;
-        }
-        Current.push_back({M[1], FHostArea{std::stoi(M[2]), std::stoi(M[3]), std::stoi(M[4]), std::stoi(M[5])}});
-    }
-    if (!Current.empty()) Listings.push_back(std::move(Current));
-    return Listings;
-}
-
-bool Overlap(const FHostArea& A, const FHostArea& B) {
-    return A.X < B.X + B.W && B.X < A.X + A.W && A.Y < B.Y + B.H && B.Y < A.Y + A.H;
-}
-
-// Every pair of shown windows of a listing, checked for overlap; the pairs that do are named.
-std::string Overlaps(const std::vector<FLayoutLine>& Windows) {
-    std::string Found;
-    for (size_t i = 0; i < Windows.size(); i++)
-        for (size_t j = i + 1; j < Windows.size(); j++)
-            if (Overlap(Windows[i].Covered, Windows[j].Covered)) Found += Windows[i].Name + " / " + Windows[j].Name + "; ";
-    return Found;
-}
-
-bool Lists(const std::vector<FLayoutLine>& Windows, const std::string& Name) {
-    for (const FLayoutLine& W : Windows)
-        if (W.Name == Name) return true;
-    return false;
-}
 
 class HostWorld : public FHostRunTest {
 protected:
@@ -66,7 +18,7 @@ protected:
 }  // namespace
 
 TEST_F(HostWorld, TheGameOpensOnAHudThatMovesOnWithoutOverlaps) {
-    const FHostRun R = RunHost("--world hud --frames 300 --scenario '" + Scenario + "'");
+    const FHostRun R = RunTourRow("world");
     ASSERT_EQ(R.ExitCode, 0) << R.Output;
     EXPECT_NE(R.Output.find("Server: the player fights a grey wolf beside a party of three"), std::string::npos);
     EXPECT_NE(R.Output.find("Server: Elsbeth joins the party"), std::string::npos);
@@ -98,7 +50,7 @@ TEST_F(HostWorld, TheGameOpensOnAHudThatMovesOnWithoutOverlaps) {
 TEST_F(HostWorld, TheHudHasNoOverlapsOnAWideScreen) {
     const std::string Wide = (Bin / ".." / "demo" / "world-wide.scenario").lexically_normal().string();
     ExtraScenario = Wide;
-    const FHostRun R = RunHost("--size 1920x1080 --frames 90 --scenario '" + Wide + "'");
+    const FHostRun R = RunTourRow("world-wide");
     ASSERT_EQ(R.ExitCode, 0) << R.Output;
     const auto Listings = ReadLayouts(R.Output);
     ASSERT_EQ(Listings.size(), 1u) << R.Output;
@@ -107,4 +59,25 @@ TEST_F(HostWorld, TheHudHasNoOverlapsOnAWideScreen) {
         EXPECT_TRUE(Lists(Listings[0], Hud)) << Hud;
     EXPECT_EQ(Overlaps(Listings[0]), "");
     EXPECT_EQ(Load("world-wide.png").Width, 1920);
+}
+
+// The hot bar follows the screen's bottom edge as the chat and the menu do: on every screen
+// size it sits on the bottom row, just left of the menu, and stays inside the screen.
+TEST_F(HostWorld, TheHotBarFollowsTheScreensBottomEdge) {
+    const std::string Wide = (Bin / ".." / "demo" / "world-wide.scenario").lexically_normal().string();
+    ExtraScenario = Wide;
+    for (const FHostArea Screen : {FHostArea{0, 0, 1920, 1080}, FHostArea{0, 0, 1024, 768}, FHostArea{0, 0, 800, 600}}) {
+        const std::string Size = std::to_string(Screen.W) + "x" + std::to_string(Screen.H);
+        const FHostRun R = RunHost("--size " + Size + " --frames 90 --scenario '" + Wide + "'");
+        ASSERT_EQ(R.ExitCode, 0) << R.Output;
+        const auto Listings = ReadLayouts(R.Output);
+        ASSERT_EQ(Listings.size(), 1u) << R.Output;
+        const FLayoutLine* Bar = FindLayout(Listings[0], "ShortcutWnd");
+        const FLayoutLine* Menu = FindLayout(Listings[0], "CMenuWnd");
+        ASSERT_TRUE(Bar && Menu) << Size;
+        EXPECT_EQ(Bar->Covered.Y + Bar->Covered.H, Screen.H) << Size;
+        EXPECT_GE(Bar->Covered.X, 0) << Size;
+        EXPECT_LE(Bar->Covered.X + Bar->Covered.W, Menu->Covered.X) << Size;
+        EXPECT_FALSE(Overlap(Bar->Covered, Menu->Covered)) << Size;
+    }
 }

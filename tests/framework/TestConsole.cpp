@@ -442,19 +442,28 @@ TEST_F(FConsoleTest, SoundTableByIndex) {
     }
 }
 
+// Empty names and "None" play nothing and answer 0; a name played answers what the engine
+// answered (the stand-in's audio answers 1; without audio the client answers 0).
 TEST_F(FConsoleTest, EmptyAndNoneSoundsPlayNothing) {
     Engine->Client->Calls.Empty();
     Engine->Audio->Calls.Empty();
     for (const TCHAR* Name : {TEXT(""), TEXT("None"), TEXT("none")}) {
-        Console->PlayConsoleSound(Name);
-        Console->PlayVoiceSound(Name);
+        EXPECT_EQ(Console->PlayConsoleSound(Name), 0);
+        EXPECT_EQ(Console->PlayVoiceSound(Name), 0);
     }
-    Console->PlayConsoleSound(nullptr);
+    EXPECT_EQ(Console->PlayConsoleSound(nullptr), 0);
+    EXPECT_EQ(Console->PlayVoiceSound(nullptr), 0);
     EXPECT_EQ(Engine->Client->Calls.Num(), 0);
     EXPECT_EQ(Engine->Audio->Calls.Num(), 0);
-    Console->PlayVoiceSound(TEXT("Voice.hello"));
+    EXPECT_EQ(Console->PlayVoiceSound(TEXT("Voice.hello")), 1);
     ASSERT_EQ(Engine->Audio->Calls.Num(), 1);
     EXPECT_TRUE(Engine->Audio->Calls(0) == TEXT("PlaySound(Voice.hello)"));
+    EXPECT_EQ(Console->PlayConsoleSound(TEXT("InterfaceSound.click_01")), 1);
+    UAudioSubsystem* Audio = Engine->Audio;
+    Engine->Audio = nullptr;
+    EXPECT_EQ(Console->PlayConsoleSound(TEXT("InterfaceSound.click_01")), 0);
+    EXPECT_EQ(Console->PlayVoiceSound(TEXT("Voice.hello")), 0);
+    Engine->Audio = Audio;
 }
 
 // ---- Message entry -----------------------------------------------------------------------

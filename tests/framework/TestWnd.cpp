@@ -2,6 +2,7 @@
 // icon form and tooltip, destruction, searches, keys, mouse and drag, number strings and
 // texture lookup.
 #include <cstring>
+#include <map>
 
 #include "TestWndSupport.h"
 #include "UnTex.h"
@@ -39,6 +40,55 @@ TEST_F(FWndModelTest, ChildOrderFollowsTheFrontAndBackStyles) {
     EXPECT_EQ(Order(Q), "Other Inner");
     Inner->SetFocus();  // a focus brings the window forward among its siblings
     EXPECT_EQ(Order(Q), "Inner Other");
+}
+
+// A window of the screen's layer (a child of a top-level window) that is shown comes to the
+// front of its layer: before, the heroes list, the event-match panel and the XML debug window
+// opened under the chat and came forward only when clicked.
+TEST_F(FWndModelTest, AWindowThatShowsComesToTheFrontOfItsLayer) {
+    struct Case {
+        const char* Why;
+        const char* Shown;     // the window ShowWindow is called on
+        UBOOL bStateShows;     // shown as a UI state brings up its windows
+        const char* Expected;  // the shown children, front to back
+    } Cases[] = {
+        {"a hidden ordinary window stops behind the always-front and modal ones", "B", 0, "E M B A D C"},
+        {"a shown one stays where it is", "A", 0, "E M A D C"},
+        {"a hidden always-behind one comes to the front of the always-behind ones", "X", 0, "E M A D X C"},
+        {"a hidden always-front one leads", "F", 0, "F E M A D C"},
+        {"the parts of a window keep their order", "Inner", 0, "E M A D C"},
+        {"a window a UI state brings up keeps its place", "B", 1, "E M A B D C"},
+    };
+    for (const Case& K : Cases) {
+        ZCHWTestWnd* P = Top("P");
+        std::map<std::string, ZCWnd*> W;
+        W["A"] = Child(P, "A");
+        W["B"] = Child(P, "B", 0);
+        W["C"] = Child(P, "C", ZWS_SHOW | ZWS_ALWAYSBACK);
+        W["D"] = Child(P, "D");
+        W["M"] = Child(P, "M", ZWS_SHOW | ZWS_MODAL);
+        P->SetHeadWindow(W["M"]->GetHandle());
+        W["X"] = Child(P, "X", ZWS_ALWAYSBACK);
+        W["F"] = Child(P, "F", ZWS_ALWAYSFRONT);
+        W["E"] = Child(P, "E", ZWS_SHOW | ZWS_ALWAYSFRONT);
+        W["Inner"] = Child(W["D"], "Inner", 0);
+        Child(W["D"], "Other");
+        ASSERT_EQ(Order(P), "E F M A B D C X") << K.Why;
+        if (K.bStateShows) {
+            FShowKeepsOrder KeepOrder;
+            W[K.Shown]->ShowWindow();
+        } else {
+            W[K.Shown]->ShowWindow();
+        }
+        // The hidden windows are left out: they are not on the screen.
+        std::string Shown;
+        for (ZCWndChildNode* N = P->GetChildHead(); N; N = N->Next)
+            if (ZCWnd* C = ZCWnd::HandleWnd(N->Handle))
+                if (C->GetWindowStyle() & ZWS_SHOW) Shown += (Shown.empty() ? "" : " ") + Utf8(C->GetWindowName());
+        EXPECT_EQ(Shown, K.Expected) << K.Why;
+        EXPECT_EQ(Order(W["D"]), "Inner Other") << K.Why;
+        Destroy(P);
+    }
 }
 
 TEST_F(FWndModelTest, SetHeadWindowClimbsToTheTopLevelWindow) {

@@ -127,13 +127,13 @@ TEST_F(FWndUtilTest, NumbersInWordsPerLanguage) {
         const char* Text;
     } Cases[] = {
         // English: numerals with group words, groups of three.
-        {LANG_English, EnglishRows, "1234567", "1 million,234 thousand,567 "},
+        {LANG_English, EnglishRows, "1234567", "1 million,234 thousand,567"},
         {LANG_English, EnglishRows, "1000", "1 thousand"},
         {LANG_English, EnglishRows, "1000000", "1 million"},
-        {LANG_English, EnglishRows, "1050", "1 thousand,50 "},
-        {LANG_English, EnglishRows, "999", "999 "},
-        {LANG_English, EnglishRows, "000123", "123 "},
-        {LANG_English, EnglishRows, "123456789012", "123 billion,456 million,789 thousand,12 "},
+        {LANG_English, EnglishRows, "1050", "1 thousand,50"},
+        {LANG_English, EnglishRows, "999", "999"},
+        {LANG_English, EnglishRows, "000123", "123"},
+        {LANG_English, EnglishRows, "123456789012", "123 billion,456 million,789 thousand,12"},
         // Korean: words, groups of four separated by commas.
         {LANG_Korean, KoreanRows, "12345", "일만,이천삼백사십오"},
         {LANG_Korean, KoreanRows, "10000", "일만"},
@@ -175,6 +175,11 @@ TEST_F(FWndUtilTest, CurrencyWordFollowsWordsButNotLongNumbers) {
     EXPECT_EQ(Words("0", 0), "");
     UseLanguage(LANG_Thai, ThaiRows);
     EXPECT_EQ(Words("21", 0), "yisipet thong");
+    // English: one blank before the currency word, after the last group as after a group word.
+    UseLanguage(LANG_English, EnglishRows);
+    EXPECT_EQ(Words("30", 0), "30 Gold");
+    EXPECT_EQ(Words("1500", 0), "1 thousand,500 Gold");
+    EXPECT_EQ(Words("2000", 0), "2 thousand Gold");
 }
 
 TEST_F(FWndUtilTest, NumberWordsCacheIsKeptPerLanguage) {

@@ -114,6 +114,89 @@ TEST_F(HtmlViewerTest, TheTitleGoesToTheHostOnly) {
     EXPECT_NE(Lone->GetPage(), nullptr);
 }
 
+// The host's title follows the page it shows: a page without a title gives back the title
+// the host had before a page titled it, and a title the host was given since stays.
+TEST_F(HtmlViewerTest, APageWithoutATitleDoesNotKeepTheLastPagesTitle) {
+    ZCNPCHtmlViewer* Host = NewWnd<ZCNPCHtmlViewer>();
+    ASSERT_NE(AddTopWindow(Host, ZWS_SHOW, 10, 10, 310, 401), nullptr);
+    ZCHtmlViewer* V = Host->GetViewer();
+    ASSERT_TRUE(V && Host->GetFrameCtrl());
+    Host->SetWindowTitle(TEXT("Dialogue"));
+    struct FStep {
+        const TCHAR* HostTitle;  // given to the host before the page (null: none)
+        const TCHAR* Page;
+        const char* Shown;
+        const char* Why;
+    } Steps[] = {
+        {nullptr, TEXT("<TITLE>Ferry</TITLE><HTML>x</HTML>"), "Ferry", "the page's title"},
+        {nullptr, TEXT("<HTML>no title</HTML>"), "Dialogue", "given back"},
+        {nullptr, TEXT("<HTML>no title again</HTML>"), "Dialogue", "stays the host's"},
+        {nullptr, TEXT("<TITLE>Cave</TITLE><HTML>x</HTML>"), "Cave", "a second titled page"},
+        {nullptr, TEXT("<TITLE>Harbour</TITLE><HTML>x</HTML>"), "Harbour", "one titled page after another"},
+        {nullptr, TEXT("<HTML>no title</HTML>"), "Dialogue", "the host's own, not the first page's"},
+        {nullptr, TEXT("<TITLE>Ferry</TITLE><HTML>x</HTML>"), "Ferry", "titled again"},
+        {TEXT("Greta the Smith"), TEXT("<HTML>no title</HTML>"), "Greta the Smith", "a title given since stays"},
+        {nullptr, TEXT("<TITLE>Forge</TITLE><HTML>x</HTML>"), "Forge", "the page's title"},
+        {nullptr, TEXT("<HTML>no title</HTML>"), "Greta the Smith", "the title given since comes back"},
+    };
+    for (const FStep& S : Steps) {
+        if (S.HostTitle) Host->SetWindowTitle(S.HostTitle);
+        V->LoadHtmlFormString(S.Page);
+        EXPECT_EQ(appToUTF8(Host->GetFrameCtrl()->GetTitleText()), S.Shown) << S.Why;
+    }
+    // A page file without a title, and a refused page, give it back as well.
+    WritePage("Q5text/titled.htm", u"<TITLE>Ferry</TITLE><HTML>x</HTML>");
+    WritePage("Q5text/plain.htm", u"<HTML>x</HTML>");
+    for (const char* Page : {"..\\Q5text\\plain.htm", "..\\Q5text\\eight.htm"}) {
+        WriteGameFile("Q5text/eight.htm", "<HTML>8-bit</HTML>");
+        ASSERT_EQ(V->LoadHtml(TEXT("..\\Q5text\\titled.htm")), 1);
+        EXPECT_EQ(appToUTF8(Host->GetFrameCtrl()->GetTitleText()), "Ferry");
+        V->LoadHtml(*appFromUTF8(Page));
+        EXPECT_EQ(appToUTF8(Host->GetFrameCtrl()->GetTitleText()), "Greta the Smith") << Page;
+    }
+}
+
+// A page file of 8-bit text would read as characters the font cannot draw, an empty page:
+// it is refused with a log line, and the viewer says why. UTF-16 pages, with or without their
+// byte-order mark and with leading blanks, still show.
+TEST_F(HtmlViewerTest, AnEightBitPageFileIsRefusedWithANotice) {
+    ZCHtmlViewer* V = Viewer();
+    ASSERT_NE(V, nullptr);
+    const std::string Notice = appToUTF8(FString(HTML_PAGE_NOT_UTF16_TEXT));
+    auto Utf16 = [](const std::u16string& Text, bool bMark) {
+        std::vector<BYTE> Out;
+        if (bMark) Out = {0xFF, 0xFE};
+        for (char16_t C : Text) {
+            Out.push_back((BYTE)(C & 0xFF));
+            Out.push_back((BYTE)(C >> 8));
+        }
+        return Out;
+    };
+    auto Bytes = [](const std::string& Text) { return std::vector<BYTE>(Text.begin(), Text.end()); };
+    struct FCase {
+        const char* Why;
+        std::vector<BYTE> File;
+        INT Result;
+        std::vector<std::string> Texts;
+    } Cases[] = {
+        {"ASCII", Bytes("<HTML>plain</HTML>"), 0, {Notice}},
+        {"UTF-8 with its mark", Bytes("\xEF\xBB\xBF<HTML>caf\xC3\xA9</HTML>"), 0, {Notice}},
+        {"ASCII after blank lines", Bytes("\r\n  <html><body>plain</body></html>"), 0, {Notice}},
+        {"UTF-16 with its mark", Utf16(u"<HTML>wide</HTML>", true), 1, {"wide"}},
+        {"UTF-16 without a mark", Utf16(u"<HTML>wide</HTML>", false), 1, {"wide"}},
+        {"UTF-16 after blank lines", Utf16(u"\r\n <HTML>wide</HTML>", false), 1, {"wide"}},
+    };
+    for (const FCase& C : Cases) {
+        ASSERT_EQ(V->LoadHtmlFormString(TEXT("<HTML>the page before</HTML>")), 1);
+        WriteGameBytes("Q5text/page.htm", C.File);
+        appClearLogHistory();
+        EXPECT_EQ(V->LoadHtml(TEXT("..\\Q5text\\page.htm")), C.Result) << C.Why;
+        EXPECT_EQ(PageTexts(V), C.Texts) << C.Why;
+        EXPECT_EQ(appLogContains(TEXT("HTML: page file ..\\Q5text\\page.htm refused: it holds 8-bit text")), C.Result == 0)
+            << C.Why;
+    }
+}
+
 TEST_F(HtmlViewerTest, PageControlsArePlacedAndShownByTheScrollRange) {
     ZCHtmlViewer* V = Viewer();
     ASSERT_NE(V, nullptr);

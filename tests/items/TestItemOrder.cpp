@@ -63,6 +63,11 @@ TEST_F(FItemOrderTest, EachCharacterKeepsItsOwnOrderAcrossLeavingAndEntering) {
     PlayAs(501, TEXT("Mira"));
     Console->ReceiveItemList(0);
     for (const FQ5ItemRecord& R : MiraItems()) Console->AddInventoryItem(R);
+    // Kept before her list has ended: her items fill the grid while the file name is still
+    // Hero's. Nothing is written, under his name or hers.
+    Inventory()->HideWindow();
+    EXPECT_EQ(Read(FileOf(TEXT("Hero"))), "10,1,20");
+    EXPECT_EQ(Read(FileOf(TEXT("Mira"))), "none");
     Console->ApplyInventoryItemOrder();
     EXPECT_EQ(Main(), "20,1");
     Inventory()->HideWindow();
@@ -100,6 +105,81 @@ TEST_F(FItemOrderTest, DestroyingTheWindowKeepsTheOrder) {
     EXPECT_EQ(Read(FileOf(TEXT("Hero"))), "none");
     Console->DestroyInGameRootWnd();
     EXPECT_EQ(Read(FileOf(TEXT("Hero"))), "20,10,1");
+}
+
+// The file holds at most one id per item the main grid can hold: 250 ids, 1,000 bytes. A
+// larger file is refused with a log line before a byte is read, and stays on disk as it was;
+// the server's order stands.
+TEST_F(FItemOrderTest, AFileLargerThanTheGridCanUseIsRefusedAndLeftAsItIs) {
+    struct {
+        const char* Why;
+        std::uintmax_t Size;
+        bool bApplied;
+    } Cases[] = {
+        {"250 ids: the most the grid holds", 1000, true},
+        {"251 ids", 1004, false},
+        {"2^31 - 1 bytes (a size that wrapped when counted in 32 bits)", 2147483647, false},
+    };
+    const fs::path File = FileOf(TEXT("Hero"));
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Why);
+        // The kept order helm, sword, potion; the rest of the file is zeros, unwritten.
+        fs::create_directories(File.parent_path());
+        {
+            std::ofstream Out(File, std::ios::binary | std::ios::trunc);
+            for (INT Id : {10, 1, 20}) Out.write(reinterpret_cast<const char*>(&Id), sizeof(Id));
+        }
+        fs::resize_file(File, C.Size);
+        appClearLogHistory();
+        OpenWith(HeroItems());
+        EXPECT_EQ(Main(), C.bApplied ? "10,1,20" : "1,20,10");
+        INT Refusals = 0;
+        for (const FString& Line : appLogHistory())
+            Refusals += Line.InStr(TEXT("bytes, more than the 1000 that 250 items fill; its order is not applied")) >= 0;
+        EXPECT_EQ(Refusals, C.bApplied ? 0 : 1);
+        EXPECT_EQ(fs::file_size(File), C.Size);
+        Inventory()->HideWindow();
+    }
+}
+
+// The file is read from the game folder only, as it is written: a link in its place, or in
+// its folder's, that leads out of the game folder is not followed (a log line says so); one
+// that stays inside is.
+TEST_F(FItemOrderTest, ALinkOutOfTheGameFolderIsNotReadThrough) {
+    const fs::path Outside = fs::path(GameDir() + "-outside");
+    const fs::path Inside = fs::path(GameDir()) / "kept";
+    const fs::path File = FileOf(TEXT("Hero"));
+    for (const fs::path& Folder : {Outside, Inside}) {
+        fs::create_directories(Folder);
+        std::ofstream Out(Folder / File.filename(), std::ios::binary);
+        for (INT Id : {10, 1, 20}) Out.write(reinterpret_cast<const char*>(&Id), sizeof(Id));
+    }
+    struct {
+        const char* Why;
+        fs::path Link, Target;
+        bool bApplied;
+    } Cases[] = {
+        {"the file's place links out of the game folder", File, Outside / File.filename(), false},
+        {"the folder links out of the game folder", File.parent_path(), Outside, false},
+        {"the file's place links inside the game folder", File, Inside / File.filename(), true},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Why);
+        fs::remove_all(File.parent_path());
+        fs::create_directories(File.parent_path().parent_path());
+        if (C.Link == File) fs::create_directories(File.parent_path());
+        fs::create_symlink(C.Target, C.Link);
+        appClearLogHistory();
+        OpenWith(HeroItems());
+        EXPECT_EQ(Main(), C.bApplied ? "10,1,20" : "1,20,10");
+        INT Refusals = 0;
+        for (const FString& Line : appLogHistory()) Refusals += Line.InStr(TEXT("lies outside the game folder")) >= 0;
+        EXPECT_EQ(Refusals, C.bApplied ? 0 : 1);
+        Inventory()->HideWindow();
+    }
+    // Nothing outside was written through the links either.
+    EXPECT_EQ(Read(Outside / File.filename()), "10,1,20");
+    fs::remove_all(Outside);
 }
 
 TEST_F(FItemOrderTest, AFolderThatCannotBeMadeKeepsNothingAndStopsQuietly) {

@@ -154,6 +154,22 @@ TEST_F(FPrivateStoreTest, TheTotalLimitRefusesAMoveAndTheDialogSaysSo) {
     EXPECT_FALSE(PrivateStore::CheckTotalLimit(W->GetStoreGrid(), TI_Sword, 5, 1000000000));
     EXPECT_FALSE(PrivateStore::CheckTotalLimit(nullptr, TI_Sword, 4294967297LL, 1));
     EXPECT_TRUE(PrivateStore::CheckTotalLimit(nullptr, TI_Sword, 2, 1000000000));
+
+    // A re-price: the rows already listed are counted at the new price, and their own sum
+    // (4 x 2^30 = 2^32, which 32 bits hold as 0) is past the limit before the one added.
+    SetupSell({Row(41, TI_Potion, KIND_Other, 10, 0, 0)});
+    DoubleClick(W->GetPlayerGrid(), 0);
+    Answer(TEXT("1"));
+    Answer(TEXT("4"));
+    ASSERT_EQ(Rows(W->GetStoreGrid()), "20x4");
+    ASSERT_EQ(W->GetTotal(), 4);
+    DoubleClick(W->GetPlayerGrid(), 0);
+    Answer(TEXT("1073741824"));
+    Answer(TEXT("1"));
+    EXPECT_EQ(DialogID(), (INT)ZCGaraDialogBox::REQ_NOTICE);
+    EXPECT_EQ(Rows(W->GetStoreGrid()), "20x4");
+    EXPECT_EQ(Rows(W->GetPlayerGrid()), "20x6");
+    EXPECT_EQ(W->GetTotal(), 4);
 }
 
 TEST_F(FPrivateStoreTest, ACountAboveWhatTheRowHoldsIsRefusedWithAMessage) {
@@ -290,6 +306,17 @@ TEST_F(FPrivateStoreTest, TheOwnersWantedListCopiesTheCatalogue) {
     Net->ClearRequests();
     Click(W->GetOKButton());
     EXPECT_EQ(Requests(), "NetPrivateBuyStoreMode1(3, 20, 0, 0, 2, 110, 1, 3, 9, 1, 1, 1, 3, 9, 1, 1)");
+
+    // A price outside the band is warned of first (45); accepted, the count question follows.
+    SetupBuy({Row(60, TI_Potion, KIND_Other, 10, 0, 100)});
+    DoubleClick(W->GetPlayerGrid(), 0);
+    Answer(TEXT("600"));
+    EXPECT_EQ(DialogID(), 45);
+    PressOK();
+    EXPECT_EQ(OpenDialog(), "43 msg=m570 Potion r=20 count=10 edit=1");
+    Answer(TEXT("2"));
+    EXPECT_EQ(Rows(W->GetStoreGrid()), "20x2");
+    EXPECT_EQ(W->GetStoreGrid()->GetItem(0)->Price, 600);
 }
 
 TEST_F(FPrivateStoreTest, AVisitorOffersAtMostWhatItHoldsAndWhatTheStoreWants) {
@@ -379,6 +406,17 @@ TEST_F(FPrivateStoreTest, QuitCancelAndMessageOfBothStores) {
     Answer(TEXT("Buying"));
     Click(Buy()->GetQuitButton());
     EXPECT_EQ(Requests(), "NetPrivateStoreBuyMsgSet(\"Buying\") NetPrivateStoreBuyQuit()");
+    // The buy store's own requests: the close cancels its set-up, the title bar's close quits
+    // a shown one.
+    SetupBuy({Row(60, TI_Potion, KIND_Other, 10, 0, 0)});
+    Net->ClearRequests();
+    Buy()->WindowProc(WM_Q5_CONTROLNOTIFY, ZCCommerceWnd::CLOSE_ID, 0);
+    EXPECT_EQ(Requests(), "NetPrivateStoreBuyCancel()");
+    EXPECT_FALSE(Buy()->IsShowWindow());
+    SetupBuy({Row(60, TI_Potion, KIND_Other, 10, 0, 0)});
+    Net->ClearRequests();
+    Buy()->HideWindowWithPacket();
+    EXPECT_EQ(Requests(), "NetPrivateStoreBuyQuit()");
     // A visit has neither button, and closing it sends nothing.
     VisitBuy({Row(71, TI_Potion, KIND_Other, 10, 30, 0, 5)});
     EXPECT_FALSE(Buy()->GetQuitButton()->IsShowWindow());

@@ -457,6 +457,18 @@ TEST_F(FPawnCreateTest, TheInfoPanelDescribesTheChosenClass) {
     EXPECT_EQ(ToUtf8(Screen->GetInfoWnd()->GetInfoText()), "dwarf");
 }
 
+// The screen opens with its default text, though every window is cleared when the first UI
+// state is entered, and a new race shows it again until a class is chosen.
+TEST_F(FPawnCreateTest, TheInfoPanelOpensAndRestartsWithTheDefaultText) {
+    GQ5GameData.ParseSystemStrings(TEXT("id\ttext\n6000\tchoose\n6003\telf fighter\n"), TEXT("creation test"));
+    Screen->Clear();
+    EXPECT_EQ(ToUtf8(Screen->GetInfoWnd()->GetInfoText()), "choose");
+    Choose(1, 0, -1);
+    EXPECT_EQ(ToUtf8(Screen->GetInfoWnd()->GetInfoText()), "elf fighter");
+    Step(PAWNPICK_Race, ">");
+    EXPECT_EQ(ToUtf8(Screen->GetInfoWnd()->GetInfoText()), "choose");
+}
+
 // After a new character the server sends the whole list again: the lobby holds it once.
 TEST_F(FPawnCreateTest, AFreshCharacterListReplacesTheLobbysRows) {
     ZCLobbyWnd* Lobby = dynamic_cast<ZCLobbyWnd*>(Root()->GetWnd(CWND_Lobby));

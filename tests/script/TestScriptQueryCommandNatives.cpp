@@ -225,7 +225,7 @@ TEST_F(FScriptQueryNativesTest, SampleTextsAndNumbersOutsideTheTablesGiveEmptyTe
         const char* Text;
         bool bWarns;
     } const Cases[] = {
-        {TEXT("GetSystemString"), 52, "Log on", false},
+        {TEXT("GetSystemString"), 52, "Weight", false},
         {TEXT("GetSystemString"), 999999, "", true},
         {TEXT("GetSystemString"), -1, "", true},
         {TEXT("GetSystemMessage"), 77, "The character could not be created.", false},

@@ -350,14 +350,16 @@ TEST_F(FBroadcastGMTest, CommandListOpensThePageViewer) {
     Click(GM::GMBTN_CommandList);
     EXPECT_EQ(Warning(), "SM 1415");
     EXPECT_FALSE(Viewer->IsShowWindow());
-    WriteSystemFile("Cmds.ini", "[Cmd]\nCmdCnt=2\nCmd0=//recall Ann\nCmd1=//kick \"Bo\"\n");
+    WriteSystemFile("Cmds.ini", "[Cmd]\nCmdCnt=3\nCmd0=//recall Ann\nCmd1=//announce Fish & Chips <b>now</b>\n"
+                                "Cmd2=//kick \"Bo\"\n");
     TypeIn(GM::GMEDIT_CommandFile, TEXT("Cmds.ini"));
     Click(GM::GMBTN_CommandList);
     EXPECT_TRUE(Viewer->IsShowWindow());
     std::vector<std::string> Targets;
-    // A command link carries its command as the piece's caption.
+    // A command link carries its command as the piece's caption: what a click hands to the chat
+    // line, as the file has it. The command with a double quote has no link.
     for (const FHtmlLinkPiece& Link : Viewer->GetViewer()->GetLinkPieces()) Targets.push_back(ToUtf8(Link.Caption));
-    EXPECT_EQ(Targets, (std::vector<std::string>{"//recall Ann", "//kick &quot;Bo&quot;"}));
+    EXPECT_EQ(Targets, (std::vector<std::string>{"//recall Ann", "//announce Fish & Chips <b>now</b>"}));
     EXPECT_EQ(Root()->GetChildHead()->Handle, Viewer->GetHandle());
 }
 

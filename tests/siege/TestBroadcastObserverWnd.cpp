@@ -387,6 +387,14 @@ TEST_F(FBroadcastObserverDrawTest, PlayerPanelAndItsBuffStrip) {
     const ZCRect S = Strip->GetWindowRect();
     for (INT i = 0; i < 10; i++) EXPECT_EQ(Icons[i], std::to_string(S.X + 40 * i) + "," + std::to_string(S.Y) + ",40,40") << i;
     EXPECT_EQ(Icons[10], std::to_string(S.X) + "," + std::to_string(S.Y + 40) + ",40,40");
+    // The paint records each entry's tooltip place, where the inherited hover shows it: the
+    // inherited strip's cells, (1, 1) ... (235, 1), then (1, 26).
+    for (INT i = 0; i < 11; i++) {
+        const ZCAbnormalStatusItem* Entry = Strip->GetEntry(i);
+        EXPECT_EQ(std::to_string(Entry->m_X) + "," + std::to_string(Entry->m_Y),
+                  std::to_string(26 * (i % 10) + 1) + "," + std::to_string(25 * (i / 10) + 1))
+            << i;
+    }
 
     // The dead pieces for a member at 0 HP; a strip with nothing to show hides itself.
     FQ5EventMatchUserInfo Info;

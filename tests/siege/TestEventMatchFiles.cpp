@@ -80,8 +80,51 @@ TEST_F(FEventMatchFileTest, OptionFilesGiveTheRules) {
          "[Buff]\nBuffCnt=-3\n[Skill]\nDefaultAllow=True\nExpSkillCnt=1\nExpSkillID0=9\n[Item]\nDefaultAllow=False\n"
          "ExpItemCnt=1\nExpItemID0=57\n[Etc]\nTeleportDelay=2\n",
          "ok | eventmatch item_rule 7 deny_all A57 | eventmatch skill_rule 7 allow_all D9 | eventmatch useskill 7"},
+        {"keys in any letter case; of two keys of one name, in one section or in two of one name, the first counts",
+         "[Buff]\nbuffcnt=1\nBUFFID0=20\nBuffLv0=3\nBuffID0=99\n[Skill]\nDefaultAllow=1\nExpSkillCnt=0\n[Item]\n"
+         "DefaultAllow=1\nExpItemCnt=0\n[Etc]\nTeleportDelay=0\n[Buff]\nBuffLv0=7\n",
+         "ok | eventmatch item_rule 7 allow_all | eventmatch skill_rule 7 allow_all | eventmatch useskill 7 20 3"},
     };
     for (const auto& C : Cases) EXPECT_EQ(ReadOption(C.File), C.Want) << C.Why;
+}
+
+// Each list of the file counts at most 5,000 entries: a list of exactly that many is read; a
+// larger count refuses the file with that count's message (reading part of a list would send
+// other rules than the file gives), and the log says why.
+TEST_F(FEventMatchFileTest, ListsPastTheirBoundRefuseTheFile) {
+    auto File = [](INT Buffs, INT Skills, INT Items) {
+        std::string Text = "[Buff]\nBuffCnt=" + std::to_string(Buffs) + "\n";
+        for (INT i = 0; i < Buffs && i < EVENTMATCH_MAX_OPTION_ENTRIES; i++)
+            Text += "BuffID" + std::to_string(i) + "=20\nBuffLv" + std::to_string(i) + "=1\n";
+        Text += "[Skill]\nDefaultAllow=0\nExpSkillCnt=" + std::to_string(Skills) + "\n";
+        for (INT i = 0; i < Skills && i < EVENTMATCH_MAX_OPTION_ENTRIES; i++) Text += "ExpSkillID" + std::to_string(i) + "=1\n";
+        Text += "[Item]\nDefaultAllow=1\nExpItemCnt=" + std::to_string(Items) + "\n";
+        for (INT i = 0; i < Items && i < EVENTMATCH_MAX_OPTION_ENTRIES; i++) Text += "ExpItemID" + std::to_string(i) + "=57\n";
+        return Text + "[Etc]\nTeleportDelay=0\n";
+    };
+    const struct {
+        const char* Why;
+        INT Buffs, Skills, Items;
+        const char* Want;  // the refusal, or "ok"
+        const char* Log;   // what the log line says of the count, or null for no line
+    } Cases[] = {
+        {"every list at its bound", 5000, 5000, 5000, "ok", nullptr},
+        {"one buff more", 5001, 0, 0, "SM 1422", "counts 5001 entries (BuffCnt)"},
+        {"one skill exception more", 0, 5001, 0, "SM 1426", "counts 5001 entries (ExpSkillCnt)"},
+        {"one item exception more", 0, 0, 5001, "SM 1428", "counts 5001 entries (ExpItemCnt)"},
+        {"a count near the integer's end", 2147483647, 0, 0, "SM 1422", "counts 2147483647 entries (BuffCnt)"},
+    };
+    const char* const Refused = "more than the 5000 it may list; it is refused";
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Why);
+        const INT Before = CountLogLinesHolding(Refused);
+        const std::string Got = ReadOption(File(C.Buffs, C.Skills, C.Items));
+        EXPECT_EQ(Got.substr(0, std::string(C.Want).size()), C.Want);
+        EXPECT_EQ(CountLogLinesHolding(Refused) - Before, C.Log ? 1 : 0);
+        if (C.Log) {
+            EXPECT_EQ(CountLogLinesHolding(C.Log), 1);
+        }
+    }
 }
 
 // The first missing entry decides the warning; an entry's own message names its index.
@@ -119,9 +162,10 @@ TEST_F(FEventMatchFileTest, TheOptionFileIsReadAgainEachTime) {
     EXPECT_EQ(ReadOption(GFullOption).substr(0, 2), "ok");
 }
 
-// The command list as a page of links: each command is the link's text and its cmd attribute,
-// escaped so that a command cannot end the link or add markup; a file without CmdCnt gives an
-// empty page, a missing entry an empty link, a huge count reads the first thousand.
+// The command list as a page of links: each command is the link's cmd attribute as the file has
+// it and its text escaped; a command that cannot be an attribute is listed as text; a file
+// without CmdCnt gives an empty page, a missing entry an empty link, a huge count reads the
+// first thousand.
 TEST_F(FEventMatchFileTest, CommandListPage) {
     auto Page = [&](const std::string& File) {
         WriteSystemFile("Cmds.ini", File);
@@ -133,14 +177,31 @@ TEST_F(FEventMatchFileTest, CommandListPage) {
               "<html><body><a cmd = \"A\">A</a><br1><a cmd = \"B\">B</a><br1></body></html>");
     EXPECT_EQ(Page("[Other]\nCmd0=A\n"), "<html><body></body></html>");
     EXPECT_EQ(Page("[Cmd]\nCmdCnt=2\nCmd1=B\n"), "<html><body><a cmd = \"\"></a><br1><a cmd = \"B\">B</a><br1></body></html>");
-    EXPECT_EQ(Page("[Cmd]\nCmdCnt=1\nCmd0=//msg \"Go\" <b>&</b>\n"),
-              "<html><body><a cmd = \"//msg &quot;Go&quot; &lt;b&gt;&amp;&lt;/b&gt;\">//msg &quot;Go&quot; "
-              "&lt;b&gt;&amp;&lt;/b&gt;</a><br1></body></html>");
-    WriteSystemFile("Cmds.ini", "[Cmd]\nCmdCnt=2000000000\nCmd0=A\n");
-    TArray<FString> Commands;
-    ReadEventMatchCommandList(TEXT("Cmds.ini"), Commands);
-    EXPECT_EQ(Commands.Num(), (INT)EVENTMATCH_MAX_COMMANDS);
-    EXPECT_EQ(CountLogLinesHolding("counts 2000000000 commands; the first 1000 are read"), 1);
+    // The cmd attribute is what a click sends: the command as the file has it. The label is
+    // text, escaped.
+    EXPECT_EQ(Page("[Cmd]\nCmdCnt=1\nCmd0=//announce Fish & Chips <b>now</b>\n"),
+              "<html><body><a cmd = \"//announce Fish & Chips <b>now</b>\">//announce Fish &amp; Chips "
+              "&lt;b&gt;now&lt;/b&gt;</a><br1></body></html>");
+    // A double quote would end the attribute: that command is listed as text, without a link.
+    EXPECT_EQ(Page("[Cmd]\nCmdCnt=2\nCmd0=//msg \"Go\" now\nCmd1=B\n"),
+              "<html><body>//msg &quot;Go&quot; now<br1><a cmd = \"B\">B</a><br1></body></html>");
+    EXPECT_EQ(CountLogLinesHolding("1 commands of the list hold a double quote and are shown without a link"), 1);
+    // The count's bound: up to 1,000 commands are read as counted; a larger count reads the
+    // first 1,000 and says so.
+    const struct {
+        const char* Count;
+        INT Read;
+        INT LogLines;
+    } Counts[] = {{"999", 999, 0}, {"1000", 1000, 0}, {"1001", 1000, 1}, {"2000000000", 1000, 1}};
+    for (const auto& C : Counts) {
+        WriteSystemFile("Cmds.ini", std::string("[Cmd]\nCmdCnt=") + C.Count + "\nCmd0=A\n");
+        TArray<FString> Commands;
+        ReadEventMatchCommandList(TEXT("Cmds.ini"), Commands);
+        EXPECT_EQ(Commands.Num(), C.Read) << C.Count;
+        EXPECT_EQ(CountLogLinesHolding((std::string("counts ") + C.Count + " commands; the first 1000 are read").c_str()),
+                  C.LogLines)
+            << C.Count;
+    }
 }
 
 // A bar's fill: value / maximum of its width; a maximum of 0 (or less) is an empty bar.

@@ -1,5 +1,7 @@
 // The character sheet: gauge widths and caps, the weight bars, the name's colour, the
 // shortening of long titles and names, the speed row and the hero or noble mark.
+#include <map>
+
 #include "StatusTestSupport.h"
 #include "UnActor.h"
 #include "ZDetailStatusWnd.h"
@@ -61,4 +63,38 @@ TEST_F(FDetailStatusTest, SheetDrawsTheRecordsGaugesNamesAndMark) {
     // The numbers of the MP gauge with no maximum are drawn all the same.
     const std::vector<std::string> Digits = DigitDraws();
     EXPECT_NE(std::find(Digits.begin(), Digits.end(), "0@183,125"), Digits.end());
+}
+
+// Each statistic stands in the row whose caption names it: the captions are the ones item
+// tooltips use for the same stats (a weapon's magic attack, a jewel's magic defence, a
+// shield's evasion), so the sheet's values follow them.
+TEST_F(FDetailStatusTest, EachStatisticStandsInTheRowOfItsCaption) {
+    LoadUIFont();
+    User* P = StartGame(7);
+    const struct {
+        INT Stat;
+        INT Value;
+        INT X, Y;  // where its number ends, window-relative
+    } Rows[] = {
+        {USTAT_Attack, 101, 114, 132},      {USTAT_Defence, 102, 114, 147},      {USTAT_Accuracy, 103, 114, 162},
+        {USTAT_Critical, 104, 114, 177},    {USTAT_AttackSpeed, 105, 114, 192},  {USTAT_MagicAttack, 106, 235, 132},
+        {USTAT_MagicDefence, 107, 235, 147}, {USTAT_Evasion, 108, 235, 162},
+    };
+    for (const auto& R : Rows) P->Stats[R.Stat] = R.Value;
+    ZCDetailStatusWnd* Sheet = AddWnd(new ZCDetailStatusWnd(), -1, 100, 50, 256, 335);
+    ASSERT_TRUE(Sheet);
+    Paint();
+    std::map<std::string, std::pair<INT, INT>> Ends;  // text -> where it ends
+    for (const FCanvasCall& C : Canvas()->Calls)
+        if (C.Name.ExactEquals(FString(TEXT("DrawText")))) {
+            const FString Text = C.Args(3).AsString();
+            FTextSize Size;
+            ZCGDevice::GetTextSize(&Size, *Text);
+            Ends[ToUtf8(Text)] = {(INT)C.Args(0).AsFloat() - 100 + Size.Width, (INT)C.Args(1).AsFloat() - 50};
+        }
+    for (const auto& R : Rows) {
+        const auto At = Ends.find(std::to_string(R.Value));
+        ASSERT_NE(At, Ends.end()) << R.Value;
+        EXPECT_EQ(At->second, std::make_pair(R.X, R.Y)) << R.Value;
+    }
 }

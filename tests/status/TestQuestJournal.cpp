@@ -1,6 +1,7 @@
 // The quest journal: the steps a quest state holds, the tree built from the server's list with
 // its counts, the target its paint decides (UI events 71 and 72), the refresh through the
 // console, abandoning, the quest list window and the console's quest-target queries.
+#include "EngineGlobals.h"
 #include "ItemRecords.h"
 #include "MapTestSupport.h"
 #include "WinMessages.h"
@@ -299,6 +300,35 @@ TEST_F(FJournalTest, LeavingTheGameStateDropsTheFlagsAndTheDisplay) {
     EXPECT_EQ(Console->GetCurrentQuestID(), 0);
     EXPECT_EQ(Console->GetQuestTargetFlag(), 0);
     EXPECT_EQ(ToUtf8(Console->GetQuestTargetName()), "");
+    Root()->m_pTabQuestWnd = Journal;
+}
+
+// The console's target information is the quest window the script placed: its target's name and
+// place, with the XML UI only; otherwise the caller's values stay.
+TEST_F(FJournalTest, TargetInfoComesFromTheScriptsQuestWindowWithTheXmlUI) {
+    ZCQuestGaraTreeWnd* Journal = MakeJournal();
+    Journal->SetTarget(TEXT("Healer"), -400, 500, -600, 7);
+    const INT SavedXML = GIsUseXMLUI;
+    const struct {
+        const char* Why;
+        INT bXML;
+        UBOOL bPlaced;
+        const char* Want;
+    } Cases[] = {
+        {"the script's quest window", 1, 1, "Healer -400,500,-600"},
+        {"no XML UI", 0, 1, "kept 1,2,3"},
+        {"no quest window placed", 1, 0, "kept 1,2,3"},
+    };
+    for (const auto& C : Cases) {
+        GIsUseXMLUI = C.bXML;
+        Root()->m_pTabQuestWnd = C.bPlaced ? Journal : nullptr;
+        FString Name = TEXT("kept");
+        INT X = 1, Y = 2, Z = 3;
+        Console->GetTargetInfo(Name, X, Y, Z);
+        EXPECT_EQ(ToUtf8(Name) + " " + std::to_string(X) + "," + std::to_string(Y) + "," + std::to_string(Z), C.Want)
+            << C.Why;
+    }
+    GIsUseXMLUI = SavedXML;
     Root()->m_pTabQuestWnd = Journal;
 }
 

@@ -114,6 +114,8 @@ TEST_F(FSlotWndTest, ASlotDraggedOntoAMacroLineWritesTheShortcutCommand) {
     ZCMacroEditWnd* Edit = Editor();
     MacroList();
     ASSERT_NE(Edit, nullptr);
+    // Shown, the editor comes to the front: clear of the bar, as in the game.
+    Edit->MoveWindowAbs(560, 20);
     Edit->ShowWindow();
     ASSERT_EQ(AddShortcut(ZConsoleWnd::SHORTCUT_Skill, 27, SkillSpark), 1);
     Slot3->SetItem(27);

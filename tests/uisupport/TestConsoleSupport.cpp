@@ -1,8 +1,11 @@
 #include "TestConsoleSupport.h"
 
+#include <filesystem>
 #include <map>
 
+#include "UnCanvas.h"
 #include "UnNetwork.h"
+#include "ZGDevice.h"
 #include "UnParamStack.h"
 #include "UnParamStackObject.h"
 #include "UnScript.h"
@@ -272,4 +275,46 @@ INT CountLogLinesHolding(const char* Part) {
     for (const FString& Line : appLogHistory())
         if (ToUtf8(Line).find(Part) != std::string::npos) N++;
     return N;
+}
+
+std::string PaintedTexturePlaces(UCanvas* Canvas, ZCWnd* Wnd, UObject* Texture) {
+    ZCGDevice Device;
+    Device.SetCanvas(Canvas);
+    Canvas->SetRecordCalls(1);
+    Canvas->ClearCalls();
+    Wnd->OnPaint(&Device);
+    std::string Out;
+    const ZCRect R = Wnd->GetWindowRect();
+    for (const FCanvasCall& C : Canvas->Calls) {
+        const INT TexArg = C.Name.ExactEquals(FString(TEXT("DrawTexture")))       ? 8
+                           : C.Name.ExactEquals(FString(TEXT("DrawTextureRect"))) ? 4
+                                                                                  : -1;
+        if (TexArg >= 0 && C.Args(TexArg).AsObject() == Texture)
+            Out += (Out.empty() ? "" : "|") + std::to_string(C.Args(0).AsInt() - (INT)R.X) + "," +
+                   std::to_string(C.Args(1).AsInt() - (INT)R.Y);
+    }
+    Canvas->SetRecordCalls(0);
+    return Out;
+}
+
+void UseBuiltTextures(const std::string& GameDir) {
+    namespace fs = std::filesystem;
+    std::error_code Ec;
+    const fs::path From = fs::path(VELPANE_CONTENT_DIR) / "Textures";
+    fs::copy(From, fs::path(GameDir) / "Textures",
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing | fs::copy_options::create_hard_links, Ec);
+    if (Ec) {
+        Ec.clear();
+        fs::copy(From, fs::path(GameDir) / "Textures", fs::copy_options::recursive | fs::copy_options::overwrite_existing, Ec);
+    }
+    ASSERT_FALSE(Ec) << "linking " << From.string() << ": " << Ec.message() << " (build the content target)";
+}
+
+void UseBuiltUIFont(const std::string& GameDir) {
+    namespace fs = std::filesystem;
+    std::error_code Ec;
+    fs::copy_file(fs::path(VELPANE_CONTENT_DIR) / "System" / "Normal.gly", fs::path(GameDir) / "System" / "Normal.gly",
+                  fs::copy_options::overwrite_existing, Ec);
+    ASSERT_FALSE(Ec) << Ec.message() << " (build the content target)";
+    ASSERT_EQ(ZCGDevice::LoadFont(0, TEXT("UIFont.Fonts.Normal"), TEXT("..\\System\\Normal.gly")), 1);
 }

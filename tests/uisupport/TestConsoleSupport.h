@@ -57,6 +57,15 @@ public:
 std::string DescribeRequests(const UQ5NetworkHandler* Net);
 // How many lines of the log history hold Part.
 INT CountLogLinesHolding(const char* Part);
+// The built content's textures in the game folder GameDir (linked, copied where no link can be
+// made): windows load theirs as they are made, and a draw of a missing texture is no call.
+void UseBuiltTextures(const std::string& GameDir);
+// The built UI font in slot 0, as the engine's start-up loads it (texts are measured in it);
+// its texture comes with UseBuiltTextures.
+void UseBuiltUIFont(const std::string& GameDir);
+// Paints Wnd alone on Canvas, recording: where it drew Texture (DrawTexture and
+// DrawTextureRect), each as "<x>,<y>" from the window's corner, joined by "|".
+std::string PaintedTexturePlaces(UCanvas* Canvas, ZCWnd* Wnd, UObject* Texture);
 // A UTF-16 page file with its byte-order mark whose combo box "page" holds Name: the form
 // value tells which page a viewer holds.
 std::vector<BYTE> NamedPageBytes(const std::string& Name);

@@ -44,8 +44,8 @@ void ZConsoleWnd::OnExMultiPartyCommandChannelInfo(Q5ParamStack* Stack) {
     unguard;
 }
 
-void ZConsoleWnd::OnExMPCCPartyMember(Q5ParamStack* Stack) {
-    guard(ZConsoleWnd::OnExMPCCPartyMember);
+void ZConsoleWnd::AddCommandChannelMember(Q5ParamStack* Stack) {
+    guard(ZConsoleWnd::AddCommandChannelMember);
     if (ZConsoleCommandChannel* Channel = CommandChannelEventsWnd(this)) Channel->AddCommandMember(Stack);
     unguard;
 }

@@ -15,7 +15,8 @@
 //   7     builder command "gmon" (after the countdown)    the tick (8)
 //   8     the change ends                                 -
 // A refused log-on (RefuseLogOn) clears the target and goes back two steps: the next ticks
-// restart, log on again and reach step 5 without a target, where nothing is sent.
+// restart, log on again and reach step 5 without a target, where nothing is sent. Outside a
+// change the same refusal leaves the idle step at -2, which nothing acts on.
 #include "UnNetwork.h"
 #include "UnParamStack.h"
 #include "ZConsole.h"
@@ -75,8 +76,10 @@ INT ZConsoleWnd::EndGMChangeServer() {
 }
 
 void ZConsoleWnd::PrevGMChangeServerState() {
-    // A refusal while no change runs leaves the idle step as it is.
-    if (m_GMChangeServerState > GMSTEP_Idle) m_GMChangeServerState--;
+    // No bound: a refusal while no change runs takes the idle step below 0. Nothing acts on
+    // it (the tick waits for a running change, and no answer is the step after it), and the
+    // next change starts at step 1.
+    m_GMChangeServerState--;
 }
 
 void ZConsoleWnd::TickGMChangeServer() {

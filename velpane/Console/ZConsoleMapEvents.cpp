@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "EngineGlobals.h"
 #include "GameData.h"
 #include "UnActor.h"
 #include "UnNetwork.h"
@@ -192,6 +193,17 @@ void ZConsoleWnd::SetQuestTargetPos(INT X, INT Y, INT Z) {
 void ZConsoleWnd::SetQuestTarget(const FString& Name, INT X, INT Y, INT Z, INT QuestID) {
     if (ZConsoleQuestJournal* Journal = GetQuestJournal()) Journal->SetTarget(Name, X, Y, Z, QuestID);
     Set3DArrowTargetPos(X, Y, Z);
+}
+
+void ZConsoleWnd::GetTargetInfo(FString& Name, INT& X, INT& Y, INT& Z) const {
+    guard(ZConsoleWnd::GetTargetInfo);
+    if (!GIsUseXMLUI) return;
+    ZCConsole* Root = GetInGameConsole();
+    const ZConsoleQuestJournal* Journal = Root ? dynamic_cast<ZConsoleQuestJournal*>(Root->m_pTabQuestWnd) : nullptr;
+    if (!Journal) return;
+    Name = Journal->GetTargetName();
+    Journal->GetTargetLocation(X, Y, Z);
+    unguard;
 }
 
 BYTE ZConsoleWnd::IsQuestTargetShown() const {

@@ -11,6 +11,9 @@ CONSOLE_RELAY(OnExSetCompassZoneCode, 9)
 CONSOLE_RELAY(OnExGetBossRecord, 10)
 CONSOLE_RELAY(OnExShowScreenMessage, 12)
 
+// ---- PC-cafe coupon (the scripts open their coupon window) ----
+CONSOLE_RELAY_EMPTY(OnShowPCCafeCouponShowUI, 39)
+
 // ---- Party matching ----
 CONSOLE_RELAY_EMPTY(PartyMatchEvent44, 44)
 CONSOLE_RELAY(PartyMatchEvent45, 45)

@@ -132,8 +132,10 @@ void ZConsoleWnd::ExecuteUIEvent5(INT Value1, INT Value2, INT Value3, double Val
     Stack.PushBack(Value1);
     Stack.PushBack(Value2);
     Stack.PushBack(Value3);
-    // The fourth value travels as a float cell of its own, not as a pointer to a local.
-    Stack.PushBack((FLOAT)Value4);
+    // The fourth value goes as a pointer to it as a 32-bit float: the scripts hear the event
+    // while this call runs, and the value lives as long.
+    FLOAT Fourth = (FLOAT)Value4;
+    Stack.PushBack((void*)&Fourth);
     ExecuteUIEventWithStack(ServiceUIEvent5, &Stack);
     unguard;
 }

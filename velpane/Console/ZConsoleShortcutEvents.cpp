@@ -209,6 +209,12 @@ void ZConsoleWnd::GMViewReceiveSkillList() {
     unguard;
 }
 
+void ZConsoleWnd::ClearGMSkillList() {
+    guard(ZConsoleWnd::ClearGMSkillList);
+    if (ZConsoleSkillBook* View = ShortcutEventView<ZConsoleSkillBook>(this, CWND_GMMagicSkill)) View->ClearSkills();
+    unguard;
+}
+
 void ZConsoleWnd::GMViewAddSkill(Q5ParamStack* Stack) {
     guard(ZConsoleWnd::GMViewAddSkill);
     if (!Stack) return;

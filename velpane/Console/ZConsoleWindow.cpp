@@ -650,10 +650,10 @@ FQ5ReplayManager* ZConsoleWnd::GetReplayManager() { return m_Engine ? m_Engine->
 
 // ---- Sounds ------------------------------------------------------------------------------
 
-void ZConsoleWnd::PlayConsoleSound(const TCHAR* SoundName) {
+INT ZConsoleWnd::PlayConsoleSound(const TCHAR* SoundName) {
     guard(ZConsoleWnd::PlayConsoleSound);
-    if (!SoundName || !*SoundName || appStricmp(SoundName, TEXT("None")) == 0) return;
-    if (m_Engine && m_Engine->Client) m_Engine->Client->PlaySound(SoundName);
+    if (!SoundName || !*SoundName || appStricmp(SoundName, TEXT("None")) == 0) return 0;
+    return m_Engine && m_Engine->Client ? m_Engine->Client->PlaySound(SoundName) : 0;
     unguard;
 }
 
@@ -661,10 +661,10 @@ void ZConsoleWnd::PlayConsoleSoundByIndex(INT Index) {
     if (const TCHAR* Name = GetConsoleSoundName(Index)) PlayConsoleSound(Name);
 }
 
-void ZConsoleWnd::PlayVoiceSound(const TCHAR* SoundName) {
+INT ZConsoleWnd::PlayVoiceSound(const TCHAR* SoundName) {
     guard(ZConsoleWnd::PlayVoiceSound);
-    if (!SoundName || !*SoundName || appStricmp(SoundName, TEXT("None")) == 0) return;
-    if (m_Engine && m_Engine->Audio) m_Engine->Audio->PlaySound(SoundName);
+    if (!SoundName || !*SoundName || appStricmp(SoundName, TEXT("None")) == 0) return 0;
+    return m_Engine && m_Engine->Audio ? m_Engine->Audio->PlaySound(SoundName) : 0;
     unguard;
 }
 
@@ -789,6 +789,16 @@ void ZConsoleWnd::UnregisterUIState(ZCWnd* Wnd) { m_UIGameStateManager.Unregiste
 void ZConsoleWnd::SetUIState(const FString& StateName) { m_UIGameStateManager.SetState(StateName); }
 
 FString ZConsoleWnd::GetUIState() const { return m_UIGameStateManager.GetCurrentStateName(); }
+
+// The host's check of the state names a scenario asks for, made before its frames run: a name
+// that is neither one of the game's states nor a state the interface's windows are filed under
+// would enter an empty screen. 1 when known; 0 otherwise or without a console window.
+extern "C" DLL_EXPORT INT VelpaneIsKnownUIState(const TCHAR* Name) {
+    guard(VelpaneIsKnownUIState);
+    if (!GConsoleWnd || !Name) return 0;
+    return GConsoleWnd->GetUIGameStateManager().IsKnownState(Name) ? 1 : 0;
+    unguard;
+}
 
 // ---- Misc --------------------------------------------------------------------------------
 

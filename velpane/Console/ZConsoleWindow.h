@@ -209,12 +209,13 @@ public:
     FQ5ReplayManager* GetReplayManager() override;
 
     // ---- Sounds ----
-    // Plays a sound through the engine client; "" and "None" play nothing.
-    void PlayConsoleSound(const TCHAR* SoundName) override;
+    // Plays a sound through the engine client and answers its result; "" and "None" play
+    // nothing and answer 0.
+    INT PlayConsoleSound(const TCHAR* SoundName) override;
     // Entry Index of the table of 19 UI sounds (0 button click, 2 disabled click...).
     void PlayConsoleSoundByIndex(INT Index) override;
-    // A voice sound through the engine audio object.
-    void PlayVoiceSound(const TCHAR* SoundName);
+    // A voice sound through the engine audio object, with the same checks and answer.
+    INT PlayVoiceSound(const TCHAR* SoundName);
     static INT GetConsoleSoundCount();
     static const TCHAR* GetConsoleSoundName(INT Index);  // null outside the table
 
@@ -1206,6 +1207,8 @@ public:
     void ClearMagicSkillWnd() override;
     void SkillListPacket(Q5ParamStack* Stack) override;
     void GMViewReceiveSkillList() override;
+    // The GM skill view emptied, as its list's start empties it; nothing without the view.
+    void ClearGMSkillList() override;
     void GMViewAddSkill(Q5ParamStack* Stack) override;
     void GMViewAddSkillShort(Q5ParamStack* Stack) override;
     // The skill record of a list event (kind, class id, level, flag, the game data's texts).
@@ -1507,8 +1510,13 @@ public:
     // them in another order than the server sends them; missing values count as 0).
     enum { SSQ_STATUS_FIELDS = 16 };
     static void GetSSQStatusFields(Q5ParamStack* Stack, INT (&Fields)[SSQ_STATUS_FIELDS]);
-    // System message MsgNum as a confirmation dialog (dialog mode, no time bar).
+    // System message MsgNum as a confirmation dialog (dialog mode, no time bar). Completing a
+    // system message answers nothing, so neither does this.
     void ConfirmDlg(INT MsgNum);
+    // The target of the quest window the script placed (SetTabQuestWnd): its name and its
+    // three values, the target's place. Only with the XML UI and that window; otherwise the
+    // outputs stay as they were.
+    void GetTargetInfo(FString& Name, INT& X, INT& Y, INT& Z) const;
     // Requests handed on as they come (0 without a network handler).
     INT RequestObserverEnd(Q5ParamStack* Stack);
     INT RequestPledgePower(INT ObjectID, INT Mode, const BYTE* Block);  // block: 32 bytes, or null
@@ -1532,7 +1540,8 @@ public:
     void SetJoyPadEx1On(INT bOn) override;
     void SetJoyPadEx2On(INT bOn) override;
     void ExecuteUIEvent22(Q5ParamStack* Stack) override;  // UI event 22 with the stack
-    // With the XML UI: UI event 5 with the three values and the fourth as a 32-bit float.
+    // With the XML UI: UI event 5 with the three values and a pointer to the fourth as a
+    // 32-bit float (valid while the event is heard).
     void ExecuteUIEvent5(INT Value1, INT Value2, INT Value3, double Value4) override;
     // ---- Party, relays and targeting ----
     // Party data (ZConsoleParty.cpp). The data manager is made last at start-up and deleted
@@ -1752,7 +1761,7 @@ public:
     void OnExCloseMPCC() override;
     // The information page emptied, then given the channel's information.
     void OnExMultiPartyCommandChannelInfo(Q5ParamStack* Stack) override;
-    void OnExMPCCPartyMember(Q5ParamStack* Stack) override;
+    void AddCommandChannelMember(Q5ParamStack* Stack) override;
     void OnExSetMpccRouting(Q5ParamStack* Stack) override;
 
     // ---- Event matches and their spectators (ZConsoleEventMatchEvents.cpp) ----

@@ -58,6 +58,7 @@ public:
         ANSWER_REQUEST42 = 0xF000000B,
         ANSWER_REQUEST43 = 0xF000000C,
         ANSWER_REQUEST45 = 0xF000000D,
+        ANSWER_REQUEST45_CANCEL = 0xF000000E,  // the buy store's grid accepts it; the dialog sends none
         ANSWER_REQUEST46 = 0xF000000F,
         ANSWER_REQUEST60 = 0xF0000010,
         ANSWER_REQUEST61 = 0xF0000011,

@@ -1,6 +1,8 @@
 // The item window: a grid of item slots with selection, tooltips, drags and script events.
 #include "ZItemWnd.h"
 
+#include <memory>
+
 #include "UIEvents.h"
 #include "UIScript.h"
 #include "ZConsoleServices.h"
@@ -140,6 +142,35 @@ void ZCItemWnd::ReleaseConsoleRefs(ZCItem* Item) {
     ZCItem* Moving = nullptr;
     GConsoleServices->GetMoveAllItemState(&Moving);
     if (Moving == Item) GConsoleServices->SetMoveAllItemState(0, nullptr);
+}
+
+INT ZCItemWnd::RemoveItemOfServerID(INT ServerID) {
+    const INT Index = FindIndexOfServerID(ServerID);
+    if (Index == INDEX_NONE) return 0;
+    ZCItem* Item = m_Items(Index);
+    m_Items.Remove(Index);
+    ReleaseConsoleRefs(Item);
+    delete Item;
+    if (m_nSelectedIndex == Index) m_nSelectedIndex = -1, m_bPressed = 0;
+    else if (m_nSelectedIndex > Index) m_nSelectedIndex--;
+    if (m_nHoverIndex >= m_Items.Num()) m_nHoverIndex = -1;
+    UpdateScrollBar();
+    return 1;
+}
+
+INT ZCItemWnd::UpdateItemOfServerID(const ZItemInfo& Info, INT TooltipKind) {
+    const INT Index = FindIndexOfServerID(Info.ServerID);
+    if (Index == INDEX_NONE) return 0;
+    std::unique_ptr<ZCItem> Temp(MakeItemOfKind(Info, TooltipKind));
+    m_Items(Index)->CopyItemInfo(Temp.get());
+    return 1;
+}
+
+void ZCItemWnd::DrawMovingStackCount(ZCGDevice* Device, ZCItem* Shown, INT X, INT Y) {
+    ZCItem* Moving = nullptr;
+    if (Shown && m_pTooltip && GConsoleServices && GConsoleServices->GetMoveAllItemState(&Moving) == MOVEALL_Armed &&
+        Moving == Shown)
+        m_pTooltip->DrawSimpleTooltip(Device, Moving->Tooltip, X, Y, m_Rect);
 }
 
 INT ZCItemWnd::FindIndexOfServerID(INT ServerID) const {

@@ -153,6 +153,15 @@ protected:
     INT AppendItemOfKind(const ZItemInfo& Info, INT TooltipKind);
     // Forgets the console's drag and move-all states that point at Item (it is going).
     void ReleaseConsoleRefs(ZCItem* Item);
+    // The game's own grids keep their items by server id:
+    // RemoveItemOfServerID deletes the item with that id (the selection and the hover follow
+    // the items that move up) and UpdateItemOfServerID gives it Info's values, made as
+    // MakeItemOfKind makes an item; each answers 0 when no item has the id.
+    INT RemoveItemOfServerID(INT ServerID);
+    INT UpdateItemOfServerID(const ZItemInfo& Info, INT TooltipKind);
+    // While a whole stack is armed to move, the count that moves is drawn over its cell at
+    // (X, Y): Shown is the item the grid shows as the one pressed (null when none is drawn).
+    void DrawMovingStackCount(ZCGDevice* Device, ZCItem* Shown, INT X, INT Y);
     // Sets the slider to the top row.
     void SyncSlider();
 

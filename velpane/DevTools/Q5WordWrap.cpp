@@ -2,6 +2,7 @@
 // collapse. See Q5WordWrap.h.
 #include "Q5WordWrap.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -18,15 +19,37 @@ UBOOL WordWrapTagAt(const FWrapStd& Text, size_t At) {
     return 0;
 }
 
+}  // namespace
+
 // Past the tags that start at At, one after another: each runs to its first ">". A tag
-// without one runs to the end of the text.
-size_t WordWrapSkipTags(const FWrapStd& Text, size_t At) {
-    while (At < Text.size() && WordWrapTagAt(Text, At)) {
-        const size_t Close = Text.find(u'>', At);
-        At = Close == FWrapStd::npos ? Text.size() : Close + 1;
+// without one runs to the end of the text. The page remembers from where on its text holds no
+// ">" at all, so a tag that is never closed is searched to the end once, not at every try of
+// every line that reaches it.
+size_t FWordWrapPage::SkipTags(size_t At) {
+    const FWrapStd& Page = Text.GetStd();
+    if (m_MemoSize != Page.size()) {
+        m_MemoSize = Page.size();
+        m_NoCloseFrom = FWrapStd::npos;
+    }
+    while (At < Page.size() && WordWrapTagAt(Page, At)) {
+        if (m_NoCloseFrom != FWrapStd::npos && At >= m_NoCloseFrom) return Page.size();
+        const size_t Limit = m_NoCloseFrom == FWrapStd::npos ? Page.size() : m_NoCloseFrom;
+        const auto Close = std::find(Page.begin() + (std::ptrdiff_t)At, Page.begin() + (std::ptrdiff_t)Limit, u'>');
+        if (Close == Page.begin() + (std::ptrdiff_t)Limit) {
+            m_NoCloseFrom = At;
+            return Page.size();
+        }
+        At = (size_t)(Close - Page.begin()) + 1;
     }
     return At;
 }
+
+void FWordWrapPage::Reset() {
+    ScanPos = 0;
+    m_MemoSize = FWrapStd::npos;
+}
+
+namespace {
 
 void WordWrapPutInt(TArray<BYTE>& Out, INT V) {
     const DWORD U = (DWORD)V;
@@ -40,28 +63,56 @@ void WordWrapPutInt(TArray<BYTE>& Out, INT V) {
 //   <font color="x">aaa<br1>bbb</font>  ->  <font color="x">aaa</font><br1><font color="x">bbb</font>
 // A span without a break ends the pass (no break follows it); so does one that is never
 // closed, or an opening tag without its ">": there is nothing to close them with.
+//
+// The pass sweeps the text once. What it puts in goes before the sweep's position, so the text
+// ahead of the sweep is the text as it was: the result is built as the sweep goes, and the
+// next closing tag and the next break are each found once and kept until the sweep passes
+// them (searching from every span to the page's end made a page of many spans quadratic).
 void WordWrapFixPass(FWrapStd& Text, const FWrapStd& Open, const FWrapStd& Close) {
     const FWrapStd Break = u"<br1>";
+    constexpr size_t None = FWrapStd::npos;
+    FWrapStd Out;       // the text with the pass's insertions, up to Copied
+    size_t Copied = 0;  // Text[0, Copied) is in Out
+    UBOOL bSplit = 0;
+    // The first occurrence at or after the position it was looked for from; found again only
+    // once the sweep has passed it.
+    struct FNext {
+        const FWrapStd& What;
+        size_t At = None;
+        UBOOL bKnown = 0;
+        size_t From(const FWrapStd& In, size_t Pos) {
+            if (!bKnown || (At != None && At < Pos)) {
+                At = In.find(What, Pos);
+                bKnown = 1;
+            }
+            return At;
+        }
+    } NextClose{Close}, NextBreak{Break};
     size_t Pos = 0;
     for (;;) {
         const size_t OpenAt = Text.find(Open, Pos);
-        if (OpenAt == FWrapStd::npos) return;
+        if (OpenAt == None) break;
         const size_t TagEnd = Text.find(u'>', OpenAt);
-        if (TagEnd == FWrapStd::npos) return;
-        const FWrapStd Tag = Text.substr(OpenAt, TagEnd + 1 - OpenAt);
+        if (TagEnd == None) break;
         Pos = TagEnd + 1;
-        const size_t CloseAt = Text.find(Close, Pos);
-        const size_t BreakAt = Text.find(Break, Pos);
-        if (BreakAt == FWrapStd::npos || CloseAt == FWrapStd::npos) return;
+        const size_t CloseAt = NextClose.From(Text, Pos);
+        const size_t BreakAt = NextBreak.From(Text, Pos);
+        if (BreakAt == None || CloseAt == None) break;
         if (BreakAt < CloseAt) {
-            Text.insert(BreakAt, Close);
-            const size_t Reopen = BreakAt + Close.size() + Break.size();
-            Text.insert(Reopen, Tag);
-            Pos = Reopen + Tag.size();
+            Out.append(Text, Copied, BreakAt - Copied);
+            Out += Close;
+            Out += Break;
+            Out.append(Text, OpenAt, TagEnd + 1 - OpenAt);
+            Copied = BreakAt + Break.size();
+            Pos = Copied;
+            bSplit = 1;
         } else {
             Pos = CloseAt + Close.size();
         }
     }
+    if (!bSplit) return;
+    Out.append(Text, Copied, None);
+    Text.swap(Out);
 }
 
 }  // namespace
@@ -142,12 +193,16 @@ void FWordWrapPage::PlaceLine(const FString& LineText) {
         size_t At = P + 1;  // the page position of the next comparison (p + k)
         size_t I = 1;
         for (;;) {
-            At = WordWrapSkipTags(Page, At);
+            At = SkipTags(At);
             if (At >= N || Page[At] != Line[I]) break;
             At++;
             if (I + 1 == Line.size()) {
                 Page.insert(At, u"<br1>");
                 ScanPos = (INT)(At + 5);
+                // The text with no ">" moves with what was put before it; a break put into
+                // it ends with a ">" of its own.
+                if (m_NoCloseFrom != FWrapStd::npos) m_NoCloseFrom = At < m_NoCloseFrom ? m_NoCloseFrom + 5 : At + 5;
+                m_MemoSize = Page.size();
                 return;
             }
             I++;

@@ -62,5 +62,15 @@ struct FWordWrapPage {
     // position to the end of the page: what the server broke after it cannot be matched
     // either, since lines come in page order.
     void PlaceLine(const FString& Line);
-    void Reset() { ScanPos = 0; }
+    // The scan starts at the page's beginning again. A page given a new Text is Reset (its
+    // memory of where the text holds no ">" is dropped with it).
+    void Reset();
+
+private:
+    size_t SkipTags(size_t At);
+
+    // From m_NoCloseFrom on the text holds no ">" (npos: not known), as long as the text is
+    // m_MemoSize characters long; a text of another length is new to the page.
+    size_t m_NoCloseFrom = (size_t)-1;
+    size_t m_MemoSize = (size_t)-1;
 };

@@ -140,9 +140,8 @@ constexpr FGMInvenPlace GMInvenDollPlace = {8, 31, 240, 122};
 constexpr FGMInvenPlace GMInvenGridPlace = {9, 189, 236, 139};
 constexpr FGMInvenPlace GMInvenTabPlace = {12, 159, 189, 23};
 constexpr INT GMInvenCellSize = 32;
-// The grids' cells lie where the player's inventory has them: the background shared with it
-// draws its cells there.
-constexpr INT GMInvenGridColumns = 6, GMInvenGridRows = 4, GMInvenGapX = 5, GMInvenGapY = 3;
+// Cells of 32 pixels one pixel apart, closer than the player's inventory sets its own.
+constexpr INT GMInvenGridColumns = 6, GMInvenGridRows = 4, GMInvenGapX = 1, GMInvenGapY = 1;
 constexpr INT GMInvenTabWidth = 94, GMInvenTabHeight = 23, GMInvenTabGap = 1;
 constexpr INT GMInvenFirstTabTitle = 2, GMInvenSecondTabTitle = 118;
 constexpr INT GMInvenBackY = 20;

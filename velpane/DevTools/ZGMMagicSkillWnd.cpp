@@ -15,7 +15,6 @@ namespace {
 const TCHAR* const GMSkillBackTexture = TEXT("Q5UI_VD3.SkillWnd.skill_back");
 const TCHAR* const GMSkillTabNormal = TEXT("Q5UI_VD3.skillwnd.skill_tab2");
 const TCHAR* const GMSkillTabPushed = TEXT("Q5UI_VD3.skillwnd.skill_tab1");
-const TCHAR* const GMSkillNoIcon = TEXT("Default.BlackTexture");
 constexpr INT GMSkillFirstTabTitle = 120, GMSkillSecondTabTitle = 121;
 constexpr INT GMSkillTabX = 12, GMSkillTabY = 8, GMSkillTabW = 189, GMSkillTabH = 23, GMSkillTabButtonW = 94;
 constexpr INT GMSkillGridX = 9, GMSkillGridY = 40, GMSkillGridW = 239, GMSkillGridH = 280;
@@ -32,28 +31,22 @@ enum : DWORD {
 ZCGMSkillItemWnd::ZCGMSkillItemWnd() {}
 
 ZCGMSkillItemWnd::ZCGMSkillItemWnd(INT Columns, INT Rows, INT MaxItem, INT CellSize, INT GapX, INT GapY)
-    : ZCItemWnd(Columns, Rows, MaxItem, CellSize, GapX, GapY) {}
+    : ZCSkillItemWnd(Columns, Rows, MaxItem, CellSize, GapX, GapY) {}
 
 ZCGMSkillItemWnd::~ZCGMSkillItemWnd() { ConditionalDestroy(); }
 
-INT ZCGMSkillItemWnd::AddItem(const ZItemInfo& Info) {
-    guard(ZCGMSkillItemWnd::AddItem);
-    if (m_Items.Num() >= m_nMaxItem) return 0;
-    ZCItem* Item = new ZCItem(Info);
-    Item->IconTexture = Info.IconName[0] ? LoadTexture(Info.IconName, 1) : nullptr;
-    if (!Item->IconTexture) Item->IconTexture = LoadTexture(GMSkillNoIcon, 1);
-    Item->Tooltip.SetItemTooltipInfo(Item, TOOLTIP_SKILL, 0);
-    m_Items.AddItem(Item);
-    UpdateScrollBar();
-    return 1;
+INT ZCGMSkillItemWnd::WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
+    guard(ZCGMSkillItemWnd::WindowProc);
+    return ZCSkillItemWnd::WindowProc(Msg, WParam, LParam);
     unguard;
 }
 
 INT ZCGMSkillItemWnd::OnLButtonUp(WPARAM WParam, LPARAM LParam) {
     guard(ZCGMSkillItemWnd::OnLButtonUp);
-    // The press ends; the skill is not used and no script hears of it.
+    // The press ends; the skill is not used, not put on the hot bar or a macro line, and no
+    // script hears of it.
     ZCWnd::OnLButtonUp(WParam, LParam);
-    SetPressed(0);
+    EndSkillPress();
     m_nClickIndex = -1;
     return 1;
     unguard;
@@ -61,7 +54,7 @@ INT ZCGMSkillItemWnd::OnLButtonUp(WPARAM WParam, LPARAM LParam) {
 
 INT ZCGMSkillItemWnd::OnLButtonDblClick(WPARAM WParam, LPARAM LParam) {
     (void)WParam, (void)LParam;
-    SetPressed(0);
+    EndSkillPress();
     return 1;
 }
 

@@ -3,8 +3,10 @@
 //                      background and the skill panel below it
 //   ZCGMSkillWnd       the panel (control id 0x1F01, at (0, 20), 256 x 335): two skill grids
 //                      on two tabs (active skills first, passive second; tab control 0xF0F012)
-//   ZCGMSkillItemWnd   a grid of skill icons, 6 x 7 cells of 32 pixels, up to 80 skills, each
-//                      with the skill tooltip; a click ends the press and uses nothing
+//   ZCGMSkillItemWnd   the player's skill grid (ZCSkillItemWnd: active-skill frames, toggle
+//                      glows, cool-time sweeps, disabled overlays, the skill tooltip), 6 x 7
+//                      cells of 32 pixels, up to 80 skills; a click ends the press and uses
+//                      nothing
 //
 // The console's answer fills it (ZConsoleSkillBook): the list begins (both grids emptied),
 // then one skill record each, kind 1 to the second grid and any other to the first. The
@@ -13,19 +15,19 @@
 // The row CWND_GMMagicSkill makes it hidden; the panel's skill button toggles it.
 //
 // Slots overridden: ZCGMMagicSkillWnd 3 destructor, 37 OnCreate, 38 OnDestroy, 85 Clear,
-// 89 OnPaint; ZCGMSkillWnd 3, 37, 38, 89 (draws nothing); ZCGMSkillItemWnd 3, 96 OnLButtonUp,
-// 100 OnLButtonDblClick.
+// 89 OnPaint; ZCGMSkillWnd 3, 37, 38, 89 (draws nothing); ZCGMSkillItemWnd 3, 25 WindowProc
+// (the skill grid's), 96 OnLButtonUp, 100 OnLButtonDblClick.
 #pragma once
 
 #include "ZConsoleShortcutViews.h"
 #include "ZControl.h"
-#include "ZItemWnd.h"
+#include "ZMagicSkillWnd.h"
 
 class UTexture;
 class ZCTabControl;
 
-class ZCGMSkillItemWnd : public ZCItemWnd {
-    DECLARE_CLASS(ZCGMSkillItemWnd, ZCItemWnd, 0, Velpane)
+class ZCGMSkillItemWnd : public ZCSkillItemWnd {
+    DECLARE_CLASS(ZCGMSkillItemWnd, ZCSkillItemWnd, 0, Velpane)
 public:
     enum { COLUMNS = 6, ROWS = 7, MAX_SKILLS = 80, CELL = 32, GAP_X = 5, GAP_Y = 3 };
 
@@ -33,11 +35,9 @@ public:
     ZCGMSkillItemWnd(INT Columns, INT Rows, INT MaxItem, INT CellSize, INT GapX, INT GapY);
     ~ZCGMSkillItemWnd() override;
 
-    INT OnLButtonUp(WPARAM WParam, LPARAM LParam) override;        // 96
-    INT OnLButtonDblClick(WPARAM WParam, LPARAM LParam) override;  // 100
-    // The skill's icon ("Default.BlackTexture" when it has none) and the skill tooltip.
-    INT AddItem(const ZItemInfo& Info) override;                   // 111
-    using ZCItemWnd::AddItem;
+    INT WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) override;  // 25
+    INT OnLButtonUp(WPARAM WParam, LPARAM LParam) override;           // 96
+    INT OnLButtonDblClick(WPARAM WParam, LPARAM LParam) override;     // 100
 };
 
 class ZCGMSkillWnd : public ZControl {

@@ -29,7 +29,7 @@ constexpr INT GMWndTitleH = 20;
 constexpr INT GMWndButtonW = 54, GMWndButtonH = 18;
 constexpr INT GMWndNameX = 35, GMWndNameY = 55, GMWndNameW = 112, GMWndNameH = 14;
 constexpr INT GMWndNameExtraWidth = 128;
-constexpr INT GMWndLabelX = 7, GMWndLabelY = 55, GMWndLabelGap = 2;
+constexpr INT GMWndLabelX = 7, GMWndLabelY = 55;
 constexpr INT GMWndStackCells = 10;
 
 // In creation order.
@@ -279,14 +279,8 @@ INT ZCGMWnd::OnPaint(ZCGDevice* Device) {
     Device->SetClip(m_Rect.X, m_Rect.Y, m_Rect.Width, m_Rect.Height);
     Device->SetOrigin(m_Rect.X, m_Rect.Y);
     if (m_pBackTexture) Device->DrawTexture(0, GMWndTitleH, W, H - GMWndTitleH, 0, 0, W, H - GMWndTitleH, m_pBackTexture, 255);
-    // The label stands left of the box; a label wider than the room there ends at the box.
-    if (const TCHAR* Label = GQ5GameData.GetSystemString(NAME_LABEL)) {
-        FTextSize Size;
-        ZCGDevice::GetTextSize(&Size, Label);
-        INT X = GMWndLabelX;
-        if (X + Size.Width > GMWndNameX - GMWndLabelGap) X = GMWndNameX - GMWndLabelGap - Size.Width;
-        Device->DrawTextW(X < 0 ? 0 : X, GMWndLabelY, TextColor, Label);
-    }
+    // The label left of the name box, where it stands whatever its width.
+    if (const TCHAR* Label = GQ5GameData.GetSystemString(NAME_LABEL)) Device->DrawTextW(GMWndLabelX, GMWndLabelY, TextColor, Label);
     Device->SetOrigin(0, 0);
     Device->ReleaseClip();
     return 1;

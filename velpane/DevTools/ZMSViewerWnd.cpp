@@ -56,22 +56,19 @@ FString EngineName(const FString& Name) { return Name.IsEmpty() ? FString(TEXT("
 // ---- ZCMSView_InvenItemWnd ----------------------------------------------------------------------
 
 ZCMSView_InvenItemWnd::ZCMSView_InvenItemWnd()
-    : ZCItemWnd(SkillPageColumns, SkillPageRows, SkillPageMax, SkillCellSize, SkillCellGap, SkillCellGap) {
-    m_nTooltipStyle = TOOLTIP_SKILL;
-}
+    : ZCSkillItemWnd(SkillPageColumns, SkillPageRows, SkillPageMax, SkillCellSize, SkillCellGap, SkillCellGap) {}
 
 ZCMSView_InvenItemWnd::~ZCMSView_InvenItemWnd() { ConditionalDestroy(); }
 
 ZCMSViewrWnd* ZCMSView_InvenItemWnd::Viewer() const { return Cast<ZCMSViewrWnd>(GetParentWnd()); }
 
-INT ZCMSView_InvenItemWnd::CellAt(LPARAM LParam) const {
-    return GetItemIndexAt(ZCPoint(UnpackPointX(LParam), UnpackPointY(LParam)),
-                          ZCPoint(ITEMWND_PAINT_INSET, ITEMWND_PAINT_INSET));
-}
+INT ZCMSView_InvenItemWnd::CellAt(LPARAM LParam) const { return GetItemIndexAtPoint(UnpackPointX(LParam), UnpackPointY(LParam)); }
 
 INT ZCMSView_InvenItemWnd::WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
     guard(ZCMSView_InvenItemWnd::WindowProc);
-    return ZCItemWnd::WindowProc(Msg, WParam, LParam);
+    if (ZCSkillItemWnd::WindowProc(Msg, WParam, LParam)) return 1;
+    if (Msg == WM_LBUTTONDBLCLK) return OnLButtonDblClick(WParam, LParam);
+    return 0;
     unguard;
 }
 

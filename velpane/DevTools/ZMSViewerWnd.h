@@ -34,7 +34,7 @@
 #pragma once
 
 #include "UnWorld.h"
-#include "ZItemWnd.h"
+#include "ZMagicSkillWnd.h"
 #include "ZWnd.h"
 
 class UTexture;
@@ -47,8 +47,10 @@ class ZCMSViewrWnd;
 struct FQ5MSData;
 struct ZItemInfo;
 
-class ZCMSView_InvenItemWnd : public ZCItemWnd {
-    DECLARE_CLASS(ZCMSView_InvenItemWnd, ZCItemWnd, 0, Velpane)
+// A page of skills: the player's skill grid (its drawing, hover and tooltips), whose cells play
+// their skill on the test pawn.
+class ZCMSView_InvenItemWnd : public ZCSkillItemWnd {
+    DECLARE_CLASS(ZCMSView_InvenItemWnd, ZCSkillItemWnd, 0, Velpane)
 public:
     // 6 columns, 7 rows shown, 80 skills, 32-pixel cells, gaps of 1.
     ZCMSView_InvenItemWnd();

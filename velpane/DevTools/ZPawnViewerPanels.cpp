@@ -246,8 +246,9 @@ INT ZCPawnView_CharacterSelectWnd::OnActionGroupChange() {
 void ZCPawnView_CharacterSelectWnd::FillAnimationList() {
     guard(ZCPawnView_CharacterSelectWnd::FillAnimationList);
     if (!m_pList) return;
+    // The row played last stays as it was: a second play of that row, whatever it names now,
+    // returns the pawn to waiting.
     m_pList->Clear();
-    m_pList->ResetLastPlayed();
     AQ5Pawn* Pawn = GetPlayerPawn();
     if (!Pawn || !Pawn->Mesh) return;
     const TArray<FQ5MeshSeqData> Sequences = Pawn->GetSequences();

@@ -63,9 +63,8 @@ public:
     void PlayAnim(INT bLoop);
     // The animation name of the selected row; "" for none.
     FString GetSelectedName() const;
+    // The row played last: -1 until a row is played, kept when the list is filled anew.
     INT GetLastPlayedRow() const { return m_nLastPlayed; }
-    // Forgets the row played last (the list is filled anew).
-    void ResetLastPlayed() { m_nLastPlayed = -1; }
 
 private:
     INT m_nLastPlayed = -1;

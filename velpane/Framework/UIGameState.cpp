@@ -275,6 +275,14 @@ UIGameState* UIGameStateManager::FindState(const FString& Name) const {
     return nullptr;
 }
 
+UBOOL UIGameStateManager::IsKnownState(const FString& Name) const {
+    if (FindState(Name)) return 1;
+    const FString Proper = MakeProperStateName(Name);
+    for (const TCHAR* TableName : GStateNames)
+        if (MakeProperStateName(TableName) == Proper) return 1;
+    return 0;
+}
+
 UIGameState* UIGameStateManager::CreateNewState(const FString& Name) {
     if (UIGameState* Found = FindState(Name)) return Found;
     return AddState(new UIGameState(Name));
@@ -332,6 +340,8 @@ INT UIGameStateManager::IsWindowInCurrentState(ZCWnd* Wnd) {
 
 void UIGameStateManager::SetState(const FString& Name) {
     guard(UIGameStateManager::SetState);
+    // The state's windows come up together in the order the layout has them.
+    FShowKeepsOrder KeepOrder;
     // Compared without the suffix step: "Gaming" while in GAMINGSTATE leaves and re-enters.
     if (Name.Caps() == m_CurrentName) return;
 
@@ -370,6 +380,8 @@ void UIGameStateManager::SetState(const FString& Name) {
 void UIGameStateManager::ShowUI(ZCWnd* Wnd) {
     guard(UIGameStateManager::ShowUI);
     if (!Wnd) return;
+    // A window of the current state (one registered now, too) shows in its layout's place.
+    FShowKeepsOrder KeepOrder;
     if (Wnd->GetWindowStyle() & ZWS_NONEXTFOCUS) {
         Wnd->ShowWindow();
         FChildSnapshot Children(Wnd);

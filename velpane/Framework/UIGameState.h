@@ -165,6 +165,9 @@ public:
     static FString MakeProperStateName(const FString& Name);
 
     UIGameState* FindState(const FString& Name) const;
+    // Whether the name is one of the game's state names (the table) or a state the manager
+    // already has (the states the XML windows name are made as they register).
+    UBOOL IsKnownState(const FString& Name) const;
     // FindState, or a new plain state of that name appended to the list.
     UIGameState* CreateNewState(const FString& Name);
     // Files the window under the state (made on first use). A window registered with the

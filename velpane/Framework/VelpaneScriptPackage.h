@@ -91,9 +91,12 @@ void DeclareVelpanePackage();
 // A native of Class named Name (the method Class::exec<Name>), exported and declared with
 // the parameters given. Place it in one source file, beside the exec method.
 #define IMPLEMENT_NATIVE(cls, name, ...)                                                        \
+    IMPLEMENT_NATIVE_PARAMS_FROM(cls, name, ([]() -> TArray<FScriptParam> { return {__VA_ARGS__}; }))
+// The same for natives written as the rows of a table, whose parameters the row's values
+// give: ParamsFn is a function (or a lambda without captures) that returns them.
+#define IMPLEMENT_NATIVE_PARAMS_FROM(cls, name, ParamsFn)                                       \
     IMPLEMENT_FUNCTION(cls, -1, exec##name)                                                     \
-    [[maybe_unused]] static FVelpaneNativeRow cls##name##NativeRow(                             \
-        &cls::StaticClass, TEXT(#cls), TEXT(#name), []() -> TArray<FScriptParam> { return {__VA_ARGS__}; });
+    [[maybe_unused]] static FVelpaneNativeRow cls##name##NativeRow(&cls::StaticClass, TEXT(#cls), TEXT(#name), ParamsFn);
 
 // A declarer run by the package loader: VELPANE_DECLARER(Id) { ...body... }
 #define VELPANE_DECLARER(Id)                                                                    \

@@ -225,8 +225,9 @@ public:
     // handler accessor serves every request instead of one virtual per request. Null without
     // an engine or a handler; the natives then send nothing.
     virtual UQ5NetworkHandler* GetNetworkHandler() const { return nullptr; }
-    // A UI sound by name through the engine client; "" and "None" play nothing.
-    virtual void PlayConsoleSound(const TCHAR* SoundName) {}
+    // A UI sound by name through the engine client, and the client's answer; "" and "None"
+    // play nothing and answer 0.
+    virtual INT PlayConsoleSound(const TCHAR* SoundName) { return 0; }
     // Nonzero while the player forces attacks (player-kill mode).
     virtual INT IsPKMode() const { return 0; }
     // System message Index to the system-message list (or its dialog); Color is the caller's

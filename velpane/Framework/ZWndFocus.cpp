@@ -20,7 +20,16 @@ UBOOL IsSliderBarWnd(const ZCWnd* Wnd) {
 }
 
 ZCWnd* InGameRootWnd() { return GConsoleServices ? GConsoleServices->GetInGameRootWnd() : nullptr; }
+
+// ShowWindow calls under way: only the outermost is a window asked to show. The children it
+// shows with it keep their places among their siblings.
+INT GShowNesting = 0;
 }  // namespace
+
+INT& FShowKeepsOrder::Depth() {
+    static INT Depth = 0;
+    return Depth;
+}
 
 // ---- Visibility ---------------------------------------------------------------------------
 
@@ -38,6 +47,16 @@ INT ZCWnd::IsShowWhenParentShows() { return (m_dwStyle & ZWS_STAYHIDDEN) ? 0 : 1
 
 void ZCWnd::ShowWindow() {
     guard(ZCWnd::ShowWindow);
+    // A window that opens on the screen is one the player is to see: it comes to the front of
+    // its layer, as a click would bring it, rather than opening under what is already there.
+    // Only the screen's own windows move: the parts of a window keep their order.
+    ZCWnd* Parent = GetParentWnd();
+    const UBOOL bComesForward = !(m_dwStyle & ZWS_SHOW) && GShowNesting == 0 && !FShowKeepsOrder::IsActive() && Parent &&
+                                !Parent->GetParentWnd();
+    struct FNesting {
+        FNesting() { GShowNesting++; }
+        ~FNesting() { GShowNesting--; }
+    } Nesting;
     if ((m_dwStyle & ZWS_MINIMIZABLE) && m_pIconWnd) m_pIconWnd->HideWindow();
     m_dwStyle |= ZWS_SHOW;
     NoteWndLayoutChange();
@@ -48,6 +67,7 @@ void ZCWnd::ShowWindow() {
         if (!C || C == (ZCWnd*)m_pIconWnd) continue;
         if (C->IsShowWhenParentShows()) C->ShowWindow();
     }
+    if (bComesForward && GetParentWnd() == Parent) Parent->BringChildToFrontOfLayer(m_pHandle);
     unguard;
 }
 

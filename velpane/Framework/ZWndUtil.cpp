@@ -164,8 +164,11 @@ FString NumberToWords(const FString& Digits, INT Language) {
             }
             if (Place == 1) {
                 if (bGroupNotEmpty && Group <= GroupWords.Num()) {
+                    // English parts a group's numeral from its group word with a blank; the
+                    // last group has no word, and a blank there would double the one before
+                    // the currency word.
                     if (bEnglish) {
-                        Out += ' ';
+                        if (Group > 0) Out += ' ';
                         bGroupStarted = 0;
                     }
                     if (Group > 0) Out += GroupWords(Group - 1);

@@ -56,6 +56,20 @@ INT HtmlElement::GetAttributeInt(INT Number, INT Default) const {
 
 // ==== [Reading files] =====================================================================
 
+namespace {
+// Whether a page file's bytes (ended by two zero bytes) are 8-bit text rather than UTF-16
+// little-endian: the UTF-8 byte-order mark, or a first "<" after leading blanks that is a
+// single byte followed by another non-zero byte. In UTF-16 every blank and "<" is followed by
+// a zero byte.
+UBOOL HtmlBytesAre8BitText(const TArray<BYTE>& Bytes) {
+    const INT N = Bytes.Num();
+    if (N >= 3 && Bytes[0] == 0xEF && Bytes[1] == 0xBB && Bytes[2] == 0xBF) return 1;
+    INT i = 0;
+    while (i < N && (Bytes[i] == ' ' || Bytes[i] == '\t' || Bytes[i] == '\r' || Bytes[i] == '\n')) i++;
+    return i + 1 < N && Bytes[i] == '<' && Bytes[i + 1] != 0;
+}
+}  // namespace
+
 ListParser::~ListParser() {
     FreeHtmlFile();
 }
@@ -85,6 +99,12 @@ const TCHAR* ListParser::ReadHtmlFile(const TCHAR* Path) {
     for (INT i = 0; i < m_FileBytes.Num(); i++) m_FileBytes[i] = 0;
     if (Bytes) Reader->Serialize(&m_FileBytes[0], Bytes);
     delete Reader;
+    if (HtmlBytesAre8BitText(m_FileBytes)) {
+        FreeHtmlFile();
+        m_bNotUTF16 = 1;
+        GWarn->Logf(TEXT("HTML: page file %s refused: it holds 8-bit text; pages are UTF-16 little-endian"), Path);
+        return nullptr;
+    }
     // Little-endian pairs, whatever the machine's order; an odd byte count leaves one byte
     // that pairs with a zero, and the last pair of zeros ends the text.
     const INT Chars = (m_FileBytes.Num() + 1) / 2 + 1;

@@ -166,15 +166,12 @@ INT ZCActionLinker::OnConfirm() {
 
 ZCDynamicLinker::ZCDynamicLinker(const FHtmlLinkPiece& P)
     : m_LinkX(P.X),
-      m_LinkY(P.Y),
       m_AlignedX(P.AlignedX),
-      m_OffsetY(P.ParentOffsetY),
       m_Width(P.Width),
       m_Height(P.Height),
       m_WrapWidth(P.WrapWidth),
       m_LinkEnd(P.LinkEnd),
       m_ParentX(P.ParentX),
-      m_ParentY(P.ParentY),
       m_Target(P.Target),
       m_Caption(P.Caption),
       m_bHasCaption(!P.Caption.IsEmpty()),

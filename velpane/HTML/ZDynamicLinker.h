@@ -155,13 +155,14 @@ public:
     static ZCDynamicLinker* AddToViewer(ZCWnd* Viewer, const FHtmlLinkPiece& Piece);
 
 private:
-    INT m_LinkX = 0, m_LinkY = 0;
+    // The run's vertical place (link y, the cell's offset y, parent y) places the linker itself
+    // (AddToViewer) and is not kept: the pieces are laid out from the horizontal values alone.
+    INT m_LinkX = 0;
     INT m_AlignedX = 0;
-    INT m_OffsetY = 0;
     INT m_Width = 0, m_Height = 0;
     INT m_WrapWidth = 0;
     INT m_LinkEnd = 0;
-    INT m_ParentX = 0, m_ParentY = 0;
+    INT m_ParentX = 0;
     FString m_Target;
     FString m_Caption;
     UBOOL m_bHasCaption = 0;

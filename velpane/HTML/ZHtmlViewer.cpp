@@ -13,6 +13,7 @@
 #include "ZConsoleWindow.h"
 #include "ZConsoleWordWrap.h"
 #include "ZDynamicLinker.h"
+#include "ZFrameCtrl.h"
 #include "ZGDevice.h"
 #include "ZHtmlControls.h"
 
@@ -65,10 +66,10 @@ void ZCHtmlViewer::DropPage() {
     }
 }
 
-void ZCHtmlViewer::ShowRefusedPage() {
+void ZCHtmlViewer::ShowRefusedPage(const TCHAR* Why) {
     guard(ZCHtmlViewer::ShowRefusedPage);
     if (m_bLoaded) ReleaseHtml();
-    const FString Notice = FString(TEXT("<HTML>")) + HTML_PAGE_REFUSED_TEXT + TEXT("</HTML>");
+    const FString Notice = FString(TEXT("<HTML>")) + Why + TEXT("</HTML>");
     ListParser Reader;
     if (FHtmlElementList* List = Reader.CreateElementList(*Notice)) {
         BuildPage(*List);
@@ -85,7 +86,7 @@ UBOOL ZCHtmlViewer::ShowElements(ListParser& Reader, const TCHAR* Text) {
         ListParser::DeleteElementList(List);
     }
     if (Reader.IsTooLarge() || HtmlLastBuildRefused()) {
-        ShowRefusedPage();
+        ShowRefusedPage(HTML_PAGE_REFUSED_TEXT);
         return 0;
     }
     return 1;
@@ -97,8 +98,10 @@ INT ZCHtmlViewer::LoadHtml(const TCHAR* Path) {
     const TCHAR* Text = Path ? Reader.ReadHtmlFile(Path) : nullptr;
     if (!Text) {
         // The module's debug trace ("Can not open Html file : %s") writes nowhere. A file
-        // refused for its size was asked for all the same: the notice takes its place.
-        if (Reader.IsTooLarge()) ShowRefusedPage();
+        // refused for its size or its 8-bit text was asked for all the same: a notice that
+        // says why takes its place.
+        if (Reader.IsTooLarge()) ShowRefusedPage(HTML_PAGE_REFUSED_TEXT);
+        else if (Reader.IsNotUTF16()) ShowRefusedPage(HTML_PAGE_NOT_UTF16_TEXT);
         return 0;
     }
     if (m_bLoaded) ReleaseHtml();
@@ -133,13 +136,15 @@ INT ZCHtmlViewer::LoadHtmlFormString(const TCHAR* Text) {
 void ZCHtmlViewer::BuildPage(const FHtmlElementList& List) {
     guard(ZCHtmlViewer::BuildPage);
     HtmlResetBuildState();
+    UBOOL bTitled = 0;
     for (INT i = 0; i < List.Num(); i++) {
         const HtmlElement* E = List[i];
         if (!E) continue;
         if (E->Kind == HEK_Title) {
-            if (E->IsStart)
-                if (ZCWnd* Host = GetHost())
-                    Host->SetWindowTitle(*E->Text);
+            if (E->IsStart && GetHost()) {
+                TakeHostTitle(*E->Text);
+                bTitled = 1;
+            }
             break;
         }
         if (E->Kind != HEK_Html || !E->IsStart) continue;
@@ -151,6 +156,7 @@ void ZCHtmlViewer::BuildPage(const FHtmlElementList& List) {
             if (UCanvas* Canvas = UCanvas::GetViewportCanvas()) Canvas->SetTextAnim(1, 0.007f);
         }
     }
+    if (!bTitled) GiveBackHostTitle();
     // The page frame takes its kind from the element it starts at: the first "HTML" element.
     for (INT i = 0; i < List.Num(); i++) {
         if (!List[i] || List[i]->Kind != HEK_Html) continue;
@@ -161,6 +167,29 @@ void ZCHtmlViewer::BuildPage(const FHtmlElementList& List) {
         break;
     }
     unguard;
+}
+
+// The host's title belongs to the page shown. A page's title replaces the host's and the
+// replaced one is kept; a page without a title gives it back, so the window never goes on
+// naming a page it no longer shows. A title that something else gave the host since (the
+// console names the NPC window for each dialogue) is left alone and is the one kept next.
+void ZCHtmlViewer::TakeHostTitle(const TCHAR* Title) {
+    ZCWnd* Host = GetHost();
+    ZCFrameCtrl* Bar = Host ? Host->GetFrameCtrl() : nullptr;
+    if (!Bar) return;
+    const FString Current = Bar->GetTitleText();
+    if (!m_bHostTitled || !Current.ExactEquals(m_PageTitle)) m_HostTitleBefore = Current;
+    Host->SetWindowTitle(Title);
+    m_PageTitle = Bar->GetTitleText();
+    m_bHostTitled = 1;
+}
+
+void ZCHtmlViewer::GiveBackHostTitle() {
+    ZCWnd* Host = GetHost();
+    ZCFrameCtrl* Bar = Host ? Host->GetFrameCtrl() : nullptr;
+    if (!Bar || !m_bHostTitled) return;
+    m_bHostTitled = 0;
+    if (FString(Bar->GetTitleText()).ExactEquals(m_PageTitle)) Bar->InsertTitle(*m_HostTitleBefore);
 }
 
 void ZCHtmlViewer::ReleaseHtml() {

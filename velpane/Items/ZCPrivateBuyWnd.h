@@ -16,14 +16,15 @@
 //
 // Row words: Price the unit price, ItemValue19 the reference price, Reserved the wanted
 // count, ItemValue12 the extra value the rows carry after the enchant level.
+//
+// What the buy store shares with the sell store (buttons, title, totals, OK, confirmation,
+// message, cancel and quit; on the grids the price question, the band warning, the answers,
+// the release and the double click) is ZCPrivateStoreWnd's (ZPrivateStoreWnd.h).
 #pragma once
 
-#include "ZCommerceWnd.h"
-#include "ZConsole.h"
-#include "ZConsoleCraftViews.h"
-#include "ZConsoleShopViews.h"
+#include "ZPrivateStoreWnd.h"
 
-class ZCPrivateBuyItemWnd : public ZCCommerceItemWnd {
+class ZCPrivateBuyItemWnd : public ZCPrivateStoreItemWnd {
     DECLARE_CLASS(ZCPrivateBuyItemWnd, ZCCommerceItemWnd, 0, Velpane)
 public:
     enum { MOST_UNIT_ROWS = 100, MOST_OWNER_COUNT = 100000000 };
@@ -32,25 +33,19 @@ public:
     ZCPrivateBuyItemWnd(INT Columns, INT Rows, INT MaxItem, INT CellSize, INT GapX, INT GapY);
     ~ZCPrivateBuyItemWnd() override;
 
-    INT WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) override;
     INT OnPaint(ZCGDevice* Device) override;
-    INT OnLButtonUp(WPARAM WParam, LPARAM LParam) override;
-    INT OnLButtonDblClick(WPARAM WParam, LPARAM LParam) override;
     INT AddItem(const ZItemInfo& Info) override;
     using ZCItemWnd::AddItem;
 
     // Count of Item to the partner: 0 when the wanted list would pass its total limit.
     INT MoveBuyItem(ZCItem* Item, SQWORD Count);
-    INT OnPriceEntered(INT Price);
-    INT OnCountEntered(INT Count);
-    INT OnPriceWarningAccepted();
-    void AskPrice(ZCItem* Row);
-    // Dialog 43 with the message and the count its all key enters.
-    void AskCount(ZCItem* Row, INT Message, INT CountValue, UBOOL bClassID = 1);
+    // The dialog answers (the price is ZCPrivateStoreItemWnd's).
+    INT OnCountEntered(INT Count) override;
+    INT OnPriceWarningAccepted() override;
 
-    UBOOL IsStoreGrid() const { return m_nSide == SIDE_Other; }
     // A visitor cannot move a wanted item it does not hold.
     static UBOOL IsGreyed(const ZCItem* Row) { return Row && Row->Count < 1; }
+    const FPrivateStoreKind& GetStoreKind() const override;
 
 protected:
     UClass* GetDropTargetClass() const override;
@@ -59,83 +54,39 @@ protected:
     void OnMergedInto(ZCItem* Row, SQWORD Count) override;
     void OnCopyAdded(ZCItem* Copy, SQWORD Count) override;
     void OnPartlyTaken(ZCItem* Row, SQWORD Count) override;
-    void AfterMove() override;
+    void DropRow(ZCItem* Row, ZCPrivateStoreItemWnd* Target) override;
+    void DoubleClickRow(ZCItem* Row) override;
     void SetRowTooltip(ZCItem* Row);
-    class ZCPrivateBuyWnd* GetStore() const;
-    UBOOL IsMoveAllOn() const;
 
     UTexture* m_pGreyTexture = nullptr;
 };
 
-class ZCPrivateBuyWnd : public ZCCommerceWnd,
-                        public ZConsolePrivateStoreView,
-                        public ZConsoleShopValueWindow,
-                        public ZConsoleItemTextHolder {
+class ZCPrivateBuyWnd : public ZCPrivateStoreWnd {
     DECLARE_CLASS(ZCPrivateBuyWnd, ZCCommerceWnd, 0, Velpane)
 public:
     enum : INT {
-        QUIT_ID = 240,
-        MESSAGE_ID = 249,
-        MESSAGE_TITLE = 384,
-        QUIT_TITLE = 385,
-        SETUP_OK_TITLE = 428,
-        STORE_TITLE = 498,
         BUY_TITLE = 1434,
-        MAX_ROWS = 160,
     };
-    static constexpr INT QuitX = 10, MessageX = 87, ShopOKX = 164;
-    static constexpr DWORD CounterColor = 0xFFB09B79;
 
     ZCPrivateBuyWnd();
     ~ZCPrivateBuyWnd() override;
 
-    INT WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) override;
-    INT OnCreate() override;
-    INT OnDestroy() override;
-    void ShowWindow() override;
-    void Clear() override;
-    void HideWindowWithPacket() override;
-    INT UpperSideOf(INT Mode) const override;
-
-    INT OnOKBtnClick() override;
-    INT OnCancelBtnClick() override;
-    INT OnCloseBtnClick() override { return OnCancelBtnClick(); }
     INT OnUpBtnClick() override;
     INT OnDownBtnClick() override;
-    INT OnMessageBtnClick();
-    INT OnQuitBtnClick();
-    INT OnSaleConfirmed();
+    // The owner's quit request, whatever the window shows; then hide.
+    INT OnQuitBtnClick() override;
+    // Dialog 46 confirmed: the sale goes without the band test.
+    INT OnSaleConfirmed() { return OnVisitConfirmed(); }
 
     // ---- ZConsolePrivateStoreView ----
-    void SetStoreMode(INT Mode) override { SetMode(Mode); }
     // The owner's id; a visit's title names the owner.
     void SetStoreOwner(INT OwnerID) override;
-    void SetStoreAdena(INT Adena) override { SetAdena(Adena); }
-    INT AddFirstListItem(const ZItemInfo& Info) override;
-    INT AddStoreItem(const ZItemInfo& Info) override;
-    // ---- ZConsoleShopValueWindow: the most rows a wanted list may hold ----
-    void SetShopWindowValue(INT Value) override { m_nMaxEntries = Value; }
-    void ResetItemTexts() override;
-
-    void UpdateTotals();
-    INT GetOwnerID() const { return m_nOwnerID; }
-    SQWORD GetTotal() const { return m_Total; }
-    ZCCommerceItemWnd* GetStoreGrid() const { return m_pOtherGrid; }
-    ZCCommerceItemWnd* GetPlayerGrid() const { return m_pPlayerGrid; }
-    ZCButton* GetMessageButton() const { return m_pMessageBtn; }
-    ZCButton* GetQuitButton() const { return m_pQuitBtn; }
+    const FPrivateStoreKind& GetStoreKind() const override;
 
 protected:
     ZCCommerceItemWnd* MakeGrid(INT Side, INT Rows) override;
     UBOOL HasWeightGauge() const override { return 0; }
-    const FCommerceLabels* GetLabels() const override;
-    SQWORD GetAmount() const override { return m_Total; }
-    void PaintExtra(ZCGDevice* Device) override;
-    UBOOL SendRows(UBOOL bTestBand);
-
-    ZCButton* m_pMessageBtn = nullptr;
-    ZCButton* m_pQuitBtn = nullptr;
-    INT m_nOwnerID = -1;
-    SQWORD m_Total = 0;
-    INT m_nMaxEntries = 0;
+    // The rows: the owner's id (visit only), the row count, then each row's server id (visit
+    // only), class id, enchant level, extra value, count and price.
+    UBOOL SendRows(UBOOL bTestBand) override;
 };

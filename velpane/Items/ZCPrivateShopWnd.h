@@ -17,25 +17,23 @@
 //
 // Control ids: 240 quit, 244 OK, 246 up, 247 down, 248 cancel (no control carries it), 249
 // message, 496 package-sale check box.
+//
+// What the sell store shares with the buy store (buttons, title, totals, OK, confirmation,
+// message, cancel and quit; on the grids the price question, the band warning, the answers,
+// the release and the double click) is ZCPrivateStoreWnd's (ZPrivateStoreWnd.h).
 #pragma once
 
-#include "ZCommerceWnd.h"
-#include "ZConsole.h"
-#include "ZConsoleCraftViews.h"
-#include "ZConsoleShopViews.h"
+#include "ZPrivateStoreWnd.h"
 
 class ZCCheckBox;
 
-class ZCPrivateShopItemWnd : public ZCCommerceItemWnd {
+class ZCPrivateShopItemWnd : public ZCPrivateStoreItemWnd {
     DECLARE_CLASS(ZCPrivateShopItemWnd, ZCCommerceItemWnd, 0, Velpane)
 public:
     ZCPrivateShopItemWnd();
     ZCPrivateShopItemWnd(INT Columns, INT Rows, INT MaxItem, INT CellSize, INT GapX, INT GapY);
     ~ZCPrivateShopItemWnd() override;
 
-    INT WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) override;
-    INT OnLButtonUp(WPARAM WParam, LPARAM LParam) override;
-    INT OnLButtonDblClick(WPARAM WParam, LPARAM LParam) override;
     void RemoveItemAt(INT Index) override;
 
     // Count of Item (a row of this grid) to the partner: 0 when the store's list would pass
@@ -43,16 +41,15 @@ public:
     INT MoveStoreItem(ZCItem* Item, SQWORD Count);
     // Package sale: every row of this grid to the partner, in order.
     void MoveAllItems();
-    // The dialog answers.
-    INT OnPriceEntered(INT Price);
-    INT OnCountEntered(INT Count);
-    INT OnPriceWarningAccepted();
-    // The questions a move may ask, owned by this grid.
-    void AskPrice(ZCItem* Row);
+    // The dialog answers (the price is ZCPrivateStoreItemWnd's).
+    INT OnCountEntered(INT Count) override;
+    INT OnPriceWarningAccepted() override;
+    // The count question, with the chosen count for its all key when bWithCount.
+    using ZCPrivateStoreItemWnd::AskCount;
     void AskCount(ZCItem* Row, UBOOL bWithCount);
 
-    UBOOL IsStoreGrid() const { return m_nSide == SIDE_Other; }
     UBOOL IsVisitorPurchase() const { return m_nMode == PSTOREMODE_Visit && m_nSide == SIDE_Player; }
+    const FPrivateStoreKind& GetStoreKind() const override;
 
 protected:
     INT GetTooltipVariant() const override { return IsStoreGrid() ? 4 : 0; }
@@ -62,103 +59,58 @@ protected:
     void OnMergedInto(ZCItem* Row, SQWORD Count) override;
     void OnCopyAdded(ZCItem* Copy, SQWORD Count) override;
     void OnPartlyTaken(ZCItem* Row, SQWORD Count) override;
-    void AfterMove() override;
+    void DropRow(ZCItem* Row, ZCPrivateStoreItemWnd* Target) override;
+    void DoubleClickRow(ZCItem* Row) override;
 
     class ZCPrivateShopWnd* GetStore() const;
-    UBOOL IsMoveAllOn() const;
     // The whole stack at once (Alt held): CheckItemLimit, then the count answer.
     void MoveWholeStack(ZCItem* Row);
 };
 
-class ZCPrivateShopWnd : public ZCCommerceWnd,
-                         public ZConsolePrivateStoreView,
-                         public ZConsoleShopValueWindow,
-                         public ZConsoleItemTextHolder {
+class ZCPrivateShopWnd : public ZCPrivateStoreWnd {
     DECLARE_CLASS(ZCPrivateShopWnd, ZCCommerceWnd, 0, Velpane)
 public:
     enum : INT {
-        QUIT_ID = 240,
-        MESSAGE_ID = 249,
         PACKAGE_ID = 496,
-        MESSAGE_TITLE = 384,
-        QUIT_TITLE = 385,
-        SETUP_OK_TITLE = 428,
         PACKAGE_TITLE = 1198,
-        STORE_TITLE = 498,
         SELL_TITLE = 1157,
-        MAX_ROWS = 160,
     };
-    static constexpr INT QuitX = 10, MessageX = 87, ShopOKX = 164;
     static constexpr INT PackageX = 11, PackageY = 350, PackageW = 100, PackageH = 23;
-    static constexpr DWORD CounterColor = 0xFFB09B79;
 
     ZCPrivateShopWnd();
     ~ZCPrivateShopWnd() override;
 
-    INT WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) override;
     INT OnCreate() override;
     INT OnDestroy() override;
+    // The package-sale check box is the owner's only.
     void ShowWindow() override;
-    // Owner -1, adena and total 0, both grids and the pending weight emptied.
-    void Clear() override;
-    // The title bar's close: the owner's set-up is quit.
-    void HideWindowWithPacket() override;
-    INT UpperSideOf(INT Mode) const override;
 
-    INT OnOKBtnClick() override;
-    INT OnCancelBtnClick() override;
-    INT OnCloseBtnClick() override { return OnCancelBtnClick(); }
     INT OnUpBtnClick() override;
     INT OnDownBtnClick() override;
-    INT OnMessageBtnClick();
-    INT OnQuitBtnClick();
+    // The owner's quit: a shown set-up is quit (HideWindowWithPacket).
+    INT OnQuitBtnClick() override;
     // Dialog 41 confirmed: the purchase goes without the band test.
-    INT OnBuyConfirmed();
+    INT OnBuyConfirmed() { return OnVisitConfirmed(); }
 
     // ---- ZConsolePrivateStoreView ----
-    void SetStoreMode(INT Mode) override { SetMode(Mode); }
     void SetStoreOwner(INT OwnerID) override { m_nOwnerID = OwnerID; }
-    void SetStoreAdena(INT Adena) override { SetAdena(Adena); }
     // Set-up: the check box shows the flag; visit: the flag is kept and the title tells it.
     void SetPackageState(UBOOL bPackage) override;
-    INT AddFirstListItem(const ZItemInfo& Info) override;
-    INT AddStoreItem(const ZItemInfo& Info) override;
-    // ---- ZConsoleShopValueWindow: the most rows a sale list may hold ----
-    void SetShopWindowValue(INT Value) override { m_nMaxEntries = Value; }
-    // ---- ZConsoleItemTextHolder ----
-    void ResetItemTexts() override;
 
-    void UpdateTotals();
     void UpdateVisitTitle();
     void AddWeight(INT Weight);
     void ReduceWeight(INT Weight);
 
     UBOOL IsPackageSale() const { return m_bPackage; }
-    INT GetOwnerID() const { return m_nOwnerID; }
-    SQWORD GetTotal() const { return m_Total; }
-    INT GetMaxEntries() const { return m_nMaxEntries; }
-    ZCCommerceItemWnd* GetStoreGrid() const { return m_pOtherGrid; }
-    ZCCommerceItemWnd* GetPlayerGrid() const { return m_pPlayerGrid; }
     ZCCheckBox* GetPackageCheck() const { return m_pPackageCheck; }
-    ZCButton* GetMessageButton() const { return m_pMessageBtn; }
-    ZCButton* GetQuitButton() const { return m_pQuitBtn; }
-    // "(rows/most)" over the store's list.
-    FString MakeCounterText() const;
+    const FPrivateStoreKind& GetStoreKind() const override;
 
 protected:
     ZCCommerceItemWnd* MakeGrid(INT Side, INT Rows) override;
-    const FCommerceLabels* GetLabels() const override;
-    SQWORD GetAmount() const override { return m_Total; }
-    void PaintExtra(ZCGDevice* Device) override;
-    // The request's rows: the store's list (set-up) or the purchase (visit). 0 when a row's
-    // price lies outside its band and the band is tested.
-    UBOOL SendRows(UBOOL bTestBand);
+    // The rows: the package-sale flag (set-up) or the owner's id (visit), the row count, then
+    // each row's server id, count and price.
+    UBOOL SendRows(UBOOL bTestBand) override;
 
     ZCCheckBox* m_pPackageCheck = nullptr;
-    ZCButton* m_pMessageBtn = nullptr;
-    ZCButton* m_pQuitBtn = nullptr;
     UBOOL m_bPackage = 0;
-    INT m_nOwnerID = -1;
-    SQWORD m_Total = 0;
-    INT m_nMaxEntries = 0;
 };

@@ -16,8 +16,6 @@ namespace {
 const TCHAR* const CommerceBackTexture = TEXT("Q5UI_VD3.StoreWnd.Store1_back");
 const TCHAR* const CommerceUpTexture = TEXT("Q5UI_VD3.Button.UpButton");
 const TCHAR* const CommerceDownTexture = TEXT("Q5UI_VD3.Button.DownButton");
-const TCHAR* const CommerceButtonNormal = TEXT("Q5UI_VD3.Button.Btn1_Normal");
-const TCHAR* const CommerceButtonDown = TEXT("Q5UI_VD3.Button.Btn1_NormalOn");
 constexpr INT CommerceMaxRows = 160;
 constexpr INT CommerceDigits = 32;
 
@@ -40,6 +38,16 @@ ZCCommerceItemWnd* ZCCommerceWnd::MakeGrid(INT Side, INT Rows) {
 }
 
 // ---- Building -----------------------------------------------------------------------------------
+
+ZCButton* ZCCommerceWnd::AdoptButton(ZCWnd* Owner, const TCHAR* Normal, const TCHAR* Down, INT ID, INT X, INT Y, INT W,
+                                     INT H, INT Title, DWORD Style) {
+    ZCButton* New = new ZCButton(Normal, Down, 0);
+    New->SetControlID(ID);
+    New->SetPosition(X, Y, W, H);
+    ZCButton* Adopted = Owner->AdoptChild(New, Style);
+    if (Adopted && Title >= 0) Adopted->SetButtonName(Title);
+    return Adopted;
+}
 
 INT ZCCommerceWnd::OnCreate() {
     guard(ZCCommerceWnd::OnCreate);
@@ -67,17 +75,12 @@ INT ZCCommerceWnd::OnCreate() {
     }
 
     auto Button = [this](const TCHAR* Normal, const TCHAR* Down, INT ID, INT X, INT Y, INT BW, INT BH, INT Title) {
-        ZCButton* New = new ZCButton(Normal, Down, 0);
-        New->SetControlID(ID);
-        New->SetPosition(X, Y, BW, BH);
-        ZCButton* Adopted = AdoptChild(New, COMMERCE_STYLE_CONTROL);
-        if (Adopted && Title >= 0) Adopted->SetButtonName(Title);
-        return Adopted;
+        return AdoptButton(this, Normal, Down, ID, X, Y, BW, BH, Title, COMMERCE_STYLE_CONTROL);
     };
     m_pUpBtn = Button(CommerceUpTexture, CommerceUpTexture, UP_ID, UpX, ArrowY, ArrowSize, ArrowSize, -1);
     m_pDownBtn = Button(CommerceDownTexture, CommerceDownTexture, DOWN_ID, DownX, ArrowY, ArrowSize, ArrowSize, -1);
-    m_pOKBtn = Button(CommerceButtonNormal, CommerceButtonDown, OK_ID, OKX, ButtonY, ButtonW, ButtonH, OK_TITLE);
-    m_pCancelBtn = Button(CommerceButtonNormal, CommerceButtonDown, CANCEL_ID, CancelX, ButtonY, ButtonW, ButtonH, CANCEL_TITLE);
+    m_pOKBtn = Button(ButtonNormalTexture, ButtonDownTexture, OK_ID, OKX, ButtonY, ButtonW, ButtonH, OK_TITLE);
+    m_pCancelBtn = Button(ButtonNormalTexture, ButtonDownTexture, CANCEL_ID, CancelX, ButtonY, ButtonW, ButtonH, CANCEL_TITLE);
 
     auto Box = [this](INT Y) {
         ZCTextBox* New = new ZCTextBox();
@@ -238,14 +241,24 @@ void ZCCommerceWnd::DrawLabelRightTo(ZCGDevice* Device, INT Right, INT Y, INT Sy
     Device->DrawTextW(Right - Size.Width, Y, Color, Text);
 }
 
+FCommercePaintScope::FCommercePaintScope(ZCGDevice* InDevice, const ZCRect& Rect, UTexture* Back, INT TitleHeight)
+    : Device(InDevice) {
+    Device->SetOrigin(Rect.X, Rect.Y);
+    Device->SetClip(Rect.X, Rect.Y, Rect.Width, Rect.Height);
+    if (Back)
+        Device->DrawTexture(0, TitleHeight, (INT)Rect.Width, (INT)Rect.Height - TitleHeight, 0, 0, Back->USize, Back->VSize,
+                            Back, 255);
+}
+
+FCommercePaintScope::~FCommercePaintScope() {
+    Device->ReleaseClip();
+    Device->SetOrigin(0, 0);
+}
+
 INT ZCCommerceWnd::OnPaint(ZCGDevice* Device) {
     guard(ZCCommerceWnd::OnPaint);
     if (!Device) return 1;
-    Device->SetOrigin(m_Rect.X, m_Rect.Y);
-    Device->SetClip(m_Rect.X, m_Rect.Y, m_Rect.Width, m_Rect.Height);
-    if (m_pBackTexture)
-        Device->DrawTexture(0, TITLE_HEIGHT, (INT)m_Rect.Width, (INT)m_Rect.Height - TITLE_HEIGHT, 0, 0,
-                            m_pBackTexture->USize, m_pBackTexture->VSize, m_pBackTexture, 255);
+    FCommercePaintScope Scope(Device, m_Rect, m_pBackTexture, TITLE_HEIGHT);
     if (const FCommerceLabels* Labels = GetLabels()) {
         DrawLabel(Device, LabelX, UpperLabelY, Labels->Upper);
         DrawLabel(Device, LabelX, LowerLabelY, Labels->Lower);
@@ -255,8 +268,6 @@ INT ZCCommerceWnd::OnPaint(ZCGDevice* Device) {
     PaintExtra(Device);
     ShowAmount(m_pAmountBox, GetAmount(), m_ShownAmount, m_bAmountShown);
     ShowAmount(m_pAdenaBox, m_nAdena, m_ShownAdena, m_bAdenaShown);
-    Device->ReleaseClip();
-    Device->SetOrigin(0, 0);
     return 1;
     unguard;
 }

@@ -26,6 +26,20 @@ class ZCTextBox;
 class ZCInvenWeightWnd;
 class UTexture;
 
+// Painting a window of the shop family for a scope: the origin and the clip at the window,
+// its back texture across it under the title bar; at the scope's end the clip is released
+// and the origin goes back to 0. The trade window paints the same way.
+class FCommercePaintScope {
+public:
+    FCommercePaintScope(ZCGDevice* InDevice, const ZCRect& Rect, UTexture* Back, INT TitleHeight);
+    ~FCommercePaintScope();
+    FCommercePaintScope(const FCommercePaintScope&) = delete;
+    FCommercePaintScope& operator=(const FCommercePaintScope&) = delete;
+
+private:
+    ZCGDevice* Device;
+};
+
 class ZCCommerceWnd : public ZCWnd {
     DECLARE_CLASS(ZCCommerceWnd, ZCWnd, 0, Velpane)
 public:
@@ -51,6 +65,9 @@ public:
         GRID_GAP_Y = 3,
     };
     static constexpr DWORD LabelColor = 0xFFDCDCDC;
+    // The faces of OK and Cancel, which the private stores' own buttons wear too.
+    static constexpr const TCHAR* ButtonNormalTexture = TEXT("Q5UI_VD3.Button.Btn1_Normal");
+    static constexpr const TCHAR* ButtonDownTexture = TEXT("Q5UI_VD3.Button.Btn1_NormalOn");
     // The labels of a mode: system strings over the upper and the lower grid, and left of the
     // amount and the adena boxes (-1: none).
     struct FCommerceLabels {
@@ -88,6 +105,11 @@ public:
     // Which side's grid is the upper one in a mode: SIDE_Other, SIDE_Player, or -1 for a mode
     // without a layout (its arrow buttons do nothing either).
     virtual INT UpperSideOf(INT Mode) const { return ZCCommerceItemWnd::SIDE_Other; }
+    // A button of Owner with its two faces, control id, place and caption (system string; -1
+    // none), adopted with Style: null when the registration is refused. The trade window
+    // builds its buttons with it too.
+    static ZCButton* AdoptButton(ZCWnd* Owner, const TCHAR* Normal, const TCHAR* Down, INT ID, INT X, INT Y, INT W, INT H,
+                                 INT Title, DWORD Style);
 
     ZCCommerceItemWnd* GetOtherSideGrid() const { return m_pOtherGrid; }
     ZCCommerceItemWnd* GetPlayerSideGrid() const { return m_pPlayerGrid; }

@@ -2,8 +2,6 @@
 // outlines, using an item (double click, right click) and releasing a dragged one.
 #include "ZInventoryWnd.h"
 
-#include <memory>
-
 #include "GameData.h"
 #include "UnActor.h"
 #include "User.h"
@@ -67,28 +65,13 @@ UBOOL ZCInvenItemWnd::HasServerID(INT ServerID) const {
 
 INT ZCInvenItemWnd::RemoveItemByServerID(INT ServerID) {
     guard(ZCInvenItemWnd::RemoveItemByServerID);
-    INT Index = -1;
-    if (!FindIndexByServerID(ServerID, Index)) return 0;
-    ZCItem* Item = m_Items(Index);
-    m_Items.Remove(Index);
-    ReleaseConsoleRefs(Item);
-    delete Item;
-    // The selection and the hover follow the items that moved up.
-    if (m_nSelectedIndex == Index) m_nSelectedIndex = -1, m_bPressed = 0;
-    else if (m_nSelectedIndex > Index) m_nSelectedIndex--;
-    if (m_nHoverIndex >= m_Items.Num()) m_nHoverIndex = -1;
-    UpdateScrollBar();
-    return 1;
+    return RemoveItemOfServerID(ServerID);
     unguard;
 }
 
 INT ZCInvenItemWnd::UpdateItemInfo(const ZItemInfo& Info) {
     guard(ZCInvenItemWnd::UpdateItemInfo);
-    INT Index = -1;
-    if (!FindIndexByServerID(Info.ServerID, Index)) return 0;
-    std::unique_ptr<ZCItem> Temp(MakeItemOfKind(Info, TOOLTIP_INVENTORY));
-    m_Items(Index)->CopyItemInfo(Temp.get());
-    return 1;
+    return UpdateItemOfServerID(Info, TOOLTIP_INVENTORY);
     unguard;
 }
 
@@ -138,11 +121,7 @@ INT ZCInvenItemWnd::OnPaint(ZCGDevice* Device) {
         }
         if (i == m_nSelectedIndex) SelectedX = X, SelectedY = Y, bSelectedShown = 1;
     }
-    // A whole stack on the move shows the count that moves.
-    ZCItem* Moving = nullptr;
-    if (bSelectedShown && m_pTooltip && GConsoleServices && GConsoleServices->GetMoveAllItemState(&Moving) == MOVEALL_Armed &&
-        Moving && Moving == GetItem(m_nSelectedIndex))
-        m_pTooltip->DrawSimpleTooltip(Device, Moving->Tooltip, SelectedX - 1, SelectedY - 1, m_Rect);
+    DrawMovingStackCount(Device, bSelectedShown ? GetItem(m_nSelectedIndex) : nullptr, SelectedX - 1, SelectedY - 1);
     Device->SetOrigin(0, 0);
     Device->ReleaseClip();
     return 1;

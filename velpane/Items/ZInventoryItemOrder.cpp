@@ -10,6 +10,11 @@
 // with a key byte (one for even positions, one for odd), written as unsigned decimal numbers
 // without a separator.
 //
+// The file is read only while it holds no more ids than the main grid holds items (250 ids,
+// 1,000 bytes) and only from the game folder: a larger file, or one a link leads to outside
+// the game folder, is refused with a log line and left as it is (the server's order stands,
+// and the next save replaces the file with the grid's order).
+//
 // Whose file it is: the list and the file name belong to the character they were built for
 // (m_ItemOrderOwner: name and server). The name is rebuilt whenever another character's
 // items arrive, so one character's order is never applied to another's items nor written
@@ -31,6 +36,8 @@ constexpr BYTE ItemOrderKeyEven = 0x5A;
 constexpr BYTE ItemOrderKeyOdd = 0xC3;
 const TCHAR* const ItemOrderFolder = TEXT("..\\iwo");
 constexpr INT ItemOrderIdBytes = 4;
+// The largest file read: one id per item the main grid can hold.
+constexpr INT ItemOrderMaxBytes = ZCInventoryWnd::GRID_MAX_ITEMS * ItemOrderIdBytes;
 
 }  // namespace
 
@@ -78,15 +85,17 @@ void ZCInventoryWnd::LoadItemOrder() {
     m_ItemOrderOwner = CurrentItemOrderOwner();
     m_ItemOrderFileName = MakeItemOrderFileName(*Player->Name, GConsoleWnd->m_VersionCheckValue);
     if (m_ItemOrderFileName.IsEmpty() || !GFileManager) return;
-    FArchive* Reader = GFileManager->CreateFileReader(*m_ItemOrderFileName, 0, GNull);
+    FArchive* Reader = GFileManager->CreateFileReader(*m_ItemOrderFileName, FILEREAD_GameFolderOnly, GNull);
     if (!Reader) return;
     const INT Size = Reader->TotalSize();
-    if (Size > 0) {
-        TArray<BYTE> Bytes;
-        Bytes.Add(Size + 2);
-        for (INT i = 0; i < Bytes.Num(); i++) Bytes(i) = 0;
-        Reader->Serialize(Bytes.GetData(), Size);
-        if (!Reader->IsError()) ReadItemOrder(Bytes.GetData(), Size, m_ItemOrder);
+    if (Size > ItemOrderMaxBytes) {
+        GLog->Logf(TEXT("Inventory: the item-order file %s is %d bytes, more than the %d that %d items fill; its order "
+                        "is not applied"),
+                   *m_ItemOrderFileName, Size, ItemOrderMaxBytes, (INT)GRID_MAX_ITEMS);
+    } else if (Size > 0) {
+        BYTE Bytes[ItemOrderMaxBytes];
+        Reader->Serialize(Bytes, Size);
+        if (!Reader->IsError()) ReadItemOrder(Bytes, Size, m_ItemOrder);
     }
     Reader->Close();
     delete Reader;

@@ -6,6 +6,8 @@
 #include "GameData.h"
 #include "WinMessages.h"
 #include "ZButton.h"
+#include "ZCommerceWnd.h"
+#include "ZConsole.h"
 #include "ZConsoleWindow.h"
 #include "ZFrameCtrl.h"
 #include "ZGDevice.h"
@@ -268,12 +270,7 @@ INT ZCTradeWnd::OnCreate() {
     m_pOwnGrid = Grid(ZCTradeItemWnd::KIND_OwnOffer, TradeOwnY, TradeOfferH, TradeOfferRows);
     m_pPartnerGrid = Grid(ZCTradeItemWnd::KIND_PartnerOffer, TradePartnerY, TradeOfferH, TradeOfferRows);
     auto Button = [this](const TCHAR* Normal, const TCHAR* Down, INT ID, INT X, INT Y, INT W, INT H, INT Title) {
-        ZCButton* New = new ZCButton(Normal, Down, 0);
-        New->SetControlID(ID);
-        New->SetPosition(X, Y, W, H);
-        ZCButton* Adopted = AdoptChild(New, TRADE_STYLE_CONTROL);
-        if (Adopted && Title >= 0) Adopted->SetButtonName(Title);
-        return Adopted;
+        return ZCCommerceWnd::AdoptButton(this, Normal, Down, ID, X, Y, W, H, Title, TRADE_STYLE_CONTROL);
     };
     m_pMoveBtn = Button(TradeMoveTexture, TradeMoveTexture, MOVE_ID, TradeMoveX, TradeMoveY, TradeMoveSize, TradeMoveSize, -1);
     m_pOKBtn = Button(TradeButtonNormal, TradeButtonDown, OK_ID, TradeOKX, TradeButtonY, TradeButtonW, TradeButtonH, TradeOKTitle);
@@ -405,16 +402,10 @@ INT ZCTradeWnd::OnPaint(ZCGDevice* Device) {
     guard(ZCTradeWnd::OnPaint);
     ZCWnd::OnPaint(Device);
     if (!Device) return 1;
-    Device->SetOrigin(m_Rect.X, m_Rect.Y);
-    Device->SetClip(m_Rect.X, m_Rect.Y, m_Rect.Width, m_Rect.Height);
-    if (m_pBackTexture)
-        Device->DrawTexture(0, TITLE_HEIGHT, (INT)m_Rect.Width, (INT)m_Rect.Height - TITLE_HEIGHT, 0, 0,
-                            m_pBackTexture->USize, m_pBackTexture->VSize, m_pBackTexture, 255);
+    FCommercePaintScope Scope(Device, m_Rect, m_pBackTexture, TITLE_HEIGHT);
     if (const TCHAR* Label = GQ5GameData.GetSystemString(OFFER_LABEL))
         Device->DrawTextW(TradeLabelX, TradeOfferLabelY, TradeTextColor, Label);
     if (m_PartnerText.Len() > 0) Device->DrawTextW(TradeLabelX, TradePartnerLabelY, TradeTextColor, *m_PartnerText);
-    Device->ReleaseClip();
-    Device->SetOrigin(0, 0);
     return 1;
     unguard;
 }

@@ -77,7 +77,10 @@ INT ZCPawnInfoWnd::OnCreate() {
 
 INT ZCPawnInfoWnd::OnDestroy() { return ZCWnd::OnDestroy(); }
 
-void ZCPawnInfoWnd::Clear() { m_Text.Empty(); }
+void ZCPawnInfoWnd::Clear() {
+    m_Text.Empty();
+    SetInfoText(GQ5GameData.GetSystemString(INFO_Default));
+}
 
 void ZCPawnInfoWnd::SetInfoText(const TCHAR* Text) {
     if (!Text || !*Text) return;

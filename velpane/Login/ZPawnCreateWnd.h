@@ -56,7 +56,10 @@ public:
 
     INT OnCreate() override;                  // 37
     INT OnDestroy() override;                 // 38
-    void Clear() override;                    // 85: no text
+    // 85: back to the default text. Every window is cleared when the first UI state is
+    // entered at start-up, and a new race clears the panel: an empty panel there would mean
+    // the default text set at creation is never seen.
+    void Clear() override;
     INT OnPaint(ZCGDevice* Device) override;  // 89
     // A null or empty text changes nothing; a longer one is cut to 511 characters.
     void SetInfoText(const TCHAR* Text);

@@ -13,7 +13,6 @@
 #include "MsnFriend.h"
 #include "ZWnd.h"
 
-class Msn;
 class MsnWnd;
 class UTexture;
 
@@ -39,7 +38,8 @@ class AlarmWnd : public ZCWnd {
     DECLARE_CLASS(AlarmWnd, ZCWnd, 0, Velpane)
 public:
     AlarmWnd() = default;
-    AlarmWnd(MsnWnd* InPanel, Msn* InClient) : m_pPanel(InPanel), m_pClient(InClient) {}
+    // The sounds go through the panel's client: the alarm keeps only its panel.
+    explicit AlarmWnd(MsnWnd* InPanel) : m_pPanel(InPanel) {}
     ~AlarmWnd() override;
 
     INT OnTimer(INT ID) override;                                  // 36
@@ -70,7 +70,6 @@ private:
     void HideIfShown();
 
     MsnWnd* m_pPanel = nullptr;
-    Msn* m_pClient = nullptr;  // not read: the sounds go through the panel's client
     INT m_Kind = ALARM_FriendOnline;
     MsnFriend m_Contact;
     FString m_Text;

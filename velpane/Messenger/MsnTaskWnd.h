@@ -109,6 +109,7 @@ public:
     Q5TaskBox(INT MaxRow, INT ShowRow) : TaskBox(MaxRow, ShowRow) {}
     ~Q5TaskBox() override;
     INT OnPaint(ZCGDevice* Device) override;  // 89: the name alone
+    using TaskBox::AddString;  // the list box's own form stays callable beside the task form
     void AddString(const TCHAR* Text, Task* InTask, DWORD Color) { AddTask(nullptr, Text, InTask, Color); }
 };
 

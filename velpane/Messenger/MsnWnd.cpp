@@ -122,7 +122,7 @@ OptionWnd* MsnWnd::MakeOptionWnd() {
 AlarmWnd* MsnWnd::MakeAlarmWnd() {
     if (AlarmWnd* Made = GetAlarmWnd()) return Made;
     // Just below the screen's bottom-right corner, to slide up from there.
-    AlarmWnd* Alarm = AddPopup(new AlarmWnd(this, nullptr), MsnUI::ScreenWidth() - ALARMWND_W, MsnUI::ScreenHeight(),
+    AlarmWnd* Alarm = AddPopup(new AlarmWnd(this), MsnUI::ScreenWidth() - ALARMWND_W, MsnUI::ScreenHeight(),
                                ALARMWND_W, ALARMWND_H, 0);
     m_AlarmWnd = ZCWndRef::To(Alarm);
     return Alarm;

@@ -382,6 +382,10 @@ ZCPoint ZCBroadcastObserverBuffWnd::IconPlace(INT Index) {
     return ZCPoint(ICON * (Index % PER_ROW), ICON * (Index / PER_ROW));
 }
 
+ZCPoint ZCBroadcastObserverBuffWnd::TooltipPlace(INT Index) {
+    return ZCPoint(TIP_CELL_W * (Index % PER_ROW) + 1, TIP_CELL_H * (Index / PER_ROW) + 1);
+}
+
 void ZCBroadcastObserverBuffWnd::Refresh() {
     guard(ZCBroadcastObserverBuffWnd::Refresh);
     DeleteAllStatus();
@@ -416,8 +420,14 @@ INT ZCBroadcastObserverBuffWnd::OnPaint(ZCGDevice* Device) {
     Device->SetOrigin(m_Rect.X, m_Rect.Y);
     const INT Drawn = GetEntryCount() < PER_ROW * ROWS_DRAWN ? GetEntryCount() : PER_ROW * ROWS_DRAWN;
     for (INT i = 0; i < Drawn; i++) {
-        const ZCAbnormalStatusItem* Item = GetEntry(i);
-        if (!Item || !Item->IconTexture || !Item->m_bVisible) continue;
+        ZCAbnormalStatusItem* Item = EntryForPaint(i);
+        if (!Item || !Item->IconTexture) continue;
+        // The inherited hover and tooltip keep the inherited strip's cells: the tooltip goes
+        // where that strip would have put the icon.
+        const ZCPoint Tip = TooltipPlace(i);
+        Item->m_X = Tip.X;
+        Item->m_Y = Tip.Y;
+        if (!Item->m_bVisible) continue;
         const ZCPoint P = IconPlace(i);
         Device->DrawTextureRect(P.X, P.Y, ICON, ICON, Item->IconTexture, 1, (BYTE)Item->m_Alpha);
         if (ZConsoleServices::IsMSHiddenTime(Item->ClassID, Item->Level))

@@ -125,7 +125,7 @@ private:
 class ZCBroadcastObserverBuffWnd : public ZCAbnormalStatusWnd {
     DECLARE_CLASS(ZCBroadcastObserverBuffWnd, ZCAbnormalStatusWnd, 0, Velpane)
 public:
-    enum { ICON = 40, PER_ROW = 10, ROWS_DRAWN = 3 };
+    enum { ICON = 40, PER_ROW = 10, ROWS_DRAWN = 3, TIP_CELL_W = 26, TIP_CELL_H = 25 };
     ZCBroadcastObserverBuffWnd() : ZCBroadcastObserverBuffWnd(nullptr) {}
     explicit ZCBroadcastObserverBuffWnd(ZCBroadcastObserverPlayerWnd* PlayerWnd);
     ~ZCBroadcastObserverBuffWnd() override;
@@ -142,6 +142,9 @@ public:
     void Refresh();
     // Where entry i is drawn (strip-relative): ten a row, 40 pixels apart.
     static ZCPoint IconPlace(INT Index);
+    // Where entry i's tooltip goes (strip-relative): the inherited strip's cells, 26 pixels
+    // apart in a row of ten and 25 between rows, one pixel in.
+    static ZCPoint TooltipPlace(INT Index);
 
 private:
     ZCBroadcastObserverPlayerWnd* m_pPlayerWnd = nullptr;  // the parent

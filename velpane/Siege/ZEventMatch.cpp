@@ -2,6 +2,9 @@
 // (ZEventMatch.h).
 #include "ZEventMatch.h"
 
+#include <string>
+#include <unordered_map>
+
 #include "GameData.h"
 #include "UnConfig.h"
 
@@ -26,18 +29,70 @@ const TCHAR* const EventMatchOptSkill = TEXT("Skill");
 const TCHAR* const EventMatchOptItem = TEXT("Item");
 const TCHAR* const EventMatchOptEtc = TEXT("Etc");
 
+// One section of a file in the configuration cache, read once: each key (the first of its
+// name, case ignored, as the cache finds it) to its value. A file's lists are read entry by
+// entry; asking the cache for each entry walked the whole section every time.
+class FEventMatchSection {
+public:
+    FEventMatchSection(const TCHAR* File, const TCHAR* Section) {
+        GConfig->GetSection(Section, m_Pairs, File);
+        m_Index.reserve((size_t)m_Pairs.Num());
+        for (INT i = 0; i < m_Pairs.Num(); i++) m_Index.emplace(Fold(m_Pairs(i).Key), i);
+    }
+    UBOOL GetInt(const FString& Key, INT& Value) const {
+        const FString* Text = Find(Key);
+        if (Text) Value = appAtoi(**Text);
+        return Text != nullptr;
+    }
+    UBOOL GetBool(const FString& Key, UBOOL& Value) const {
+        const FString* Text = Find(Key);
+        if (Text) Value = FConfigCache::TextToBool(**Text);
+        return Text != nullptr;
+    }
+    UBOOL GetString(const FString& Key, FString& Value) const {
+        const FString* Text = Find(Key);
+        if (Text) Value = *Text;
+        return Text != nullptr;
+    }
+
+private:
+    static std::u16string Fold(const FString& Key) {
+        std::u16string Out = Key.GetStd();
+        for (char16_t& C : Out) C = appToUpper(C);
+        return Out;
+    }
+    const FString* Find(const FString& Key) const {
+        const auto It = m_Index.find(Fold(Key));
+        return It == m_Index.end() ? nullptr : &m_Pairs(It->second).Value;
+    }
+
+    TArray<FConfigPair> m_Pairs;
+    std::unordered_map<std::u16string, INT> m_Index;  // emplace keeps the first of a name
+};
+
+// A list's count above EVENTMATCH_MAX_OPTION_ENTRIES refuses the file with the count's message
+// (the log says why): reading only part of a list would send other rules than the file gives.
+UBOOL EventMatchCountFits(const TCHAR* File, const TCHAR* CountKey, INT Count, INT CountMsg, FEventMatchOptionError& Error) {
+    if (Count <= EVENTMATCH_MAX_OPTION_ENTRIES) return 1;
+    GWarn->Logf(TEXT("Event match: the option file %s counts %d entries (%s), more than the %d it may list; it is refused"),
+                File, Count, CountKey, (INT)EVENTMATCH_MAX_OPTION_ENTRIES);
+    Error.SystemMsg = CountMsg;
+    return 0;
+}
+
 // Reads a count and then that many integer entries "<Prefix><i>"; the error names the first
 // missing one.
-UBOOL EventMatchReadList(const TCHAR* File, const TCHAR* Section, const TCHAR* CountKey, INT CountMsg,
+UBOOL EventMatchReadList(const TCHAR* File, const FEventMatchSection& Section, const TCHAR* CountKey, INT CountMsg,
                          const TCHAR* Prefix, INT EntryMsg, TArray<INT>& Out, FEventMatchOptionError& Error) {
     INT Count = 0;
-    if (!GConfig->GetInt(Section, CountKey, Count, File)) {
+    if (!Section.GetInt(CountKey, Count)) {
         Error.SystemMsg = CountMsg;
         return 0;
     }
+    if (!EventMatchCountFits(File, CountKey, Count, CountMsg, Error)) return 0;
     for (INT i = 0; i < Count; i++) {
         INT Value = 0;
-        if (!GConfig->GetInt(Section, *FString::Printf(TEXT("%s%d"), Prefix, i), Value, File)) {
+        if (!Section.GetInt(FString::Printf(TEXT("%s%d"), Prefix, i), Value)) {
             Error.SystemMsg = EntryMsg;
             Error.Index = i;
             return 0;
@@ -56,19 +111,21 @@ UBOOL ReadEventMatchOption(const TCHAR* File, ZEventMatchOption& Out, FEventMatc
     // The file is read from disk each time: the game master may have changed it since.
     GConfig->Flush(1, File);
 
+    const FEventMatchSection Buffs(File, EventMatchOptBuff);
     INT BuffCount = 0;
-    if (!GConfig->GetInt(EventMatchOptBuff, TEXT("BuffCnt"), BuffCount, File)) {
+    if (!Buffs.GetInt(TEXT("BuffCnt"), BuffCount)) {
         Error.SystemMsg = EMOPT_NoBuffCount;
         return 0;
     }
+    if (!EventMatchCountFits(File, TEXT("BuffCnt"), BuffCount, EMOPT_NoBuffCount, Error)) return 0;
     for (INT i = 0; i < BuffCount; i++) {
         FEventMatchBuff Buff;
-        if (!GConfig->GetInt(EventMatchOptBuff, *FString::Printf(TEXT("BuffID%d"), i), Buff.SkillID, File)) {
+        if (!Buffs.GetInt(FString::Printf(TEXT("BuffID%d"), i), Buff.SkillID)) {
             Error.SystemMsg = EMOPT_NoBuffID;
             Error.Index = i;
             return 0;
         }
-        if (!GConfig->GetInt(EventMatchOptBuff, *FString::Printf(TEXT("BuffLv%d"), i), Buff.Level, File)) {
+        if (!Buffs.GetInt(FString::Printf(TEXT("BuffLv%d"), i), Buff.Level)) {
             Error.SystemMsg = EMOPT_NoBuffLevel;
             Error.Index = i;
             return 0;
@@ -76,23 +133,25 @@ UBOOL ReadEventMatchOption(const TCHAR* File, ZEventMatchOption& Out, FEventMatc
         Out.Buffs.AddItem(Buff);
     }
 
-    if (!GConfig->GetBool(EventMatchOptSkill, TEXT("DefaultAllow"), Out.bSkillDefaultAllow, File)) {
+    const FEventMatchSection Skills(File, EventMatchOptSkill);
+    if (!Skills.GetBool(TEXT("DefaultAllow"), Out.bSkillDefaultAllow)) {
         Error.SystemMsg = EMOPT_NoDefaultAllow;
         return 0;
     }
-    if (!EventMatchReadList(File, EventMatchOptSkill, TEXT("ExpSkillCnt"), EMOPT_NoSkillCount, TEXT("ExpSkillID"),
-                            EMOPT_NoSkillID, Out.SkillExceptions, Error))
+    if (!EventMatchReadList(File, Skills, TEXT("ExpSkillCnt"), EMOPT_NoSkillCount, TEXT("ExpSkillID"), EMOPT_NoSkillID,
+                            Out.SkillExceptions, Error))
         return 0;
 
-    if (!GConfig->GetBool(EventMatchOptItem, TEXT("DefaultAllow"), Out.bItemDefaultAllow, File)) {
+    const FEventMatchSection Items(File, EventMatchOptItem);
+    if (!Items.GetBool(TEXT("DefaultAllow"), Out.bItemDefaultAllow)) {
         Error.SystemMsg = EMOPT_NoDefaultAllow;
         return 0;
     }
-    if (!EventMatchReadList(File, EventMatchOptItem, TEXT("ExpItemCnt"), EMOPT_NoItemCount, TEXT("ExpItemID"),
-                            EMOPT_NoItemID, Out.ItemExceptions, Error))
+    if (!EventMatchReadList(File, Items, TEXT("ExpItemCnt"), EMOPT_NoItemCount, TEXT("ExpItemID"), EMOPT_NoItemID,
+                            Out.ItemExceptions, Error))
         return 0;
 
-    if (!GConfig->GetInt(EventMatchOptEtc, TEXT("TeleportDelay"), Out.TeleportDelay, File)) {
+    if (!FEventMatchSection(File, EventMatchOptEtc).GetInt(TEXT("TeleportDelay"), Out.TeleportDelay)) {
         Error.SystemMsg = EMOPT_NoTeleportDelay;
         return 0;
     }
@@ -106,8 +165,9 @@ UBOOL ReadEventMatchOption(const TCHAR* File, ZEventMatchOption& Out, FEventMatc
 void ReadEventMatchCommandList(const TCHAR* File, TArray<FString>& Out) {
     guard(ReadEventMatchCommandList);
     Out.Empty();
+    const FEventMatchSection Cmd(File, TEXT("Cmd"));
     INT Count = 0;
-    GConfig->GetInt(TEXT("Cmd"), TEXT("CmdCnt"), Count, File);
+    Cmd.GetInt(TEXT("CmdCnt"), Count);
     if (Count > EVENTMATCH_MAX_COMMANDS) {
         GLog->Logf(TEXT("Event match: the command list %s counts %d commands; the first %d are read"), File, Count,
                    (INT)EVENTMATCH_MAX_COMMANDS);
@@ -115,7 +175,7 @@ void ReadEventMatchCommandList(const TCHAR* File, TArray<FString>& Out) {
     }
     for (INT i = 0; i < Count; i++) {
         FString Command;
-        GConfig->GetString(TEXT("Cmd"), *FString::Printf(TEXT("Cmd%d"), i), Command, File);
+        Cmd.GetString(FString::Printf(TEXT("Cmd%d"), i), Command);
         Out.AddItem(Command);
     }
     GConfig->Flush(1, File);
@@ -138,10 +198,22 @@ FString EscapeEventMatchPageText(const FString& Text) {
 
 FString MakeEventMatchCommandPage(const TArray<FString>& Commands) {
     FString Page = TEXT("<html><body>");
+    INT Unlinked = 0;
     for (INT i = 0; i < Commands.Num(); i++) {
-        const FString Text = EscapeEventMatchPageText(Commands(i));
-        Page += FString::Printf(TEXT("<a cmd = \"%s\">%s</a><br1>"), *Text, *Text);
+        const FString Label = EscapeEventMatchPageText(Commands(i));
+        // The page reader takes a quoted attribute to the next double quote and decodes no
+        // entity in it, so the cmd attribute holds the command as the file has it: what a
+        // click hands to the chat line. A double quote cannot stand inside it (it would end
+        // the attribute and start markup of its own): such a command is listed as text.
+        if (Commands(i).InStr(TEXT("\"")) != INDEX_NONE) {
+            Page += FString::Printf(TEXT("%s<br1>"), *Label);
+            Unlinked++;
+            continue;
+        }
+        Page += FString::Printf(TEXT("<a cmd = \"%s\">%s</a><br1>"), *Commands(i), *Label);
     }
+    if (Unlinked)
+        GLog->Logf(TEXT("Event match: %d commands of the list hold a double quote and are shown without a link"), Unlinked);
     Page += TEXT("</body></html>");
     return Page;
 }

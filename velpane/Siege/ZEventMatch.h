@@ -147,9 +147,13 @@ enum EEventMatchOptionMsg {
     EMOPT_NoTeleportDelay = 1430,
 };
 
-// Empties Out, flushes the file in the configuration cache and reads it in the order above.
-// 0 and Error at the first missing entry (what was read before stays in Out); 1 when every
-// entry was found, the file flushed again.
+// A list of the file (buffs, skill exceptions, item exceptions) counts at most this many
+// entries; a larger count refuses the file with that count's message.
+enum { EVENTMATCH_MAX_OPTION_ENTRIES = 5000 };
+
+// Empties Out, flushes the file in the configuration cache and reads it in the order above,
+// each section once. 0 and Error at the first missing entry or a count above the bound (what
+// was read before stays in Out); 1 when every entry was found, the file flushed again.
 UBOOL ReadEventMatchOption(const TCHAR* FileName, ZEventMatchOption& Out, FEventMatchOptionError& Error);
 
 // ---- The command list ---------------------------------------------------------------------
@@ -157,9 +161,10 @@ UBOOL ReadEventMatchOption(const TCHAR* FileName, ZEventMatchOption& Out, FEvent
 // missing). The panel shows them as a page of links.
 enum { EVENTMATCH_MAX_COMMANDS = 1000 };  // more are not read (a count may be any number)
 void ReadEventMatchCommandList(const TCHAR* FileName, TArray<FString>& Out);
-// "<html><body>", then per command a link whose cmd attribute and label are the command,
-// each followed by "<br1>", then "</body></html>". The command is escaped (& < > ") so that a
-// command text cannot end the link or add markup of its own.
+// "<html><body>", then per command a link whose cmd attribute is the command as the file has
+// it and whose label is the command as text (escaped: & < > "), each followed by "<br1>",
+// then "</body></html>". A command holding a double quote cannot be an attribute: it is
+// listed as its label alone, and the log says how many were.
 FString MakeEventMatchCommandPage(const TArray<FString>& Commands);
 FString EscapeEventMatchPageText(const FString& Text);
 

@@ -91,6 +91,10 @@ public:
     INT GetHoveredCell() const { return m_HoveredCell; }
     INT GetCellValue() const { return m_CellValue; }
 
+protected:
+    // Entry i for a strip's own paint, which records where its tooltip goes (m_X, m_Y).
+    ZCAbnormalStatusItem* EntryForPaint(INT i) { return m_Entries.IsValidIndex(i) ? m_Entries[i] : nullptr; }
+
 private:
     void UpdateTooltip(ZCAbnormalStatusItem& Item);
 

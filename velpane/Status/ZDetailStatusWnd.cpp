@@ -46,9 +46,10 @@ struct FSheetValue {
     UBOOL bCentred;
 };
 const FSheetValue GSheetValues[] = {
-    {USTAT_Attack, 114, 132, 0},      {USTAT_Defence, 114, 147, 0},     {USTAT_MagicAttack, 114, 162, 0},
-    {USTAT_MagicDefence, 114, 177, 0}, {USTAT_AttackSpeed, 114, 192, 0}, {USTAT_Accuracy, 235, 132, 0},
-    {USTAT_Evasion, 235, 147, 0},      {USTAT_CastingSpeed, 235, 192, 0}, {USTAT_Str, 65, 236, 1},
+    {USTAT_Attack, 114, 132, 0},      {USTAT_Defence, 114, 147, 0},      {USTAT_Accuracy, 114, 162, 0},
+    {USTAT_Critical, 114, 177, 0},    {USTAT_AttackSpeed, 114, 192, 0},  {USTAT_MagicAttack, 235, 132, 0},
+    {USTAT_MagicDefence, 235, 147, 0}, {USTAT_Evasion, 235, 162, 0},     {USTAT_CastingSpeed, 235, 192, 0},
+    {USTAT_Str, 65, 236, 1},
     {USTAT_Dex, 148, 236, 1},          {USTAT_Con, 229, 236, 1},          {USTAT_Int, 65, 252, 1},
     {USTAT_Wit, 148, 252, 1},          {USTAT_Men, 229, 252, 1},
 };
@@ -196,8 +197,6 @@ void ZCDetailStatusWnd::DrawValues(ZCGDevice* Device, const User& P, const FShee
         if (V.bCentred) Device->DrawTextW(V.X - SheetTextWidth(Text) / 2, Y, SheetValue, Text);
         else Right(V.X, Y, Text);
     }
-    appSprintf(Text, TEXT("%d"), P.Weight);
-    Right(235, 162, Text);
     if (Layout.bSpeedValue) {
         const APawn* Pawn = GConsoleWnd ? GConsoleWnd->GetPlayerPawn() : nullptr;
         appSprintf(Text, TEXT("%d"), ChooseSpeed(P, Pawn ? Pawn->RunFlag : 1, Pawn ? Pawn->MoveMedium : 0));

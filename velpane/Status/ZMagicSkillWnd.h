@@ -74,6 +74,13 @@ public:
     // The text a macro line takes for an active skill ("" for a passive one).
     static FString MakeMacroLineText(const ZCItem* Skill);
 
+protected:
+    // The press ends without a use: no pressed frame, no press of the grid.
+    void EndSkillPress() {
+        m_bSkillPressed = 0;
+        SetPressed(0);
+    }
+
 private:
     void DeleteCoolTimes();
 

@@ -4,8 +4,6 @@
 // a hot-bar slot (registered as the pet's item).
 #include "ZPetWnd.h"
 
-#include <memory>
-
 #include "UnParamStack.h"
 #include "ZConsoleWindow.h"
 #include "ZDialogBox.h"
@@ -68,28 +66,13 @@ ZCItem* ZCPetInvenItemWnd::FindItem(INT ServerID) const {
 
 INT ZCPetInvenItemWnd::UpdateItem(const ZItemInfo& Info) {
     guard(ZCPetInvenItemWnd::UpdateItem);
-    INT Index = -1;
-    if (!HasItem(Info.ServerID, Index)) return 0;
-    std::unique_ptr<ZCItem> Temp(MakeItemOfKind(Info, TOOLTIP_INVENTORY));
-    m_Items(Index)->CopyItemInfo(Temp.get());
-    return 1;
+    return UpdateItemOfServerID(Info, TOOLTIP_INVENTORY);
     unguard;
 }
 
 INT ZCPetInvenItemWnd::DeleteItem(INT ServerID) {
     guard(ZCPetInvenItemWnd::DeleteItem);
-    INT Index = -1;
-    if (!HasItem(ServerID, Index)) return 0;
-    ZCItem* Item = m_Items(Index);
-    m_Items.Remove(Index);
-    ReleaseConsoleRefs(Item);
-    delete Item;
-    // The selection and the hover follow the items that moved up.
-    if (m_nSelectedIndex == Index) m_nSelectedIndex = -1, m_bPressed = 0;
-    else if (m_nSelectedIndex > Index) m_nSelectedIndex--;
-    if (m_nHoverIndex >= m_Items.Num()) m_nHoverIndex = -1;
-    UpdateScrollBar();
-    return 1;
+    return RemoveItemOfServerID(ServerID);
     unguard;
 }
 
@@ -144,10 +127,7 @@ INT ZCPetInvenItemWnd::OnPaint(ZCGDevice* Device) {
         X += m_nCellWidth + m_nGapX;
         InRow++;
     }
-    ZCItem* Moving = nullptr;
-    if (SelectedDrawn && m_pTooltip && GConsoleServices &&
-        GConsoleServices->GetMoveAllItemState(&Moving) == MOVEALL_Armed && Moving == SelectedDrawn)
-        m_pTooltip->DrawSimpleTooltip(Device, Moving->Tooltip, SelectedX - 1, SelectedY - 1, m_Rect);
+    DrawMovingStackCount(Device, SelectedDrawn, SelectedX - 1, SelectedY - 1);
     Device->SetOrigin(0, 0);
     Device->ReleaseClip();
     return 1;

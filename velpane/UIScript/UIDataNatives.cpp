@@ -1,8 +1,14 @@
 // Natives of the game-data script classes (UIDataNatives.h). Nothing is cached: every
 // native looks its record up in GQ5GameData again.
 //
-// Sections: [MANAGER] [QUEST] [HUNTINGZONE] [RAID] [NPC] [SKILL] [GAMETIP]
+// The natives that answer one field of a record are the rows of one table ([FIELDS]), with
+// one body; the others are written out in their class's section.
+//
+// Sections: [MANAGER] [FIELDS] [QUEST] [NPC] [SKILL] [GAMETIP]
 #include "UIDataNatives.h"
+
+#include <initializer_list>
+#include <type_traits>
 
 #include "GameData.h"
 #include "UnParamStack.h"
@@ -59,6 +65,114 @@ void UUIDataManager::UIDataManagerDestroy() {
     unguard;
 }
 
+// ---- [FIELDS] ---------------------------------------------------------------------------
+// One row per native that answers a field of a record:
+//   UIDATA_FIELD(Class, Name, Key, Field)  the field of the record Key finds; without the
+//                                          record the script's result stays unwritten
+//   UIDATA_VALID(Class, Key)               IsValidData: the record is there with an id above 0
+// A key reads the native's parameters and looks the record up; the field's type gives the
+// kind of the native's return value.
+
+namespace {
+
+struct FUIDataQuestKey {
+    typedef FQ5QuestData FRecord;
+    static TArray<FScriptParam> Params() { return {SP::Int(TEXT("QuestID")), SP::Int(TEXT("Level"))}; }
+    static const FRecord* Find(FFrame& Stack) {
+        P_GET_INT(QuestID);
+        P_GET_INT(Level);
+        P_FINISH;
+        return GQ5GameData.GetQuestData(QuestID, Level);
+    }
+};
+struct FUIDataHuntingZoneKey {
+    typedef FQ5HuntingZoneData FRecord;
+    static TArray<FScriptParam> Params() { return {SP::Int(TEXT("ID"))}; }
+    static const FRecord* Find(FFrame& Stack) {
+        P_GET_INT(ID);
+        P_FINISH;
+        return GQ5GameData.GetHuntingZoneData(ID);
+    }
+};
+struct FUIDataRaidKey {
+    typedef FQ5RaidData FRecord;
+    static TArray<FScriptParam> Params() { return {SP::Int(TEXT("ID"))}; }
+    static const FRecord* Find(FFrame& Stack) {
+        P_GET_INT(ID);
+        P_FINISH;
+        return GQ5GameData.GetRaidData(ID);
+    }
+};
+
+// The declared return value of a field of each type.
+FScriptParam UIDataReturnOf(const INT*) { return SP::Int(SP::Return, CPF_ReturnParm); }
+FScriptParam UIDataReturnOf(const FString*) { return SP::Str(SP::Return, CPF_ReturnParm); }
+FScriptParam UIDataReturnOf(const FVector*) { return SP::Struct<FVector>(SP::Return, CPF_ReturnParm); }
+
+template <class Key, auto Field>
+using TUIDataFieldType = std::remove_cvref_t<decltype(std::declval<const typename Key::FRecord&>().*Field)>;
+
+template <class Key, auto Field> TArray<FScriptParam> UIDataFieldParams() {
+    TArray<FScriptParam> Params = Key::Params();
+    Params.AddItem(UIDataReturnOf((const TUIDataFieldType<Key, Field>*)nullptr));
+    return Params;
+}
+template <class Key> TArray<FScriptParam> UIDataValidParams() {
+    TArray<FScriptParam> Params = Key::Params();
+    Params.AddItem(SP::Bool(SP::Return, CPF_ReturnParm));
+    return Params;
+}
+
+// The one body of the field rows.
+template <class Key, auto Field> void UIDataReadField(FFrame& Stack, void* Result) {
+    if (const typename Key::FRecord* Record = Key::Find(Stack)) *(TUIDataFieldType<Key, Field>*)Result = Record->*Field;
+}
+template <class Key> void UIDataReadValid(FFrame& Stack, void* Result) {
+    const typename Key::FRecord* Record = Key::Find(Stack);
+    *(UBOOL*)Result = (Record && Record->ID > 0) ? 1 : 0;
+}
+
+}  // namespace
+
+#define UIDATA_FIELD(Class, Name, Key, Field)                                                  \
+    IMPLEMENT_NATIVE_PARAMS_FROM(Class, Name, (UIDataFieldParams<Key, &Key::FRecord::Field>)) \
+    void Class::exec##Name(FFrame& Stack, RESULT_DECL) { UIDataReadField<Key, &Key::FRecord::Field>(Stack, Result); }
+#define UIDATA_VALID(Class, Key)                                                               \
+    IMPLEMENT_NATIVE_PARAMS_FROM(Class, IsValidData, (UIDataValidParams<Key>))                 \
+    void Class::execIsValidData(FFrame& Stack, RESULT_DECL) { UIDataReadValid<Key>(Stack, Result); }
+
+UIDATA_FIELD(UUIDATA_QUEST, GetQuestJournalName, FUIDataQuestKey, JournalName)
+UIDATA_FIELD(UUIDATA_QUEST, GetIntro, FUIDataQuestKey, Intro)
+UIDATA_FIELD(UUIDATA_QUEST, GetRequirement, FUIDataQuestKey, Requirement)
+UIDATA_FIELD(UUIDATA_QUEST, GetTargetName, FUIDataQuestKey, TargetName)
+UIDATA_FIELD(UUIDATA_QUEST, GetMinLevel, FUIDataQuestKey, MinLevel)
+UIDATA_FIELD(UUIDATA_QUEST, GetMaxLevel, FUIDataQuestKey, MaxLevel)
+UIDATA_FIELD(UUIDATA_QUEST, GetQuestType, FUIDataQuestKey, QuestType)
+UIDATA_FIELD(UUIDATA_QUEST, GetQuestZone, FUIDataQuestKey, QuestZone)
+UIDATA_FIELD(UUIDATA_QUEST, GetClearedQuest, FUIDataQuestKey, ClearedQuest)
+UIDATA_FIELD(UUIDATA_QUEST, GetStartNPCID, FUIDataQuestKey, StartNpcID)
+UIDATA_FIELD(UUIDATA_QUEST, GetStartNPCLoc, FUIDataQuestKey, StartNpcLoc)
+UIDATA_FIELD(UUIDATA_QUEST, GetTargetLoc, FUIDataQuestKey, TargetLoc)
+
+UIDATA_VALID(UUIDATA_HUNTINGZONE, FUIDataHuntingZoneKey)
+UIDATA_FIELD(UUIDATA_HUNTINGZONE, GetHuntingZoneName, FUIDataHuntingZoneKey, Name)
+UIDATA_FIELD(UUIDATA_HUNTINGZONE, GetHuntingDescription, FUIDataHuntingZoneKey, Description)
+UIDATA_FIELD(UUIDATA_HUNTINGZONE, GetHuntingZoneType, FUIDataHuntingZoneKey, Type)
+UIDATA_FIELD(UUIDATA_HUNTINGZONE, GetMinLevel, FUIDataHuntingZoneKey, MinLevel)
+UIDATA_FIELD(UUIDATA_HUNTINGZONE, GetMaxLevel, FUIDataHuntingZoneKey, MaxLevel)
+UIDATA_FIELD(UUIDATA_HUNTINGZONE, GetHuntingZone, FUIDataHuntingZoneKey, Zone)
+UIDATA_FIELD(UUIDATA_HUNTINGZONE, GetHuntingZoneLoc, FUIDataHuntingZoneKey, Location)
+
+UIDATA_VALID(UUIDATA_RAID, FUIDataRaidKey)
+UIDATA_FIELD(UUIDATA_RAID, GetRaidMonsterID, FUIDataRaidKey, MonsterID)
+UIDATA_FIELD(UUIDATA_RAID, GetRaidMonsterLevel, FUIDataRaidKey, MonsterLevel)
+UIDATA_FIELD(UUIDATA_RAID, GetRaidMonsterZone, FUIDataRaidKey, MonsterZone)
+UIDATA_FIELD(UUIDATA_RAID, GetRaidLoc, FUIDataRaidKey, Location)
+UIDATA_FIELD(UUIDATA_RAID, GetRaidDescription, FUIDataRaidKey, Description)
+
+#undef UIDATA_VALID
+#undef UIDATA_FIELD
+
 // ---- [QUEST] ----------------------------------------------------------------------------
 
 void UUIDATA_QUEST::execIsValidData(FFrame& Stack, RESULT_DECL) {
@@ -111,234 +225,31 @@ void UUIDATA_QUEST::execGetQuestItem(FFrame& Stack, RESULT_DECL) {
 IMPLEMENT_NATIVE(UUIDATA_QUEST, GetQuestItem, SP::Int(TEXT("QuestID")), SP::Int(TEXT("Level")),
                  SP::Object(SP::Return, CPF_ReturnParm))
 
-void UUIDATA_QUEST::execGetQuestJournalName(FFrame& Stack, RESULT_DECL) {
-    P_GET_INT(QuestID);
-    P_GET_INT(Level);
-    P_FINISH;
-    if (const FQ5QuestData* Q = GQ5GameData.GetQuestData(QuestID, Level)) *(FString*)Result = Q->JournalName;
-}
-IMPLEMENT_NATIVE(UUIDATA_QUEST, GetQuestJournalName, SP::Int(TEXT("QuestID")), SP::Int(TEXT("Level")), SP::Str(SP::Return, CPF_ReturnParm))
+namespace {
 
-void UUIDATA_QUEST::execGetIntro(FFrame& Stack, RESULT_DECL) {
-    P_GET_INT(QuestID);
-    P_GET_INT(Level);
-    P_FINISH;
-    if (const FQ5QuestData* Q = GQ5GameData.GetQuestData(QuestID, Level)) *(FString*)Result = Q->Intro;
+// Hands a list to the script on the shared stack: the lead values, then the list's entries.
+void UIDataHandList(void* Result, std::initializer_list<INT> Lead, const TArray<INT>& List) {
+    if (!GUIDataSharedStack) return;
+    GUIDataSharedStack->Clear();
+    for (INT Value : Lead) GUIDataSharedStack->PushBack(Value);
+    for (INT i = 0; i < List.Num(); i++) GUIDataSharedStack->PushBack(List[i]);
+    *(UObject**)Result = GUIDataSharedObject;
 }
-IMPLEMENT_NATIVE(UUIDATA_QUEST, GetIntro, SP::Int(TEXT("QuestID")), SP::Int(TEXT("Level")), SP::Str(SP::Return, CPF_ReturnParm))
 
-void UUIDATA_QUEST::execGetRequirement(FFrame& Stack, RESULT_DECL) {
-    P_GET_INT(QuestID);
-    P_GET_INT(Level);
-    P_FINISH;
-    if (const FQ5QuestData* Q = GQ5GameData.GetQuestData(QuestID, Level)) *(FString*)Result = Q->Requirement;
-}
-IMPLEMENT_NATIVE(UUIDATA_QUEST, GetRequirement, SP::Int(TEXT("QuestID")), SP::Int(TEXT("Level")), SP::Str(SP::Return, CPF_ReturnParm))
-
-void UUIDATA_QUEST::execGetTargetName(FFrame& Stack, RESULT_DECL) {
-    P_GET_INT(QuestID);
-    P_GET_INT(Level);
-    P_FINISH;
-    if (const FQ5QuestData* Q = GQ5GameData.GetQuestData(QuestID, Level)) *(FString*)Result = Q->TargetName;
-}
-IMPLEMENT_NATIVE(UUIDATA_QUEST, GetTargetName, SP::Int(TEXT("QuestID")), SP::Int(TEXT("Level")), SP::Str(SP::Return, CPF_ReturnParm))
-
-void UUIDATA_QUEST::execGetMinLevel(FFrame& Stack, RESULT_DECL) {
-    P_GET_INT(QuestID);
-    P_GET_INT(Level);
-    P_FINISH;
-    if (const FQ5QuestData* Q = GQ5GameData.GetQuestData(QuestID, Level)) *(INT*)Result = Q->MinLevel;
-}
-IMPLEMENT_NATIVE(UUIDATA_QUEST, GetMinLevel, SP::Int(TEXT("QuestID")), SP::Int(TEXT("Level")), SP::Int(SP::Return, CPF_ReturnParm))
-
-void UUIDATA_QUEST::execGetMaxLevel(FFrame& Stack, RESULT_DECL) {
-    P_GET_INT(QuestID);
-    P_GET_INT(Level);
-    P_FINISH;
-    if (const FQ5QuestData* Q = GQ5GameData.GetQuestData(QuestID, Level)) *(INT*)Result = Q->MaxLevel;
-}
-IMPLEMENT_NATIVE(UUIDATA_QUEST, GetMaxLevel, SP::Int(TEXT("QuestID")), SP::Int(TEXT("Level")), SP::Int(SP::Return, CPF_ReturnParm))
-
-void UUIDATA_QUEST::execGetQuestType(FFrame& Stack, RESULT_DECL) {
-    P_GET_INT(QuestID);
-    P_GET_INT(Level);
-    P_FINISH;
-    if (const FQ5QuestData* Q = GQ5GameData.GetQuestData(QuestID, Level)) *(INT*)Result = Q->QuestType;
-}
-IMPLEMENT_NATIVE(UUIDATA_QUEST, GetQuestType, SP::Int(TEXT("QuestID")), SP::Int(TEXT("Level")), SP::Int(SP::Return, CPF_ReturnParm))
-
-void UUIDATA_QUEST::execGetQuestZone(FFrame& Stack, RESULT_DECL) {
-    P_GET_INT(QuestID);
-    P_GET_INT(Level);
-    P_FINISH;
-    if (const FQ5QuestData* Q = GQ5GameData.GetQuestData(QuestID, Level)) *(INT*)Result = Q->QuestZone;
-}
-IMPLEMENT_NATIVE(UUIDATA_QUEST, GetQuestZone, SP::Int(TEXT("QuestID")), SP::Int(TEXT("Level")), SP::Int(SP::Return, CPF_ReturnParm))
-
-void UUIDATA_QUEST::execGetClearedQuest(FFrame& Stack, RESULT_DECL) {
-    P_GET_INT(QuestID);
-    P_GET_INT(Level);
-    P_FINISH;
-    if (const FQ5QuestData* Q = GQ5GameData.GetQuestData(QuestID, Level)) *(INT*)Result = Q->ClearedQuest;
-}
-IMPLEMENT_NATIVE(UUIDATA_QUEST, GetClearedQuest, SP::Int(TEXT("QuestID")), SP::Int(TEXT("Level")), SP::Int(SP::Return, CPF_ReturnParm))
-
-void UUIDATA_QUEST::execGetStartNPCID(FFrame& Stack, RESULT_DECL) {
-    P_GET_INT(QuestID);
-    P_GET_INT(Level);
-    P_FINISH;
-    if (const FQ5QuestData* Q = GQ5GameData.GetQuestData(QuestID, Level)) *(INT*)Result = Q->StartNpcID;
-}
-IMPLEMENT_NATIVE(UUIDATA_QUEST, GetStartNPCID, SP::Int(TEXT("QuestID")), SP::Int(TEXT("Level")), SP::Int(SP::Return, CPF_ReturnParm))
-
-void UUIDATA_QUEST::execGetStartNPCLoc(FFrame& Stack, RESULT_DECL) {
-    P_GET_INT(QuestID);
-    P_GET_INT(Level);
-    P_FINISH;
-    if (const FQ5QuestData* Q = GQ5GameData.GetQuestData(QuestID, Level)) *(FVector*)Result = Q->StartNpcLoc;
-}
-IMPLEMENT_NATIVE(UUIDATA_QUEST, GetStartNPCLoc, SP::Int(TEXT("QuestID")), SP::Int(TEXT("Level")), SP::Struct<FVector>(SP::Return, CPF_ReturnParm))
-
-void UUIDATA_QUEST::execGetTargetLoc(FFrame& Stack, RESULT_DECL) {
-    P_GET_INT(QuestID);
-    P_GET_INT(Level);
-    P_FINISH;
-    if (const FQ5QuestData* Q = GQ5GameData.GetQuestData(QuestID, Level)) *(FVector*)Result = Q->TargetLoc;
-}
-IMPLEMENT_NATIVE(UUIDATA_QUEST, GetTargetLoc, SP::Int(TEXT("QuestID")), SP::Int(TEXT("Level")), SP::Struct<FVector>(SP::Return, CPF_ReturnParm))
+}  // namespace
 
 void UUIDATA_QUEST::execGetClassRequirement(FFrame& Stack, RESULT_DECL) {
-    P_GET_INT(QuestID);
-    P_GET_INT(Level);
-    P_FINISH;
-    const FQ5QuestData* Q = GQ5GameData.GetQuestData(QuestID, Level);
-    if (!Q || !GUIDataSharedStack) return;
-    GUIDataSharedStack->Clear();
-    GUIDataSharedStack->PushBack(Q->Classes.Num());
-    for (INT i = 0; i < Q->Classes.Num(); i++) GUIDataSharedStack->PushBack(Q->Classes[i]);
-    *(UObject**)Result = GUIDataSharedObject;
+    if (const FQ5QuestData* Q = FUIDataQuestKey::Find(Stack)) UIDataHandList(Result, {Q->Classes.Num()}, Q->Classes);
 }
 IMPLEMENT_NATIVE(UUIDATA_QUEST, GetClassRequirement, SP::Int(TEXT("QuestID")), SP::Int(TEXT("Level")),
                  SP::Object(SP::Return, CPF_ReturnParm))
 
 void UUIDATA_QUEST::execGetItemRequirement(FFrame& Stack, RESULT_DECL) {
-    P_GET_INT(QuestID);
-    P_GET_INT(Level);
-    P_FINISH;
-    const FQ5QuestData* Q = GQ5GameData.GetQuestData(QuestID, Level);
-    if (!Q || !GUIDataSharedStack) return;
-    GUIDataSharedStack->Clear();
-    GUIDataSharedStack->PushBack(Q->ItemLead);
-    GUIDataSharedStack->PushBack(Q->Items.Num());
-    for (INT i = 0; i < Q->Items.Num(); i++) GUIDataSharedStack->PushBack(Q->Items[i]);
-    *(UObject**)Result = GUIDataSharedObject;
+    if (const FQ5QuestData* Q = FUIDataQuestKey::Find(Stack))
+        UIDataHandList(Result, {Q->ItemLead, Q->Items.Num()}, Q->Items);
 }
 IMPLEMENT_NATIVE(UUIDATA_QUEST, GetItemRequirement, SP::Int(TEXT("QuestID")), SP::Int(TEXT("Level")),
                  SP::Object(SP::Return, CPF_ReturnParm))
-
-// ---- [HUNTINGZONE] ----------------------------------------------------------------------
-
-void UUIDATA_HUNTINGZONE::execIsValidData(FFrame& Stack, RESULT_DECL) {
-    P_GET_INT(ID);
-    P_FINISH;
-    const FQ5HuntingZoneData* D = GQ5GameData.GetHuntingZoneData(ID);
-    *(UBOOL*)Result = (D && D->ID > 0) ? 1 : 0;
-}
-IMPLEMENT_NATIVE(UUIDATA_HUNTINGZONE, IsValidData, SP::Int(TEXT("ID")), SP::Bool(SP::Return, CPF_ReturnParm))
-
-void UUIDATA_HUNTINGZONE::execGetHuntingZoneName(FFrame& Stack, RESULT_DECL) {
-    P_GET_INT(ID);
-    P_FINISH;
-    if (const FQ5HuntingZoneData* D = GQ5GameData.GetHuntingZoneData(ID)) *(FString*)Result = D->Name;
-}
-IMPLEMENT_NATIVE(UUIDATA_HUNTINGZONE, GetHuntingZoneName, SP::Int(TEXT("ID")), SP::Str(SP::Return, CPF_ReturnParm))
-
-void UUIDATA_HUNTINGZONE::execGetHuntingDescription(FFrame& Stack, RESULT_DECL) {
-    P_GET_INT(ID);
-    P_FINISH;
-    if (const FQ5HuntingZoneData* D = GQ5GameData.GetHuntingZoneData(ID)) *(FString*)Result = D->Description;
-}
-IMPLEMENT_NATIVE(UUIDATA_HUNTINGZONE, GetHuntingDescription, SP::Int(TEXT("ID")), SP::Str(SP::Return, CPF_ReturnParm))
-
-void UUIDATA_HUNTINGZONE::execGetHuntingZoneType(FFrame& Stack, RESULT_DECL) {
-    P_GET_INT(ID);
-    P_FINISH;
-    if (const FQ5HuntingZoneData* D = GQ5GameData.GetHuntingZoneData(ID)) *(INT*)Result = D->Type;
-}
-IMPLEMENT_NATIVE(UUIDATA_HUNTINGZONE, GetHuntingZoneType, SP::Int(TEXT("ID")), SP::Int(SP::Return, CPF_ReturnParm))
-
-void UUIDATA_HUNTINGZONE::execGetMinLevel(FFrame& Stack, RESULT_DECL) {
-    P_GET_INT(ID);
-    P_FINISH;
-    if (const FQ5HuntingZoneData* D = GQ5GameData.GetHuntingZoneData(ID)) *(INT*)Result = D->MinLevel;
-}
-IMPLEMENT_NATIVE(UUIDATA_HUNTINGZONE, GetMinLevel, SP::Int(TEXT("ID")), SP::Int(SP::Return, CPF_ReturnParm))
-
-void UUIDATA_HUNTINGZONE::execGetMaxLevel(FFrame& Stack, RESULT_DECL) {
-    P_GET_INT(ID);
-    P_FINISH;
-    if (const FQ5HuntingZoneData* D = GQ5GameData.GetHuntingZoneData(ID)) *(INT*)Result = D->MaxLevel;
-}
-IMPLEMENT_NATIVE(UUIDATA_HUNTINGZONE, GetMaxLevel, SP::Int(TEXT("ID")), SP::Int(SP::Return, CPF_ReturnParm))
-
-void UUIDATA_HUNTINGZONE::execGetHuntingZone(FFrame& Stack, RESULT_DECL) {
-    P_GET_INT(ID);
-    P_FINISH;
-    if (const FQ5HuntingZoneData* D = GQ5GameData.GetHuntingZoneData(ID)) *(INT*)Result = D->Zone;
-}
-IMPLEMENT_NATIVE(UUIDATA_HUNTINGZONE, GetHuntingZone, SP::Int(TEXT("ID")), SP::Int(SP::Return, CPF_ReturnParm))
-
-void UUIDATA_HUNTINGZONE::execGetHuntingZoneLoc(FFrame& Stack, RESULT_DECL) {
-    P_GET_INT(ID);
-    P_FINISH;
-    if (const FQ5HuntingZoneData* D = GQ5GameData.GetHuntingZoneData(ID)) *(FVector*)Result = D->Location;
-}
-IMPLEMENT_NATIVE(UUIDATA_HUNTINGZONE, GetHuntingZoneLoc, SP::Int(TEXT("ID")), SP::Struct<FVector>(SP::Return, CPF_ReturnParm))
-
-// ---- [RAID] -----------------------------------------------------------------------------
-
-void UUIDATA_RAID::execIsValidData(FFrame& Stack, RESULT_DECL) {
-    P_GET_INT(ID);
-    P_FINISH;
-    const FQ5RaidData* D = GQ5GameData.GetRaidData(ID);
-    *(UBOOL*)Result = (D && D->ID > 0) ? 1 : 0;
-}
-IMPLEMENT_NATIVE(UUIDATA_RAID, IsValidData, SP::Int(TEXT("ID")), SP::Bool(SP::Return, CPF_ReturnParm))
-
-void UUIDATA_RAID::execGetRaidMonsterID(FFrame& Stack, RESULT_DECL) {
-    P_GET_INT(ID);
-    P_FINISH;
-    if (const FQ5RaidData* D = GQ5GameData.GetRaidData(ID)) *(INT*)Result = D->MonsterID;
-}
-IMPLEMENT_NATIVE(UUIDATA_RAID, GetRaidMonsterID, SP::Int(TEXT("ID")), SP::Int(SP::Return, CPF_ReturnParm))
-
-void UUIDATA_RAID::execGetRaidMonsterLevel(FFrame& Stack, RESULT_DECL) {
-    P_GET_INT(ID);
-    P_FINISH;
-    if (const FQ5RaidData* D = GQ5GameData.GetRaidData(ID)) *(INT*)Result = D->MonsterLevel;
-}
-IMPLEMENT_NATIVE(UUIDATA_RAID, GetRaidMonsterLevel, SP::Int(TEXT("ID")), SP::Int(SP::Return, CPF_ReturnParm))
-
-void UUIDATA_RAID::execGetRaidMonsterZone(FFrame& Stack, RESULT_DECL) {
-    P_GET_INT(ID);
-    P_FINISH;
-    if (const FQ5RaidData* D = GQ5GameData.GetRaidData(ID)) *(INT*)Result = D->MonsterZone;
-}
-IMPLEMENT_NATIVE(UUIDATA_RAID, GetRaidMonsterZone, SP::Int(TEXT("ID")), SP::Int(SP::Return, CPF_ReturnParm))
-
-void UUIDATA_RAID::execGetRaidLoc(FFrame& Stack, RESULT_DECL) {
-    P_GET_INT(ID);
-    P_FINISH;
-    if (const FQ5RaidData* D = GQ5GameData.GetRaidData(ID)) *(FVector*)Result = D->Location;
-}
-IMPLEMENT_NATIVE(UUIDATA_RAID, GetRaidLoc, SP::Int(TEXT("ID")), SP::Struct<FVector>(SP::Return, CPF_ReturnParm))
-
-void UUIDATA_RAID::execGetRaidDescription(FFrame& Stack, RESULT_DECL) {
-    P_GET_INT(ID);
-    P_FINISH;
-    if (const FQ5RaidData* D = GQ5GameData.GetRaidData(ID)) *(FString*)Result = D->Description;
-}
-IMPLEMENT_NATIVE(UUIDATA_RAID, GetRaidDescription, SP::Int(TEXT("ID")), SP::Str(SP::Return, CPF_ReturnParm))
 
 // ---- [NPC] ------------------------------------------------------------------------------
 
@@ -358,55 +269,44 @@ void UUIDATA_NPC::execIsValidData(FFrame& Stack, RESULT_DECL) {
 IMPLEMENT_NATIVE(UUIDATA_NPC, IsValidData, SP::Int(TEXT("NpcID")), SP::Bool(SP::Return, CPF_ReturnParm))
 
 // ---- [SKILL] ----------------------------------------------------------------------------
-// Each first empties the result; the texts come only while a console window exists.
+// Each empties the result, then answers the text its finder gives for (skill id, level);
+// all but the enchant text come only while a console window exists.
 
-void UUIDATA_SKILL::execGetName(FFrame& Stack, RESULT_DECL) {
+namespace {
+
+void UIDataSkillText(FFrame& Stack, void* Result, UBOOL bNeedsConsole, const TCHAR* (*Find)(INT SkillID, INT Level)) {
     P_GET_INT(SkillID);
     P_GET_INT(Level);
     P_FINISH;
     FString& Out = *(FString*)Result;
     Out.Empty();
-    if (GConsoleServices)
-        if (const TCHAR* Name = ZConsoleServices::GetMSName(SkillID, Level)) Out = Name;
+    if (bNeedsConsole && !GConsoleServices) return;
+    if (const TCHAR* Text = Find(SkillID, Level)) Out = Text;
 }
-IMPLEMENT_NATIVE(UUIDATA_SKILL, GetName, SP::Int(TEXT("SkillID")), SP::Int(TEXT("Level")),
-                 SP::Str(SP::Return, CPF_ReturnParm))
 
-void UUIDATA_SKILL::execGetIconName(FFrame& Stack, RESULT_DECL) {
-    P_GET_INT(SkillID);
-    P_GET_INT(Level);
-    P_FINISH;
-    FString& Out = *(FString*)Result;
-    Out.Empty();
-    if (GConsoleServices)
-        if (const FQ5MSData* D = GQ5GameData.GetMSData(SkillID, Level)) Out = D->IconName;
-}
-IMPLEMENT_NATIVE(UUIDATA_SKILL, GetIconName, SP::Int(TEXT("SkillID")), SP::Int(TEXT("Level")),
-                 SP::Str(SP::Return, CPF_ReturnParm))
-
-void UUIDATA_SKILL::execGetDescription(FFrame& Stack, RESULT_DECL) {
-    P_GET_INT(SkillID);
-    P_GET_INT(Level);
-    P_FINISH;
-    FString& Out = *(FString*)Result;
-    Out.Empty();
-    if (GConsoleServices)
-        if (const TCHAR* Text = ZConsoleServices::GetMSDescription(SkillID, Level)) Out = Text;
-}
-IMPLEMENT_NATIVE(UUIDATA_SKILL, GetDescription, SP::Int(TEXT("SkillID")), SP::Int(TEXT("Level")),
-                 SP::Str(SP::Return, CPF_ReturnParm))
-
-void UUIDATA_SKILL::execGetEnchant(FFrame& Stack, RESULT_DECL) {
-    P_GET_INT(SkillID);
-    P_GET_INT(Level);
-    P_FINISH;
-    FString& Out = *(FString*)Result;
-    Out.Empty();
+const TCHAR* UIDataSkillIconName(INT SkillID, INT Level) {
     const FQ5MSData* D = GQ5GameData.GetMSData(SkillID, Level);
-    if (D && D->EnchantValue != 0) Out = D->EnchantText;
+    return D ? *D->IconName : nullptr;
 }
-IMPLEMENT_NATIVE(UUIDATA_SKILL, GetEnchant, SP::Int(TEXT("SkillID")), SP::Int(TEXT("Level")),
-                 SP::Str(SP::Return, CPF_ReturnParm))
+// Only an enchanted level has an enchant text.
+const TCHAR* UIDataSkillEnchantText(INT SkillID, INT Level) {
+    const FQ5MSData* D = GQ5GameData.GetMSData(SkillID, Level);
+    return D && D->EnchantValue != 0 ? *D->EnchantText : nullptr;
+}
+
+}  // namespace
+
+#define UIDATA_SKILL_TEXT(Name, bNeedsConsole, Find)                                                  \
+    IMPLEMENT_NATIVE(UUIDATA_SKILL, Name, SP::Int(TEXT("SkillID")), SP::Int(TEXT("Level")),           \
+                     SP::Str(SP::Return, CPF_ReturnParm))                                             \
+    void UUIDATA_SKILL::exec##Name(FFrame& Stack, RESULT_DECL) { UIDataSkillText(Stack, Result, bNeedsConsole, Find); }
+
+UIDATA_SKILL_TEXT(GetName, 1, ZConsoleServices::GetMSName)
+UIDATA_SKILL_TEXT(GetIconName, 1, UIDataSkillIconName)
+UIDATA_SKILL_TEXT(GetDescription, 1, ZConsoleServices::GetMSDescription)
+UIDATA_SKILL_TEXT(GetEnchant, 0, UIDataSkillEnchantText)
+
+#undef UIDATA_SKILL_TEXT
 
 // ---- [GAMETIP] --------------------------------------------------------------------------
 

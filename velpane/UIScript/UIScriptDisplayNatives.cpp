@@ -45,9 +45,26 @@ constexpr INT UIDispNatClippingLevels = 5;
 const TCHAR* const UIDispNatClippingSection = TEXT("ClippingRange");
 const TCHAR* const UIDispNatVideoSection = TEXT("Video");
 
+// The highest texture detail level and post-process type the engine knows.
+constexpr INT UIDispNatMaxTextureDetail = 2;
+constexpr INT UIDispNatMaxPostProcessType = 5;
+
 // Logs a refused level or index as a script warning.
 void UIDispNatRefuse(FFrame& Stack, const TCHAR* What, INT Value, INT Low, INT High) {
     Stack.Logf(TEXT("%s %d is outside %d to %d; ignored"), What, Value, Low, High);
+}
+
+// Reads the script's one level into Level when it lies from Low to High; a level outside
+// that is refused (a script warning) and answers 0.
+UBOOL UIDispNatReadLevel(FFrame& Stack, const TCHAR* What, INT Low, INT High, INT& Level) {
+    P_GET_INT(Value);
+    P_FINISH;
+    if (Value < Low || Value > High) {
+        UIDispNatRefuse(Stack, What, Value, Low, High);
+        return 0;
+    }
+    Level = Value;
+    return 1;
 }
 
 // An engine global set straight from the script's value.
@@ -57,77 +74,59 @@ void UIDispNatSetGlobal(FFrame& Stack, INT& Global) {
     Global = Value;
 }
 
+// A yes-or-no answer, as 1 or 0.
+void UIDispNatAnswer(FFrame& Stack, void* Result, bool bAnswer) {
+    P_FINISH;
+    if (Result) *(UBOOL*)Result = bAnswer ? 1 : 0;
+}
+
 }  // namespace
 
+// One row per native that sets an engine global from the script's value, or answers a
+// yes-or-no question about the machine:
+//   UIDISPNAT_SET_GLOBAL(Name, Global)  (value): Global = value, unchecked
+//   UIDISPNAT_ANSWER(Name, Answer)      bool (): Answer, read when the native runs
+#define UIDISPNAT_SET_GLOBAL(Name, Global)                                   \
+    IMPLEMENT_NATIVE(UUIScript, Name, SP::Int(TEXT("Value")))                \
+    void UUIScript::exec##Name(FFrame& Stack, RESULT_DECL) {                 \
+        guard(UUIScript::exec##Name);                                        \
+        UIDispNatSetGlobal(Stack, Global);                                   \
+        unguard;                                                             \
+    }
+#define UIDISPNAT_ANSWER(Name, Answer)                                       \
+    IMPLEMENT_NATIVE(UUIScript, Name, SP::Bool(SP::Return, CPF_ReturnParm))  \
+    void UUIScript::exec##Name(FFrame& Stack, RESULT_DECL) {                 \
+        guard(UUIScript::exec##Name);                                        \
+        UIDispNatAnswer(Stack, Result, Answer);                              \
+        unguard;                                                             \
+    }
+
 // ---- Graphics settings -------------------------------------------------------------------
+
+UIDISPNAT_SET_GLOBAL(SetModelingDetail, GQ5UseReducePawnLOD)
+UIDISPNAT_SET_GLOBAL(SetMotionDetail, GQ5UseSkipAnim)
+UIDISPNAT_SET_GLOBAL(SetShadow, GIsQ5Projector)
+UIDISPNAT_SET_GLOBAL(SetBackgroundEffect, GQ5RenderDeco)
+UIDISPNAT_SET_GLOBAL(SetReflectionEffect, GIsQ5WaterEffectType)
+UIDISPNAT_SET_GLOBAL(SetWeatherEffect, GQ5LevelOfWeather)
 
 IMPLEMENT_NATIVE(UUIScript, SetTextureDetail, SP::Int(TEXT("Level")))
 void UUIScript::execSetTextureDetail(FFrame& Stack, RESULT_DECL) {
     guard(UUIScript::execSetTextureDetail);
-    P_GET_INT(Level);
-    P_FINISH;
-    if (Level < 0 || Level > 2) {
-        UIDispNatRefuse(Stack, TEXT("texture detail"), Level, 0, 2);
-        return;
-    }
+    INT Level = 0;
+    if (!UIDispNatReadLevel(Stack, TEXT("texture detail"), 0, UIDispNatMaxTextureDetail, Level)) return;
     if (Level == GQ5TextureDetail) return;
     GQ5TextureDetail = Level;
     if (URenderDevice* Device = UIDispNatDevice()) Device->TextureRefresh();
     unguard;
 }
 
-IMPLEMENT_NATIVE(UUIScript, SetModelingDetail, SP::Int(TEXT("Value")))
-void UUIScript::execSetModelingDetail(FFrame& Stack, RESULT_DECL) {
-    guard(UUIScript::execSetModelingDetail);
-    UIDispNatSetGlobal(Stack, GQ5UseReducePawnLOD);
-    unguard;
-}
-
-IMPLEMENT_NATIVE(UUIScript, SetMotionDetail, SP::Int(TEXT("Value")))
-void UUIScript::execSetMotionDetail(FFrame& Stack, RESULT_DECL) {
-    guard(UUIScript::execSetMotionDetail);
-    UIDispNatSetGlobal(Stack, GQ5UseSkipAnim);
-    unguard;
-}
-
-IMPLEMENT_NATIVE(UUIScript, SetShadow, SP::Int(TEXT("Value")))
-void UUIScript::execSetShadow(FFrame& Stack, RESULT_DECL) {
-    guard(UUIScript::execSetShadow);
-    UIDispNatSetGlobal(Stack, GIsQ5Projector);
-    unguard;
-}
-
-IMPLEMENT_NATIVE(UUIScript, SetBackgroundEffect, SP::Int(TEXT("Value")))
-void UUIScript::execSetBackgroundEffect(FFrame& Stack, RESULT_DECL) {
-    guard(UUIScript::execSetBackgroundEffect);
-    UIDispNatSetGlobal(Stack, GQ5RenderDeco);
-    unguard;
-}
-
-IMPLEMENT_NATIVE(UUIScript, SetReflectionEffect, SP::Int(TEXT("Value")))
-void UUIScript::execSetReflectionEffect(FFrame& Stack, RESULT_DECL) {
-    guard(UUIScript::execSetReflectionEffect);
-    UIDispNatSetGlobal(Stack, GIsQ5WaterEffectType);
-    unguard;
-}
-
 IMPLEMENT_NATIVE(UUIScript, SetHDR, SP::Int(TEXT("Value")))
 void UUIScript::execSetHDR(FFrame& Stack, RESULT_DECL) {
     guard(UUIScript::execSetHDR);
-    P_GET_INT(Value);
-    P_FINISH;
-    if (Value < 0 || Value > 5) {
-        UIDispNatRefuse(Stack, TEXT("post-process type"), Value, 0, 5);
-        return;
-    }
+    INT Value = 0;
+    if (!UIDispNatReadLevel(Stack, TEXT("post-process type"), 0, UIDispNatMaxPostProcessType, Value)) return;
     GQ5PostProcessType = Value;
-    unguard;
-}
-
-IMPLEMENT_NATIVE(UUIScript, SetWeatherEffect, SP::Int(TEXT("Value")))
-void UUIScript::execSetWeatherEffect(FFrame& Stack, RESULT_DECL) {
-    guard(UUIScript::execSetWeatherEffect);
-    UIDispNatSetGlobal(Stack, GQ5LevelOfWeather);
     unguard;
 }
 
@@ -135,12 +134,8 @@ void UUIScript::execSetWeatherEffect(FFrame& Stack, RESULT_DECL) {
 IMPLEMENT_NATIVE(UUIScript, SetTerrainClippingRange, SP::Int(TEXT("Level")))
 void UUIScript::execSetTerrainClippingRange(FFrame& Stack, RESULT_DECL) {
     guard(UUIScript::execSetTerrainClippingRange);
-    P_GET_INT(Level);
-    P_FINISH;
-    if (Level < 0 || Level >= UIDispNatClippingLevels) {
-        UIDispNatRefuse(Stack, TEXT("terrain clipping level"), Level, 0, UIDispNatClippingLevels - 1);
-        return;
-    }
+    INT Level = 0;
+    if (!UIDispNatReadLevel(Stack, TEXT("terrain clipping level"), 0, UIDispNatClippingLevels - 1, Level)) return;
     ZCOptionManager* Options = UIDispNatOptions();
     if (!Options) return;
     const FUIDispNatTerrainRow& Row = GUIDispNatTerrainRows[Level];
@@ -154,18 +149,20 @@ void UUIScript::execSetTerrainClippingRange(FFrame& Stack, RESULT_DECL) {
 IMPLEMENT_NATIVE(UUIScript, SetPawnClippingRange, SP::Int(TEXT("Level")))
 void UUIScript::execSetPawnClippingRange(FFrame& Stack, RESULT_DECL) {
     guard(UUIScript::execSetPawnClippingRange);
-    P_GET_INT(Level);
-    P_FINISH;
-    if (Level < 0 || Level >= UIDispNatClippingLevels) {
-        UIDispNatRefuse(Stack, TEXT("pawn clipping level"), Level, 0, UIDispNatClippingLevels - 1);
-        return;
-    }
+    INT Level = 0;
+    if (!UIDispNatReadLevel(Stack, TEXT("pawn clipping level"), 0, UIDispNatClippingLevels - 1, Level)) return;
     if (ZCOptionManager* Options = UIDispNatOptions())
         Options->SetOptionFloat(UIDispNatClippingSection, TEXT("Pawn"), GUIDispNatPawnRanges[Level]);
     unguard;
 }
 
 // ---- Capabilities ------------------------------------------------------------------------
+
+// The device's capability code 16 is its answer to "can post-process".
+UIDISPNAT_ANSWER(CanUseHDR, UIDispNatDevice() && UIDispNatDevice()->GetCaps(16))
+UIDISPNAT_ANSWER(CanUseAudio, UIDispNatEngine() && UIDispNatEngine()->Audio)
+UIDISPNAT_ANSWER(CanUseJoystick, GQ5CanUseJoystick)
+UIDISPNAT_ANSWER(IsEnableEngSelection, GEnableEngSelection)
 
 IMPLEMENT_NATIVE(UUIScript, GetMultiSample, SP::Int(SP::Return, CPF_ReturnParm))
 void UUIScript::execGetMultiSample(FFrame& Stack, RESULT_DECL) {
@@ -176,16 +173,6 @@ void UUIScript::execGetMultiSample(FFrame& Stack, RESULT_DECL) {
     unguard;
 }
 
-IMPLEMENT_NATIVE(UUIScript, CanUseHDR, SP::Bool(SP::Return, CPF_ReturnParm))
-void UUIScript::execCanUseHDR(FFrame& Stack, RESULT_DECL) {
-    guard(UUIScript::execCanUseHDR);
-    P_FINISH;
-    // The device's capability code 16 is its answer to "can post-process".
-    URenderDevice* Device = UIDispNatDevice();
-    if (Result) *(UBOOL*)Result = Device && Device->GetCaps(16) ? 1 : 0;
-    unguard;
-}
-
 IMPLEMENT_NATIVE(UUIScript, GetShaderVersion, SP::Int(TEXT("Value1"), CPF_OutParm), SP::Int(TEXT("Value2"), CPF_OutParm))
 void UUIScript::execGetShaderVersion(FFrame& Stack, RESULT_DECL) {
     guard(UUIScript::execGetShaderVersion);
@@ -193,31 +180,6 @@ void UUIScript::execGetShaderVersion(FFrame& Stack, RESULT_DECL) {
     P_GET_INT_REF(Value2);
     P_FINISH;
     if (URenderDevice* Device = UIDispNatDevice()) Device->GetShaderVersion(*Value1, *Value2);
-    unguard;
-}
-
-IMPLEMENT_NATIVE(UUIScript, CanUseAudio, SP::Bool(SP::Return, CPF_ReturnParm))
-void UUIScript::execCanUseAudio(FFrame& Stack, RESULT_DECL) {
-    guard(UUIScript::execCanUseAudio);
-    P_FINISH;
-    UEngine* Engine = UIDispNatEngine();
-    if (Result) *(UBOOL*)Result = Engine && Engine->Audio ? 1 : 0;
-    unguard;
-}
-
-IMPLEMENT_NATIVE(UUIScript, CanUseJoystick, SP::Bool(SP::Return, CPF_ReturnParm))
-void UUIScript::execCanUseJoystick(FFrame& Stack, RESULT_DECL) {
-    guard(UUIScript::execCanUseJoystick);
-    P_FINISH;
-    if (Result) *(UBOOL*)Result = GQ5CanUseJoystick ? 1 : 0;
-    unguard;
-}
-
-IMPLEMENT_NATIVE(UUIScript, IsEnableEngSelection, SP::Bool(SP::Return, CPF_ReturnParm))
-void UUIScript::execIsEnableEngSelection(FFrame& Stack, RESULT_DECL) {
-    guard(UUIScript::execIsEnableEngSelection);
-    P_FINISH;
-    if (Result) *(UBOOL*)Result = GEnableEngSelection ? 1 : 0;
     unguard;
 }
 
@@ -341,3 +303,6 @@ void UUIScript::execGetLanguage(FFrame& Stack, RESULT_DECL) {
     if (Result) *(INT*)Result = (Language >= 0 && Language <= 5) ? Language + 1 : 0;
     unguard;
 }
+
+#undef UIDISPNAT_ANSWER
+#undef UIDISPNAT_SET_GLOBAL

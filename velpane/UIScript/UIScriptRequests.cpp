@@ -7,8 +7,13 @@
 // parameter stack are pushed onto a stack of capacity 10 that lives until the request
 // returns, so the texts pushed stay valid while the handler reads them.
 //
-// Sections: [UISCRIPT] [CLANDIALOGS] [PARTYMATCH] [MINIMAP] [AUDIO]
+// The natives that do nothing but hand their values on are the rows of one table ([ROWS]),
+// with one body; the natives with rules of their own are written out after it.
+//
+// Sections: [ROWS] [UISCRIPT] [CLANDIALOGS] [PARTYMATCH] [MINIMAP] [AUDIO] [SHORTCUT]
 #include "UIScriptRequests.h"
+
+#include <tuple>
 
 #include "EngineGlobals.h"
 #include "GameData.h"
@@ -45,6 +50,11 @@ constexpr INT REQNAT_CLAN_AUTH_FLAGS = 32;
 // RequestClanAuth's kinds: 1 asks for a grade's rights, 2 sets them.
 constexpr INT REQNAT_CLAN_AUTH_QUERY = 1;
 constexpr INT REQNAT_CLAN_AUTH_EDIT = 2;
+// RequestClanAuth's flag word when it only asks.
+constexpr INT REQNAT_CLAN_AUTH_NO_FLAGS = 0;
+// NetClanSetPupil's first value: 1 assigns the pupil, 0 takes it away.
+constexpr INT REQNAT_PUPIL_ASSIGN = 1;
+constexpr INT REQNAT_PUPIL_DELETE = 0;
 // A clan nickname's display length at most (Latin letters count 1, others 2).
 constexpr INT REQNAT_NICKNAME_MAX_BYTES = 16;
 // System messages of the nickname check and their colour.
@@ -54,8 +64,226 @@ constexpr INT REQNAT_NICKNAME_COPY_CHARS = 1024;
 constexpr DWORD REQNAT_MSG_COLOR = 0xFFB09B79;
 // The chat type of party-matching room chat.
 constexpr INT REQNAT_CHAT_PARTYROOM = 14;
+// The capacity of the stack a request's values travel on.
+constexpr INT REQNAT_STACK_VALUES = 10;
+
+// The clan questions' dialog ids and texts (system messages). The question is put in the
+// console's general dialog, whose OK sends the request its dialog id names.
+constexpr INT REQNAT_DLG_REGISTER_CREST = 17;
+constexpr INT REQNAT_DLG_DECLARE_WAR = 18;
+constexpr INT REQNAT_DLG_WITHDRAW_WAR = 20;
+constexpr INT REQNAT_DLG_EXPEL_MEMBER = 24;
+constexpr INT REQNAT_DLG_LEAVE_CLAN = 26;
+constexpr INT REQNAT_DLG_UNREGISTER_CREST = 73;
+constexpr INT REQNAT_DLG_REGISTER_EMBLEM = 84;
+constexpr INT REQNAT_DLG_UNREGISTER_EMBLEM = 85;
+constexpr INT REQNAT_MSG_EXPEL_ACADEMY = 1871;  // expelling when Kind is -1
+constexpr INT REQNAT_MSG_EXPEL = 69;
+constexpr INT REQNAT_MSG_LEAVE_ACADEMY = 1876;  // leaving when Kind is -1
+constexpr INT REQNAT_MSG_LEAVE = 68;
+constexpr INT REQNAT_MSG_LEADER_CANNOT_LEAVE = 239;
+constexpr INT REQNAT_MSG_DECLARE_WAR = 1531;
+constexpr INT REQNAT_MSG_WITHDRAW_WAR = 1532;
+constexpr INT REQNAT_MSG_REGISTER_MARK = 208;
+constexpr INT REQNAT_MSG_UNREGISTER_MARK = 1182;
+// The dialogs that ask for a text: plain text in the edit box, shown and read on OK.
+constexpr INT REQNAT_EDIT_TEXT = 0;
+
+// Sends the values, in order, on one stack to the handler's Request.
+template <class Op, class... V> void ReqNatSendStack(UQ5NetworkHandler* Net, Op Request, const V&... Values) {
+    Q5ParamStack Params(REQNAT_STACK_VALUES);
+    (Params.PushBack(Values), ...);
+    (Net->*Request)(&Params);
+}
+
+// Opens the dialog DialogID with system message MsgIndex; bAsksText adds the text field.
+// A Subject fills the message's template, and with bSubjectReturns comes back with the OK.
+void ReqNatAsk(INT DialogID, INT MsgIndex, UBOOL bAsksText, const TCHAR* Subject = nullptr,
+               UBOOL bSubjectReturns = 0) {
+    if (!GConsoleServices) return;
+    ZCDialogBoxInfo Info;
+    Info.DialogID = DialogID;
+    Info.SetSystemMessage(MsgIndex);
+    if (bAsksText) {
+        Info.EditType = REQNAT_EDIT_TEXT;
+        Info.EditMode = 1;
+    }
+    if (Subject) Info.SetMessageParams(Subject, nullptr, nullptr);
+    if (Subject && bSubjectReturns) Info.SetReservedName(Subject);
+    GConsoleServices->ShowDialogBox(Info);
+}
 
 }  // namespace
+
+// ==== [ROWS] ==================================================================================
+// One row per native that only hands its values on:
+//   REQUEST_TO_NET(Class, Name, Request, (values))       the handler's Request, the values as
+//                                                        its arguments
+//   REQUEST_ON_STACK(Class, Name, Request, (values))     the values pushed in order on one
+//                                                        stack, and the handler's Request with it
+//   REQUEST_TO_CONSOLE(Class, Name, Operation, (values)) the console window's Operation
+//   REQUEST_ASK(Class, Name, Dialog, Message, AsksText)  the question put in the general dialog
+// A value is either a script parameter, Int(TEXT("Name")) or Str(TEXT("Name")), read in the
+// row's order and declared with that name, or a fixed value, Fixed(v), sent at its place. A
+// text goes to an argument as its characters. Without a handler (or a console window) the
+// parameters are read and nothing is sent.
+
+namespace {
+
+// A value a row reads from the script (declared with Name), or one it always sends.
+template <class T> struct TReqNatScriptValue {
+    const TCHAR* Name;
+};
+template <class T> struct TReqNatFixed {
+    T Value;
+};
+
+// What a row's values are written with.
+namespace ReqNatRow {
+inline TReqNatScriptValue<INT> Int(const TCHAR* Name) { return {Name}; }
+inline TReqNatScriptValue<FString> Str(const TCHAR* Name) { return {Name}; }
+template <class T> TReqNatFixed<T> Fixed(T Value) { return {Value}; }
+}  // namespace ReqNatRow
+
+// The script parameters among a row's values, in order.
+void ReqNatDeclareOne(TArray<FScriptParam>& Params, const TReqNatScriptValue<INT>& V) { Params.AddItem(SP::Int(V.Name)); }
+void ReqNatDeclareOne(TArray<FScriptParam>& Params, const TReqNatScriptValue<FString>& V) {
+    Params.AddItem(SP::Str(V.Name));
+}
+template <class T> void ReqNatDeclareOne(TArray<FScriptParam>&, const TReqNatFixed<T>&) {}
+template <class... V> TArray<FScriptParam> ReqNatDeclare(const std::tuple<V...>& Row) {
+    TArray<FScriptParam> Params;
+    std::apply([&Params](const auto&... Each) { (ReqNatDeclareOne(Params, Each), ...); }, Row);
+    return Params;
+}
+
+// A row's value as the native has it: a script parameter read from the frame (its kind is
+// the declared one), a fixed value as it is.
+INT ReqNatTake(FFrame& Stack, const TReqNatScriptValue<INT>&) {
+    P_GET_INT(Value);
+    return Value;
+}
+FString ReqNatTake(FFrame& Stack, const TReqNatScriptValue<FString>&) {
+    P_GET_STR(Value);
+    return Value;
+}
+template <class T> T ReqNatTake(FFrame&, const TReqNatFixed<T>& Fixed) { return Fixed.Value; }
+
+// A value as an argument: a text as its characters.
+template <class T> const T& ReqNatArg(const T& Value) { return Value; }
+inline const TCHAR* ReqNatArg(const FString& Value) { return *Value; }
+
+// The one body of the rows: reads every value in the row's order (a braced list is
+// evaluated left to right), ends the parameters, then hands the values to Send.
+template <class Row, class Send> void ReqNatRun(FFrame& Stack, const Row& Values, const Send& To) {
+    const auto Read = std::apply([&Stack](const auto&... Each) { return std::tuple{ReqNatTake(Stack, Each)...}; }, Values);
+    P_FINISH;
+    std::apply(To, Read);
+}
+
+// The places a row's values go.
+template <class Op> auto ReqNatToNet(Op Request) {
+    return [Request](const auto&... Values) {
+        if (UQ5NetworkHandler* Net = ReqNatNet()) (Net->*Request)(ReqNatArg(Values)...);
+    };
+}
+template <class Op> auto ReqNatOnStack(Op Request) {
+    return [Request](const auto&... Values) {
+        if (UQ5NetworkHandler* Net = ReqNatNet()) ReqNatSendStack(Net, Request, Values...);
+    };
+}
+template <class Op> auto ReqNatToConsole(Op Operation) {
+    return [Operation](const auto&... Values) {
+        if (GConsoleServices) (GConsoleServices->*Operation)(ReqNatArg(Values)...);
+    };
+}
+auto ReqNatAsker(INT DialogID, INT MsgIndex, UBOOL bAsksText) {
+    return [=]() { ReqNatAsk(DialogID, MsgIndex, bAsksText); };
+}
+
+}  // namespace
+
+#define REQNAT_ROW(Class, Name, Values, Send)                                                    \
+    namespace {                                                                                  \
+    auto Class##Name##ReqNatRow() {                                                              \
+        using namespace ReqNatRow;                                                               \
+        return std::make_tuple Values;                                                           \
+    }                                                                                            \
+    }                                                                                            \
+    IMPLEMENT_NATIVE_PARAMS_FROM(Class, Name, [] { return ReqNatDeclare(Class##Name##ReqNatRow()); }) \
+    void Class::exec##Name(FFrame& Stack, RESULT_DECL) {                                         \
+        guard(Class::exec##Name);                                                                \
+        ReqNatRun(Stack, Class##Name##ReqNatRow(), Send);                                        \
+        unguard;                                                                                 \
+    }
+#define REQUEST_TO_NET(Class, Name, Request, Values) \
+    REQNAT_ROW(Class, Name, Values, ReqNatToNet(&UQ5NetworkHandler::Request))
+#define REQUEST_ON_STACK(Class, Name, Request, Values) \
+    REQNAT_ROW(Class, Name, Values, ReqNatOnStack(&UQ5NetworkHandler::Request))
+#define REQUEST_TO_CONSOLE(Class, Name, Operation, Values) \
+    REQNAT_ROW(Class, Name, Values, ReqNatToConsole(&ZConsoleServices::Operation))
+#define REQUEST_ASK(Class, Name, Dialog, Message, AsksText) \
+    REQNAT_ROW(Class, Name, (), ReqNatAsker(Dialog, Message, AsksText))
+
+// ---- UIScript: clans ----
+REQUEST_TO_NET(UUIScript, RequestClanMemberInfo, NetClanMemberInfo, (Int(TEXT("Value")), Str(TEXT("Name"))))
+REQUEST_TO_NET(UUIScript, RequestClanMemberAuth, NetClanMemberAuth, (Int(TEXT("Value")), Str(TEXT("Name"))))
+REQUEST_TO_NET(UUIScript, RequestClanGradeList, NetClanGradeList, ())
+REQUEST_TO_NET(UUIScript, RequestClanChangeGrade, NetClanChangeGrade, (Str(TEXT("Name")), Int(TEXT("Grade"))))
+REQUEST_TO_NET(UUIScript, RequestClanAssignPupil, NetClanSetPupil,
+               (Fixed(REQNAT_PUPIL_ASSIGN), Str(TEXT("First")), Str(TEXT("Second"))))
+REQUEST_TO_NET(UUIScript, RequestClanDeletePupil, NetClanSetPupil,
+               (Fixed(REQNAT_PUPIL_DELETE), Str(TEXT("First")), Str(TEXT("Second"))))
+REQUEST_TO_NET(UUIScript, RequestClanWarList, NetClanWarList, (Int(TEXT("First")), Int(TEXT("Second"))))
+REQUEST_TO_NET(UUIScript, RequestClanAuth, NetClanAuth,
+               (Int(TEXT("Grade")), Fixed(REQNAT_CLAN_AUTH_QUERY), Fixed(REQNAT_CLAN_AUTH_NO_FLAGS)))
+REQUEST_ON_STACK(UUIScript, RequestClanReorganizeMember, NetClanReorganizeMember,
+                 (Int(TEXT("A")), Str(TEXT("B")), Int(TEXT("C")), Str(TEXT("D"))))
+REQUEST_ON_STACK(UUIScript, RequestClanAskJoin, NetAskJoinPledge, (Int(TEXT("TargetID")), Int(TEXT("Value"))))
+// The native's name is spelled as the scripts call it.
+REQUEST_ON_STACK(UUIScript, RequestClanDeclareWarWidhClanName, NetStartPledgeWar, (Str(TEXT("ClanName"))))
+REQUEST_ON_STACK(UUIScript, RequestClanWithdrawWarWithClanName, NetStopPledgeWar, (Str(TEXT("ClanName"))))
+// The clan questions: the war's opponent and the mark's file are typed into the dialog.
+REQUEST_ASK(UUIScript, RequestClanDeclareWar, REQNAT_DLG_DECLARE_WAR, REQNAT_MSG_DECLARE_WAR, 1)
+REQUEST_ASK(UUIScript, RequestClanWithdrawWar, REQNAT_DLG_WITHDRAW_WAR, REQNAT_MSG_WITHDRAW_WAR, 1)
+REQUEST_ASK(UUIScript, RequestClanRegisterCrest, REQNAT_DLG_REGISTER_CREST, REQNAT_MSG_REGISTER_MARK, 1)
+REQUEST_ASK(UUIScript, RequestClanRegisterEmblem, REQNAT_DLG_REGISTER_EMBLEM, REQNAT_MSG_REGISTER_MARK, 1)
+REQUEST_ASK(UUIScript, RequestClanUnregisterCrest, REQNAT_DLG_UNREGISTER_CREST, REQNAT_MSG_UNREGISTER_MARK, 0)
+REQUEST_ASK(UUIScript, RequestClanUnregisterEmblem, REQNAT_DLG_UNREGISTER_EMBLEM, REQNAT_MSG_UNREGISTER_MARK, 0)
+
+// ---- UIScript: the rest ----
+REQUEST_TO_NET(UUIScript, RequestPCCafeCouponUse, NetPCCafeCouponUse, (Str(TEXT("Code"))))
+// Through the console window: it adds the raid-record item and the player's own place.
+REQUEST_TO_CONSOLE(UUIScript, RequestRaidRecord, RequestRaidRecord, ())
+REQUEST_TO_CONSOLE(UUIScript, RequestSelfTarget, RequestSelfTarget, ())
+// A line typed in a party-matching room goes out as that room's chat, to no one by name.
+REQUEST_TO_CONSOLE(UUIScript, ProcessPartyMatchChatMessage, SendChatMsgToServer,
+                   (Fixed(REQNAT_CHAT_PARTYROOM), Str(TEXT("Text")), Fixed<const TCHAR*>(nullptr)))
+
+// ---- Party matching ----
+REQUEST_ON_STACK(UPartyMatchAPI, RequestPartyRoomList, NetPartyRoomList, (Int(TEXT("A")), Int(TEXT("B")), Int(TEXT("C"))))
+REQUEST_ON_STACK(UPartyMatchAPI, RequestJoinPartyRoom, NetJoinPartyRoom,
+                 (Int(TEXT("RoomNumber")), Fixed(0), Fixed(0), Fixed(0)))
+REQUEST_ON_STACK(UPartyMatchAPI, RequestDismissPartyRoom, NetDismissPartyRoom, (Int(TEXT("A"))))
+REQUEST_ON_STACK(UPartyMatchAPI, RequestWithdrawPartyRoom, NetWithdrawPartyRoom, (Int(TEXT("A"))))
+REQUEST_ON_STACK(UPartyMatchAPI, RequestBanFromPartyRoom, NetBanFromPartyRoom, (Int(TEXT("A"))))
+REQUEST_ON_STACK(UPartyMatchAPI, RequestPartyMatchWaitList, NetPartyMatchWaitList,
+                 (Int(TEXT("A")), Int(TEXT("B")), Int(TEXT("C")), Int(TEXT("D"))))
+REQUEST_ON_STACK(UPartyMatchAPI, RequestExitPartyMatchingWaitingRoom, NetExitPartyMatchingWaitingRoom, ())
+REQUEST_ON_STACK(UPartyMatchAPI, RequestAskJoinPartyRoom, NetAskJoinPartyRoom, (Str(TEXT("Name"))))
+
+// ---- Minimap, sounds, hot bar ----
+REQUEST_TO_NET(UMiniMapAPI, RequestCursedWeaponList, NetCursedWeaponList, ())
+REQUEST_TO_NET(UMiniMapAPI, RequestCursedWeaponLocation, NetCursedWeaponLocation, ())
+REQUEST_TO_CONSOLE(UAudioAPI, PlaySound, PlayConsoleSound, (Str(TEXT("SoundName"))))
+// Pages 0-9; the console window ignores any other.
+REQUEST_TO_CONSOLE(UShortcutAPI, SetShortcutPage, SetShortcutPage, (Int(TEXT("Page"))))
+
+#undef REQUEST_ASK
+#undef REQUEST_TO_CONSOLE
+#undef REQUEST_ON_STACK
+#undef REQUEST_TO_NET
+#undef REQNAT_ROW
 
 // ==== [UISCRIPT] ==============================================================================
 
@@ -64,8 +292,7 @@ void UUIScript::execRequestSkillList(FFrame& Stack, RESULT_DECL) {
     guard(UUIScript::execRequestSkillList);
     P_FINISH;
     GLog->Log(TEXT("Request MagicSkillList"));
-    Q5ParamStack Params(10);
-    if (UQ5NetworkHandler* Net = ReqNatNet()) Net->NetSkillList(&Params);
+    if (UQ5NetworkHandler* Net = ReqNatNet()) ReqNatSendStack(Net, &UQ5NetworkHandler::NetSkillList);
     unguard;
 }
 
@@ -88,34 +315,14 @@ void UUIScript::execRequestExit(FFrame& Stack, RESULT_DECL) {
     unguard;
 }
 
-IMPLEMENT_NATIVE(UUIScript, RequestRaidRecord)
-void UUIScript::execRequestRaidRecord(FFrame& Stack, RESULT_DECL) {
-    guard(UUIScript::execRequestRaidRecord);
-    P_FINISH;
-    if (GConsoleServices) GConsoleServices->RequestRaidRecord();
-    unguard;
-}
-
-IMPLEMENT_NATIVE(UUIScript, RequestSelfTarget)
-void UUIScript::execRequestSelfTarget(FFrame& Stack, RESULT_DECL) {
-    guard(UUIScript::execRequestSelfTarget);
-    P_FINISH;
-    if (GConsoleServices) GConsoleServices->RequestSelfTarget();
-    unguard;
-}
-
 IMPLEMENT_NATIVE(UUIScript, UseSkill, SP::Int(TEXT("SkillID")))
 void UUIScript::execUseSkill(FFrame& Stack, RESULT_DECL) {
     guard(UUIScript::execUseSkill);
     P_GET_INT(SkillID);
     P_FINISH;
-    UQ5NetworkHandler* Net = ReqNatNet();
-    if (!Net) return;
-    Q5ParamStack Params(10);
-    Params.PushBack(SkillID);
-    Params.PushBack(GConsoleServices->IsPKMode());
-    Params.PushBack(ReqNatShiftDown() ? 1 : 0);
-    Net->NetUseSkill(&Params);
+    if (UQ5NetworkHandler* Net = ReqNatNet())
+        ReqNatSendStack(Net, &UQ5NetworkHandler::NetUseSkill, SkillID, GConsoleServices->IsPKMode(),
+                        ReqNatShiftDown() ? 1 : 0);
     unguard;
 }
 
@@ -124,161 +331,9 @@ void UUIScript::execRequestInviteParty(FFrame& Stack, RESULT_DECL) {
     guard(UUIScript::execRequestInviteParty);
     P_GET_STR(Name);
     P_FINISH;
-    UQ5NetworkHandler* Net = ReqNatNet();
-    if (!Net) return;
-    Q5ParamStack Params(10);
-    Params.PushBack(Name);
-    Params.PushBack(GQ5PartyLooting);
-    Net->NetInviteParty(&Params);
-    unguard;
-}
-
-// A line typed in a party-matching room goes out as that room's chat, to no one by name.
-IMPLEMENT_NATIVE(UUIScript, ProcessPartyMatchChatMessage, SP::Str(TEXT("Text")))
-void UUIScript::execProcessPartyMatchChatMessage(FFrame& Stack, RESULT_DECL) {
-    guard(UUIScript::execProcessPartyMatchChatMessage);
-    P_GET_STR(Text);
-    P_FINISH;
-    if (GConsoleServices) GConsoleServices->SendChatMsgToServer(REQNAT_CHAT_PARTYROOM, *Text, nullptr);
-    unguard;
-}
-
-IMPLEMENT_NATIVE(UUIScript, RequestPCCafeCouponUse, SP::Str(TEXT("Code")))
-void UUIScript::execRequestPCCafeCouponUse(FFrame& Stack, RESULT_DECL) {
-    guard(UUIScript::execRequestPCCafeCouponUse);
-    P_GET_STR(Code);
-    P_FINISH;
-    if (UQ5NetworkHandler* Net = ReqNatNet()) Net->NetPCCafeCouponUse(Code);
-    unguard;
-}
-
-IMPLEMENT_NATIVE(UUIScript, RequestClanMemberInfo, SP::Int(TEXT("Value")), SP::Str(TEXT("Name")))
-void UUIScript::execRequestClanMemberInfo(FFrame& Stack, RESULT_DECL) {
-    guard(UUIScript::execRequestClanMemberInfo);
-    P_GET_INT(Value);
-    P_GET_STR(Name);
-    P_FINISH;
-    if (UQ5NetworkHandler* Net = ReqNatNet()) Net->NetClanMemberInfo(Value, *Name);
-    unguard;
-}
-
-IMPLEMENT_NATIVE(UUIScript, RequestClanMemberAuth, SP::Int(TEXT("Value")), SP::Str(TEXT("Name")))
-void UUIScript::execRequestClanMemberAuth(FFrame& Stack, RESULT_DECL) {
-    guard(UUIScript::execRequestClanMemberAuth);
-    P_GET_INT(Value);
-    P_GET_STR(Name);
-    P_FINISH;
-    if (UQ5NetworkHandler* Net = ReqNatNet()) Net->NetClanMemberAuth(Value, *Name);
-    unguard;
-}
-
-IMPLEMENT_NATIVE(UUIScript, RequestClanGradeList)
-void UUIScript::execRequestClanGradeList(FFrame& Stack, RESULT_DECL) {
-    guard(UUIScript::execRequestClanGradeList);
-    P_FINISH;
-    if (UQ5NetworkHandler* Net = ReqNatNet()) Net->NetClanGradeList();
-    unguard;
-}
-
-IMPLEMENT_NATIVE(UUIScript, RequestClanChangeGrade, SP::Str(TEXT("Name")), SP::Int(TEXT("Grade")))
-void UUIScript::execRequestClanChangeGrade(FFrame& Stack, RESULT_DECL) {
-    guard(UUIScript::execRequestClanChangeGrade);
-    P_GET_STR(Name);
-    P_GET_INT(Grade);
-    P_FINISH;
-    if (UQ5NetworkHandler* Net = ReqNatNet()) Net->NetClanChangeGrade(*Name, Grade);
-    unguard;
-}
-
-IMPLEMENT_NATIVE(UUIScript, RequestClanAssignPupil, SP::Str(TEXT("First")), SP::Str(TEXT("Second")))
-void UUIScript::execRequestClanAssignPupil(FFrame& Stack, RESULT_DECL) {
-    guard(UUIScript::execRequestClanAssignPupil);
-    P_GET_STR(First);
-    P_GET_STR(Second);
-    P_FINISH;
-    if (UQ5NetworkHandler* Net = ReqNatNet()) Net->NetClanSetPupil(1, *First, *Second);
-    unguard;
-}
-
-IMPLEMENT_NATIVE(UUIScript, RequestClanDeletePupil, SP::Str(TEXT("First")), SP::Str(TEXT("Second")))
-void UUIScript::execRequestClanDeletePupil(FFrame& Stack, RESULT_DECL) {
-    guard(UUIScript::execRequestClanDeletePupil);
-    P_GET_STR(First);
-    P_GET_STR(Second);
-    P_FINISH;
-    if (UQ5NetworkHandler* Net = ReqNatNet()) Net->NetClanSetPupil(0, *First, *Second);
-    unguard;
-}
-
-IMPLEMENT_NATIVE(UUIScript, RequestClanWarList, SP::Int(TEXT("First")), SP::Int(TEXT("Second")))
-void UUIScript::execRequestClanWarList(FFrame& Stack, RESULT_DECL) {
-    guard(UUIScript::execRequestClanWarList);
-    P_GET_INT(First);
-    P_GET_INT(Second);
-    P_FINISH;
-    if (UQ5NetworkHandler* Net = ReqNatNet()) Net->NetClanWarList(First, Second);
-    unguard;
-}
-
-IMPLEMENT_NATIVE(UUIScript, RequestClanReorganizeMember, SP::Int(TEXT("A")), SP::Str(TEXT("B")), SP::Int(TEXT("C")),
-                 SP::Str(TEXT("D")))
-void UUIScript::execRequestClanReorganizeMember(FFrame& Stack, RESULT_DECL) {
-    guard(UUIScript::execRequestClanReorganizeMember);
-    P_GET_INT(A);
-    P_GET_STR(B);
-    P_GET_INT(C);
-    P_GET_STR(D);
-    P_FINISH;
-    UQ5NetworkHandler* Net = ReqNatNet();
-    if (!Net) return;
-    Q5ParamStack Params(10);
-    Params.PushBack(A);
-    Params.PushBack(B);
-    Params.PushBack(C);
-    Params.PushBack(D);
-    Net->NetClanReorganizeMember(&Params);
-    unguard;
-}
-
-IMPLEMENT_NATIVE(UUIScript, RequestClanAskJoin, SP::Int(TEXT("TargetID")), SP::Int(TEXT("Value")))
-void UUIScript::execRequestClanAskJoin(FFrame& Stack, RESULT_DECL) {
-    guard(UUIScript::execRequestClanAskJoin);
-    P_GET_INT(TargetID);
-    P_GET_INT(Value);
-    P_FINISH;
-    UQ5NetworkHandler* Net = ReqNatNet();
-    if (!Net) return;
-    Q5ParamStack Params(10);
-    Params.PushBack(TargetID);
-    Params.PushBack(Value);
-    Net->NetAskJoinPledge(&Params);
-    unguard;
-}
-
-// The native's name is spelled as the scripts call it.
-IMPLEMENT_NATIVE(UUIScript, RequestClanDeclareWarWidhClanName, SP::Str(TEXT("ClanName")))
-void UUIScript::execRequestClanDeclareWarWidhClanName(FFrame& Stack, RESULT_DECL) {
-    guard(UUIScript::execRequestClanDeclareWarWidhClanName);
-    P_GET_STR(ClanName);
-    P_FINISH;
-    UQ5NetworkHandler* Net = ReqNatNet();
-    if (!Net) return;
-    Q5ParamStack Params(10);
-    Params.PushBack(ClanName);
-    Net->NetStartPledgeWar(&Params);
-    unguard;
-}
-
-IMPLEMENT_NATIVE(UUIScript, RequestClanWithdrawWarWithClanName, SP::Str(TEXT("ClanName")))
-void UUIScript::execRequestClanWithdrawWarWithClanName(FFrame& Stack, RESULT_DECL) {
-    guard(UUIScript::execRequestClanWithdrawWarWithClanName);
-    P_GET_STR(ClanName);
-    P_FINISH;
-    UQ5NetworkHandler* Net = ReqNatNet();
-    if (!Net) return;
-    Q5ParamStack Params(10);
-    Params.PushBack(ClanName);
-    Net->NetStopPledgeWar(&Params);
+    // The looting setting of the moment goes with the invitation.
+    if (UQ5NetworkHandler* Net = ReqNatNet())
+        ReqNatSendStack(Net, &UQ5NetworkHandler::NetInviteParty, Name, GQ5PartyLooting);
     unguard;
 }
 
@@ -294,10 +349,7 @@ void UUIScript::execRequestClanDeclareWarWithUserID(FFrame& Stack, RESULT_DECL) 
     const User* Target = Net->NetGetUserByID(UserID);
     if (!Target || Target->GetPledgeID() <= 0) return;
     const ZPledgeInfo* Pledge = GConsoleServices->GetPledgeByID(Target->GetPledgeID());
-    if (!Pledge) return;
-    Q5ParamStack Params(10);
-    Params.PushBack(Pledge->Name);
-    Net->NetStartPledgeWar(&Params);
+    if (Pledge) ReqNatSendStack(Net, &UQ5NetworkHandler::NetStartPledgeWar, Pledge->Name);
     unguard;
 }
 
@@ -324,19 +376,7 @@ void UUIScript::execRequestClanChangeNickName(FFrame& Stack, RESULT_DECL) {
         GConsoleServices->AddSystemMessage(REQNAT_MSG_NAME_TOO_LONG, REQNAT_MSG_COLOR);
         return;
     }
-    Q5ParamStack Params(10);
-    Params.PushBack(MemberName);
-    Params.PushBack(NickName);
-    Net->NetGiveNickName(&Params);
-    unguard;
-}
-
-IMPLEMENT_NATIVE(UUIScript, RequestClanAuth, SP::Int(TEXT("Grade")))
-void UUIScript::execRequestClanAuth(FFrame& Stack, RESULT_DECL) {
-    guard(UUIScript::execRequestClanAuth);
-    P_GET_INT(Grade);
-    P_FINISH;
-    if (UQ5NetworkHandler* Net = ReqNatNet()) Net->NetClanAuth(Grade, REQNAT_CLAN_AUTH_QUERY, 0);
+    ReqNatSendStack(Net, &UQ5NetworkHandler::NetGiveNickName, MemberName, NickName);
     unguard;
 }
 
@@ -363,46 +403,6 @@ void UUIScript::execRequestEditClanAuth(FFrame& Stack, RESULT_DECL) {
 // These natives send nothing: they put the question to the player in the console's general
 // dialog, whose OK sends the request its dialog id names.
 
-namespace {
-
-// The clan questions' dialog ids and texts (system messages).
-enum EReqNatClanDialog {
-    REQNAT_DLG_REGISTER_CREST = 17,
-    REQNAT_DLG_DECLARE_WAR = 18,
-    REQNAT_DLG_WITHDRAW_WAR = 20,
-    REQNAT_DLG_EXPEL_MEMBER = 24,
-    REQNAT_DLG_LEAVE_CLAN = 26,
-    REQNAT_DLG_UNREGISTER_CREST = 73,
-    REQNAT_DLG_REGISTER_EMBLEM = 84,
-    REQNAT_DLG_UNREGISTER_EMBLEM = 85,
-};
-constexpr INT REQNAT_MSG_EXPEL_ACADEMY = 1871;  // expelling when Kind is -1
-constexpr INT REQNAT_MSG_EXPEL = 69;
-constexpr INT REQNAT_MSG_LEAVE_ACADEMY = 1876;  // leaving when Kind is -1
-constexpr INT REQNAT_MSG_LEAVE = 68;
-constexpr INT REQNAT_MSG_LEADER_CANNOT_LEAVE = 239;
-constexpr INT REQNAT_MSG_DECLARE_WAR = 1531;
-constexpr INT REQNAT_MSG_WITHDRAW_WAR = 1532;
-constexpr INT REQNAT_MSG_REGISTER_MARK = 208;
-constexpr INT REQNAT_MSG_UNREGISTER_MARK = 1182;
-// The dialogs that ask for a text: plain text in the edit box, shown and read on OK.
-constexpr INT REQNAT_EDIT_TEXT = 0;
-
-// Opens the dialog DialogID with system message MsgIndex; bAsksText adds the text field.
-void ReqNatAsk(INT DialogID, INT MsgIndex, UBOOL bAsksText) {
-    if (!GConsoleServices) return;
-    ZCDialogBoxInfo Info;
-    Info.DialogID = DialogID;
-    Info.SetSystemMessage(MsgIndex);
-    if (bAsksText) {
-        Info.EditType = REQNAT_EDIT_TEXT;
-        Info.EditMode = 1;
-    }
-    GConsoleServices->ShowDialogBox(Info);
-}
-
-}  // namespace
-
 // The member's name fills the question's template and comes back with the OK.
 IMPLEMENT_NATIVE(UUIScript, RequestClanExpelMember, SP::Int(TEXT("Kind")), SP::Str(TEXT("MemberName")))
 void UUIScript::execRequestClanExpelMember(FFrame& Stack, RESULT_DECL) {
@@ -410,13 +410,7 @@ void UUIScript::execRequestClanExpelMember(FFrame& Stack, RESULT_DECL) {
     P_GET_INT(Kind);
     P_GET_STR(MemberName);
     P_FINISH;
-    if (!GConsoleServices) return;
-    ZCDialogBoxInfo Info;
-    Info.DialogID = REQNAT_DLG_EXPEL_MEMBER;
-    Info.SetSystemMessage(Kind == -1 ? REQNAT_MSG_EXPEL_ACADEMY : REQNAT_MSG_EXPEL);
-    Info.SetMessageParams(*MemberName, nullptr, nullptr);
-    Info.SetReservedName(*MemberName);
-    GConsoleServices->ShowDialogBox(Info);
+    ReqNatAsk(REQNAT_DLG_EXPEL_MEMBER, Kind == -1 ? REQNAT_MSG_EXPEL_ACADEMY : REQNAT_MSG_EXPEL, 0, *MemberName, 1);
     unguard;
 }
 
@@ -433,75 +427,13 @@ void UUIScript::execRequestClanLeave(FFrame& Stack, RESULT_DECL) {
         GConsoleServices->AddSystemMessage(REQNAT_MSG_LEADER_CANNOT_LEAVE, REQNAT_MSG_COLOR);
         return;
     }
-    ZCDialogBoxInfo Info;
-    Info.DialogID = REQNAT_DLG_LEAVE_CLAN;
-    Info.SetSystemMessage(Kind == -1 ? REQNAT_MSG_LEAVE_ACADEMY : REQNAT_MSG_LEAVE);
-    Info.SetMessageParams(*Name, nullptr, nullptr);
-    GConsoleServices->ShowDialogBox(Info);
-    unguard;
-}
-
-IMPLEMENT_NATIVE(UUIScript, RequestClanDeclareWar)
-void UUIScript::execRequestClanDeclareWar(FFrame& Stack, RESULT_DECL) {
-    guard(UUIScript::execRequestClanDeclareWar);
-    P_FINISH;
-    ReqNatAsk(REQNAT_DLG_DECLARE_WAR, REQNAT_MSG_DECLARE_WAR, 1);
-    unguard;
-}
-
-IMPLEMENT_NATIVE(UUIScript, RequestClanWithdrawWar)
-void UUIScript::execRequestClanWithdrawWar(FFrame& Stack, RESULT_DECL) {
-    guard(UUIScript::execRequestClanWithdrawWar);
-    P_FINISH;
-    ReqNatAsk(REQNAT_DLG_WITHDRAW_WAR, REQNAT_MSG_WITHDRAW_WAR, 1);
-    unguard;
-}
-
-IMPLEMENT_NATIVE(UUIScript, RequestClanRegisterCrest)
-void UUIScript::execRequestClanRegisterCrest(FFrame& Stack, RESULT_DECL) {
-    guard(UUIScript::execRequestClanRegisterCrest);
-    P_FINISH;
-    ReqNatAsk(REQNAT_DLG_REGISTER_CREST, REQNAT_MSG_REGISTER_MARK, 1);
-    unguard;
-}
-
-IMPLEMENT_NATIVE(UUIScript, RequestClanRegisterEmblem)
-void UUIScript::execRequestClanRegisterEmblem(FFrame& Stack, RESULT_DECL) {
-    guard(UUIScript::execRequestClanRegisterEmblem);
-    P_FINISH;
-    ReqNatAsk(REQNAT_DLG_REGISTER_EMBLEM, REQNAT_MSG_REGISTER_MARK, 1);
-    unguard;
-}
-
-IMPLEMENT_NATIVE(UUIScript, RequestClanUnregisterCrest)
-void UUIScript::execRequestClanUnregisterCrest(FFrame& Stack, RESULT_DECL) {
-    guard(UUIScript::execRequestClanUnregisterCrest);
-    P_FINISH;
-    ReqNatAsk(REQNAT_DLG_UNREGISTER_CREST, REQNAT_MSG_UNREGISTER_MARK, 0);
-    unguard;
-}
-
-IMPLEMENT_NATIVE(UUIScript, RequestClanUnregisterEmblem)
-void UUIScript::execRequestClanUnregisterEmblem(FFrame& Stack, RESULT_DECL) {
-    guard(UUIScript::execRequestClanUnregisterEmblem);
-    P_FINISH;
-    ReqNatAsk(REQNAT_DLG_UNREGISTER_EMBLEM, REQNAT_MSG_UNREGISTER_MARK, 0);
+    ReqNatAsk(REQNAT_DLG_LEAVE_CLAN, Kind == -1 ? REQNAT_MSG_LEAVE_ACADEMY : REQNAT_MSG_LEAVE, 0, *Name);
     unguard;
 }
 
 // ==== [PARTYMATCH] ============================================================================
 
 namespace {
-
-// Sends the values, in order, on one stack to a party-matching request of the handler.
-template <class... A>
-void ReqNatPartySend(INT (UQ5NetworkHandler::*Op)(Q5ParamStack*), A... Values) {
-    UQ5NetworkHandler* Net = ReqNatNet();
-    if (!Net) return;
-    Q5ParamStack Params(10);
-    (Params.PushBack(Values), ...);
-    (Net->*Op)(&Params);
-}
 
 // The title as the room's 1024-character buffer holds it: at most 1023 characters, never
 // ending in the first half of a surrogate pair.
@@ -527,26 +459,6 @@ FString ReqNatPartyTitle(const FString& Title) {
 
 }  // namespace
 
-IMPLEMENT_NATIVE(UPartyMatchAPI, RequestPartyRoomList, SP::Int(TEXT("A")), SP::Int(TEXT("B")), SP::Int(TEXT("C")))
-void UPartyMatchAPI::execRequestPartyRoomList(FFrame& Stack, RESULT_DECL) {
-    guard(UPartyMatchAPI::execRequestPartyRoomList);
-    P_GET_INT(A);
-    P_GET_INT(B);
-    P_GET_INT(C);
-    P_FINISH;
-    ReqNatPartySend(&UQ5NetworkHandler::NetPartyRoomList, A, B, C);
-    unguard;
-}
-
-IMPLEMENT_NATIVE(UPartyMatchAPI, RequestJoinPartyRoom, SP::Int(TEXT("RoomNumber")))
-void UPartyMatchAPI::execRequestJoinPartyRoom(FFrame& Stack, RESULT_DECL) {
-    guard(UPartyMatchAPI::execRequestJoinPartyRoom);
-    P_GET_INT(RoomNumber);
-    P_FINISH;
-    ReqNatPartySend(&UQ5NetworkHandler::NetJoinPartyRoom, RoomNumber, 0, 0, 0);
-    unguard;
-}
-
 // The same request as a join by room number, with no room and the first value moved last.
 IMPLEMENT_NATIVE(UPartyMatchAPI, RequestJoinPartyRoomAuto, SP::Int(TEXT("A")), SP::Int(TEXT("B")), SP::Int(TEXT("C")))
 void UPartyMatchAPI::execRequestJoinPartyRoomAuto(FFrame& Stack, RESULT_DECL) {
@@ -555,64 +467,7 @@ void UPartyMatchAPI::execRequestJoinPartyRoomAuto(FFrame& Stack, RESULT_DECL) {
     P_GET_INT(B);
     P_GET_INT(C);
     P_FINISH;
-    ReqNatPartySend(&UQ5NetworkHandler::NetJoinPartyRoom, 0, B, C, A);
-    unguard;
-}
-
-IMPLEMENT_NATIVE(UPartyMatchAPI, RequestDismissPartyRoom, SP::Int(TEXT("A")))
-void UPartyMatchAPI::execRequestDismissPartyRoom(FFrame& Stack, RESULT_DECL) {
-    guard(UPartyMatchAPI::execRequestDismissPartyRoom);
-    P_GET_INT(A);
-    P_FINISH;
-    ReqNatPartySend(&UQ5NetworkHandler::NetDismissPartyRoom, A);
-    unguard;
-}
-
-IMPLEMENT_NATIVE(UPartyMatchAPI, RequestWithdrawPartyRoom, SP::Int(TEXT("A")))
-void UPartyMatchAPI::execRequestWithdrawPartyRoom(FFrame& Stack, RESULT_DECL) {
-    guard(UPartyMatchAPI::execRequestWithdrawPartyRoom);
-    P_GET_INT(A);
-    P_FINISH;
-    ReqNatPartySend(&UQ5NetworkHandler::NetWithdrawPartyRoom, A);
-    unguard;
-}
-
-IMPLEMENT_NATIVE(UPartyMatchAPI, RequestBanFromPartyRoom, SP::Int(TEXT("A")))
-void UPartyMatchAPI::execRequestBanFromPartyRoom(FFrame& Stack, RESULT_DECL) {
-    guard(UPartyMatchAPI::execRequestBanFromPartyRoom);
-    P_GET_INT(A);
-    P_FINISH;
-    ReqNatPartySend(&UQ5NetworkHandler::NetBanFromPartyRoom, A);
-    unguard;
-}
-
-IMPLEMENT_NATIVE(UPartyMatchAPI, RequestPartyMatchWaitList, SP::Int(TEXT("A")), SP::Int(TEXT("B")),
-                 SP::Int(TEXT("C")), SP::Int(TEXT("D")))
-void UPartyMatchAPI::execRequestPartyMatchWaitList(FFrame& Stack, RESULT_DECL) {
-    guard(UPartyMatchAPI::execRequestPartyMatchWaitList);
-    P_GET_INT(A);
-    P_GET_INT(B);
-    P_GET_INT(C);
-    P_GET_INT(D);
-    P_FINISH;
-    ReqNatPartySend(&UQ5NetworkHandler::NetPartyMatchWaitList, A, B, C, D);
-    unguard;
-}
-
-IMPLEMENT_NATIVE(UPartyMatchAPI, RequestExitPartyMatchingWaitingRoom)
-void UPartyMatchAPI::execRequestExitPartyMatchingWaitingRoom(FFrame& Stack, RESULT_DECL) {
-    guard(UPartyMatchAPI::execRequestExitPartyMatchingWaitingRoom);
-    P_FINISH;
-    ReqNatPartySend(&UQ5NetworkHandler::NetExitPartyMatchingWaitingRoom);
-    unguard;
-}
-
-IMPLEMENT_NATIVE(UPartyMatchAPI, RequestAskJoinPartyRoom, SP::Str(TEXT("Name")))
-void UPartyMatchAPI::execRequestAskJoinPartyRoom(FFrame& Stack, RESULT_DECL) {
-    guard(UPartyMatchAPI::execRequestAskJoinPartyRoom);
-    P_GET_STR(Name);
-    P_FINISH;
-    ReqNatPartySend(&UQ5NetworkHandler::NetAskJoinPartyRoom, *Name);
+    if (UQ5NetworkHandler* Net = ReqNatNet()) ReqNatSendStack(Net, &UQ5NetworkHandler::NetJoinPartyRoom, 0, B, C, A);
     unguard;
 }
 
@@ -631,46 +486,8 @@ void UPartyMatchAPI::execRequestManagePartyRoom(FFrame& Stack, RESULT_DECL) {
     const INT Min = Clamp(MinLevel, PARTYROOM_MIN_LEVEL, PARTYROOM_MAX_LEVEL);
     const INT Max = Clamp(MaxLevel, Min, PARTYROOM_MAX_LEVEL);
     const FString Sent = ReqNatPartyTitle(Title);
-    ReqNatPartySend(&UQ5NetworkHandler::NetManagePartyRoom, A, B, Min, Max, (INT)GQ5PartyLooting, *Sent);
+    if (UQ5NetworkHandler* Net = ReqNatNet())
+        ReqNatSendStack(Net, &UQ5NetworkHandler::NetManagePartyRoom, A, B, Min, Max, (INT)GQ5PartyLooting, *Sent);
     unguard;
 }
 
-// ==== [MINIMAP] ===============================================================================
-
-IMPLEMENT_NATIVE(UMiniMapAPI, RequestCursedWeaponList)
-void UMiniMapAPI::execRequestCursedWeaponList(FFrame& Stack, RESULT_DECL) {
-    guard(UMiniMapAPI::execRequestCursedWeaponList);
-    P_FINISH;
-    if (UQ5NetworkHandler* Net = ReqNatNet()) Net->NetCursedWeaponList();
-    unguard;
-}
-
-IMPLEMENT_NATIVE(UMiniMapAPI, RequestCursedWeaponLocation)
-void UMiniMapAPI::execRequestCursedWeaponLocation(FFrame& Stack, RESULT_DECL) {
-    guard(UMiniMapAPI::execRequestCursedWeaponLocation);
-    P_FINISH;
-    if (UQ5NetworkHandler* Net = ReqNatNet()) Net->NetCursedWeaponLocation();
-    unguard;
-}
-
-// ==== [AUDIO] =================================================================================
-
-IMPLEMENT_NATIVE(UAudioAPI, PlaySound, SP::Str(TEXT("SoundName")))
-void UAudioAPI::execPlaySound(FFrame& Stack, RESULT_DECL) {
-    guard(UAudioAPI::execPlaySound);
-    P_GET_STR(SoundName);
-    P_FINISH;
-    if (GConsoleServices) GConsoleServices->PlayConsoleSound(*SoundName);
-    unguard;
-}
-
-// ==== [SHORTCUT] ==============================================================================
-
-IMPLEMENT_NATIVE(UShortcutAPI, SetShortcutPage, SP::Int(TEXT("Page")))
-void UShortcutAPI::execSetShortcutPage(FFrame& Stack, RESULT_DECL) {
-    guard(UShortcutAPI::execSetShortcutPage);
-    P_GET_INT(Page);
-    P_FINISH;
-    if (GConsoleServices) GConsoleServices->SetShortcutPage(Page);
-    unguard;
-}
