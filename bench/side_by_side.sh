@@ -33,7 +33,8 @@ for ((r = 0; r < BURSTS; r++)); do
     # One row a repetition: the name and the CPU time in microseconds (the console's rows
     # give each benchmark's time in its own unit; the csv format would refuse benchmarks
     # whose counters differ).
-    "${DIRS[$i]}/bin/$PROGRAM" --benchmark_filter="$FILTER" --benchmark_repetitions=6 \
+    # (The build's own libraries, also for a copy of its bin/ kept elsewhere.)
+    LD_LIBRARY_PATH="${DIRS[$i]}/bin" "${DIRS[$i]}/bin/$PROGRAM" --benchmark_filter="$FILTER" --benchmark_repetitions=6 \
         --benchmark_enable_random_interleaving=true --benchmark_min_time=0.03 \
         --benchmark_format=console --benchmark_color=false --benchmark_counters_tabular=false "$@" 2>/dev/null |
       awk '/^BM/ && $1 !~ /_(mean|median|stddev|cv|min)$/ && NF >= 5 {
