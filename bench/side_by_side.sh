@@ -34,9 +34,11 @@ for ((r = 0; r < BURSTS; r++)); do
     # give each benchmark's time in its own unit; the csv format would refuse benchmarks
     # whose counters differ).
     # (The build's own libraries, also for a copy of its bin/ kept elsewhere.)
-    LD_LIBRARY_PATH="${DIRS[$i]}/bin" "${DIRS[$i]}/bin/$PROGRAM" --benchmark_filter="$FILTER" --benchmark_repetitions=6 \
-        --benchmark_enable_random_interleaving=true --benchmark_min_time=0.03 \
-        --benchmark_format=console --benchmark_color=false --benchmark_counters_tabular=false "$@" 2>/dev/null |
+    LD_LIBRARY_PATH="${DIRS[$i]}/bin" "${DIRS[$i]}/bin/$PROGRAM" --benchmark_filter="$FILTER" \
+        --benchmark_repetitions=6 --benchmark_enable_random_interleaving=true \
+        --benchmark_min_time=0.03 \
+        --benchmark_format=console --benchmark_color=false --benchmark_counters_tabular=false \
+        "$@" 2>/dev/null |
       awk '/^BM/ && $1 !~ /_(mean|median|stddev|cv|min)$/ && NF >= 5 {
              s = $5 == "ns" ? 1e-3 : $5 == "ms" ? 1e3 : $5 == "s" ? 1e6 : 1
              printf "%s %.6f\n", $1, $4 * s }' >>"$OUT/$i"
@@ -48,7 +50,10 @@ for i in "${!DIRS[@]}"; do
   printf '%-40s %6s %10s %10s %10s %8s\n' benchmark runs min q25 median q25/prev
   # Family, size (-1 for none) and time, sorted so a family's sizes come in numeric order.
   awk '{ fam = $1; size = -1
-         if (match(fam, /\/[0-9]+$/)) { size = substr(fam, RSTART + 1); fam = substr(fam, 1, RSTART - 1) }
+         if (match(fam, /\/[0-9]+$/)) {
+           size = substr(fam, RSTART + 1)
+           fam = substr(fam, 1, RSTART - 1)
+         }
          print fam, size, $2 }' "$OUT/$i" |
     sort -k1,1 -k2,2n -k3,3g |
     awk '
