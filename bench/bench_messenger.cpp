@@ -1,19 +1,32 @@
 // The messenger's protocol layer against the simulated messenger service on 127.0.0.1:
 //   - signing in with 1,000 contacts in 20 groups: wall time from the connect to the status
 //     reply that follows the last list line, and processor time per list line handled;
+//   - signing in with a large list (10,000 and 100,000 contacts in 20 groups, a third online):
+//     wall time from the connect to the last contact's presence;
 //   - 10,000 messages through one conversation connection: processor time per message for the
 //     first and the last thousand (the cost stays flat when they match);
-//   - the line reader alone: lines per second classified and routed.
+//   - the line reader alone: lines per second classified and routed;
+// and, without the service, lines fed straight to a notification connection that never
+// connected:
+//   - one presence line (a contact online or offline in turn) for a client whose list holds
+//     100 or 100,000 contacts: the cost should not depend on the list's length;
+//   - the list lines of a sign-in in a shuffled order with every tenth line sent twice, for
+//     10,000 and 100,000 contacts: time per line.
 #include <benchmark/benchmark.h>
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <map>
+#include <random>
 #include <filesystem>
 #include <functional>
 #include <memory>
 
+#include "BenchInstructions.h"
 #include "Engine.h"
 #include "Msn.h"
 #include "NotificationProcess.h"
@@ -33,7 +46,7 @@ double CpuSeconds() {
 // Counts what the benchmarks wait for.
 class FCountingSink : public MsnWndCallbacks {
 public:
-    int Trees = 0, Messages = 0, Sessions = 0, Logins = 0;
+    int Trees = 0, Messages = 0, Sessions = 0, Logins = 0, Presences = 0;
     double LoginCpu = 0, TreeCpu = 0;
     std::vector<double> MessageCpu;  // at every thousandth message
     SwitchboardSession* Session = nullptr;
@@ -51,9 +64,9 @@ public:
     void NotifyAddFriend(const MsnFriend&) override {}
     void NotifyRemoveFriend(const FString&) override {}
     void NotifyAddGroup(const MsnGroup&) override {}
-    void NotifyFriendOnline(const MsnFriend&) override {}
-    void NotifyFriendOffline(const MsnFriend&) override {}
-    void NotifyFriendStatus(const MsnFriend&) override {}
+    void NotifyFriendOnline(const MsnFriend&) override { Presences++; }
+    void NotifyFriendOffline(const MsnFriend&) override { Presences++; }
+    void NotifyFriendStatus(const MsnFriend&) override { Presences++; }
     void NotifyAddedByUser(const MsnFriend&) override {}
     void NotifyNewMail(const FString&) override {}
     void NotifySessionStart(SwitchboardSession* S) override {
@@ -109,9 +122,31 @@ FWorld& World() {
     return W;
 }
 
-// Delivers the sockets' notifications to the client until Until() holds (30 s at most).
-bool Pump(Msn& Client, const std::function<bool()>& Until) {
-    const auto Deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+// A service of its own whose account "many" lists N contacts in 20 groups (started once).
+FMessengerServiceProcess& ServiceWith(int N) {
+    static std::map<int, std::unique_ptr<FMessengerServiceProcess>> Services;
+    std::unique_ptr<FMessengerServiceProcess>& S = Services[N];
+    if (!S) {
+        S = std::make_unique<FMessengerServiceProcess>();
+        std::string Error;
+        if (!S->Start(VELPANE_MESSENGER_SERVICE, World().Dir + "/System", {"--contacts", std::to_string(N), "--groups", "20"}, Error)) {
+            fprintf(stderr, "%s\n", Error.c_str());
+            exit(1);
+        }
+    }
+    return *S;
+}
+
+// Points the client's settings at the service.
+void UseService(FMessengerServiceProcess& S) {
+    GConfig->SetInt(TEXT("Messenger"), TEXT("DispatchPort"), S.DispatchPort);
+    GConfig->SetString(TEXT("Messenger"), TEXT("SignInNexus"), *appFromUTF8("127.0.0.1:" + std::to_string(S.HttpsPort) + "/rdr/pprdr.asp"));
+    GConfig->SetString(TEXT("Messenger"), TEXT("TrustedCA"), *appFromUTF8(S.CAFile));
+}
+
+// Delivers the sockets' notifications to the client until Until() holds (Seconds at most).
+bool Pump(Msn& Client, const std::function<bool()>& Until, int Seconds = 30) {
+    const auto Deadline = std::chrono::steady_clock::now() + std::chrono::seconds(Seconds);
     while (!Until()) {
         if (std::chrono::steady_clock::now() > Deadline) return false;
         PlatformPollSockets(2);
@@ -144,6 +179,40 @@ void BM_SignInWith1000ContactsIn20Groups(benchmark::State& State) {
     State.counters["cpu_us_per_list_line"] = LineCpu * 1e6;
 }
 BENCHMARK(BM_SignInWith1000ContactsIn20Groups)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Resident memory of the process, bytes (Linux).
+double ResidentBytes() {
+    long Pages = 0, Resident = 0;
+    if (FILE* F = fopen("/proc/self/statm", "r")) {
+        if (fscanf(F, "%ld %ld", &Pages, &Resident) != 2) Resident = 0;
+        fclose(F);
+    }
+    return (double)Resident * (double)sysconf(_SC_PAGESIZE);
+}
+
+// Until the last online contact's presence arrived (a third of the list is online). Counter:
+// the growth of the resident memory from before the sign-in to its end, per contact (the
+// client's lists and the protocol's state; no window is open).
+void BM_SignInOfALargeList(benchmark::State& State) {
+    const int N = (int)State.range(0);
+    UseService(ServiceWith(N));
+    double BytesPerContact = 0;
+    for (auto _ : State) {
+        FCountingSink Sink;
+        const double ResidentBefore = ResidentBytes();
+        Msn Client(&Sink);
+        const auto Start = std::chrono::steady_clock::now();
+        Client.Login(TEXT("many@messenger.velpane-sample.invalid"), TEXT("velpane"));
+        const int Online = (N + 2) / 3;
+        if (!Pump(Client, [&] { return Sink.Presences >= Online; }, 600)) State.SkipWithError("not every presence arrived");
+        State.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count());
+        if (Client.GetFriendLists()->GetFL()->Num() != N) State.SkipWithError("not every contact arrived");
+        BytesPerContact = (ResidentBytes() - ResidentBefore) / N;
+    }
+    State.counters["rss_bytes_per_contact"] = BytesPerContact;
+    UseService(World().Service);
+}
+BENCHMARK(BM_SignInOfALargeList)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_TenThousandMessagesThroughOneConversation(benchmark::State& State) {
     World();
@@ -198,6 +267,78 @@ void BM_LineReader(benchmark::State& State) {
     State.SetBytesProcessed(State.iterations() * (int64_t)Burst.size());
 }
 BENCHMARK(BM_LineReader)->Unit(benchmark::kMicrosecond);
+
+// ---- Lines fed straight to a notification connection ----------------------------------------
+
+std::string ListAccount(int I) { return "contact" + std::to_string(I) + "@messenger.velpane-sample.invalid"; }
+std::string ListLine(int I) {
+    return "LST " + ListAccount(I) + " Contact%20" + std::to_string(I) + " 11 " + std::to_string(I % 20) + "\r\n";
+}
+
+// A client and the notification connection its lines go through (it never connects).
+struct FFedClient {
+    FCountingSink Sink;
+    Msn Client{&Sink};
+    NotificationProcess NS{&Client, TEXT("127.0.0.1"), 1};
+    // In pieces of the size a read event takes from the socket at most.
+    void Feed(const std::string& Bytes) {
+        for (size_t At = 0; At < Bytes.size(); At += 2 * Socket::LineBufferSize)
+            NS.OnBytesReceived(Bytes.data() + At, std::min(Bytes.size() - At, (size_t)(2 * Socket::LineBufferSize)));
+    }
+};
+
+void BM_PresenceLine(benchmark::State& State) {
+    const int N = (int)State.range(0);
+    FFedClient C;
+    // The list as the sign-in leaves it, a third online, put in place in its order.
+    FriendList* Forward = C.Client.GetFriendLists()->GetFL();
+    std::vector<MsnFriend> Contacts;
+    for (int I = 0; I < N; I++) {
+        MsnFriend F(appFromUTF8(ListAccount(I)), appFromUTF8("Contact%20" + std::to_string(I)));
+        F.Status = I % 3 == 0 ? TEXT("NLN") : TEXT("FLN");
+        F.GroupId = I % 20;
+        Contacts.push_back(F);
+    }
+    std::sort(Contacts.begin(), Contacts.end(), [](MsnFriend& A, MsnFriend& B) { return FriendList::CompareFriend(A, B) < 0; });
+    for (const MsnFriend& F : Contacts) Forward->AddFriend(F);
+    int K = 0;
+    FBenchInstructions Instr("PresenceLine", N);
+    for (auto _ : State) {
+        // Contacts all over the list come online, then go offline, in turn.
+        const int I = (int)(((int64_t)K * 7919) % N);
+        const bool bOnline = (K / N) % 2 == 0;
+        C.Feed(bOnline ? "NLN NLN " + ListAccount(I) + " Contact%20" + std::to_string(I) + "\r\n" : "FLN " + ListAccount(I) + "\r\n");
+        K++;
+    }
+    if (C.Sink.Presences < (int)State.iterations()) State.SkipWithError("a presence line was not taken");
+    Instr.Report(State);
+    State.SetItemsProcessed(State.iterations());
+}
+BENCHMARK(BM_PresenceLine)->Arg(100)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+void BM_ListLinesInAnyOrder(benchmark::State& State) {
+    const int N = (int)State.range(0);
+    std::vector<int> Order(N);
+    for (int I = 0; I < N; I++) Order[I] = I;
+    std::shuffle(Order.begin(), Order.end(), std::mt19937(7));
+    std::string Lines;
+    for (int I = 0; I < N; I++) {
+        Lines += ListLine(Order[I]);
+        if (I % 10 == 5) Lines += ListLine(Order[I]);  // the same line again
+    }
+    for (auto _ : State) {
+        State.PauseTiming();
+        auto C = std::make_unique<FFedClient>();
+        State.ResumeTiming();
+        C->Feed(Lines);
+        State.PauseTiming();
+        if (C->Client.GetFriendLists()->GetFL()->Num() != N) State.SkipWithError("not every contact listed");
+        C.reset();
+        State.ResumeTiming();
+    }
+    State.SetItemsProcessed(State.iterations() * (N + N / 10));
+}
+BENCHMARK(BM_ListLinesInAnyOrder)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

@@ -9,6 +9,11 @@
 //                        canvas. Counters: rows drawn per paint; the wall time is the figure
 //                        (a frame at 60 Hz is 16.7 ms)
 //   MsnTreeFill1000      the whole tree filled again from the lists (the sign-in's cost)
+//   MsnPresenceLine      one presence line (a contact online or offline in turn) through the
+//                        whole way the service's line goes (the notification connection, the
+//                        client's list, the page, the tree), with 100 and 100,000 contacts in
+//                        20 groups: the cost should not depend on the list's length. Counter:
+//                        the resident memory the lists and the tree grew by, per contact
 //   MsnConversation10k   one run of 10,000 received lines into one conversation window (its
 //                        list keeps 200 rows). Counters: the thread's CPU time per line over
 //                        the first 1,000 lines and the last 1,000 (ns), last over first (flat
@@ -16,16 +21,24 @@
 //                        process's resident memory between line 1,000 and line 10,000 (KiB)
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
 #include <ctime>
 #include <cstdio>
 
+#include "BenchInstructions.h"
 #include "BenchSupport.h"
 #include "Engine.h"
+#include "EngineGlobals.h"
 #include "MessengerWnd.h"
 #include "MsnChatBox.h"
 #include "MsnChatWnd.h"
 #include "MsnTree.h"
 #include "MsnWnd.h"
+#include "NotificationProcess.h"
 #include "UnCanvas.h"
 #include "VirtualMain.h"
 #include "ZConsole.h"
@@ -51,18 +64,7 @@ struct FMsnBenchWorld : FBenchConsoleWorld {
             return;
         }
         Frame->ShowWindow();
-        MsnFriendLists* Lists = Panel->GetClient()->GetFriendLists();
-        for (INT g = 0; g < MsnBenchGroups; g++) Lists->GetGroupList()->AddGroup(MsnGroup(FString::Printf(TEXT("Group%02d"), g), g));
-        for (INT i = 0; i < MsnBenchContacts; i++) {
-            MsnFriend F;
-            F.Account = FString::Printf(TEXT("contact%04d@messenger.velpane-sample.invalid"), i);
-            F.SetFriendlyName(FString::Printf(TEXT("Contact %04d"), (i * 7919) % MsnBenchContacts));
-            F.Status = i % 3 == 0 ? TEXT("NLN") : TEXT("FLN");
-            F.GroupId = i % MsnBenchGroups;
-            Lists->GetFL()->AddFriend(F);
-        }
-        Panel->RefreshFriendTree();
-        for (ZCTVItem* Group : Panel->GetTreeCtrl()->GetMsnTree()->GetRootItem()->Children) Group->ExpandItem();
+        FillContacts(MsnBenchContacts);
         // The conversation: a window the player opened (no connection is needed to receive).
         Peer.Account = TEXT("peer@messenger.velpane-sample.invalid");
         Peer.SetFriendlyName(TEXT("Peer"));
@@ -70,6 +72,27 @@ struct FMsnBenchWorld : FBenchConsoleWorld {
         Panel->OpenChatWnd(Peer);
         std::vector<ChatWnd*> Wnds = Panel->GetChatWndsOf(Peer.Account);
         Chat = Wnds.empty() ? nullptr : Wnds.front();
+    }
+    // The client's lists and the tree hold N contacts in 20 groups, a third online; every
+    // group open.
+    void FillContacts(INT N) {
+        MsnFriendLists* Lists = Panel->GetClient()->GetFriendLists();
+        Lists->ClearAll();
+        for (INT g = 0; g < MsnBenchGroups; g++) Lists->GetGroupList()->AddGroup(MsnGroup(FString::Printf(TEXT("Group%02d"), g), g));
+        std::vector<MsnFriend> Contacts;
+        for (INT i = 0; i < N; i++) {
+            MsnFriend F;
+            F.Account = FString::Printf(TEXT("contact%04d@messenger.velpane-sample.invalid"), i);
+            F.SetFriendlyName(FString::Printf(TEXT("Contact %04d"), (INT)(((int64_t)i * 7919) % N)));
+            F.Status = i % 3 == 0 ? TEXT("NLN") : TEXT("FLN");
+            F.GroupId = i % MsnBenchGroups;
+            Contacts.push_back(F);
+        }
+        // In the list's order, as a sign-in leaves it.
+        std::sort(Contacts.begin(), Contacts.end(), [](MsnFriend& A, MsnFriend& B) { return FriendList::CompareFriend(A, B) < 0; });
+        for (const MsnFriend& F : Contacts) Lists->GetFL()->AddFriend(F);
+        Panel->RefreshFriendTree();
+        for (ZCTVItem* Group : Panel->GetTreeCtrl()->GetMsnTree()->GetRootItem()->Children) Group->ExpandItem();
     }
     void PaintTree() {
         ZCGDevice* Device = Console->m_pVirtualWndMain->GetGDevice();
@@ -127,6 +150,44 @@ void BM_MsnTreeFill1000(benchmark::State& State) {
     for (auto _ : State) W.Panel->RefreshFriendTree();
 }
 
+void BM_MsnPresenceLine(benchmark::State& State) {
+    FMsnBenchWorld& W = MsnBenchWorld();
+    if (!W.Panel) {
+        State.SkipWithError("no messenger page");
+        return;
+    }
+    const INT N = (INT)State.range(0);
+    const long ResidentBefore = MsnBenchResidentKiB();
+    W.FillContacts(N);
+    // The lists and the tree together (the page's side of a large list), as the first fill of
+    // that length found it: a later run reuses the memory an earlier one gave back.
+    static std::map<INT, double> BytesPerContact;
+    if (!BytesPerContact.count(N)) BytesPerContact[N] = (double)(MsnBenchResidentKiB() - ResidentBefore) * 1024.0 / N;
+    State.counters["rss_bytes_per_contact"] = BytesPerContact[N];
+    // The online notice is the same work whatever the list's length, and its timers would
+    // pile up without the frames that clear them.
+    const INT LoginAlarm = GMsnLoginAlarm;
+    GMsnLoginAlarm = 0;
+    // The service's lines come through a notification connection of the page's client (it
+    // never connects: the lines are handed to it).
+    NotificationProcess NS(W.Panel->GetClient(), TEXT("127.0.0.1"), 1);
+    INT K = 0;
+    FBenchInstructions Instr("MsnPresenceLine", N);
+    for (auto _ : State) {
+        const INT I = (INT)(((int64_t)K * 7919) % N);
+        const std::string Account = "contact" + std::string(I < 1000 ? (I < 100 ? (I < 10 ? "000" : "00") : "0") : "") +
+                                    std::to_string(I) + "@messenger.velpane-sample.invalid";
+        const std::string Line = (K / N) % 2 == 0 ? "NLN NLN " + Account + " Contact%20" + std::to_string(I) + "\r\n"
+                                                  : "FLN " + Account + "\r\n";
+        NS.OnBytesReceived(Line.data(), Line.size());
+        K++;
+    }
+    Instr.Report(State);
+    State.SetItemsProcessed(State.iterations());
+    GMsnLoginAlarm = LoginAlarm;
+    W.FillContacts(MsnBenchContacts);
+}
+
 void BM_MsnConversation10k(benchmark::State& State) {
     FMsnBenchWorld& W = MsnBenchWorld();
     if (!W.Chat) {
@@ -168,4 +229,5 @@ void BM_MsnConversation10k(benchmark::State& State) {
 BENCHMARK(BM_MsnTreePresence1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MsnTreeFill1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MsnConversation10k)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MsnPresenceLine)->Arg(100)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

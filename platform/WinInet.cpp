@@ -7,6 +7,7 @@
 #include <strings.h>
 
 #include <cctype>
+#include <atomic>
 #include <cstring>
 #include <mutex>
 #include <string>
@@ -30,6 +31,7 @@ struct FSession : FInetHandle {
     std::string TrustedCAFile;
     long ConnectTimeoutMs = 10000;
     long TimeoutMs = 30000;
+    const std::atomic<int>* Cancel = nullptr;  // not owned
 };
 
 struct FConnect : FInetHandle {
@@ -87,6 +89,12 @@ size_t InetOnHeader(char* Data, size_t Size, size_t Count, void* User) {
 
 size_t InetOnBody(char*, size_t Size, size_t Count, void*) { return Size * Count; }
 
+// Called by the transfer about once a second at least: non-zero ends it.
+int InetOnProgress(void* User, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    const std::atomic<int>* Cancel = static_cast<const std::atomic<int>*>(User);
+    return Cancel && Cancel->load() ? 1 : 0;
+}
+
 void InetGlobalInit() {
     static std::once_flag Once;
     std::call_once(Once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
@@ -136,6 +144,10 @@ BOOL InternetSetOptionW(HINTERNET Internet, DWORD Option, const void* Buffer, DW
             return 1;
         }
         case INTERNET_OPTION_TRUSTED_CA_FILE: S->TrustedCAFile = InetNarrow((LPCWSTR)Buffer); return 1;
+        case INTERNET_OPTION_CANCEL_FLAG:
+            if (BufferLength < sizeof(std::atomic<int>*)) return 0;
+            memcpy(&S->Cancel, Buffer, sizeof(S->Cancel));
+            return 1;
         default: return 0;
     }
 }
@@ -211,7 +223,12 @@ BOOL HttpSendRequestW(HINTERNET Request, LPCWSTR Headers, DWORD HeadersLength, v
     curl_easy_setopt(Curl, CURLOPT_HEADERFUNCTION, InetOnHeader);
     curl_easy_setopt(Curl, CURLOPT_HEADERDATA, R);
     curl_easy_setopt(Curl, CURLOPT_WRITEFUNCTION, InetOnBody);
-    const CURLcode Code = curl_easy_perform(Curl);
+    if (T.Settings.Cancel) {
+        curl_easy_setopt(Curl, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(Curl, CURLOPT_XFERINFOFUNCTION, InetOnProgress);
+        curl_easy_setopt(Curl, CURLOPT_XFERINFODATA, T.Settings.Cancel);
+    }
+    const CURLcode Code = T.Settings.Cancel && T.Settings.Cancel->load() ? CURLE_ABORTED_BY_CALLBACK : curl_easy_perform(Curl);
     long Status = 0;
     curl_easy_getinfo(Curl, CURLINFO_RESPONSE_CODE, &Status);
     curl_slist_free_all(List);

@@ -2,7 +2,8 @@
 // functions: a session, a connection to a host, a request, its answer queried afterwards) over
 // libcurl, and the two URL canonicalisers the module escapes and unescapes texts with.
 //
-// Requests are synchronous. The certificate of the server is always checked, its name
+// Requests are synchronous (a request may be made on a thread of its own, each with handles of
+// its own, and ended from another through INTERNET_OPTION_CANCEL_FLAG). The certificate of the server is always checked, its name
 // included: this layer offers no flag that turns the checks off. The authorities trusted are
 // the system's, or only those of a PEM file named with INTERNET_OPTION_TRUSTED_CA_FILE on the
 // session. Redirects are never followed here: the answer and its Location are handed back.
@@ -37,6 +38,10 @@ typedef WORD INTERNET_PORT;
 #define INTERNET_OPTION_RECEIVE_TIMEOUT 6
 // This layer's own: the PEM file of the authorities to trust (a zero-terminated UTF-16 path).
 #define INTERNET_OPTION_TRUSTED_CA_FILE 0x7001
+// This layer's own: a flag another thread raises to end the session's requests (the buffer is
+// the address of a std::atomic<int>, which must outlive the session's requests). A request
+// under way ends, failed, within about a second of it being raised; a later one fails at once.
+#define INTERNET_OPTION_CANCEL_FLAG 0x7002
 
 // Agent is sent as the user-agent. Only direct access.
 PLATFORM_API HINTERNET InternetOpenW(LPCWSTR Agent, DWORD AccessType, LPCWSTR Proxy, LPCWSTR ProxyBypass, DWORD Flags);

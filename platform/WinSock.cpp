@@ -1,6 +1,7 @@
 // The Windows sockets stand-in over the C library's non-blocking sockets and poll (see
 // WinSock.h for what is emulated). One table of sockets and one queue of notifications for
-// the process; the game runs its sockets on its main thread only.
+// the process; the game runs its sockets on its main thread only (another thread may only post
+// a message to the queue).
 #include "WinSock.h"
 
 #include <arpa/inet.h>
@@ -16,6 +17,7 @@
 #include <cstring>
 #include <deque>
 #include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -41,8 +43,19 @@ struct FQueuedSocketMessage {
 
 struct FSocketState {
     std::map<WinSock::SOCKET, FSocketRecord> Sockets;
+    // The queue is the one thing another thread touches (PlatformPostSocketMessage).
+    std::mutex QueueLock;
     std::deque<FQueuedSocketMessage> Queue;
     WinSock::SOCKET NextHandle = 0x100;
+
+    void Push(const FQueuedSocketMessage& M) {
+        std::lock_guard<std::mutex> Lock(QueueLock);
+        Queue.push_back(M);
+    }
+    size_t Waiting() {
+        std::lock_guard<std::mutex> Lock(QueueLock);
+        return Queue.size();
+    }
 };
 
 FSocketState& SocketState() {
@@ -82,7 +95,7 @@ FSocketRecord* FindSocket(WinSock::SOCKET S) {
 
 void PostSocketEvent(WinSock::SOCKET S, const FSocketRecord& R, int Event, int Error) {
     if (!R.Wnd || !(R.Events & Event)) return;
-    SocketState().Queue.push_back({R.Wnd, R.Msg, (WPARAM)S, (LPARAM)(DWORD)WSAMAKESELECTREPLY(Event, Error)});
+    SocketState().Push({R.Wnd, R.Msg, (WPARAM)S, (LPARAM)(DWORD)WSAMAKESELECTREPLY(Event, Error)});
 }
 
 }  // namespace
@@ -239,11 +252,11 @@ int PlatformPollSockets(int TimeoutMs) {
         Handles.push_back(Handle);
     }
     if (Fds.empty()) {
-        if (TimeoutMs > 0 && St.Queue.empty()) ::poll(nullptr, 0, TimeoutMs);
-        return (int)St.Queue.size();
+        if (TimeoutMs > 0 && St.Waiting() == 0) ::poll(nullptr, 0, TimeoutMs);
+        return (int)St.Waiting();
     }
-    const int Ready = ::poll(Fds.data(), Fds.size(), St.Queue.empty() ? TimeoutMs : 0);
-    if (Ready <= 0) return (int)St.Queue.size();
+    const int Ready = ::poll(Fds.data(), Fds.size(), St.Waiting() == 0 ? TimeoutMs : 0);
+    if (Ready <= 0) return (int)St.Waiting();
     for (size_t i = 0; i < Fds.size(); i++) {
         if (!Fds[i].revents) continue;
         FSocketRecord* R = FindSocket(Handles[i]);
@@ -275,19 +288,27 @@ int PlatformPollSockets(int TimeoutMs) {
             PostSocketEvent(S, *R, FD_WRITE, 0);
         }
     }
-    return (int)St.Queue.size();
+    return (int)St.Waiting();
 }
 
 BOOL PlatformTakeSocketMessage(HWND* Wnd, UINT* Msg, WPARAM* WParam, LPARAM* LParam) {
     FSocketState& St = SocketState();
-    if (St.Queue.empty()) return 0;
-    const FQueuedSocketMessage Q = St.Queue.front();
-    St.Queue.pop_front();
+    FQueuedSocketMessage Q;
+    {
+        std::lock_guard<std::mutex> Lock(St.QueueLock);
+        if (St.Queue.empty()) return 0;
+        Q = St.Queue.front();
+        St.Queue.pop_front();
+    }
     if (Wnd) *Wnd = Q.Wnd;
     if (Msg) *Msg = Q.Msg;
     if (WParam) *WParam = Q.WParam;
     if (LParam) *LParam = Q.LParam;
     return 1;
+}
+
+void PlatformPostSocketMessage(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
+    SocketState().Push({Wnd, Msg, WParam, LParam});
 }
 
 int PlatformGetOpenSocketCount() { return (int)SocketState().Sockets.size(); }

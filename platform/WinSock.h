@@ -114,5 +114,8 @@ PLATFORM_API int WSAGetLastError();
 PLATFORM_API int PlatformPollSockets(int TimeoutMs);
 // Takes the oldest queued notification; FALSE when none waits.
 PLATFORM_API BOOL PlatformTakeSocketMessage(HWND* Wnd, UINT* Msg, WPARAM* WParam, LPARAM* LParam);
+// Queues a message behind the waiting notifications, from any thread (as a worker thread of
+// the game posts one to the game window): the same loop delivers it.
+PLATFORM_API void PlatformPostSocketMessage(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam);
 // Sockets made and not yet closed (tests check that every socket is closed in the end).
 PLATFORM_API int PlatformGetOpenSocketCount();

@@ -76,6 +76,8 @@ void UViewport::UpdateForceFeedback(FLOAT DeltaTime) {
     appRecordEngineCall(Calls, TEXT("UpdateForceFeedback(%.3f)"), DeltaTime);
 }
 
+void UViewport::BeforeSocketRead() { appRecordEngineCall(Calls, TEXT("BeforeSocketRead()")); }
+
 void UViewport::ResetDisplayMode(INT Figure1, INT Figure2, INT Figure4, INT Antialiasing, INT Flag) {
     appRecordEngineCall(Calls, TEXT("ResetDisplayMode(%d, %d, %d, %d, %d)"), Figure1, Figure2, Figure4, Antialiasing, Flag);
 }

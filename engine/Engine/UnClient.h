@@ -77,6 +77,9 @@ public:
     virtual void ResetDisplayMode(INT Figure1, INT Figure2, INT Figure4, INT Antialiasing, INT Flag);
     // The force-feedback device's update for the elapsed seconds: recorded.
     virtual void UpdateForceFeedback(FLOAT DeltaTime);
+    // What the engine does on the system GRunningOS 1 names before the messenger reads a
+    // socket (the engine's own business): recorded.
+    virtual void BeforeSocketRead();
 };
 
 // ---- Client -----------------------------------------------------------------------------

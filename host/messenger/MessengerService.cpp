@@ -172,6 +172,9 @@ struct FService {
     std::vector<std::string> Transcript;
     std::vector<FTimed> Timed;
     std::vector<std::string> Refused;
+    std::string TicketForm = "normal";  // how the login server frames the next tickets
+    bool bHttpsStalls = false;          // the secure port takes connections and answers nothing
+    std::vector<int> Stalled;           // the connections it holds so
     int Redirects = 0;
     int NextSession = 1000;
     int NextCookie = 1;
@@ -702,10 +705,13 @@ void ServeHttps(int Fd) {
         const std::string Password = UrlDecode(Field(Auth, "pwd"));
         auto It = S.Accounts.find(Account);
         if (Auth.rfind("SecureSignIn1.4 ", 0) == 0 && It != S.Accounts.end() && !It->second.bBot && It->second.Password == Password) {
-            const std::string Ticket = "t=" + Random(16) + "&p=" + Random(8);
+            std::string Ticket = "t=" + Random(16) + "&p=" + Random(8);
+            if (S.TicketForm == "long") Ticket += "&x=" + std::string(2000, 'a');
+            if (S.TicketForm == "control") Ticket += "\t";
             S.Tickets[Ticket] = Account;
-            Answer = "HTTP/1.1 200 OK\r\nAuthentication-Info: SecureSignIn1.4 da-status=success,tname=Auth,from-PP='" + Ticket +
-                     "',ru=http://messenger.invalid\r\n";
+            const std::string Close = S.TicketForm == "unclosed" ? "" : "'";
+            Answer = "HTTP/1.1 200 OK\r\nAuthentication-Info: SecureSignIn1.4 da-status=success,tname=Auth,from-PP='" + Ticket + Close +
+                     ",ru=http://messenger.invalid\r\nX-Then: OUT\r\n";
         } else {
             Answer = "HTTP/1.1 401 Unauthorized\r\nWWW-Authenticate: SecureSignIn1.4 da-status=failed,srealm=Velpane\r\n";
         }
@@ -773,6 +779,18 @@ void Control(const std::string& Line) {
         S.HttpsContext = A1 == "untrusted" ? S.Certs.NotTrusted : A1 == "wrong-name" ? S.Certs.OtherName : S.Certs.Good;
         return Reply("ok");
     }
+    if (Cmd == "ticket-form") {
+        S.TicketForm = A1;
+        return Reply("ok");
+    }
+    if (Cmd == "https-stall") {
+        S.bHttpsStalls = A1 == "on";
+        if (!S.bHttpsStalls) {
+            for (int Fd : S.Stalled) close(Fd);
+            S.Stalled.clear();
+        }
+        return Reply("ok");
+    }
     if (Cmd == "refuse") {
         S.Refused.push_back(A1);
         return Reply("ok");
@@ -810,7 +828,11 @@ void Control(const std::string& Line) {
         return Reply("ok");
     }
     if (Cmd == "oversized") {
-        SendRaw(*N, "MSG Mailbox Mailbox 100000\r\n" + std::string(100000, 'x'));
+        // A payload announced at that many bytes (100,000 by default) and sent whole, then a
+        // presence line that a client which took the payload reads.
+        const int Bytes = Rest.empty() ? 100000 : atoi(Rest.c_str());
+        SendRaw(*N, "MSG Mailbox Mailbox " + std::to_string(Bytes) + "\r\n" + std::string((size_t)std::max(Bytes, 0), 'x') + "ILN 0 IDL " +
+                        Acc("dora") + " Dora\r\n");
         return Reply("ok");
     }
     if (Cmd == "next-error") {
@@ -947,7 +969,12 @@ int main(int Argc, char** Argv) {
             const int Fd = accept4(Listeners[k], nullptr, nullptr, SOCK_CLOEXEC);
             if (Fd < 0) continue;
             if (k == 3) {
-                ServeHttps(Fd);
+                if (S.bHttpsStalls) {
+                    S.Transcript.push_back("https> (held without an answer)");
+                    S.Stalled.push_back(Fd);
+                } else {
+                    ServeHttps(Fd);
+                }
                 continue;
             }
             const int One = 1;

@@ -94,10 +94,10 @@ TEST_F(TreeTest, DescriptionDefaultsAndBoundedTexts) {
     EXPECT_EQ(appStrlen(I.Text3), ZTREE_TEXT_SIZE - 1);
     EXPECT_EQ(I.Text4[0], 0);
 
-    // A description handed over with unterminated buffers still gives terminated copies.
+    // A description at its texts' bounds is copied whole.
     ZCTVItemInfo Raw = Info(TEXT("x"));
-    for (TCHAR& C : Raw.Label) C = 'L';
-    for (TCHAR& C : Raw.Text2) C = 'T';
+    Raw.SetLabel(*Long);
+    Raw.SetText2(*Long);
     ZCTVItem* Item = Tree->InsertItem(&Raw, nullptr);
     ASSERT_NE(Item, nullptr);
     EXPECT_EQ(appStrlen(Item->Label), ZTREE_LABEL_SIZE - 1);
@@ -257,11 +257,11 @@ TEST_F(TreeTest, PaintRecordsRectanglesWhereItDraws) {
         INT X, Y;
     } Cases[] = {{RootIt, 0, 0}, {A, 13, 16}, {A1, 26, 32}, {B, 13, 48}};
     for (const Case& C : Cases) {
-        EXPECT_EQ(C.Item->ButtonRect.X, C.X) << ToUtf8(C.Item->Label);
-        EXPECT_EQ(C.Item->ButtonRect.Y, C.Y) << ToUtf8(C.Item->Label);
-        EXPECT_EQ(C.Item->IconRect.X, C.X + BUTTON + GAP) << ToUtf8(C.Item->Label);
-        EXPECT_EQ(C.Item->TextRect.X, C.X + BUTTON + GAP) << ToUtf8(C.Item->Label);
-        EXPECT_EQ(C.Item->TextRect.Y, C.Y) << ToUtf8(C.Item->Label);
+        EXPECT_EQ(C.Item->ButtonRect.X, C.X) << ToUtf8(*C.Item->Label);
+        EXPECT_EQ(C.Item->ButtonRect.Y, C.Y) << ToUtf8(*C.Item->Label);
+        EXPECT_EQ(C.Item->IconRect.X, C.X + BUTTON + GAP) << ToUtf8(*C.Item->Label);
+        EXPECT_EQ(C.Item->TextRect.X, C.X + BUTTON + GAP) << ToUtf8(*C.Item->Label);
+        EXPECT_EQ(C.Item->TextRect.Y, C.Y) << ToUtf8(*C.Item->Label);
     }
     // Expanded items draw the expanded button, collapsed ones the other; labels sit 3
     // pixels right of the icon.

@@ -134,12 +134,16 @@ void FMsnWndTest::Settle(int Ms) { Pump([] { return false; }, Ms); }
 bool FMsnWndTest::SignIn(const char* Who) {
     LoginWnd* Login = Panel->GetLoginWnd();
     if (!Login || !Login->GetAccountBox() || !Login->GetPasswordBox()) return false;
+    const std::string Answer = "ns " + Account(Who) + "> QRY ";
+    const size_t Answers = Received(Answer).size();
     Login->GetAccountBox()->SetString(*appFromUTF8(Account(Who)), 0);
     Login->GetPasswordBox()->SetString(TEXT("velpane"), 0);
     Login->SignIn();
     const bool bIn = Pump([&] { return Panel->IsSignedIn() && !Panel->IsFriendTreeEmpty(); }, 10000);
     EXPECT_TRUE(bIn) << "signing in as " << Who;
-    // The presence of the contacts follows the list.
+    // The sign-in's last line, the challenge's answer, is through; the presence of the
+    // contacts follows the list.
+    EXPECT_TRUE(Pump([&] { return Received(Answer).size() > Answers; }, 5000)) << "the challenge answered";
     Settle();
     return bIn;
 }

@@ -1,7 +1,11 @@
 // The contact model: the forward list's order, groups, the four lists and the game's friends.
+#include <random>
+#include <set>
+
 #include "MsnFriend.h"
 #include "MsnTestSupport.h"
 #include "MsnUtil.h"
+#include "UnOutputDevice.h"
 
 namespace {
 
@@ -11,6 +15,12 @@ MsnFriend Contact(const char* Account, const char* Name, const char* Status) {
     MsnFriend F(appFromUTF8(Account), appFromUTF8(Name));
     F.Status = appFromUTF8(Status);
     return F;
+}
+
+INT LogLinesHolding(const TCHAR* Part) {
+    INT N = 0;
+    for (const FString& Line : appLogHistory()) N += Line.InStr(Part) != INDEX_NONE;
+    return N;
 }
 
 std::string Order(const FriendList& L) {
@@ -113,15 +123,87 @@ TEST_F(MsnContactTest, GameFriendsSortOnlineFirstThenByExactName) {
     EXPECT_EQ(List.FindFriend(TEXT("Al")), nullptr);
 }
 
-TEST_F(MsnContactTest, AnInsertAfterAnInPlaceChangeWalksFromTheFront) {
+// A contact changed in place waits in its old place for the sort; a new one goes where the
+// order puts it, by the places the listed contacts were put by (the list is not walked: a
+// repeated list line would make every later insertion a walk from the front).
+TEST_F(MsnContactTest, AnInsertAfterAnInPlaceChangeGoesByThePlaces) {
     FriendList FL(MSNLIST_FL);
     for (const char* N : {"Bea", "Cid", "Dot", "Eve"}) FL.AddFriend(Contact(N, N, "NLN"));
     FL.AddFriend(Contact("Cid", "Abe", "NLN"));  // renamed, still third
     EXPECT_EQ(FL.AddFriend(Contact("Ada", "Ada", "NLN")), 0);
-    // Before the first contact that does not sort before it: the renamed Abe does, so Bob
-    // goes after it, before Dot.
-    EXPECT_EQ(FL.AddFriend(Contact("Bob", "Bob", "NLN")), 3);
-    EXPECT_EQ(Order(FL), "Ada,Bea,Cid,Bob,Dot,Eve");
+    EXPECT_EQ(FL.AddFriend(Contact("Bob", "Bob", "NLN")), 2) << "before Cid's place";
+    EXPECT_EQ(Order(FL), "Ada,Bea,Bob,Cid,Dot,Eve");
     FL.Sort();
     EXPECT_EQ(Order(FL), "Cid,Ada,Bea,Bob,Dot,Eve");
+}
+
+// Thousands of contacts in a shuffled order, names repeated, lines sent twice, contacts changed
+// in place, sorted and removed: whatever comes, the list stays in its order (online first, then
+// by name), every index points at its contact, and a walk reaches everyone once.
+TEST_F(MsnContactTest, AListOfAnyLengthKeepsItsOrderWhateverOrderTheLinesComeIn) {
+    FriendList FL(MSNLIST_FL);
+    std::mt19937 Random(11);
+    const INT Count = 3000;  // several blocks
+    std::vector<INT> Order(Count);
+    for (INT i = 0; i < Count; i++) Order[i] = i;
+    std::shuffle(Order.begin(), Order.end(), Random);
+    auto Name = [](INT i) { return "n" + std::to_string(i % 700); };  // names shared
+    auto Account = [](INT i) { return "c" + std::to_string(i); };
+    for (INT k = 0; k < Count; k++) {
+        const INT i = Order[k];
+        const MsnFriend C = Contact(Account(i).c_str(), Name(i).c_str(), i % 3 ? "FLN" : "NLN");
+        const INT Index = FL.AddFriend(C);
+        ASSERT_EQ(Utf8(FL.GetFriend(Index)->Account), Account(i));
+        if (k % 10 == 5) {
+            ASSERT_EQ(FL.AddFriend(C), Index) << "the same line again: the same place";
+        }
+    }
+    ASSERT_EQ(FL.Num(), Count);
+    auto CheckOrder = [&](const char* When) {
+        SCOPED_TRACE(When);
+        std::set<std::string> Seen;
+        for (INT i = 0; i < FL.Num(); i++) {
+            MsnFriend* F = FL.GetFriend(i);
+            ASSERT_NE(F, nullptr);
+            Seen.insert(Utf8(F->Account));
+            if (i > 0) {
+                ASSERT_LE(FriendList::CompareFriend(*FL.GetFriend(i - 1), *F), 0) << "at " << i;
+            }
+        }
+        EXPECT_EQ((INT)Seen.size(), FL.Num());
+        EXPECT_EQ(FL.GetFriend(FL.Num()), nullptr);
+    };
+    CheckOrder("filled");
+    // A third change their presence or name in place; the sort puts them back in order.
+    for (INT i = 0; i < Count; i += 3) FL.AddFriend(Contact(Account(i).c_str(), ("m" + std::to_string(i)).c_str(), i % 2 ? "NLN" : "FLN"));
+    FL.Sort();
+    CheckOrder("sorted");
+    for (INT i = 0; i < Count; i += 2) FL.RemoveFriend(appFromUTF8(Account(i)));
+    EXPECT_EQ(FL.Num(), Count / 2);
+    EXPECT_EQ(FL.FindFriend(appFromUTF8(Account(0))), nullptr);
+    CheckOrder("half removed");
+    for (INT i = FL.Num() - 1; i >= 0; i--) ASSERT_NE(FL.GetFriend(i), nullptr) << "walked backwards";
+}
+
+TEST_F(MsnContactTest, AListAndTheGroupsRefuseNewcomersPastTheirBound) {
+    appClearLogHistory();
+    FriendList FL(MSNLIST_FL);
+    for (INT i = 0; i < MSNLIST_MaxContacts; i++) FL.AddFriend(MsnFriend(FString::Printf(TEXT("c%d"), i)));
+    ASSERT_EQ(FL.Num(), MSNLIST_MaxContacts);
+    EXPECT_EQ(FL.AddFriend(MsnFriend(TEXT("one-more"))), -1);
+    EXPECT_EQ(FL.AddFriend(MsnFriend(TEXT("and-another"))), -1);
+    EXPECT_EQ(FL.FindFriend(TEXT("one-more")), nullptr);
+    EXPECT_EQ(FL.AddFriend(Contact("c7", "Seven", "NLN")), FL.AddFriend(Contact("c7", "Seven", "NLN"))) << "a listed one still changes";
+    EXPECT_EQ(Utf8(FL.FindFriend(TEXT("c7"))->Status), "NLN");
+    EXPECT_EQ(LogLinesHolding(TEXT("the forward list holds 100000 contacts")), 1) << "told once";
+    FL.Clear();
+    EXPECT_EQ(FL.AddFriend(MsnFriend(TEXT("one-more"))), 0) << "emptied, it takes contacts again";
+
+    MsnGroupList Groups;
+    for (INT i = 0; i <= MSNLIST_MaxGroups; i++) Groups.AddGroup(MsnGroup(TEXT("G"), i));
+    EXPECT_EQ(Groups.Num(), MSNLIST_MaxGroups);
+    EXPECT_EQ(Groups.FindGroup(MSNLIST_MaxGroups), nullptr);
+    Groups.AddGroup(MsnGroup(TEXT("Renamed"), 3));
+    EXPECT_EQ(Utf8(Groups.FindGroup(3)->GetName()), "Renamed") << "a listed group is still renamed";
+    EXPECT_EQ(LogLinesHolding(TEXT("1000 contact groups")), 1);
 }

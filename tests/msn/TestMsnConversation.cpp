@@ -354,3 +354,30 @@ TEST_F(MsnConversationTest, ADoubleClickOpensAnOnlineContactsConversationOnly) {
     EXPECT_TRUE(ChatOf("dora")->IsShowWindow());
     EXPECT_TRUE(AwaitReceived("> XFR "));
 }
+
+// A contact taken off the list while it talks stays in the conversation under its own name:
+// the title, the window's participants and the strip's row read the conversation's record of
+// it, not the list's, which went with the removal (a contact added next takes its memory).
+TEST_F(MsnConversationTest, AContactRemovedDuringItsConversationKeepsItsNameThere) {
+    ChatWnd* Chat = Open("bob");
+    ASSERT_NE(Chat, nullptr);
+    SwitchboardSession* Session = Chat->GetSession();
+    Session->Invite(appFromUTF8(Account("ann")));
+    ASSERT_TRUE(Pump([&] { return Chat->GetRosterCount() == 2; }));
+    Msn* Client = Panel->GetClient();
+    Client->RemoveFriend(appFromUTF8(Account("bob")), 0);
+    ASSERT_TRUE(Pump([&] { return Client->FindFriend(appFromUTF8(Account("bob"))) == nullptr; }));
+    Client->AddFriend(appFromUTF8(Account("hal")), 1);
+    ASSERT_TRUE(Pump([&] { return Client->FindFriend(appFromUTF8(Account("hal"))) != nullptr; }));
+    EXPECT_EQ(ToUtf8(Session->GetSessionTitle()), "Bob the Smith,Ann");
+    // Ann leaves: the rest of the conversation is shown again.
+    ASSERT_EQ(Service.Command("bot-send " + Account("ann") + " " + Account("wanderer") + " leave"), "ok");
+    ASSERT_TRUE(Pump([&] { return Chat->GetRosterCount() == 1; }));
+    EXPECT_EQ(Rows(Chat->GetFriendBox()), "Bob the Smith");
+    EXPECT_EQ(Rows(Panel->GetTaskWnd()->GetTaskBox()), "Bob the Smith");
+    EXPECT_EQ(ToUtf8(Session->GetSessionTitle()), "Bob the Smith");
+    // Bob leaves too: the window stays, without its conversation.
+    ASSERT_EQ(Service.Command("bot-send " + Account("bob") + " " + Account("wanderer") + " leave"), "ok");
+    ASSERT_TRUE(Pump([&] { return Chat->GetSession() == nullptr; }));
+    EXPECT_NE(Lines(Chat).find("Ann left the conversation."), std::string::npos) << Lines(Chat);
+}

@@ -114,6 +114,28 @@ TEST_F(MsnPanelTest, EachErrorWhileSignedInTellsThePlayerWhatHappened) {
     }
 }
 
+// A call whose conversation server cannot be reached at all (here a host name no resolver
+// takes) stays with the client, unheard of: it is no failed sign-in, and the player, still
+// signed in, sees nothing change.
+TEST_F(MsnPanelTest, ACallThatCannotConnectChangesNothingForThePlayer) {
+    ASSERT_TRUE(SignIn("wanderer"));
+    const std::string Host(300, 'h');
+    ASSERT_EQ(Service.Command("send " + Account("wanderer") + " RNG 77 " + Host + ":1863 CKI 1.ab " + Account("bob") +
+                              " Bob\\r\\n"),
+              "ok");
+    Settle(300);
+    EXPECT_EQ(Panel->GetClient()->GetSessionCount(), 1);
+    EXPECT_EQ(ShownMessage(), "");
+    EXPECT_TRUE(Panel->IsSignedIn());
+    EXPECT_FALSE(Shows(Panel->GetLoginWnd()));
+    EXPECT_TRUE(Shows(Panel->GetTreeCtrl()));
+    EXPECT_EQ(Panel->GetChatWndCount(), 0);
+    // Signing out ends it with the others.
+    Panel->SignOut();
+    ASSERT_TRUE(Pump([&] { return !Panel->IsSignedIn(); }));
+    EXPECT_EQ(Panel->GetClient()->GetSessionCount(), 0);
+}
+
 TEST_F(MsnPanelTest, APresenceChangeMovesTheContactWithinItsGroupAndKeepsTheSelection) {
     GMsnLoginAlarm = 1;
     ASSERT_TRUE(SignIn("wanderer"));
@@ -132,6 +154,9 @@ TEST_F(MsnPanelTest, APresenceChangeMovesTheContactWithinItsGroupAndKeepsTheSele
     EXPECT_TRUE(Alarm->IsShowWindow());
     EXPECT_EQ(Alarm->GetKind(), ALARM_FriendOnline);
     EXPECT_EQ(ToUtf8(Alarm->MakeText()), "Erin is now online.");
+    // Added again, a listed contact keeps one item (under what the service's answer says).
+    Panel->GetClient()->AddFriend(appFromUTF8(Account("dora")), 1);
+    ASSERT_TRUE(Pump([&] { return TreeText().find("Friends (1/3)") != std::string::npos; })) << TreeText();
 }
 
 TEST_F(MsnPanelTest, TheStatusMenuRowsSetThePresenceOrOpenWhatTheyName) {
@@ -221,6 +246,7 @@ TEST_F(MsnPanelTest, TheInstalledVersionDecidesWhetherTheMessengerIsOutdated) {
         {TEXT("6.2.0.99"), TEXT("6.2.0.205"), 1}, {TEXT("6.2.0.205"), TEXT("6.2.0.205"), 0},
         {TEXT("6.2"), TEXT("6.2.0.1"), 1},         {TEXT("x.y"), TEXT("0.0.0.1"), 1},
         {TEXT("10.0.0.0"), TEXT("9.9.9.9"), 0},
+        {TEXT("6.3000000000.0.0"), TEXT("6.2.0.205"), 0},  // a part past its cap stays a large number
     };
     for (const FOrder& O : Orders) EXPECT_EQ(IsVersionOlder(O.A, O.B), O.bOlder) << ToUtf8(O.A) << " < " << ToUtf8(O.B);
 }
@@ -295,6 +321,55 @@ TEST_F(MsnPanelTest, SigningOutDuringTheSignInCancelsIt) {
     EXPECT_FALSE(Panel->IsSignedIn());
     // With no answer to wait for, the sign-out timer brings the sign-in panel back.
     RunTime(5.2f);
+    EXPECT_TRUE(Shows(Panel->GetLoginWnd()));
+    EXPECT_FALSE(Shows(Panel->GetLoadingWnd()));
+}
+
+// On the system GRunningOS 1 names, the engine is given its word before every read of a
+// messenger socket; on any other, never.
+TEST_F(MsnPanelTest, OnOneSystemTheEngineHearsOfEverySocketRead) {
+    UViewport* Viewport = Console->GetMainViewport();
+    ASSERT_NE(Viewport, nullptr);
+    auto Heard = [&] {
+        INT N = 0;
+        for (const FString& Call : Viewport->Calls) N += Call == TEXT("BeforeSocketRead()");
+        return N;
+    };
+    const INT Before = GRunningOS;
+    GRunningOS = 0;
+    ASSERT_TRUE(SignIn("wanderer"));
+    EXPECT_EQ(Heard(), 0);
+    GRunningOS = 1;
+    ASSERT_EQ(Service.Command("presence " + Account("ann") + " AWY"), "ok");
+    const bool bHeard = Pump([&] { return Heard() > 0; });
+    ASSERT_EQ(Service.Command("presence " + Account("ann") + " NLN"), "ok");
+    const bool bAgain = Pump([&] { return Heard() > 1; });
+    GRunningOS = Before;
+    EXPECT_TRUE(bHeard);
+    EXPECT_TRUE(bAgain) << "once per read";
+}
+
+// Shown again while signed out, the page offers its sign-in panel whatever is under way: a
+// sign-in still running ends on its own, signed in; a sign-out's progress panel goes.
+TEST_F(MsnPanelTest, ShownWhileSignedOutThePageOffersTheSignInPanel) {
+    Panel->Login(appFromUTF8(Account("wanderer")), TEXT("velpane"));
+    ASSERT_TRUE(Shows(Panel->GetLoadingWnd()));
+    Frame->HideWindow();
+    Frame->ShowWindow();
+    EXPECT_TRUE(Shows(Panel->GetLoginWnd()));
+    EXPECT_FALSE(Shows(Panel->GetLoadingWnd()));
+    ASSERT_TRUE(Pump([&] { return Panel->IsSignedIn() && !Panel->IsFriendTreeEmpty(); }, 10000));
+    EXPECT_FALSE(Shows(Panel->GetLoginWnd()));
+    EXPECT_TRUE(Shows(Panel->GetTreeCtrl()));
+
+    Panel->SignOut();
+    ASSERT_TRUE(Pump([&] { return !Panel->IsSignedIn(); }));
+    Panel->Login(appFromUTF8(Account("wanderer")), TEXT("velpane"));
+    Panel->SignOut();
+    ASSERT_TRUE(Panel->IsSignOutTimerRunning());
+    ASSERT_TRUE(Shows(Panel->GetLoadingWnd()));
+    Frame->HideWindow();
+    Frame->ShowWindow();
     EXPECT_TRUE(Shows(Panel->GetLoginWnd()));
     EXPECT_FALSE(Shows(Panel->GetLoadingWnd()));
 }

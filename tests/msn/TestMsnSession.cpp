@@ -218,6 +218,8 @@ TEST_F(MsnSessionTest, BrokenInputEndsTheConnectionWithoutHarm) {
         const char* LogLine;
     } Cases[] = {
         {"an oversized payload", "oversized " + A("traveller"), "a payload longer than the payload buffer"},
+        {"a payload announced at the buffer's size (no room for its end)", "oversized " + A("traveller") + " 4160",
+         "a payload longer than the payload buffer"},
         {"a line cut off by the close", "drop " + A("traveller"), nullptr},
         {"a line longer than the buffer", "send " + A("traveller") + " ILN 0 NLN " + std::string(5000, 'x'), "a line longer than the line buffer"},
     };
@@ -238,6 +240,15 @@ TEST_F(MsnSessionTest, BrokenInputEndsTheConnectionWithoutHarm) {
         }
         EXPECT_EQ(Client->GetNotificationProcess(), nullptr);
     }
+    // The most the buffer takes is no broken input: the payload is read whole and the line
+    // after it read as a line.
+    Sink.Events.clear();
+    Sink.bTreeEmpty = 1;
+    ASSERT_TRUE(SignIn(*Client, Sink, Account("traveller")));
+    ASSERT_TRUE(PumpFor(Sink, "Status(" + A("bob") + " BSY)"));
+    ASSERT_EQ(Service.Command("oversized " + A("traveller") + " 4159"), "ok");
+    ASSERT_TRUE(PumpFor(Sink, "Status(" + A("dora") + " IDL)"));
+    EXPECT_TRUE(Client->IsSignedIn());
 }
 
 TEST_F(MsnSessionTest, ErrorCodesReachTheWindowAndTheRequestStaysPending) {
@@ -262,4 +273,24 @@ TEST_F(MsnSessionTest, TheConsoleIgnoresSocketsAndMessagesNoClientOwns) {
                                WSAMAKESELECTREPLY(FD_CLOSE, 0));
     EXPECT_EQ(Sink.Events.size(), Before);
     EXPECT_TRUE(Client->IsSignedIn());
+}
+
+// Rings without end open no more than the most conversations: the rest are refused (told
+// once), and a conversation that ends makes room again.
+TEST_F(MsnSessionTest, ConversationsAreCappedAndRingsBeyondAreRefused) {
+    appClearLogHistory();
+    for (int i = 0; i <= Msn::MaxSessions; i++) ASSERT_EQ(Service.Command("ring " + A("ann") + " " + A("traveller")), "ok");
+    ASSERT_TRUE(PumpFor(Sink, "SessionStart(1)"));
+    ASSERT_TRUE(Pump([&] { return appLogContains(TEXT("conversations are open, the most")); }));
+    Pump([&] { return Sink.Count("SessionStart") >= (size_t)Msn::MaxSessions; });
+    Pump([] { return false; }, 200);
+    EXPECT_EQ(Client->GetSessionCount(), Msn::MaxSessions);
+    EXPECT_EQ(Sink.Count("SessionStart"), (size_t)Msn::MaxSessions);
+    INT Told = 0;
+    for (const FString& Line : appLogHistory()) Told += Line.InStr(TEXT("conversations are open, the most")) != INDEX_NONE;
+    EXPECT_EQ(Told, 1);
+    Client->CloseSession(Sink.LastSession);
+    ASSERT_TRUE(Pump([&] { return Client->GetSessionCount() == Msn::MaxSessions - 1; }));
+    ASSERT_EQ(Service.Command("ring " + A("bob") + " " + A("traveller")), "ok");
+    ASSERT_TRUE(Pump([&] { return Client->GetSessionCount() == Msn::MaxSessions; }));
 }

@@ -4,6 +4,8 @@
 #include <netinet/in.h>
 #include <unistd.h>
 
+#include <chrono>
+
 #include "MsnTestSupport.h"
 #include "NotificationProcess.h"
 #include "UnConfig.h"
@@ -63,6 +65,12 @@ TEST_F(MsnSignInTest, SignsInLineByLineAndReceivesListsPresenceAndAChallenge) {
     EXPECT_EQ(Utf8(Client.GetCurrentStatus()), "NLN");
     EXPECT_EQ(Utf8(Client.GetMyInfo()->Account), Account("traveller"));
     EXPECT_TRUE(Client.GetPassword().IsEmpty()) << "the password goes once the secure sign-in used it";
+    // Its characters are wiped, not only let go: a password this short lives in the client
+    // object itself, where an emptied text would keep all but its first character.
+    const std::u16string Rest = u"elpane";
+    const char* Object = reinterpret_cast<const char*>(&Client);
+    const std::string Bytes(Object, sizeof(Client));
+    EXPECT_EQ(Bytes.find(std::string(reinterpret_cast<const char*>(Rest.data()), Rest.size() * sizeof(char16_t))), std::string::npos);
 
     MsnFriendLists* L = Client.GetFriendLists();
     ASSERT_EQ(L->GetFL()->Num(), 3);
@@ -100,6 +108,9 @@ TEST_F(MsnSignInTest, FailedSignInsAreReportedWithTheirCodes) {
         {"a certificate from an authority not trusted", {"tls untrusted"}, "velpane", {"Error(911)"}, 0},
         {"a certificate for another host name", {"tls wrong-name"}, "velpane", {"Error(911)"}, 0},
         {"a redirect chain longer than five", {"redirect 6"}, "velpane", {"Error(911)"}, 0},
+        {"a ticket too long for the command line is not sent", {"ticket-form long"}, "velpane", {"Error(911)"}, 0},
+        {"a ticket without its closing quote", {"ticket-form unclosed"}, "velpane", {"Error(911)"}, 0},
+        {"a ticket holding a control character", {"ticket-form control"}, "velpane", {"Error(911)"}, 0},
     };
     for (const FCase& C : Cases) {
         SCOPED_TRACE(C.What);
@@ -161,4 +172,43 @@ TEST_F(MsnSignInTest, AServerThatCannotBeReachedIsReportedAs930) {
     GConfig->SetString(TEXT("Messenger"), TEXT("DispatchHost"), TEXT("no-such-host.invalid"));
     Client.Login(appFromUTF8(Account("traveller")), TEXT("velpane"));
     EXPECT_EQ(Sink.Count("Error(930)"), 2u) << "a name that does not resolve fails at once";
+}
+
+// A login server that takes the connection and never answers: the sign-in ends at its time
+// limit with the failed sign-in's code, and the frames go on all the while (the requests run
+// beside the game); a sign-in given up meanwhile lets go at once.
+TEST_F(MsnSignInTest, AStalledSecureSignInEndsAtItsTimeLimitWhileTheFramesGoOn) {
+    GConfig->SetInt(TEXT("Messenger"), TEXT("SignInTimeLimit"), 3);
+    ASSERT_EQ(Service.Command("https-stall on"), "ok");
+    using Clock = std::chrono::steady_clock;
+    FRecordingSink Sink;
+    Msn Client(&Sink);
+    const Clock::time_point Start = Clock::now();
+    Clock::time_point Last = Start;
+    double LongestFrame = 0;
+    Client.Login(appFromUTF8(Account("traveller")), TEXT("velpane"));
+    const bool bEnded = Pump(
+        [&] {
+            const Clock::time_point Now = Clock::now();
+            LongestFrame = std::max(LongestFrame, std::chrono::duration<double>(Now - Last).count());
+            Last = Now;
+            return Sink.Has("Error(911)");
+        },
+        30000);
+    const double Took = std::chrono::duration<double>(Clock::now() - Start).count();
+    ASSERT_TRUE(bEnded);
+    EXPECT_EQ(Sink.Events, std::vector<std::string>{"Error(911)"});
+    EXPECT_TRUE(appLogContains(TEXT("secure sign-in failed: it took longer than its time limit")));
+    EXPECT_GE(Took, 2.5);
+    EXPECT_LT(Took, 8.0) << "the limit holds for the whole sign-in";
+    EXPECT_LT(LongestFrame, 1.5) << "no frame waits for the secure sign-in";
+    EXPECT_TRUE(Client.GetPassword().IsEmpty()) << "the password went when the sign-in began";
+
+    Client.Login(appFromUTF8(Account("traveller")), TEXT("velpane"));
+    ASSERT_TRUE(Pump([&] { return TranscriptHolding("https> (held").size() >= 2; }, 10000));
+    const Clock::time_point Cancel = Clock::now();
+    Client.CancelSignIn();
+    EXPECT_LT(std::chrono::duration<double>(Clock::now() - Cancel).count(), 2.5) << "a sign-in given up lets go at once";
+    Pump([] { return false; }, 200);
+    EXPECT_EQ(Sink.Count("Error("), 1u) << "nothing comes of it";
 }

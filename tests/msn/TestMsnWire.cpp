@@ -261,13 +261,30 @@ TEST_F(SecureSignInTest, HeadersAreReadAndWrittenInTheirFormats) {
               "https://login.host/path");
     EXPECT_EQ(Utf8(SecureSignInText::LoginAddressFromHeaders(TEXT("X: DALogin=h/p\r\nY: z\r\n"))), "https://h/p") << "last entry of its line";
     EXPECT_EQ(Utf8(SecureSignInText::LoginAddressFromHeaders(TEXT("X: nothing\r\n"))), "");
-    FString Ticket;
-    EXPECT_TRUE(SecureSignInText::TicketFromHeaders(TEXT("A: da-status=success,from-PP='t=1&p=2',ru=x\r\n"), Ticket));
-    EXPECT_EQ(Utf8(Ticket), "t=1&p=2");
-    EXPECT_TRUE(SecureSignInText::TicketFromHeaders(TEXT("A: from-PP='t=open\r\n"), Ticket));
-    EXPECT_EQ(Utf8(Ticket), "t=open\r\n") << "without its closing quote: the rest";
-    EXPECT_FALSE(SecureSignInText::TicketFromHeaders(TEXT("A: none\r\n"), Ticket));
-    EXPECT_FALSE(SecureSignInText::TicketFromHeaders(TEXT("from-PP"), Ticket)) << "nothing after the entry";
+    // The ticket goes into a command line: only one framed as the login server frames it, and
+    // one word of plain characters, is taken.
+    struct FTicketCase {
+        const char* What;
+        const TCHAR* Headers;
+        const char* Ticket;  // null: refused
+    } const Tickets[] = {
+        {"framed", TEXT("A: da-status=success,from-PP='t=1&p=2',ru=x\r\n"), "t=1&p=2"},
+        {"without its closing quote the rest would follow", TEXT("A: from-PP='t=open\r\nB: OUT\r\n"), nullptr},
+        {"a line end inside", TEXT("A: from-PP='t=1\r\nOUT\r\n'\r\n"), nullptr},
+        {"a tab inside", TEXT("A: from-PP='t=1\tp=2'\r\n"), nullptr},
+        {"a blank inside", TEXT("A: from-PP='t=1 p=2'\r\n"), nullptr},
+        {"a delete character inside", TEXT("A: from-PP='t=1\x7f'\r\n"), nullptr},
+        {"empty", TEXT("A: from-PP='',ru=x\r\n"), nullptr},
+        {"the entry without its quote", TEXT("A: from-PP=t=1',ru=x\r\n"), nullptr},
+        {"no entry", TEXT("A: none\r\n"), nullptr},
+        {"nothing after the entry", TEXT("from-PP"), nullptr},
+    };
+    for (const FTicketCase& C : Tickets) {
+        SCOPED_TRACE(C.What);
+        FString Ticket = TEXT("old");
+        EXPECT_EQ(SecureSignInText::TicketFromHeaders(C.Headers, Ticket), C.Ticket ? 1 : 0);
+        EXPECT_EQ(Utf8(Ticket), C.Ticket ? C.Ticket : "");
+    }
     EXPECT_EQ(Utf8(SecureSignInText::SignInName(TEXT("a@b@c"))), "a%40b@c");
     EXPECT_EQ(Utf8(SecureSignInText::SignInName(TEXT("plain"))), "plain");
     GConfig->SetString(TEXT("Messenger"), TEXT("SignInSite"), TEXT("http://m.v"));

@@ -328,15 +328,8 @@ INT ZCGaraTreeCtrl::OnDestroy() {
 
 void ZCGaraTreeCtrl::Clear() {
     guard(ZCGaraTreeCtrl::Clear);
-    if (m_pTree) {
-        m_pTree->DeleteAllItems();
-        m_pTree->MoveWindowAbs(m_Rect.X, m_Rect.Y);
-        m_pTree->SetScrollOffset(0);
-    }
-    m_nScrollX = m_nScrollY = 0;
-    m_nLastScrollDX = m_nLastScrollDY = 0;
-    m_nMinScrollY = 0;
-    if (m_pSliderBar) m_pSliderBar->m_nThumbOffset = 0;
+    if (m_pTree) m_pTree->DeleteAllItems();
+    ResetMovingContent(m_pTree);
     unguard;
 }
 
@@ -368,57 +361,36 @@ void ZCGaraTreeCtrl::UpdateItemVisibility(ZCGaraTVItem* Item) {
     unguard;
 }
 
-void ZCGaraTreeCtrl::FollowOffset(INT Before) {
-    const INT Change = m_nScrollY - Before;
-    if (!m_pTree || Change == 0) return;
-    m_pTree->MoveWindow(0, Change, 0.f);
-    m_pTree->SetScrollOffset(m_pTree->GetScrollOffset() - Change);
-}
-
 INT ZCGaraTreeCtrl::OnUpBtnClick() {
     guard(ZCGaraTreeCtrl::OnUpBtnClick);
-    const INT Before = m_nScrollY;
-    const INT Result = ZCScrollWnd::OnUpBtnClick();
-    FollowOffset(Before);
-    return Result;
+    return ScrollMovingContent(m_pTree, [this] { return ZCScrollWnd::OnUpBtnClick(); });
     unguard;
 }
 
 INT ZCGaraTreeCtrl::OnDownBtnClick() {
     guard(ZCGaraTreeCtrl::OnDownBtnClick);
-    const INT Before = m_nScrollY;
-    const INT Result = ZCScrollWnd::OnDownBtnClick();
-    FollowOffset(Before);
-    return Result;
+    return ScrollMovingContent(m_pTree, [this] { return ZCScrollWnd::OnDownBtnClick(); });
     unguard;
 }
 
 INT ZCGaraTreeCtrl::OnSliderBarMove(INT Position) {
     guard(ZCGaraTreeCtrl::OnSliderBarMove);
-    const INT Before = m_nScrollY;
-    BeginScrollStep();
-    m_nScrollY = -Position;
-    EndScrollStep();
-    FollowOffset(Before);
-    return 1;
+    return ScrollMovingContent(m_pTree, [this, Position] {
+        SetOffsetFromSlider(Position);
+        return 1;
+    });
     unguard;
 }
 
 INT ZCGaraTreeCtrl::OnMouseWheel(WPARAM WParam, LPARAM LParam) {
     guard(ZCGaraTreeCtrl::OnMouseWheel);
-    const INT Before = m_nScrollY;
-    const INT Result = ZCScrollWnd::OnMouseWheel(WParam, LParam);
-    FollowOffset(Before);
-    return Result;
+    return ScrollMovingContent(m_pTree, [&] { return ZCScrollWnd::OnMouseWheel(WParam, LParam); });
     unguard;
 }
 
 INT ZCGaraTreeCtrl::OnKeyDown(WPARAM Key, LPARAM LParam) {
     guard(ZCGaraTreeCtrl::OnKeyDown);
-    // The tree follows the keys' scrolling as it follows the buttons'.
-    const INT Before = m_nScrollY;
-    const INT Result = ZCScrollWnd::OnKeyDown(Key, LParam);
-    FollowOffset(Before);
-    return Result;
+    // The keys move the offset as the buttons do: the tree follows them alike.
+    return ScrollMovingContent(m_pTree, [&] { return ZCScrollWnd::OnKeyDown(Key, LParam); });
     unguard;
 }

@@ -275,7 +275,4 @@ public:
     ZCGaraTree* GetTree() const { return m_pTree; }
 
     ZCGaraTree* m_pTree = nullptr;
-
-private:
-    void FollowOffset(INT Before);
 };

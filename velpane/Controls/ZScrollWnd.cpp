@@ -132,6 +132,19 @@ void ZCScrollWnd::SyncSliderToOffset() {
     if (m_pSliderBar) m_pSliderBar->SetPos(-m_nScrollY);
 }
 
+void ZCScrollWnd::ResetScroll() {
+    m_nScrollX = m_nScrollY = 0;
+    m_nLastScrollDX = m_nLastScrollDY = 0;
+    m_nMinScrollY = 0;
+    if (m_pSliderBar) m_pSliderBar->m_nThumbOffset = 0;
+}
+
+void ZCScrollWnd::SetOffsetFromSlider(INT Position) {
+    BeginScrollStep();
+    m_nScrollY = -Position;
+    EndScrollStep();
+}
+
 INT ZCScrollWnd::SetLineStep(INT Step) {
     if (Step < 1) return 0;
     m_nLineStep = Step;

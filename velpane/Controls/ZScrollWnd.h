@@ -88,6 +88,37 @@ protected:
     // Moves the slider's position to the offset (minus the offset).
     void SyncSliderToOffset();
 
+    // For a subclass that scrolls its content by moving it (a tree taller than the view,
+    // which keeps how far it has gone up as its own scroll offset):
+    //   ScrollMovingContent  one scroll step (Step changes the offset; its result is
+    //                        returned), then the content moves by the change: scrolling down
+    //                        makes the offset more negative and the content goes up by as
+    //                        much, so what is drawn and what is clicked never drift apart
+    //   ResetMovingContent   the content back at the window's corner with no offset of its
+    //                        own; the offsets, the range's minimum and the slider at the top
+    template <class TContent, class TStep> INT ScrollMovingContent(TContent* Content, TStep&& Step) {
+        const INT Before = m_nScrollY;
+        const INT Result = Step();
+        const INT Change = m_nScrollY - Before;
+        if (Content && Change != 0) {
+            Content->MoveWindow(0, Change, 0.f);
+            Content->SetScrollOffset(Content->GetScrollOffset() - Change);
+        }
+        return Result;
+    }
+    template <class TContent> void ResetMovingContent(TContent* Content) {
+        if (Content) {
+            Content->MoveWindowAbs(m_Rect.X, m_Rect.Y);
+            Content->SetScrollOffset(0);
+        }
+        ResetScroll();
+    }
+    // The offsets and their last steps 0, no range, the slider's thumb at the top.
+    void ResetScroll();
+    // The slider's step: the offset becomes minus Position, as it is (no rounding to line
+    // steps), in one recorded scroll step.
+    void SetOffsetFromSlider(INT Position);
+
 public:
     // Fields, in the order the window record keeps them.
     INT m_nScrollX = 0;        // horizontal offset; never changed by this class

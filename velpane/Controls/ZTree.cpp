@@ -23,17 +23,16 @@ INT InRect(INT X, INT Y, const ZCRect& R) {
 ZCTVItemInfo::ZCTVItemInfo() {
     ID = -1;
     Values[0] = Values[1] = Values[2] = 0;
-    Label[0] = Text2[0] = Text3[0] = Text4[0] = 0;
     TextGap = 0;
     CollapsedButtonDrop = 0;
     bCenterOnIcon = 1;
     Icon = ExpandedButton = CollapsedButton = nullptr;
 }
 
-void ZCTVItemInfo::SetLabel(const TCHAR* Text) { appStrncpy(Label, Text ? Text : TEXT(""), ZTREE_LABEL_SIZE); }
-void ZCTVItemInfo::SetText2(const TCHAR* Text) { appStrncpy(Text2, Text ? Text : TEXT(""), ZTREE_TEXT2_SIZE); }
-void ZCTVItemInfo::SetText3(const TCHAR* Text) { appStrncpy(Text3, Text ? Text : TEXT(""), ZTREE_TEXT_SIZE); }
-void ZCTVItemInfo::SetText4(const TCHAR* Text) { appStrncpy(Text4, Text ? Text : TEXT(""), ZTREE_TEXT_SIZE); }
+void ZCTVItemInfo::SetLabel(const TCHAR* Text) { Label.Set(Text); }
+void ZCTVItemInfo::SetText2(const TCHAR* Text) { Text2.Set(Text); }
+void ZCTVItemInfo::SetText3(const TCHAR* Text) { Text3.Set(Text); }
+void ZCTVItemInfo::SetText4(const TCHAR* Text) { Text4.Set(Text); }
 
 // ---- ZCTVItem ----------------------------------------------------------------------------------
 
@@ -145,11 +144,6 @@ ZCTVItem* ZCTree::InsertItem(const ZCTVItemInfo* Info, ZCTVItem* Parent) {
     if (Parent && !OwnsItem(Parent)) return nullptr;
     ZCTVItem* Item = new ZCTVItem();
     static_cast<ZCTVItemInfo&>(*Item) = *Info;
-    // A caller's description may come without terminators: the copies end in the buffers.
-    Item->Label[ZTREE_LABEL_SIZE - 1] = 0;
-    Item->Text2[ZTREE_TEXT2_SIZE - 1] = 0;
-    Item->Text3[ZTREE_TEXT_SIZE - 1] = 0;
-    Item->Text4[ZTREE_TEXT_SIZE - 1] = 0;
     if (Parent) return Parent->AddChildItem(Item, -1);
     m_pRoot = Item;
     return Item;
@@ -192,14 +186,9 @@ INT ZCTree::OwnsItem(const ZCTVItem* Item) const {
     return Top && Top == m_pRoot ? 1 : 0;
 }
 
-INT ZCTree::DrawItem(ZCGDevice* Device, ZCTVItem* Item, INT X, INT Y) {
-    guard(ZCTree::DrawItem);
-    if (!Item) return 0;
+void ZCTree::DrawItemButton(ZCGDevice* Device, ZCTVItem* Item, INT X, INT Y) {
+    // Without a button of the item's state, the button's place is not recorded.
     const INT BW = (INT)Item->ButtonRect.Width, BH = (INT)Item->ButtonRect.Height;
-    const INT IW = (INT)Item->IconRect.Width, IH = (INT)Item->IconRect.Height;
-    const INT TW = (INT)Item->TextRect.Width, TH = (INT)Item->TextRect.Height;
-
-    // 1. The button of the item's state; without one, the button's place is not recorded.
     if (Item->bExpanded && Item->ExpandedButton) {
         if (Device) Device->DrawTexture(X, Y, BW, BH, 0, 0, BW, BH, Item->ExpandedButton, 255);
         Item->ButtonRect.X = X;
@@ -210,15 +199,47 @@ INT ZCTree::DrawItem(ZCGDevice* Device, ZCTVItem* Item, INT X, INT Y) {
         Item->ButtonRect.X = X;
         Item->ButtonRect.Y = Y;
     }
+}
+
+void ZCTree::DrawItemSelection(ZCGDevice* Device, ZCTVItem* Item, INT X, INT Y) {
+    if (!Item->bSelected || !Device) return;
+    const INT BX = X + (INT)Item->ButtonRect.Width + Item->TextGap;
+    const INT TW = (INT)Item->TextRect.Width, TH = (INT)Item->TextRect.Height;
+    Device->DrawTextureTiled(BX, Y, TW - ZTREE_SELECT_END, TH, 0, 0, 16, 13, m_pSelectTexture, 255);
+    Device->DrawTextureTiled(BX + TW - ZTREE_SELECT_END, Y, 32, TH, 0, 0, 32, 13, m_pSelectEndTexture, 255);
+}
+
+INT ZCTree::DrawItemChildren(ZCGDevice* Device, ZCTVItem* Item, INT X, INT Y) {
+    INT H = (INT)Item->IconRect.Height + ZTREE_ROW_GAP;
+    if (Item->bExpanded) {
+        for (ZCTVItem* Child : Item->Children)
+            if (Child) H += DrawItem(Device, Child, X + (INT)Item->ButtonRect.Width + ZTREE_INDENT_GAP, Y + H);
+    } else {
+        for (ZCTVItem* Child : Item->Children)
+            if (Child) Child->bVisible = 0;
+    }
+    return H;
+}
+
+INT ZCTree::GetLabelY(const ZCTVItem* Item, INT Y) {
+    const INT Basis = Item->bCenterOnIcon == 1 ? (INT)Item->IconRect.Height : (INT)Item->ButtonRect.Height;
+    return Y + (Basis - LabelCharHeight()) / 2 + 1;
+}
+
+INT ZCTree::DrawItem(ZCGDevice* Device, ZCTVItem* Item, INT X, INT Y) {
+    guard(ZCTree::DrawItem);
+    if (!Item) return 0;
+    const INT BW = (INT)Item->ButtonRect.Width;
+    const INT IW = (INT)Item->IconRect.Width, IH = (INT)Item->IconRect.Height;
+
+    // 1. The button of the item's state.
+    DrawItemButton(Device, Item, X, Y);
 
     // 2-3. The selection bar behind icon and label.
-    const INT BX = X + BW + Item->TextGap;
-    if (Item->bSelected && Device) {
-        Device->DrawTextureTiled(BX, Y, TW - ZTREE_SELECT_END, TH, 0, 0, 16, 13, m_pSelectTexture, 255);
-        Device->DrawTextureTiled(BX + TW - ZTREE_SELECT_END, Y, 32, TH, 0, 0, 32, 13, m_pSelectEndTexture, 255);
-    }
+    DrawItemSelection(Device, Item, X, Y);
 
     // 4-5. Icon, and the selection area's place.
+    const INT BX = X + BW + Item->TextGap;
     if (Item->Icon) {
         if (Device) Device->DrawTexture(BX, Y, IW, IH, 0, 0, IW, IH, Item->Icon, 255);
         Item->IconRect.X = BX;
@@ -228,22 +249,10 @@ INT ZCTree::DrawItem(ZCGDevice* Device, ZCTVItem* Item, INT X, INT Y) {
     Item->TextRect.Y = Y;
 
     // 6. The label, centred on the icon (or the button) height.
-    if (Device && Item->Label[0]) {
-        const INT CharH = LabelCharHeight();
-        const INT Basis = Item->bCenterOnIcon == 1 ? IH : BH;
-        Device->DrawTextW(BX + IW + ZTREE_LABEL_GAP, Y + (Basis - CharH) / 2 + 1, 0xFFDCDCDC, Item->Label);
-    }
+    if (Device && Item->Label[0]) Device->DrawTextW(BX + IW + ZTREE_LABEL_GAP, GetLabelY(Item, Y), 0xFFDCDCDC, Item->Label);
 
     // 7. The rows of an expanded subtree follow; a collapsed item's children are hidden.
-    INT H = IH + ZTREE_ROW_GAP;
-    if (Item->bExpanded) {
-        for (ZCTVItem* Child : Item->Children)
-            if (Child) H += DrawItem(Device, Child, X + BW + ZTREE_INDENT_GAP, Y + H);
-    } else {
-        for (ZCTVItem* Child : Item->Children)
-            if (Child) Child->bVisible = 0;
-    }
-    return H;
+    return DrawItemChildren(Device, Item, X, Y);
     unguard;
 }
 
@@ -341,15 +350,8 @@ INT ZCTreeCtrl::OnDestroy() {
 
 void ZCTreeCtrl::Clear() {
     guard(ZCTreeCtrl::Clear);
-    if (m_pTree) {
-        m_pTree->DeleteAllItems();
-        m_pTree->MoveWindowAbs(m_Rect.X, m_Rect.Y);
-        m_pTree->SetScrollOffset(0);
-    }
-    m_nScrollX = m_nScrollY = 0;
-    m_nLastScrollDX = m_nLastScrollDY = 0;
-    m_nMinScrollY = 0;
-    if (m_pSliderBar) m_pSliderBar->m_nThumbOffset = 0;
+    if (m_pTree) m_pTree->DeleteAllItems();
+    ResetMovingContent(m_pTree);
     unguard;
 }
 
@@ -368,59 +370,36 @@ INT ZCTreeCtrl::OnPaint(ZCGDevice* Device) {
     unguard;
 }
 
-void ZCTreeCtrl::FollowOffset(INT Before) {
-    const INT Change = m_nScrollY - Before;
-    if (!m_pTree || Change == 0) return;
-    // Scrolling down makes the offset more negative: the tree goes up by as much.
-    m_pTree->MoveWindow(0, Change, 0.f);
-    m_pTree->SetScrollOffset(m_pTree->GetScrollOffset() - Change);
-}
-
 INT ZCTreeCtrl::OnUpBtnClick() {
     guard(ZCTreeCtrl::OnUpBtnClick);
-    const INT Before = m_nScrollY;
-    const INT Result = ZCScrollWnd::OnUpBtnClick();
-    FollowOffset(Before);
-    return Result;
+    return ScrollMovingContent(m_pTree, [this] { return ZCScrollWnd::OnUpBtnClick(); });
     unguard;
 }
 
 INT ZCTreeCtrl::OnDownBtnClick() {
     guard(ZCTreeCtrl::OnDownBtnClick);
-    const INT Before = m_nScrollY;
-    const INT Result = ZCScrollWnd::OnDownBtnClick();
-    FollowOffset(Before);
-    return Result;
+    return ScrollMovingContent(m_pTree, [this] { return ZCScrollWnd::OnDownBtnClick(); });
     unguard;
 }
 
 INT ZCTreeCtrl::OnSliderBarMove(INT Position) {
     guard(ZCTreeCtrl::OnSliderBarMove);
-    const INT Before = m_nScrollY;
-    BeginScrollStep();
-    m_nScrollY = -Position;
-    EndScrollStep();
-    FollowOffset(Before);
-    return 1;
+    return ScrollMovingContent(m_pTree, [this, Position] {
+        SetOffsetFromSlider(Position);
+        return 1;
+    });
     unguard;
 }
 
 INT ZCTreeCtrl::OnMouseWheel(WPARAM WParam, LPARAM LParam) {
     guard(ZCTreeCtrl::OnMouseWheel);
-    const INT Before = m_nScrollY;
-    const INT Result = ZCScrollWnd::OnMouseWheel(WParam, LParam);
-    FollowOffset(Before);
-    return Result;
+    return ScrollMovingContent(m_pTree, [&] { return ZCScrollWnd::OnMouseWheel(WParam, LParam); });
     unguard;
 }
 
 INT ZCTreeCtrl::OnKeyDown(WPARAM Key, LPARAM LParam) {
     guard(ZCTreeCtrl::OnKeyDown);
-    // The scroll window's keys move the offset: the tree must follow it as it does for the
-    // buttons, or what is drawn and what is clicked drift apart.
-    const INT Before = m_nScrollY;
-    const INT Result = ZCScrollWnd::OnKeyDown(Key, LParam);
-    FollowOffset(Before);
-    return Result;
+    // The keys move the offset as the buttons do: the tree follows them alike.
+    return ScrollMovingContent(m_pTree, [&] { return ZCScrollWnd::OnKeyDown(Key, LParam); });
     unguard;
 }

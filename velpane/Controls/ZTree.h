@@ -23,6 +23,8 @@
 // 110 OnSliderBarMove.
 #pragma once
 
+#include <string>
+
 #include "ZControl.h"
 #include "ZScrollWnd.h"
 
@@ -31,8 +33,8 @@ class ZCGDevice;
 
 enum {
     ZTREE_LABEL_SIZE = 1024,   // characters of the label, terminator included
-    ZTREE_TEXT2_SIZE = 2048,   // characters of the second text
-    ZTREE_TEXT_SIZE = 1024,    // characters of the third and fourth texts
+    ZTREE_TEXT2_SIZE = 2048,   // characters of the second text, terminator included
+    ZTREE_TEXT_SIZE = 1024,    // characters of the third and fourth texts, terminator included
     ZTREE_ROW_GAP = 4,         // pixels below each icon
     ZTREE_INDENT_GAP = 3,      // children: button width + this
     ZTREE_LABEL_GAP = 3,       // label: this many pixels right of the icon
@@ -42,21 +44,37 @@ enum {
     ZTREECTRL_EXTRA_HEIGHT = 21,  // added to the content height for the scroll range
 };
 
+// One text of an item: at most Size - 1 characters (a longer one is cut, as a buffer of Size
+// characters with its terminator would cut it), kept at its own length, so an item costs what
+// its texts hold rather than four whole buffers. Read as a zero-terminated text.
+template <INT Size> class ZCTVItemText {
+public:
+    void Set(const TCHAR* Text) {
+        Data.assign(Text ? Text : TEXT(""));
+        if (Data.size() > (size_t)(Size - 1)) Data.resize((size_t)(Size - 1));
+    }
+    operator const TCHAR*() const { return Data.c_str(); }
+    const TCHAR* operator*() const { return Data.c_str(); }
+
+private:
+    std::u16string Data;
+};
+
 struct ZCTVItemInfo {
     ZCTVItemInfo();
 
-    // Bounded copies: a longer text is cut to fit its buffer; null empties.
+    // Bounded copies: a longer text is cut to fit its size; null empties.
     void SetLabel(const TCHAR* Text);
     void SetText2(const TCHAR* Text);
     void SetText3(const TCHAR* Text);
     void SetText4(const TCHAR* Text);
 
-    INT ID;                               // caller's item id, -1
-    INT Values[3];                        // caller's values, 0
-    TCHAR Label[ZTREE_LABEL_SIZE];        // drawn beside the item
-    TCHAR Text2[ZTREE_TEXT2_SIZE];        // caller's data, not drawn
-    TCHAR Text3[ZTREE_TEXT_SIZE];
-    TCHAR Text4[ZTREE_TEXT_SIZE];
+    INT ID;                                           // caller's item id, -1
+    INT Values[3];                                    // caller's values, 0
+    ZCTVItemText<ZTREE_LABEL_SIZE> Label;             // drawn beside the item
+    ZCTVItemText<ZTREE_TEXT2_SIZE> Text2;             // caller's data, not drawn
+    ZCTVItemText<ZTREE_TEXT_SIZE> Text3;
+    ZCTVItemText<ZTREE_TEXT_SIZE> Text4;
     ZCRect TextRect;                      // caller: width, height; the tree writes x, y
     ZCRect IconRect;                      // caller: the icon's size; the tree writes x, y
     ZCRect ButtonRect;                    // caller: the button's size; the tree writes x, y
@@ -149,6 +167,18 @@ public:
 
     // Whether the item lies in this tree (under its root).
     INT OwnsItem(const ZCTVItem* Item) const;
+
+    // The steps of DrawItem that a tree drawing its items its own way takes as they are:
+    //   DrawItemButton     the button of the item's state at (X, Y), its place recorded
+    //   DrawItemSelection  the selection bar behind icon and label, when selected
+    //   DrawItemChildren   the rows of an expanded subtree below the item's row (the rest
+    //                      hidden from hit tests); the height of the row and the subtree
+    //   GetLabelY          the label's y, centred on the icon (or the button) height
+    // The icon and label start at X + button width + the item's gap.
+    void DrawItemButton(ZCGDevice* Device, ZCTVItem* Item, INT X, INT Y);
+    void DrawItemSelection(ZCGDevice* Device, ZCTVItem* Item, INT X, INT Y);
+    INT DrawItemChildren(ZCGDevice* Device, ZCTVItem* Item, INT X, INT Y);
+    static INT GetLabelY(const ZCTVItem* Item, INT Y);
     // The item under a screen point (null outside every item).
     ZCTVItem* FindItemAtScreen(INT X, INT Y) const;
 
@@ -201,8 +231,4 @@ public:
     ZCTree* GetTree() const { return m_pTree; }
 
     ZCTree* m_pTree = nullptr;
-
-private:
-    // Moves the tree by the change of the offset since Before and keeps its scroll offset.
-    void FollowOffset(INT Before);
 };

@@ -99,14 +99,20 @@ SwitchboardSession* Msn::CreateSwitchboardSession(const ServerAddress& Address, 
 
 void Msn::AddSwitchboardSession(SwitchboardSession* Session) {
     if (!Session) return;
-    if (!Session->Connect()) {
-        // Never registered, it would never report anything: the conversation ends here.
-        GLog->Logf(TEXT("Messenger: no connection to the conversation server %s:%d"), *Session->GetServerHost(),
-                   Session->GetServerPort());
+    if (Sessions.Num() >= MaxSessions) {
+        if (!bToldSessionsFull)
+            GLog->Logf(TEXT("Messenger: %d conversations are open, the most: a further one is refused"), Sessions.Num());
+        bToldSessionsFull = 1;
         delete Session;
-        NotifyError(TEXT("930"));
         return;
     }
+    // A connect that fails at once is no failed sign-in: nobody is told (an error here would
+    // read as one). The conversation stays registered without a socket, so no notification
+    // reaches it, until sign-out or a later such conversation replaces it; the window that
+    // asked for it gives its waiting lines up as undelivered.
+    if (!Session->Connect())
+        GLog->Logf(TEXT("Messenger: no connection to the conversation server %s:%d"), *Session->GetServerHost(),
+                   Session->GetServerPort());
     const INT Handle = (INT)Session->GetSocketHandle();
     if (SwitchboardSession* const* Old = Sessions.Find(Handle))
         if (*Old != Session) delete *Old;
@@ -118,6 +124,7 @@ void Msn::RemoveSwitchboardSession(WPARAM SocketHandle) {
     if (Window) Window->NotifySessionEnd(Session);
     Sessions.Remove((INT)SocketHandle);
     delete Session;
+    if (Sessions.Num() < MaxSessions) bToldSessionsFull = 0;
 }
 
 void Msn::NotifySwitchboardSessionEnd() {
@@ -127,6 +134,7 @@ void Msn::NotifySwitchboardSessionEnd() {
         if (Window) Window->NotifySessionEnd(Session);
     }
     Sessions.Empty();
+    bToldSessionsFull = 0;
     for (SwitchboardSession* Session : All) delete Session;
 }
 

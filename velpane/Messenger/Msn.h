@@ -55,6 +55,10 @@ public:
 
 class Msn : public ZMessengerSocketClient {
 public:
+    // The most conversations open at once: a further one (a call of the player's or a ring)
+    // is refused, logged once until one ends. Each is a connection and a window.
+    enum { MaxSessions = 32 };
+
     explicit Msn(MsnWndCallbacks* InWindow);
     ~Msn() override;
     Msn(const Msn&) = delete;
@@ -150,6 +154,7 @@ private:
     FString Password;
     FString ChosenStatus;
     UBOOL bSignedIn = 0;
+    UBOOL bToldSessionsFull = 0;
     std::unique_ptr<MsnFriendLists> FriendLists;
     std::unique_ptr<MsnFriend> MyInfo;
 };

@@ -198,15 +198,12 @@ INT ChatFrameCtrl::OnPaint(ZCGDevice* Device) {
 
 void ChatFrameCtrl::OnCloseBtnClick() {
     guard(ChatFrameCtrl::OnCloseBtnClick);
-    if (ZCWnd* Owner = GetParentWnd()) Owner->WindowProc(WM_Q5_CONTROLNOTIFY, ZFRAME_CLOSE_ID, 0);
+    MsnUI::TellChatWnd(this, ZFRAME_CLOSE_ID);
     unguard;
 }
 
 INT ChatFrameCtrl::OnMinimizeBtnClick() {
     guard(ChatFrameCtrl::OnMinimizeBtnClick);
-    ZCWnd* Owner = GetParentWnd();
-    if (!Owner) return 0;
-    Owner->WindowProc(WM_Q5_CONTROLNOTIFY, ZFRAME_MINIMIZE_ID, 0);
-    return 1;
+    return MsnUI::TellChatWnd(this, ZFRAME_MINIMIZE_ID);
     unguard;
 }

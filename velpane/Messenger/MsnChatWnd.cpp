@@ -21,15 +21,10 @@
 
 namespace {
 
-constexpr INT ChatBackY = 20, ChatBackH = 381;
 constexpr INT FriendBoxX = 9, FriendBoxY = 52, FriendBoxW = 238, FriendBoxH = 30;
 constexpr INT FriendBoxMax = 300, FriendBoxShown = 2;
-constexpr INT ChatBoxX = 9, ChatBoxY = 96, ChatBoxW = 238, ChatBoxH = 252;
-constexpr INT ChatBoxMax = 200, ChatBoxShown = 14;
 constexpr INT InviteBtnX = 184, InviteBtnY = 28, InviteBtnW = 66, InviteBtnH = 21;
 constexpr INT InviteWndX = -27, InviteWndY = 50;
-constexpr INT EditX = 8, EditY = 360, EditW = 239, EditH = 16;
-constexpr INT EditExtraWidth = 4800;
 constexpr INT HeaderX = 8, HeaderY = 34, HeaderGap = 10;
 constexpr INT TypingX = 9, TypingY = 381, TypingW = 238, TypingReserve = 12;
 // The undelivered line starts with three blanks under its notice.
@@ -91,9 +86,7 @@ INT ChatWnd::OnCreate() {
     Friends->SetPosition(FriendBoxX, FriendBoxY, FriendBoxW, FriendBoxH, 0, 0, 3);
     m_pFriendBox = AdoptChild(Friends, ZWS_SHOW);
 
-    ChatBox* Lines = new ChatBox(ChatBoxMax, ChatBoxShown);
-    Lines->SetPosition(ChatBoxX, ChatBoxY, ChatBoxW, ChatBoxH, 0, 0, 3);
-    m_pChatBox = AdoptChild(Lines, ZWS_SHOW);
+    m_pChatBox = static_cast<ChatBox*>(MsnUI::AddChatLines(this, new ChatBox(MSN_CHATLINES_MAX, MSN_CHATLINES_SHOWN)));
 
     ZCButton* Invite = new ZCButton(MSN_SMALLBUTTON_NORMAL, MSN_SMALLBUTTON_PUSHED, 0);
     Invite->SetControlID(MSNCHATWND_INVITE_ID);
@@ -106,11 +99,7 @@ INT ChatWnd::OnCreate() {
     m_pInviteWnd = AdoptChild(Inviter, ZWS_NOCLOSEBUTTON);
     if (m_pInviteWnd) m_pInviteWnd->HideWindow();
 
-    ZCEditBox* Edit = new ZCEditBox(0, nullptr, 1, EditExtraWidth, 0, 0);
-    Edit->SetControlID(MSNCHATWND_EDIT_ID);
-    Edit->SetPosition(EditX, EditY, EditW, EditH, 0, 0, 3);
-    // The line must fit one message of the service: a longer one would not go out.
-    if ((m_pEditBox = AdoptChild(Edit, ZWS_SHOW))) m_pEditBox->SetLimitedCharNum(MSN_TYPED_UNITS);
+    m_pEditBox = MsnUI::AddChatEditBox(this, MSNCHATWND_EDIT_ID);
 
     StartTimers();
     return 1;
@@ -130,13 +119,7 @@ void ChatWnd::StopTimers() {
     m_bTimersRunning = 0;
 }
 
-void ChatWnd::SetInUse(INT bInUse) {
-    m_bInUse = bInUse ? 1 : 0;
-    if (m_bInUse && GetHandle()) StartTimers();
-}
-
-INT ChatWnd::OnDestroy() {
-    guard(ChatWnd::OnDestroy);
+void ChatWnd::ForgetConversation() {
     m_SendQueue.clear();
     m_Roster.clear();
     for (const FTyper& T : m_Typers) ZKillTimer(T.TimerID);
@@ -144,6 +127,16 @@ INT ChatWnd::OnDestroy() {
     StopTimers();
     m_TyperCounter = 0;
     m_pSession = nullptr;
+}
+
+void ChatWnd::SetInUse(INT bInUse) {
+    m_bInUse = bInUse ? 1 : 0;
+    if (m_bInUse && GetHandle()) StartTimers();
+}
+
+INT ChatWnd::OnDestroy() {
+    guard(ChatWnd::OnDestroy);
+    ForgetConversation();
     m_pTitleBar = nullptr;
     m_pFriendBox = nullptr;
     m_pChatBox = nullptr;
@@ -157,13 +150,7 @@ INT ChatWnd::OnDestroy() {
 void ChatWnd::Clear() {
     guard(ChatWnd::Clear);
     m_bGroup = m_bInUse = m_bWarningSent = 0;
-    m_SendQueue.clear();
-    m_Roster.clear();
-    for (const FTyper& T : m_Typers) ZKillTimer(T.TimerID);
-    m_Typers.clear();
-    StopTimers();
-    m_TyperCounter = 0;
-    m_pSession = nullptr;
+    ForgetConversation();
     if (m_pChatBox) m_pChatBox->Clear();
     if (m_pFriendBox) m_pFriendBox->Clear();
     if (m_pInviteWnd) {
@@ -223,8 +210,7 @@ INT ChatWnd::OnPaint(ZCGDevice* Device) {
     if (!Device) return 0;
     Device->SetOrigin(m_Rect.X, m_Rect.Y);
     Device->SetClip(m_Rect.X, m_Rect.Y, m_Rect.Width, m_Rect.Height);
-    if (m_pBackTexture)
-        Device->DrawTexture(0, ChatBackY, MSN_CHATWND_W, ChatBackH, 0, 0, MSN_CHATWND_W, ChatBackH, m_pBackTexture, 255);
+    MsnUI::DrawChatBack(Device, m_pBackTexture);
     if (m_pSession) {
         const INT Width = Device->DrawTextW(HeaderX, HeaderY, MSNCOLOR_Text, *MsnUI::SystemString(MSNSTR_Participants));
         const FString Count =
@@ -273,8 +259,8 @@ void ChatWnd::SetRoster() {
     guard(ChatWnd::SetRoster);
     if (!m_pSession) return;
     m_Roster.clear();
-    for (const auto& Pair : m_pSession->GetParticipants())
-        if (Pair.Value) m_Roster.push_back({Pair.Key, *Pair.Value});
+    for (const FString& Account : m_pSession->GetParticipantAccounts())
+        if (MsnFriend* Record = m_pSession->FindParticipant(Account)) m_Roster.push_back({Account, *Record});
     if (m_pFriendBox) {
         m_pFriendBox->Clear();
         for (auto& Entry : m_Roster) m_pFriendBox->AddFriend(Entry.second, MSNCOLOR_Text);

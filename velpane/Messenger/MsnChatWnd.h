@@ -132,6 +132,9 @@ private:
     void ReadConfiguration();
     void StartTimers();
     void StopTimers();
+    // The conversation's state let go: the waiting lines, the participants' record, the
+    // typing notices with their timers, the window's timers and the connection.
+    void ForgetConversation();
     void RemoveTyper(const FString& Account);
     void RemoveTyperTimer(INT TimerID);
     // Every line the player sends or receives goes to the game server.

@@ -68,9 +68,6 @@ FString EditText(ZCEditBox* Edit) {
     return Text ? FString(Text) : FString();
 }
 
-// The base's control handling, then whether it is a notification from one of Ids.
-INT DialogNotice(UINT Msg, WPARAM WParam, INT ID) { return Msg == WM_Q5_CONTROLNOTIFY && (INT)WParam == ID; }
-
 }  // namespace
 
 const FMsnDialogLayout& GetMsnDialogLayout(INT Which) {
@@ -117,32 +114,71 @@ void FillGroupCombo(ZCComboBox* Combo, Msn* Client) {
         if (MsnGroup* G = Groups->GetGroup(i)) Combo->AddString(*G->GetDisplayName(), G->GetId());
 }
 
+// ---- MsnDialogBox -------------------------------------------------------------------------------
+
+MsnDialogBox::~MsnDialogBox() { ConditionalDestroy(); }
+
+INT MsnDialogBox::OnCreate() {
+    guard(MsnDialogBox::OnCreate);
+    ZCDialogBox::OnCreate();
+    m_Parts.Build(this, &GetMsnDialogLayout(m_Layout));
+    return 1;
+    unguard;
+}
+
+INT MsnDialogBox::OnDestroy() {
+    m_Parts.Forget();
+    return ZCDialogBox::OnDestroy();
+}
+
+INT MsnDialogBox::WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
+    guard(MsnDialogBox::WindowProc);
+    const INT Result = ZCDialogBox::WindowProc(Msg, WParam, LParam);
+    if (Msg == WM_Q5_CONTROLNOTIFY && OnControlNotice((INT)WParam)) return 1;
+    return Result;
+    unguard;
+}
+
+UBOOL MsnDialogBox::OnControlNotice(INT ID) {
+    const FMsnDialogLayout& Layout = GetMsnDialogLayout(m_Layout);
+    if (ID == Layout.OKID) {
+        OnOK();
+        return 1;
+    }
+    if (Layout.CancelID && ID == Layout.CancelID) {
+        OnCancel();
+        return 1;
+    }
+    return 0;
+}
+
+INT MsnDialogBox::OnPaint(ZCGDevice* Device) {
+    guard(MsnDialogBox::OnPaint);
+    m_Parts.Paint(this, Device, GetShownText());
+    return 1;
+    unguard;
+}
+
 // ---- AddFriendDialog ----------------------------------------------------------------------------
 
 AddFriendDialog::~AddFriendDialog() { ConditionalDestroy(); }
 
 INT AddFriendDialog::OnCreate() {
     guard(AddFriendDialog::OnCreate);
-    ZCDialogBox::OnCreate();
-    m_Parts.Build(this, &GMsnDialogLayouts[MSNDLG_AddFriend]);
+    MsnDialogBox::OnCreate();
     m_pEditBox = MakeDialogEdit(this, ADDFRIEND_EDIT_ID, DlgFieldX, DlgFieldW);
     return 1;
     unguard;
 }
 
+INT AddFriendDialog::OnDestroy() {
+    m_pEditBox = nullptr;
+    return MsnDialogBox::OnDestroy();
+}
+
 void AddFriendDialog::ShowWindow() {
     ZCDialogBox::ShowWindow();
     if (m_pEditBox) m_pEditBox->Clear();
-}
-
-INT AddFriendDialog::WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
-    guard(AddFriendDialog::WindowProc);
-    const INT Result = ZCDialogBox::WindowProc(Msg, WParam, LParam);
-    if (DialogNotice(Msg, WParam, ADDFRIEND_OK_ID)) OnOK();
-    else if (DialogNotice(Msg, WParam, ADDFRIEND_CANCEL_ID)) HideWindow();
-    else return Result;
-    return 1;
-    unguard;
 }
 
 void AddFriendDialog::OnOK() {
@@ -153,19 +189,13 @@ void AddFriendDialog::OnOK() {
     unguard;
 }
 
-INT AddFriendDialog::OnPaint(ZCGDevice* Device) {
-    m_Parts.Paint(this, Device);
-    return 1;
-}
-
 // ---- RemoveFriendDialog -------------------------------------------------------------------------
 
 RemoveFriendDialog::~RemoveFriendDialog() { ConditionalDestroy(); }
 
 INT RemoveFriendDialog::OnCreate() {
     guard(RemoveFriendDialog::OnCreate);
-    ZCDialogBox::OnCreate();
-    m_Parts.Build(this, &GMsnDialogLayouts[MSNDLG_RemoveFriend]);
+    MsnDialogBox::OnCreate();
     if ((m_pBlockBox = MakeDialogCheck(this, 0, MSNMSG_RemoveAndBlock, RemoveCheckX, RemoveCheckY, CheckW)))
         m_pBlockBox->m_TitleSource = CBTS_SystemMsg;
     return 1;
@@ -173,24 +203,13 @@ INT RemoveFriendDialog::OnCreate() {
 }
 
 INT RemoveFriendDialog::OnDestroy() {
-    m_Parts.Forget();
     m_pBlockBox = nullptr;
-    return ZCDialogBox::OnDestroy();
+    return MsnDialogBox::OnDestroy();
 }
 
 void RemoveFriendDialog::ShowWindow() {
     ZCDialogBox::ShowWindow();
     if (m_pBlockBox) m_pBlockBox->SetCheck(0);
-}
-
-INT RemoveFriendDialog::WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
-    guard(RemoveFriendDialog::WindowProc);
-    const INT Result = ZCDialogBox::WindowProc(Msg, WParam, LParam);
-    if (DialogNotice(Msg, WParam, REMOVEFRIEND_OK_ID)) OnOK();
-    else if (DialogNotice(Msg, WParam, REMOVEFRIEND_CANCEL_ID)) HideWindow();
-    else return Result;
-    return 1;
-    unguard;
 }
 
 void RemoveFriendDialog::OnOK() {
@@ -206,19 +225,13 @@ void RemoveFriendDialog::OnOK() {
     unguard;
 }
 
-INT RemoveFriendDialog::OnPaint(ZCGDevice* Device) {
-    m_Parts.Paint(this, Device);
-    return 1;
-}
-
 // ---- AddedConfirmDialog -------------------------------------------------------------------------
 
 AddedConfirmDialog::~AddedConfirmDialog() { ConditionalDestroy(); }
 
 INT AddedConfirmDialog::OnCreate() {
     guard(AddedConfirmDialog::OnCreate);
-    ZCDialogBox::OnCreate();
-    m_Parts.Build(this, &GMsnDialogLayouts[MSNDLG_AddedConfirm]);
+    MsnDialogBox::OnCreate();
     m_pAllowBox = MakeDialogCheck(this, ADDEDCONFIRM_ALLOW_ID, MSNSTR_AllowContact, AddedAllowX, AddedAllowY, CheckW);
     m_pBlockBox = MakeDialogCheck(this, ADDEDCONFIRM_BLOCK_ID, MSNSTR_BlockContact, AddedAllowX, AddedBlockY, CheckW);
     m_pAddBox = MakeDialogCheck(this, ADDEDCONFIRM_ADD_ID, MSNSTR_AddContactToo, AddedAddX, AddedAddY, AddedAddW);
@@ -229,10 +242,9 @@ INT AddedConfirmDialog::OnCreate() {
 }
 
 INT AddedConfirmDialog::OnDestroy() {
-    m_Parts.Forget();
     m_pAllowBox = m_pBlockBox = m_pAddBox = nullptr;
     m_Queue.clear();
-    return ZCDialogBox::OnDestroy();
+    return MsnDialogBox::OnDestroy();
 }
 
 ZCCheckBox* AddedConfirmDialog::GetCheck(INT ID) const {
@@ -277,32 +289,22 @@ void AddedConfirmDialog::OnCancel() {
     if (m_Queue.empty()) HideWindow();
 }
 
-INT AddedConfirmDialog::WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
-    guard(AddedConfirmDialog::WindowProc);
-    const INT Result = ZCDialogBox::WindowProc(Msg, WParam, LParam);
-    if (Msg != WM_Q5_CONTROLNOTIFY) return Result;
-    switch ((INT)WParam) {
-    case ADDEDCONFIRM_OK_ID: OnOK(); return 1;
-    case ADDEDCONFIRM_CANCEL_ID: OnCancel(); return 1;
-    case ADDEDCONFIRM_ALLOW_ID:
-    case ADDEDCONFIRM_BLOCK_ID:
-    case ADDEDCONFIRM_ADD_ID: OnCheck((INT)WParam); return 1;
-    default: return Result;
+UBOOL AddedConfirmDialog::OnControlNotice(INT ID) {
+    if (ID == ADDEDCONFIRM_ALLOW_ID || ID == ADDEDCONFIRM_BLOCK_ID || ID == ADDEDCONFIRM_ADD_ID) {
+        OnCheck(ID);
+        return 1;
     }
-    unguard;
+    return MsnDialogBox::OnControlNotice(ID);
 }
 
-INT AddedConfirmDialog::OnPaint(ZCGDevice* Device) {
-    guard(AddedConfirmDialog::OnPaint);
-    FString Text;
+const FString* AddedConfirmDialog::GetShownText() {
+    m_ShownText.Empty();
     if (!m_Queue.empty()) {
         MsnFriend First = m_Queue.front();
-        Text = MsnUI::WithName(MsnUI::SystemMessage(MSNMSG_AddedBy), First.GetDisplayName(), 0);
-        Text = Text.Substitute(TEXT("$s2"), First.Account);
+        m_ShownText = MsnUI::WithName(MsnUI::SystemMessage(MSNMSG_AddedBy), First.GetDisplayName(), 0);
+        m_ShownText = m_ShownText.Substitute(TEXT("$s2"), First.Account);
     }
-    m_Parts.Paint(this, Device, &Text);
-    return 1;
-    unguard;
+    return &m_ShownText;
 }
 
 // ---- MoveGroupDialog ----------------------------------------------------------------------------
@@ -311,32 +313,20 @@ MoveGroupDialog::~MoveGroupDialog() { ConditionalDestroy(); }
 
 INT MoveGroupDialog::OnCreate() {
     guard(MoveGroupDialog::OnCreate);
-    ZCDialogBox::OnCreate();
-    m_Parts.Build(this, &GMsnDialogLayouts[MSNDLG_MoveGroup]);
+    MsnDialogBox::OnCreate();
     m_pCombo = MakeDialogCombo(this, DlgFieldW);
     return 1;
     unguard;
 }
 
 INT MoveGroupDialog::OnDestroy() {
-    m_Parts.Forget();
     m_pCombo = nullptr;
-    return ZCDialogBox::OnDestroy();
+    return MsnDialogBox::OnDestroy();
 }
 
 void MoveGroupDialog::ShowWindow() {
     ZCDialogBox::ShowWindow();
     FillGroupCombo(m_pCombo, m_pClient);
-}
-
-INT MoveGroupDialog::WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
-    guard(MoveGroupDialog::WindowProc);
-    const INT Result = ZCDialogBox::WindowProc(Msg, WParam, LParam);
-    if (DialogNotice(Msg, WParam, MOVEGROUP_OK_ID)) OnOK();
-    else if (DialogNotice(Msg, WParam, MOVEGROUP_CANCEL_ID)) HideWindow();
-    else return Result;
-    return 1;
-    unguard;
 }
 
 void MoveGroupDialog::OnOK() {
@@ -349,43 +339,26 @@ void MoveGroupDialog::OnOK() {
     unguard;
 }
 
-INT MoveGroupDialog::OnPaint(ZCGDevice* Device) {
-    m_Parts.Paint(this, Device);
-    return 1;
-}
-
 // ---- AddGroupDialog -----------------------------------------------------------------------------
 
 AddGroupDialog::~AddGroupDialog() { ConditionalDestroy(); }
 
 INT AddGroupDialog::OnCreate() {
     guard(AddGroupDialog::OnCreate);
-    ZCDialogBox::OnCreate();
-    m_Parts.Build(this, &GMsnDialogLayouts[MSNDLG_AddGroup]);
+    MsnDialogBox::OnCreate();
     m_pEditBox = MakeDialogEdit(this, ADDGROUP_EDIT_ID, DlgFieldX, DlgFieldW);
     return 1;
     unguard;
 }
 
 INT AddGroupDialog::OnDestroy() {
-    m_Parts.Forget();
     m_pEditBox = nullptr;
-    return ZCDialogBox::OnDestroy();
+    return MsnDialogBox::OnDestroy();
 }
 
 void AddGroupDialog::ShowWindow() {
     ZCDialogBox::ShowWindow();
     if (m_pEditBox) m_pEditBox->Clear();
-}
-
-INT AddGroupDialog::WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
-    guard(AddGroupDialog::WindowProc);
-    const INT Result = ZCDialogBox::WindowProc(Msg, WParam, LParam);
-    if (DialogNotice(Msg, WParam, ADDGROUP_OK_ID)) OnOK();
-    else if (DialogNotice(Msg, WParam, ADDGROUP_CANCEL_ID)) HideWindow();
-    else return Result;
-    return 1;
-    unguard;
 }
 
 void AddGroupDialog::OnOK() {
@@ -396,19 +369,13 @@ void AddGroupDialog::OnOK() {
     unguard;
 }
 
-INT AddGroupDialog::OnPaint(ZCGDevice* Device) {
-    m_Parts.Paint(this, Device);
-    return 1;
-}
-
 // ---- RenameGroupDialog --------------------------------------------------------------------------
 
 RenameGroupDialog::~RenameGroupDialog() { ConditionalDestroy(); }
 
 INT RenameGroupDialog::OnCreate() {
     guard(RenameGroupDialog::OnCreate);
-    ZCDialogBox::OnCreate();
-    m_Parts.Build(this, &GMsnDialogLayouts[MSNDLG_RenameGroup]);
+    MsnDialogBox::OnCreate();
     m_pCombo = MakeDialogCombo(this, RenameComboW);
     m_pEditBox = MakeDialogEdit(this, RENAMEGROUP_EDIT_ID, RenameEditX, RenameEditW);
     return 1;
@@ -416,26 +383,15 @@ INT RenameGroupDialog::OnCreate() {
 }
 
 INT RenameGroupDialog::OnDestroy() {
-    m_Parts.Forget();
     m_pCombo = nullptr;
     m_pEditBox = nullptr;
-    return ZCDialogBox::OnDestroy();
+    return MsnDialogBox::OnDestroy();
 }
 
 void RenameGroupDialog::ShowWindow() {
     ZCDialogBox::ShowWindow();
     if (m_pEditBox) m_pEditBox->Clear();
     FillGroupCombo(m_pCombo, m_pClient);
-}
-
-INT RenameGroupDialog::WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
-    guard(RenameGroupDialog::WindowProc);
-    const INT Result = ZCDialogBox::WindowProc(Msg, WParam, LParam);
-    if (DialogNotice(Msg, WParam, RENAMEGROUP_OK_ID)) OnOK();
-    else if (DialogNotice(Msg, WParam, RENAMEGROUP_CANCEL_ID)) HideWindow();
-    else return Result;
-    return 1;
-    unguard;
 }
 
 void RenameGroupDialog::OnOK() {
@@ -449,43 +405,26 @@ void RenameGroupDialog::OnOK() {
     unguard;
 }
 
-INT RenameGroupDialog::OnPaint(ZCGDevice* Device) {
-    m_Parts.Paint(this, Device);
-    return 1;
-}
-
 // ---- RemoveGroupDialog --------------------------------------------------------------------------
 
 RemoveGroupDialog::~RemoveGroupDialog() { ConditionalDestroy(); }
 
 INT RemoveGroupDialog::OnCreate() {
     guard(RemoveGroupDialog::OnCreate);
-    ZCDialogBox::OnCreate();
-    m_Parts.Build(this, &GMsnDialogLayouts[MSNDLG_RemoveGroup]);
+    MsnDialogBox::OnCreate();
     m_pCombo = MakeDialogCombo(this, DlgFieldW);
     return 1;
     unguard;
 }
 
 INT RemoveGroupDialog::OnDestroy() {
-    m_Parts.Forget();
     m_pCombo = nullptr;
-    return ZCDialogBox::OnDestroy();
+    return MsnDialogBox::OnDestroy();
 }
 
 void RemoveGroupDialog::ShowWindow() {
     ZCDialogBox::ShowWindow();
     FillGroupCombo(m_pCombo, m_pClient);
-}
-
-INT RemoveGroupDialog::WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
-    guard(RemoveGroupDialog::WindowProc);
-    const INT Result = ZCDialogBox::WindowProc(Msg, WParam, LParam);
-    if (DialogNotice(Msg, WParam, REMOVEGROUP_OK_ID)) OnOK();
-    else if (DialogNotice(Msg, WParam, REMOVEGROUP_CANCEL_ID)) HideWindow();
-    else return Result;
-    return 1;
-    unguard;
 }
 
 void RemoveGroupDialog::OnOK() {
@@ -505,32 +444,9 @@ void RemoveGroupDialog::OnOK() {
     unguard;
 }
 
-INT RemoveGroupDialog::OnPaint(ZCGDevice* Device) {
-    m_Parts.Paint(this, Device);
-    return 1;
-}
-
 // ---- OfflineConfirmDialog -----------------------------------------------------------------------
 
 OfflineConfirmDialog::~OfflineConfirmDialog() { ConditionalDestroy(); }
-
-INT OfflineConfirmDialog::OnCreate() {
-    guard(OfflineConfirmDialog::OnCreate);
-    ZCDialogBox::OnCreate();
-    m_Parts.Build(this, &GMsnDialogLayouts[MSNDLG_OfflineConfirm]);
-    return 1;
-    unguard;
-}
-
-INT OfflineConfirmDialog::WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
-    guard(OfflineConfirmDialog::WindowProc);
-    const INT Result = ZCDialogBox::WindowProc(Msg, WParam, LParam);
-    if (DialogNotice(Msg, WParam, OFFLINE_OK_ID)) OnOK();
-    else if (DialogNotice(Msg, WParam, OFFLINE_CANCEL_ID)) HideWindow();
-    else return Result;
-    return 1;
-    unguard;
-}
 
 void OfflineConfirmDialog::OnOK() {
     guard(OfflineConfirmDialog::OnOK);
@@ -539,40 +455,6 @@ void OfflineConfirmDialog::OnOK() {
     unguard;
 }
 
-INT OfflineConfirmDialog::OnPaint(ZCGDevice* Device) {
-    guard(OfflineConfirmDialog::OnPaint);
-    m_Parts.Paint(this, Device);
-    return 1;
-    unguard;
-}
-
 // ---- MessageDialog ------------------------------------------------------------------------------
 
 MessageDialog::~MessageDialog() { ConditionalDestroy(); }
-
-INT MessageDialog::OnCreate() {
-    guard(MessageDialog::OnCreate);
-    ZCDialogBox::OnCreate();
-    m_Parts.Build(this, &GMsnDialogLayouts[MSNDLG_Message]);
-    return 1;
-    unguard;
-}
-
-INT MessageDialog::OnDestroy() {
-    m_Parts.Forget();
-    return ZCDialogBox::OnDestroy();
-}
-
-INT MessageDialog::WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
-    guard(MessageDialog::WindowProc);
-    const INT Result = ZCDialogBox::WindowProc(Msg, WParam, LParam);
-    if (!DialogNotice(Msg, WParam, MESSAGE_OK_ID)) return Result;
-    HideWindow();
-    return 1;
-    unguard;
-}
-
-INT MessageDialog::OnPaint(ZCGDevice* Device) {
-    m_Parts.Paint(this, Device, &m_Text);
-    return 1;
-}

@@ -5,10 +5,12 @@
 // it. Empty input closes without a request; only removing a contact without one chosen and
 // removing a group that still holds contacts tell the player so (the dialog stays open).
 //
-// Every dialog has its size, background, text and buttons from one table (MsnDialogs.cpp).
+// Every dialog has its size, background, text and buttons from one table (MsnDialogs.cpp),
+// and shares their handling with the others (MsnDialogBox).
 //
-// Slots (each dialog, after its destructor): 25 WindowProc, 37 OnCreate, 89 OnPaint, and where
-// a dialog has state or controls to reset: 38 OnDestroy, 72 ShowWindow, 73 HideWindow.
+// Slots (MsnDialogBox, after its destructor): 25 WindowProc, 37 OnCreate, 38 OnDestroy,
+// 89 OnPaint; each dialog where it has controls or state of its own: 37 OnCreate, 38 OnDestroy,
+// 72 ShowWindow, 73 HideWindow.
 #pragma once
 
 #include <vector>
@@ -62,7 +64,7 @@ enum EMsnDialogLayout {
 };
 const FMsnDialogLayout& GetMsnDialogLayout(INT Which);
 
-// What every messenger dialog keeps; each dialog class derives from ZCDialogBox and holds one.
+// What every messenger dialog keeps of its layout.
 struct FMsnDialogParts {
     const FMsnDialogLayout* Layout = nullptr;
     UTexture* Back = nullptr;
@@ -75,67 +77,88 @@ struct FMsnDialogParts {
     void Paint(ZCDialogBox* Dialog, ZCGDevice* Device, const FString* TextOverride = nullptr);
 };
 
+// What the nine dialogs share: the background, text and buttons of the dialog's layout; its
+// OK button runs OnOK and its Cancel button OnCancel (both only hide the dialog unless the
+// dialog does more). A dialog adds its own controls after this base's OnCreate.
+class MsnDialogBox : public ZCDialogBox {
+    DECLARE_CLASS(MsnDialogBox, ZCDialogBox, 0, Velpane)
+public:
+    MsnDialogBox() = default;
+    explicit MsnDialogBox(INT InLayout) : m_Layout(InLayout) {}
+    ~MsnDialogBox() override;
+    INT WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) override;  // 25
+    INT OnCreate() override;                                          // 37
+    INT OnDestroy() override;                                         // 38
+    INT OnPaint(ZCGDevice* Device) override;                          // 89
+    virtual void OnOK() { HideWindow(); }
+    virtual void OnCancel() { HideWindow(); }
+    INT GetLayout() const { return m_Layout; }
+
+protected:
+    // A control's notice: OK and Cancel here; nonzero when taken.
+    virtual UBOOL OnControlNotice(INT ID);
+    // The text drawn where the layout's goes; null for the layout's own.
+    virtual const FString* GetShownText() { return nullptr; }
+
+    INT m_Layout = MSNDLG_Message;  // EMsnDialogLayout
+    FMsnDialogParts m_Parts;
+};
+
 // The group choices of a combo box, from the client's group list (display name, group id).
 void FillGroupCombo(ZCComboBox* Combo, Msn* Client);
 
-class AddFriendDialog : public ZCDialogBox {
-    DECLARE_CLASS(AddFriendDialog, ZCDialogBox, 0, Velpane)
+class AddFriendDialog : public MsnDialogBox {
+    DECLARE_CLASS(AddFriendDialog, MsnDialogBox, 0, Velpane)
 public:
-    AddFriendDialog() = default;
-    explicit AddFriendDialog(Msn* InClient) : m_pClient(InClient) {}
+    AddFriendDialog() : MsnDialogBox(MSNDLG_AddFriend) {}
+    explicit AddFriendDialog(Msn* InClient) : MsnDialogBox(MSNDLG_AddFriend), m_pClient(InClient) {}
     ~AddFriendDialog() override;
-    INT WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) override;
-    INT OnCreate() override;
-    void ShowWindow() override;
-    INT OnPaint(ZCGDevice* Device) override;
-    void OnOK();
-    ZCEditBox* GetEditBox() const { return m_pEditBox; }
-
-    Msn* m_pClient = nullptr;
-    FMsnDialogParts m_Parts;
-    ZCEditBox* m_pEditBox = nullptr;
-};
-
-class RemoveFriendDialog : public ZCDialogBox {
-    DECLARE_CLASS(RemoveFriendDialog, ZCDialogBox, 0, Velpane)
-public:
-    RemoveFriendDialog() = default;
-    RemoveFriendDialog(MsnWnd* InPanel, Msn* InClient) : m_pPanel(InPanel), m_pClient(InClient) {}
-    ~RemoveFriendDialog() override;
-    INT WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) override;
     INT OnCreate() override;
     INT OnDestroy() override;
     void ShowWindow() override;
-    INT OnPaint(ZCGDevice* Device) override;
-    void OnOK();
+    void OnOK() override;
+    ZCEditBox* GetEditBox() const { return m_pEditBox; }
+
+    Msn* m_pClient = nullptr;
+    ZCEditBox* m_pEditBox = nullptr;
+};
+
+class RemoveFriendDialog : public MsnDialogBox {
+    DECLARE_CLASS(RemoveFriendDialog, MsnDialogBox, 0, Velpane)
+public:
+    RemoveFriendDialog() : MsnDialogBox(MSNDLG_RemoveFriend) {}
+    RemoveFriendDialog(MsnWnd* InPanel, Msn* InClient) : MsnDialogBox(MSNDLG_RemoveFriend), m_pPanel(InPanel), m_pClient(InClient) {}
+    ~RemoveFriendDialog() override;
+    INT OnCreate() override;
+    INT OnDestroy() override;
+    void ShowWindow() override;
+    void OnOK() override;
     ZCCheckBox* GetBlockBox() const { return m_pBlockBox; }
 
     MsnWnd* m_pPanel = nullptr;
     Msn* m_pClient = nullptr;
-    FMsnDialogParts m_Parts;
     ZCCheckBox* m_pBlockBox = nullptr;
     MsnFriend m_Friend;  // kept, not read
 };
 
-class AddedConfirmDialog : public ZCDialogBox {
-    DECLARE_CLASS(AddedConfirmDialog, ZCDialogBox, 0, Velpane)
+class AddedConfirmDialog : public MsnDialogBox {
+    DECLARE_CLASS(AddedConfirmDialog, MsnDialogBox, 0, Velpane)
 public:
-    AddedConfirmDialog() = default;
-    explicit AddedConfirmDialog(Msn* InClient) : m_pClient(InClient) {}
+    AddedConfirmDialog() : MsnDialogBox(MSNDLG_AddedConfirm) {}
+    explicit AddedConfirmDialog(Msn* InClient) : MsnDialogBox(MSNDLG_AddedConfirm), m_pClient(InClient) {}
     ~AddedConfirmDialog() override;
-    INT WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) override;
     INT OnCreate() override;
     INT OnDestroy() override;
     // Allow on, block off, "add them too" on.
     void ShowWindow() override;
     // The queue is emptied.
     void HideWindow() override;
-    INT OnPaint(ZCGDevice* Device) override;
 
     // Queues who added the player (once per account).
     void AddFriend(const MsnFriend& Contact);
-    void OnOK();
-    void OnCancel();
+    // The first in the queue answered (or passed over); the dialog hides when none is left.
+    void OnOK() override;
+    void OnCancel() override;
     // The three boxes act as a pair and a follower: allow or "add too" gives allow and
     // "add too"; block gives block alone.
     void OnCheck(INT ID);
@@ -144,121 +167,111 @@ public:
     ZCCheckBox* GetCheck(INT ID) const;
 
     Msn* m_pClient = nullptr;
-    FMsnDialogParts m_Parts;
     ZCCheckBox* m_pAllowBox = nullptr;
     ZCCheckBox* m_pBlockBox = nullptr;
     ZCCheckBox* m_pAddBox = nullptr;
     std::vector<MsnFriend> m_Queue;
+
+protected:
+    // The three check boxes, then OK and Cancel.
+    UBOOL OnControlNotice(INT ID) override;
+    // Who added the player, the first of the queue.
+    const FString* GetShownText() override;
+
+private:
+    FString m_ShownText;
 };
 
-class MoveGroupDialog : public ZCDialogBox {
-    DECLARE_CLASS(MoveGroupDialog, ZCDialogBox, 0, Velpane)
+class MoveGroupDialog : public MsnDialogBox {
+    DECLARE_CLASS(MoveGroupDialog, MsnDialogBox, 0, Velpane)
 public:
-    MoveGroupDialog() = default;
-    explicit MoveGroupDialog(Msn* InClient) : m_pClient(InClient) {}
+    MoveGroupDialog() : MsnDialogBox(MSNDLG_MoveGroup) {}
+    explicit MoveGroupDialog(Msn* InClient) : MsnDialogBox(MSNDLG_MoveGroup), m_pClient(InClient) {}
     ~MoveGroupDialog() override;
-    INT WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) override;
     INT OnCreate() override;
     INT OnDestroy() override;
     void ShowWindow() override;
-    INT OnPaint(ZCGDevice* Device) override;
     void SetFriend(const MsnFriend& Contact) { m_Friend = Contact; }
-    void OnOK();
+    void OnOK() override;
     ZCComboBox* GetCombo() const { return m_pCombo; }
 
     Msn* m_pClient = nullptr;
-    FMsnDialogParts m_Parts;
     ZCComboBox* m_pCombo = nullptr;
     MsnFriend m_Friend;
 };
 
-class AddGroupDialog : public ZCDialogBox {
-    DECLARE_CLASS(AddGroupDialog, ZCDialogBox, 0, Velpane)
+class AddGroupDialog : public MsnDialogBox {
+    DECLARE_CLASS(AddGroupDialog, MsnDialogBox, 0, Velpane)
 public:
-    AddGroupDialog() = default;
-    explicit AddGroupDialog(Msn* InClient) : m_pClient(InClient) {}
+    AddGroupDialog() : MsnDialogBox(MSNDLG_AddGroup) {}
+    explicit AddGroupDialog(Msn* InClient) : MsnDialogBox(MSNDLG_AddGroup), m_pClient(InClient) {}
     ~AddGroupDialog() override;
-    INT WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) override;
     INT OnCreate() override;
     INT OnDestroy() override;
     void ShowWindow() override;
-    INT OnPaint(ZCGDevice* Device) override;
-    void OnOK();
+    void OnOK() override;
     ZCEditBox* GetEditBox() const { return m_pEditBox; }
 
     Msn* m_pClient = nullptr;
-    FMsnDialogParts m_Parts;
     ZCEditBox* m_pEditBox = nullptr;
 };
 
-class RenameGroupDialog : public ZCDialogBox {
-    DECLARE_CLASS(RenameGroupDialog, ZCDialogBox, 0, Velpane)
+class RenameGroupDialog : public MsnDialogBox {
+    DECLARE_CLASS(RenameGroupDialog, MsnDialogBox, 0, Velpane)
 public:
-    RenameGroupDialog() = default;
-    explicit RenameGroupDialog(Msn* InClient) : m_pClient(InClient) {}
+    RenameGroupDialog() : MsnDialogBox(MSNDLG_RenameGroup) {}
+    explicit RenameGroupDialog(Msn* InClient) : MsnDialogBox(MSNDLG_RenameGroup), m_pClient(InClient) {}
     ~RenameGroupDialog() override;
-    INT WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) override;
     INT OnCreate() override;
     INT OnDestroy() override;
     void ShowWindow() override;
-    INT OnPaint(ZCGDevice* Device) override;
-    void OnOK();
+    void OnOK() override;
     ZCComboBox* GetCombo() const { return m_pCombo; }
     ZCEditBox* GetEditBox() const { return m_pEditBox; }
 
     Msn* m_pClient = nullptr;
-    FMsnDialogParts m_Parts;
     ZCComboBox* m_pCombo = nullptr;
     ZCEditBox* m_pEditBox = nullptr;
 };
 
-class RemoveGroupDialog : public ZCDialogBox {
-    DECLARE_CLASS(RemoveGroupDialog, ZCDialogBox, 0, Velpane)
+class RemoveGroupDialog : public MsnDialogBox {
+    DECLARE_CLASS(RemoveGroupDialog, MsnDialogBox, 0, Velpane)
 public:
-    RemoveGroupDialog() = default;
-    RemoveGroupDialog(MsnWnd* InPanel, Msn* InClient) : m_pPanel(InPanel), m_pClient(InClient) {}
+    RemoveGroupDialog() : MsnDialogBox(MSNDLG_RemoveGroup) {}
+    RemoveGroupDialog(MsnWnd* InPanel, Msn* InClient) : MsnDialogBox(MSNDLG_RemoveGroup), m_pPanel(InPanel), m_pClient(InClient) {}
     ~RemoveGroupDialog() override;
-    INT WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) override;
     INT OnCreate() override;
     INT OnDestroy() override;
     void ShowWindow() override;
-    INT OnPaint(ZCGDevice* Device) override;
-    void OnOK();
+    void OnOK() override;
     ZCComboBox* GetCombo() const { return m_pCombo; }
 
     MsnWnd* m_pPanel = nullptr;
     Msn* m_pClient = nullptr;
-    FMsnDialogParts m_Parts;
     ZCComboBox* m_pCombo = nullptr;
 };
 
-class OfflineConfirmDialog : public ZCDialogBox {
-    DECLARE_CLASS(OfflineConfirmDialog, ZCDialogBox, 0, Velpane)
+class OfflineConfirmDialog : public MsnDialogBox {
+    DECLARE_CLASS(OfflineConfirmDialog, MsnDialogBox, 0, Velpane)
 public:
-    OfflineConfirmDialog() = default;
-    explicit OfflineConfirmDialog(MsnWnd* InPanel) : m_pPanel(InPanel) {}
+    OfflineConfirmDialog() : MsnDialogBox(MSNDLG_OfflineConfirm) {}
+    explicit OfflineConfirmDialog(MsnWnd* InPanel) : MsnDialogBox(MSNDLG_OfflineConfirm), m_pPanel(InPanel) {}
     ~OfflineConfirmDialog() override;
-    INT WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) override;
-    INT OnCreate() override;
-    INT OnPaint(ZCGDevice* Device) override;
-    void OnOK();
+    void OnOK() override;
 
     MsnWnd* m_pPanel = nullptr;
-    FMsnDialogParts m_Parts;
 };
 
-class MessageDialog : public ZCDialogBox {
-    DECLARE_CLASS(MessageDialog, ZCDialogBox, 0, Velpane)
+class MessageDialog : public MsnDialogBox {
+    DECLARE_CLASS(MessageDialog, MsnDialogBox, 0, Velpane)
 public:
-    MessageDialog() = default;
+    MessageDialog() : MsnDialogBox(MSNDLG_Message) {}
     ~MessageDialog() override;
-    INT WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) override;
-    INT OnCreate() override;
-    INT OnDestroy() override;
-    INT OnPaint(ZCGDevice* Device) override;
     void SetText(const FString& Text) { m_Text = Text; }
     const FString& GetText() const { return m_Text; }
 
-    FMsnDialogParts m_Parts;
     FString m_Text;
+
+protected:
+    const FString* GetShownText() override { return &m_Text; }
 };

@@ -37,58 +37,176 @@ INT FriendList::CompareFriend(MsnFriend& A, MsnFriend& B) {
     return A.GetSortKey().compare(B.GetSortKey());
 }
 
-INT FriendList::AddFriend(const MsnFriend& Friend) {
-    if (MsnFriend* const* Found = ByAccount.Find(Friend.Account)) {
-        MsnFriend* Listed = *Found;
-        Listed->SetFriendlyName(Friend.FriendlyName);
-        Listed->SetStatus(Friend.Status);
-        bOrdered = 0;  // it keeps its place, in order or not
-        for (INT i = 0; i < Num(); i++)
-            if (Friends[i].get() == Listed) return i;
+namespace {
+// A block splits in two past this many contacts.
+constexpr size_t FriendBlockMax = 512;
+
+const TCHAR* FriendListName(INT Bit) {
+    switch (Bit) {
+        case MSNLIST_FL: return TEXT("forward");
+        case MSNLIST_AL: return TEXT("allow");
+        case MSNLIST_BL: return TEXT("block");
+        case MSNLIST_RL: return TEXT("reverse");
+        default: return TEXT("contact");
     }
-    auto Copy = std::make_unique<MsnFriend>(Friend);
-    MsnFriend* Raw = Copy.get();
-    ByAccount.Set(Friend.Account, Raw);
-    // Before the first contact that does not sort before the new one. While the array is in
-    // order that place is found by halving; otherwise by walking from the front.
-    INT Index = 0;
-    if (bOrdered) {
-        Index = (INT)(std::lower_bound(Friends.begin(), Friends.end(), Raw,
-                                       [](const std::unique_ptr<MsnFriend>& A, MsnFriend* B) { return CompareFriend(*A, *B) < 0; }) -
-                      Friends.begin());
-    } else {
-        while (Index < Num() && CompareFriend(*Friends[Index], *Raw) < 0) Index++;
+}
+}  // namespace
+
+// A contact and the key it was put in its place by. The order of the places is strict: among
+// equal names the one placed later comes first, as an insertion before the first contact that
+// does not sort before it puts it.
+struct FriendList::FPlace {
+    std::unique_ptr<MsnFriend> Friend;
+    UBOOL bOnline = 0;
+    std::u32string Key;
+    uint64_t Sequence = 0;
+    UBOOL bChanged = 0;
+
+    void TakeKey(uint64_t InSequence) {
+        bOnline = Friend->IsOnline();
+        Key = Friend->GetSortKey();
+        Sequence = InSequence;
     }
-    Friends.insert(Friends.begin() + Index, std::move(Copy));
+    static bool Before(const FPlace& A, const FPlace& B) {
+        if (A.bOnline != B.bOnline) return A.bOnline;
+        const int C = A.Key.compare(B.Key);
+        if (C != 0) return C < 0;
+        return A.Sequence > B.Sequence;
+    }
+};
+
+FriendList::FriendList(INT InBit) : Bit(InBit) {}
+
+FriendList::~FriendList() = default;
+
+std::pair<size_t, size_t> FriendList::Locate(const FPlace* Place) const {
+    // The first block whose last place does not come before this one holds it.
+    const auto InBlock = std::lower_bound(Blocks.begin(), Blocks.end(), Place,
+                                          [](const FBlock& B, const FPlace* P) { return FPlace::Before(*B.back(), *P); });
+    check(InBlock != Blocks.end());
+    const auto At = std::lower_bound(InBlock->begin(), InBlock->end(), Place,
+                                     [](const std::unique_ptr<FPlace>& A, const FPlace* P) { return FPlace::Before(*A, *P); });
+    check(At != InBlock->end() && At->get() == Place);
+    return {(size_t)(InBlock - Blocks.begin()), (size_t)(At - InBlock->begin())};
+}
+
+INT FriendList::IndexOf(size_t Block, size_t Position) const {
+    INT Index = (INT)Position;
+    for (size_t i = 0; i < Block; i++) Index += (INT)Blocks[i].size();
     return Index;
 }
 
-void FriendList::RemoveFriend(const FString& Account) {
-    for (size_t i = 0; i < Friends.size(); i++) {
-        if (Friends[i]->Account == Account) {
-            Friends.erase(Friends.begin() + i);
-            break;
-        }
+INT FriendList::Place(std::unique_ptr<FPlace> New) {
+    ForgetCursor();
+    Count++;
+    if (Blocks.empty()) {
+        Blocks.emplace_back();
+        Blocks.back().push_back(std::move(New));
+        return 0;
     }
+    const FPlace* P = New.get();
+    auto InBlock = std::lower_bound(Blocks.begin(), Blocks.end(), P,
+                                    [](const FBlock& B, const FPlace* X) { return FPlace::Before(*B.back(), *X); });
+    if (InBlock == Blocks.end()) --InBlock;  // after every contact: the last block's end
+    const auto At = std::lower_bound(InBlock->begin(), InBlock->end(), P,
+                                     [](const std::unique_ptr<FPlace>& A, const FPlace* X) { return FPlace::Before(*A, *X); });
+    const size_t Block = (size_t)(InBlock - Blocks.begin());
+    size_t Position = (size_t)(At - InBlock->begin());
+    InBlock->insert(At, std::move(New));
+    const INT Index = IndexOf(Block, Position);
+    if (Blocks[Block].size() > FriendBlockMax) {
+        FBlock Upper;
+        const size_t Half = Blocks[Block].size() / 2;
+        Upper.reserve(FriendBlockMax);
+        for (size_t i = Half; i < Blocks[Block].size(); i++) Upper.push_back(std::move(Blocks[Block][i]));
+        Blocks[Block].resize(Half);
+        Blocks.insert(Blocks.begin() + (std::ptrdiff_t)Block + 1, std::move(Upper));
+    }
+    return Index;
+}
+
+std::unique_ptr<FriendList::FPlace> FriendList::Unplace(const FPlace* Place) {
+    ForgetCursor();
+    const auto [Block, Position] = Locate(Place);
+    std::unique_ptr<FPlace> Taken = std::move(Blocks[Block][Position]);
+    Blocks[Block].erase(Blocks[Block].begin() + (std::ptrdiff_t)Position);
+    if (Blocks[Block].empty()) Blocks.erase(Blocks.begin() + (std::ptrdiff_t)Block);
+    Count--;
+    return Taken;
+}
+
+INT FriendList::AddFriend(const MsnFriend& Friend) {
+    if (FPlace* const* Found = ByAccount.Find(Friend.Account)) {
+        FPlace* Listed = *Found;
+        const UBOOL bSameKey = Listed->Friend->FriendlyName.ExactEquals(Friend.FriendlyName) &&
+                               Listed->Friend->IsOnline() == Friend.IsOnline();
+        Listed->Friend->SetFriendlyName(Friend.FriendlyName);
+        Listed->Friend->SetStatus(Friend.Status);
+        // It keeps its place, in order or not, until the next sort (which a line that changed
+        // nothing of its order leaves alone).
+        if (!bSameKey && !Listed->bChanged) {
+            Listed->bChanged = 1;
+            Changed.AddItem(Friend.Account);
+        }
+        const auto [Block, Position] = Locate(Listed);
+        return IndexOf(Block, Position);
+    }
+    if (Count >= MSNLIST_MaxContacts) {
+        if (!bToldFull)
+            GLog->Logf(TEXT("Messenger: the %s list holds %d contacts, its most: further ones are refused"), FriendListName(Bit),
+                       Count);
+        bToldFull = 1;
+        return -1;
+    }
+    auto New = std::make_unique<FPlace>();
+    New->Friend = std::make_unique<MsnFriend>(Friend);
+    New->TakeKey(NextSequence++);
+    ByAccount.Set(Friend.Account, New.get());
+    return Place(std::move(New));
+}
+
+void FriendList::RemoveFriend(const FString& Account) {
+    FPlace* const* Found = ByAccount.Find(Account);
+    if (!Found) return;
+    Unplace(*Found);
     ByAccount.Remove(Account);
 }
 
 MsnFriend* FriendList::FindFriend(const FString& Account) const {
-    MsnFriend* const* Found = ByAccount.Find(Account);
-    return Found ? *Found : nullptr;
+    FPlace* const* Found = ByAccount.Find(Account);
+    return Found ? (*Found)->Friend.get() : nullptr;
+}
+
+MsnFriend* FriendList::GetFriend(INT Index) const {
+    if (Index < 0 || Index >= Count) return nullptr;
+    if (Index < CursorStart) ForgetCursor();
+    while (Index >= CursorStart + (INT)Blocks[CursorBlock].size()) {
+        CursorStart += (INT)Blocks[CursorBlock].size();
+        CursorBlock++;
+    }
+    return Blocks[CursorBlock][(size_t)(Index - CursorStart)]->Friend.get();
 }
 
 void FriendList::Clear() {
     ByAccount.Empty();
-    Friends.clear();
-    bOrdered = 1;
+    Changed.Empty();
+    Blocks.clear();
+    Count = 0;
+    bToldFull = 0;
+    ForgetCursor();
 }
 
 void FriendList::Sort() {
-    std::stable_sort(Friends.begin(), Friends.end(), [](const std::unique_ptr<MsnFriend>& A, const std::unique_ptr<MsnFriend>& B) {
-        return CompareFriend(*A, *B) < 0;
-    });
-    bOrdered = 1;
+    TArray<FString> Moved;
+    Moved.GetStd().swap(Changed.GetStd());
+    for (const FString& Account : Moved) {
+        FPlace* const* Found = ByAccount.Find(Account);
+        if (!Found || !(*Found)->bChanged) continue;
+        std::unique_ptr<FPlace> Taken = Unplace(*Found);
+        Taken->bChanged = 0;
+        Taken->TakeKey(NextSequence++);
+        Place(std::move(Taken));
+    }
 }
 
 // ---- Groups ----------------------------------------------------------------------------------
@@ -107,6 +225,11 @@ const FString& MsnGroup::GetDisplayName() {
 void MsnGroupList::AddGroup(const MsnGroup& Group) {
     if (MsnGroup* const* Found = ById.Find(Group.GetId())) {
         (*Found)->SetName(Group.GetName());
+        return;
+    }
+    if (Num() >= MSNLIST_MaxGroups) {
+        if (!bToldFull) GLog->Logf(TEXT("Messenger: %d contact groups, the most: further ones are refused"), Num());
+        bToldFull = 1;
         return;
     }
     auto Copy = std::make_unique<MsnGroup>(Group);
@@ -132,6 +255,7 @@ MsnGroup* MsnGroupList::FindGroup(INT Id) const {
 void MsnGroupList::Clear() {
     ById.Empty();
     Groups.clear();
+    bToldFull = 0;
 }
 
 // ---- MsnFriendLists --------------------------------------------------------------------------

@@ -4,10 +4,20 @@
 // handed out hold until the entry is removed or the list cleared.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Core.h"
+
+// The most contacts one list holds, and the most groups: far above any real account, low
+// enough that a service sending without end cannot exhaust the game's memory.
+enum {
+    MSNLIST_MaxContacts = 100000,
+    MSNLIST_MaxGroups = 1000,
+};
 
 class MsnFriend {
 public:
@@ -42,28 +52,60 @@ private:
     std::u32string SortKey;
 };
 
+// One of the four lists. The forward list is shown in its order: online contacts first, then
+// by display name (Util::MsnStrcmp). The order is kept in blocks of a few hundred contacts, so
+// a contact goes in, moves or goes out at a cost that hardly grows with the list, whatever
+// order the service's lines come in. A contact changed in place (AddFriend of a listed
+// account) keeps its place until the next Sort, which moves only such contacts; a new contact
+// goes where the order puts it, by the places the listed contacts were put by.
+//
+// A list holds at most MSNLIST_MaxContacts contacts: further accounts are refused (logged
+// once until the list is emptied).
 class FriendList {
 public:
-    explicit FriendList(INT InBit) : Bit(InBit) {}
+    explicit FriendList(INT InBit);
+    ~FriendList();
+    FriendList(const FriendList&) = delete;
+    FriendList& operator=(const FriendList&) = delete;
+
     // A listed account takes the new friendly name and status and keeps its place; a new one
-    // is copied in before the first contact that does not sort before it. The index.
+    // is copied in before the first contact that does not sort before it. The index; -1 for
+    // a new account the full list refuses.
     INT AddFriend(const MsnFriend& Friend);
     void RemoveFriend(const FString& Account);
     MsnFriend* FindFriend(const FString& Account) const;
     void Clear();
+    // Every contact changed in place since the last sort goes to its place.
     void Sort();
     // Negative when A comes first: online first, then by display name.
     static INT CompareFriend(MsnFriend& A, MsnFriend& B);
 
     INT GetBit() const { return Bit; }
-    INT Num() const { return (INT)Friends.size(); }
-    MsnFriend* GetFriend(INT Index) const { return Index >= 0 && Index < Num() ? Friends[Index].get() : nullptr; }
+    INT Num() const { return Count; }
+    // In display order; a walk from the front costs a step per contact.
+    MsnFriend* GetFriend(INT Index) const;
 
 private:
+    struct FPlace;
+    typedef std::vector<std::unique_ptr<FPlace>> FBlock;
+    // The block and the position in it of a placed contact.
+    std::pair<size_t, size_t> Locate(const FPlace* Place) const;
+    INT IndexOf(size_t Block, size_t Position) const;
+    // Into the order by its place's key; the index.
+    INT Place(std::unique_ptr<FPlace> New);
+    std::unique_ptr<FPlace> Unplace(const FPlace* Place);
+    void ForgetCursor() const { CursorBlock = CursorStart = 0; }
+
     INT Bit;
-    std::vector<std::unique_ptr<MsnFriend>> Friends;  // display order
-    UBOOL bOrdered = 1;  // no contact changed in place since the last sort
-    TMap<FString, MsnFriend*> ByAccount;
+    std::vector<FBlock> Blocks;       // the display order, no block empty
+    INT Count = 0;
+    TMap<FString, FPlace*> ByAccount;
+    TArray<FString> Changed;          // accounts changed in place since the last sort
+    uint64_t NextSequence = 0;
+    UBOOL bToldFull = 0;
+    // Where the last GetFriend found its contact: a walk from the front goes on from there.
+    mutable size_t CursorBlock = 0;
+    mutable INT CursorStart = 0;
 };
 
 class MsnGroup {
@@ -84,7 +126,8 @@ private:
 
 class MsnGroupList {
 public:
-    // A listed id takes the new name; a new group is appended.
+    // A listed id takes the new name; a new group is appended (at most MSNLIST_MaxGroups: a
+    // further id is refused, logged once until the list is emptied).
     void AddGroup(const MsnGroup& Group);
     void RemoveGroup(INT Id);
     MsnGroup* FindGroup(INT Id) const;
@@ -95,6 +138,7 @@ public:
 private:
     std::vector<std::unique_ptr<MsnGroup>> Groups;  // arrival order
     TMap<INT, MsnGroup*> ById;
+    UBOOL bToldFull = 0;
 };
 
 // The list bits of an LST line.

@@ -10,10 +10,6 @@
 
 namespace {
 
-constexpr INT MsnTreeRowGap = 4;         // below each row's icon
-constexpr INT MsnTreeIndentGap = 3;      // children: the button width and this
-constexpr INT MsnTreeLabelGap = 3;       // the label this far right of the icon
-constexpr INT MsnTreeSelectEnd = 49;     // the selection bar's end piece starts this far before the text width ends
 constexpr INT MsnTreeLabelReserve = 12;  // room for "..." when a label is cut
 constexpr INT MsnTreeGroupButton = 15, MsnTreeGroupIconH = 15;
 constexpr INT MsnTreeContactIcon = 14;
@@ -22,13 +18,6 @@ constexpr INT MsnTreeTextW = 220, MsnTreeTextH = 14;
 INT MsnTreeKind(const ZCTVItem* Item) { return Item ? Item->Values[MSNTREE_WORD_Kind] : 0; }
 
 UBOOL MsnTreeIsOnline(const TCHAR* Status) { return appStrcmp(Status, TEXT("FLN")) != 0; }
-
-// The height of "A" in the interface font: labels are centred by it.
-INT MsnTreeCharHeight() {
-    FTextSize Size;
-    ZCGDevice::GetTextSize(&Size, TEXT("A"));
-    return Size.Height;
-}
 
 }  // namespace
 
@@ -55,20 +44,22 @@ INT MsnTree::GetGroupInsertIndex(const ZCTVItemInfo& Info, const ZCTVItem* Paren
 
 INT MsnTree::GetFriendInsertIndex(const ZCTVItemInfo& Info, const ZCTVItem* Parent) {
     if (!Parent || Parent->GetChildCount() == 0) return -1;
-    const FString Name(Info.Label);
     const UBOOL bOnline = MsnTreeIsOnline(Info.Text4);
     auto Compare = [&](const ZCTVItem* Child) {
-        return Util::MsnCompareFriend(FString(Child->Label), MsnTreeIsOnline(Child->Text4), Name, bOnline);
+        return Util::MsnCompareFriend(*Child->Label, MsnTreeIsOnline(Child->Text4), *Info.Label, bOnline);
     };
-    // The children are in this order already: when the last sorts before the new one, every
-    // one does (the contact lists fill the tree in this order, so this is the common case).
-    const ZCTVItem* Last = Parent->GetChild(Parent->GetChildCount() - 1);
-    if (Last && Compare(Last) < 0) return -1;
-    for (INT i = 0; i < Parent->GetChildCount(); i++) {
-        const ZCTVItem* Child = Parent->GetChild(i);
-        if (Child && Compare(Child) >= 0) return i;
+    // The children are in this order already (every contact is put in its place), so the first
+    // that does not sort before the new one is found by halving. When the last sorts before
+    // it, every one does: the contact lists fill the tree in this order.
+    const INT Count = Parent->GetChildCount();
+    if (Compare(Parent->GetChild(Count - 1)) < 0) return -1;
+    INT Low = 0, High = Count - 1;
+    while (Low < High) {
+        const INT Mid = Low + (High - Low) / 2;
+        if (Compare(Parent->GetChild(Mid)) < 0) Low = Mid + 1;
+        else High = Mid;
     }
-    return -1;
+    return Low;
 }
 
 ZCTVItem* MsnTree::InsertGroupItem(const ZCTVItemInfo& Info) {
@@ -81,13 +72,44 @@ ZCTVItem* MsnTree::InsertGroupItem(const ZCTVItemInfo& Info) {
     unguard;
 }
 
+namespace {
+std::u16string MsnTreeAccountKey(const TCHAR* Account) {
+    std::u16string Key(Account ? Account : TEXT(""));
+    for (char16_t& C : Key) C = appToLower(C);
+    return Key;
+}
+}  // namespace
+
 ZCTVItem* MsnTree::InsertFriendItem(const ZCTVItemInfo& Info, ZCTVItem* Group) {
     guard(MsnTree::InsertFriendItem);
     if (!Group || !OwnsItem(Group)) return nullptr;
+    if (ZCTVItem* Earlier = FindContactItem(FString(Info.Text3))) DeleteContactItem(Earlier);
     const INT Index = GetFriendInsertIndex(Info, Group);
     ZCTVItem* Item = InsertItem(&Info, Group);
     if (Item && Index >= 0) Group->AddChildItem(Item, Index);
+    if (Item) m_ContactItems[MsnTreeAccountKey(Item->Text3)] = Item;
     return Item;
+    unguard;
+}
+
+ZCTVItem* MsnTree::FindContactItem(const FString& Account) const {
+    const auto Found = m_ContactItems.find(MsnTreeAccountKey(*Account));
+    return Found == m_ContactItems.end() ? nullptr : Found->second;
+}
+
+void MsnTree::DeleteContactItem(ZCTVItem* Item) {
+    guard(MsnTree::DeleteContactItem);
+    if (!Item || !OwnsItem(Item)) return;
+    const auto Found = m_ContactItems.find(MsnTreeAccountKey(Item->Text3));
+    if (Found != m_ContactItems.end() && Found->second == Item) m_ContactItems.erase(Found);
+    DeleteItem(&Item);
+    unguard;
+}
+
+INT MsnTree::DeleteAllItems() {
+    guard(MsnTree::DeleteAllItems);
+    m_ContactItems.clear();
+    return ZCTree::DeleteAllItems();
     unguard;
 }
 
@@ -97,36 +119,29 @@ FString MsnTree::MakeGroupLabel(const ZCTVItem* Group) {
         const ZCTVItem* Child = Group->GetChild(i);
         if (Child && appStrcmp(Child->Text4, TEXT("FLN")) != 0 && appStrcmp(Child->Text4, TEXT("HDN")) != 0) Online++;
     }
-    return FString::Printf(TEXT("%s (%d/%d)"), Group->Label, Online, Group->GetChildCount());
+    return FString::Printf(TEXT("%s (%d/%d)"), *Group->Label, Online, Group->GetChildCount());
+}
+
+void MsnTree::DrawFittedLabel(ZCGDevice* Device, const ZCTVItem* Item, INT X, INT Y, const FString& Text) {
+    if (!Device) return;
+    const INT BW = (INT)Item->ButtonRect.Width, IW = (INT)Item->IconRect.Width;
+    FString Shown;
+    Util::FitTextToWidth(Text, Shown, MSNTREE_LABEL_RIGHT - BW - IW - Item->TextGap - X, MsnTreeLabelReserve);
+    Device->DrawTextW(X + BW + Item->TextGap + IW + ZTREE_LABEL_GAP, GetLabelY(Item, Y), MSNCOLOR_Text, *Shown);
 }
 
 INT MsnTree::DrawItem(ZCGDevice* Device, ZCTVItem* Item, INT X, INT Y) {
     guard(MsnTree::DrawItem);
     if (!Item) return 0;
-    const INT BW = (INT)Item->ButtonRect.Width, BH = (INT)Item->ButtonRect.Height;
+    const INT BW = (INT)Item->ButtonRect.Width;
     const INT IW = (INT)Item->IconRect.Width, IH = (INT)Item->IconRect.Height;
-    const INT TW = (INT)Item->TextRect.Width, TH = (INT)Item->TextRect.Height;
 
-    // 1. The button of the item's state.
-    if (Item->bExpanded && Item->ExpandedButton) {
-        if (Device) Device->DrawTexture(X, Y, BW, BH, 0, 0, BW, BH, Item->ExpandedButton, 255);
-        Item->ButtonRect.X = X;
-        Item->ButtonRect.Y = Y;
-    } else if (!Item->bExpanded && Item->CollapsedButton) {
-        if (Device)
-            Device->DrawTexture(X, Y + Item->CollapsedButtonDrop, BW, BH, 0, 0, BW, BH, Item->CollapsedButton, 255);
-        Item->ButtonRect.X = X;
-        Item->ButtonRect.Y = Y;
-    }
-
-    // 2. The selection bar.
-    const INT IconX = X + BW + Item->TextGap;
-    if (Item->bSelected && Device) {
-        Device->DrawTextureTiled(IconX, Y, TW - MsnTreeSelectEnd, TH, 0, 0, 16, 13, m_pSelectTexture, 255);
-        Device->DrawTextureTiled(IconX + TW - MsnTreeSelectEnd, Y, 32, TH, 0, 0, 32, 13, m_pSelectEndTexture, 255);
-    }
+    // 1-2. The button of the item's state and the selection bar.
+    DrawItemButton(Device, Item, X, Y);
+    DrawItemSelection(Device, Item, X, Y);
 
     // 3. The icon: a blocked contact's, else its presence's (groups and the root have none).
+    const INT IconX = X + BW + Item->TextGap;
     if (Device) {
         const TCHAR* IconName = nullptr;
         if (Item->Text3[0] && m_pBlockList && m_pBlockList->FindFriend(FString(Item->Text3)))
@@ -141,24 +156,11 @@ INT MsnTree::DrawItem(ZCGDevice* Device, ZCTVItem* Item, INT X, INT Y) {
     Item->IconRect.Y = Item->TextRect.Y = Y;
 
     // 5. The label: a contact's name, a group's name with its counts; cut to fit.
-    if (Device && (Item->Label[0] || MsnTreeKind(Item) == MSNTREE_KIND_Group)) {
-        const FString Text = Item->bCenterOnIcon == 1 ? FString(Item->Label) : MakeGroupLabel(Item);
-        FString Shown;
-        Util::FitTextToWidth(Text, Shown, MSNTREE_LABEL_RIGHT - BW - IW - Item->TextGap - X, MsnTreeLabelReserve);
-        const INT Basis = Item->bCenterOnIcon == 1 ? IH : BH;
-        Device->DrawTextW(IconX + IW + MsnTreeLabelGap, Y + 1 + (Basis - MsnTreeCharHeight()) / 2, MSNCOLOR_Text, *Shown);
-    }
+    if (Device && (Item->Label[0] || MsnTreeKind(Item) == MSNTREE_KIND_Group))
+        DrawFittedLabel(Device, Item, X, Y, Item->bCenterOnIcon == 1 ? FString(Item->Label) : MakeGroupLabel(Item));
 
     // 6. The children of an expanded item follow; a collapsed item's are out of hit tests.
-    INT H = IH + MsnTreeRowGap;
-    if (Item->bExpanded) {
-        for (ZCTVItem* Child : Item->Children)
-            if (Child) H += DrawItem(Device, Child, X + BW + MsnTreeIndentGap, Y + H);
-    } else {
-        for (ZCTVItem* Child : Item->Children)
-            if (Child) Child->bVisible = 0;
-    }
-    return H;
+    return DrawItemChildren(Device, Item, X, Y);
     unguard;
 }
 
@@ -168,7 +170,7 @@ INT MsnTree::OnPostPaint(ZCGDevice* Device) {
     TooltipInfo Info;
     Info.SetTextTooltipInfo(m_pHover->Text3, TOOLTIP_SIMPLE);
     Device->SetOrigin(m_Rect.X, m_Rect.Y);
-    m_pTooltip->DrawSimpleTooltip(Device, Info, m_pHover->TextRect.X + (INT)m_pHover->IconRect.Width + MsnTreeLabelGap,
+    m_pTooltip->DrawSimpleTooltip(Device, Info, m_pHover->TextRect.X + (INT)m_pHover->IconRect.Width + ZTREE_LABEL_GAP,
                                   m_pHover->TextRect.Y, m_Rect);
     Device->SetOrigin(0, 0);
     return 1;
@@ -183,12 +185,7 @@ INT MsnTreeCtrl::OnCreate() {
     guard(MsnTreeCtrl::OnCreate);
     // The scroll window's bar, then this control's own tree instead of the base's.
     ZCScrollWnd::OnCreate();
-    SetLineStep(MSNTREE_SCROLL_STEP);
-    MsnTree* Tree = new MsnTree();
-    Tree->SetControlID(MSNTREE_ID);
-    Tree->SetPosition(0, 0, (INT)m_Rect.Width - ZTREECTRL_BAR_WIDTH, (INT)m_Rect.Height, 0, 0, 3);
-    m_pMsnTree = AdoptChild(Tree, ZWS_POSTPAINT | ZWS_SHOW);
-    m_pTree = m_pMsnTree;
+    m_pMsnTree = AdoptMsnTree(this, new MsnTree(), MSNTREE_ID);
     return 1;
     unguard;
 }
@@ -204,11 +201,15 @@ INT MsnTreeCtrl::OnPaint(ZCGDevice* Device) { return ZCTreeCtrl::OnPaint(Device)
 
 INT MsnTreeCtrl::OnLButtonDblClick(WPARAM WParam, LPARAM LParam) {
     guard(MsnTreeCtrl::OnLButtonDblClick);
-    ZCWnd* Parent = GetParentWnd();
+    return ForwardMsnTreeDblClick(this, WParam, LParam);
+    unguard;
+}
+
+INT ForwardMsnTreeDblClick(ZCTreeCtrl* Ctrl, WPARAM WParam, LPARAM LParam) {
+    ZCWnd* Parent = Ctrl ? Ctrl->GetParentWnd() : nullptr;
     if (!Parent) return 0;
     Parent->WindowProc(WM_LBUTTONDBLCLK, WParam, LParam);
     return 1;
-    unguard;
 }
 
 void MsnTreeCtrl::SetLists(MsnFriend* Me, MsnGroupList* Groups, FriendList* Forward, FriendList* Block) {
@@ -290,10 +291,7 @@ void MsnTreeCtrl::RebuildGroup(ZCTVItem* Group) {
     FString Selected;
     if (ZCTVItem* Sel = m_pMsnTree->GetSelectedItem())
         if (Sel->Parent == Group) Selected = Sel->Text3;
-    while (Group->GetChildCount()) {
-        ZCTVItem* Child = Group->GetChild(0);
-        m_pMsnTree->DeleteItem(&Child);
-    }
+    while (Group->GetChildCount()) m_pMsnTree->DeleteContactItem(Group->GetChild(Group->GetChildCount() - 1));
     if (!m_pForwardList) return;
     for (INT i = 0; i < m_pForwardList->Num(); i++) {
         MsnFriend* Friend = m_pForwardList->GetFriend(i);
@@ -309,15 +307,37 @@ void MsnTreeCtrl::RebuildGroup(ZCTVItem* Group) {
 
 void MsnTreeCtrl::RemoveFriend(const FString& Account) {
     guard(MsnTreeCtrl::RemoveFriend);
-    ZCTVItem* Root = m_pMsnTree ? m_pMsnTree->GetRootItem() : nullptr;
-    if (!Root) return;
-    for (ZCTVItem* Group : Root->Children) {
-        if (!Group) continue;
-        for (ZCTVItem* Child : Group->Children)
-            if (Child && FString(Child->Text3) == Account) {
-                m_pMsnTree->DeleteItem(&Child);
-                return;
-            }
+    if (!m_pMsnTree || !m_pMsnTree->GetRootItem()) return;
+    m_pMsnTree->DeleteContactItem(m_pMsnTree->FindContactItem(Account));
+    unguard;
+}
+
+void MsnTreeCtrl::UpdateFriendItem(MsnFriend Friend) {
+    guard(MsnTreeCtrl::UpdateFriendItem);
+    if (!m_pMsnTree || !m_pMsnTree->GetRootItem()) return;
+    ZCTVItem* Group = FindGroupItem(Friend.GroupId);
+    ZCTVItem* Item = m_pMsnTree->FindContactItem(Friend.Account);
+    if (!Item || !Group || Item->Parent != Group) {
+        // Under another group or none: made again where it belongs (or not shown).
+        m_pMsnTree->DeleteContactItem(Item);
+        AddFriendItem(Friend);
+        return;
     }
+    // Its place by its old name and presence (the group is in order), then the new ones.
+    INT Old = MsnTree::GetFriendInsertIndex(*Item, Group);
+    while (Old >= 0 && Old < Group->GetChildCount() && Group->GetChild(Old) != Item) Old++;
+    if (Old < 0 || Old >= Group->GetChildCount()) Old = Group->Children.FindItemIndex(Item);
+    Item->SetLabel(*Friend.GetDisplayName());
+    Item->SetText4(*Friend.Status);
+    // Still between its neighbours: nothing moves.
+    auto Compare = [&](const ZCTVItem* A, const ZCTVItem* B) {
+        return Util::MsnCompareFriend(*A->Label, MsnTreeIsOnline(A->Text4), *B->Label, MsnTreeIsOnline(B->Text4));
+    };
+    const ZCTVItem* Before = Group->GetChild(Old - 1);
+    const ZCTVItem* After = Group->GetChild(Old + 1);
+    if ((!Before || Compare(Before, Item) < 0) && (!After || Compare(Item, After) <= 0)) return;
+    Group->Children.Remove(Old);
+    Item->Parent = nullptr;  // out of the group's list already
+    Group->AddChildItem(Item, MsnTree::GetFriendInsertIndex(*Item, Group));
     unguard;
 }

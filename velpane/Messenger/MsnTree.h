@@ -16,9 +16,12 @@
 // Slots: MsnTreeCtrl replaces 3 destructor, 37 OnCreate, 38 OnDestroy, 85 Clear (ZCTreeCtrl's),
 // 89 OnPaint, 100 OnLButtonDblClick, 102 OnMouseWheel, 108 OnUpBtnClick, 109 OnDownBtnClick,
 // 110 OnSliderBarMove (ZCTreeCtrl's, on this tree). MsnTree replaces 3, 90 OnPostPaint,
-// 100 OnLButtonDblClick and ZCTree's 111 DrawItem; the base window procedure already takes a
-// double click (515) to OnLButtonDblClick.
+// 100 OnLButtonDblClick and ZCTree's 110 DeleteAllItems and 111 DrawItem; the base window
+// procedure already takes a double click (515) to OnLButtonDblClick.
 #pragma once
+
+#include <string>
+#include <unordered_map>
 
 #include "MsnFriend.h"
 #include "ZTree.h"
@@ -61,18 +64,52 @@ public:
     static INT GetFriendInsertIndex(const ZCTVItemInfo& Info, const ZCTVItem* Parent);
     // A copy of the group under the root in its place (nothing without a root).
     ZCTVItem* InsertGroupItem(const ZCTVItemInfo& Info);
-    // A copy of the contact under the group in its place; the new item.
+    // A copy of the contact under the group in its place; the new item. A contact has one
+    // item: an earlier one of the same account goes.
     ZCTVItem* InsertFriendItem(const ZCTVItemInfo& Info, ZCTVItem* Group);
+    // The contact's item (the account compared as the lists compare it); null when none.
+    ZCTVItem* FindContactItem(const FString& Account) const;
+    // Deletes a contact's item.
+    void DeleteContactItem(ZCTVItem* Item);
+    // Every item, and with them the contacts' index.
+    INT DeleteAllItems() override;                                    // 110
 
     // The group label: the stored name, the number of children online (neither "FLN" nor
     // "HDN") and of all children.
     static FString MakeGroupLabel(const ZCTVItem* Group);
+    // An item's label as the messenger's trees draw it (the game friends' too): cut with "..."
+    // to end MSNTREE_LABEL_RIGHT pixels right of the tree's edge, right of the icon, centred.
+    static void DrawFittedLabel(ZCGDevice* Device, const ZCTVItem* Item, INT X, INT Y, const FString& Text);
 
     // The client's lists (not owned); the block list decides the blocked icon.
     MsnGroupList* m_pGroupList = nullptr;
     FriendList* m_pForwardList = nullptr;
     FriendList* m_pBlockList = nullptr;
+
+private:
+    // The contacts' items by account, lower-cased: a presence finds its item without a walk
+    // of the tree. Every contact item is filed by InsertFriendItem and unfiled by
+    // DeleteContactItem or DeleteAllItems, the only ways this tree's contact items go.
+    std::unordered_map<std::u16string, ZCTVItem*> m_ContactItems;
 };
+
+// What the messenger's two tree controls (the contacts' and the game friends') do alike:
+//   AdoptMsnTree          after the scroll window's own parts: the messenger's line step, then
+//                         Tree (the control's own, in place of the base's) filling the
+//                         control left of its bar, with the post-paint pass; it becomes the
+//                         control's tree. Returns the adopted tree, null when refused
+//   ForwardMsnTreeDblClick  a double click handed to the control's parent window with the
+//                         same point; 0 without a parent
+template <class TTree> TTree* AdoptMsnTree(ZCTreeCtrl* Ctrl, TTree* Tree, INT ID) {
+    Ctrl->SetLineStep(MSNTREE_SCROLL_STEP);
+    const ZCRect Place = Ctrl->GetWindowRect();
+    Tree->SetControlID(ID);
+    Tree->SetPosition(0, 0, (INT)Place.Width - ZTREECTRL_BAR_WIDTH, (INT)Place.Height, 0, 0, 3);
+    TTree* Adopted = Ctrl->AdoptChild(Tree, ZWS_POSTPAINT | ZWS_SHOW);
+    Ctrl->m_pTree = Adopted;
+    return Adopted;
+}
+INT ForwardMsnTreeDblClick(ZCTreeCtrl* Ctrl, WPARAM WParam, LPARAM LParam);
 
 class MsnTreeCtrl : public ZCTreeCtrl {
     DECLARE_CLASS(MsnTreeCtrl, ZCTreeCtrl, 0, Velpane)
@@ -100,6 +137,9 @@ public:
     static ZCTVItem* FindItemByAccount(const FString& Account, ZCTVItem* Start);
     // The group's contacts again, from the forward list in its order.
     void RebuildGroup(ZCTVItem* Group);
+    // A contact whose presence or name changed: its item moves to its place in its group
+    // (the same item, so a selection or hover stays on it); made when it has none.
+    void UpdateFriendItem(MsnFriend Friend);
     // The first contact item with the account, deleted.
     void RemoveFriend(const FString& Account);
 

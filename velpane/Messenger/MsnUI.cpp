@@ -7,6 +7,10 @@
 #include "UnRandom.h"
 #include "ZConsole.h"
 #include "ZConsoleWindow.h"
+#include "WinMessages.h"
+#include "ZEditBox.h"
+#include "ZGDevice.h"
+#include "ZListBox.h"
 #include "ZWnd.h"
 
 namespace {
@@ -90,6 +94,40 @@ ZCWnd* PopupParent(ZCWnd* From) {
     ZCWnd* Top = From;
     while (ZCWnd* Parent = Top->GetParentWnd()) Top = Parent;
     return Top;
+}
+
+// ---- A conversation window's parts -------------------------------------------------------------
+
+namespace {
+constexpr INT ChatLinesX = 9, ChatLinesY = 96, ChatLinesW = 238, ChatLinesH = 252;
+constexpr INT ChatEditX = 8, ChatEditY = 360, ChatEditW = 239, ChatEditH = 16, ChatEditExtraWidth = 4800;
+constexpr INT ChatBackY = 20, ChatBackH = 381;
+}  // namespace
+
+ZCListBox* AddChatLines(ZCWnd* Wnd, ZCListBox* Lines) {
+    if (!Wnd || !Lines) return nullptr;
+    Lines->SetPosition(ChatLinesX, ChatLinesY, ChatLinesW, ChatLinesH, 0, 0, 3);
+    return Wnd->AdoptChild(Lines, ZWS_SHOW);
+}
+
+ZCEditBox* AddChatEditBox(ZCWnd* Wnd, INT ID) {
+    if (!Wnd) return nullptr;
+    ZCEditBox* Edit = new ZCEditBox(0, nullptr, 1, ChatEditExtraWidth, 0, 0);
+    Edit->SetControlID(ID);
+    Edit->SetPosition(ChatEditX, ChatEditY, ChatEditW, ChatEditH, 0, 0, 3);
+    if ((Edit = Wnd->AdoptChild(Edit, ZWS_SHOW))) Edit->SetLimitedCharNum(MSN_TYPED_UNITS);
+    return Edit;
+}
+
+void DrawChatBack(ZCGDevice* Device, UTexture* Back) {
+    if (Device && Back) Device->DrawTexture(0, ChatBackY, MSN_CHATWND_W, ChatBackH, 0, 0, MSN_CHATWND_W, ChatBackH, Back, 255);
+}
+
+INT TellChatWnd(ZCWnd* TitleBar, INT ButtonID) {
+    ZCWnd* Owner = TitleBar ? TitleBar->GetParentWnd() : nullptr;
+    if (!Owner) return 0;
+    Owner->WindowProc(WM_Q5_CONTROLNOTIFY, ButtonID, 0);
+    return 1;
 }
 
 }  // namespace MsnUI

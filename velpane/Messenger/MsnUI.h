@@ -15,6 +15,9 @@
 
 #include "Core.h"
 
+class ZCEditBox;
+class ZCGDevice;
+class ZCListBox;
 class ZCWnd;
 class ZConsoleWnd;
 class UTexture;
@@ -159,6 +162,9 @@ enum {
     // What the player may type into a conversation's edit box: as UTF-8 on the wire, with
     // the message headers, it stays within the service's 4,160-byte payload.
     MSN_TYPED_UNITS = 1000,
+    // A conversation window's list of lines: the rows it keeps and shows.
+    MSN_CHATLINES_MAX = 200,
+    MSN_CHATLINES_SHOWN = 14,
 };
 
 namespace MsnUI {
@@ -185,5 +191,18 @@ FString CutAtCharacter(const FString& Text, INT MaxUnits);
 // The window a messenger window registers its pop-ups, conversations and strips under: the
 // console's in-game root window when From lies in it, else the top of From's own tree.
 ZCWnd* PopupParent(ZCWnd* From);
+
+// What the messenger's conversation window and the game friends' one have alike:
+//   AddChatLines    the list of lines (made by the caller with MSN_CHATLINES_MAX and
+//                   _SHOWN) in its place below the header, shown; null when refused
+//   AddChatEditBox  the typing line at the bottom, holding at most MSN_TYPED_UNITS (a longer
+//                   line would not fit one message of the service); null when refused
+//   DrawChatBack    the back picture below the title bar (nothing without one)
+//   TellChatWnd     a title-bar button handed to its window (a control notice with the
+//                   button's id): the window decides what it means; 0 without a window
+ZCListBox* AddChatLines(ZCWnd* Wnd, ZCListBox* Lines);
+ZCEditBox* AddChatEditBox(ZCWnd* Wnd, INT ID);
+void DrawChatBack(ZCGDevice* Device, UTexture* Back);
+INT TellChatWnd(ZCWnd* TitleBar, INT ButtonID);
 
 }  // namespace MsnUI

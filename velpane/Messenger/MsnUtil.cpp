@@ -256,8 +256,8 @@ void ReplaceString(FString& Text, const FString& Search, const FString& Replacem
 
 UBOOL IsAlphabet(TCHAR C) { return (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z'); }
 
-INT MsnStrcmp(const FString& A, const FString& B) {
-    const INT Common = Min(A.Len(), B.Len());
+static INT MsnStrcmpN(const TCHAR* A, INT LenA, const TCHAR* B, INT LenB) {
+    const INT Common = Min(LenA, LenB);
     for (INT i = 0; i < Common; i++) {
         const TCHAR CA = appToLower(A[i]), CB = appToLower(B[i]);
         const UBOOL LetterA = IsAlphabet(CA), LetterB = IsAlphabet(CB);
@@ -265,12 +265,26 @@ INT MsnStrcmp(const FString& A, const FString& B) {
         if (LetterB && !LetterA) return -1;
         if (CA != CB) return (INT)CA - (INT)CB;
     }
-    if (A.Len() > B.Len()) return 1;
-    if (A.Len() < B.Len()) return -1;
+    if (LenA > LenB) return 1;
+    if (LenA < LenB) return -1;
     return 0;
 }
 
+INT MsnStrcmp(const FString& A, const FString& B) { return MsnStrcmpN(*A, A.Len(), *B, B.Len()); }
+
+INT MsnStrcmp(const TCHAR* A, const TCHAR* B) {
+    if (!A) A = TEXT("");
+    if (!B) B = TEXT("");
+    return MsnStrcmpN(A, appStrlen(A), B, appStrlen(B));
+}
+
 INT MsnCompareFriend(const FString& NameA, UBOOL bOnlineA, const FString& NameB, UBOOL bOnlineB) {
+    if (bOnlineA && !bOnlineB) return -1;
+    if (bOnlineB && !bOnlineA) return 1;
+    return MsnStrcmp(NameA, NameB);
+}
+
+INT MsnCompareFriend(const TCHAR* NameA, UBOOL bOnlineA, const TCHAR* NameB, UBOOL bOnlineB) {
     if (bOnlineA && !bOnlineB) return -1;
     if (bOnlineB && !bOnlineA) return 1;
     return MsnStrcmp(NameA, NameB);
@@ -364,6 +378,12 @@ INT DispatchPort() {
 FString SignInNexus() { return ReadSetting(TEXT("SignInNexus"), TEXT("nexus.messenger.invalid/rdr/pprdr.asp")); }
 
 FString SignInSite() { return ReadSetting(TEXT("SignInSite"), TEXT("http://messenger.invalid")); }
+
+INT SignInTimeLimit() {
+    INT Seconds = 30;
+    if (GConfig) GConfig->GetInt(SettingsSection, TEXT("SignInTimeLimit"), Seconds);
+    return Clamp(Seconds, 1, 300);
+}
 
 FString TrustedCA() {
     const FString Path = ReadSetting(TEXT("TrustedCA"), TEXT(""));

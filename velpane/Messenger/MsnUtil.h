@@ -48,8 +48,11 @@ void ReplaceString(FString& Text, const FString& Search, const FString& Replacem
 // before one that is, a shorter text before a longer one with the same start.
 UBOOL IsAlphabet(TCHAR C);
 INT MsnStrcmp(const FString& A, const FString& B);
+// The same on zero-terminated texts (an item's label), without copying them.
+INT MsnStrcmp(const TCHAR* A, const TCHAR* B);
 // Online before offline, then MsnStrcmp of the names.
 INT MsnCompareFriend(const FString& NameA, UBOOL bOnlineA, const FString& NameB, UBOOL bOnlineB);
+INT MsnCompareFriend(const TCHAR* NameA, UBOOL bOnlineA, const TCHAR* NameB, UBOOL bOnlineB);
 
 // Texts fitted for the messenger's windows, measured in the first font of the viewport
 // canvas. FitTextToWidth: the whole text when it fits the width; otherwise its characters
@@ -86,4 +89,7 @@ FString SignInSite();
 // The PEM file of the certificate authorities the secure sign-in trusts ("TrustedCA", a
 // path relative to System/); empty: the system's.
 FString TrustedCA();
+// The most seconds the whole secure sign-in may take ("SignInTimeLimit"; 30 by default, held
+// to 1 to 300).
+INT SignInTimeLimit();
 }  // namespace MsnSettings

@@ -129,7 +129,7 @@ AlarmWnd* MsnWnd::MakeAlarmWnd() {
 }
 
 namespace {
-ZCDialogBox* NewMsnDialog(INT Which, MsnWnd* Panel, Msn* Client) {
+MsnDialogBox* NewMsnDialog(INT Which, MsnWnd* Panel, Msn* Client) {
     switch (Which) {
     case MsnWnd::DLG_AddFriend: return new AddFriendDialog(Client);
     case MsnWnd::DLG_RemoveFriend: return new RemoveFriendDialog(Panel, Client);
@@ -142,14 +142,11 @@ ZCDialogBox* NewMsnDialog(INT Which, MsnWnd* Panel, Msn* Client) {
     default: return nullptr;
     }
 }
-// The dialogs' layouts, in the panel's order.
-const INT GMsnDialogLayoutOf[MsnWnd::DLG_Count] = {MSNDLG_AddFriend, MSNDLG_RemoveFriend, MSNDLG_MoveGroup,
-                                                   MSNDLG_OfflineConfirm, MSNDLG_AddGroup, MSNDLG_RenameGroup,
-                                                   MSNDLG_RemoveGroup, MSNDLG_Message};
 }  // namespace
 
-ZCDialogBox* MsnWnd::MakeDialogAt(ZCDialogBox* Dialog, INT Layout) {
-    const FMsnDialogLayout& L = GetMsnDialogLayout(Layout);
+ZCDialogBox* MsnWnd::MakeDialogAt(MsnDialogBox* Dialog) {
+    if (!Dialog) return nullptr;
+    const FMsnDialogLayout& L = GetMsnDialogLayout(Dialog->GetLayout());
     return AddPopup(Dialog, MsnUI::ScreenWidth() / 2 - L.Width / 2, MsnUI::ScreenHeight() / 2 - L.Height / 2, L.Width,
                     L.Height, 0);
 }
@@ -157,7 +154,7 @@ ZCDialogBox* MsnWnd::MakeDialogAt(ZCDialogBox* Dialog, INT Layout) {
 ZCDialogBox* MsnWnd::MakeDialog(INT Which) {
     if (ZCDialogBox* Made = GetDialog(Which)) return Made;
     if (Which < 0 || Which >= DLG_Count) return nullptr;
-    ZCDialogBox* Dialog = MakeDialogAt(NewMsnDialog(Which, this, m_pClient.get()), GMsnDialogLayoutOf[Which]);
+    ZCDialogBox* Dialog = MakeDialogAt(NewMsnDialog(Which, this, m_pClient.get()));
     m_Dialogs[Which] = ZCWndRef::To(Dialog);
     return Dialog;
 }
@@ -165,7 +162,7 @@ ZCDialogBox* MsnWnd::MakeDialog(INT Which) {
 AddedConfirmDialog* MsnWnd::MakeAddedConfirmDialog() {
     if (AddedConfirmDialog* Made = GetAddedConfirmDialog()) return Made;
     AddedConfirmDialog* Dialog =
-        static_cast<AddedConfirmDialog*>(MakeDialogAt(new AddedConfirmDialog(m_pClient.get()), MSNDLG_AddedConfirm));
+        static_cast<AddedConfirmDialog*>(MakeDialogAt(new AddedConfirmDialog(m_pClient.get())));
     m_AddedConfirmDialog = ZCWndRef::To(Dialog);
     return Dialog;
 }
@@ -308,14 +305,10 @@ void MsnWnd::ShowWindow() {
         HideIf(m_pTreeCtrl);
         HideIf(GetTaskWnd());
         ShowSixButtons(0);
-        // A sign-in or sign-out under way keeps its progress panel.
-        if (m_bSigningIn || m_bSignOutTimer) {
-            HideIf(m_pLoginWnd);
-            ShowIf(m_pLoadingWnd);
-        } else {
-            HideIf(m_pLoadingWnd);
-            ShowIf(m_pLoginWnd);
-        }
+        // Whatever is under way: a sign-in still running ends on its own (its answer hides
+        // this panel again), and a sign-out has nothing left to show.
+        HideIf(m_pLoadingWnd);
+        ShowIf(m_pLoginWnd);
     }
     unguard;
 }
@@ -669,9 +662,9 @@ void MsnWnd::NotifyAddGroup(const MsnGroup& Group) {
     if (m_pTreeCtrl) m_pTreeCtrl->AddGroupItem(Group);
 }
 
-void MsnWnd::RebuildGroupOf(const MsnFriend& Friend) {
-    if (!m_pTreeCtrl) return;
-    if (ZCTVItem* Group = m_pTreeCtrl->FindGroupItem(Friend.GroupId)) m_pTreeCtrl->RebuildGroup(Group);
+void MsnWnd::MoveFriendItemOf(const MsnFriend& Friend) {
+    // Only the contact's own item moves: a presence costs the same in a list of any length.
+    if (m_pTreeCtrl) m_pTreeCtrl->UpdateFriendItem(Friend);
 }
 
 void MsnWnd::RefreshRostersOf(const FString& Account) {
@@ -682,15 +675,15 @@ void MsnWnd::RefreshRostersOf(const FString& Account) {
 
 void MsnWnd::NotifyFriendStatus(const MsnFriend& Friend) {
     guard(MsnWnd::NotifyFriendStatus);
-    RebuildGroupOf(Friend);
+    MoveFriendItemOf(Friend);
     unguard;
 }
 
 void MsnWnd::NotifyFriendOnline(const MsnFriend& Friend) {
     guard(MsnWnd::NotifyFriendOnline);
     MsnTree* Tree = m_pTreeCtrl ? m_pTreeCtrl->GetMsnTree() : nullptr;
-    const UBOOL bListed = Tree && MsnTreeCtrl::FindItemByAccount(Friend.Account, Tree->GetRootItem());
-    RebuildGroupOf(Friend);
+    const UBOOL bListed = Tree && Tree->FindContactItem(Friend.Account);
+    MoveFriendItemOf(Friend);
     if ((!bListed || Friend.PreviousStatus.ExactEquals(TEXT("FLN"))) && GMsnLoginAlarm)
         if (AlarmWnd* Alarm = MakeAlarmWnd()) {
             Alarm->SetFriendOnline(Friend);
@@ -702,7 +695,7 @@ void MsnWnd::NotifyFriendOnline(const MsnFriend& Friend) {
 
 void MsnWnd::NotifyFriendOffline(const MsnFriend& Friend) {
     guard(MsnWnd::NotifyFriendOffline);
-    RebuildGroupOf(Friend);
+    MoveFriendItemOf(Friend);
     RefreshRostersOf(Friend.Account);
     unguard;
 }

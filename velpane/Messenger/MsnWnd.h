@@ -38,6 +38,7 @@ class TaskWnd;
 class LoginWnd;
 class LoadingWnd;
 class VersionWnd;
+class MsnDialogBox;
 class MsnTreeCtrl;
 class OptionWnd;
 class AlarmWnd;
@@ -201,7 +202,7 @@ private:
     void ShowSignedOut();
     // Every conversation window cleared, idle and hidden; the registries and the strip emptied.
     void ResetConversations();
-    void RebuildGroupOf(const MsnFriend& Friend);
+    void MoveFriendItemOf(const MsnFriend& Friend);
     void RefreshRostersOf(const FString& Account);
     ZCWnd* RootWnd() const { return m_Root.Get(); }
     // Registries (MsnWndRouting.cpp).
@@ -215,7 +216,7 @@ private:
     AlarmWnd* MakeAlarmWnd();
     ZCDialogBox* MakeDialog(INT Which);
     AddedConfirmDialog* MakeAddedConfirmDialog();
-    ZCDialogBox* MakeDialogAt(ZCDialogBox* Dialog, INT Layout);
+    ZCDialogBox* MakeDialogAt(MsnDialogBox* Dialog);
     // A new conversation window under the root at a place of its own.
     ChatWnd* MakeChatWnd(ChatWnd* Wnd);
     // A pop-up under the root: placed, registered, kept.

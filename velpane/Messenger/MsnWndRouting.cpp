@@ -287,11 +287,8 @@ void MsnWnd::NotifyLeave(SwitchboardSession* Session, const MsnFriend& Friend) {
     guard(MsnWnd::NotifyLeave);
     ChatWnd* Chat = GetChatWndOf(Session);
     if (!Chat) return;
-    FString FirstLeft;
-    for (const auto& Pair : Session->GetParticipants()) {
-        FirstLeft = Pair.Key;
-        break;
-    }
+    const TArray<FString> Remaining = Session->GetParticipantAccounts();
+    const FString FirstLeft = Remaining.Num() ? Remaining(0) : FString();
     const UBOOL bOthersLeft = Session->GetParticipantCount() > 0;
     if (bOthersLeft && Chat->GetAccount() == Friend.Account) {
         // The window was filed under the one who left: it goes under someone still there.

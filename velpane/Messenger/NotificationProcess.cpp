@@ -109,30 +109,48 @@ void NotificationProcess::ProcessUSR(const MsnCommand& Reply) {
         if (!Connect()) Owner->NotifyConnectFailed(this);
         return;
     }
-    MsnCommand Usr(TEXT("USR"), TransactionCounter);
-    Usr.AddParam(TEXT("TWN"));
-    Usr.AddParam(TEXT("S"));
-    const FString Challenge = Reply.GetParam(2);
-    SignIn = std::make_unique<SecureSignInSession>(Owner->GetAccount(), Owner->GetPassword());
-    // The password is needed for this step only.
+    // The secure sign-in runs on a thread of its own; its end comes back as this connection's
+    // MSNEVENT_SignInDone. The password is needed for this step only.
+    auto Session = std::make_unique<SecureSignInSession>(Owner->GetAccount(), Owner->GetPassword());
     Owner->ForgetPassword();
-    GLog->Log(TEXT("Messenger: secure sign-in: asking the nexus for the login server"));
-    FString LoginAddress, Ticket;
-    UBOOL bTicket = 0;
-    if (SecureSignInGetLoginServer(SignIn.get(), MsnSettings::SignInNexus(), LoginAddress)) {
-        GLog->Log(TEXT("Messenger: secure sign-in: asking the login server for a ticket"));
-        bTicket = SecureSignInLogin(SignIn.get(), LoginAddress, Challenge, Ticket);
+    GLog->Logf(TEXT("Messenger: secure sign-in: asking the nexus and the login server for a ticket (%d s at most)"),
+               MsnSettings::SignInTimeLimit());
+    SignIn.reset();
+    SignIn = std::make_unique<SecureSignInJob>(std::move(Session), MsnSettings::SignInNexus(), Reply.GetParam(2), GGameWindowHandle,
+                                               MSNMSG_Socket, Handle, WSAMAKESELECTREPLY(MSNEVENT_SignInDone, 0));
+}
+
+void NotificationProcess::OnSocketEvent(WPARAM SocketHandle, LPARAM Event) {
+    if (WSAGETSELECTEVENT(Event) == MSNEVENT_SignInDone) {
+        FinishSignIn();
+        return;
     }
+    DispatchProcess::OnSocketEvent(SocketHandle, Event);
+}
+
+void NotificationProcess::FinishSignIn() {
+    if (!SignIn || !SignIn->IsDone()) return;
+    FString Ticket;
+    const TCHAR* Why = nullptr;
+    const UBOOL bTicket = SignIn->GetTicket(Ticket, Why);
     SignIn.reset();
     if (!bTicket) {
-        GLog->Log(TEXT("Messenger: secure sign-in failed"));
+        GLog->Logf(TEXT("Messenger: secure sign-in failed%s%s"), Why ? TEXT(": ") : TEXT(""), Why ? Why : TEXT(""));
         Owner->NotifyError(TEXT("911"));
         return;
     }
     GLog->Log(TEXT("Messenger: secure sign-in: ticket received"));
+    MsnCommand Usr(TEXT("USR"), TransactionCounter);
+    Usr.AddParam(TEXT("TWN"));
+    Usr.AddParam(TEXT("S"));
     Usr.AddParam(Ticket);
     AddPendingRequest(MSNREQ_USRTicket);
-    SendCommand(Usr);
+    if (!SendCommand(Usr)) {
+        // Waiting for an answer to a line that never went would leave the player signing in.
+        RemovePendingRequest(Usr.TransactionId);
+        GLog->Log(TEXT("Messenger: the ticket could not be sent: the sign-in ends"));
+        Owner->NotifyError(TEXT("911"));
+    }
 }
 
 void NotificationProcess::ProcessLogin(const MsnCommand& Reply) {
@@ -357,15 +375,18 @@ void NotificationProcess::HandleAsyncCommand(MsnCommand& Command) {
     Process::HandleAsyncCommand(Command);
     const FString& W = Command.Word;
     MsnFriendLists* L = Lists();
+    // A presence changes the record through its list, which then moves it to its place.
     if (W.ExactEquals(TEXT("NLN"))) {
         if (MsnFriend* Friend = L->GetFL()->FindFriend(Command.GetParam(1))) {
-            Friend->SetStatus(Command.GetParam(0));
-            Friend->SetFriendlyName(Command.GetParam(2));
+            MsnFriend Change(Friend->Account, Command.GetParam(2));
+            Change.Status = Command.GetParam(0);
+            L->GetFL()->AddFriend(Change);
             Owner->NotifyFriendOnline(MsnFriend(*Friend));
         }
     } else if (W.ExactEquals(TEXT("FLN"))) {
         if (MsnFriend* Friend = L->GetFL()->FindFriend(Command.GetParam(0))) {
-            Friend->SetStatus(TEXT("FLN"));
+            MsnFriend Change(Friend->Account, Friend->FriendlyName);
+            L->GetFL()->AddFriend(Change);
             Owner->NotifyFriendOffline(MsnFriend(*Friend));
         }
     } else if (W.ExactEquals(TEXT("RNG"))) {
@@ -413,17 +434,12 @@ void NotificationProcess::HandleCommand(MsnCommand& Command) {
     MsnFriendLists* L = Lists();
     if (W.ExactEquals(TEXT("ILN"))) {
         const FString Account = Command.GetParam(1);
+        // A listed contact changes through its list; a new one is added (unless the list is full).
+        MsnFriend Change(Account, Command.GetParam(2));
+        Change.SetStatus(Command.GetParam(0));
+        L->GetFL()->AddFriend(Change);
         MsnFriend* Friend = L->GetFL()->FindFriend(Account);
-        if (Friend) {
-            Friend->SetStatus(Command.GetParam(0));
-            Friend->SetFriendlyName(Command.GetParam(2));
-        } else {
-            MsnFriend New(Account, Command.GetParam(2));
-            New.SetStatus(Command.GetParam(0));
-            L->GetFL()->AddFriend(New);
-            Friend = L->GetFL()->FindFriend(Account);
-            check(Friend);
-        }
+        if (!Friend) return;
         Owner->NotifyFriendStatus(MsnFriend(*Friend));
     } else if (W.ExactEquals(TEXT("ADD")) && Command.TransactionId == 0 && Command.GetParam(0).ExactEquals(TEXT("RL"))) {
         const FString Account = Command.GetParam(2);

@@ -38,6 +38,10 @@ enum EMsnRequestType {
     MSNREQ_ANS = 20,
 };
 
+// The notification connection's own event beside its socket's (the FD_ bits): the secure
+// sign-in it started on another thread is done. Posted with the connection's socket.
+enum { MSNEVENT_SignInDone = 0x4000 };
+
 // The version words of the client (after the locale, system and processor words).
 namespace MsnClientVersion {
 inline const TCHAR* const Name = TEXT("ostrelle");
@@ -71,6 +75,8 @@ public:
 
     void OnClosed() override;
     void OnConnectFailed() override;
+    // The socket's events, and the end of the secure sign-in (MSNEVENT_SignInDone).
+    void OnSocketEvent(WPARAM SocketHandle, LPARAM Event) override;
     void HandleCommand(MsnCommand& Command) override;
     void HandleAsyncCommand(MsnCommand& Command) override;
     void HandleReply(INT RequestType, MsnCommand& Command) override;
@@ -99,6 +105,8 @@ protected:
 
 private:
     void ProcessUSR(const MsnCommand& Reply);
+    // The secure sign-in's ticket goes to the server, or the sign-in ends with "911".
+    void FinishSignIn();
     void ProcessLogin(const MsnCommand& Reply);
     void ProcessSYN(const MsnCommand& Reply);
     void ProcessCHG(const MsnCommand& Reply);
@@ -116,7 +124,8 @@ private:
     void AddListFriend(FriendList* List, const FString& Account, const MsnFriend& Friend, INT GroupId);
     MsnFriendLists* Lists() const;
 
-    std::unique_ptr<SecureSignInSession> SignIn;
+    // The secure sign-in under way (it goes with the connection, cancelled when still running).
+    std::unique_ptr<SecureSignInJob> SignIn;
     FString CurrentStatus;
     INT ListVersion = 0;
     UBOOL bSynchronised = 0;

@@ -4,8 +4,11 @@
 #include <cstring>
 
 #include "Engine.h"
+#include "EngineGlobals.h"
 #include "Msn.h"
 #include "MsnUtil.h"
+#include "UnClient.h"
+#include "ZConsoleWindow.h"
 
 namespace {
 // What a connection keeps unsent before it counts the peer as gone.
@@ -139,6 +142,9 @@ void Process::OnSocketEvent(WPARAM, LPARAM Event) {
         case FD_CLOSE: OnClosed(); return;
         case FD_WRITE: FlushOutput(); return;
         case FD_READ: {
+            // On the system GRunningOS 1 names, the engine is given its word before each read.
+            if (GRunningOS == 1 && GConsoleWnd)
+                if (UViewport* Viewport = GConsoleWnd->GetMainViewport()) Viewport->BeforeSocketRead();
             std::string Received;
             if (!FillInput(Received)) return;
             OnBytesReceived(Received.data(), Received.size());

@@ -12,9 +12,6 @@
 
 namespace {
 
-constexpr INT Q5BoxX = 9, Q5BoxY = 96, Q5BoxW = 238, Q5BoxH = 252, Q5BoxMax = 200, Q5BoxShown = 14;
-constexpr INT Q5EditX = 8, Q5EditY = 360, Q5EditW = 239, Q5EditH = 16, Q5EditExtra = 4800;
-constexpr INT Q5BackY = 20, Q5BackH = 381;
 constexpr INT Q5NameX = 11, Q5NameY = 54;
 constexpr INT Q5FlushSpare = 22, Q5IndentSpare = 12;
 #define Q5_INDENT_FORMAT TEXT("   %s")
@@ -94,16 +91,9 @@ INT Q5ChatBox::OnPaint(ZCGDevice* Device) {
 
 Q5ChatFrameCtrl::~Q5ChatFrameCtrl() { ConditionalDestroy(); }
 
-void Q5ChatFrameCtrl::OnCloseBtnClick() {
-    if (ZCWnd* Owner = GetParentWnd()) Owner->WindowProc(WM_Q5_CONTROLNOTIFY, ZFRAME_CLOSE_ID, 0);
-}
+void Q5ChatFrameCtrl::OnCloseBtnClick() { MsnUI::TellChatWnd(this, ZFRAME_CLOSE_ID); }
 
-INT Q5ChatFrameCtrl::OnMinimizeBtnClick() {
-    ZCWnd* Owner = GetParentWnd();
-    if (!Owner) return 0;
-    Owner->WindowProc(WM_Q5_CONTROLNOTIFY, ZFRAME_MINIMIZE_ID, 0);
-    return 1;
-}
+INT Q5ChatFrameCtrl::OnMinimizeBtnClick() { return MsnUI::TellChatWnd(this, ZFRAME_MINIMIZE_ID); }
 
 // ---- Q5ChatWnd ---------------------------------------------------------------------------------
 
@@ -125,13 +115,8 @@ INT Q5ChatWnd::OnCreate() {
     m_pTitleBar = AdoptChild(Title, ZWS_SHOW);
     m_pFrameCtrl = m_pTitleBar;
     m_nFrameCtrlID = Q5CHATWND_FRAME_ID;
-    Q5ChatBox* Lines = new Q5ChatBox(Q5BoxMax, Q5BoxShown);
-    Lines->SetPosition(Q5BoxX, Q5BoxY, Q5BoxW, Q5BoxH, 0, 0, 3);
-    m_pChatBox = AdoptChild(Lines, ZWS_SHOW);
-    ZCEditBox* Edit = new ZCEditBox(0, nullptr, 1, Q5EditExtra, 0, 0);
-    Edit->SetControlID(Q5CHATWND_EDIT_ID);
-    Edit->SetPosition(Q5EditX, Q5EditY, Q5EditW, Q5EditH, 0, 0, 3);
-    if ((m_pEditBox = AdoptChild(Edit, ZWS_SHOW))) m_pEditBox->SetLimitedCharNum(MSN_TYPED_UNITS);
+    m_pChatBox = static_cast<Q5ChatBox*>(MsnUI::AddChatLines(this, new Q5ChatBox(MSN_CHATLINES_MAX, MSN_CHATLINES_SHOWN)));
+    m_pEditBox = MsnUI::AddChatEditBox(this, Q5CHATWND_EDIT_ID);
     return 1;
     unguard;
 }
@@ -185,7 +170,7 @@ INT Q5ChatWnd::OnPaint(ZCGDevice* Device) {
     if (!Device) return 0;
     Device->SetOrigin(m_Rect.X, m_Rect.Y);
     Device->SetClip(m_Rect.X, m_Rect.Y, m_Rect.Width, m_Rect.Height);
-    if (m_pBackTexture) Device->DrawTexture(0, Q5BackY, MSN_CHATWND_W, Q5BackH, 0, 0, MSN_CHATWND_W, Q5BackH, m_pBackTexture, 255);
+    MsnUI::DrawChatBack(Device, m_pBackTexture);
     if (!m_FriendName.IsEmpty()) Device->DrawTextW(Q5NameX, Q5NameY, MSNCOLOR_Text, *m_FriendName);
     Device->ReleaseClip();
     Device->SetOrigin(0, 0);

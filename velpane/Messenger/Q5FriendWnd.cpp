@@ -16,8 +16,6 @@
 namespace {
 
 constexpr INT FriendTreeX = 8, FriendTreeY = 45, FriendTreeW = 240, FriendTreeH = 270;
-constexpr INT FriendRowGap = 4, FriendIndentGap = 3, FriendLabelGap = 3, FriendLabelReserve = 12;
-constexpr INT FriendSelectEnd = 49;
 constexpr INT FriendGroupButton = 15, FriendIconH = 15, FriendTextW = 220, FriendTextH = 14;
 constexpr INT FriendStripAboveBottom = 414;
 constexpr DWORD FriendChatStyle = ZWS_MINIMIZABLE | ZWS_SHOW;
@@ -25,12 +23,6 @@ constexpr DWORD FriendStripStyle = ZWS_NOCLOSEBUTTON | ZWS_SHOW;
 #define FRIEND_GAME_STATE TEXT("GamingState")
 
 Q5ChatWnd* FriendChatOf(const ZCWndRef& Ref) { return dynamic_cast<Q5ChatWnd*>(Ref.Get()); }
-
-INT FriendCharHeight() {
-    FTextSize Size;
-    ZCGDevice::GetTextSize(&Size, TEXT("A"));
-    return Size.Height;
-}
 
 }  // namespace
 
@@ -46,48 +38,22 @@ INT Q5FriendTree::OnLButtonDblClick(WPARAM WParam, LPARAM LParam) {
 }
 
 FString Q5FriendTree::MakeGroupLabel(const ZCTVItem* Group) {
-    return FString::Printf(TEXT("%s (%d)"), Group->Label, Group->GetChildCount());
+    return FString::Printf(TEXT("%s (%d)"), *Group->Label, Group->GetChildCount());
 }
 
 INT Q5FriendTree::DrawItem(ZCGDevice* Device, ZCTVItem* Item, INT X, INT Y) {
     guard(Q5FriendTree::DrawItem);
     if (!Item) return 0;
-    const INT BW = (INT)Item->ButtonRect.Width, BH = (INT)Item->ButtonRect.Height;
-    const INT IW = (INT)Item->IconRect.Width, IH = (INT)Item->IconRect.Height;
-    const INT TW = (INT)Item->TextRect.Width, TH = (INT)Item->TextRect.Height;
-    if (Item->bExpanded && Item->ExpandedButton) {
-        if (Device) Device->DrawTexture(X, Y, BW, BH, 0, 0, BW, BH, Item->ExpandedButton, 255);
-        Item->ButtonRect.X = X;
-        Item->ButtonRect.Y = Y;
-    } else if (!Item->bExpanded && Item->CollapsedButton) {
-        if (Device) Device->DrawTexture(X, Y + Item->CollapsedButtonDrop, BW, BH, 0, 0, BW, BH, Item->CollapsedButton, 255);
-        Item->ButtonRect.X = X;
-        Item->ButtonRect.Y = Y;
-    }
-    const INT IconX = X + BW + Item->TextGap;
-    if (Item->bSelected && Device) {
-        Device->DrawTextureTiled(IconX, Y, TW - FriendSelectEnd, TH, 0, 0, 16, 13, m_pSelectTexture, 255);
-        Device->DrawTextureTiled(IconX + TW - FriendSelectEnd, Y, 32, TH, 0, 0, 32, 13, m_pSelectEndTexture, 255);
-    }
+    // As the contact tree draws, without icons.
+    DrawItemButton(Device, Item, X, Y);
+    DrawItemSelection(Device, Item, X, Y);
+    const INT IconX = X + (INT)Item->ButtonRect.Width + Item->TextGap;
     Item->IconRect.X = Item->TextRect.X = IconX;
     Item->IconRect.Y = Item->TextRect.Y = Y;
     const INT Kind = Item->Values[MSNTREE_WORD_Kind];
-    if (Device && (Kind == MSNTREE_KIND_Group || Kind == MSNTREE_KIND_Friend)) {
-        const FString Text = Kind == MSNTREE_KIND_Group ? MakeGroupLabel(Item) : FString(Item->Label);
-        FString Shown;
-        Util::FitTextToWidth(Text, Shown, MSNTREE_LABEL_RIGHT - BW - IW - Item->TextGap - X, FriendLabelReserve);
-        const INT Basis = Item->bCenterOnIcon == 1 ? IH : BH;
-        Device->DrawTextW(IconX + IW + FriendLabelGap, Y + 1 + (Basis - FriendCharHeight()) / 2, MSNCOLOR_Text, *Shown);
-    }
-    INT H = IH + FriendRowGap;
-    if (Item->bExpanded) {
-        for (ZCTVItem* Child : Item->Children)
-            if (Child) H += DrawItem(Device, Child, X + BW + FriendIndentGap, Y + H);
-    } else {
-        for (ZCTVItem* Child : Item->Children)
-            if (Child) Child->bVisible = 0;
-    }
-    return H;
+    if (Device && (Kind == MSNTREE_KIND_Group || Kind == MSNTREE_KIND_Friend))
+        MsnTree::DrawFittedLabel(Device, Item, X, Y, Kind == MSNTREE_KIND_Group ? MakeGroupLabel(Item) : FString(Item->Label));
+    return DrawItemChildren(Device, Item, X, Y);
     unguard;
 }
 
@@ -98,12 +64,7 @@ Q5FriendTreeCtrl::~Q5FriendTreeCtrl() { ConditionalDestroy(); }
 INT Q5FriendTreeCtrl::OnCreate() {
     guard(Q5FriendTreeCtrl::OnCreate);
     ZCScrollWnd::OnCreate();
-    SetLineStep(MSNTREE_SCROLL_STEP);
-    Q5FriendTree* Tree = new Q5FriendTree();
-    Tree->SetControlID(Q5FRIENDTREE_ID);
-    Tree->SetPosition(0, 0, (INT)m_Rect.Width - ZTREECTRL_BAR_WIDTH, (INT)m_Rect.Height, 0, 0, 3);
-    m_pFriendTree = AdoptChild(Tree, ZWS_POSTPAINT | ZWS_SHOW);
-    m_pTree = m_pFriendTree;
+    m_pFriendTree = AdoptMsnTree(this, new Q5FriendTree(), Q5FRIENDTREE_ID);
     return 1;
     unguard;
 }
@@ -117,10 +78,7 @@ INT Q5FriendTreeCtrl::OnDestroy() {
 
 INT Q5FriendTreeCtrl::OnLButtonDblClick(WPARAM WParam, LPARAM LParam) {
     guard(Q5FriendTreeCtrl::OnLButtonDblClick);
-    ZCWnd* Parent = GetParentWnd();
-    if (!Parent) return 0;
-    Parent->WindowProc(WM_LBUTTONDBLCLK, WParam, LParam);
-    return 1;
+    return ForwardMsnTreeDblClick(this, WParam, LParam);
     unguard;
 }
 

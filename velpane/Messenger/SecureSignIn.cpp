@@ -5,13 +5,14 @@
 
 #include "MsnUtil.h"
 #include "WinInet.h"
+#include "WinSock.h"
 
 namespace {
 
 // The agent name sent with both requests.
 const TCHAR* const SignInAgent = TEXT("Velpane");
+// The most a connect may take, within what is left of the sign-in's time.
 constexpr DWORD ConnectTimeoutMs = 10000;
-constexpr DWORD RequestTimeoutMs = 30000;
 
 // The three handles of one request, closed together.
 struct FRequestHandles {
@@ -25,8 +26,19 @@ struct FRequestHandles {
     }
 };
 
+// What is left of the sign-in's time; 0 when it is over.
+DWORD RemainingMs(const SecureSignInSession* Session) {
+    const auto Left = std::chrono::duration_cast<std::chrono::milliseconds>(Session->Deadline - std::chrono::steady_clock::now());
+    return Left.count() > 0 ? (DWORD)Left.count() : 0;
+}
+
 // Scheme dropped; host (with its port when given) before the first "/", the object from it.
-UBOOL SetUpRequest(const FString& Address, FRequestHandles& H) {
+UBOOL SetUpRequest(SecureSignInSession* Session, const FString& Address, FRequestHandles& H) {
+    const DWORD Left = RemainingMs(Session);
+    if (Left == 0) {
+        Session->Failure = TEXT("it took longer than its time limit");
+        return 0;
+    }
     FString Rest = Address;
     const INT Scheme = Rest.InStr(TEXT("://"));
     if (Scheme != INDEX_NONE) Rest = Rest.Mid(Scheme + 3);
@@ -42,10 +54,13 @@ UBOOL SetUpRequest(const FString& Address, FRequestHandles& H) {
     }
     H.Internet = InternetOpenW(SignInAgent, INTERNET_OPEN_TYPE_DIRECT, nullptr, nullptr, 0);
     if (!H.Internet) return 0;
-    const FString CA = MsnSettings::TrustedCA();
+    const FString& CA = Session->TrustedCA;
     if (!CA.IsEmpty()) InternetSetOptionW(H.Internet, INTERNET_OPTION_TRUSTED_CA_FILE, *CA, (DWORD)((CA.Len() + 1) * sizeof(TCHAR)));
-    InternetSetOptionW(H.Internet, INTERNET_OPTION_CONNECT_TIMEOUT, &ConnectTimeoutMs, sizeof(DWORD));
-    InternetSetOptionW(H.Internet, INTERNET_OPTION_RECEIVE_TIMEOUT, &RequestTimeoutMs, sizeof(DWORD));
+    const DWORD Connect = Min(ConnectTimeoutMs, Left);
+    InternetSetOptionW(H.Internet, INTERNET_OPTION_CONNECT_TIMEOUT, &Connect, sizeof(DWORD));
+    InternetSetOptionW(H.Internet, INTERNET_OPTION_RECEIVE_TIMEOUT, &Left, sizeof(DWORD));
+    const std::atomic<int>* Cancel = &Session->Cancelled;
+    InternetSetOptionW(H.Internet, INTERNET_OPTION_CANCEL_FLAG, &Cancel, sizeof(Cancel));
     H.Connect = InternetConnectW(H.Internet, *Host, (INTERNET_PORT)Port, TEXT(""), TEXT(""), INTERNET_SERVICE_HTTP,
                                  INTERNET_FLAG_NO_AUTO_REDIRECT | INTERNET_FLAG_NO_COOKIES, 0);
     if (!H.Connect) return 0;
@@ -85,19 +100,28 @@ EAnswer SendAndRead(FRequestHandles& H, const FString& ExtraHeader, FString& Out
     return QueryText(H.Request, HTTP_QUERY_RAW_HEADERS_CRLF, Out) ? ANSWER_Headers : ANSWER_None;
 }
 
-UBOOL GetLoginServer(const FString& Address, INT Redirects, FString& Out) {
+// A request that got no answer: why, when the session can tell.
+void NoAnswer(SecureSignInSession* Session) {
+    if (Session->Cancelled.load()) Session->Failure = TEXT("cancelled");
+    else if (RemainingMs(Session) == 0) Session->Failure = TEXT("it took longer than its time limit");
+}
+
+UBOOL GetLoginServer(SecureSignInSession* Session, const FString& Address, INT Redirects, FString& Out) {
     FString Answer;
     {
         FRequestHandles H;
-        if (!SetUpRequest(Address, H)) return 0;
+        if (!SetUpRequest(Session, Address, H)) return 0;
         const EAnswer Kind = SendAndRead(H, FString(), Answer);
-        if (Kind == ANSWER_None) return 0;
+        if (Kind == ANSWER_None) {
+            NoAnswer(Session);
+            return 0;
+        }
         if (Kind == ANSWER_Redirect) {
             if (Redirects >= SECURESIGNIN_MaxRedirects) {
-                GLog->Log(TEXT("Messenger: the secure sign-in's nexus redirected too often"));
+                Session->Failure = TEXT("the nexus redirected too often");
                 return 0;
             }
-            return GetLoginServer(Answer, Redirects + 1, Out);
+            return GetLoginServer(Session, Answer, Redirects + 1, Out);
         }
     }
     Out = SecureSignInText::LoginAddressFromHeaders(Answer);
@@ -108,23 +132,36 @@ UBOOL Login(SecureSignInSession* Session, const FString& Address, const FString&
     FString Answer;
     {
         FRequestHandles H;
-        if (!SetUpRequest(Address, H)) return 0;
-        const FString Header =
-            Challenge.IsEmpty() ? FString() : SecureSignInText::AuthorizationHeader(Session->Account, Session->Password, Challenge);
+        if (!SetUpRequest(Session, Address, H)) return 0;
+        const FString Header = Challenge.IsEmpty() ? FString()
+                                                   : SecureSignInText::AuthorizationHeader(Session->Account, Session->Password, Challenge,
+                                                                                           Session->SignInSite);
         const EAnswer Kind = SendAndRead(H, Header, Answer);
-        if (Kind == ANSWER_None) return 0;
+        if (Kind == ANSWER_None) {
+            NoAnswer(Session);
+            return 0;
+        }
         if (Kind == ANSWER_Redirect) {
             if (Redirects >= SECURESIGNIN_MaxRedirects) {
-                GLog->Log(TEXT("Messenger: the secure sign-in's login server redirected too often"));
+                Session->Failure = TEXT("the login server redirected too often");
                 return 0;
             }
             return Login(Session, Answer, Challenge, Redirects + 1, Out);
         }
     }
-    return SecureSignInText::TicketFromHeaders(Answer, Out);
+    if (SecureSignInText::TicketFromHeaders(Answer, Out)) return 1;
+    if (Answer.InStr(TEXT("from-PP")) != INDEX_NONE) Session->Failure = TEXT("the login server's ticket is not framed as it should be");
+    return 0;
 }
 
 }  // namespace
+
+SecureSignInSession::SecureSignInSession(const FString& InAccount, const FString& InPassword)
+    : Account(InAccount),
+      Password(InPassword),
+      TrustedCA(MsnSettings::TrustedCA()),
+      SignInSite(MsnSettings::SignInSite()),
+      Deadline(std::chrono::steady_clock::now() + std::chrono::seconds(MsnSettings::SignInTimeLimit())) {}
 
 SecureSignInSession::~SecureSignInSession() {
     // The password goes with the record: nothing of it stays in the freed memory.
@@ -135,7 +172,7 @@ SecureSignInSession::~SecureSignInSession() {
 UBOOL SecureSignInGetLoginServer(SecureSignInSession* Session, const FString& NexusAddress, FString& OutLoginAddress) {
     OutLoginAddress.Empty();
     if (!Session) return 0;
-    return GetLoginServer(NexusAddress, 0, OutLoginAddress);
+    return GetLoginServer(Session, NexusAddress, 0, OutLoginAddress);
 }
 
 UBOOL SecureSignInLogin(SecureSignInSession* Session, const FString& LoginAddress, const FString& Challenge,
@@ -143,6 +180,39 @@ UBOOL SecureSignInLogin(SecureSignInSession* Session, const FString& LoginAddres
     OutTicket.Empty();
     if (!Session) return 0;
     return Login(Session, LoginAddress, Challenge, 0, OutTicket);
+}
+
+// ---- SecureSignInJob ------------------------------------------------------------------------
+
+SecureSignInJob::SecureSignInJob(std::unique_ptr<SecureSignInSession> InSession, const FString& InNexus,
+                                 const FString& InChallenge, HWND Window, UINT Msg, WPARAM WParam, LPARAM LParam)
+    : Session(std::move(InSession)), Nexus(InNexus), Challenge(InChallenge) {
+    Worker = std::thread([this, Window, Msg, WParam, LParam] { Run(Window, Msg, WParam, LParam); });
+}
+
+SecureSignInJob::~SecureSignInJob() {
+    Session->Cancelled.store(1);
+    if (Worker.joinable()) Worker.join();
+}
+
+void SecureSignInJob::Run(HWND Window, UINT Msg, WPARAM WParam, LPARAM LParam) {
+    FString LoginAddress;
+    if (SecureSignInGetLoginServer(Session.get(), Nexus, LoginAddress))
+        bTicket = SecureSignInLogin(Session.get(), LoginAddress, Challenge, Ticket);
+    bDone.store(true);
+    PlatformPostSocketMessage(Window, Msg, WParam, LParam);
+}
+
+UBOOL SecureSignInJob::GetTicket(FString& OutTicket, const TCHAR*& OutFailure) const {
+    OutTicket.Empty();
+    OutFailure = nullptr;
+    if (!IsDone()) return 0;
+    if (!bTicket) {
+        OutFailure = Session->Failure;
+        return 0;
+    }
+    OutTicket = Ticket;
+    return 1;
 }
 
 namespace SecureSignInText {
@@ -163,13 +233,17 @@ FString LoginAddressFromHeaders(const FString& Headers) {
 }
 
 UBOOL TicketFromHeaders(const FString& Headers, FString& OutTicket) {
-    const INT At = Headers.InStr(TEXT("from-PP"));
+    OutTicket.Empty();
+    const TCHAR* const Open = TEXT("from-PP='");
+    const INT At = Headers.InStr(Open);
     if (At == INDEX_NONE) return 0;
-    const INT Start = At + 9;  // past "from-PP='"
-    if (Start > Headers.Len()) return 0;
-    const FString Rest = Headers.Mid(Start);
+    const FString Rest = Headers.Mid(At + appStrlen(Open));
     const INT Quote = Rest.InStr(TEXT("'"));
-    OutTicket = Quote == INDEX_NONE ? Rest : Rest.Left(Quote);
+    if (Quote <= 0) return 0;
+    const FString Ticket = Rest.Left(Quote);
+    for (INT i = 0; i < Ticket.Len(); i++)
+        if (Ticket[i] <= ' ' || Ticket[i] == 0x7F) return 0;
+    OutTicket = Ticket;
     return 1;
 }
 
@@ -180,7 +254,11 @@ FString SignInName(const FString& Account) {
 }
 
 FString AuthorizationHeader(const FString& Account, const FString& Password, const FString& Challenge) {
-    FString Site = MsnSettings::SignInSite();
+    return AuthorizationHeader(Account, Password, Challenge, MsnSettings::SignInSite());
+}
+
+FString AuthorizationHeader(const FString& Account, const FString& Password, const FString& Challenge, const FString& SiteAddress) {
+    FString Site = SiteAddress;
     Site = Site.Substitute(TEXT(":"), TEXT("%3A")).Substitute(TEXT("/"), TEXT("%2F")).Substitute(TEXT("."), TEXT("%2E"));
     // A comma would end the password's entry early: it travels escaped like the rest.
     const FString Pwd = Util::EncodeUrlText(Password).Substitute(TEXT(","), TEXT("%2C"));

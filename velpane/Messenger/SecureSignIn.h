@@ -3,21 +3,43 @@
 // headers); then the login server gets the account, the password and the challenge in an
 // Authorization header and answers with the ticket ("from-PP='ticket'").
 //
-// Both requests block the caller (the game's main thread) until they end, 10 s at most to
-// connect and 30 s in all. The server's certificate and name are checked against the
-// authorities of the TrustedCA setting (or the system's). A 302 answer is followed to its
-// Location, at most MaxRedirects times in a row; an address is always asked for securely.
-// Nothing of the password, the header that carries it or the ticket is ever logged.
+// Each request blocks its caller until it ends; the sign-in runs them on a thread of its own
+// (SecureSignInJob), so the game's frames go on meanwhile. The whole sign-in, both requests
+// and every redirect, ends within the time limit of the setting SignInTimeLimit (seconds, 30
+// by default), 10 s at most of it to connect each time. The server's certificate and name are
+// checked against the authorities of the TrustedCA setting (or the system's). A 302 answer is
+// followed to its Location, at most MaxRedirects times in a row; an address is always asked
+// for securely. The ticket is taken only as the login server frames it, from-PP='ticket',
+// and only without a blank or a control character (it goes into a command line). Nothing of
+// the password, the header that carries it or the ticket is ever logged.
 #pragma once
 
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <thread>
+
 #include "Core.h"
+#include "Platform.h"
 
 class SecureSignInSession {
 public:
-    SecureSignInSession(const FString& InAccount, const FString& InPassword) : Account(InAccount), Password(InPassword) {}
+    // The settings the requests use are read here, on the game thread: the requests never
+    // read the settings themselves. The time limit starts now.
+    SecureSignInSession(const FString& InAccount, const FString& InPassword);
     ~SecureSignInSession();
+    SecureSignInSession(const SecureSignInSession&) = delete;
+    SecureSignInSession& operator=(const SecureSignInSession&) = delete;
+
     FString Account;
     FString Password;
+    FString TrustedCA;
+    FString SignInSite;
+    std::chrono::steady_clock::time_point Deadline;
+    // Raised from another thread, it ends the requests.
+    std::atomic<int> Cancelled{0};
+    // Why no ticket came, when a step could tell (for the log; no secret in it).
+    const TCHAR* Failure = nullptr;
 };
 
 enum { SECURESIGNIN_MaxRedirects = 5 };
@@ -29,14 +51,48 @@ UBOOL SecureSignInGetLoginServer(SecureSignInSession* Session, const FString& Ne
 UBOOL SecureSignInLogin(SecureSignInSession* Session, const FString& LoginAddress, const FString& Challenge,
                         FString& OutTicket);
 
+// The whole secure sign-in (the nexus, then the login server) on a thread of its own. When it
+// ends (a ticket, none, its time limit reached or cancelled) the thread posts Msg with WParam
+// and LParam to Window, which the game's message loop delivers like a socket's notification;
+// the one who started it reads the result there.
+class SecureSignInJob {
+public:
+    SecureSignInJob(std::unique_ptr<SecureSignInSession> InSession, const FString& InNexus, const FString& InChallenge, HWND Window,
+                    UINT Msg, WPARAM WParam, LPARAM LParam);
+    // A sign-in still running is cancelled and its thread waited for: a request in flight
+    // ends within about a second.
+    ~SecureSignInJob();
+    SecureSignInJob(const SecureSignInJob&) = delete;
+    SecureSignInJob& operator=(const SecureSignInJob&) = delete;
+
+    UBOOL IsDone() const { return bDone.load(); }
+    // Once done: 1 with the ticket; 0 with why not (null when no step could tell).
+    UBOOL GetTicket(FString& OutTicket, const TCHAR*& OutFailure) const;
+
+private:
+    void Run(HWND Window, UINT Msg, WPARAM WParam, LPARAM LParam);
+
+    std::unique_ptr<SecureSignInSession> Session;
+    FString Nexus;
+    FString Challenge;
+    FString Ticket;
+    UBOOL bTicket = 0;
+    std::atomic<bool> bDone{false};
+    std::thread Worker;
+};
+
 // The parts of the exchange, for the tests and the simulated service's checks.
 namespace SecureSignInText {
 // The login address from the nexus's raw headers ("" without "DALogin=").
 FString LoginAddressFromHeaders(const FString& Headers);
-// The ticket from the login server's raw headers; 0 without "from-PP".
+// The ticket from the login server's raw headers, between "from-PP='" and the next "'". 0
+// (the ticket empty) without that frame, for an empty ticket, and for one holding a blank or a
+// control character: it would change the command line it goes into.
 UBOOL TicketFromHeaders(const FString& Headers, FString& OutTicket);
-// The Authorization header line (without CRLF) for the account, password and challenge.
+// The Authorization header line (without CRLF) for the account, password and challenge, with
+// the service's site of the settings or the one given.
 FString AuthorizationHeader(const FString& Account, const FString& Password, const FString& Challenge);
+FString AuthorizationHeader(const FString& Account, const FString& Password, const FString& Challenge, const FString& Site);
 // The account with its first "@" as "%40".
 FString SignInName(const FString& Account);
 }  // namespace SecureSignInText

@@ -94,32 +94,40 @@ UBOOL SwitchboardSession::SendInviteCancel(const MsnMessage& Message) {
 // ---- Participants ------------------------------------------------------------------------------
 
 void SwitchboardSession::AddFriend(const MsnFriend& Friend) {
-    MsnFriend* Record = Owner->FindFriend(Friend.Account);
-    if (!Record) {
-        auto Own = std::make_unique<MsnFriend>(Friend);
-        Own->Status = TEXT("NLN");
-        Record = Own.get();
-        OwnRecords.push_back(std::move(Own));
-    }
+    MsnFriend Record = Friend;
+    if (MsnFriend* Listed = Owner->FindFriend(Friend.Account)) Record = *Listed;
+    else Record.Status = TEXT("NLN");
     Participants.Set(Friend.Account, Record);
-    LastFriend = Record;
+    LastAccount = Friend.Account;
 }
 
 void SwitchboardSession::RemoveFriend(const FString& Account) {
-    MsnFriend* const* Found = Participants.Find(Account);
-    if (Found && *Found == LastFriend) LastFriend = nullptr;
+    if (!LastAccount.IsEmpty() && LastAccount == Account) LastAccount.Empty();
     Participants.Remove(Account);
 }
 
+MsnFriend* SwitchboardSession::FindParticipant(const FString& Account) const {
+    MsnFriend* Own = Participants.Find(Account);
+    if (!Own) return nullptr;
+    MsnFriend* Listed = Owner ? Owner->FindFriend(Account) : nullptr;
+    return Listed ? Listed : Own;
+}
+
 void SwitchboardSession::GetFriend(const FString& Account, MsnFriend& Out) const {
-    if (MsnFriend* const* Found = Participants.Find(Account)) Out = **Found;
+    if (MsnFriend* Record = FindParticipant(Account)) Out = *Record;
+}
+
+TArray<FString> SwitchboardSession::GetParticipantAccounts() const {
+    TArray<FString> Accounts;
+    for (const auto& Pair : Participants) Accounts.AddItem(Pair.Key);
+    return Accounts;
 }
 
 FString SwitchboardSession::GetSessionTitle() const {
     FString Title;
     for (const auto& Pair : Participants) {
         if (!Title.IsEmpty()) Title += TEXT(",");
-        Title += Pair.Value->GetDisplayName();
+        Title += FindParticipant(Pair.Key)->GetDisplayName();
     }
     return Title;
 }

@@ -4,10 +4,12 @@
 // It keeps the participants, sends texts, typing notices and refusals of invitations (every
 // invitation of another client, such as a file transfer, is refused), and tells Msn of
 // joins, departures, texts and typing notices.
+//
+// The roster keeps each participant's account with a record of the conversation's own. While
+// the forward list holds the account, the list's record is the one read (a presence change
+// shows at once); otherwise the conversation's record stands in, so a contact removed from the
+// list while it talks keeps its name here and nothing reads the record the list let go.
 #pragma once
-
-#include <memory>
-#include <vector>
 
 #include "MsnFriend.h"
 #include "Process.h"
@@ -36,18 +38,21 @@ public:
     UBOOL SendTyping(const MsnMessage& Message);
     UBOOL SendInviteCancel(const MsnMessage& Message);
 
-    // The forward list's record of the account, or a copy of the contact with status "NLN",
-    // stored under the account as the last participant.
+    // The account joins the roster as the last participant (replacing an earlier entry): its
+    // record is a copy of the forward list's, or of the contact with status "NLN".
     void AddFriend(const MsnFriend& Friend);
     void RemoveFriend(const FString& Account);
     // Copies the participant's record into Out; Out unchanged when the account takes no part.
     void GetFriend(const FString& Account, MsnFriend& Out) const;
     // The participants' display names joined by "," in roster order.
     FString GetSessionTitle() const;
-    MsnFriend* GetLastFriend() const { return LastFriend; }
+    // The participant's record as it stands (the forward list's, or the conversation's own);
+    // null when the account takes no part. Read it at once: the list may let its record go.
+    MsnFriend* FindParticipant(const FString& Account) const;
+    MsnFriend* GetLastFriend() const { return FindParticipant(LastAccount); }
     INT GetParticipantCount() const { return Participants.Num(); }
-    // The participants by account, in the order the title lists them.
-    const TMap<FString, MsnFriend*>& GetParticipants() const { return Participants; }
+    // The participants' accounts, in the order the title lists them.
+    TArray<FString> GetParticipantAccounts() const;
     UBOOL HasParticipant(const FString& Account) const { return Participants.Find(Account) != nullptr; }
     const FString& GetConversationId() const { return ConversationId; }
     void SetCookie(const FString& InCookie) { Cookie = InCookie; }
@@ -65,10 +70,10 @@ private:
 
     FString ConversationId;
     FString Cookie;
-    MsnFriend* LastFriend = nullptr;
-    TMap<FString, MsnFriend*> Participants;  // by account
+    FString LastAccount;  // empty: none
+    // By account, in roster order: the conversation's own records (decoding a display name
+    // caches it in the record, hence mutable).
+    mutable TMap<FString, MsnFriend> Participants;
     UBOOL bAnswering = 0;
     FString Invitee;
-    // Records made for accounts outside the forward list belong to the conversation.
-    std::vector<std::unique_ptr<MsnFriend>> OwnRecords;
 };
