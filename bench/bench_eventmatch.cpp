@@ -48,7 +48,7 @@ struct FSpectatorWorld : FBenchConsoleWorld {
         Net->AddToRoot();
         Net->bLogRequests = 0;
         Engine->NetworkHandler = Net;
-        APlayerController* Controller = ConstructObject<APlayerController>();
+        APlayerController* Controller = ConstructObject<AYsmerePlayerController>();
         Controller->AddToRoot();
         Engine->Client->GetViewport(0)->Actor = Controller;
         for (INT Team = 0; Team < 2; Team++)

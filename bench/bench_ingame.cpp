@@ -130,7 +130,7 @@ struct FInGameWorld : FBenchConsoleWorld {
         Net->AddToRoot();
         Net->bLogRequests = 0;
         Engine->NetworkHandler = Net;
-        APlayerController* Controller = ConstructObject<APlayerController>();
+        APlayerController* Controller = ConstructObject<AYsmerePlayerController>();
         Controller->AddToRoot();
         Controller->Pawn = MakePawn(7101);
         Engine->Client->GetViewport(0)->Actor = Controller;

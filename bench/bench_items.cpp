@@ -20,6 +20,10 @@
 //                      allocations per show and the growth of the process's peak resident
 //                      size over the run (kB); a reader that took the file whole grew it by
 //                      the file's size and more
+//   LuxuryShopLongList one luxury-shop list of 2,000 products (begin, one item event per
+//                      product, end). Counters: the products kept, the bytes their records
+//                      hold and the growth of the peak resident size over the run (kB); a shop
+//                      that kept every product id held some 650 MB for a grid of 80
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -38,6 +42,9 @@
 #include "UnNetwork.h"
 #include "User.h"
 #include "WinMessages.h"
+#include "ItemRecords.h"
+#include "ZCVIPShopWnd.h"
+#include "ZConsole.h"
 #include "ZConsoleWindow.h"
 #include "ZInventoryWnd.h"
 
@@ -203,6 +210,30 @@ void BM_ItemsShowOversizedOrder(benchmark::State& State) {
     SetItemsCounters(State);
 }
 
+void BM_LuxuryShopLongList(benchmark::State& State) {
+    constexpr INT Products = 2000;
+    FItemsWorld& W = Items();
+    ZCVIPShopWnd* Shop = dynamic_cast<ZCVIPShopWnd*>(W.Console->GetInGameConsole() ? W.Console->GetInGameConsole()->GetWnd(CWND_VIPShop) : nullptr);
+    if (!Shop) return State.SkipWithError("no luxury shop");
+    const long PeakBefore = ItemsPeakResidentKiB();
+    for (auto _ : State) {
+        W.Console->BeginVIPShopList(1);
+        for (INT Id = 1; Id <= Products; Id++) {
+            FQ5ProductRecord R;
+            R.ProductID = Id;
+            R.ProductValue = 1;
+            R.ClassID = 1;
+            R.Count = 1;
+            W.Console->AddProductItem(R);
+        }
+        W.Console->EndVIPShopList();
+    }
+    State.counters["products_kept"] = (double)Shop->GetProductCount();
+    State.counters["kept_kib"] = (double)(Shop->GetProductCount() * sizeof(FVIPProduct) / 1024);
+    State.counters["peak_rss_growth_kib"] = (double)(ItemsPeakResidentKiB() - PeakBefore);
+    Shop->HideWindow();
+}
+
 }  // namespace
 
 // With --benchmark_repetitions, "median" and "min" are the figures to read on a shared machine.
@@ -214,3 +245,4 @@ BENCHMARK(BM_ItemsPaintClosed)->ComputeStatistics("min", ItemsMinOf)->Unit(bench
 BENCHMARK(BM_ItemsPaintOpen)->ComputeStatistics("min", ItemsMinOf)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ItemsShowOversizedOrder)->ComputeStatistics("min", ItemsMinOf)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();
+BENCHMARK(BM_LuxuryShopLongList)->ComputeStatistics("min", ItemsMinOf)->Unit(benchmark::kMillisecond);

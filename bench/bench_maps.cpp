@@ -81,7 +81,7 @@ struct FMapsWorld : FBenchConsoleWorld {
         Net->bLogRequests = 0;
         Engine->NetworkHandler = Net;
         Engine->TimeOfDay = 19.5f;
-        APlayerController* Controller = ConstructObject<APlayerController>();
+        APlayerController* Controller = ConstructObject<AYsmerePlayerController>();
         Controller->AddToRoot();
         Controller->Pawn = MakePawn(PlayerID);
         Controller->Pawn->Location = FVector(PlayerX, PlayerY, PlayerZ);

@@ -70,7 +70,7 @@ void HostClanEnterPlayer(UQ5ConsoleWnd* Console) {
     if (!Net || !Viewport) return;
     APlayerController* Controller = Cast<APlayerController>(Viewport->Actor);
     if (!Controller) {
-        Controller = ConstructObject<APlayerController>();
+        Controller = ConstructObject<AYsmerePlayerController>();
         Controller->AddToRoot();
         Viewport->Actor = Controller;
     }

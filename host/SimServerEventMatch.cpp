@@ -107,7 +107,7 @@ void HostMatchEnterPlayer(UQ5ConsoleWnd* Console, const TCHAR* Name, DWORD Flags
     if (!Net || !Viewport) return;
     APlayerController* Controller = Cast<APlayerController>(Viewport->Actor);
     if (!Controller) {
-        Controller = ConstructObject<APlayerController>();
+        Controller = ConstructObject<AYsmerePlayerController>();
         Controller->AddToRoot();
         Viewport->Actor = Controller;
     }

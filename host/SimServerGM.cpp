@@ -135,7 +135,7 @@ void HostGMEnterPlayer(UQ5ConsoleWnd* Console) {
     if (!Net || !Viewport) return;
     APlayerController* Controller = Cast<APlayerController>(Viewport->Actor);
     if (!Controller) {
-        Controller = ConstructObject<APlayerController>();
+        Controller = ConstructObject<AYsmerePlayerController>();
         Controller->AddToRoot();
         Viewport->Actor = Controller;
     }

@@ -160,7 +160,7 @@ void HostItemsEnterPlayer(UQ5ConsoleWnd* Console, const FString& Name) {
     if (!Net || !Viewport) return;
     APlayerController* Controller = Cast<APlayerController>(Viewport->Actor);
     if (!Controller) {
-        Controller = ConstructObject<APlayerController>();
+        Controller = ConstructObject<AYsmerePlayerController>();
         Controller->AddToRoot();
         Viewport->Actor = Controller;
     }

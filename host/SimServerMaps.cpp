@@ -77,7 +77,7 @@ APawn* HostMapsPawn(UQ5ConsoleWnd* Console) {
     if (!Viewport) return nullptr;
     APlayerController* Controller = Cast<APlayerController>(Viewport->Actor);
     if (!Controller) {
-        Controller = ConstructObject<APlayerController>();
+        Controller = ConstructObject<AYsmerePlayerController>();
         Controller->AddToRoot();
         Viewport->Actor = Controller;
     }

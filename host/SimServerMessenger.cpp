@@ -48,7 +48,7 @@ void HostFriendEnterPlayer(UQ5ConsoleWnd* Console) {
     if (!Net || !Viewport) return;
     APlayerController* Controller = Cast<APlayerController>(Viewport->Actor);
     if (!Controller) {
-        Controller = ConstructObject<APlayerController>();
+        Controller = ConstructObject<AYsmerePlayerController>();
         Controller->AddToRoot();
         Viewport->Actor = Controller;
     }

@@ -30,6 +30,7 @@
 #include "Engine.h"
 #include "ItemRecords.h"
 #include "SimServer.h"
+#include "SimServerItems.h"
 #include "UnActor.h"
 #include "UnClient.h"
 #include "UnConsole.h"
@@ -61,6 +62,16 @@ struct FHostPetState {
     int Fight = 0;  // frames since the fish bit; -1 none
 };
 FHostPetState GHostPet;
+
+// One item a skill's training needs: its kind, class id, count and body-part mask (none).
+void HostAddTrainNeededItem(UQ5ConsoleWnd* Console, int Kind, int ClassID, int Count) {
+    Q5ParamStack S(HostAnswerStackCells);
+    S.PushBack(Kind);
+    S.PushBack(ClassID);
+    S.PushBack(Count);
+    S.PushBack(0);
+    Console->AddTrainNeededItem(&S);
+}
 
 UQ5NetworkHandler* HostPetNet(UQ5ConsoleWnd* Console) {
     return Console && Console->m_Engine ? Console->m_Engine->NetworkHandler : nullptr;
@@ -327,8 +338,8 @@ void HostAnswerAcquireSkillInfo(FHostGameServer& Server, const FNetRequest& Requ
         S.PushBack(Row->Cost);
         S.PushBack(Skill == 213 ? 2 : 0);
         Console->ReceiveSkillAcquireInfo(&S);
-        Console->ReceiveSkillNeededItem(152, 2);
-        Console->ReceiveSkillNeededItem(57, 5000);
+        HostAddTrainNeededItem(Console, HostItemKindQuest, 152, 2);
+        HostAddTrainNeededItem(Console, HostItemKindOther, 57, 5000);
     });
     GLog->Logf(TEXT("Server: the detail of skill %d level %d"), Skill, Level);
 }
@@ -346,7 +357,7 @@ void HostAnswerEnchantSkillInfo(FHostGameServer& Server, const FNetRequest& Requ
         S.PushBack(Row->Exp);
         S.PushBack(82);
         Console->ReceiveSkillAcquireInfo(&S);
-        Console->ReceiveSkillNeededItem(6011, 1);
+        HostAddTrainNeededItem(Console, HostItemKindOther, 6011, 1);
     });
     GLog->Logf(TEXT("Server: the enchant detail of skill %d level %d"), Skill, Level);
 }

@@ -126,7 +126,7 @@ void HostStatusEnter(UQ5ConsoleWnd* Console) {
     GHostStatus = FHostStatusWorld();
     APlayerController* Controller = Cast<APlayerController>(Viewport->Actor);
     if (!Controller) {
-        Controller = ConstructObject<APlayerController>();
+        Controller = ConstructObject<AYsmerePlayerController>();
         Controller->AddToRoot();
         Viewport->Actor = Controller;
     }

@@ -280,13 +280,18 @@ INT FQ5GameData::ParseItems(const FString& Text, const TCHAR* SourceName) {
     return FinishRows(Cap, SourceName);
 }
 
-// The details of items Items.tsv gave; a row of an item it did not give is left out.
+// The details of items Items.tsv gave; a row of an item it did not give is left out. Rows of
+// 14 columns, or 26 with the further values of the item record.
 INT FQ5GameData::ParseItemDetails(const FString& Text, const TCHAR* SourceName) {
     FWarningCap Cap;
     ForEachRow(Text, [&](INT LineNo, const TArray<FString>& Cols) {
         INT N[13] = {};
+        INT More[12] = {};
         FString Why;
-        if (!CheckRow(Cols, 14, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, N, Why)) GAMEDATA_REJECT(LineNo, Why);
+        if (Cols.Num() == 26 && !CheckRow(Cols, 26, {14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25}, More, Why))
+            GAMEDATA_REJECT(LineNo, Why);
+        if (!CheckRow(Cols, Cols.Num() == 26 ? 26 : 14, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, N, Why))
+            GAMEDATA_REJECT(LineNo, Why);
         // The item table decides which items exist: a game folder whose item table leaves an
         // item out keeps its details without a complaint.
         auto It = Items.find(N[0]);
@@ -317,6 +322,18 @@ INT FQ5GameData::ParseItemDetails(const FString& Text, const TCHAR* SourceName) 
         D.MagicAttack = N[10];
         D.Defense = N[11];
         D.MagicDefense = N[12];
+        D.ItemValue2 = More[0];
+        D.ShieldDefense = More[1];
+        D.ItemValue3 = More[2];
+        D.ItemValue4 = More[3];
+        D.ItemValue5 = More[4];
+        D.ItemValue6 = More[5];
+        D.ItemValue7 = More[6];
+        D.ItemValue9 = More[7];
+        D.ItemValue11 = More[8];
+        D.ItemValue13 = More[9];
+        D.ShotCount = More[10];
+        D.SpiritShotCount = More[11];
         for (INT i = 0; i < 4; i++) D.IconPartNames[i] = Parts[i];
     });
     return FinishRows(Cap, SourceName);

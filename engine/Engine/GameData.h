@@ -109,6 +109,21 @@ struct ENGINE_API FQ5ItemData {
     INT MagicAttack = 0;        // [300] weapons
     INT Defense = 0;            // [1520] armour
     INT MagicDefense = 0;       // [1524] armour and jewellery
+    // ItemDetails.tsv's optional last twelve columns: further values of the item record that
+    // the item records carry by kind (the words of ZItemInfo named after them) and the
+    // tooltips show in part; 0 when a row leaves them out.
+    INT ItemValue2 = 0;         // [200] every kind
+    INT ShieldDefense = 0;      // [324] weapons: the base defence of a shield
+    INT ItemValue3 = 0;         // [328] weapons: shown after the shield defence
+    INT ItemValue4 = 0;         // [192] every kind
+    INT ItemValue5 = 0;         // [292] weapons
+    INT ItemValue6 = 0;         // [312] weapons
+    INT ItemValue7 = 0;         // [316] weapons
+    INT ItemValue9 = 0;         // [336] weapons: the MP a use costs
+    INT ItemValue11 = 0;        // [320] weapons, [1516] armour
+    INT ItemValue13 = 0;        // [1528] armour that shows its stat lines
+    INT ShotCount = 0;          // [340] weapons: the shots a blow takes
+    INT SpiritShotCount = 0;    // [344] weapons: the spirit shots a spell takes
     // ItemModels.tsv (GameDataWorld.h): the body part the item is worn on (6-19; 0 none), its
     // weapon kind (0-7; -1 none), the stance value (not negative: the wearer takes the
     // weapon stance) and its mesh and two texture names, "{body}" standing for the body set.

@@ -49,6 +49,8 @@ public:
 
 // Bits of APawn::PawnFlags.
 enum EPawnFlags : DWORD {
+    PAWNF_DropBlocked = 0x01,    // the character may drop nothing to the ground (a whole stack
+                                 // included): the interface says why instead (message 179)
     PAWNF_CursorIgnored = 0x40,  // the cursor passes over the pawn as if it were not there
 };
 
@@ -61,7 +63,7 @@ public:
     INT TargetID = 0;  // the object the character has targeted; 0 for none
     // The engine's state word that offers the conditional actions (non-zero: offered).
     INT ActionState = 0;
-    // The engine's state bits; the interface reads one, PAWNF_CursorIgnored.
+    // The engine's state bits (EPawnFlags).
     DWORD PawnFlags = 0;
     // The engine's own tests on the character the pawn shows, as the cursor asks them:
     // whether the player may attack it, and whether the player may talk or trade with it.

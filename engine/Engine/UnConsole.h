@@ -216,7 +216,8 @@ public:
     // value.
     virtual void ReceivePartySpelled(Q5ParamStack* Stack) {}
     // A pet (any kind but 1) or a summon (kind 1) came into play: its status window shows.
-    virtual void ShowPetStatusWnd(INT Kind) {}
+    // Whether that window was already shown.
+    virtual INT ShowPetStatusWnd(INT Kind) { return 0; }
     // The pet's status packet (object id, name, ...).
     virtual void ReceivePetStatus(Q5ParamStack* Stack) {}
     // The summon's life time: the position and the total, in milliseconds.
@@ -402,12 +403,12 @@ public:
     // cost, the 64-bit experience cost and the value its request sends back); the detail of
     // the chosen skill (enchant flag, skill id, level, cost; a learnable skill then its
     // acquire type; an enchant the 64-bit experience cost and the success rate); one item
-    // that skill needs (class id, count).
+    // that skill needs (a stack: kind, class id, count, body-part mask).
     virtual void ShowTrainWnd(Q5ParamStack* Stack) {}
     virtual void HideTrainWnd() {}
     virtual void ReceiveSkillTrainInfo(Q5ParamStack* Stack) {}
     virtual void ReceiveSkillAcquireInfo(Q5ParamStack* Stack) {}
-    virtual void ReceiveSkillNeededItem(INT ClassID, INT Count) {}
+    virtual void AddTrainNeededItem(Q5ParamStack* Stack) {}
     // Fishing: the window shows (flag 0) and hides (0 or -1); the fight state is cleared (the
     // window's button shown for flag 1); a fight starts (the fish's HP, the clock value, the
     // quiet-start flag); each step of it (HP, clock, warning, hint kind, step kind, a number,
@@ -450,6 +451,25 @@ public:
     virtual void RearrangePosition() {}
     // Every window back to its default place.
     virtual void DefaultPosition() {}
+    // The screen rectangle (left, top, right, bottom) the in-game root window keeps as its own.
+    virtual void SetScreenRect(INT Left, INT Top, INT Right, INT Bottom) {}
+
+    // ---- What the engine asks of the interface ----
+    // The class ids of the player's items (the paper doll's, then the inventory grid's): a new
+    // array of the engine allocator that the engine gives back with FreeMemory; null and a
+    // count of 0 without items.
+    virtual INT* GetInventoryItemClassList(INT& Count) {
+        Count = 0;
+        return nullptr;
+    }
+    // Frees a block the interface allocated for the engine.
+    virtual void FreeMemory(void* Block) {}
+    // The character under the player's picking line (its four values, within Distance); with
+    // the object id of the last pick, the next (Direction 1) or previous (0) one along it.
+    virtual User* PickActor(FLOAT Distance, INT ObjectID, INT Direction, FLOAT Line1, FLOAT Line2, FLOAT Line3,
+                            FLOAT Line4) {
+        return nullptr;
+    }
 
     // ---- Items, enchanting and hennas (the network layer calls them) ----
     // The inventory's full list begins (flag: the inventory opens with it), an update list

@@ -42,12 +42,53 @@ void InterfaceOverride(UClass* Class, UClass* UIScript, const TCHAR* Event, FScr
 
 // Clicks counted since the window loaded (the sample has one window of this class).
 INT GScriptSampleClicks = 0;
+// The clan list as the server last sent it: the game starts the list again (UI event 27, no
+// values) and then adds each member (UI event 25: name, level, class, two values the sample
+// does not show, and the member's online id, 0 when the member is away).
+enum { SAMPLE_EVENT_ClanMemberAdded = 25, SAMPLE_EVENT_ClanListRestarted = 27 };
+struct FScriptSampleClanMember {
+    FString Name;
+    INT Level = 0;
+    INT ClassID = 0;
+    UBOOL bOnline = 0;
+};
+TArray<FScriptSampleClanMember> GScriptSampleClan;
 
 void ScriptSampleOnLoad(UObject* Self, FFrame& Stack, void* Result) {
-    (void)Self;
     (void)Result;
     P_FINISH;
     GScriptSampleClicks = 0;
+    GScriptSampleClan.Empty();
+    for (INT Id : {(INT)SAMPLE_EVENT_ClanMemberAdded, (INT)SAMPLE_EVENT_ClanListRestarted})
+        FScriptCall(Self, TEXT("RegisterEvent")).Int(Id).Invoke();
+}
+
+// The clan list kept as the events give it; each member added is logged with his place in the
+// list, his level and whether he is on line.
+void ScriptSampleOnEvent(UObject* Self, FFrame& Stack, void* Result) {
+    (void)Self;
+    (void)Result;
+    P_GET_BYTE(Id);
+    P_GET_OBJECT(UObject, Params);
+    P_FINISH;
+    if (Id == SAMPLE_EVENT_ClanListRestarted) {
+        GScriptSampleClan.Empty();
+        return;
+    }
+    if (Id != SAMPLE_EVENT_ClanMemberAdded || !Params) return;
+    FScriptSampleClanMember Member;
+    INT Value3 = 0, Value4 = 0, OnlineID = 0;
+    FScriptCall(Params, TEXT("GetString")).Invoke(&Member.Name);
+    FScriptCall(Params, TEXT("GetInt")).Invoke(&Member.Level);
+    FScriptCall(Params, TEXT("GetInt")).Invoke(&Member.ClassID);
+    FScriptCall(Params, TEXT("GetInt")).Invoke(&Value3);
+    FScriptCall(Params, TEXT("GetInt")).Invoke(&Value4);
+    FScriptCall(Params, TEXT("GetInt")).Invoke(&OnlineID);
+    Member.bOnline = OnlineID != 0;
+    GScriptSampleClan.AddItem(Member);
+    GLog->Logf(TEXT("ScriptSample: clan member %d \"%s\", level %d, %s"), GScriptSampleClan.Num(),
+               Member.Name.IsEmpty() ? TEXT("(unnamed)") : *Member.Name, Member.Level,
+               Member.bOnline ? TEXT("on line") : TEXT("away"));
 }
 
 void ScriptSampleOnClickButton(UObject* Self, FFrame& Stack, void* Result) {
@@ -85,13 +126,33 @@ const TCHAR* const MinimapScriptMap = TEXT("MinimapWnd.MinimapCtrl");
 // radar marks (add, remove, clear).
 enum { MINIMAP_EVENT_Toggle = 67, MINIMAP_EVENT_QuestOn = 71, MINIMAP_EVENT_QuestOff = 72 };
 enum { MINIMAP_EVENT_TargetAdd = 68, MINIMAP_EVENT_TargetRemove = 69, MINIMAP_EVENT_TargetClear = 70 };
+// The party changed (a member joined or left, or the party broke up: no values), and the
+// radar's colour fade ended (no values).
+enum { MINIMAP_EVENT_PartyChanged = 37, MINIMAP_EVENT_RadarFadeEnded = 6 };
+// The party members the map had places for at the last party change (-1: none yet).
+INT GMinimapScriptPartyPlaced = -1;
 
 void MinimapScriptOnLoad(UObject* Self, FFrame& Stack, void* Result) {
     (void)Result;
     P_FINISH;
+    GMinimapScriptPartyPlaced = -1;
     for (INT Id : {(INT)MINIMAP_EVENT_Toggle, (INT)MINIMAP_EVENT_QuestOn, (INT)MINIMAP_EVENT_QuestOff,
-                   (INT)MINIMAP_EVENT_TargetAdd, (INT)MINIMAP_EVENT_TargetRemove, (INT)MINIMAP_EVENT_TargetClear})
+                   (INT)MINIMAP_EVENT_TargetAdd, (INT)MINIMAP_EVENT_TargetRemove, (INT)MINIMAP_EVENT_TargetClear,
+                   (INT)MINIMAP_EVENT_PartyChanged, (INT)MINIMAP_EVENT_RadarFadeEnded})
         FScriptCall(Self, TEXT("RegisterEvent")).Int(Id).Invoke();
+}
+
+// The party changed: the minimap draws the members' marks itself, at the places the server
+// last sent for them, and an open map is left where the player put it. The script records how
+// many members the map has places for when that changes (a party forming raises one event per
+// member, before the server sends their places).
+void MinimapScriptPartyChanged(UObject* Self) {
+    INT Placed = 0;
+    FScriptCall(Self, TEXT("GetPartyMemberCount")).Invoke(&Placed);
+    if (Placed == GMinimapScriptPartyPlaced) return;
+    GLog->Logf(TEXT("MinimapScript: the party changed; the map has the places of %d member%s"), Placed,
+               Placed == 1 ? TEXT("") : TEXT("s"));
+    GMinimapScriptPartyPlaced = Placed;
 }
 
 INT MinimapScriptParam(UObject* Self, const FString& Param, const TCHAR* Key) {
@@ -108,7 +169,13 @@ void MinimapScriptOnEventWithStr(UObject* Self, FFrame& Stack, void* Result) {
     UObject* Window = InterfaceAPI(TEXT("UIAPI_WINDOW"));
     UObject* Map = InterfaceAPI(TEXT("UIAPI_MINIMAPCTRL"));
     if (!Window || !Map) return;
-    if (Id == MINIMAP_EVENT_Toggle) {
+    if (Id == MINIMAP_EVENT_PartyChanged) {
+        MinimapScriptPartyChanged(Self);
+    } else if (Id == MINIMAP_EVENT_RadarFadeEnded) {
+        // The radar has settled on the colour the game gave it (the time of day or the kind of
+        // zone changed); the map keeps its view, and the change is recorded.
+        GLog->Log(TEXT("MinimapScript: the radar's colour fade ended"));
+    } else if (Id == MINIMAP_EVENT_Toggle) {
         UBOOL bShown = 0;
         FScriptCall(Window, TEXT("IsShowWindow")).Str(MinimapScriptWindow).Invoke(&bShown);
         if (bShown) {
@@ -140,6 +207,9 @@ void MinimapScriptOnEventWithStr(UObject* Self, FFrame& Stack, void* Result) {
 // list that has entries: buffs, then the second list, then the lasting effects.
 const TCHAR* const EffectStripIcons = TEXT("EffectStripWnd.EffectStripIcons");
 enum { EFFECT_EVENT_ListA = 40, EFFECT_EVENT_ListC = 41, EFFECT_EVENT_ListB = 42 };
+// The player's character died and the server offers its restart points (no values): the dead
+// keep no effects, so the strip empties until the server sends the lists again.
+enum { EFFECT_EVENT_RestartOffered = 3 };
 constexpr INT EffectStripIconSize = 24;
 FString GEffectStripLists[3];
 
@@ -151,7 +221,7 @@ void EffectStripOnLoad(UObject* Self, FFrame& Stack, void* Result) {
     (void)Result;
     P_FINISH;
     for (FString& List : GEffectStripLists) List = FString();
-    for (INT Id : {(INT)EFFECT_EVENT_ListA, (INT)EFFECT_EVENT_ListB, (INT)EFFECT_EVENT_ListC})
+    for (INT Id : {(INT)EFFECT_EVENT_ListA, (INT)EFFECT_EVENT_ListB, (INT)EFFECT_EVENT_ListC, (INT)EFFECT_EVENT_RestartOffered})
         FScriptCall(Self, TEXT("RegisterEvent")).Int(Id).Invoke();
 }
 
@@ -168,7 +238,14 @@ void EffectStripOnEventWithStr(UObject* Self, FFrame& Stack, void* Result) {
     P_FINISH;
     const INT Index = EffectStripListIndex(Id);
     UObject* Icons = InterfaceAPI(TEXT("UIAPI_STATUSICONCTRL"));
-    if (Index < 0 || !Icons) return;
+    if (!Icons) return;
+    if (Id == EFFECT_EVENT_RestartOffered) {
+        for (FString& List : GEffectStripLists) List = FString();
+        FScriptCall(Icons, TEXT("Clear")).Str(EffectStripIcons).Invoke();
+        GLog->Log(TEXT("EffectStripScript: the player died; his effects are cleared"));
+        return;
+    }
+    if (Index < 0) return;
     GEffectStripLists[Index] = Param;
     FScriptCall(Icons, TEXT("Clear")).Str(EffectStripIcons).Invoke();
     INT Row = 0;
@@ -307,6 +384,10 @@ const TCHAR* const OptionScriptClose = TEXT("OptionCloseBtn");
 const TCHAR* const OptionScriptJoypad = TEXT("OptionJoypad");
 // The joypad's state changed (the console tells it as "OnOff=1" or "OnOff=0").
 enum { OPTION_EVENT_Joypad = 61 };
+// The server chosen at log-on told its age mark (one value: 0 all ages, 1 adults only, 2 the
+// server named none), and the system strings that name the first two.
+enum { OPTION_EVENT_ServerAgeLimit = 15 };
+enum { OPTION_STRING_AgeAdults = 461, OPTION_STRING_AgeAll = 462 };
 // Levels of a volume combo box: 0 (off) to 4 (full).
 constexpr INT OptionScriptVolumeSteps = 4;
 
@@ -382,7 +463,8 @@ void OptionScriptRead(UObject* Self, UBOOL bApply) {
 void OptionScriptOnLoad(UObject* Self, FFrame& Stack, void* Result) {
     (void)Result;
     P_FINISH;
-    FScriptCall(Self, TEXT("RegisterEvent")).Int(OPTION_EVENT_Joypad).Invoke();
+    for (INT Id : {(INT)OPTION_EVENT_Joypad, (INT)OPTION_EVENT_ServerAgeLimit})
+        FScriptCall(Self, TEXT("RegisterEvent")).Int(Id).Invoke();
     OptionScriptRead(Self, 1);
 }
 
@@ -437,6 +519,21 @@ void OptionScriptOnEventWithStr(UObject* Self, FFrame& Stack, void* Result) {
     FScriptCall(Checks, TEXT("SetCheck")).Str(OptionScriptControl(OptionScriptJoypad)).Bool(bOn != 0).Invoke();
 }
 
+// The server's age mark, as the log-on tells it, is recorded in the log with its name.
+void OptionScriptOnEvent(UObject* Self, FFrame& Stack, void* Result) {
+    (void)Result;
+    P_GET_BYTE(Id);
+    P_GET_OBJECT(UObject, Params);
+    P_FINISH;
+    if (Id != OPTION_EVENT_ServerAgeLimit || !Params) return;
+    INT Level = 2;
+    FScriptCall(Params, TEXT("GetInt")).Invoke(&Level);
+    FString Mark;
+    if (Level == 0 || Level == 1)
+        FScriptCall(Self, TEXT("GetSystemString")).Int(Level == 0 ? OPTION_STRING_AgeAll : OPTION_STRING_AgeAdults).Invoke(&Mark);
+    GLog->Logf(TEXT("OptionScript: the server's age mark is %d (%s)"), Level, Mark.IsEmpty() ? TEXT("none") : *Mark);
+}
+
 // ---- The package ---------------------------------------------------------------------------
 
 void LoadInterfaceScripts(UPackage* Package) {
@@ -449,6 +546,7 @@ void LoadInterfaceScripts(UPackage* Package) {
         new UClass(TEXT("ScriptSample"), Package->GetName(), UIScript, UIScript->GetPropertiesSize(), nullptr);
     InterfaceOverride(Sample, UIScript, TEXT("OnLoad"), &ScriptSampleOnLoad);
     InterfaceOverride(Sample, UIScript, TEXT("OnClickButton"), &ScriptSampleOnClickButton);
+    InterfaceOverride(Sample, UIScript, TEXT("OnEvent"), &ScriptSampleOnEvent);
     UClass* Minimap =
         new UClass(TEXT("MinimapScript"), Package->GetName(), UIScript, UIScript->GetPropertiesSize(), nullptr);
     InterfaceOverride(Minimap, UIScript, TEXT("OnLoad"), &MinimapScriptOnLoad);
@@ -471,6 +569,7 @@ void LoadInterfaceScripts(UPackage* Package) {
     InterfaceOverride(Options, UIScript, TEXT("OnComboBoxItemSelected"), &OptionScriptOnComboBoxItemSelected);
     InterfaceOverride(Options, UIScript, TEXT("OnClickButton"), &OptionScriptOnClickButton);
     InterfaceOverride(Options, UIScript, TEXT("OnEventWithStr"), &OptionScriptOnEventWithStr);
+    InterfaceOverride(Options, UIScript, TEXT("OnEvent"), &OptionScriptOnEvent);
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ protected:
                                                "1400\tact-on-whom\tNone\tNone\t0\tFFFFFFFF\n");
         CmdLoad(&FQ5GameData::ParseBannedWords, "kind\ttext\nword\tdarn\nreplacement\t***\n");
         // The player (500) at (1, 2, 3); a player (700) and an NPC (701) to select.
-        Controller = CmdNewObject<APlayerController>();
+        Controller = CmdNewObject<AYsmerePlayerController>();
         Pawn = CmdNewObject<APawn>();
         Pawn->ObjectID = 500;
         Pawn->Location = FVector(1.f, 2.f, 3.f);

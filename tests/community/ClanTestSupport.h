@@ -70,7 +70,7 @@ protected:
     }
     // The player's pawn (object 500) under the viewport's controller, with its record.
     User* EnterPlayer() {
-        APlayerController* Controller = ConstructObject<APlayerController>();
+        APlayerController* Controller = ConstructObject<AYsmerePlayerController>();
         APawn* Pawn = ConstructObject<APawn>();
         Objects.push_back(Controller);
         Objects.push_back(Pawn);

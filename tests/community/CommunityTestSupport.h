@@ -35,7 +35,7 @@ protected:
         Net = ConstructObject<UQ5NetworkHandler>();
         Net->bLogRequests = 0;
         Engine->NetworkHandler = Net;
-        Controller = ConstructObject<APlayerController>();
+        Controller = ConstructObject<AYsmerePlayerController>();
         Pawn = ConstructObject<APawn>();
         Pawn->ObjectID = 500;
         Controller->Pawn = Pawn;

@@ -45,7 +45,7 @@ protected:
     // A running game: a player controller at the camera place with a pawn of the player's
     // record.
     User* StartGame(INT ClassID) {
-        Controller = ConstructObject<APlayerController>();
+        Controller = ConstructObject<AYsmerePlayerController>();
         Controller->Location = FVector(7.f, 8.f, 9.f);
         Pawn = ConstructObject<APawn>();
         Pawn->ObjectID = 500;
@@ -363,10 +363,12 @@ TEST_F(FConsoleRulesTest, PickingCyclesThroughTheCharactersAlongTheLine) {
         {{Item}, 0, 1, 0},
         {{Along[1]}, 12, 1, 12},
     };
+    // The engine picks through its console interface.
+    UQ5ConsoleWnd* Interface = Console;
     for (const auto& C : Cases) {
         Level->LineHits.Empty();
         for (AActor* A : C.Hits) Level->LineHits.AddItem(A);
-        User* Got = Console->PickActor(100.f, C.ObjectID, C.Direction, 0.f, 0.f, 1.f, 1.f);
+        User* Got = Interface->PickActor(100.f, C.ObjectID, C.Direction, 0.f, 0.f, 1.f, 1.f);
         EXPECT_EQ(Got ? Got->ID : 0, C.Want) << C.ObjectID << " " << C.Direction << " hits " << C.Hits.size();
     }
 }

@@ -285,9 +285,11 @@ TEST_F(FConsoleTextTest, DebugMessageBoxesAreCutTo256UnitsAndNeedCaptionAndForma
     EXPECT_EQ(Shown.Len(), 255);
     EXPECT_EQ(ToUtf8(Shown.Left(5)), "42:yy");
 
+    // The engine frees through its interface what the interface allocated for it.
+    UQ5ConsoleWnd* Interface = Console;
     void* Block = appMalloc(16);
-    ZConsoleWnd::FreeMemory(Block);  // the sanitizer build checks it was the engine's to free
-    ZConsoleWnd::FreeMemory(nullptr);
+    Interface->FreeMemory(Block);  // the sanitizer build checks it was the engine's to free
+    Interface->FreeMemory(nullptr);
 }
 
 }  // namespace

@@ -64,7 +64,7 @@ protected:
     }
     // The player's pawn (object 500) under the viewport's controller, with its record.
     User* EnterPlayer() {
-        APlayerController* Controller = ConstructObject<APlayerController>();
+        APlayerController* Controller = ConstructObject<AYsmerePlayerController>();
         APawn* Pawn = ConstructObject<APawn>();
         Objects.push_back(Controller);
         Objects.push_back(Pawn);
@@ -234,7 +234,11 @@ std::vector<FMacroPacket> WorldMacroList(INT Total, INT Count, INT FirstID) {
 class FWorldMacroList : public ZCHNTestWnd, public ZConsoleMacroListWindow {
 public:
     void ClearMacros() override { IDs.clear(); }
-    void AddMacro(const ZMacroData& Macro) override { IDs.push_back(Macro.MacroID); }
+    // No macro record is made here: the ids given are the list.
+    FMacroInfo* MakeMacroRecord(const ZMacroData& Macro) override {
+        IDs.push_back(Macro.MacroID);
+        return nullptr;
+    }
     INT GetMacroCount() override { return (INT)IDs.size(); }
     std::string Ids() const {
         std::string Out;

@@ -439,6 +439,19 @@ TEST_F(FInGameRootTest, ResizeReanchorsAndReplacesTheWindows) {
     EXPECT_EQ(IGRRect(RectOf(CWND_WarningDialog)), "832,486 256x108");
 }
 
+// The engine's screen rectangle becomes the root's own; its windows stay where they are.
+TEST_F(FInGameRootTest, TheScreenRectangleIsTheRootsOwn) {
+    RebuildRoot(1024, 768);
+    const ZCRect Dialog = RectOf(CWND_GaraDialog1);
+    UQ5ConsoleWnd* Interface = Console;
+    Interface->SetScreenRect(10, 20, 810, 620);
+    EXPECT_EQ(IGRRect(Root()->GetWindowRect()), "10,20 800x600");
+    EXPECT_EQ(IGRRect(RectOf(CWND_GaraDialog1)), IGRRect(Dialog));
+    // Sizes of the widest rectangles are spans, not overflows.
+    Interface->SetScreenRect(-2147483647 - 1, 0, 2147483647, 1);
+    EXPECT_EQ(Root()->GetWindowRect().Width, 4294967295.f);
+}
+
 // ---- UI states ---------------------------------------------------------------------------------
 
 TEST_F(FInGameRootTest, WindowsAreFiledUnderTheirStates) {
@@ -492,7 +505,7 @@ TEST_F(FInGameRootTest, WindowsAreFiledUnderTheirStates) {
 }
 
 TEST_F(FInGameRootTest, StateChangesShowTheMembersAndTheObserverViewFollowsTheOlympiad) {
-    APlayerController* Controller = ConstructObject<APlayerController>();
+    APlayerController* Controller = ConstructObject<AYsmerePlayerController>();
     Engine->Client->GetViewport(0)->Actor = Controller;
     RebuildRoot(1024, 768);
     Console->SetUIState(TEXT("GamingState"));

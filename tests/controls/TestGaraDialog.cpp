@@ -244,7 +244,9 @@ TEST_F(GaraDialogTest, NoValueOfAnEarlierRequestReachesALaterOne) {
     Open(Earlier);
     First()->OnCancelBtnClick();
 
-    // A request built without an item id must not destroy the earlier request's item.
+    // A request built without an item id must not destroy the earlier request's item (the
+    // asker leaves the destruction to the dialog).
+    Asker->Handled = 0;
     Open(Request(5, 1, 0));
     Type(TEXT("1"));
     ClearRequests();
@@ -258,7 +260,25 @@ TEST_F(GaraDialogTest, NoValueOfAnEarlierRequestReachesALaterOne) {
 }
 
 TEST_F(GaraDialogTest, BlockedDropShowsTheChatLineInstead) {
-    Console->m_bPawnDropBlocked = 1;
+    // The player's record refers to a pawn that carries the engine's drop blocking.
+    AYsmerePlayerController* Controller = ConstructObject<AYsmerePlayerController>();
+    APawn* Pawn = ConstructObject<APawn>();
+    Pawn->ObjectID = 500;
+    Pawn->PawnFlags = PAWNF_DropBlocked;
+    Controller->Pawn = Pawn;
+    Engine->Client->GetViewport(0)->Actor = Controller;
+    User Record;
+    Record.ID = 500;
+    Record.Pawn = Pawn;
+    Net->AddUser(Record);
+    struct FLetGo {
+        UEngine* Engine;
+        UObject* Objects[2];
+        ~FLetGo() {
+            Engine->Client->GetViewport(0)->Actor = nullptr;
+            for (UObject* O : Objects) O->ConditionalDestroy();
+        }
+    } LetGo{Engine, {Controller, Pawn}};
     for (INT ID : {4, 56, 90}) {
         ZCDialogBoxInfo Info = Request(ID, 1, 3);
         Info.SetReserved(11, 0, 0);

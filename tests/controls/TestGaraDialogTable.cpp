@@ -22,7 +22,8 @@ const FRequestCase Cases[] = {
     {2, 1, nullptr, "", ""},
     {3, 0, nullptr, "owner:F0000003(1,3)", ""},
     {4, 1, TEXT("5"), "NetDropItem(-1, 11, 0, 5, 0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 3)", ""},
-    {5, 1, TEXT("5"), "NetDestroyItem(-1, 11, 0, 5, 0, 0, 0, 0, 0, 0, 0, 0)", ""},
+    // 5 and 30: an owner that takes the answer acts itself (and one that does not, below).
+    {5, 1, TEXT("5"), "owner:F0000003(5,5)", ""},
     {6, 1, TEXT("5"), "NetDialog6Item(11, 5)", ""},
     {7, 0, nullptr, "NetDialog7Answer(1)", "NetDialog7Answer(0)"},
     {8, 0, nullptr, "owner:F0000003(1,8)", ""},
@@ -42,7 +43,7 @@ const FRequestCase Cases[] = {
     {26, 0, nullptr, "NetWithdrawalPledge()", ""},
     {27, 0, nullptr, "owner:F0000003(27,0)", ""},
     {28, 0, nullptr, "owner:F0000003(28,0)", ""},
-    {30, 0, nullptr, "NetDestroyQuest(11)", ""},
+    {30, 0, nullptr, "owner:F0000003(1,30)", ""},
     {31, 0, nullptr, "", ""},
     {32, 0, nullptr, "", ""},
     {33, 0, nullptr, "NetUseItem(11, 0)", ""},
@@ -156,6 +157,36 @@ TEST_F(GaraDialogTableTest, AnswerCodesNeedAnOwner) {
     First()->OnOKBtnClick();
     EXPECT_TRUE(Asker->Answers.empty());
     EXPECT_EQ(First()->GetDialogID(), -1);
+}
+
+// Destroying an item (5) and abandoning a quest (30) go to the window that asked first; when it
+// takes no answer (or there is none) the dialog does it from what it carries: the item in the
+// confirmed count, the quest with the quest display turned off.
+TEST_F(GaraDialogTableTest, AnOwnerThatTakesNoDestroyAnswerLeavesItToTheDialog) {
+    const struct {
+        FRequestCase Case;
+        UBOOL bOwner;
+    } Cases[] = {
+        {{5, 1, TEXT("5"), "NetDestroyItem(-1, 11, 0, 5, 0, 0, 0, 0, 0, 0, 0, 0) owner:F0000003(5,5)", ""}, 1},
+        {{30, 0, nullptr, "NetDestroyQuest(11) owner:F0000003(1,30)", ""}, 1},
+        {{5, 1, TEXT("5"), "NetDestroyItem(-1, 11, 0, 5, 0, 0, 0, 0, 0, 0, 0, 0)", ""}, 0},
+        {{30, 0, nullptr, "NetDestroyQuest(11)", ""}, 0},
+    };
+    Asker->Handled = 0;
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Case.ID);
+        ZCDialogBoxInfo Info = Request(C.Case.ID, C.Case.EditMode, 0);
+        Info.SetReserved(11, 22, 33);
+        if (!C.bOwner) Info.OwnerHandle = nullptr;
+        Open(Info);
+        ClearRequests();
+        Asker->Answers.clear();
+        if (C.Case.Text) Type(C.Case.Text);
+        First()->OnOKBtnClick();
+        EXPECT_EQ(Outcome(), C.Case.OnOK);
+        EXPECT_EQ(First()->GetDialogID(), -1);
+        Asker->ShowWindow();
+    }
 }
 
 }  // namespace

@@ -101,7 +101,7 @@ void FViewerTest::SetUp() {
 
     Level = ConstructObject<ULevel>();
     Level->AddToRoot();
-    Player = Cast<APlayerController>(Level->SpawnActor(APlayerController::StaticClass()));
+    Player = Cast<APlayerController>(Level->SpawnActor(AYsmerePlayerController::StaticClass()));
     Player->Possess(SpawnPawn(TEXT("Test.MFighter"), FVector(0.f, 0.f, 44.f)));
     Player->Calls.Empty();
     Engine->Client->GetViewport(0)->Actor = Player;

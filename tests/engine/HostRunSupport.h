@@ -90,6 +90,22 @@ inline INT HostLineRows(const FHostPicture& P, INT X, INT Y0, INT Y1) {
     return N;
 }
 
+// ---- What a run logged ----
+
+// The lines of a run's output that tell of a fault: an error, or something the game looked
+// for and did not find. A settings file the first run has not written yet ("Log: Config: ...
+// not found") takes its defaults and is no fault.
+inline std::vector<std::string> HostLogFaults(const std::string& Output) {
+    std::vector<std::string> Faults;
+    std::istringstream Lines(Output);
+    std::string Line;
+    while (std::getline(Lines, Line)) {
+        if (Line.rfind("Log: Config: ", 0) == 0) continue;
+        if (Line.find("ERROR") != std::string::npos || Line.find(" not found") != std::string::npos) Faults.push_back(Line);
+    }
+    return Faults;
+}
+
 // ---- The windows a run listed ("windows", --list-windows) ----
 
 struct FLayoutLine {
@@ -195,7 +211,8 @@ protected:
     }
     // Runs the tour's row Name (its scenario build/demo/<Name>.scenario with the row's frames
     // and options) with Extra arguments. What every row shows holds for each: every texture
-    // the windows ask for is there.
+    // the windows ask for is there, and the log tells of no error and of nothing missing
+    // (every UI event the row raises has a sample script that listens).
     FHostRun RunTourRow(const std::string& Name, const std::string& Extra = "") {
         const std::string File = (Bin / ".." / "demo" / (Name + ".scenario")).lexically_normal().string();
         if (File != Scenario) ExtraScenario = File;
@@ -203,6 +220,7 @@ protected:
         const std::regex Missing(R"(Texture \S+ not found)");
         std::smatch M;
         EXPECT_FALSE(std::regex_search(R.Output, M, Missing)) << Name << ": " << M.str();
+        for (const std::string& Fault : HostLogFaults(R.Output)) ADD_FAILURE() << Name << ": " << Fault;
         return R;
     }
     // The log goes to the test's own file and is read back after the run's output.

@@ -24,6 +24,12 @@ TEST_F(HostGM, ThePanelOpensTheViewsOfTheTypedCharacter) {
                              "Server: received NetGMView(\"Rowan\", 4)", "Server: received NetGMView(\"Rowan\", 6)",
                              "Server: received NetGMView(\"Rowan\", 3)"})
         EXPECT_NE(R.Output.find(Line), std::string::npos) << Line << "\n" << R.Output;
+    // The clan view's member list reaches the sample script too, which keeps it from its start:
+    // four members, the last one away.
+    for (const char* Line : {"ScriptSample: clan member 1 \"Hero\", level 40, on line",
+                             "ScriptSample: clan member 4 \"Tobin\", level 22, away"})
+        EXPECT_NE(R.Output.find(Line), std::string::npos) << Line << "\n" << R.Output;
+    EXPECT_EQ(R.Output.find("ScriptSample: clan member 5 "), std::string::npos) << R.Output;
 
     const FHostPicture Panel = Load("gm-01-panel.png"), Status = Load("gm-02-status.png"),
                        Inventory = Load("gm-03-inventory.png"), Clan = Load("gm-04-clan.png"),

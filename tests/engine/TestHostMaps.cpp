@@ -22,6 +22,10 @@ TEST_F(HostMaps, TheMapTheJournalAndTheQuestTargetFollowThePlayer) {
     ASSERT_EQ(R.ExitCode, 0) << R.Output;
     EXPECT_NE(R.Output.find("Server: the player stands in Greywater Vale"), std::string::npos) << R.Output;
     EXPECT_EQ(R.Output.find("creation failed"), std::string::npos) << R.Output;
+    // The map's script hears the party forming and the radar's fade to dusk ending.
+    for (const char* Line : {"MinimapScript: the party changed; the map has the places of ",
+                             "MinimapScript: the radar's colour fade ended"})
+        EXPECT_NE(R.Output.find(Line), std::string::npos) << Line << "\n" << R.Output;
     const FHostPicture Hud = Load("maps-01-hud.png"), Zone = Load("maps-02-zonemap.png"), World = Load("maps-03-worldmap.png"),
                        Dragged = Load("maps-04-dragged-town-hover.png"), Town = Load("maps-05-town.png"),
                        Journal = Load("maps-06-journal.png"), List = Load("maps-07-questlist.png"),

@@ -24,6 +24,9 @@ TEST_F(HostMenus, SystemMenuRestartMenuAndReplayList) {
     const FHostRun Game = RunTourRow("menus");
     ASSERT_EQ(Game.ExitCode, 0) << Game.Output;
     EXPECT_NE(Game.Output.find("Server: the player's character died"), std::string::npos) << Game.Output;
+    // The dead keep no effects: the effect strip's script empties it when the restart is offered.
+    EXPECT_NE(Game.Output.find("EffectStripScript: the player died; his effects are cleared"), std::string::npos)
+        << Game.Output;
     EXPECT_NE(Game.Output.find("Server: received NetRestartPoint(2)"), std::string::npos) << Game.Output;
     EXPECT_EQ(Game.Output.find("NetLogout"), std::string::npos) << "the quit question was cancelled";
 

@@ -46,6 +46,7 @@ TEST_F(HostRoad, TheWholeRoadEntersTheGame) {
     const FHostRun R = RunTourRow("road");
     ASSERT_EQ(R.ExitCode, 0) << R.Output;
     EXPECT_EQ(MissingInOrder(R.Output, {"Server: \"tester\" logged on", "Server: received NetServerListComplete()",
+                                        "OptionScript: the server's age mark is 0 (All ages)",
                                         "Server: received NetServerLoginStack(2, 7102, 9002)",
                                         "Server: received NetGameStart(", "Server: the game started"}),
               "")

@@ -91,3 +91,27 @@ TEST_F(HostTour, EveryRowIsRunByATestThatChecksIt) {
     }
     for (const std::string& Row : Listed) EXPECT_TRUE(InTour.count(Row)) << Row << " is no longer in the tour";
 }
+
+// The check every tour row's run makes of its log: errors and things not found are faults,
+// wherever on the line they stand; a settings file not written yet is not.
+TEST(HostLog, FaultsAreErrorsAndMissingThingsButNotUnwrittenSettings) {
+    const struct {
+        const char* Line;
+        bool bFault;
+    } Cases[] = {
+        {"Warning: XMLUI ERROR - script not found ,event id : 37", true},
+        {"Warning: Texture Q5UI.Foo.Bar_over not found", true},
+        {"ScriptWarning: ERROR in a native", true},
+        {"Log: Config: chatfilter.ini not found (in /tmp/x/System); its settings take their defaults", false},
+        {"Warning: Config: chatfilter.ini not found", true},  // only the log's own settings note is excused
+        {"Log: Host: console window started", false},
+        {"Log: Server: the name was found", false},
+    };
+    std::string Output;
+    std::vector<std::string> Expected;
+    for (const auto& Case : Cases) {
+        Output += std::string(Case.Line) + "\n";
+        if (Case.bFault) Expected.push_back(Case.Line);
+    }
+    EXPECT_EQ(HostLogFaults(Output), Expected);
+}

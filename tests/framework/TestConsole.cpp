@@ -345,6 +345,14 @@ TEST_F(FConsoleTest, DragDropStateLocksTheCursorAndShowsTheDragCursor) {
     EXPECT_EQ(OutWnd, nullptr);
     Console->SetQ5Cursor(0, nullptr, nullptr);
     EXPECT_EQ(Console->m_pVirtualWndMain->GetCurrentCursorIndex(), 0);
+
+    // A drag that starts under a lock already held leaves the cursor as it is, still locked.
+    Console->LockCursor();
+    Console->SetDragDropState(1, Item, Icon, Src);
+    EXPECT_EQ(Console->m_pVirtualWndMain->GetCurrentCursorIndex(), 0);
+    EXPECT_TRUE(ZConsoleWnd::IsCursorLocked());
+    EXPECT_EQ(Console->GetDragDropState(nullptr, nullptr), 1);
+    Console->SetDragDropState(0, nullptr, nullptr, nullptr);
 }
 
 TEST_F(FConsoleTest, MoveAllState) {
@@ -380,9 +388,17 @@ TEST_F(FConsoleTest, MousePositionAndPlayerController) {
     Console->GetMousePosition(X, Y);
     EXPECT_EQ(X, 12);
     EXPECT_EQ(Y, 7);
+    // Only the game's own player controller in the viewport is the player's.
     EXPECT_EQ(Console->GetPlayerController(), nullptr);
     Viewport->Actor = Engine;
-    EXPECT_EQ(Console->GetPlayerController(), Engine);
+    EXPECT_EQ(Console->GetPlayerController(), nullptr);
+    ULevel* Level = ConstructObject<ULevel>();
+    Viewport->Actor = Level->SpawnActor(APlayerController::StaticClass());
+    EXPECT_EQ(Console->GetPlayerController(), nullptr);
+    Viewport->Actor = Level->SpawnActor(APawn::StaticClass());
+    EXPECT_EQ(Console->GetPlayerController(), nullptr);
+    Viewport->Actor = Level->SpawnActor(AYsmerePlayerController::StaticClass());
+    EXPECT_EQ(Console->GetPlayerController(), Viewport->Actor);
     Viewport->Actor = nullptr;
 }
 

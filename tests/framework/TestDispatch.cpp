@@ -161,7 +161,7 @@ TEST_F(FRouteTest, ALanguageChangeKeptBehindAModalWindowIsHeardOnceWhenAFreshOne
 
 TEST_F(FRouteTest, PlayerControllerSuspendsMouseMovesAndPostPaint) {
     ULevel* Level = ConstructObject<ULevel>();
-    APlayerController* Controller = Cast<APlayerController>(Level->SpawnActor(APlayerController::StaticClass()));
+    APlayerController* Controller = Cast<APlayerController>(Level->SpawnActor(AYsmerePlayerController::StaticClass()));
     ASSERT_NE(Controller, nullptr);
     View->Actor = Controller;
     A->AddWindowStyle(ZWS_POSTPAINT);

@@ -29,13 +29,15 @@ const char* const GTestItems =
     "8153\tLedger\t\t2\t0\t0\tRaids.\t\t0\t0\n";
 
 // Details: id, weight, price, grade, subtype, confirm message, recipe value, weapon type,
-// attack speed, physical attack, magic attack, defense, magic defense, part icons.
+// attack speed, physical attack, magic attack, defense, magic defense, part icons; the
+// greatsword and the helm add the further values (value 2, shield defence, values 3-7, MP cost,
+// values 11 and 13, shots, spirit shots).
 const char* const GTestItemDetails =
     "id\tweight\tprice\tgrade\tsubtype\tconfirm\trecipe\twtype\tspeed\tpatk\tmatk\tdef\tmdef\tparts\n"
     "1\t100\t10\t0\t0\t0\t0\t1\t1\t8\t6\t0\t0\t\n"
     "2\t100\t10\t1\t0\t0\t0\t6\t0\t12\t5\t0\t0\t\n"
-    "3\t300\t90\t5\t0\t0\t0\t1\t1\t40\t20\t0\t0\tDefault.GrayTexture,Default.Darkyellow\n"
-    "10\t50\t10\t2\t0\t0\t0\t0\t0\t0\t0\t18\t0\t\n"
+    "3\t300\t90\t5\t0\t0\t0\t1\t1\t40\t20\t0\t0\tDefault.GrayTexture,Default.Darkyellow\t6\t0\t0\t9\t0\t0\t0\t4\t0\t0\t2\t3\n"
+    "10\t50\t10\t2\t0\t0\t0\t0\t0\t0\t0\t18\t0\t\t0\t0\t0\t5\t0\t0\t0\t0\t4\t12\t0\t0\n"
     "11\t5\t10\t3\t0\t0\t0\t0\t0\t0\t0\t0\t8\t\n"
     "20\t5\t3\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t\n"
     "21\t5\t3\t0\t0\t77\t0\t0\t0\t0\t0\t0\t0\t\n"

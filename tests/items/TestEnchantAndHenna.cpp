@@ -44,6 +44,20 @@ TEST_F(FEnchantTest, TheChoiceListsWhatCanBeEnchantedCarriedFirst) {
     EXPECT_EQ(Classes(Enchant()->GetGrid()), "11,10");
 }
 
+// More items than the nine rows show: the grid scrolls to the last row.
+TEST_F(FEnchantTest, EveryRowOfALongChoiceCanBeScrolledTo) {
+    std::vector<FQ5ItemRecord> Swords;
+    for (INT i = 0; i < 6 * 10 + 1; i++) Swords.push_back(Rec(100 + i, TI_Sword, KIND_Weapon));
+    SendList(Swords);
+    Enchant();
+    Console->ShowItemEnchantWnd(TI_Scroll);
+    ZCItemEnchantItemWnd* Grid = Enchant()->GetGrid();
+    ASSERT_EQ(Grid->GetItemNum(), 61);
+    EXPECT_EQ(Grid->GetTotalRows(), 11);
+    for (INT i = 0; i < 5; i++) Grid->OnDownBtnClick();
+    EXPECT_EQ(Grid->GetTopRow(), 2);
+}
+
 TEST_F(FEnchantTest, OKSendsTheChoiceAndCancelWithdrawsTheScroll) {
     Start();
     Console->ShowItemEnchantWnd(TI_Scroll);

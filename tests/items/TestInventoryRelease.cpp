@@ -25,7 +25,7 @@ class FRecipeTarget : public ZCHNTestWnd, public ZItemRecipeBookTarget {};
 class FMacroList : public ZCHNTestWnd, public ZConsoleMacroListWindow {
 public:
     void ClearMacros() override {}
-    void AddMacro(const ZMacroData&) override {}
+    FMacroInfo* MakeMacroRecord(const ZMacroData&) override { return nullptr; }
     void StopAllMacroExecution() override { Stops++; }
     INT Stops = 0;
 };
@@ -150,13 +150,15 @@ TEST_F(FReleaseTest, TheGroundDropsOwnCasesAndTheirRequest) {
     Drag(GridCell(0).X, GridCell(0).Y, 200, 400);
     EXPECT_EQ(OpenDialog(), "none");
     Engine->Client->TargetedActor = nullptr;
-    // A whole stack while the player may not drop one: the reason in the chat, no question.
+    // A whole stack while the player may not drop one (the engine's flag on the pawn the
+    // player's record refers to): the reason in the chat, no question.
     Start();
-    Console->m_bPawnDropBlocked = 1;
+    Player->Pawn = Pawn;
+    Pawn->PawnFlags |= PAWNF_DropBlocked;
     SetAlt(1);
     Drag(GridCell(1).X, GridCell(1).Y, 200, 400);
     SetAlt(0);
-    Console->m_bPawnDropBlocked = 0;
+    Pawn->PawnFlags &= ~(DWORD)PAWNF_DropBlocked;
     EXPECT_EQ(OpenDialog(), "none");
     ASSERT_EQ(Console->m_ChatLines.Num(), 1);
     EXPECT_NE(ToUtf8(Console->m_ChatLines[0].Line).find("m179"), std::string::npos);

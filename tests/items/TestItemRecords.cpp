@@ -69,6 +69,57 @@ TEST_F(FItemRecordTest, TheEventRecordAndTheClassesDataFillTheItemRecord) {
     EXPECT_EQ(ToUtf8(Info.IconPartName3), "");
 }
 
+// The item record's further values by form: an update leaves a weapon's value 4 (word 22), the
+// short form (the GM's warehouse, an item a training needs) a weapon's shot counts and an
+// armour's value 13; the inventory alone takes the use confirmation, the pet's and the GM's
+// inventory the slot-sharing flag too; the GM's inventory shows the part pictures.
+TEST_F(FItemRecordTest, TheFurtherValuesFollowTheForm) {
+    using C = ZConsoleWnd;
+    struct {
+        const char* Why;
+        INT ClassID, Kind, Form;
+        // ItemValue2, ItemValue4, ItemValue9, ItemValue11, ItemValue13, ItemValue14,
+        // ItemValue15, ConfirmMessage, ItemFlag1, ItemValue18.
+        std::vector<INT> Words;
+        const char* PartIcon;
+    } Cases[] = {
+        {"a weapon in the inventory", TI_Greatsword, KIND_Weapon, C::ITEMREC_Inventory, {6, 9, 4, 0, 0, 2, 3, 0, 0, 0}, "Default.GrayTexture"},
+        {"a weapon's update", TI_Greatsword, KIND_Weapon, C::ITEMREC_InventoryUpdate, {6, 0, 4, 0, 0, 2, 3, 0, 0, 0}, "Default.GrayTexture"},
+        {"a pet's weapon's update", TI_Greatsword, KIND_Weapon, C::ITEMREC_PetInventoryUpdate, {6, 0, 4, 0, 0, 2, 3, 0, 0, 0}, ""},
+        {"a weapon in a trade", TI_Greatsword, KIND_Weapon, C::ITEMREC_Trade, {6, 9, 4, 0, 0, 2, 3, 0, 0, 0}, ""},
+        {"a weapon in the GM's warehouse", TI_Greatsword, KIND_Weapon, C::ITEMREC_GMStore, {6, 9, 4, 0, 0, 0, 0, 0, 0, 0}, ""},
+        {"a weapon a training needs", TI_Greatsword, KIND_Weapon, C::ITEMREC_TrainNeeded, {6, 9, 4, 0, 0, 0, 0, 0, 0, 0}, ""},
+        {"a weapon in the GM's inventory", TI_Greatsword, KIND_Weapon, C::ITEMREC_GMInventory, {6, 9, 4, 0, 0, 2, 3, 0, 0, 0}, "Default.GrayTexture"},
+        {"armour in the inventory", TI_Helm, KIND_Armor, C::ITEMREC_Inventory, {0, 5, 0, 4, 12, 0, 0, 0, 0, 0}, ""},
+        {"armour's update keeps value 4", TI_Helm, KIND_Armor, C::ITEMREC_InventoryUpdate, {0, 5, 0, 4, 12, 0, 0, 0, 0, 0}, ""},
+        {"armour in the GM's warehouse", TI_Helm, KIND_Armor, C::ITEMREC_GMStore, {0, 5, 0, 4, 0, 0, 0, 0, 0, 0}, ""},
+        {"a shared-slot etc item in the GM's inventory", TI_Arrows, KIND_Other, C::ITEMREC_GMInventory, {0, 0, 0, 0, 0, 0, 0, 0, 1, 0}, ""},
+        {"a shared-slot etc item a training needs", TI_Arrows, KIND_Other, C::ITEMREC_TrainNeeded, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, ""},
+        {"a confirmed etc item in the GM's inventory", TI_Scroll, KIND_Other, C::ITEMREC_GMInventory, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, ""},
+        {"a confirmed etc item in the inventory", TI_Scroll, KIND_Other, C::ITEMREC_Inventory, {0, 0, 0, 0, 0, 0, 0, 77, 0, 0}, ""},
+        {"a by-name etc item in the pet's inventory", TI_Charm, KIND_Other, C::ITEMREC_PetInventory, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, ""},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Why);
+        ZItemInfo Info;
+        ASSERT_TRUE(ZConsoleWnd::MakeItemRecord(Rec(1, Case.ClassID, Case.Kind), Case.Form, Info));
+        const std::vector<INT> Words = {Info.ItemValue2,  Info.ItemValue4,  Info.ItemValue9,      Info.ItemValue11, Info.ItemValue13,
+                                        Info.ItemValue14, Info.ItemValue15, Info.ConfirmMessage, Info.ItemFlag1,   Info.ItemValue18};
+        EXPECT_EQ(Words, Case.Words);
+        EXPECT_EQ(ToUtf8(Info.IconPartName1), Case.PartIcon);
+    }
+}
+
+// The console's NPC query: an NPC class whose data shows its HP; unknown classes do not.
+TEST_F(FItemRecordTest, AnNpcShowsItsHPWhenItsDataSaysSo) {
+    GQ5GameData.ParseNpcs(TEXT("id\thp\tskills\n20100\t1\t\n20110\t0\t\n"), TEXT("npcs"));
+    const struct {
+        INT NpcID;
+        UBOOL bShown;
+    } Cases[] = {{20100, 1}, {20110, 0}, {99, 0}, {-1, 0}};
+    for (const auto& C : Cases) EXPECT_EQ(ZConsoleServices::IsNpcHpShown(C.NpcID) != 0, C.bShown != 0) << C.NpcID;
+}
+
 TEST_F(FItemRecordTest, TheDetailAndHennaTablesRefuseBadRowsAndKeepTheGoodOnes) {
     GQ5GameData.Clear();
     GQ5GameData.ParseItems(TEXT("id\tname\ta\tkind\tt\tc\td\n1\tSword\t\t0\t0\t0\tA\n"), TEXT("t"));
@@ -78,14 +129,23 @@ TEST_F(FItemRecordTest, TheDetailAndHennaTablesRefuseBadRowsAndKeepTheGoodOnes) 
                                 "1\t10\t5\t9\t0\t0\t0\t1\t1\t8\t6\t0\t0\t\n"             // grade 9
                                 "1\t-1\t5\t3\t0\t0\t0\t1\t1\t8\t6\t0\t0\t\n"             // negative weight
                                 "1\t10\t5\t3\t0\t0\t0\t1\t1\t8\t6\t0\t0\ta,b,c,d,e\n"    // five parts
-                                "1\t10\t5\t3\n");                                         // short row
-    EXPECT_EQ(GQ5GameData.ParseItemDetails(Details, TEXT("details")), 4);
+                                "1\t10\t5\t3\n"                                          // short row
+                                // the further values: all twelve, or none
+                                "1\t10\t5\t3\t0\t0\t0\t1\t1\t8\t6\t0\t0\tA.B.C,A.B.D\t1\t2\t3\t4\t5\t6\t7\t8\t9\t10\t11\t12\n"
+                                "1\t10\t5\t3\t0\t0\t0\t1\t1\t8\t6\t0\t0\t\t1\t2\t3\n"
+                                "1\t10\t5\t3\t0\t0\t0\t1\t1\t8\t6\t0\t0\t\t1\t2\t3\t4\t5\tx\t7\t8\t9\t10\t11\t12\n");
+    EXPECT_EQ(GQ5GameData.ParseItemDetails(Details, TEXT("details")), 6);
     EXPECT_EQ(GQ5GameData.GetItemData(2), nullptr);
     const FQ5ItemData* Sword = GQ5GameData.GetItemData(1);
     ASSERT_NE(Sword, nullptr);
     EXPECT_EQ(Sword->Grade, 3);
     EXPECT_EQ(Sword->Weight, 10);
     EXPECT_EQ(ToUtf8(Sword->IconPartNames[1]), "A.B.D");
+    // The last good row wins: the further values in their order.
+    const std::vector<INT> More = {Sword->ItemValue2,  Sword->ShieldDefense, Sword->ItemValue3,   Sword->ItemValue4,
+                                   Sword->ItemValue5,  Sword->ItemValue6,    Sword->ItemValue7,   Sword->ItemValue9,
+                                   Sword->ItemValue11, Sword->ItemValue13,   Sword->ShotCount,    Sword->SpiritShotCount};
+    EXPECT_EQ(More, (std::vector<INT>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
     const TCHAR* Hennas = TEXT("h\n1\tMight\tI.C.N\tS\tD\t1,0,0,0,0,-1\n1\tAgain\tI\tS\tD\t0,0,0,0,0,0\n"
                                "2\tShort\tI\tS\tD\t1,2\n3\tBad\tI\tS\tD\tx,0,0,0,0,0\n");
     EXPECT_EQ(GQ5GameData.ParseHennas(Hennas, TEXT("hennas")), 3);
@@ -95,6 +155,25 @@ TEST_F(FItemRecordTest, TheDetailAndHennaTablesRefuseBadRowsAndKeepTheGoodOnes) 
 }
 
 // ---- The console's calls that reach the inventory ------------------------------------------
+
+// The engine's list of the player's item classes: the paper doll's first, then the main grid's;
+// the quest grid is not in it.
+TEST_F(FItemRecordTest, TheEngineGetsTheItemClassesWornThenCarried) {
+    UQ5ConsoleWnd* Interface = Console;
+    INT Count = -1;
+    EXPECT_EQ(Interface->GetInventoryItemClassList(Count), nullptr) << "no inventory window";
+    EXPECT_EQ(Count, 0);
+    Inventory();
+    SendList({});
+    EXPECT_EQ(Interface->GetInventoryItemClassList(Count), nullptr) << "nothing carried";
+    EXPECT_EQ(Count, 0);
+    SendList({Rec(1, TI_Sword, KIND_Weapon), Rec(2, TI_Potion, KIND_Other, 5), Rec(3, TI_Map, KIND_Quest),
+              Rec(4, TI_Helm, KIND_Armor, 1, 0x40, 1)});
+    INT* IDs = Interface->GetInventoryItemClassList(Count);
+    ASSERT_NE(IDs, nullptr);
+    EXPECT_EQ(std::vector<INT>(IDs, IDs + Count), (std::vector<INT>{TI_Helm, TI_Sword, TI_Potion}));
+    Interface->FreeMemory(IDs);
+}
 
 class FItemConsoleTest : public FItemsTest {
 protected:

@@ -7,6 +7,7 @@
 #include "ShopsTestSupport.h"
 #include "ZCVIPShopWnd.h"
 #include "ZEditBox.h"
+#include "ZNameCtrl.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ protected:
         for (INT i = 0; i < W->GetNeededPane()->GetNeededCount(); i++) {
             const ZVIPNeededItem* N = W->GetNeededPane()->GetNeeded(i);
             Out += (Out.empty() ? "" : ",") + ToUtf8(*N->Name) + "x" + std::to_string(N->Count) + "@" + ToUtf8(*N->IconName) +
-                   "#" + std::to_string(N->Marker);
+                   "#" + std::to_string(N->ItemType);
         }
         return Out;
     }
@@ -73,7 +74,7 @@ TEST_F(FLuxuryShopTest, ProductsAssembleByIdAndCarryWhatTheyCost) {
     EXPECT_EQ(Classes(W->GetGrid()), "1,10");   // one icon per product, its first item
     Select(W->GetGrid(), 0);
     EXPECT_EQ(W->GetItemPane()->GetShownCount(), 2);
-    EXPECT_EQ(Needs(W), "S1277x300@icon.etc_i.etc_pccafe_point_i00#-1,Mapx2@Default.WhiteTexture#0");
+    EXPECT_EQ(Needs(W), "S1277x300@icon.etc_i.etc_pccafe_point_i00#-1,Mapx2@Default.WhiteTexture#2");
     Select(W->GetGrid(), 1);
     EXPECT_EQ(Needs(W), "S1311x50@icon.etc_i.etc_bloodpledge_point_i00#-1");
 }
@@ -152,6 +153,127 @@ TEST_F(FLuxuryShopTest, ItemPaneStatLinesFollowTheKind) {
     EXPECT_EQ(Lines(Helm), "S388|S95|S52");
     EXPECT_EQ(Lines(Ring), "S99|S52");
     EXPECT_EQ(Lines(Potion), "S52");
+    // The values are the item record's: the weapon's shot counts, the shield's values after its
+    // defence, the listed armour's value 13; a product takes them from its item's data.
+    auto Values = [](const ZItemInfo& I) {
+        std::string Out;
+        const TArray<FString> L = ZCVIPShopItemInfoWnd::MakeInfoLines(I);
+        for (INT i = 0; i < L.Num(); i++)
+            if (L(i).InStr(TEXT(" : ")) >= 0) Out += (Out.empty() ? "" : "|") + ToUtf8(*L(i).Mid(L(i).InStr(TEXT(" : ")) + 3));
+        return Out;
+    };
+    Shield.ItemValue3 = 7, Shield.ItemValue11 = 8;
+    EXPECT_EQ(Values(Shield), "0|7|8|0");
+    Helm.ItemValue13 = 12;
+    EXPECT_EQ(Values(Helm).substr(0, 3), "12|");
+    Shop();
+    Console->BeginVIPShopList(1);
+    Console->AddProductItem(Product(0, 1, 7, TI_Greatsword, KIND_Weapon));
+    Console->EndVIPShopList();
+    const ZItemInfo& Greatsword = Shop()->GetProduct(0)->Items[0];
+    EXPECT_EQ(Greatsword.ItemValue14, 2);
+    EXPECT_EQ(Greatsword.ItemValue15, 3);
+    const std::string Shown = Values(Greatsword);
+    EXPECT_NE(Shown.find("X 2|X 3"), std::string::npos) << Shown;
+}
+
+// The panes name their rows with name controls: the items' at (46, row x 36 + 10), 180 x 14, with
+// the stack number, the needed items' 170 x 14 without it; a scroll step moves them, and the
+// item pane hides the ones scrolled out. The one shown item's description wraps at 200 pixels.
+TEST_F(FLuxuryShopTest, PaneRowsAreNameControlsAndTheDescriptionWraps) {
+    OpenList();
+    ZCVIPShopWnd* W = Shop();
+    Select(W->GetGrid(), 0);
+    ZCVIPShopItemInfoWnd* Items = W->GetItemPane();
+    ZCVIPShopNeededItemWnd* Needs = W->GetNeededPane();
+    struct {
+        ZCNameCtrl* Ctrl;
+        INT Y, Width;
+        const char* Name;
+        INT ClassID, Kind, Count, bStack;
+    } Rows[] = {
+        {Items->GetNameCtrl(0), 10, 180, "Sword", TI_Sword, KIND_Weapon, 1, 1},
+        {Items->GetNameCtrl(1), 46, 180, "Potion", TI_Potion, KIND_Other, 5, 1},
+        {Needs->GetNameCtrl(0), 10, 170, "S1277", 0, -1, 300, 0},
+        {Needs->GetNameCtrl(1), 46, 170, "Map", TI_Map, 2, 2, 0},
+    };
+    for (const auto& R : Rows) {
+        SCOPED_TRACE(R.Name);
+        ASSERT_TRUE(R.Ctrl);
+        const ZCRect Rect = R.Ctrl->GetClientRect();
+        EXPECT_EQ((INT)Rect.X, 46);
+        EXPECT_EQ((INT)Rect.Y, R.Y);
+        EXPECT_EQ((INT)Rect.Width, R.Width);
+        EXPECT_EQ((INT)Rect.Height, 14);
+        EXPECT_EQ(ToUtf8(*R.Ctrl->m_Name), R.Name);
+        EXPECT_EQ(R.Ctrl->m_Kind, (INT)NCK_Item);
+        EXPECT_EQ(R.Ctrl->m_ClassID, R.ClassID);
+        EXPECT_EQ(R.Ctrl->m_ItemType, R.Kind);
+        EXPECT_EQ(R.Ctrl->m_Count, R.Count);
+        EXPECT_EQ(R.Ctrl->m_bShowStackNumber, R.bStack);
+    }
+    EXPECT_EQ(Items->GetNameCtrl(2), nullptr);
+    EXPECT_EQ(Needs->GetNameCtrl(2), nullptr);
+    // The panes draw no names of their own; the needed pane its counts.
+    EXPECT_EQ(Texts(Items), "");
+    EXPECT_EQ(Texts(Needs), "46,25:x 300 46,61:x 2");
+
+    // A product of 50 rows scrolls: the rows move with it, those out of the pane are hidden.
+    Console->BeginVIPShopList(1);
+    for (INT i = 0; i < 50; i++) Console->AddProductItem(Product(i, 1, 9, TI_Potion, KIND_Other));
+    Console->EndVIPShopList();
+    Select(W->GetGrid(), 0);
+    ASSERT_TRUE(Items->GetNameCtrl(49));
+    Items->OnPaint(&Device);  // the content height
+    Items->OnSliderBarMove(150);
+    const INT Moved = Items->GetScrollY();
+    ASSERT_LT(Moved, 0);
+    EXPECT_EQ((INT)Items->GetNameCtrl(0)->GetClientRect().Y, 10 + Moved);
+    EXPECT_FALSE(Items->GetNameCtrl(0)->IsShowWindow());
+    const INT Inside = (-Moved) / 36 + 1;
+    EXPECT_TRUE(Items->GetNameCtrl(Inside)->IsShowWindow());
+    EXPECT_FALSE(Items->GetNameCtrl(49)->IsShowWindow());
+    // A new choice starts at the top with new rows.
+    Select(W->GetGrid(), 0);
+    EXPECT_EQ(Items->GetScrollY(), 0);
+    EXPECT_EQ((INT)Items->GetNameCtrl(0)->GetClientRect().Y, 10);
+    EXPECT_TRUE(Items->GetNameCtrl(0)->IsShowWindow());
+
+    // One item: the description, its line markers made breaks, wraps at 200 pixels.
+    Console->BeginVIPShopList(1);
+    Console->AddProductItem(Product(0, 1, 8, TI_Helm, KIND_Armor));
+    Console->EndVIPShopList();
+    Select(W->GetGrid(), 0);
+    Canvas->SetRecordCalls(1);
+    Canvas->ClearCalls();
+    Items->OnPaint(&Device);
+    INT Wrapped = 0;
+    for (const FCanvasCall* Call : Canvas->FindCalls(TEXT("DrawText")))
+        if (ToUtf8(Call->Args[3].AsString()) == "A helm.") {
+            EXPECT_EQ(Call->Args[5].AsInt(), 200);
+            EXPECT_NE(Call->Args[6].AsInt(), 0);
+            Wrapped++;
+        }
+    Canvas->SetRecordCalls(0);
+    EXPECT_EQ(Wrapped, 1);
+}
+
+// A list of more product ids than the grid shows keeps the first 80: 2,000 products of 50 items
+// each (some 330 KB apiece) would otherwise be held, 650 MB for a grid that shows 80.
+TEST_F(FLuxuryShopTest, TheShopKeepsNoMoreProductsThanTheGridShows) {
+    Shop();
+    Console->BeginVIPShopList(1);
+    for (INT Id = 1; Id <= 2000; Id++) Console->AddProductItem(Product(0, 1, Id, TI_Sword, KIND_Weapon));
+    EXPECT_EQ(Shop()->GetProductCount(), (INT)FVIPProduct::MAX_PRODUCTS);
+    // A kept product still takes its further items; a dropped one takes nothing.
+    Console->AddProductItem(Product(1, 1, 80, TI_Potion, KIND_Other));
+    Console->AddProductItem(Product(1, 1, 81, TI_Potion, KIND_Other));
+    Console->AddProductNeededItem(Needed(81, -100, 5));
+    EXPECT_EQ(Shop()->GetProductCount(), (INT)FVIPProduct::MAX_PRODUCTS);
+    EXPECT_EQ(Shop()->GetProduct(79)->ItemCount, 2);
+    Console->EndVIPShopList();
+    EXPECT_EQ(Shop()->GetGrid()->GetItemNum(), (INT)FVIPProduct::MAX_PRODUCTS);
+    EXPECT_LE(Shop()->GetProductCount() * sizeof(FVIPProduct), 30u << 20);
 }
 
 }  // namespace

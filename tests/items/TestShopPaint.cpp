@@ -153,9 +153,9 @@ TEST_F(FShopPaintTest, RowsTakeTheTooltipVariantOfTheirGrid) {
     EXPECT_EQ(Variant(Manor()->GetLowerGrid(), 0), 8);
 }
 
-// While the NPC shop is shown, a move in the manor shop recomputes the NPC shop's total and
-// leaves the manor's as it was.
-TEST_F(FShopPaintTest, AManorMoveWhileTheNpcShopIsShownTotalsTheNpcShop) {
+// While the NPC shop is shown, a move in the manor shop recomputes the manor's own total and
+// leaves the NPC shop's as it was.
+TEST_F(FShopPaintTest, AManorMoveWhileTheNpcShopIsShownTotalsTheManor) {
     OpenBuy({Priced(0, TI_Sword, KIND_Weapon, 0, 500)});
     Select(Shop()->GetUpperGrid(), 0);
     Click(Shop()->GetDownButton());
@@ -165,7 +165,7 @@ TEST_F(FShopPaintTest, AManorMoveWhileTheNpcShopIsShownTotalsTheNpcShop) {
     Select(Manor()->GetUpperGrid(), 0);
     Click(Manor()->GetDownButton());
     Answer(TEXT("10"));
-    EXPECT_EQ(Manor()->GetTotalPrice(), 0);
+    EXPECT_EQ(Manor()->GetTotalPrice(), 1000);
     EXPECT_EQ(Shop()->GetTotalPrice(), 500);
     Shop()->HideWindow();
     Select(Manor()->GetUpperGrid(), 0);

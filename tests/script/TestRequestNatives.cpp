@@ -197,7 +197,7 @@ TEST_F(FRequestNativesTest, UseSkillSendsPKModeAndTheShiftKey) {
 // The script's self-target goes through the console window: the player's own character at
 // the pawn's place, with the Shift state.
 TEST_F(FRequestNativesTest, RequestSelfTargetTargetsThePlayersOwnCharacter) {
-    APlayerController* Controller = ConstructObject<APlayerController>();
+    APlayerController* Controller = ConstructObject<AYsmerePlayerController>();
     APawn* Pawn = ConstructObject<APawn>();
     Pawn->ObjectID = 500;
     Pawn->Location = FVector(1.f, 2.f, 3.f);
@@ -378,7 +378,7 @@ TEST_F(FRequestNativesTest, LeavingTheClanAsksUnlessThePlayerLeadsIt) {
                                      "1876\tLeave the academy of $s1?\t\t\t0\tFFFFFFFF\n"
                                      "239\tThe leader cannot leave.\t\t\t0\tFFFFFFFF\n"),
                                 TEXT("reqnat"));
-    APlayerController* Controller = ConstructObject<APlayerController>();
+    APlayerController* Controller = ConstructObject<AYsmerePlayerController>();
     APawn* Pawn = ConstructObject<APawn>();
     Pawn->ObjectID = 700;
     Controller->Pawn = Pawn;

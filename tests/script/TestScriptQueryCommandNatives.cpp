@@ -126,7 +126,7 @@ TEST_F(FScriptQueryNativesTest, ThePlayersPawnGivesRecordPositionAndClanMarks) {
     EXPECT_EQ(Pos.X, 0.f);
     EXPECT_EQ(Pos.Z, 0.f);
 
-    APlayerController* Controller = ConstructObject<APlayerController>();
+    APlayerController* Controller = ConstructObject<AYsmerePlayerController>();
     APawn* Pawn = ConstructObject<APawn>();
     Pawn->ObjectID = 700;
     Pawn->Location.X = 10.f;

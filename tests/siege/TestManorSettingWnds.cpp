@@ -193,3 +193,17 @@ TEST_F(FManorSettingTest, ChangeDialogsCheckAmountAndPriceRanges) {
     EXPECT_EQ(RowText(CropWnd->GetList(), 0), "Amber Crop|0|0|1|30|20|2|10|20|7|Stem|");
     EXPECT_EQ(CropWnd->GetTotal(), 600);
 }
+
+TEST_F(FManorSettingTest, AnEventCutShortKeepsItsWholeRows) {
+    // The setting windows read their records as the information pages do: a record the stack
+    // ends inside adds nothing, the whole ones before it stay with their reserved values.
+    Q5ParamStack S(32);
+    for (INT V : {(INT)Riverfall, 3, 5016, 7, 0, 0, 500, 15, 1, 100, 3, 4, 30, 99, 5017, 7, 0, 0, 200, 9}) S.PushBack(V);
+    Console->OnShowSeedSetting(&S);
+    ASSERT_EQ(SeedWnd->GetList()->GetRecordCount(), 1);
+    EXPECT_EQ(RowText(SeedWnd->GetList(), 0), "Amber Seed|3|4|30|99|1|100|7||");
+    EXPECT_EQ(SeedWnd->GetTotal(), 30 * 15);
+    Net->ClearRequests();
+    Notify(SeedWnd, MANOR_SEED_SET_ID_FIRST + MANOR_SET_OK);
+    EXPECT_EQ(LastRequestInts(TEXT("NetSetSeed")), (std::vector<INT>{Riverfall, 1, 5016, 30, 99}));
+}

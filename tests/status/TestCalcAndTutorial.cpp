@@ -59,7 +59,7 @@ TEST_F(FCalcTest, KeySequencesAndWhatTheDisplayShows) {
         {"12+5E3=", "15"},
         {"123<", "12"},
         {"3-15=<", "-1"},
-        {"3-5=<", ""},
+        {"3-5=<", "-"},
         {"12C4", "4"},
         {"=+", "0"},
         {"123456789+1=", "123,456,790"},  // nine digits read back whole
@@ -77,6 +77,13 @@ TEST_F(FCalcTest, KeySequencesAndWhatTheDisplayShows) {
     Calc->OnKeyClick(19);
     EXPECT_EQ(Display(), "42");
     EXPECT_TRUE(Calc->GetDisplay()->HasFocus());
+    // Back is the edit box's own: it deletes the character before the caret, wherever the
+    // caret stands.
+    Calc->OpenCalculator();
+    Keys("123");
+    Calc->GetDisplay()->WindowProc(WM_KEYDOWN, VK_LEFT, 0);
+    Keys("<");
+    EXPECT_EQ(Display(), "13");
 }
 
 // A result whose size passes 1e20 starts the calculator afresh, whichever operator made it.

@@ -178,3 +178,24 @@ TEST_F(FMacroEditTest, IconsGoRoundAndTheDescriptionKeepsItsLimit) {
               "\"\", 4, 3, 0, 0, \"\", 5, 3, 0, 0, \"\", 6, 3, 0, 0, \"\", 7, 3, 0, 0, \"\", 8, 3, 0, 0, \"\", 9, 3, 0, 0, \"\", "
               "10, 3, 0, 0, \"\", 11, 3, 0, 0, \"\", 12, 3, 0, 0, \"\")");
 }
+
+// Showing the editor gives its first line the focus only while the current UI state holds the
+// editor: the in-game root shows every window it holds at once, and a line of an editor that
+// is not up would take the keys from the game.
+TEST_F(FMacroEditTest, TheFirstLineTakesTheFocusOnlyInTheEditorsUIState) {
+    ZCEditBox* First = Edit->GetLineList()->GetLine(0);
+    ASSERT_NE(First, nullptr);
+    const struct {
+        const char* Why;
+        UBOOL bInState;
+    } Cases[] = {{"a state without the editor", 0}, {"the editor's state", 1}};
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Why);
+        if (C.bInState) Console->RegisterUIState(Edit, TEXT("GamingState"));
+        Console->SetUIState(TEXT("GamingState"));
+        Edit->HideWindow();
+        First->KillFocus();
+        Edit->ShowWindow();
+        EXPECT_EQ(First->HasFocus() != 0, C.bInState != 0);
+    }
+}

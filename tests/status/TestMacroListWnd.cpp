@@ -129,3 +129,25 @@ TEST_F(FMacroListTest, TheEditTargetAndTheAddButtonOpenTheEditor) {
     EXPECT_FALSE(Edit->IsShowWindow());
     EXPECT_EQ(TakeSystemLines(), "Full");
 }
+
+// The console hands macro records to the macro list, which owns them from then on; a record
+// nobody took is destroyed by the console's deleter, freed or in place.
+TEST_F(FShortcutTest, TheConsoleHandsMacroRecordsToTheListAndDestroysThem) {
+    FMacroInfo* Loose = new FMacroInfo();
+    Loose->Set(MakeMacro(50, "L", {{1, MACROLINE_Delay, 3, 0, nullptr}}));
+    EXPECT_EQ(Console->AddMacro(Loose), 0) << "no macro list yet: the record stays the caller's";
+    ZConsoleWnd::DeleteMacroRecord(Loose, 1);
+    alignas(FMacroInfo) unsigned char Storage[sizeof(FMacroInfo)];
+    FMacroInfo* InPlace = new (Storage) FMacroInfo();
+    InPlace->Set(MakeMacro(52, "P", {{1, MACROLINE_Delay, 3, 0, nullptr}}));
+    ZConsoleWnd::DeleteMacroRecord(InPlace, 0);  // destroyed, its storage left alone
+
+    ASSERT_NE(MacroList(), nullptr);
+    EXPECT_EQ(Console->AddMacro(nullptr), 0);
+    FMacroInfo* Kept = new FMacroInfo();
+    Kept->Set(MakeMacro(51, "K", {{1, MACROLINE_Delay, 3, 0, nullptr}}));
+    EXPECT_EQ(Console->AddMacro(Kept), 1);
+    EXPECT_EQ(Console->GetMacroCount(), 1);
+    EXPECT_EQ(Console->GetMacro(0), Kept);
+    EXPECT_TEXT_EQ(Console->GetMacroName(51), TEXT("K"));
+}

@@ -129,11 +129,13 @@ TEST_F(FPartyWndTest, EightPanelsAtMostAndPacketsWithoutAName) {
     EXPECT_EQ(Party->GetMemberCount(), 8);
     EXPECT_EQ((INT)Party->GetWindowRect().Height, 8 * 46);
     Console->PartyDeleteAllPacket(0);
-    // A name that is no text leaves the panel free.
+    // A name that is no text leaves the panel free and tells the scripts of no change.
+    const INT Raised = Events37();
     Q5ParamStack S(20);
     for (INT V : {1, 2, 3, 4}) S.PushBack(V);
     Console->PartyAddMemberPacket(&S);
     EXPECT_EQ(Party->GetMemberCount(), 0);
+    EXPECT_EQ(Events37(), Raised);
     // A name longer than the panel's field is cut to it.
     const FString Long = FString::Printf(TEXT("%0300d"), 7);
     Add(300, *Long);

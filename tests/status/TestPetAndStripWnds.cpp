@@ -57,14 +57,19 @@ TEST_F(FPetStatusTest, EachPanelShowsOnlyForItsKindOfCreature) {
         EXPECT_EQ(Pet->IsShowWindow() != 0, C.bPet) << C.Case;
         EXPECT_EQ(Summon->IsShowWindow() != 0, C.bSummon) << C.Case;
     }
-    // The console's event shows the window of the kind when both belong to the current state.
+    // The console's event shows the window of the kind when both belong to the current state,
+    // and answers whether it was shown already.
+    SetCreature(700, ZCCreatureStatusWnd::KIND_Pet);
+    Pet->HideWindow();
+    EXPECT_EQ(Console->ShowPetStatusWnd(2), 0);
+    EXPECT_FALSE(Pet->IsShowWindow()) << "outside the UI state";
     Console->SetUIState(TEXT("GamingState"));
     Console->RegisterUIState(Pet, TEXT("GamingState"));
     Console->RegisterUIState(Summon, TEXT("GamingState"));
-    SetCreature(700, ZCCreatureStatusWnd::KIND_Pet);
     Pet->HideWindow();
-    Console->ShowPetStatusWnd(2);
+    EXPECT_EQ(Console->ShowPetStatusWnd(2), 0);
     EXPECT_TRUE(Pet->IsShowWindow());
+    EXPECT_EQ(Console->ShowPetStatusWnd(2), 1);
 }
 
 TEST_F(FPetStatusTest, BuffListsLifeTimeAndClicks) {
@@ -133,7 +138,7 @@ TEST_F(FBuffStripTest, SizingAndTheCap) {
 TEST_F(FBuffStripTest, CountdownBlinkAndTimelessSkills) {
     UseBuiltTextures();
     LoadSkills("1\t1\tHaste\t\tFaster.\t\t0\t0\t-1\t0\t0\t0\tIcon.Skill.SwiftFeet_icon\t0\t0\n"
-               "2\t1\tAura\t\tForever.\t\t0\t0\t-1\t0\t0\t1\tIcon.Skill.Blessing_icon\t0\t0\n");
+               "2\t1\tAura\tof Ages\tForever.\t\t0\t0\t-1\t0\t0\t1\tIcon.Skill.Blessing_icon\t0\t0\n");
     ZCAbnormalStatusWnd* Strip = AddWnd(new ZCAbnormalStatusWnd(24), CWND_OlympiadEffects1, 0, 47, 252, 50, 0);
     ASSERT_TRUE(Strip);
     Console->SetUIState(TEXT("GamingState"));
@@ -150,6 +155,10 @@ TEST_F(FBuffStripTest, CountdownBlinkAndTimelessSkills) {
 
     const ZCAbnormalStatusItem* Haste = Strip->GetEntry(0);
     const ZCAbnormalStatusItem* Aura = Strip->GetEntry(1);
+    // The skill's name and, when it has one, its second name.
+    EXPECT_EQ(ToUtf8(Haste->Name), "Haste");
+    EXPECT_EQ(ToUtf8(Haste->AdditionalName), "");
+    EXPECT_EQ(ToUtf8(Aura->AdditionalName), "of Ages");
     // 45 seconds: no blink for 15 seconds, then the alpha swings in steps of 25.
     for (INT s = 0; s < 15; s++) {
         for (INT t = 0; t < 10; t++) Strip->Blink();

@@ -55,6 +55,12 @@ TEST_F(FQuestWndTest, StepsMoveWithinTheQuestAndTheTextFollows) {
     Quest->WindowProc(WM_Q5_CONTROLNOTIFY, ZCQuestWnd::LIST_ID, 0);
     EXPECT_EQ(Info->GetShownStepIndex(), 2);
     EXPECT_EQ(ToUtf8(Info->GetText()), "Bring them.");
+    // The text wraps 16 + 4 pixels short of the 220-pixel pane's right edge.
+    INT WrapWidth = -1;
+    for (const FCanvasCall& C : Paint())
+        if (C.Name.ExactEquals(FString(TEXT("DrawText"))) && ToUtf8(C.Args(3).AsString()) == "Bring them." && C.Args(6).AsInt())
+            WrapWidth = C.Args(5).AsInt();
+    EXPECT_EQ(WrapWidth, 200);
     const struct {
         INT Button;
         INT Index;
@@ -110,8 +116,19 @@ TEST_F(FQuestWndTest, AbandonCarriesTheRowsQuestIntoTheDialog) {
     ZCGaraDialogBox* Dialog = Console->m_pGaraDialogBox1;
     ASSERT_NE(Dialog, nullptr);
     EXPECT_EQ(Dialog->GetDialogID(), ZCQuestWnd::DIALOG_Abandon);
+    // The answer comes back to the window (0xF0000003), which abandons the quest of the row
+    // chosen then, once.
+    Quest->GetListBox()->AddString(TEXT("Wolves"), 0xFFFFFFFF, 9);
+    Quest->GetListBox()->SetSelectedRow(1);
+    Net->ClearRequests();
     Dialog->WindowProc(WM_Q5_CONTROLNOTIFY, ZCGaraDialogBox::OK_BUTTON_ID, 0);
-    EXPECT_NE(DescribeRequests(Net).find("NetDestroyQuest(7)"), std::string::npos) << DescribeRequests(Net);
+    EXPECT_EQ(DescribeRequests(Net), "NetDestroyQuest(9)");
+    // A row without a quest abandons nothing.
+    Quest->GetListBox()->AddString(TEXT("Done"), 0xFFFFFFFF, -1);
+    Quest->GetListBox()->SetSelectedRow(2);
+    Net->ClearRequests();
+    EXPECT_EQ(Quest->WindowProc(ZCGaraDialogBox::ANSWER_GENERAL, 1, ZCQuestWnd::DIALOG_Abandon), 1);
+    EXPECT_EQ(DescribeRequests(Net), "");
 }
 
 TEST_F(FQuestWndTest, QuestItemsDroppedOnTheSquareAskToBeDestroyed) {
@@ -137,11 +154,20 @@ TEST_F(FQuestWndTest, QuestItemsDroppedOnTheSquareAskToBeDestroyed) {
     EXPECT_EQ(Dialog->GetEditMode(), 1);
     EXPECT_EQ(Dialog->GetReserved1(), 5001);
     EXPECT_NE(ToUtf8(Dialog->GetMessage()).find("Wolf Pelt"), std::string::npos);
-    EXPECT_EQ(Grid->GetPressedIndex(), -1);
-    // The dialog destroys that item in the confirmed count (here the whole stack offered).
+    EXPECT_EQ(Grid->GetPressedIndex(), 0);
+    // The answer comes back to the grid (0xF0000003 with the count), which destroys the pressed
+    // item in the confirmed count (here the whole stack offered), once, and forgets the press.
+    Net->ClearRequests();
     Dialog->WindowProc(WM_Q5_CONTROLNOTIFY, ZCGaraDialogBox::OK_BUTTON_ID, 0);
     const std::string Sent = DescribeRequests(Net);
-    EXPECT_NE(Sent.find("NetDestroyItem(-1, 5001, 0, 4,"), std::string::npos) << Sent;
+    EXPECT_EQ(Sent.find("NetDestroyItem(-1, 5001, 0, 4,"), 0u) << Sent;
+    EXPECT_EQ(Sent.find("NetDestroyItem", 1), std::string::npos) << Sent;
+    EXPECT_EQ(Grid->GetPressedIndex(), -1);
+    EXPECT_FALSE(Grid->GetItem(0)->IsSelected());
+    // An answer with no press left destroys nothing.
+    Net->ClearRequests();
+    EXPECT_EQ(Grid->WindowProc(ZCGaraDialogBox::ANSWER_GENERAL, 2, ZCQuestItemWnd::DIALOG_Destroy), 1);
+    EXPECT_EQ(DescribeRequests(Net), "");
     // A single item asks without a count.
     Grid->Clear();
     AddQuestItem(5002, TEXT("Old Map"), 1, 0);

@@ -216,6 +216,14 @@ TEST_F(FShortcutModelTest, ASlotEmptiesOnlyWhenItsDeletionIsSent) {
     Console->ReceiveShortCutDelete(4);
     EXPECT_FALSE(Model()->IsShortcutUsed(4));
     EXPECT_EQ(TakeRequests(), "NetShortCutDel(4)");
+    // Only the lock keeps a slot: without a connection the deletion goes nowhere and the
+    // slot empties all the same.
+    ASSERT_EQ(AddShortcut(ZConsoleWnd::SHORTCUT_Action, 4, 3), 1);
+    UQ5NetworkHandler* Connection = Engine->NetworkHandler;
+    Engine->NetworkHandler = nullptr;
+    EXPECT_EQ(Model()->DeleteShortcutItem(4), 1);
+    EXPECT_FALSE(Model()->IsShortcutUsed(4));
+    Engine->NetworkHandler = Connection;
 }
 
 // An item that left the inventory leaves the hot bar without a request; the scripts hear of

@@ -55,6 +55,11 @@ protected:
         Q5ParamStack S = Stack({1, Skill, Level, Cost, Exp, Rate});
         Console->ReceiveSkillAcquireInfo(&S);
     }
+    // An item the skill needs: kind, class id, count, body-part mask.
+    void Needed(INT Kind, INT ClassID, INT Count, INT BodyPart = 0) {
+        Q5ParamStack S = Stack({Kind, ClassID, Count, BodyPart});
+        Console->AddTrainNeededItem(&S);
+    }
     std::string Title() const { return ToUtf8(Train->GetFrameCtrl()->GetTitleText()); }
     // The screen point of the list's row K.
     ZCPoint Row(INT K) const {
@@ -164,8 +169,8 @@ TEST_F(FTrainWndTest, TheDetailsLinesAndItsNeededItems) {
     }
     // Up to four needed items; the fifth is dropped, and so is an unknown item.
     LearnDetail(101, 1, 300, 0);
-    Console->ReceiveSkillNeededItem(HI_Unknown, 1);
-    for (INT i = 0; i < 5; i++) Console->ReceiveSkillNeededItem(i < 4 ? HI_Potion : HI_Sword, i + 1);
+    Needed(5, HI_Unknown, 1);
+    for (INT i = 0; i < 5; i++) Needed(i < 4 ? 5 : 0, i < 4 ? HI_Potion : HI_Sword, i + 1);
     for (INT Slot = 0; Slot < 4; Slot++) {
         ZCItem* Item = Train->GetInfoPage()->GetNeededItem(Slot);
         ASSERT_TRUE(Item) << Slot;
@@ -174,6 +179,31 @@ TEST_F(FTrainWndTest, TheDetailsLinesAndItsNeededItems) {
     Paint();
     EXPECT_TRUE(Drew("Potion X 4"));
     EXPECT_FALSE(Drew("Sword X 5"));
+    // The record carries the event's kind and body part, and the item's values by the short
+    // form: a weapon without its shot counts, an etc item without the inventory's flags.
+    const std::string Details = "id\tw\tp\tg\ts\tc\tr\twt\tsp\tpa\tma\td\tmd\tparts\tv2\tsd\tv3\tv4\tv5\tv6\tv7"
+                                "\tmp\tv11\tv13\tshots\tspirit\n"
+                                "1\t100\t10\t0\t0\t0\t0\t1\t1\t8\t6\t0\t0\t\t0\t0\t0\t7\t0\t0\t0\t0\t0\t0\t2\t3\n"
+                                "20\t5\t3\t0\t2\t0\t0\t0\t0\t0\t0\t0\t0\t\n";
+    ASSERT_EQ(GQ5GameData.ParseItemDetails(appFromUTF8(Details.c_str(), (INT)Details.size()), TEXT("test")), 0);
+    LearnDetail(101, 1, 300, 0);
+    Needed(0, HI_Sword, 1, 0x4000);
+    Needed(5, HI_Potion, 3);
+    const ZCItem* Sword = Train->GetInfoPage()->GetNeededItem(0);
+    const ZCItem* Potion = Train->GetInfoPage()->GetNeededItem(1);
+    ASSERT_TRUE(Sword && Potion);
+    EXPECT_EQ(Sword->ItemType, 0);
+    EXPECT_EQ(Sword->BodyPart, 0x4000);
+    EXPECT_EQ(Sword->ItemValue4, 7);
+    EXPECT_EQ(Sword->ItemValue14, 0);
+    EXPECT_EQ(Sword->ItemValue15, 0);
+    EXPECT_EQ(Potion->ItemType, 5);
+    EXPECT_EQ(Potion->EtcItemType, 2);
+    EXPECT_EQ(Potion->ItemFlag1, 0);
+    // A stack without its four values adds nothing.
+    Q5ParamStack Short = Stack({5, HI_Potion});
+    Console->AddTrainNeededItem(&Short);
+    EXPECT_EQ(Train->GetInfoPage()->GetNeededItem(2), nullptr);
     // The next detail starts without items.
     EnchantDetail(101, 2, 900, 50000, 75);
     EXPECT_EQ(Train->GetInfoPage()->GetNeededItem(0), nullptr);

@@ -118,7 +118,7 @@ protected:
     }
     // The player (500) standing at (1, 2, 3).
     APawn* StartPlayer() {
-        Controller = NewObject<APlayerController>();
+        Controller = NewObject<AYsmerePlayerController>();
         Pawn = NewObject<APawn>();
         Pawn->ObjectID = 500;
         Pawn->Location = FVector(1.f, 2.f, 3.f);

@@ -56,7 +56,7 @@ class FOptionManagerTest : public FXMLUITest {
 protected:
     void SetUp() override {
         FXMLUITest::SetUp();
-        Controller = ConstructObject<APlayerController>();
+        Controller = ConstructObject<AYsmerePlayerController>();
         Engine->Client->GetViewport(0)->Actor = Controller;
         Options = Console->GetOptionManager();
         ASSERT_NE(Options, nullptr);

@@ -216,6 +216,12 @@ void ZCConsole::SetWindowSize(FLOAT Width, FLOAT Height) {
     unguard;
 }
 
+void ZCConsole::SetScreenRect(INT Left, INT Top, INT Right, INT Bottom) {
+    // Spans taken in 64 bits: any two screen values give a size, not an overflow.
+    m_Rect = ZCRect(Left, Top, (FLOAT)((SQWORD)Right - Left), (FLOAT)((SQWORD)Bottom - Top));
+    NoteWndLayoutChange();
+}
+
 void ZCConsole::ShowWindow() {
     guard(ZCConsole::ShowWindow);
     ZCWnd::ShowWindow();

@@ -485,7 +485,11 @@ class ZConsoleMacroListWindow {
 public:
     virtual ~ZConsoleMacroListWindow() = default;
     virtual void ClearMacros() = 0;
-    virtual void AddMacro(const ZMacroData& Macro) = 0;
+    // The next stored macro takes the server's record, and a macro record is made from it for
+    // the console to add (AddMacroRecord); null when the list has no room left.
+    virtual FMacroInfo* MakeMacroRecord(const ZMacroData& Macro) = 0;
+    // Appends a macro record, which the list then owns.
+    virtual void AddMacroRecord(FMacroInfo* Macro) {}
     // Every running macro stops (a right click on an item uses it instead).
     virtual void StopAllMacroExecution() {}
     virtual INT GetMacroCount() { return 0; }
@@ -574,6 +578,9 @@ public:
     INT OnDestroy() override;                                         // 38
     // The spectator view always covers the screen: it takes the same size.
     void SetWindowSize(FLOAT Width, FLOAT Height) override;           // 70
+    // A screen rectangle (left, top, right, bottom) becomes the window's own: left, top and
+    // the width and height it spans. Its children stay where they are.
+    void SetScreenRect(INT Left, INT Top, INT Right, INT Bottom);
     // With language type 0 the game window's input method is put in native mode.
     void ShowWindow() override;                                       // 72
     void HideWindow() override;                                       // 73

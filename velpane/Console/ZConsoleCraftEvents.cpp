@@ -311,18 +311,12 @@ void ZConsoleWnd::AddProductItem(const FQ5ProductRecord& Record) {
     if (!View) return;
     std::unique_ptr<ZItemInfo> Info(new ZItemInfo());
     if (const TCHAR* Name = GQ5GameData.GetItemName(Record.ClassID)) ZItemInfo::CopyText(Info->Name, Name);
+    // The values the item pane shows come from the item's data as every item record takes
+    // them (weight, grade, attack, defence, speed, shot counts, ...).
     if (const FQ5ItemData* Data = GQ5GameData.GetItemData(Record.ClassID)) {
         ZItemInfo::CopyText(Info->IconName, *Data->IconName);
         ZItemInfo::CopyText(Info->Description, *Data->Description);
-        Info->ItemValue1 = Data->Weight;
-        Info->Grade = Data->Grade;
-        Info->WeaponType = Data->Kind == 0 ? Data->WeaponType : -1;
-        Info->PhysicalAttack = Data->PhysicalAttack;
-        Info->MagicAttack = Data->MagicAttack;
-        Info->ItemValue8 = Data->AttackSpeed;
-        Info->Defense = Data->Defense;
-        Info->MagicDefense = Data->MagicDefense;
-        Info->ConsumeType = Data->ConsumeType;
+        CopyItemDataWords(*Data, 0, 0, *Info);
     }
     Info->Reserved = Record.ProductID;
     Info->ClassID = Record.ClassID;
@@ -347,13 +341,15 @@ void ZConsoleWnd::AddProductNeededItem(const FQ5NeededItemRecord& Record) {
         const TCHAR* Name = GQ5GameData.GetSystemString(bCafe ? 1277 : 1311);
         Entry.Name = Name ? Name : TEXT("");
         Entry.IconName = bCafe ? TEXT("icon.etc_i.etc_pccafe_point_i00") : TEXT("icon.etc_i.etc_bloodpledge_point_i00");
-        Entry.Marker = -1;
+        Entry.ClassID = 0;
     } else {
         const FQ5ItemData* Data = GQ5GameData.GetItemData(Record.ClassID);
         if (!Data) return;
         Entry.Name = Data->Name;
         Entry.IconName = Data->IconName;
-        Entry.SecondCount = Record.SecondCount;
+        Entry.Enchant = Record.SecondCount;
+        Entry.Value = Data->Grade;
+        Entry.ItemType = Data->Kind;
     }
     View->AddNeededItem(Record.ProductID, Entry);
     unguard;

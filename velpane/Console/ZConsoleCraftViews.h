@@ -81,8 +81,9 @@ struct ZVIPNeededItem {
     FString IconName;
     INT ClassID = 0;
     INT Count = 0;
-    INT SecondCount = 0;
-    INT Marker = 0;  // -1 for points (PC-cafe, clan), 0 for an item
+    INT Enchant = 0;
+    INT Value = 0;      // the item's grade value from the game data, 0 for points
+    INT ItemType = -1;  // the game data's kind of the item (0 weapon, 1 armour, 2 other); -1 for points
 };
 
 class ZConsoleVIPShopView {

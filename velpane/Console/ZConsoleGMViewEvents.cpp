@@ -61,7 +61,7 @@ void ZConsoleWnd::AddGMInventoryItem(const FQ5ItemRecord& Record) {
     if (!View) return;
     // The record holds wide texts of fixed size: made on the heap.
     std::unique_ptr<ZItemInfo> Info(new ZItemInfo());
-    if (MakeItemRecord(Record, ITEMREC_Inventory, *Info)) View->AddItem(*Info);
+    if (MakeItemRecord(Record, ITEMREC_GMInventory, *Info)) View->AddItem(*Info);
     unguard;
 }
 
@@ -83,6 +83,6 @@ void ZConsoleWnd::AddGMStoreItem(const FQ5ItemRecord& Record) {
     ZConsoleStoreView* View = GMViewOfRow<ZConsoleStoreView>(this, CWND_GMStore);
     if (!View) return;
     std::unique_ptr<ZItemInfo> Info(new ZItemInfo());
-    if (MakeItemRecord(Record, ITEMREC_Store, *Info)) View->AddStorageSideItem(*Info);
+    if (MakeItemRecord(Record, ITEMREC_GMStore, *Info)) View->AddStorageSideItem(*Info);
     unguard;
 }

@@ -49,6 +49,21 @@ void ConsoleItemOpenInPlace(ZCWnd* B, ZCWnd* A) {
 
 ZConsoleInventoryView* ZConsoleWnd::GetInventoryView() { return ConsoleItemView<ZConsoleInventoryView>(this, CWND_Inventory); }
 
+INT* ZConsoleWnd::GetInventoryItemClassList(INT& Count) {
+    guard(ZConsoleWnd::GetInventoryItemClassList);
+    Count = 0;
+    ZConsoleInventoryView* View = GetInventoryView();
+    if (!View) return nullptr;
+    TArray<INT> IDs;
+    View->GetItemClassIDs(IDs);
+    if (!IDs.Num()) return nullptr;
+    INT* Block = (INT*)appMalloc(IDs.Num() * sizeof(INT));
+    for (INT i = 0; i < IDs.Num(); i++) Block[i] = IDs(i);
+    Count = IDs.Num();
+    return Block;
+    unguard;
+}
+
 void ZConsoleWnd::ReceiveItemList(INT bShow) {
     guard(ZConsoleWnd::ReceiveItemList);
     ZConsoleInventoryView* View = GetInventoryView();

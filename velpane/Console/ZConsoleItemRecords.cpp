@@ -12,14 +12,20 @@
 // Which fields an event reads depends on its list (GConsoleItemRecordForms): shop and manor
 // rows carry their price, warehouse and freight rows their slot value, a try-on row no
 // server id; shop goods and try-on rows also carry the game data's price of equipment.
-// and by data kind (0 weapon, 1 armour, 2 etc item):
-//   every kind  ItemValue1 <- weight, Grade <- grade
-//   weapon      WeaponType, PhysicalAttack, MagicAttack, ItemValue8 <- attack speed
-//   armour      Defense, MagicDefense, ItemValue10 <- data type
+// and by data kind (0 weapon, 1 armour, 2 etc item), the item record's value of the same name
+// unless said:
+//   every kind  ItemValue1 <- weight, ItemValue2, ItemValue4, Grade <- grade
+//   weapon      WeaponType, PhysicalAttack, MagicAttack, ShieldDefense, ItemValue3, ItemValue5,
+//               ItemValue6, ItemValue7, ItemValue8 <- attack speed, ItemValue9 <- MP cost,
+//               ItemValue11, ItemValue14 <- shot count, ItemValue15 <- spirit shot count
+//   armour      Defense, MagicDefense, ItemValue10 <- data type, ItemValue11, ItemValue13
 //   etc item    EtcItemType <- subtype, ConsumeType <- consume type
+// with these differences by form:
 //   inventory   ConfirmMessage <- use confirmation (every kind); etc items: ItemFlag1 (the
 //               slot-sharing flag) for subtypes 2 and 16, ItemValue18 (confirm by name) for 5
-//   pet         etc items: ItemFlag1 for subtypes 2 and 16
+//   flag A      etc items: ItemFlag1 for subtypes 2 and 16 (the pet's and the GM's inventory)
+//   short       no ItemValue14 and ItemValue15 for weapons, no ItemValue13 for armour
+//   an update   a weapon's ItemValue4 stays at its default
 #include "GameData.h"
 #include "ItemRecords.h"
 #include "ZConsoleWindow.h"
@@ -64,21 +70,27 @@ struct FConsoleItemRecordForm {
     UBOOL bInventory;     // the inventory's own words
     UBOOL bShopPrice;     // ItemValue16: the game data's price of equipment, -1 for etc items
     UBOOL bSlotSharing;   // the slot-sharing flag alone (etc items of subtypes 2 and 16)
+    UBOOL bShort;         // without the weapon's shot counts and the armour's ItemValue13
+    UBOOL bUpdate;        // a change of an item: a weapon's ItemValue4 is not copied
 };
 
 const FConsoleItemRecordForm GConsoleItemRecordForms[] = {
-    /* ITEMREC_Inventory       */ {ITEMFLD_Inventory, 1, 1, 0, 0},
-    /* ITEMREC_InventoryUpdate */ {ITEMFLD_Inventory, 1, 1, 0, 0},
-    /* ITEMREC_Trade           */ {ITEMFLD_Inventory, 0, 0, 0, 0},
-    /* ITEMREC_ShopGoods       */ {ITEMFLD_Priced, 0, 0, 1, 0},
-    /* ITEMREC_ShopSellable    */ {ITEMFLD_Priced, 0, 0, 0, 0},
-    /* ITEMREC_ShopPreview     */ {ITEMFLD_Preview, 0, 0, 1, 0},
-    /* ITEMREC_Manor           */ {ITEMFLD_Priced, 0, 0, 0, 0},
-    /* ITEMREC_Store           */ {ITEMFLD_Slotted, 0, 0, 0, 0},
-    /* ITEMREC_Deliver         */ {ITEMFLD_Slotted, 0, 0, 0, 0},
-    /* ITEMREC_PrivateSell     */ {ITEMFLD_Priced | ITEMFLD_Store, 0, 0, 0, 0},
-    /* ITEMREC_PrivateBuy      */ {ITEMFLD_Priced | ITEMFLD_Store | ITEMFLD_Slot, 0, 0, 0, 0},
-    /* ITEMREC_PetInventory    */ {ITEMFLD_Inventory, 0, 0, 0, 1},
+    /* ITEMREC_Inventory           */ {ITEMFLD_Inventory, 1, 1, 0, 0, 0, 0},
+    /* ITEMREC_InventoryUpdate     */ {ITEMFLD_Inventory, 1, 1, 0, 0, 0, 1},
+    /* ITEMREC_Trade               */ {ITEMFLD_Inventory, 0, 0, 0, 0, 0, 0},
+    /* ITEMREC_ShopGoods           */ {ITEMFLD_Priced, 0, 0, 1, 0, 0, 0},
+    /* ITEMREC_ShopSellable        */ {ITEMFLD_Priced, 0, 0, 0, 0, 0, 0},
+    /* ITEMREC_ShopPreview         */ {ITEMFLD_Preview, 0, 0, 1, 0, 0, 0},
+    /* ITEMREC_Manor               */ {ITEMFLD_Priced, 0, 0, 0, 0, 0, 0},
+    /* ITEMREC_Store               */ {ITEMFLD_Slotted, 0, 0, 0, 0, 0, 0},
+    /* ITEMREC_Deliver             */ {ITEMFLD_Slotted, 0, 0, 0, 0, 0, 0},
+    /* ITEMREC_PrivateSell         */ {ITEMFLD_Priced | ITEMFLD_Store, 0, 0, 0, 0, 0, 0},
+    /* ITEMREC_PrivateBuy          */ {ITEMFLD_Priced | ITEMFLD_Store | ITEMFLD_Slot, 0, 0, 0, 0, 0, 0},
+    /* ITEMREC_PetInventory        */ {ITEMFLD_Inventory, 0, 0, 0, 1, 0, 0},
+    /* ITEMREC_PetInventoryUpdate  */ {ITEMFLD_Inventory, 0, 0, 0, 1, 0, 1},
+    /* ITEMREC_GMInventory         */ {ITEMFLD_Inventory, 1, 0, 0, 1, 0, 0},
+    /* ITEMREC_GMStore             */ {ITEMFLD_Slotted, 0, 0, 0, 0, 1, 0},
+    /* ITEMREC_TrainNeeded         */ {ITEMFLD_Kind | ITEMFLD_ClassID | ITEMFLD_Count | ITEMFLD_BodyPart, 0, 0, 0, 0, 1, 0},
 };
 static_assert(sizeof(GConsoleItemRecordForms) / sizeof(GConsoleItemRecordForms[0]) == ZConsoleWnd::ITEMREC_Count,
               "one form per record kind");
@@ -118,28 +130,7 @@ UBOOL ZConsoleWnd::MakeItemRecord(const FQ5ItemRecord& Record, INT Form, ZItemIn
     if (F.Fields & ITEMFLD_Store) Out.ItemValue19 = Record.StoreValue;
     if (F.Fields & ITEMFLD_Slot) Out.Reserved = Record.SlotValue;
 
-    Out.ItemValue1 = Data->Weight;
-    switch (Data->Kind) {
-        case 0:
-            Out.WeaponType = Data->WeaponType;
-            Out.PhysicalAttack = Data->PhysicalAttack;
-            Out.MagicAttack = Data->MagicAttack;
-            Out.ItemValue8 = Data->AttackSpeed;
-            Out.Grade = Data->Grade;
-            break;
-        case 1:
-            Out.Defense = Data->Defense;
-            Out.MagicDefense = Data->MagicDefense;
-            Out.ItemValue10 = Data->DataType;
-            Out.Grade = Data->Grade;
-            break;
-        case 2:
-            Out.EtcItemType = Data->Subtype;
-            Out.ConsumeType = Data->ConsumeType;
-            Out.Grade = Data->Grade;
-            break;
-        default: break;
-    }
+    CopyItemDataWords(*Data, F.bShort, F.bUpdate, Out);
     if (F.bShopPrice) Out.ItemValue16 = Data->Kind == 2 ? -1 : Data->Price;
     if (F.bInventory) {
         Out.ConfirmMessage = Data->UseConfirmMessage;
@@ -152,6 +143,55 @@ UBOOL ZConsoleWnd::MakeItemRecord(const FQ5ItemRecord& Record, INT Form, ZItemIn
         Out.ItemFlag1 = (Data->Subtype == ETCSUB_SharesSlotA || Data->Subtype == ETCSUB_SharesSlotB) ? 1 : 0;
     return 1;
     unguard;
+}
+
+void ZConsoleWnd::CopyItemDataWords(const FQ5ItemData& Data, UBOOL bShort, UBOOL bUpdate, ZItemInfo& Out) {
+    switch (Data.Kind) {
+        case 0:
+            Out.ItemValue1 = Data.Weight;
+            Out.ItemValue2 = Data.ItemValue2;
+            Out.WeaponType = Data.WeaponType;
+            Out.PhysicalAttack = Data.PhysicalAttack;
+            Out.MagicAttack = Data.MagicAttack;
+            Out.ShieldDefense = Data.ShieldDefense;
+            Out.ItemValue3 = Data.ItemValue3;
+            if (!bUpdate) Out.ItemValue4 = Data.ItemValue4;
+            Out.Grade = Data.Grade;
+            Out.ItemValue5 = Data.ItemValue5;
+            Out.ItemValue6 = Data.ItemValue6;
+            Out.ItemValue7 = Data.ItemValue7;
+            Out.ItemValue8 = Data.AttackSpeed;
+            Out.ItemValue9 = Data.ItemValue9;
+            Out.ItemValue11 = Data.ItemValue11;
+            if (!bShort) {
+                Out.ItemValue14 = Data.ShotCount;
+                Out.ItemValue15 = Data.SpiritShotCount;
+            }
+            break;
+        case 1:
+            Out.ItemValue1 = Data.Weight;
+            Out.ItemValue2 = Data.ItemValue2;
+            Out.Defense = Data.Defense;
+            Out.MagicDefense = Data.MagicDefense;
+            Out.ItemValue4 = Data.ItemValue4;
+            Out.Grade = Data.Grade;
+            Out.ItemValue10 = Data.DataType;
+            Out.ItemValue11 = Data.ItemValue11;
+            if (!bShort) Out.ItemValue13 = Data.ItemValue13;
+            break;
+        case 2:
+            Out.EtcItemType = Data.Subtype;
+            Out.ItemValue1 = Data.Weight;
+            Out.ItemValue2 = Data.ItemValue2;
+            Out.ItemValue4 = Data.ItemValue4;
+            Out.Grade = Data.Grade;
+            Out.ConsumeType = Data.ConsumeType;
+            break;
+        default:
+            // A kind the table does not know still weighs what it weighs.
+            Out.ItemValue1 = Data.Weight;
+            break;
+    }
 }
 
 const TCHAR* ZConsoleWnd::GetItemName(INT ClassID) {

@@ -42,6 +42,8 @@ public:
     virtual INT GetServerIDByClassID(INT ClassID) = 0;
     // The first equipped weapon (item type 0) on the paper doll, null when none.
     virtual ZCItem* GetEquippedWeapon() = 0;
+    // The class ids of the paper doll's items, then of the main grid's, in their order.
+    virtual void GetItemClassIDs(TArray<INT>& Out) = 0;
     // After a language change every item takes its texts again from the game data.
     virtual void ResetItemTexts() = 0;
 };

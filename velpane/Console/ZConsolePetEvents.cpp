@@ -36,7 +36,7 @@ void ZConsoleWnd::UpdatePetInventoryItem(INT ChangeKind, const FQ5ItemRecord& Re
     ZConsolePetWindow* Pet = GetPetWindow();
     if (!Pet || !Pet->HasPetInventory()) return;
     ZItemInfo Info;
-    if (!MakeItemRecord(Record, ITEMREC_PetInventory, Info)) return;
+    if (!MakeItemRecord(Record, ITEMREC_PetInventoryUpdate, Info)) return;
     Pet->UpdatePetItem(ChangeKind, Info);
     unguard;
 }
@@ -169,16 +169,21 @@ void ZConsoleWnd::ReceiveSkillAcquireInfo(Q5ParamStack* Stack) {
     unguard;
 }
 
-void ZConsoleWnd::ReceiveSkillNeededItem(INT ClassID, INT Count) {
-    guard(ZConsoleWnd::ReceiveSkillNeededItem);
-    ZConsoleTrainWindow* Train = TrainView(this, nullptr);
+// Stack: the item's kind, class id, count and body-part mask. A short stack adds nothing.
+void ZConsoleWnd::AddTrainNeededItem(Q5ParamStack* Stack) {
+    guard(ZConsoleWnd::AddTrainNeededItem);
+    ZConsoleTrainWindow* Train = Stack ? TrainView(this, nullptr) : nullptr;
     if (!Train) return;
+    Q5ParamStack S(*Stack);
+    S.Restart();
     FQ5ItemRecord Record;
-    Record.ClassID = ClassID;
-    Record.Count = Count;
+    Record.Kind = (SWORD)S.Top();
+    Record.ClassID = S.Top();
+    Record.Count = S.Top();
+    Record.BodyPart = S.Top();
+    if (S.IsError()) return;
     ZItemInfo Info;
-    // Texts and game data as for an item the pet carries.
-    if (!MakeItemRecord(Record, ITEMREC_PetInventory, Info)) return;
+    if (!MakeItemRecord(Record, ITEMREC_TrainNeeded, Info)) return;
     Train->AddNeededItem(Info);
     unguard;
 }

@@ -197,6 +197,10 @@ void ZConsoleWnd::RearrangePosition() {
     unguard;
 }
 
+void ZConsoleWnd::SetScreenRect(INT Left, INT Top, INT Right, INT Bottom) {
+    if (ZCConsole* Root = GetInGameConsole()) Root->SetScreenRect(Left, Top, Right, Bottom);
+}
+
 void ZConsoleWnd::DefaultPosition() {
     guard(ZConsoleWnd::DefaultPosition);
     if (!m_pConsole) return;

@@ -113,6 +113,26 @@ INT ZConsoleWnd::IsAnyMacroRunning() {
     return List && List->IsAnyMacroRunning() ? 1 : 0;
 }
 
+INT ZConsoleWnd::AddMacro(FMacroInfo* Macro) {
+    guard(ZConsoleWnd::AddMacro);
+    ZConsoleMacroListWindow* List = Macro && GetInGameConsole() ? GetMacroListWindow() : nullptr;
+    if (!List) return 0;
+    List->AddMacroRecord(Macro);
+    return 1;
+    unguard;
+}
+
+ZConsoleWnd::FMacroRecordDeleter& ZConsoleWnd::MacroRecordDeleter() {
+    static FMacroRecordDeleter Deleter = nullptr;
+    return Deleter;
+}
+
+void ZConsoleWnd::DeleteMacroRecord(FMacroInfo* Macro, INT Flags) {
+    guard(ZConsoleWnd::DeleteMacroRecord);
+    if (Macro && MacroRecordDeleter()) MacroRecordDeleter()(Macro, (Flags & 1) != 0);
+    unguard;
+}
+
 FMacroInfo* ZConsoleWnd::ExecuteMacro(INT MacroID) {
     guard(ZConsoleWnd::ExecuteMacro);
     ZConsoleMacroListWindow* List = GetMacroListWindow();

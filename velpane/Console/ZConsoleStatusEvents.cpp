@@ -68,20 +68,21 @@ void ZConsoleWnd::ReceivePartySpelled(Q5ParamStack* Stack) {
     unguard;
 }
 
-void ZConsoleWnd::ShowPetStatusWnd(INT Kind) {
+INT ZConsoleWnd::ShowPetStatusWnd(INT Kind) {
     guard(ZConsoleWnd::ShowPetStatusWnd);
     ZCConsole* Root = GetInGameConsole();
-    if (!Root) return;
+    if (!Root) return 0;
     ZCWnd* Pet = Root->GetWnd(CWND_PetStatus);
     ZCWnd* Summon = Root->GetWnd(CWND_SummonedStatus);
     if (!Pet || !Summon || !m_UIGameStateManager.IsWindowInCurrentState(Pet) ||
         !m_UIGameStateManager.IsWindowInCurrentState(Summon))
-        return;
+        return 0;
     ZCWnd* Wnd = Kind == StatusPetKindSummon ? Summon : Pet;
-    if (Wnd->IsShowWindow()) return;
+    if (Wnd->IsShowWindow()) return 1;
     Wnd->ShowWindow();
     if (ZConsoleCreatureStatus* Status = dynamic_cast<ZConsoleCreatureStatus*>(Wnd)) Status->ClearBuffs();
     Wnd->SetFocus();
+    return 0;
     unguard;
 }
 

@@ -24,17 +24,6 @@
 
 namespace {
 
-// The live pawn at an address the engine keeps in a character record (User::Pawn is the
-// engine's untyped handle): null when no pawn object lives there.
-APawn* TargetingLivePawnAt(const void* Address) {
-    if (!Address) return nullptr;
-    for (INT i = 0; i < UObject::GetObjectCount(); i++) {
-        UObject* Obj = UObject::GetIndexedObject(i);
-        if (Obj == Address) return Obj->IsA(APawn::StaticClass()) ? static_cast<APawn*>(Obj) : nullptr;
-    }
-    return nullptr;
-}
-
 // The live pawn that shows the object, null when the object has none.
 APawn* TargetingPawnOfObject(INT ObjectID) {
     if (ObjectID == 0) return nullptr;
@@ -112,14 +101,14 @@ INT ZConsoleWnd::TargetWhatPawnTargets(APawn* Pawn) {
 void ZConsoleWnd::AssistPartyMember(INT MemberID) {
     guard(ZConsoleWnd::AssistPartyMember);
     User* Member = GetUserByID(MemberID);
-    TargetWhatPawnTargets(Member ? TargetingLivePawnAt(Member->Pawn) : nullptr);
+    TargetWhatPawnTargets(GetLivePawn(Member));
     unguard;
 }
 
 INT ZConsoleWnd::AssistTarget() {
     guard(ZConsoleWnd::AssistTarget);
     User* Target = GetSelectedActor();
-    return TargetWhatPawnTargets(Target ? TargetingLivePawnAt(Target->Pawn) : nullptr);
+    return TargetWhatPawnTargets(GetLivePawn(Target));
     unguard;
 }
 
@@ -172,4 +161,18 @@ void ZConsoleWnd::ReceiveTargetLevelDiff(INT LevelDiff) {
         if (ZConsoleGMPanel* GM = dynamic_cast<ZConsoleGMPanel*>(Panel)) GM->SetNameBoxText(Target->GetName());
     NotifyEventMatchTargetChanged();
     unguard;
+}
+
+APawn* ZConsoleWnd::GetLivePawn(const User* Character) {
+    if (!Character || !Character->Pawn) return nullptr;
+    for (INT i = 0; i < UObject::GetObjectCount(); i++) {
+        UObject* Obj = UObject::GetIndexedObject(i);
+        if (Obj == Character->Pawn) return Obj->IsA(APawn::StaticClass()) ? static_cast<APawn*>(Obj) : nullptr;
+    }
+    return nullptr;
+}
+
+UBOOL ZConsoleWnd::IsPlayerDropBlocked() {
+    APawn* Pawn = GetLivePawn(GetPlayerInfo());
+    return Pawn && (Pawn->PawnFlags & PAWNF_DropBlocked) ? 1 : 0;
 }

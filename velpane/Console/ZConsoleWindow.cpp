@@ -569,9 +569,8 @@ void ZConsoleWnd::SetDragDropState(INT State, ZCItem* Item, UTexture* CursorTex,
     m_pDragDropItem = Item;
     m_pDragDropSrcWnd = SrcWnd;
     if (State == 1) {
-        // The drag cursor shows even when an earlier drag left the lock on.
-        if (m_pVirtualWndMain)
-            m_pVirtualWndMain->SetQ5Cursor(4, CursorTex, m_MoveAllItemState == 1 ? m_pMoveAllItemTex : nullptr);
+        // Under a lock already held the cursor stays as it is; the drag then keeps the lock.
+        SetQ5Cursor(4, CursorTex, m_MoveAllItemState == 1 ? m_pMoveAllItemTex : nullptr);
         LockCursor();
     } else if (State == 0) {
         UnlockCursor();
@@ -642,8 +641,11 @@ UViewport* ZConsoleWnd::GetMainViewport() {
 }
 
 UObject* ZConsoleWnd::GetPlayerController() {
+    // Only the game's own controller is the player's: a pawn or a plain controller that sits
+    // in the viewport is not.
     UViewport* Viewport = GetMainViewport();
-    return Viewport ? Viewport->Actor : nullptr;
+    UObject* Actor = Viewport ? Viewport->Actor : nullptr;
+    return Actor && Actor->IsA(AYsmerePlayerController::StaticClass()) ? Actor : nullptr;
 }
 
 FQ5ReplayManager* ZConsoleWnd::GetReplayManager() { return m_Engine ? m_Engine->ReplayManager : nullptr; }

@@ -41,6 +41,7 @@ class Q5ParamStack;
 class UQ5NetworkHandler;
 class APawn;
 class AQ5Pickup;
+struct FQ5ItemData;
 struct FQ5PetInfo;
 struct FQ5PledgeInfo;
 struct FQ5WorldObject;
@@ -373,9 +374,14 @@ public:
     // The quest display switch (SetQuestOn changes it once per change).
     void SetQuestOn(INT bOn);
     INT m_bQuestOn = 0;
-    // The player's location as the engine client holds it, and the pawn's drop blocking.
+    // The player's location as the engine client holds it.
     FLOAT m_PlayerLocation[3] = {0.f, 0.f, 0.f};
-    INT m_bPawnDropBlocked = 0;
+    // Whether the pawn the player's record refers to carries the engine's drop blocking
+    // (PAWNF_DropBlocked); 0 without a record or a live pawn.
+    UBOOL IsPlayerDropBlocked();
+    // The live pawn a character record refers to (User::Pawn is the engine's untyped handle):
+    // null without a record or when no pawn object lives there.
+    static APawn* GetLivePawn(const User* Character);
 
     // ---- Request operations with logic of their own (ZConsoleRequests.cpp; the plain
     // forwarders are the rows of ZConsoleForwarders.inl, declared below) ----
@@ -504,7 +510,7 @@ public:
     // caption or format.
     static void ShowDebugMessageBox(const TCHAR* Caption, const TCHAR* Fmt, ...);
     // Frees a block of the engine allocator.
-    static void FreeMemory(void* Block);
+    void FreeMemory(void* Block) override;
 
     // ---- Log-on and lobby (ZConsoleLogon.cpp); display events (ZConsoleDisplay.cpp) ----
     // Requests of the log-on, server-list, lobby, creation and restart screens: each passes
@@ -1002,7 +1008,12 @@ public:
     // the first pawn hit; when ObjectID is among the hits, the one after it (Direction 1) or
     // before it (Direction 0), going round at the ends, so repeated picks cycle through
     // stacked characters. Null without a pawn, its level or a hit.
-    User* PickActor(FLOAT Distance, INT ObjectID, INT Direction, FLOAT Line1, FLOAT Line2, FLOAT Line3, FLOAT Line4);
+    User* PickActor(FLOAT Distance, INT ObjectID, INT Direction, FLOAT Line1, FLOAT Line2, FLOAT Line3,
+                    FLOAT Line4) override;
+    // The class ids of the paper doll's items, then of the inventory grid's, in a new array of
+    // the engine allocator (FreeMemory gives it back); null and Count 0 without items or
+    // without the inventory window.
+    INT* GetInventoryItemClassList(INT& Count) override;
     // The location request for the player pawn: mode 2 with x and y (z 0) when Flag is set,
     // else mode 3 with x, y and z, each truncated to an integer. 1 (0 without a handler).
     INT SendLocationRequest(FLOAT X, FLOAT Y, FLOAT Z, INT Flag);
@@ -1082,7 +1093,7 @@ public:
     void HideTrainWnd() override;
     void ReceiveSkillTrainInfo(Q5ParamStack* Stack) override;
     void ReceiveSkillAcquireInfo(Q5ParamStack* Stack) override;
-    void ReceiveSkillNeededItem(INT ClassID, INT Count) override;
+    void AddTrainNeededItem(Q5ParamStack* Stack) override;
     enum { TRAIN_TITLE = 477, TRAIN_TITLE_CLAN = 1436, TRAIN_ACQUIRE_CLAN = 2 };
     // The fishing window's events (nothing without the window): shown for flag 0; hidden for
     // 0 and for -1 (which comes through the interface again as 0); cleared; a fight's start,
@@ -1132,9 +1143,17 @@ public:
         ITEMREC_PrivateSell,   // a sell store's rows: price, reference price (store value)
         ITEMREC_PrivateBuy,    // a buy store's rows: the same, and the wanted count (slot value)
         ITEMREC_PetInventory,  // the pet's inventory
+        ITEMREC_PetInventoryUpdate,
+        ITEMREC_GMInventory,   // a character's inventory in the game master's view
+        ITEMREC_GMStore,       // a character's warehouse in the game master's view
+        ITEMREC_TrainNeeded,   // an item a skill's training needs
         ITEMREC_Count
     };
     static UBOOL MakeItemRecord(const FQ5ItemRecord& Record, INT Form, ZItemInfo& Out);
+    // The item record's values by the item's data kind (table in ZConsoleItemRecords.cpp): the
+    // short form without the weapon's shot counts and the armour's ItemValue13, an update
+    // without the weapon's ItemValue4.
+    static void CopyItemDataWords(const FQ5ItemData& Data, UBOOL bShort, UBOOL bUpdate, ZItemInfo& Out);
     // An item's name and icon name by class id; null for a negative or unknown id.
     static const TCHAR* GetItemName(INT ClassID);
     static const TCHAR* GetIconName(INT ClassID);
@@ -1194,6 +1213,15 @@ public:
     INT GetMacroIconNum(INT MacroID);
     INT IsAnyMacroRunning();
     FMacroInfo* ExecuteMacro(INT MacroID);
+    // Hands a macro record to the macro list window, which owns it from then on: 1; 0 (the
+    // record still the caller's) without a record, the in-game root or the macro list.
+    INT AddMacro(FMacroInfo* Macro);
+    // Destroys a macro record (its run stops; its command parser goes with it) and, when bit 0
+    // of the flags is set, frees it as well. The status area, which defines the record, sets
+    // MacroRecordDeleter.
+    static void DeleteMacroRecord(FMacroInfo* Macro, INT Flags);
+    typedef void (*FMacroRecordDeleter)(FMacroInfo* Macro, UBOOL bFree);
+    static FMacroRecordDeleter& MacroRecordDeleter();
     void SetSkillLineDelay(INT SkillID, INT Milliseconds) override;
     void SetOneSecondLineDelay() override;
     // Also the spectator view's target, when there is one.
@@ -1373,6 +1401,8 @@ public:
     // Every window of the in-game root back in its default place, the chat window at the
     // bottom left, the notice buttons above it.
     void DefaultPosition() override;
+    // The in-game root window keeps the rectangle as its own (ZCConsole::SetScreenRect).
+    void SetScreenRect(INT Left, INT Top, INT Right, INT Bottom) override;
     // Leaving the game: the layout is written, then the engine is asked to exit.
     void ExitGame() override;
     // The chat window and the target status window of the in-game root (null when none).
@@ -1726,8 +1756,9 @@ public:
     // status window; any other kind nothing. A list shorter than its count ends early.
     void ReceivePartySpelled(Q5ParamStack* Stack) override;
     // When both creature status windows belong to the current UI state and the one of the
-    // kind (1 summon, else pet) is hidden: shown, its buffs emptied, focused.
-    void ShowPetStatusWnd(INT Kind) override;
+    // kind (1 summon, else pet) is hidden: shown, its buffs emptied, focused. Returns whether
+    // that window was already shown; 0 when the two windows are not both in the UI state.
+    INT ShowPetStatusWnd(INT Kind) override;
     void ReceivePetStatus(Q5ParamStack* Stack) override;
     // Flips the buff display of the party, pet status and summon status windows.
     void ToggleShowPartyBuff();

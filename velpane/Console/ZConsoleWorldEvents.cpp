@@ -211,7 +211,9 @@ void ZConsoleWnd::ReceiveMacroListEvent(INT Total, INT bFirst, ZMacroData Macro,
     }
     // The server counts macros in a byte; the list has room for MACRO_LIST_ENTRIES, and a
     // macro beyond them is dropped rather than written past the list's end.
-    if (List && List->GetMacroCount() < MACRO_LIST_ENTRIES) List->AddMacro(Macro);
+    if (List && List->GetMacroCount() < MACRO_LIST_ENTRIES)
+        if (FMacroInfo* Record = List->MakeMacroRecord(Macro))
+            if (!AddMacro(Record)) DeleteMacroRecord(Record, 1);
     m_MacroReceivedCount++;
     // A list whose count is already reached (a first packet claiming a total of 0) ends
     // here too, so the next packet always starts a new list.

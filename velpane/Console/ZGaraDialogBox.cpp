@@ -404,7 +404,7 @@ void ZCGaraDialogBox::NoticeNotHandled() {
 
 INT ZCGaraDialogBox::DropAllowed() {
     ZConsoleWnd* C = Console();
-    if (!C || !C->m_bPawnDropBlocked) return 1;
+    if (!C || !C->IsPlayerDropBlocked()) return 1;
     const TCHAR* Text = GQ5GameData.GetSystemString(DropBlockedSystemString);
     C->AddClientChatMessage(Text, 0xFFDCDCDC);
     return 0;
@@ -519,6 +519,9 @@ INT ZCGaraDialogBox::RunOKAction(SQWORD Value64) {
             if (DropAllowed()) C->RequestDropItem(Item(Value), (FLOAT)m_DropX, (FLOAT)m_DropY, (FLOAT)m_DropZ);
             return 1;
         case 5:
+            // A window that asked and takes the answer itself (the quest window's item
+            // grid) destroys the item; else the dialog does.
+            if (SendOwner(ANSWER_GENERAL, Value, Request)) return StillHolds();
             C->RequestDestroyItem(Item(Value));
             C->PlayConsoleSoundByIndex(4);
             return 1;
@@ -559,6 +562,9 @@ INT ZCGaraDialogBox::RunOKAction(SQWORD Value64) {
         case 28: SendOwner(ANSWER_GENERAL, Request, 0); return StillHolds();
         case 29: C->SaveAndExit(); return 1;
         case 30:
+            // Likewise the quest window abandons its chosen quest itself; for the quest
+            // journal the dialog abandons the quest it carries and turns the display off.
+            if (SendOwner(ANSWER_GENERAL, Value, Request)) return StillHolds();
             C->RequestDestroyQuest(m_Reserved1);
             C->SetQuestOn(0);
             return 1;

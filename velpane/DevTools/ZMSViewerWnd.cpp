@@ -51,6 +51,21 @@ const TCHAR* SkillViewerString(INT Index) {
 // The engine's name of a skill's second name or effect: "None" for none.
 FString EngineName(const FString& Name) { return Name.IsEmpty() ? FString(TEXT("None")) : Name; }
 
+// The search page of the viewer gets the skills Picks takes, in table order, and comes to
+// the front.
+template <class FPicks>
+void ShowSearch(ZCMSViewrWnd* Viewer, FPicks Picks) {
+    ZCMSView_InvenItemWnd* Results = Viewer->GetPage(ZCMSViewrWnd::PAGE_Search);
+    Results->Clear();
+    for (const FQ5MSData* Data : GQ5GameData.GetMSDataList()) {
+        if (!Picks(*Data)) continue;
+        ZItemInfo Info;
+        ZCMSViewrWnd::MakeSkillItemInfo(*Data, Info);
+        Viewer->AddItem(ZCMSViewrWnd::PAGE_Search, Info);
+    }
+    if (ZCTabControl* Tabs = Viewer->GetTabCtrl()) Tabs->SetTopOrder(ZCMSViewrWnd::PAGE_Search, 1);
+}
+
 }  // namespace
 
 // ---- ZCMSView_InvenItemWnd ----------------------------------------------------------------------
@@ -310,12 +325,7 @@ INT ZCMSViewrWnd::OnDestroy() {
     m_pNameEdit = m_pIDEdit = nullptr;
     m_pNameSearchBtn = m_pIDSearchBtn = nullptr;
     for (ZCCheckBox*& Check : m_pChecks) Check = nullptr;
-    if (ZCMSView_CharacterSelectWnd* Chars = m_pCharacterWnd) {
-        m_pCharacterWnd = nullptr;
-        ZCVirtualWndMain* Root = Chars->GetRoot();
-        if (Root && Chars->GetHandle()) Root->UnRegisterVelpane(Chars->GetHandle());
-        delete Chars;
-    }
+    ReleaseTopWindow(m_pCharacterWnd);
     return ZCWnd::OnDestroy();
     unguard;
 }
@@ -392,10 +402,7 @@ void ZCMSViewrWnd::MakeSkillItemInfo(const FQ5MSData& Data, ZItemInfo& Out) {
     ZItemInfo::CopyText(Out.AdditionalName,
                         *FString::Printf(TEXT("Lv.%d %s %1.1f"), Data.Level, *EngineName(Data.SecondName), Data.TimeValue));
     ZItemInfo::CopyText(Out.IconName, *Data.IconName);
-    if (!LoadTexture(Out.IconName, 0)) {
-        ZItemInfo::CopyText(Out.IconName, NoImageIcon);
-        LoadTexture(NoImageIcon, 1);
-    }
+    UseIconOrNoImage(Out, 0, 1);
     Out.ClassID = Data.SkillID;
     Out.Level = Data.Level;
     Out.Price = Data.MpConsume;  // the cost word
@@ -436,14 +443,8 @@ INT ZCMSViewrWnd::OnNameSearchBtnClick() {
     guard(ZCMSViewrWnd::OnNameSearchBtnClick);
     const FString Text = EditText(m_pNameEdit);
     if (Text.IsEmpty() || !m_pPages[PAGE_Search]) return 1;
-    m_pPages[PAGE_Search]->Clear();
-    for (const FQ5MSData* Data : GQ5GameData.GetMSDataList()) {
-        if (Data->Name.IsEmpty() || Data->Name.InStr(Text) == INDEX_NONE) continue;
-        ZItemInfo Info;
-        MakeSkillItemInfo(*Data, Info);
-        AddItem(PAGE_Search, Info);
-    }
-    if (m_pTabCtrl) m_pTabCtrl->SetTopOrder(PAGE_Search, 1);
+    ShowSearch(this,
+               [&Text](const FQ5MSData& Data) { return !Data.Name.IsEmpty() && Data.Name.InStr(Text) != INDEX_NONE; });
     return 1;
     unguard;
 }
@@ -453,14 +454,7 @@ INT ZCMSViewrWnd::OnIDSearchBtnClick() {
     const FString Text = EditText(m_pIDEdit);
     if (Text.IsEmpty() || !m_pPages[PAGE_Search]) return 1;
     const INT SkillID = appAtoi(*Text);
-    m_pPages[PAGE_Search]->Clear();
-    for (const FQ5MSData* Data : GQ5GameData.GetMSDataList()) {
-        if (Data->SkillID != SkillID || Data->Level != 1) continue;
-        ZItemInfo Info;
-        MakeSkillItemInfo(*Data, Info);
-        AddItem(PAGE_Search, Info);
-    }
-    if (m_pTabCtrl) m_pTabCtrl->SetTopOrder(PAGE_Search, 1);
+    ShowSearch(this, [SkillID](const FQ5MSData& Data) { return Data.SkillID == SkillID && Data.Level == 1; });
     return 1;
     unguard;
 }

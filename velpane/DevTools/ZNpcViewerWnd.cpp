@@ -90,12 +90,7 @@ INT ZCNpcView_InvenItemWnd::OnRButtonDown(WPARAM WParam, LPARAM LParam) {
     m_nHoverIndex = Cell;
 
     const INT Part = Item->BodyPart;
-    if (Part == ST_RLHAND) {
-        *Record.EquipWord(ST_RHAND) = 0;
-        *Record.EquipWord(ST_LHAND) = 0;
-    } else if (Part == ST_RHAND || Part == ST_LHAND) {
-        *Record.EquipWord(ST_RLHAND) = 0;
-    }
+    ClearOtherHands(Record, Part);
     if (INT* Word = Record.EquipWord(Part)) *Word = *Word == Item->ClassID ? 0 : Item->ClassID;
     Record.SetPawnResource();
     return 1;
@@ -161,12 +156,7 @@ INT ZCNpcViewrWnd::OnDestroy() {
     m_pFrameCtrl = nullptr;
     m_pSearchEdit = nullptr;
     m_pSearchBtn = nullptr;
-    if (ZCNpcView_CharacterSelectWnd* Chars = m_pCharacterWnd) {
-        m_pCharacterWnd = nullptr;
-        ZCVirtualWndMain* Root = Chars->GetRoot();
-        if (Root && Chars->GetHandle()) Root->UnRegisterVelpane(Chars->GetHandle());
-        delete Chars;
-    }
+    ReleaseTopWindow(m_pCharacterWnd);
     return ZCWnd::OnDestroy();
     unguard;
 }
@@ -222,10 +212,7 @@ void ZCNpcViewrWnd::MakeItemInfo(const FQ5ItemData& Data, ZItemInfo& Out) {
     Out = ZItemInfo();
     if (Data.Name.IsEmpty()) return;
     MakeViewerItemInfo(Data, Out);
-    if (!LoadTexture(Out.IconName, 0)) {
-        ZItemInfo::CopyText(Out.IconName, NoImageIcon);
-        LoadTexture(NoImageIcon, 0);
-    }
+    UseIconOrNoImage(Out, 0, 0);
 }
 
 void ZCNpcViewrWnd::AddItem(INT Page, const ZItemInfo& Info) {

@@ -208,10 +208,7 @@ void ZCPawnViewrWnd::MakeItemInfo(const FQ5ItemData& Data, ZItemInfo& Out) {
     Out = ZItemInfo();
     if (Data.Name.IsEmpty()) return;
     MakeViewerItemInfo(Data, Out);
-    if (!LoadTexture(Out.IconName, 1)) {
-        ZItemInfo::CopyText(Out.IconName, NoImageIcon);
-        LoadTexture(NoImageIcon, 0);
-    }
+    UseIconOrNoImage(Out, 1, 0);
 }
 
 INT ZCPawnViewrWnd::GetItemPage(const FQ5ItemData& Data) {
@@ -311,8 +308,7 @@ void ZCPawnViewrWnd::EquipItem(ZCItem* Item, UBOOL bFromGrid) {
         for (INT Slot : Slots) *Record->EquipWord(Slot) = 0;
     };
     const INT Part = Item->BodyPart;
-    if (Part == ST_RLHAND) Clear({ST_RHAND, ST_LHAND});
-    else if (Part == ST_RHAND || Part == ST_LHAND) Clear({ST_RLHAND});
+    ClearOtherHands(*Record, Part);
     INT Target = Part;
     if (bFromGrid) {
         switch (Part) {
@@ -369,8 +365,7 @@ INT ZCPawnViewrWnd::OnWeaponKindBtnClick() {
     const INT Weapon = GetRepresentativeWeapon(Kind);
     const FQ5ItemData* Data = Kind != 0 && Weapon >= 0 ? GQ5GameData.GetItemData(Weapon) : nullptr;
     if (Data && Record->EquipWord(Data->BodyPart)) {
-        if (Data->BodyPart == ST_RHAND || Data->BodyPart == ST_LHAND) *Record->EquipWord(ST_RLHAND) = 0;
-        if (Data->BodyPart == ST_RLHAND) *Record->EquipWord(ST_RHAND) = *Record->EquipWord(ST_LHAND) = 0;
+        ClearOtherHands(*Record, Data->BodyPart);
         *Record->EquipWord(Data->BodyPart) = Weapon;
     } else {
         *Record->EquipWord(ST_RHAND) = *Record->EquipWord(ST_LHAND) = *Record->EquipWord(ST_RLHAND) = 0;

@@ -100,13 +100,6 @@ template <class T> T* AddToolTab(ZCWnd* Parent) {
     return Parent->AdoptChild(Tab, ZWS_SHOW);
 }
 
-void DestroyTopWindow(ZCWnd* Wnd) {
-    if (!Wnd) return;
-    ZCVirtualWndMain* Root = Wnd->GetRoot();
-    if (Root && Wnd->GetHandle()) Root->UnRegisterVelpane(Wnd->GetHandle());
-    delete Wnd;
-}
-
 }  // namespace
 
 ZCPawnViewrWnd::ZCPawnViewrWnd() = default;

@@ -2,6 +2,7 @@
 #include "ZViewerWorld.h"
 
 #include "GameData.h"
+#include "VirtualMain.h"
 #include "ZButton.h"
 #include "ZConsoleWindow.h"
 #include "ZEditBox.h"
@@ -177,6 +178,33 @@ void MakeViewerItemInfo(const FQ5ItemData& Data, ZItemInfo& Out) {
         break;
     default: break;
     }
+}
+
+void ClearOtherHands(User& Record, INT BodyPart) {
+    auto Clear = [&Record](INT Part) {
+        if (INT* Word = Record.EquipWord(Part)) *Word = 0;
+    };
+    if (BodyPart == ST_RLHAND) {
+        Clear(ST_RHAND);
+        Clear(ST_LHAND);
+    } else if (BodyPart == ST_RHAND || BodyPart == ST_LHAND) {
+        Clear(ST_RLHAND);
+    }
+}
+
+void UseIconOrNoImage(ZItemInfo& Info, UBOOL IconFallback, UBOOL NoImageFallback) {
+    if (ZCObject::LoadTexture(Info.IconName, IconFallback)) return;
+    ZItemInfo::CopyText(Info.IconName, NoImageIcon);
+    ZCObject::LoadTexture(NoImageIcon, NoImageFallback);
+}
+
+// ---- Top-level windows a viewer owns ----
+
+void DestroyTopWindow(ZCWnd* Wnd) {
+    if (!Wnd) return;
+    ZCVirtualWndMain* Root = Wnd->GetRoot();
+    if (Root && Wnd->GetHandle()) Root->UnRegisterVelpane(Wnd->GetHandle());
+    delete Wnd;
 }
 
 // ---- Controls ----

@@ -74,11 +74,29 @@ FString GetCharacterTypeLabel(INT Index);
 void MakeCharacterRecord(INT Index, User& Out);
 
 // ---- Items ----
+// The hands are held one way at a time: an item for both hands takes the right and left
+// hand's words off the record, an item for one hand the both-hands word; another body part
+// changes nothing.
+void ClearOtherHands(User& Record, INT BodyPart);
 // The item record a viewer lists an item of the game data by: its texts, kind, class id,
 // body part and the values its tooltip shows by kind (a weapon's attacks and speed, an
 // armour's defences, an etc item's subtype with its slot and confirmation flags). The icon
 // name is left as the data gives it: each viewer has its own rule for a missing icon.
 void MakeViewerItemInfo(const FQ5ItemData& Data, ZItemInfo& Out);
+// Keeps the record's icon when it loads, else takes the no-image icon (each loaded with its
+// fallback flag, as LoadTexture takes it).
+void UseIconOrNoImage(ZItemInfo& Info, UBOOL IconFallback, UBOOL NoImageFallback);
+
+// ---- Top-level windows a viewer owns ----
+// The window leaves its root's registry and is deleted; nothing for null.
+void DestroyTopWindow(ZCWnd* Wnd);
+// The same for the window a viewer's pointer holds; the pointer is null before the window goes.
+template <class T>
+void ReleaseTopWindow(T*& Wnd) {
+    ZCWnd* Going = Wnd;
+    Wnd = nullptr;
+    DestroyTopWindow(Going);
+}
 
 // ---- Controls ----
 // The developer viewers' edit box (edit type 0, no back texture, 1, 64, 0, 0) and small

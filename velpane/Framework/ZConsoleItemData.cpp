@@ -101,6 +101,11 @@ INT ZConsoleServices::GetItemConsumeType(INT ClassID) {
     return D && D->Kind == 2 ? D->ConsumeType : 0;
 }
 
+UBOOL ZConsoleServices::IsNpcHpShown(INT NpcClassID) {
+    const FQ5NpcData* D = GQ5GameData.GetNpcData(NpcClassID);
+    return D && D->bShowHP;
+}
+
 // The game data writes "NAME_None" for an item without an additional name: it is no name,
 // and no caller may show it.
 static UBOOL ItemDataIsAdditionalName(const FQ5ItemData* D) {

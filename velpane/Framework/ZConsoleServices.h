@@ -258,6 +258,8 @@ public:
     static INT IsItemDataType3(INT ClassID);
     // The consume type of an etc item's data, else 0.
     static INT GetItemConsumeType(INT ClassID);
+    // Nonzero when the NPC class's data says its HP is shown (the target panel's gauges).
+    static UBOOL IsNpcHpShown(INT NpcClassID);
     static const TCHAR* GetItemAdditionalName(INT ClassID);
     static UBOOL HasItemAdditionalName(INT ClassID);
     // Skill data of (skill id, level): name and description or null; the operate-type word

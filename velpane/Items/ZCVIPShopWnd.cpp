@@ -11,6 +11,9 @@
 #include "ZGDevice.h"
 #include "ZGaraDialogBox.h"
 #include "ZItem.h"
+#include "ZNameCtrl.h"
+#include "ZWndUtil.h"
+#include "UnParamStack.h"
 
 VELPANE_CONSOLE_WINDOW(ZCVIPShopWnd)
 
@@ -30,7 +33,60 @@ FString LuxuryLine(INT Label, const FString& Value) {
 
 FString LuxuryNumber(INT V) { return FString::Printf(TEXT("%d"), V); }
 
+// The name data of an item row: name, class id, kind, enchant level, grade value, count.
+Q5ParamStack LuxuryNameData(const TCHAR* Name, INT ClassID, INT Kind, INT Enchant, INT Grade, INT Count) {
+    Q5ParamStack S(8);
+    S.PushBack(Name);
+    for (INT V : {ClassID, Kind, Enchant, Grade, Count}) S.PushBack(V);
+    return S;
+}
+
 }  // namespace
+
+// ---- The panes' name rows -----------------------------------------------------------------------
+
+ZCNameCtrl* ZCVIPShopNameRows::Add(ZCScrollWnd* Pane, INT Row, INT Width, Q5ParamStack& Data, UBOOL bShowStackNumber) {
+    guard(ZCVIPShopNameRows::Add);
+    ZCNameCtrl* Ctrl = new ZCNameCtrl();
+    Ctrl->SetPosition(ROW_X, Row * LuxuryRowPitch + ROW_Y + Pane->GetScrollY(), Width, ROW_HEIGHT);
+    if (!bShowStackNumber) Ctrl->SetShowStackNumber(0);
+    Ctrl = Pane->AdoptChild(Ctrl, ZWS_SHOW | ZWS_POSTPAINT);
+    if (!Ctrl) return nullptr;
+    Data.Restart();
+    Ctrl->SetNameData(&Data, NCK_Item, 0);
+    m_Ctrls.push_back(Ctrl);
+    return Ctrl;
+    unguard;
+}
+
+void ZCVIPShopNameRows::RemoveAll(ZCScrollWnd* Pane) {
+    guard(ZCVIPShopNameRows::RemoveAll);
+    std::vector<ZCNameCtrl*> Ctrls;
+    Ctrls.swap(m_Ctrls);
+    for (ZCNameCtrl* C : Ctrls)
+        if (C && C->GetHandle() && C->GetParentWnd() == Pane) {
+            Pane->UnRegisterChildWindow(C->GetHandle());
+            delete C;
+        }
+    unguard;
+}
+
+void ZCVIPShopNameRows::FollowScroll(ZCScrollWnd* Pane, UBOOL bHideOutside) {
+    guard(ZCVIPShopNameRows::FollowScroll);
+    const INT DY = -Pane->GetLastScrollDY();
+    const INT H = (INT)Pane->GetClientRect().Height;
+    for (ZCNameCtrl* C : m_Ctrls) {
+        if (!C || !C->GetHandle()) continue;
+        if (DY) C->MoveWindowEX(0, DY);
+        if (!bHideOutside) continue;
+        const ZCRect R = C->GetClientRect();
+        if ((INT)R.Y <= H && (INT)(R.Y + R.Height) >= 0)
+            C->ShowWindow();
+        else
+            C->HideWindow();
+    }
+    unguard;
+}
 
 // ---- The product grid ---------------------------------------------------------------------
 
@@ -108,12 +164,28 @@ INT ZCVIPShopItemInfoWnd::OnCreate() {
     return 1;
 }
 
+// The name rows leave before the base takes the children down.
+INT ZCVIPShopItemInfoWnd::OnDestroy() {
+    Clear();
+    return ZCScrollWnd::OnDestroy();
+}
+
+void ZCVIPShopItemInfoWnd::ShowWindow() {
+    // Back to the top, the name rows with it.
+    if (m_nScrollY) OnSliderBarMove(0);
+    SyncSliderToOffset();
+    ZCScrollWnd::ShowWindow();
+}
+
 void ZCVIPShopItemInfoWnd::Clear() {
     for (INT i = 0; i < FVIPProduct::MAX_ITEMS; i++) {
         m_Items[i] = ZItemInfo();
         m_Icons[i] = nullptr;
     }
+    m_Names.RemoveAll(this);
     m_nShown = 0;
+    m_nScrollY = 0;
+    SyncSliderToOffset();
     AdjustScrollRange(0);
 }
 
@@ -122,6 +194,32 @@ void ZCVIPShopItemInfoWnd::SetItem(INT Index, const ZItemInfo& Item) {
     m_nShown++;
     m_Items[Index] = Item;
     m_Icons[Index] = LuxuryIcon(this, Item.IconName);
+    Q5ParamStack Data = LuxuryNameData(Item.Name, Item.ClassID, Item.ItemType, Item.Enchant, Item.Grade, Item.Count);
+    m_Names.Add(this, Index, NAME_WIDTH, Data, 1);
+}
+
+INT ZCVIPShopItemInfoWnd::OnMouseWheel(WPARAM WParam, LPARAM LParam) {
+    const INT Result = ZCScrollWnd::OnMouseWheel(WParam, LParam);
+    m_Names.FollowScroll(this, 1);
+    return Result;
+}
+
+INT ZCVIPShopItemInfoWnd::OnUpBtnClick() {
+    ZCScrollWnd::OnUpBtnClick();
+    m_Names.FollowScroll(this, 1);
+    return 1;
+}
+
+INT ZCVIPShopItemInfoWnd::OnDownBtnClick() {
+    ZCScrollWnd::OnDownBtnClick();
+    m_Names.FollowScroll(this, 1);
+    return 1;
+}
+
+INT ZCVIPShopItemInfoWnd::OnSliderBarMove(INT Position) {
+    ZCScrollWnd::OnSliderBarMove(Position);
+    m_Names.FollowScroll(this, 1);
+    return 1;
 }
 
 TArray<FString> ZCVIPShopItemInfoWnd::MakeInfoLines(const ZItemInfo& I) {
@@ -136,18 +234,19 @@ TArray<FString> ZCVIPShopItemInfoWnd::MakeInfoLines(const ZItemInfo& I) {
             Lines.AddItem(LuxuryLine(98, LuxuryNumber(ZConsoleServices::GetEnchantedMAttack(I.WeaponType, I.BodyPart, I.Grade, I.Enchant, I.MagicAttack))));
             const TCHAR* Speed = ZConsoleServices::GetAttackSpeedString(I.ItemValue8);
             Lines.AddItem(LuxuryLine(111, Speed ? Speed : TEXT("")));
-            Lines.AddItem(LuxuryLine(404, FString::Printf(TEXT("X %d"), I.ItemValue3)));
-            Lines.AddItem(LuxuryLine(496, FString::Printf(TEXT("X %d"), I.ItemValue4)));
+            // The shots a blow and the spirit shots a spell take.
+            Lines.AddItem(LuxuryLine(404, FString::Printf(TEXT("X %d"), I.ItemValue14)));
+            Lines.AddItem(LuxuryLine(496, FString::Printf(TEXT("X %d"), I.ItemValue15)));
             break;
         }
         case 1:
             Lines.AddItem(Slot);
             if (I.BodyPart & (0x100 | 0x80)) {
                 Lines.AddItem(LuxuryLine(95, LuxuryNumber(ZConsoleServices::GetEnchantedDefense(I.Grade, I.Enchant, I.ShieldDefense))));
-                Lines.AddItem(LuxuryLine(317, LuxuryNumber(I.ItemValue11)));
-                Lines.AddItem(LuxuryLine(97, LuxuryNumber(I.ItemValue9)));
+                Lines.AddItem(LuxuryLine(317, LuxuryNumber(I.ItemValue3)));
+                Lines.AddItem(LuxuryLine(97, LuxuryNumber(I.ItemValue11)));
             } else {
-                if (ZConsoleServices::IsItemDataType3(I.ClassID)) Lines.AddItem(LuxuryLine(388, LuxuryNumber(I.MagicDefense)));
+                if (ZConsoleServices::IsItemDataType3(I.ClassID)) Lines.AddItem(LuxuryLine(388, LuxuryNumber(I.ItemValue13)));
                 Lines.AddItem(LuxuryLine(95, LuxuryNumber(ZConsoleServices::GetEnchantedDefense(I.Grade, I.Enchant, I.Defense))));
             }
             break;
@@ -174,7 +273,7 @@ INT ZCVIPShopItemInfoWnd::OnPaint(ZCGDevice* Device) {
         const INT X = 10, Y = 4;
         if (m_pIconBox) Device->DrawTexture(X - 1, Y - 1, 34, 34, 0, 0, m_pIconBox->USize, m_pIconBox->VSize, m_pIconBox, 255);
         if (m_Icons[0]) Device->DrawTexture(X, Y, 32, 32, 0, 0, m_Icons[0]->USize, m_Icons[0]->VSize, m_Icons[0], 255);
-        Device->DrawTextW(46, Y, LuxuryText, I.Name);
+        // The name is the name control's, right of the icon.
         FTextSize A;
         ZCGDevice::GetCharSize(&A, 'A');
         const TArray<FString> Lines = MakeInfoLines(I);
@@ -195,17 +294,18 @@ INT ZCVIPShopItemInfoWnd::OnPaint(ZCGDevice* Device) {
             }
             LineY += l == 0 ? 20 : A.Height + 4;
         }
-        if (I.Description[0]) {
-            Device->DrawTextW(X, LineY, LuxuryDescription, I.Description, 200);
-            LineY += A.Height + 4;
+        const FString Description = ZWndUtil::GetNewLineString(I.Description);
+        if (Description.Len()) {
+            Device->DrawTextW(X, LineY, LuxuryDescription, *Description, DESCRIPTION_WIDTH, 1);
+            FTextSize Size;
+            ZCGDevice::GetTextSize(&Size, *Description, DESCRIPTION_WIDTH, 0, 1);
+            LineY += Size.Height + 4;
         }
         Bottom = LineY;
     } else {
         for (INT i = 0; i < m_nShown && i < FVIPProduct::MAX_ITEMS; i++) {
             if (m_pIconBox) Device->DrawTexture(10, i * LuxuryRowPitch + 5, 34, 34, 0, 0, m_pIconBox->USize, m_pIconBox->VSize, m_pIconBox, 255);
             if (m_Icons[i]) Device->DrawTexture(11, i * LuxuryRowPitch + 6, 32, 32, 0, 0, m_Icons[i]->USize, m_Icons[i]->VSize, m_Icons[i], 255);
-            Device->DrawTextW(46, i * LuxuryRowPitch + 10, LuxuryText, m_Items[i].Name);
-            if (m_Items[i].Count > 1) Device->DrawTextW(46, i * LuxuryRowPitch + 25, LuxuryText, *FString::Printf(TEXT("x %d"), m_Items[i].Count));
         }
         Bottom = m_nShown * LuxuryRowPitch + 5;
     }
@@ -228,9 +328,18 @@ INT ZCVIPShopNeededItemWnd::OnCreate() {
     return 1;
 }
 
+// The name rows leave before the base takes the children down.
+INT ZCVIPShopNeededItemWnd::OnDestroy() {
+    Clear();
+    return ZCScrollWnd::OnDestroy();
+}
+
 void ZCVIPShopNeededItemWnd::Clear() {
     m_Needed.clear();
     m_Icons.clear();
+    m_Names.RemoveAll(this);
+    m_nScrollY = 0;
+    SyncSliderToOffset();
     AdjustScrollRange(0);
 }
 
@@ -238,6 +347,32 @@ void ZCVIPShopNeededItemWnd::AddNeededItem(const ZVIPNeededItem& Entry) {
     if ((INT)m_Needed.size() >= FVIPProduct::MAX_NEEDED) return;
     m_Needed.push_back(Entry);
     m_Icons.push_back(LuxuryIcon(this, *Entry.IconName));
+    Q5ParamStack Data = LuxuryNameData(*Entry.Name, Entry.ClassID, Entry.ItemType, Entry.Enchant, Entry.Value, Entry.Count);
+    m_Names.Add(this, (INT)m_Needed.size() - 1, NAME_WIDTH, Data, 0);
+}
+
+INT ZCVIPShopNeededItemWnd::OnMouseWheel(WPARAM WParam, LPARAM LParam) {
+    const INT Result = ZCScrollWnd::OnMouseWheel(WParam, LParam);
+    m_Names.FollowScroll(this, 0);
+    return Result;
+}
+
+INT ZCVIPShopNeededItemWnd::OnUpBtnClick() {
+    ZCScrollWnd::OnUpBtnClick();
+    m_Names.FollowScroll(this, 0);
+    return 1;
+}
+
+INT ZCVIPShopNeededItemWnd::OnDownBtnClick() {
+    ZCScrollWnd::OnDownBtnClick();
+    m_Names.FollowScroll(this, 0);
+    return 1;
+}
+
+INT ZCVIPShopNeededItemWnd::OnSliderBarMove(INT Position) {
+    ZCScrollWnd::OnSliderBarMove(Position);
+    m_Names.FollowScroll(this, 0);
+    return 1;
 }
 
 INT ZCVIPShopNeededItemWnd::OnPaint(ZCGDevice* Device) {
@@ -249,7 +384,6 @@ INT ZCVIPShopNeededItemWnd::OnPaint(ZCGDevice* Device) {
     for (INT i = 0; i < (INT)m_Needed.size(); i++) {
         if (m_pIconBox) Device->DrawTexture(10, i * LuxuryRowPitch + 5, 34, 34, 0, 0, m_pIconBox->USize, m_pIconBox->VSize, m_pIconBox, 255);
         if (m_Icons[i]) Device->DrawTexture(11, i * LuxuryRowPitch + 6, 32, 32, 0, 0, m_Icons[i]->USize, m_Icons[i]->VSize, m_Icons[i], 255);
-        Device->DrawTextW(46, i * LuxuryRowPitch + 10, LuxuryText, *m_Needed[i].Name);
         Device->DrawTextW(46, i * LuxuryRowPitch + 25, LuxuryText, *FString::Printf(TEXT("x %d"), m_Needed[i].Count));
     }
     Device->ReleaseClip();
@@ -358,6 +492,7 @@ void ZCVIPShopWnd::AddProduct(INT ItemIndex, INT ProductValue, const ZItemInfo& 
     if (Product) Product->QuantityFlag = ProductValue;
     if (!bInside) return;
     const UBOOL bNew = Product == nullptr;
+    if (bNew && (INT)m_Products.size() >= FVIPProduct::MAX_PRODUCTS) return;
     if (bNew) {
         Product = new FVIPProduct();
         Product->QuantityFlag = ProductValue;

@@ -9,7 +9,8 @@
 // A list arrives as: begin (all cleared, the list value kept), one event per product item,
 // one per needed item, end (the grid filled, the window shown). The server's item events
 // name a slot of their product; slots outside 0-49 and items past 50 are dropped rather
-// than written beyond the product. A quantity below 1 is refused before anything is asked.
+// than written beyond the product; product ids past the 80 the grid shows are not kept. A
+// quantity below 1 is refused before anything is asked.
 #pragma once
 
 #include <vector>
@@ -22,10 +23,15 @@
 
 class ZCButton;
 class ZCEditBox;
+class ZCNameCtrl;
+class Q5ParamStack;
 class UTexture;
 
 struct FVIPProduct {
-    enum { MAX_ITEMS = 50, MAX_NEEDED = 50 };
+    // A product record holds its 50 item records (some 330 KB). The grid shows 80 products
+    // and nothing selects one it does not show, so the shop keeps no more than that: a
+    // list of more product ids would otherwise hold memory for nothing, without a limit.
+    enum { MAX_ITEMS = 50, MAX_NEEDED = 50, MAX_PRODUCTS = 80 };
     INT QuantityFlag = 0;
     INT ItemCount = 0;                     // slots in use, at most MAX_ITEMS
     ZItemInfo Items[MAX_ITEMS];
@@ -50,19 +56,43 @@ protected:
     UTexture* m_pPlusIcon = nullptr;
 };
 
+// The name controls of a pane's rows: (46, row x 36 + 10), made as rows are added, moved
+// with every scroll step; the item pane hides those scrolled out of it.
+class ZCVIPShopNameRows {
+public:
+    enum { ROW_X = 46, ROW_Y = 10, ROW_HEIGHT = 14 };
+    ZCNameCtrl* Add(ZCScrollWnd* Pane, INT Row, INT Width, Q5ParamStack& Data, UBOOL bShowStackNumber);
+    void RemoveAll(ZCScrollWnd* Pane);
+    void FollowScroll(ZCScrollWnd* Pane, UBOOL bHideOutside);
+    INT Num() const { return (INT)m_Ctrls.size(); }
+    ZCNameCtrl* Get(INT i) const { return i >= 0 && i < (INT)m_Ctrls.size() ? m_Ctrls[i] : nullptr; }
+
+private:
+    std::vector<ZCNameCtrl*> m_Ctrls;
+};
+
 // The selected product's items.
 class ZCVIPShopItemInfoWnd : public ZCScrollWnd {
     DECLARE_CLASS(ZCVIPShopItemInfoWnd, ZCScrollWnd, 0, Velpane)
 public:
+    enum { NAME_WIDTH = 180, DESCRIPTION_WIDTH = 200 };
     ZCVIPShopItemInfoWnd();
     ~ZCVIPShopItemInfoWnd() override;
 
     INT OnCreate() override;
+    INT OnDestroy() override;
+    void ShowWindow() override;
     void Clear() override;
     INT OnPaint(ZCGDevice* Device) override;
+    INT OnMouseWheel(WPARAM WParam, LPARAM LParam) override;
+    INT OnUpBtnClick() override;
+    INT OnDownBtnClick() override;
+    INT OnSliderBarMove(INT Position) override;
     // Slot Index (0-49; others ignored) shows Item.
     void SetItem(INT Index, const ZItemInfo& Item);
     INT GetShownCount() const { return m_nShown; }
+    // The name control of the K-th shown item (null past them).
+    ZCNameCtrl* GetNameCtrl(INT K) const { return m_Names.Get(K); }
     // The stat lines of an item by kind: "label : value" each (for tests and the paint).
     static TArray<FString> MakeInfoLines(const ZItemInfo& Item);
 
@@ -71,6 +101,7 @@ protected:
     UTexture* m_Icons[FVIPProduct::MAX_ITEMS] = {};
     INT m_nShown = 0;
     UTexture* m_pIconBox = nullptr;
+    ZCVIPShopNameRows m_Names;
 };
 
 // What the selected product costs.
@@ -80,17 +111,25 @@ public:
     ZCVIPShopNeededItemWnd();
     ~ZCVIPShopNeededItemWnd() override;
 
+    enum { NAME_WIDTH = 170 };
     INT OnCreate() override;
+    INT OnDestroy() override;
     void Clear() override;
     INT OnPaint(ZCGDevice* Device) override;
+    INT OnMouseWheel(WPARAM WParam, LPARAM LParam) override;
+    INT OnUpBtnClick() override;
+    INT OnDownBtnClick() override;
+    INT OnSliderBarMove(INT Position) override;
     void AddNeededItem(const ZVIPNeededItem& Entry);
     INT GetNeededCount() const { return (INT)m_Needed.size(); }
     const ZVIPNeededItem* GetNeeded(INT i) const { return i >= 0 && i < (INT)m_Needed.size() ? &m_Needed[i] : nullptr; }
+    ZCNameCtrl* GetNameCtrl(INT K) const { return m_Names.Get(K); }
 
 protected:
     std::vector<ZVIPNeededItem> m_Needed;
     std::vector<UTexture*> m_Icons;
     UTexture* m_pIconBox = nullptr;
+    ZCVIPShopNameRows m_Names;
 };
 
 class ZCVIPShopWnd : public ZCWnd, public ZConsoleVIPShopView {

@@ -322,7 +322,7 @@ void ZCInvenItemWnd::ReleaseToWorld(ZCItem* Item) {
         GConsoleWnd->ShowDialogBox(Info);
         return;
     }
-    if (GConsoleWnd->m_bPawnDropBlocked) {
+    if (GConsoleWnd->IsPlayerDropBlocked()) {
         if (ZCConsole* Root = GConsoleWnd->GetInGameConsole())
             if (const FQ5SystemMsg* Msg = GQ5GameData.GetSystemMsg(INVENMSG_DropBlocked))
                 Root->AddSystemChatMessage(*Msg->Text, 0, InvenDropBlockedColor);

@@ -299,6 +299,12 @@ ZCItem* ZCInventoryWnd::GetEquippedWeapon() {
     return nullptr;
 }
 
+void ZCInventoryWnd::GetItemClassIDs(TArray<INT>& Out) {
+    Out.Empty();
+    for (INT i = 0; m_pEquipWnd && i < m_pEquipWnd->GetItemNum(); i++) Out.AddItem(m_pEquipWnd->GetItem(i)->ClassID);
+    for (INT i = 0; m_pMainGrid && i < m_pMainGrid->GetItemNum(); i++) Out.AddItem(m_pMainGrid->GetItem(i)->ClassID);
+}
+
 void ZCInventoryWnd::ResetItemTexts() {
     guard(ZCInventoryWnd::ResetItemTexts);
     auto Reset = [](ZCItem* Item) {

@@ -129,6 +129,7 @@ public:
     // The paper doll, the main grid, then the quest grid; 0 when none.
     INT GetServerIDByClassID(INT ClassID) override;
     ZCItem* GetEquippedWeapon() override;
+    void GetItemClassIDs(TArray<INT>& Out) override;
     void ResetItemTexts() override;
     // ---- ZConsolePaperDoll ----
     UBOOL IsWearingItemClass(INT ClassID) override;

@@ -135,6 +135,8 @@ void ZCItemEnchantWnd::LoadEnchantableItems() {
     if (ZCEquipItemWnd* Doll = Inventory->GetEquipWnd())
         for (INT i = 0; i < Doll->GetItemNum(); i++)
             if (IsEnchantable(Doll->GetItem(i))) m_pGrid->AppendCopy(Doll->GetItem(i));
+    // The rows past the ninth are reached by scrolling: the scroll bar learns the new count.
+    m_pGrid->UpdateScrollBar();
     unguard;
 }
 

@@ -44,13 +44,9 @@ ZCCommerceItemWnd::FCountAsk ZCManorShopItemWnd::AskForMove(ZCItem* Row, ECommer
 }
 
 void ZCManorShopItemWnd::AfterMove() {
-    // The NPC shop's total when it is shown, the manor shop's otherwise.
+    // The manor shop's own total, also while an NPC shop is shown beside it: a move here
+    // changes nothing of the NPC shop's.
     ZCConsole* Root = GConsoleWnd ? GConsoleWnd->GetInGameConsole() : nullptr;
-    ZCShopWnd* Shop = Root ? dynamic_cast<ZCShopWnd*>(Root->GetWnd(CWND_Shop)) : nullptr;
-    if (Shop && Shop->IsEnableWindow() && Shop->IsShowWindow()) {
-        Shop->UpdateTotalPrice();
-        return;
-    }
     if (ZCManorShopWnd* Manor = Root ? dynamic_cast<ZCManorShopWnd*>(Root->GetWnd(CWND_ManorShop)) : nullptr)
         Manor->UpdateTotalPrice();
 }

@@ -35,6 +35,25 @@ INT ObserverTextWidth(const TCHAR* Text, INT Font) {
     return Size.Width;
 }
 
+// A window's one timer, kept as the id ZSetTimer returned (0: not running).
+void StopTimer(ZCWnd* Wnd, INT& Timer, INT ID) {
+    if (Timer) Wnd->ZKillTimer(ID);
+    Timer = 0;
+}
+
+// The banners' hide timer starts over at every show; when it fires it stops and the banner
+// hides. 1 when the call was that timer's.
+void StartHideTimer(ZCWnd* Banner, INT& Timer, INT ID, INT Milliseconds) {
+    StopTimer(Banner, Timer, ID);
+    Timer = Banner->ZSetTimer(ID, Milliseconds);
+}
+INT HideOnTimer(ZCWnd* Banner, INT& Timer, INT ID, INT FiredID) {
+    if (FiredID != ID || !Timer) return 0;
+    StopTimer(Banner, Timer, ID);
+    Banner->HideWindow();
+    return 1;
+}
+
 }  // namespace
 
 // ---- [Score bar] ------------------------------------------------------------------------------
@@ -75,10 +94,9 @@ INT ZCBroadcastObserverTopWnd::OnDestroy() {
 }
 
 void ZCBroadcastObserverTopWnd::StopTimers() {
-    if (m_SlideInTimer) ZKillTimer(SLIDE_IN_TIMER_ID);
-    if (m_HoldTimer) ZKillTimer(HOLD_TIMER_ID);
-    if (m_SlideOutTimer) ZKillTimer(SLIDE_OUT_TIMER_ID);
-    m_SlideInTimer = m_HoldTimer = m_SlideOutTimer = 0;
+    StopTimer(this, m_SlideInTimer, SLIDE_IN_TIMER_ID);
+    StopTimer(this, m_HoldTimer, HOLD_TIMER_ID);
+    StopTimer(this, m_SlideOutTimer, SLIDE_OUT_TIMER_ID);
 }
 
 INT ZCBroadcastObserverTopWnd::GetRunningTimer() const {
@@ -108,19 +126,16 @@ INT ZCBroadcastObserverTopWnd::OnTimer(INT ID) {
         const INT ControllerX = m_pController ? m_pController->m_Rect.X : 0;
         const FLOAT ControllerW = m_pController ? m_pController->m_Rect.Width : m_Rect.Width + (FLOAT)BAR_MARGIN;
         SetPosition(ControllerX + BAR_X, Top, (INT)ControllerW - BAR_MARGIN, BAR_H, 0, 0, 3);
-        ZKillTimer(SLIDE_IN_TIMER_ID);
-        m_SlideInTimer = 0;
+        StopTimer(this, m_SlideInTimer, SLIDE_IN_TIMER_ID);
         m_HoldTimer = ZSetTimer(HOLD_TIMER_ID, HOLD_TIMER_MS);
     } else if (ID == HOLD_TIMER_ID && m_HoldTimer) {
-        ZKillTimer(HOLD_TIMER_ID);
-        m_HoldTimer = 0;
+        StopTimer(this, m_HoldTimer, HOLD_TIMER_ID);
         m_SlideOutTimer = ZSetTimer(SLIDE_OUT_TIMER_ID, SLIDE_TIMER_MS);
     } else if (ID == SLIDE_OUT_TIMER_ID && m_SlideOutTimer) {
         if (m_Rect.Y + (INT)m_Rect.Height > Top) {
             MoveWindowEX(0, -SLIDE_STEP);
         } else {
-            ZKillTimer(SLIDE_OUT_TIMER_ID);
-            m_SlideOutTimer = 0;
+            StopTimer(this, m_SlideOutTimer, SLIDE_OUT_TIMER_ID);
         }
     }
     return 1;
@@ -196,8 +211,7 @@ INT ZCBroadcastObserverMsgWnd::OnCreate() {
 
 INT ZCBroadcastObserverMsgWnd::OnDestroy() {
     guard(ZCBroadcastObserverMsgWnd::OnDestroy);
-    if (m_Timer) ZKillTimer(EXPIRY_TIMER_ID);
-    m_Timer = 0;
+    StopTimer(this, m_Timer, EXPIRY_TIMER_ID);
     return ZCWnd::OnDestroy();
     unguard;
 }
@@ -364,8 +378,7 @@ INT ZCBroadcastObserverGMMsgWnd::OnCreate() {
 
 INT ZCBroadcastObserverGMMsgWnd::OnDestroy() {
     guard(ZCBroadcastObserverGMMsgWnd::OnDestroy);
-    if (m_HideTimer) ZKillTimer(HIDE_TIMER_ID);
-    m_HideTimer = 0;
+    StopTimer(this, m_HideTimer, HIDE_TIMER_ID);
     return ZCWnd::OnDestroy();
     unguard;
 }
@@ -373,18 +386,13 @@ INT ZCBroadcastObserverGMMsgWnd::OnDestroy() {
 void ZCBroadcastObserverGMMsgWnd::ShowWindow() {
     guard(ZCBroadcastObserverGMMsgWnd::ShowWindow);
     ZCWnd::ShowWindow();
-    if (m_HideTimer) ZKillTimer(HIDE_TIMER_ID);
-    m_HideTimer = ZSetTimer(HIDE_TIMER_ID, HIDE_TIMER_MS);
+    StartHideTimer(this, m_HideTimer, HIDE_TIMER_ID, HIDE_TIMER_MS);
     unguard;
 }
 
 INT ZCBroadcastObserverGMMsgWnd::OnTimer(INT ID) {
     guard(ZCBroadcastObserverGMMsgWnd::OnTimer);
-    if (ID != HIDE_TIMER_ID || !m_HideTimer) return 0;
-    ZKillTimer(HIDE_TIMER_ID);
-    m_HideTimer = 0;
-    HideWindow();
-    return 1;
+    return HideOnTimer(this, m_HideTimer, HIDE_TIMER_ID, ID);
     unguard;
 }
 
@@ -431,8 +439,7 @@ INT ZCBroadcastObserverSpecialMsgWnd::OnCreate() {
 
 INT ZCBroadcastObserverSpecialMsgWnd::OnDestroy() {
     guard(ZCBroadcastObserverSpecialMsgWnd::OnDestroy);
-    if (m_HideTimer) ZKillTimer(HIDE_TIMER_ID);
-    m_HideTimer = 0;
+    StopTimer(this, m_HideTimer, HIDE_TIMER_ID);
     return ZCWnd::OnDestroy();
     unguard;
 }
@@ -440,18 +447,13 @@ INT ZCBroadcastObserverSpecialMsgWnd::OnDestroy() {
 void ZCBroadcastObserverSpecialMsgWnd::ShowWindow() {
     guard(ZCBroadcastObserverSpecialMsgWnd::ShowWindow);
     ZCWnd::ShowWindow();
-    if (m_HideTimer) ZKillTimer(HIDE_TIMER_ID);
-    m_HideTimer = ZSetTimer(HIDE_TIMER_ID, m_MsgType == EMMSG_Start ? START_HIDE_MS : HIDE_TIMER_MS);
+    StartHideTimer(this, m_HideTimer, HIDE_TIMER_ID, m_MsgType == EMMSG_Start ? START_HIDE_MS : HIDE_TIMER_MS);
     unguard;
 }
 
 INT ZCBroadcastObserverSpecialMsgWnd::OnTimer(INT ID) {
     guard(ZCBroadcastObserverSpecialMsgWnd::OnTimer);
-    if (ID != HIDE_TIMER_ID || !m_HideTimer) return 0;
-    ZKillTimer(HIDE_TIMER_ID);
-    m_HideTimer = 0;
-    HideWindow();
-    return 1;
+    return HideOnTimer(this, m_HideTimer, HIDE_TIMER_ID, ID);
     unguard;
 }
 

@@ -7,6 +7,7 @@
 #include "ZConsole.h"
 #include "ZConsoleWindow.h"
 #include "ZFrameCtrl.h"
+#include "ZGDevice.h"
 
 namespace ManorUI {
 
@@ -95,6 +96,53 @@ UBOOL AddRow(ZCListCtrl* List, ZCLVRecord* Row, INT TooltipKind) {
     if (List && List->AddRecord(Row)) return 1;
     delete Row;
     return 0;
+}
+
+void ReadRows(FReader& R, INT Count, ZCListCtrl* List, const FManorValue* Values, INT ValueCount, INT Cells,
+              INT TooltipKind) {
+    if (!Values || ValueCount <= 0 || ValueCount > MANOR_RECORD_MAX_VALUES) return;
+    for (INT i = 0; i < Count; i++) {
+        INT Numbers[MANOR_RECORD_MAX_VALUES] = {};
+        FString Texts[MANOR_RECORD_MAX_VALUES];
+        for (INT v = 0; v < ValueCount; v++) {
+            switch (Values[v].Kind) {
+            case MANOR_VALUE_Byte: R.Byte(Numbers[v]); break;
+            case MANOR_VALUE_Rewards: R.Rewards(Texts[v]); break;
+            default: R.Int(Numbers[v]); break;
+            }
+        }
+        // A failed read fails every later one: the record is whole only when all held.
+        if (!R.IsGood()) return;
+        ZCLVRecord* Row = NewRow(Cells);
+        INT Reserved[3] = {-1, -1, -1};
+        UBOOL bReserved = 0;
+        for (INT v = 0; v < ValueCount; v++) {
+            const FManorValue& Value = Values[v];
+            if (Value.Kind == MANOR_VALUE_Rewards)
+                SetCell(Row, Value.Cell, *Texts[v]);
+            else if (Value.Kind == MANOR_VALUE_Item)
+                SetCell(Row, Value.Cell, ItemName(Numbers[v]));
+            else if (Value.Cell >= 0)
+                SetCellInt(Row, Value.Cell, Numbers[v]);
+            if (Value.Kind != MANOR_VALUE_Rewards && Value.Reserved >= 0 && Value.Reserved < 3) {
+                Reserved[Value.Reserved] = Numbers[v];
+                bReserved = 1;
+            }
+        }
+        if (bReserved) Row->SetReserved(Reserved[0], Reserved[1], Reserved[2]);
+        AddRow(List, Row, TooltipKind);
+    }
+}
+
+void DrawBack(ZCGDevice* Device, const ZCWnd* Wnd, UTexture* Back, INT Top) {
+    if (!Device || !Wnd) return;
+    const ZCRect Rect = Wnd->GetWindowRect();
+    const INT W = (INT)Rect.Width, H = (INT)Rect.Height - Top;
+    Device->SetClip(Rect.X, Rect.Y, Rect.Width, Rect.Height);
+    Device->SetOrigin(Rect.X, Rect.Y);
+    if (Back) Device->DrawTexture(0, Top, W, H, 0, 0, W, H, Back, 255);
+    Device->ReleaseClip();
+    Device->SetOrigin(0, 0);
 }
 
 ZCListCtrl* MakeList(ZCWnd* Owner, INT ID, INT X, INT Y, INT W, INT H, INT ShownRows, INT Columns) {

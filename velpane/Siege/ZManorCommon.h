@@ -14,8 +14,10 @@ class ZCButton;
 class ZCComboBox;
 class ZCConsole;
 class ZCFrameCtrl;
+class ZCGDevice;
 class ZCWnd;
 class ZConsoleWnd;
+class UTexture;
 
 // The asks of the manor link request.
 enum {
@@ -54,6 +56,21 @@ struct FManorColumn {
     INT Width;
     INT TabStyle;
 };
+
+// One value of an event's record: how it is read, the cell it is shown in and the row's
+// reserved value it is also kept as (-1: none).
+enum EManorValue : BYTE {
+    MANOR_VALUE_Item,     // an item id, shown as the item's name
+    MANOR_VALUE_Int,      // a number
+    MANOR_VALUE_Byte,     // a number taken as a signed 8-bit one
+    MANOR_VALUE_Rewards,  // a reward list, shown as its names (it has no reserved value)
+};
+struct FManorValue {
+    EManorValue Kind;
+    SBYTE Cell;
+    SBYTE Reserved;
+};
+enum { MANOR_RECORD_MAX_VALUES = 16 };
 
 namespace ManorUI {
 
@@ -97,6 +114,14 @@ const TCHAR* CellText(const ZCLVRecord* Row, INT Cell);
 INT CellInt(const ZCLVRecord* Row, INT Cell);
 // The row gets its tooltip and goes to the list; a full list refuses it (it is freed).
 UBOOL AddRow(ZCListCtrl* List, ZCLVRecord* Row, INT TooltipKind);
+// Up to Count records of the values in order, each a row of Cells cells added to the list
+// with its tooltip. A record the stack cuts short ends the reading and adds nothing.
+void ReadRows(FReader& R, INT Count, ZCListCtrl* List, const FManorValue* Values, INT ValueCount, INT Cells,
+              INT TooltipKind);
+
+// The window's background: the texture over the whole width from Top down, clipped to the
+// window.
+void DrawBack(ZCGDevice* Device, const ZCWnd* Wnd, UTexture* Back, INT Top = 0);
 
 // Controls, each made, given its id, placed and adopted shown.
 ZCListCtrl* MakeList(ZCWnd* Owner, INT ID, INT X, INT Y, INT W, INT H, INT ShownRows, INT Columns);

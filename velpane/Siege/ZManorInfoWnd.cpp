@@ -42,18 +42,32 @@ const FManorColumn CropColumns[] = {{1124, 269, 0}, {1154, 80, 1}, {1125, 80, 1}
 const FManorColumn DefaultColumns[] = {{1124, 169, 0}, {537, 50, 1}, {1132, 80, 1},
                                        {1133, 80, 1},  {1134, 95, 0}, {1135, 112, 0}};
 
+// The pages' records, each value shown in the cell of its place.
+constexpr FManorValue SeedRecord[] = {
+    {MANOR_VALUE_Item, 0, -1}, {MANOR_VALUE_Int, 1, -1},     {MANOR_VALUE_Int, 2, -1},    {MANOR_VALUE_Int, 3, -1},
+    {MANOR_VALUE_Int, 4, -1},  {MANOR_VALUE_Rewards, 5, -1}, {MANOR_VALUE_Rewards, 6, -1}};
+constexpr FManorValue CropRecord[] = {
+    {MANOR_VALUE_Item, 0, -1}, {MANOR_VALUE_Int, 1, -1}, {MANOR_VALUE_Int, 2, -1},     {MANOR_VALUE_Int, 3, -1},
+    {MANOR_VALUE_Byte, 4, -1}, {MANOR_VALUE_Int, 5, -1}, {MANOR_VALUE_Rewards, 6, -1}, {MANOR_VALUE_Rewards, 7, -1}};
+constexpr FManorValue DefaultRecord[] = {{MANOR_VALUE_Item, 0, -1},    {MANOR_VALUE_Int, 1, -1},
+                                         {MANOR_VALUE_Int, 2, -1},     {MANOR_VALUE_Int, 3, -1},
+                                         {MANOR_VALUE_Rewards, 4, -1}, {MANOR_VALUE_Rewards, 5, -1}};
+
 void ManorShow(ZCWnd* Wnd, UBOOL bShow) {
     if (!Wnd) return;
     if (bShow) Wnd->ShowWindow();
     else Wnd->HideWindow();
 }
 
-// The time chooser: today, tomorrow; today first.
-void ManorFillTimeCombo(ZCComboBox* Combo) {
-    if (!Combo) return;
-    Combo->AddString(ManorStrToday);
-    Combo->AddString(ManorStrTomorrow);
-    Combo->SetSelectedNum(0);
+// The seed and crop pages' choosers: the time (today, tomorrow; today first), then the manor.
+void ManorMakeChoosers(ZCWnd* Page, INT TimeID, INT ManorID, ZCComboBox*& Time, ZCComboBox*& Manor) {
+    Time = ManorUI::MakeCombo(Page, TimeID, TimeComboX, ComboY, TimeComboW, ComboH, ZWS_SHOW);
+    if (Time) {
+        Time->AddString(ManorStrToday);
+        Time->AddString(ManorStrTomorrow);
+        Time->SetSelectedNum(0);
+    }
+    Manor = ManorUI::MakeCombo(Page, ManorID, ManorComboX, ComboY, ManorComboW, ComboH, ZWS_SHOW);
 }
 
 }  // namespace
@@ -81,15 +95,24 @@ INT ZCManorInfoDownWnd::OnDestroy() {
 
 INT ZCManorInfoDownWnd::OnPaint(ZCGDevice* Device) {
     guard(ZCManorInfoDownWnd::OnPaint);
-    if (!Device) return 1;
-    const INT W = (INT)m_Rect.Width, H = (INT)m_Rect.Height;
-    Device->SetClip(m_Rect.X, m_Rect.Y, m_Rect.Width, m_Rect.Height);
-    Device->SetOrigin(m_Rect.X, m_Rect.Y);
-    if (m_pBackTexture) Device->DrawTexture(0, 0, W, H, 0, 0, W, H, m_pBackTexture, 255);
-    Device->ReleaseClip();
-    Device->SetOrigin(0, 0);
+    ManorUI::DrawBack(Device, this, m_pBackTexture);
     return 1;
     unguard;
+}
+
+void ZCManorInfoDownWnd::ApplyViewOnly(ZCWnd* First, ZCWnd* Second) {
+    const UBOOL bShow = m_bViewOnly != 1 && IsShowWindow();
+    ManorShow(First, bShow);
+    ManorShow(Second, bShow);
+}
+
+void ZCManorInfoDownWnd::ReadEvent(Q5ParamStack* Stack, INT* ManorID, const FManorValue* Record, INT ValueCount,
+                                   INT TooltipKind) {
+    if (m_pList) m_pList->DeleteAllItem();
+    ManorUI::FReader R(Stack);
+    INT Count = 0;
+    if (R.Int(m_bViewOnly) && (!ManorID || (R.Int(*ManorID) && R.Skip())) && R.Int(Count))
+        ManorUI::ReadRows(R, Count, m_pList, Record, ValueCount, ValueCount, TooltipKind);
 }
 
 void ZCManorInfoDownWnd::PaintCaption(ZCGDevice* Device, INT Caption) {
@@ -107,9 +130,7 @@ INT ZCManorSeedInfoWnd::OnCreate() {
     guard(ZCManorSeedInfoWnd::OnCreate);
     ZCManorInfoDownWnd::OnCreate();
     m_pBuyBtn = ManorUI::MakeButton(this, MANOR_SEED_ID_BUY, PageRightButtonX, PageButtonY, ManorStrBuySeed);
-    m_pTimeCombo = ManorUI::MakeCombo(this, MANOR_SEED_ID_TIME, TimeComboX, ComboY, TimeComboW, ComboH, ZWS_SHOW);
-    ManorFillTimeCombo(m_pTimeCombo);
-    m_pManorCombo = ManorUI::MakeCombo(this, MANOR_SEED_ID_MANOR, ManorComboX, ComboY, ManorComboW, ComboH, ZWS_SHOW);
+    ManorMakeChoosers(this, MANOR_SEED_ID_TIME, MANOR_SEED_ID_MANOR, m_pTimeCombo, m_pManorCombo);
     ManorUI::AddColumns(m_pList, SeedColumns, 4);
     m_bViewOnly = 0;
     m_MyManorID = -1;
@@ -141,11 +162,9 @@ INT ZCManorSeedInfoWnd::WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
 void ZCManorSeedInfoWnd::ShowWindow() {
     guard(ZCManorSeedInfoWnd::ShowWindow);
     ZCWnd::ShowWindow();
-    ApplyViewOnly();
+    ApplyViewOnly(m_pBuyBtn);
     unguard;
 }
-
-void ZCManorSeedInfoWnd::ApplyViewOnly() { ManorShow(m_pBuyBtn, m_bViewOnly != 1 && IsShowWindow()); }
 
 INT ZCManorSeedInfoWnd::OnPaint(ZCGDevice* Device) {
     guard(ZCManorSeedInfoWnd::OnPaint);
@@ -174,29 +193,9 @@ INT ZCManorSeedInfoWnd::OnPaint(ZCGDevice* Device) {
 
 void ZCManorSeedInfoWnd::OnShowSeedInfo(Q5ParamStack* Stack) {
     guard(ZCManorSeedInfoWnd::OnShowSeedInfo);
-    if (m_pList) m_pList->DeleteAllItem();
-    ManorUI::FReader R(Stack);
-    INT Count = 0;
-    if (R.Int(m_bViewOnly) && R.Int(m_ManorID) && R.Skip() && R.Int(Count)) {
-        for (INT i = 0; i < Count; i++) {
-            INT ItemID = 0, V1 = 0, V2 = 0, V3 = 0, Detail = 0;
-            FString Rewards1, Rewards2;
-            if (!R.Int(ItemID) || !R.Int(V1) || !R.Int(V2) || !R.Int(V3) || !R.Int(Detail) || !R.Rewards(Rewards1) ||
-                !R.Rewards(Rewards2))
-                break;
-            ZCLVRecord* Row = ManorUI::NewRow(7);
-            ManorUI::SetCell(Row, 0, ManorUI::ItemName(ItemID));
-            ManorUI::SetCellInt(Row, 1, V1);
-            ManorUI::SetCellInt(Row, 2, V2);
-            ManorUI::SetCellInt(Row, 3, V3);
-            ManorUI::SetCellInt(Row, 4, Detail);
-            ManorUI::SetCell(Row, 5, *Rewards1);
-            ManorUI::SetCell(Row, 6, *Rewards2);
-            ManorUI::AddRow(m_pList, Row, MANOR_TIP_SEEDINFO);
-        }
-    }
+    ReadEvent(Stack, &m_ManorID, SeedRecord, ARRAY_COUNT(SeedRecord), MANOR_TIP_SEEDINFO);
     ManorUI::FillManorCombo(m_pManorCombo, m_ManorID);
-    ApplyViewOnly();
+    ApplyViewOnly(m_pBuyBtn);
     unguard;
 }
 
@@ -216,9 +215,7 @@ INT ZCManorCropInfoWnd::OnCreate() {
     guard(ZCManorCropInfoWnd::OnCreate);
     ZCManorInfoDownWnd::OnCreate();
     m_pSellBtn = ManorUI::MakeButton(this, MANOR_CROP_ID_SELL, PageRightButtonX, PageButtonY, ManorStrSellCrop);
-    m_pTimeCombo = ManorUI::MakeCombo(this, MANOR_CROP_ID_TIME, TimeComboX, ComboY, TimeComboW, ComboH, ZWS_SHOW);
-    ManorFillTimeCombo(m_pTimeCombo);
-    m_pManorCombo = ManorUI::MakeCombo(this, MANOR_CROP_ID_MANOR, ManorComboX, ComboY, ManorComboW, ComboH, ZWS_SHOW);
+    ManorMakeChoosers(this, MANOR_CROP_ID_TIME, MANOR_CROP_ID_MANOR, m_pTimeCombo, m_pManorCombo);
     ManorUI::AddColumns(m_pList, CropColumns, 5);
     m_bViewOnly = 0;
     return 1;
@@ -249,11 +246,9 @@ INT ZCManorCropInfoWnd::WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
 void ZCManorCropInfoWnd::ShowWindow() {
     guard(ZCManorCropInfoWnd::ShowWindow);
     ZCWnd::ShowWindow();
-    ApplyViewOnly();
+    ApplyViewOnly(m_pSellBtn);
     unguard;
 }
-
-void ZCManorCropInfoWnd::ApplyViewOnly() { ManorShow(m_pSellBtn, m_bViewOnly != 1 && IsShowWindow()); }
 
 INT ZCManorCropInfoWnd::OnPaint(ZCGDevice* Device) {
     guard(ZCManorCropInfoWnd::OnPaint);
@@ -265,30 +260,9 @@ INT ZCManorCropInfoWnd::OnPaint(ZCGDevice* Device) {
 
 void ZCManorCropInfoWnd::OnShowCropInfo(Q5ParamStack* Stack) {
     guard(ZCManorCropInfoWnd::OnShowCropInfo);
-    if (m_pList) m_pList->DeleteAllItem();
-    ManorUI::FReader R(Stack);
-    INT Count = 0;
-    if (R.Int(m_bViewOnly) && R.Int(m_ManorID) && R.Skip() && R.Int(Count)) {
-        for (INT i = 0; i < Count; i++) {
-            INT ItemID = 0, V1 = 0, V2 = 0, V3 = 0, RewardType = 0, Detail = 0;
-            FString Rewards1, Rewards2;
-            if (!R.Int(ItemID) || !R.Int(V1) || !R.Int(V2) || !R.Int(V3) || !R.Byte(RewardType) || !R.Int(Detail) ||
-                !R.Rewards(Rewards1) || !R.Rewards(Rewards2))
-                break;
-            ZCLVRecord* Row = ManorUI::NewRow(8);
-            ManorUI::SetCell(Row, 0, ManorUI::ItemName(ItemID));
-            ManorUI::SetCellInt(Row, 1, V1);
-            ManorUI::SetCellInt(Row, 2, V2);
-            ManorUI::SetCellInt(Row, 3, V3);
-            ManorUI::SetCellInt(Row, 4, RewardType);
-            ManorUI::SetCellInt(Row, 5, Detail);
-            ManorUI::SetCell(Row, 6, *Rewards1);
-            ManorUI::SetCell(Row, 7, *Rewards2);
-            ManorUI::AddRow(m_pList, Row, MANOR_TIP_CROPINFO);
-        }
-    }
+    ReadEvent(Stack, &m_ManorID, CropRecord, ARRAY_COUNT(CropRecord), MANOR_TIP_CROPINFO);
     ValidateManorComboBox();
-    ApplyViewOnly();
+    ApplyViewOnly(m_pSellBtn);
     unguard;
 }
 
@@ -339,14 +313,8 @@ INT ZCManorDefaultInfoWnd::WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
 void ZCManorDefaultInfoWnd::ShowWindow() {
     guard(ZCManorDefaultInfoWnd::ShowWindow);
     ZCWnd::ShowWindow();
-    ApplyViewOnly();
+    ApplyViewOnly(m_pBuyBtn, m_pSellBtn);
     unguard;
-}
-
-void ZCManorDefaultInfoWnd::ApplyViewOnly() {
-    const UBOOL bShow = m_bViewOnly != 1 && IsShowWindow();
-    ManorShow(m_pBuyBtn, bShow);
-    ManorShow(m_pSellBtn, bShow);
 }
 
 INT ZCManorDefaultInfoWnd::OnPaint(ZCGDevice* Device) {
@@ -359,26 +327,8 @@ INT ZCManorDefaultInfoWnd::OnPaint(ZCGDevice* Device) {
 
 void ZCManorDefaultInfoWnd::OnShowManorDefaultInfo(Q5ParamStack* Stack) {
     guard(ZCManorDefaultInfoWnd::OnShowManorDefaultInfo);
-    if (m_pList) m_pList->DeleteAllItem();
-    ManorUI::FReader R(Stack);
-    INT Count = 0;
-    if (R.Int(m_bViewOnly) && R.Int(Count)) {
-        for (INT i = 0; i < Count; i++) {
-            INT ItemID = 0, Detail = 0, V1 = 0, V2 = 0;
-            FString Rewards1, Rewards2;
-            if (!R.Int(ItemID) || !R.Int(Detail) || !R.Int(V1) || !R.Int(V2) || !R.Rewards(Rewards1) || !R.Rewards(Rewards2))
-                break;
-            ZCLVRecord* Row = ManorUI::NewRow(6);
-            ManorUI::SetCell(Row, 0, ManorUI::ItemName(ItemID));
-            ManorUI::SetCellInt(Row, 1, Detail);
-            ManorUI::SetCellInt(Row, 2, V1);
-            ManorUI::SetCellInt(Row, 3, V2);
-            ManorUI::SetCell(Row, 4, *Rewards1);
-            ManorUI::SetCell(Row, 5, *Rewards2);
-            ManorUI::AddRow(m_pList, Row, MANOR_TIP_DEFAULTINFO);
-        }
-    }
-    ApplyViewOnly();
+    ReadEvent(Stack, nullptr, DefaultRecord, ARRAY_COUNT(DefaultRecord), MANOR_TIP_DEFAULTINFO);
+    ApplyViewOnly(m_pBuyBtn, m_pSellBtn);
     unguard;
 }
 
@@ -433,13 +383,7 @@ INT ZCManorInfoUpWnd::WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
 
 INT ZCManorInfoUpWnd::OnPaint(ZCGDevice* Device) {
     guard(ZCManorInfoUpWnd::OnPaint);
-    if (!Device) return 1;
-    const INT W = (INT)m_Rect.Width, H = (INT)m_Rect.Height;
-    Device->SetClip(m_Rect.X, m_Rect.Y, m_Rect.Width, m_Rect.Height);
-    Device->SetOrigin(m_Rect.X, m_Rect.Y);
-    if (m_pBackTexture) Device->DrawTexture(0, 0, W, H, 0, 0, W, H, m_pBackTexture, 255);
-    Device->ReleaseClip();
-    Device->SetOrigin(0, 0);
+    ManorUI::DrawBack(Device, this, m_pBackTexture);
     return 1;
     unguard;
 }

@@ -63,6 +63,11 @@ public:
 protected:
     // The page's caption over its background.
     void PaintCaption(ZCGDevice* Device, INT Caption);
+    // The page's buttons are shown while it is and no view-only event holds.
+    void ApplyViewOnly(ZCWnd* First, ZCWnd* Second = nullptr);
+    // An event's records in place of the list's rows: the view-only flag, for a page of one
+    // manor (ManorID not null) that manor and a value not used, the count, the records.
+    void ReadEvent(Q5ParamStack* Stack, INT* ManorID, const FManorValue* Record, INT ValueCount, INT TooltipKind);
     ZCListCtrl* m_pList = nullptr;
     UTexture* m_pBackTexture = nullptr;
     INT m_bViewOnly = 0;
@@ -98,7 +103,6 @@ public:
     ZCButton* GetBuyButton() const { return m_pBuyBtn; }
 
 private:
-    void ApplyViewOnly();
     ZCComboBox* m_pManorCombo = nullptr;
     ZCButton* m_pBuyBtn = nullptr;
     ZCComboBox* m_pTimeCombo = nullptr;
@@ -134,7 +138,6 @@ public:
     ZCButton* GetSellButton() const { return m_pSellBtn; }
 
 private:
-    void ApplyViewOnly();
     ZCComboBox* m_pManorCombo = nullptr;
     ZCButton* m_pSellBtn = nullptr;
     ZCComboBox* m_pTimeCombo = nullptr;
@@ -160,7 +163,6 @@ public:
     ZCButton* GetSellButton() const { return m_pSellBtn; }
 
 private:
-    void ApplyViewOnly();
     ZCButton* m_pBuyBtn = nullptr;
     ZCButton* m_pSellBtn = nullptr;
 };

@@ -42,8 +42,97 @@ enum { SeedName, SeedTodayAmount, SeedTodayPrice, SeedTomAmount, SeedTomPrice, S
 enum { CropName, CropTodayAmount, CropTodayPrice, CropTodayType, CropTomAmount, CropTomPrice, CropTomType,
        CropMinPrice, CropMaxPrice, CropDetail, CropRewards1, CropRewards2, CropCells };
 
-// The request's values per row after the manor id and the count.
-constexpr INT SeedRequestCells = 3, CropRequestCells = 4;
+// The records: id (also the row's first reserved value), detail value, two reward lists,
+// maximum amount and one more value (the second and third reserved values), the price range,
+// today's values, tomorrow's.
+constexpr FManorValue SeedSettingRecord[] = {{MANOR_VALUE_Item, SeedName, 0},
+                                             {MANOR_VALUE_Int, SeedDetail, -1},
+                                             {MANOR_VALUE_Rewards, SeedRewards1, -1},
+                                             {MANOR_VALUE_Rewards, SeedRewards2, -1},
+                                             {MANOR_VALUE_Int, -1, 1},
+                                             {MANOR_VALUE_Int, -1, 2},
+                                             {MANOR_VALUE_Int, SeedMinPrice, -1},
+                                             {MANOR_VALUE_Int, SeedMaxPrice, -1},
+                                             {MANOR_VALUE_Int, SeedTodayAmount, -1},
+                                             {MANOR_VALUE_Int, SeedTodayPrice, -1},
+                                             {MANOR_VALUE_Int, SeedTomAmount, -1},
+                                             {MANOR_VALUE_Int, SeedTomPrice, -1}};
+constexpr FManorValue CropSettingRecord[] = {{MANOR_VALUE_Item, CropName, 0},
+                                             {MANOR_VALUE_Int, CropDetail, -1},
+                                             {MANOR_VALUE_Rewards, CropRewards1, -1},
+                                             {MANOR_VALUE_Rewards, CropRewards2, -1},
+                                             {MANOR_VALUE_Int, -1, 1},
+                                             {MANOR_VALUE_Int, -1, 2},
+                                             {MANOR_VALUE_Int, CropMinPrice, -1},
+                                             {MANOR_VALUE_Int, CropMaxPrice, -1},
+                                             {MANOR_VALUE_Int, CropTodayAmount, -1},
+                                             {MANOR_VALUE_Int, CropTodayPrice, -1},
+                                             {MANOR_VALUE_Int, CropTodayType, -1},
+                                             {MANOR_VALUE_Int, CropTomAmount, -1},
+                                             {MANOR_VALUE_Int, CropTomPrice, -1},
+                                             {MANOR_VALUE_Int, CropTomType, -1}};
+
+// The lord's confirmation of copying today's values or clearing tomorrow's; its answer comes
+// back to the window as the dialog's message.
+void AskConfirmation(ZCWnd* Owner, INT DialogID, INT Message) {
+    ZConsoleWnd* Console = ManorUI::Console();
+    if (!Console) return;
+    ZCDialogBoxInfo Info;
+    Info.DialogID = DialogID;
+    Info.OwnerHandle = Owner->GetHandle();
+    Info.UseFirstDialog = 1;
+    Info.EditMode = 0;
+    Info.SetSystemMessage(Message);
+    Console->ShowDialogBox(Info);
+}
+
+// Tomorrow's values of every row: today's copied, or cleared to 0.
+void SetTomorrow(ZCListCtrl* List, const FManorDayCells& Cells, UBOOL bFromToday) {
+    if (!List) return;
+    TArray<ZCLVRecord*> Rows = List->GetRecordArray();
+    for (INT r = 0; r < Rows.Num(); r++) {
+        ZCLVRecord* Row = Rows(r);
+        check(Row);
+        for (INT c = 0; c < Cells.Count; c++)
+            ManorUI::SetCell(Row, Cells.Tomorrow + c, bFromToday ? ManorUI::CellText(Row, Cells.Today + c) : TEXT("0"));
+    }
+}
+
+// Over every row: tomorrow's amount times the row's price, in 64 bits.
+template <class FPrice>
+SQWORD TomorrowTotal(ZCListCtrl* List, INT AmountCell, FPrice PriceOf) {
+    SQWORD Total = 0;
+    if (!List) return Total;
+    TArray<ZCLVRecord*> Rows = List->GetRecordArray();
+    for (INT r = 0; r < Rows.Num(); r++) {
+        const ZCLVRecord* Row = Rows(r);
+        check(Row);
+        Total += (SQWORD)ManorUI::CellInt(Row, AmountCell) * (SQWORD)PriceOf(Row);
+    }
+    return Total;
+}
+
+// OK's request: the manor id, the row count, then per row its item id and tomorrow's values in
+// list order (the third, a crop's reward type, as its signed byte), sized for a full list.
+struct FTomorrowRequest {
+    TArray<ZCLVRecord*> Rows;
+    Q5ParamStack Stack;
+    FTomorrowRequest(ZCListCtrl* List, INT ManorID, const FManorDayCells& Cells)
+        : Rows(List ? List->GetRecordArray() : TArray<ZCLVRecord*>()),
+          Stack(ManorUI::RequestCells(2, Rows.Num(), 1 + Cells.Count)) {
+        Stack.PushBack(ManorID);
+        Stack.PushBack(Rows.Num());
+        for (INT r = 0; r < Rows.Num(); r++) {
+            const ZCLVRecord* Row = Rows(r);
+            check(Row);
+            Stack.PushBack(Row->GetReserved(0));
+            for (INT c = 0; c < Cells.Count; c++) {
+                const INT Value = ManorUI::CellInt(Row, Cells.Tomorrow + c);
+                Stack.PushBack(c == 2 ? (INT)(SBYTE)Value : Value);
+            }
+        }
+    }
+};
 
 }  // namespace
 
@@ -81,13 +170,7 @@ INT ZCManorInfoSettingWnd::WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
 
 INT ZCManorInfoSettingWnd::OnPaint(ZCGDevice* Device) {
     guard(ZCManorInfoSettingWnd::OnPaint);
-    if (!Device) return 1;
-    const INT W = (INT)m_Rect.Width, H = (INT)m_Rect.Height - SettingTitleH;
-    Device->SetClip(m_Rect.X, m_Rect.Y, m_Rect.Width, m_Rect.Height);
-    Device->SetOrigin(m_Rect.X, m_Rect.Y);
-    if (m_pBackTexture) Device->DrawTexture(0, SettingTitleH, W, H, 0, 0, W, H, m_pBackTexture, 255);
-    Device->ReleaseClip();
-    Device->SetOrigin(0, 0);
+    ManorUI::DrawBack(Device, this, m_pBackTexture, SettingTitleH);
     return 1;
     unguard;
 }
@@ -107,6 +190,24 @@ void ZCManorSettingWndBase::CreateSetting(INT FirstID, INT ClearCaption, const F
     ManorUI::AddColumns(m_pList, Columns, ColumnCount);
     m_ManorID = -1;
     m_Total = 0;
+}
+
+void ZCManorSettingWndBase::ReadSetting(Q5ParamStack* Stack, const FManorValue* Record, INT ValueCount, INT Cells,
+                                        INT TooltipKind) {
+    if (m_pList) m_pList->DeleteAllItem();
+    ManorUI::FReader R(Stack);
+    INT Count = 0;
+    if (R.Int(m_ManorID) && R.Int(Count)) ManorUI::ReadRows(R, Count, m_pList, Record, ValueCount, Cells, TooltipKind);
+    CalcDefaultPriceSum();
+    ShowWindow();
+}
+
+void ZCManorSettingWndBase::SetSelectedTomorrow(const INT* Values) {
+    ZCLVRecord* Row = m_pList ? m_pList->GetSelectedItem() : nullptr;
+    if (!Row) return;
+    const FManorDayCells Cells = GetDayCells();
+    for (INT c = 0; c < Cells.Count; c++) ManorUI::SetCellInt(Row, Cells.Tomorrow + c, Values[c]);
+    CalcDefaultPriceSum();
 }
 
 INT ZCManorSettingWndBase::OnDestroy() {
@@ -169,58 +270,26 @@ INT ZCManorSettingWndBase::OnPaint(ZCGDevice* Device) {
 
 void ZCManorSettingWndBase::OnSetToTodayBtnClick() {
     guard(ZCManorSettingWndBase::OnSetToTodayBtnClick);
-    ZConsoleWnd* Console = ManorUI::Console();
-    if (!Console) return;
-    ZCDialogBoxInfo Info;
-    Info.DialogID = MANOR_DLG_TODAY;
-    Info.OwnerHandle = GetHandle();
-    Info.UseFirstDialog = 1;
-    Info.EditMode = 0;
-    Info.SetSystemMessage(SettingMsgToday);
-    Console->ShowDialogBox(Info);
+    AskConfirmation(this, MANOR_DLG_TODAY, SettingMsgToday);
     unguard;
 }
 
 void ZCManorSettingWndBase::OnClearBtnClick() {
     guard(ZCManorSettingWndBase::OnClearBtnClick);
-    ZConsoleWnd* Console = ManorUI::Console();
-    if (!Console) return;
-    ZCDialogBoxInfo Info;
-    Info.DialogID = MANOR_DLG_CLEAR;
-    Info.OwnerHandle = GetHandle();
-    Info.UseFirstDialog = 1;
-    Info.EditMode = 0;
-    Info.SetSystemMessage(SettingMsgClear);
-    Console->ShowDialogBox(Info);
+    AskConfirmation(this, MANOR_DLG_CLEAR, SettingMsgClear);
     unguard;
 }
 
 void ZCManorSettingWndBase::OnClearConfirmMsg() {
     guard(ZCManorSettingWndBase::OnClearConfirmMsg);
-    const FManorDayCells Cells = GetDayCells();
-    if (m_pList) {
-        TArray<ZCLVRecord*> Rows = m_pList->GetRecordArray();
-        for (INT r = 0; r < Rows.Num(); r++) {
-            check(Rows(r));
-            for (INT c = 0; c < Cells.Count; c++) ManorUI::SetCell(Rows(r), Cells.Tomorrow + c, TEXT("0"));
-        }
-    }
+    SetTomorrow(m_pList, GetDayCells(), 0);
     CalcDefaultPriceSum();
     unguard;
 }
 
 void ZCManorSettingWndBase::OnTodayConfirmMsg() {
     guard(ZCManorSettingWndBase::OnTodayConfirmMsg);
-    const FManorDayCells Cells = GetDayCells();
-    if (m_pList) {
-        TArray<ZCLVRecord*> Rows = m_pList->GetRecordArray();
-        for (INT r = 0; r < Rows.Num(); r++) {
-            ZCLVRecord* Row = Rows(r);
-            check(Row);
-            for (INT c = 0; c < Cells.Count; c++)
-                ManorUI::SetCell(Row, Cells.Tomorrow + c, ManorUI::CellText(Row, Cells.Today + c));
-        }
-    }
+    SetTomorrow(m_pList, GetDayCells(), 1);
     CalcDefaultPriceSum();
     unguard;
 }
@@ -241,58 +310,21 @@ FManorDayCells ZCManorSeedInfoSettingWnd::GetDayCells() const { return {SeedToda
 
 void ZCManorSeedInfoSettingWnd::OnShowSeedSetting(Q5ParamStack* Stack) {
     guard(ZCManorSeedInfoSettingWnd::OnShowSeedSetting);
-    if (m_pList) m_pList->DeleteAllItem();
-    ManorUI::FReader R(Stack);
-    INT Count = 0;
-    if (R.Int(m_ManorID) && R.Int(Count)) {
-        for (INT i = 0; i < Count; i++) {
-            INT ItemID = 0, Detail = 0, MaxAmount = 0, DefaultPrice = 0, MinPrice = 0, MaxPrice = 0;
-            INT TodayAmount = 0, TodayPrice = 0, TomAmount = 0, TomPrice = 0;
-            FString Rewards1, Rewards2;
-            if (!R.Int(ItemID) || !R.Int(Detail) || !R.Rewards(Rewards1) || !R.Rewards(Rewards2) || !R.Int(MaxAmount) ||
-                !R.Int(DefaultPrice) || !R.Int(MinPrice) || !R.Int(MaxPrice) || !R.Int(TodayAmount) ||
-                !R.Int(TodayPrice) || !R.Int(TomAmount) || !R.Int(TomPrice))
-                break;
-            ZCLVRecord* Row = ManorUI::NewRow(SeedCells);
-            ManorUI::SetCell(Row, SeedName, ManorUI::ItemName(ItemID));
-            ManorUI::SetCellInt(Row, SeedTodayAmount, TodayAmount);
-            ManorUI::SetCellInt(Row, SeedTodayPrice, TodayPrice);
-            ManorUI::SetCellInt(Row, SeedTomAmount, TomAmount);
-            ManorUI::SetCellInt(Row, SeedTomPrice, TomPrice);
-            ManorUI::SetCellInt(Row, SeedMinPrice, MinPrice);
-            ManorUI::SetCellInt(Row, SeedMaxPrice, MaxPrice);
-            ManorUI::SetCellInt(Row, SeedDetail, Detail);
-            ManorUI::SetCell(Row, SeedRewards1, *Rewards1);
-            ManorUI::SetCell(Row, SeedRewards2, *Rewards2);
-            Row->SetReserved(ItemID, MaxAmount, DefaultPrice);
-            ManorUI::AddRow(m_pList, Row, MANOR_TIP_SEEDSETTING);
-        }
-    }
-    CalcDefaultPriceSum();
-    ShowWindow();
+    ReadSetting(Stack, SeedSettingRecord, ARRAY_COUNT(SeedSettingRecord), SeedCells, MANOR_TIP_SEEDSETTING);
     unguard;
 }
 
 void ZCManorSeedInfoSettingWnd::CalcDefaultPriceSum() {
     guard(ZCManorSeedInfoSettingWnd::CalcDefaultPriceSum);
-    m_Total = 0;
-    if (!m_pList) return;
-    TArray<ZCLVRecord*> Rows = m_pList->GetRecordArray();
-    for (INT r = 0; r < Rows.Num(); r++) {
-        const ZCLVRecord* Row = Rows(r);
-        check(Row);
-        m_Total += (SQWORD)ManorUI::CellInt(Row, SeedTomAmount) * (SQWORD)Row->GetReserved(2);
-    }
+    // A seed's price is its default price, the row's third reserved value.
+    m_Total = TomorrowTotal(m_pList, SeedTomAmount, [](const ZCLVRecord* Row) { return Row->GetReserved(2); });
     unguard;
 }
 
 void ZCManorSeedInfoSettingWnd::NotifyChangeTomValue(INT Amount, INT Price) {
     guard(ZCManorSeedInfoSettingWnd::NotifyChangeTomValue);
-    ZCLVRecord* Row = m_pList ? m_pList->GetSelectedItem() : nullptr;
-    if (!Row) return;
-    ManorUI::SetCellInt(Row, SeedTomAmount, Amount);
-    ManorUI::SetCellInt(Row, SeedTomPrice, Price);
-    CalcDefaultPriceSum();
+    const INT Values[] = {Amount, Price};
+    SetSelectedTomorrow(Values);
     unguard;
 }
 
@@ -313,20 +345,8 @@ void ZCManorSeedInfoSettingWnd::OnChangeBtnClick() {
 
 void ZCManorSeedInfoSettingWnd::OnOKBtnClick() {
     guard(ZCManorSeedInfoSettingWnd::OnOKBtnClick);
-    ZConsoleWnd* Console = ManorUI::Console();
-    TArray<ZCLVRecord*> Rows;
-    if (m_pList) Rows = m_pList->GetRecordArray();
-    Q5ParamStack Stack(ManorUI::RequestCells(2, Rows.Num(), SeedRequestCells));
-    Stack.PushBack(m_ManorID);
-    Stack.PushBack(Rows.Num());
-    for (INT r = 0; r < Rows.Num(); r++) {
-        const ZCLVRecord* Row = Rows(r);
-        check(Row);
-        Stack.PushBack(Row->GetReserved(0));
-        Stack.PushBack(ManorUI::CellInt(Row, SeedTomAmount));
-        Stack.PushBack(ManorUI::CellInt(Row, SeedTomPrice));
-    }
-    if (Console) Console->RequestSetSeed(&Stack);
+    FTomorrowRequest Request(m_pList, m_ManorID, GetDayCells());
+    if (ZConsoleWnd* Console = ManorUI::Console()) Console->RequestSetSeed(&Request.Stack);
     HideWindow();
     unguard;
 }
@@ -347,61 +367,21 @@ FManorDayCells ZCManorCropInfoSettingWnd::GetDayCells() const { return {CropToda
 
 void ZCManorCropInfoSettingWnd::OnShowCropSetting(Q5ParamStack* Stack) {
     guard(ZCManorCropInfoSettingWnd::OnShowCropSetting);
-    if (m_pList) m_pList->DeleteAllItem();
-    ManorUI::FReader R(Stack);
-    INT Count = 0;
-    if (R.Int(m_ManorID) && R.Int(Count)) {
-        for (INT i = 0; i < Count; i++) {
-            INT ItemID = 0, Detail = 0, MaxAmount = 0, Further = 0, MinPrice = 0, MaxPrice = 0;
-            INT TodayAmount = 0, TodayPrice = 0, TodayType = 0, TomAmount = 0, TomPrice = 0, TomType = 0;
-            FString Rewards1, Rewards2;
-            if (!R.Int(ItemID) || !R.Int(Detail) || !R.Rewards(Rewards1) || !R.Rewards(Rewards2) || !R.Int(MaxAmount) ||
-                !R.Int(Further) || !R.Int(MinPrice) || !R.Int(MaxPrice) || !R.Int(TodayAmount) || !R.Int(TodayPrice) ||
-                !R.Int(TodayType) || !R.Int(TomAmount) || !R.Int(TomPrice) || !R.Int(TomType))
-                break;
-            ZCLVRecord* Row = ManorUI::NewRow(CropCells);
-            ManorUI::SetCell(Row, CropName, ManorUI::ItemName(ItemID));
-            ManorUI::SetCellInt(Row, CropTodayAmount, TodayAmount);
-            ManorUI::SetCellInt(Row, CropTodayPrice, TodayPrice);
-            ManorUI::SetCellInt(Row, CropTodayType, TodayType);
-            ManorUI::SetCellInt(Row, CropTomAmount, TomAmount);
-            ManorUI::SetCellInt(Row, CropTomPrice, TomPrice);
-            ManorUI::SetCellInt(Row, CropTomType, TomType);
-            ManorUI::SetCellInt(Row, CropMinPrice, MinPrice);
-            ManorUI::SetCellInt(Row, CropMaxPrice, MaxPrice);
-            ManorUI::SetCellInt(Row, CropDetail, Detail);
-            ManorUI::SetCell(Row, CropRewards1, *Rewards1);
-            ManorUI::SetCell(Row, CropRewards2, *Rewards2);
-            Row->SetReserved(ItemID, MaxAmount, Further);
-            ManorUI::AddRow(m_pList, Row, MANOR_TIP_CROPSETTING);
-        }
-    }
-    CalcDefaultPriceSum();
-    ShowWindow();
+    ReadSetting(Stack, CropSettingRecord, ARRAY_COUNT(CropSettingRecord), CropCells, MANOR_TIP_CROPSETTING);
     unguard;
 }
 
 void ZCManorCropInfoSettingWnd::CalcDefaultPriceSum() {
     guard(ZCManorCropInfoSettingWnd::CalcDefaultPriceSum);
-    m_Total = 0;
-    if (!m_pList) return;
-    TArray<ZCLVRecord*> Rows = m_pList->GetRecordArray();
-    for (INT r = 0; r < Rows.Num(); r++) {
-        const ZCLVRecord* Row = Rows(r);
-        check(Row);
-        m_Total += (SQWORD)ManorUI::CellInt(Row, CropTomAmount) * (SQWORD)ManorUI::CellInt(Row, CropTomPrice);
-    }
+    m_Total = TomorrowTotal(m_pList, CropTomAmount,
+                            [](const ZCLVRecord* Row) { return ManorUI::CellInt(Row, CropTomPrice); });
     unguard;
 }
 
 void ZCManorCropInfoSettingWnd::NotifyChangeTomValue(INT Amount, INT Price, INT RewardType) {
     guard(ZCManorCropInfoSettingWnd::NotifyChangeTomValue);
-    ZCLVRecord* Row = m_pList ? m_pList->GetSelectedItem() : nullptr;
-    if (!Row) return;
-    ManorUI::SetCellInt(Row, CropTomAmount, Amount);
-    ManorUI::SetCellInt(Row, CropTomPrice, Price);
-    ManorUI::SetCellInt(Row, CropTomType, RewardType);
-    CalcDefaultPriceSum();
+    const INT Values[] = {Amount, Price, RewardType};
+    SetSelectedTomorrow(Values);
     unguard;
 }
 
@@ -423,21 +403,8 @@ void ZCManorCropInfoSettingWnd::OnChangeBtnClick() {
 
 void ZCManorCropInfoSettingWnd::OnOKBtnClick() {
     guard(ZCManorCropInfoSettingWnd::OnOKBtnClick);
-    ZConsoleWnd* Console = ManorUI::Console();
-    TArray<ZCLVRecord*> Rows;
-    if (m_pList) Rows = m_pList->GetRecordArray();
-    Q5ParamStack Stack(ManorUI::RequestCells(2, Rows.Num(), CropRequestCells));
-    Stack.PushBack(m_ManorID);
-    Stack.PushBack(Rows.Num());
-    for (INT r = 0; r < Rows.Num(); r++) {
-        const ZCLVRecord* Row = Rows(r);
-        check(Row);
-        Stack.PushBack(Row->GetReserved(0));
-        Stack.PushBack(ManorUI::CellInt(Row, CropTomAmount));
-        Stack.PushBack(ManorUI::CellInt(Row, CropTomPrice));
-        Stack.PushBack((INT)(SBYTE)ManorUI::CellInt(Row, CropTomType));
-    }
-    if (Console) Console->RequestSetCrop(&Stack);
+    FTomorrowRequest Request(m_pList, m_ManorID, GetDayCells());
+    if (ZConsoleWnd* Console = ManorUI::Console()) Console->RequestSetCrop(&Request.Stack);
     HideWindow();
     unguard;
 }

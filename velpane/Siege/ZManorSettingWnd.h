@@ -97,6 +97,11 @@ public:
 protected:
     // The buttons, textures, columns and manor of a new window.
     void CreateSetting(INT FirstID, INT ClearCaption, const FManorColumn* Columns, INT ColumnCount);
+    // A setting event in place of the list's rows (the manor id, the count, the records); the
+    // total follows and the window shows.
+    void ReadSetting(Q5ParamStack* Stack, const FManorValue* Record, INT ValueCount, INT Cells, INT TooltipKind);
+    // Tomorrow's values of the selected row, as many as the day has cells; the total follows.
+    void SetSelectedTomorrow(const INT* Values);
     virtual FManorDayCells GetDayCells() const { return {0, 0, 0}; }
 
     ZCButton* m_pButtons[MANOR_SET_BUTTONS] = {};

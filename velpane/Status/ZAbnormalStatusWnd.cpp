@@ -97,9 +97,9 @@ INT ZCAbnormalStatusWnd::AddStatus(const ZSpelledInfo& Info) {
     Item->ClassID = Info.SkillID;
     Item->m_RemainSeconds = Info.RemainingTime;
     Item->Reserved = Info.RemainingTime;
+    // The skill's second name, as the hot bar shows it, follows the name.
     if (const FQ5MSData* Skill = GQ5GameData.GetMSData(Info.SkillID, Info.SkillLevel))
-        if (Skill->EnchantValue && Skill->EnchantText.Len())
-            ZConsoleRecordCopyText(Item->AdditionalName, ZItemInfo::NameSize, *Skill->EnchantText);
+        if (Skill->SecondName.Len()) ZConsoleRecordCopyText(Item->AdditionalName, ZItemInfo::NameSize, *Skill->SecondName);
     if (const TCHAR* Name = ZConsoleServices::GetMSName(Info.SkillID, Info.SkillLevel))
         ZConsoleRecordCopyText(Item->Name, ZItemInfo::NameSize, Name);
     if (const TCHAR* Text = ZConsoleServices::GetMSDescription(Info.SkillID, Info.SkillLevel))

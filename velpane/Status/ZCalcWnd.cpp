@@ -131,6 +131,8 @@ INT ZCCalcEditCtrl::OnChar(WPARAM WParam, LPARAM LParam) {
     TCHAR Ch = (TCHAR)WParam;
     // A full display takes nothing until Back made room (measured as the box paints).
     if (!m_bCanType) return 1;
+    // Deleting is the Back key's: its key-down reaches the edit box's own handling, which
+    // deletes the character before the caret. The backspace character does nothing.
     if (Ch == CalcBackspace) return 1;
     if (Ch == CalcEnter) Ch = '=';
     if (Ch >= '0' && Ch <= '9') {
@@ -180,21 +182,6 @@ INT ZCCalcEditCtrl::OnChar(WPARAM WParam, LPARAM LParam) {
         default: break;
     }
     if (Operator != OP_None) m_Operator = Operator;
-    return 1;
-    unguard;
-}
-
-INT ZCCalcEditCtrl::OnKeyDown(WPARAM Key, LPARAM LParam) {
-    guard(ZCCalcEditCtrl::OnKeyDown);
-    if ((INT)Key != VK_BACK) return ZCEditBox::OnKeyDown(Key, LParam);
-    FString Number = GetNumberText();
-    if (Number.IsEmpty()) return 1;
-    Number = Number.Left(Number.Len() - 1);
-    // A sign left alone is no number.
-    if (Number == FString(TEXT("-"))) Number.Empty();
-    ShowNumberText(Number);
-    // The deletion made room; the next paint measures again.
-    m_bCanType = 1;
     return 1;
     unguard;
 }

@@ -12,7 +12,7 @@
 // Every result is shown with "%.0f" and read back from the display, so results are whole
 // numbers. A result whose size passes 1e20 starts the calculator afresh.
 //
-// Slots: ZCCalcEditCtrl 91 OnChar, 92 OnKeyDown; ZCCalcWnd 25, 29, 37, 38, 72, 85, 89 and
+// Slots: ZCCalcEditCtrl 91 OnChar; ZCCalcWnd 25, 29, 37, 38, 72, 85, 89 and
 // adds OnKeyClick, OnCancelBtnClick.
 #pragma once
 
@@ -36,9 +36,6 @@ public:
     // Digits, the four operators and '=' (Enter counts as '='), taken only while the display
     // has room; other characters do nothing.
     INT OnChar(WPARAM WParam, LPARAM LParam) override;     // 91
-    // Back deletes the display's last digit (its sign stays with the number); other keys as
-    // any edit box.
-    INT OnKeyDown(WPARAM Key, LPARAM LParam) override;     // 92
 
     // The displayed number (0 when empty) becomes the accumulator.
     void SetAccumulatorFromText();

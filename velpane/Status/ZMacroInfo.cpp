@@ -57,6 +57,15 @@ FMacroInfo::FMacroInfo() {
 
 FMacroInfo::~FMacroInfo() { StopExecution(); }
 
+// The console destroys macro records through this deleter (ZConsoleWnd::DeleteMacroRecord).
+[[maybe_unused]] static const UBOOL GMacroRecordDeleterSet =
+    (ZConsoleWnd::MacroRecordDeleter() =
+         [](FMacroInfo* Macro, UBOOL bFree) {
+             if (bFree) delete Macro;
+             else Macro->~FMacroInfo();
+         },
+     1);
+
 void FMacroInfo::Set(const FQ5MacroRecord& Record) {
     guard(FMacroInfo::Set);
     MacroID = Record.MacroID;

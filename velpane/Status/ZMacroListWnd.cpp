@@ -300,7 +300,7 @@ ZCMacroListWnd::ZCMacroListWnd() {}
 
 ZCMacroListWnd::~ZCMacroListWnd() {
     // A window deleted without OnDestroy still owns its macros.
-    for (INT i = 0; i < m_Macros.Num(); i++) delete m_Macros(i);
+    for (INT i = 0; i < m_Macros.Num(); i++) ZConsoleWnd::DeleteMacroRecord(m_Macros(i), 1);
     m_Macros.Empty();
     ConditionalDestroy();
 }
@@ -340,7 +340,7 @@ INT ZCMacroListWnd::OnCreate() {
 
 INT ZCMacroListWnd::OnDestroy() {
     guard(ZCMacroListWnd::OnDestroy);
-    for (INT i = 0; i < m_Macros.Num(); i++) delete m_Macros(i);
+    for (INT i = 0; i < m_Macros.Num(); i++) ZConsoleWnd::DeleteMacroRecord(m_Macros(i), 1);
     m_Macros.Empty();
     m_pGrid = nullptr;
     m_pAddBtn = m_pHelpBtn = nullptr;
@@ -463,22 +463,22 @@ void ZCMacroListWnd::LoadMacroIcon(INT Index) {
 
 void ZCMacroListWnd::ClearMacros() {
     guard(ZCMacroListWnd::ClearMacros);
-    for (INT i = 0; i < m_Macros.Num(); i++) delete m_Macros(i);
+    for (INT i = 0; i < m_Macros.Num(); i++) ZConsoleWnd::DeleteMacroRecord(m_Macros(i), 1);
     m_Macros.Empty();
     for (ZMacroData& Stored : m_Stored) Stored = ZMacroData();
     if (m_pGrid) m_pGrid->m_nSelectedIndex = m_pGrid->m_nHoverIndex = -1;
     unguard;
 }
 
-void ZCMacroListWnd::AddMacro(const ZMacroData& Macro) {
-    guard(ZCMacroListWnd::AddMacro);
+FMacroInfo* ZCMacroListWnd::MakeMacroRecord(const ZMacroData& Macro) {
+    guard(ZCMacroListWnd::MakeMacroRecord);
     // The stored records hold 24: a further macro of the same list is dropped, not written
     // past their end.
-    if (m_Macros.Num() >= MAX_MACROS) return;
+    if (m_Macros.Num() >= MAX_MACROS) return nullptr;
     m_Stored[m_Macros.Num()] = Macro;
     FMacroInfo* Info = new FMacroInfo();
     Info->Set(Macro);
-    AddMacroRecord(Info);
+    return Info;
     unguard;
 }
 

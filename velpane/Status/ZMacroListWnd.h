@@ -116,8 +116,6 @@ public:
     // The macro help page.
     virtual INT OnHelp();
 
-    // Appends a record (the list owns it): its tooltip and icon. Null is ignored.
-    void AddMacroRecord(FMacroInfo* Macro);
     // The icon of the record at an index: "Q5UI.MacroWnd.Macro_Icon1" .. 7 by its icon
     // number; another number leaves it unset.
     void LoadMacroIcon(INT Index);
@@ -125,8 +123,11 @@ public:
     // ---- ZConsoleMacroListWindow ----
     // Every record destroyed and the stored macros emptied.
     void ClearMacros() override;
-    // The record is stored at the list's end (a 25th is dropped) and a macro made from it.
-    void AddMacro(const ZMacroData& Macro) override;
+    // The record is stored at the list's end and a macro record made from it (none for a
+    // 25th).
+    FMacroInfo* MakeMacroRecord(const ZMacroData& Macro) override;
+    // Appends a record (the list owns it): its tooltip and icon. Null is ignored.
+    void AddMacroRecord(FMacroInfo* Macro) override;
     void StopAllMacroExecution() override;
     INT GetMacroCount() override { return m_Macros.Num(); }
     FMacroInfo* GetMacro(INT Index) override { return m_Macros.IsValidIndex(Index) ? m_Macros(Index) : nullptr; }

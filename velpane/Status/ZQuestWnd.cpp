@@ -10,6 +10,7 @@
 #include "ZConsoleWindow.h"
 #include "ZDialogBox.h"
 #include "ZGDevice.h"
+#include "ZGaraDialogBox.h"
 #include "ZMapDraw.h"
 #include "ZItem.h"
 #include "ZListBox.h"
@@ -23,6 +24,9 @@ constexpr DWORD QuestButtonStyle = ZWS_SHOW;                // 2
 constexpr DWORD QuestChildStyle = ZWS_POSTPAINT | ZWS_SHOW; // 0x22
 constexpr INT QuestTopBackH = 115, QuestBottomBackH = 185;
 constexpr INT QuestTitleFieldX = 22, QuestTitleFieldW = 105;
+// The step text wraps short of the right edge: the space kept for the scroll bar (one pixel
+// more than the bar itself) and a margin.
+constexpr INT QuestInfoBarSpace = 16, QuestInfoMargin = 4;
 
 
 
@@ -99,6 +103,10 @@ void ZCQuestWnd::ShowStepButtons(UBOOL bShow) {
 INT ZCQuestWnd::WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
     guard(ZCQuestWnd::WindowProc);
     if (INT Result = ZCWnd::WindowProc(Msg, WParam, LParam)) return Result;
+    if (Msg == ZCGaraDialogBox::ANSWER_GENERAL) {
+        OnAbandonAnswer();
+        return 1;
+    }
     if (Msg != WM_Q5_CONTROLNOTIFY) return 0;
     switch ((INT)WParam) {
         case TAB_ID: OnTabChange((INT)LParam); return 1;
@@ -144,6 +152,17 @@ void ZCQuestWnd::OnAbandonBtnClick() {
     Info.SetSystemMessage(MSG_Abandon);
     Info.SetReserved(QuestID, 0, 0);
     GConsoleWnd->ShowDialogBox(Info);
+    unguard;
+}
+
+// The abandon dialog's answer: the quest of the row chosen now.
+void ZCQuestWnd::OnAbandonAnswer() {
+    guard(ZCQuestWnd::OnAbandonAnswer);
+    if (!m_pListBox || !GConsoleWnd) return;
+    const INT Row = m_pListBox->GetSelectedRow();
+    if (Row < 0) return;
+    const INT QuestID = m_pListBox->GetItemData(Row);
+    if (QuestID >= 0) GConsoleWnd->RequestDestroyQuest(QuestID);
     unguard;
 }
 
@@ -267,7 +286,7 @@ INT ZCQuestInfoWnd::OnPaint(ZCGDevice* Device) {
     Device->SetOrigin(m_Rect.X, m_Rect.Y);
     Device->SetClip(m_Rect.X, m_Rect.Y, m_Rect.Width, m_Rect.Height);
     if (m_Records.IsValidIndex(m_Selected) && m_Text.Len()) {
-        const INT Width = (INT)m_Rect.Width - m_nScrollBarWidth - 4;
+        const INT Width = (INT)m_Rect.Width - QuestInfoBarSpace - QuestInfoMargin;
         Device->DrawTextW(2, 1 + m_nScrollY, QuestTextColor, *m_Text, Width, 1);
         FTextSize Size;
         ZCGDevice::GetTextSize(&Size, *m_Text, Width, 0, 1);
@@ -366,6 +385,20 @@ INT ZCQuestItemWnd::OnLButtonUp(WPARAM WParam, LPARAM LParam) {
     }
     Info.SetMessageParams(Item->Name, nullptr, nullptr);
     PopItemDlg(Info);
+    return 1;
+    unguard;
+}
+
+INT ZCQuestItemWnd::WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
+    guard(ZCQuestItemWnd::WindowProc);
+    if (Msg != ZCGaraDialogBox::ANSWER_GENERAL) return ZCItemWnd::WindowProc(Msg, WParam, LParam);
+    // The item of the press that asked, in the count the player confirmed.
+    if (ZCItem* Item = IsValidItem(m_PressedIndex) ? m_Items(m_PressedIndex) : nullptr) {
+        ZCItemRequestInfo Request;
+        Request.ServerID = Item->ServerID;
+        Request.Count = (INT)WParam;
+        if (GConsoleWnd) GConsoleWnd->RequestDestroyItem(Request);
+    }
     ClearSelect();
     m_PressedIndex = -1;
     return 1;

@@ -69,6 +69,8 @@ public:
 
     void OnTabChange(INT Index);
     void OnAbandonBtnClick();
+    // The abandon dialog's answer (0xF0000003): the chosen row's quest is abandoned.
+    void OnAbandonAnswer();
 
     INT GetMode() const { return m_Mode; }
     ZCListBox* GetListBox() const { return m_pListBox; }
@@ -152,6 +154,10 @@ public:
     // ("Default.BlackTexture" when it names none) and its inventory tooltip, appended.
     INT AddItem(const ZItemInfo& Info) override;                // 111
     using ZCItemWnd::AddItem;
+
+    // The destroy dialog's answer (0xF0000003 with the count): the pressed item is destroyed
+    // in that count, the selection cleared and the press forgotten.
+    INT WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) override;  // 25
 
     INT GetPressedIndex() const { return m_PressedIndex; }
     UBOOL IsDragging() const { return m_bDragging; }

@@ -30,13 +30,11 @@ void ShortcutMgrRequestAutoUse(INT ClassID, INT bOn) {
     }
 }
 
-// The console sends the deletion unless the hot bar is locked (option Game IsLockShortcutWnd)
-// or there is no server to send it to.
+// The console drops a deletion while the hot bar is locked (option Game IsLockShortcutWnd).
 UBOOL ShortcutMgrCanRequestDelete() {
     ZConsoleWnd* Console = ShortcutMgrConsole();
-    if (!Console || !Console->GetNetworkHandler()) return 0;
     UBOOL bLocked = 0;
-    return !(Console->m_pOptionManager &&
+    return !(Console && Console->m_pOptionManager &&
              Console->m_pOptionManager->GetOptionBool(TEXT("Game"), TEXT("IsLockShortcutWnd"), bLocked) && bLocked);
 }
 
@@ -312,8 +310,8 @@ INT ZCShortcutItemManager::DeleteShortcutItem(INT Slot) {
     guard(ZCShortcutItemManager::DeleteShortcutItem);
     ZCShortCutItem* Item = GetShortcutRecord(Slot);
     if (!Item) return 0;
-    // The server keeps the shortcut while the deletion cannot be asked for (a locked hot
-    // bar): the slot keeps showing it, so client and server agree.
+    // The server keeps the shortcut while the console drops the deletion (a locked hot bar):
+    // the slot keeps showing it, so client and server agree.
     if (!ShortcutMgrCanRequestDelete()) return 0;
     // The last slot of an automatically used item ends its automatic use.
     ReleaseAutoUse(Item->ClassID, Slot, 0);

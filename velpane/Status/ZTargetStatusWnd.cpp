@@ -38,11 +38,6 @@ constexpr INT TargetLabelClan = 604, TargetLabelAlliance = 605, TargetNoClan = 4
 constexpr DWORD TargetClanAtWar = 0xffd1a702;  // relation -1
 constexpr DWORD TargetClanFriendly = 0xff0000ff, TargetClanNeutral = 0xffaf9879, TargetClanHostile = 0xffff0000;
 
-UBOOL TargetNpcShowsHP(INT NpcID) {
-    const FQ5NpcData* Data = GQ5GameData.GetNpcData(NpcID);
-    return Data && Data->bShowHP;
-}
-
 }  // namespace
 
 ZCTargetStatusWnd::~ZCTargetStatusWnd() { ConditionalDestroy(); }
@@ -306,7 +301,7 @@ INT ZCTargetStatusWnd::OnPaint(ZCGDevice* Device) {
             bOwnPet = C->GetPetInfo(&Pet) && Pet.ID == Target->ID;
         }
         const UBOOL bIsPlayer = Player && Player->ID == Target->ID;
-        if (bMonster || bIsPlayer || bOwnPet || (bNpc && TargetNpcShowsHP(Target->NpcID))) {
+        if (bMonster || bIsPlayer || bOwnPet || (bNpc && ZConsoleServices::IsNpcHpShown(Target->NpcID))) {
             ShowName(Name1, Target->GetName(), 1, GetTargetNameColor());
             ShowName(Name2, TEXT(""), 1, STATUSCOLOR_Text);
             m_RankShown = -1;

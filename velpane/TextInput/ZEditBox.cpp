@@ -431,12 +431,21 @@ void ZCEditBox::UpdateText() {
     TCHAR Formatted[NUMBER_BUFFER] = {};
     TCHAR Digits[NUMBER_BUFFER] = {};
     INT D = 0;
+    // A leading minus stays in front of the grouped digits (the calculator's display shows
+    // negative results).
+    const TCHAR First = N ? m_LeftString[0] : m_RightString.Len() ? m_RightString[0] : 0;
+    if (First == '-') Digits[D++] = '-';
     for (INT i = 0; i < m_LeftString.Len() && D < NUMBER_MAX_DIGITS; i++)
         if (IsDigit(m_LeftString[i])) Digits[D++] = m_LeftString[i];
     for (INT i = 0; i < m_RightString.Len() && D < NUMBER_MAX_DIGITS; i++)
         if (IsDigit(m_RightString[i])) Digits[D++] = m_RightString[i];
     Digits[D] = 0;
-    ZCWnd::MakeCommaNumberStr(Formatted, NUMBER_BUFFER, Digits);
+    if (First == '-') {
+        Formatted[0] = '-';
+        ZCWnd::MakeCommaNumberStr(Formatted + 1, NUMBER_BUFFER - 1, Digits + 1);
+    } else {
+        ZCWnd::MakeCommaNumberStr(Formatted, NUMBER_BUFFER, Digits);
+    }
     const INT FLen = appStrlen(Formatted);
     INT Caret = N + CountCommas(Formatted, std::min(N, FLen)) - CountCommas(*m_LeftString, N);
     Caret = std::clamp(Caret, 0, FLen);

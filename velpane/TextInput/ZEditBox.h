@@ -175,7 +175,8 @@ protected:
     // KillFocus and double click: the composition (when it fits) and the right part join
     // the left part; the caret ends at the end.
     void Commit();
-    // Number boxes: re-formats the text with commas and keeps the caret over the same digit.
+    // Number boxes: re-formats the text with commas (a leading minus stays in front) and keeps
+    // the caret over the same digit.
     void UpdateText();
     // can type from the character limit (nothing without one).
     void EvaluateLimit();
