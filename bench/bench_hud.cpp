@@ -6,7 +6,13 @@
 // bar, overlapping over the screen, each holding ten controls: three texts, four buttons, a
 // check box, an edit box and a list box with ten rows. Every frame window is in the XML UI
 // manager's window map and its controls are not, as the XML loader makes them: the map's
-// tick reaches a control through its frame window, once.
+// tick reaches a control through its frame window, once. With the title bar and its close
+// button, the edit box's input-method window and the list's two scroll buttons and slider,
+// each frame window is 18 registered windows.
+//
+// The same screen with every kind of control a HUD window holds (the "Kinds" benchmarks):
+// each frame window holds three texts, two buttons, a check box, an edit box, a list box
+// with ten rows, a progress bar and a picture, again 18 registered windows per frame window.
 //
 // What is measured, each at the three sizes:
 //   HudInputMix         one frame's input: 25 mouse moves, 5 clicks, 10 keys into the edit
@@ -30,6 +36,8 @@
 //                       last click focused
 //   HudKeyNoFocus       one key message (F12 down or up: no binding, no typing) while no
 //                       window has the focus
+//   HudKinds...         input mix, tick, paint on the counting canvas and the whole frame of
+//                       the screen with every kind of control
 // bench/instructions.sh gives the instructions per iteration of each (BenchInstructions.h).
 #include <benchmark/benchmark.h>
 
@@ -52,10 +60,12 @@
 #include "ZButton.h"
 #include "ZCheckBox.h"
 #include "ZConsoleWindow.h"
+#include "ZCountSpin.h"
 #include "ZEditBox.h"
 #include "ZFrameWnd.h"
 #include "ZListBox.h"
 #include "ZTextBox.h"
+#include "ZTextureCtrl.h"
 
 // Allocations are counted by BenchSupport.cpp, linked into this program.
 
@@ -69,6 +79,14 @@ enum {
     FrameH = 230,
     TitleH = 20,
     ListRows = 10,
+};
+
+// What each frame window holds: ten controls of five kinds (the first screen), or ten of
+// every kind a HUD window holds (texts, buttons, check box, edit box, list, progress bar and
+// picture).
+enum EHudShape {
+    HUD_Controls = 0,
+    HUD_Kinds = 1,
 };
 
 // ---- The engine and the console window, once per run ---------------------------------------
@@ -129,10 +147,11 @@ struct FInputPlan {
 
 class FHud {
 public:
-    explicit FHud(INT InCount) : Count(InCount) { Build(); }
+    explicit FHud(INT InCount, EHudShape InShape = HUD_Controls) : Count(InCount), Shape(InShape) { Build(); }
     ~FHud() { Destroy(); }
 
     INT Count;
+    EHudShape Shape;
     std::vector<FHudFrame> Frames;
     FInputPlan Plan;
 
@@ -164,13 +183,25 @@ public:
                          new ZCTextBox(FString(Labels[t]), TBA_Left, TBF_Normal, FString(), 0, -1, -1, 0xFFDCDCDC, 0, 0),
                          Name + FString::Printf(TEXT(".Text%d"), t), ZWS_SHOW, 10, TitleH + 6 + t * 16, 150, 14);
             const TCHAR* Buttons[4] = {TEXT("Attack"), TEXT("Guard"), TEXT("Trade"), TEXT("Close")};
-            for (INT b = 0; b < 4; b++) {
+            // The screen of every kind has two buttons, a progress bar under them and a picture
+            // beside the texts.
+            const INT ButtonCount = Shape == HUD_Kinds ? 2 : 4;
+            for (INT b = 0; b < ButtonCount; b++) {
                 ZCButton* Button = AddChild(F.Frame, new ZCButton(1, 0), Name + FString::Printf(TEXT(".Button%d"), b),
                                             ZWS_SHOW, 8 + (b % 2) * 70, TitleH + 58 + (b / 2) * 24, 66, 21);
                 if (Button) {
                     Button->SetButtonName(Buttons[b]);
                     F.Controls.push_back(Button);
                 }
+            }
+            if (Shape == HUD_Kinds) {
+                if (ZCProgressCtrl* Bar = AddChild(F.Frame, new ZCProgressCtrl(), Name + TEXT(".Progress"), ZWS_SHOW,
+                                                   8, TitleH + 58 + 24 + 4, 136, 13)) {
+                    Bar->SetProgressTime(60000);
+                    Bar->SetPos(24000 + (i % 10) * 3000);
+                }
+                AddChild(F.Frame, new ZCTextureCtrl(FString(TEXT("Icon.skill_blessing")), TCT_Stretch, ZCRect()),
+                         Name + TEXT(".Picture"), ZWS_SHOW, 170, TitleH + 6, 44, 44);
             }
             if (ZCCheckBox* Check = AddChild(F.Frame, new ZCCheckBox(TEXT("Auto"), 0, 0, 0), Name + TEXT(".Check"),
                                              ZWS_SHOW, 160, TitleH + 58, 80, 16))
@@ -278,13 +309,13 @@ public:
     }
 };
 
-// One HUD at a time, rebuilt when a benchmark asks for another size.
-FHud& Hud(INT Count) {
-    if (!GHud || GHud->Count != Count) {
+// One HUD at a time, rebuilt when a benchmark asks for another size or shape.
+FHud& Hud(INT Count, EHudShape Shape = HUD_Controls) {
+    if (!GHud || GHud->Count != Count || GHud->Shape != Shape) {
         delete GHud;
         GHud = nullptr;
         World();
-        GHud = new FHud(Count);
+        GHud = new FHud(Count, Shape);
         // Settle: the first frames create timers, captures and focus.
         for (INT i = 0; i < 3; i++) GHud->Frame();
     }
@@ -305,9 +336,9 @@ void SetWindowCounters(benchmark::State& State, FHud& H) {
 
 // ---- Benchmarks ---------------------------------------------------------------------------
 
-void BM_HudInputMix(benchmark::State& State) {
-    FHud& H = Hud((INT)State.range(0));
-    FBenchInstructions Instr("HudInputMix", State.range(0));
+void RunInputMix(benchmark::State& State, EHudShape Shape, const char* Name) {
+    FHud& H = Hud((INT)State.range(0), Shape);
+    FBenchInstructions Instr(Name, State.range(0));
     for (auto _ : State) H.InputMix();
     Instr.Report(State);
     SetWindowCounters(State, H);
@@ -333,9 +364,9 @@ void BM_HudMouseMoveStill(benchmark::State& State) {
     SetWindowCounters(State, H);
 }
 
-void BM_HudTick(benchmark::State& State) {
-    FHud& H = Hud((INT)State.range(0));
-    FBenchInstructions Instr("HudTick", State.range(0));
+void RunTick(benchmark::State& State, EHudShape Shape, const char* Name) {
+    FHud& H = Hud((INT)State.range(0), Shape);
+    FBenchInstructions Instr(Name, State.range(0));
     for (auto _ : State) H.Tick();
     Instr.Report(State);
     SetWindowCounters(State, H);
@@ -348,11 +379,11 @@ double NsSince(FBenchClock::time_point Start) {
     return (double)std::chrono::duration_cast<std::chrono::nanoseconds>(FBenchClock::now() - Start).count();
 }
 
-void BM_HudPaintNull(benchmark::State& State) {
-    FHud& H = Hud((INT)State.range(0));
+void RunPaintNull(benchmark::State& State, EHudShape Shape, const char* Name, const char* ReplayName) {
+    FHud& H = Hud((INT)State.range(0), Shape);
     UCanvas* C = World().Null;
     C->ClearCalls();
-    FBenchInstructions Instr("HudPaintNull", State.range(0));
+    FBenchInstructions Instr(Name, State.range(0));
     const FBenchClock::time_point Start = FBenchClock::now();
     for (auto _ : State) H.PaintNull();
     Instr.Report(State);
@@ -365,7 +396,7 @@ void BM_HudPaintNull(benchmark::State& State) {
     // itself spends on them; the rest of the pass is the interface deciding what to draw.
     const std::vector<FCanvasCall> Recorded = RecordPaint(H);
     const INT Passes = (INT)Min<benchmark::IterationCount>(State.iterations(), 200);
-    FBenchInstructions ReplayInstr("HudPaintNullReplay", State.range(0));
+    FBenchInstructions ReplayInstr(ReplayName, State.range(0));
     const FBenchClock::time_point ReplayStart = FBenchClock::now();
     for (INT p = 0; p < Passes; p++)
         for (const FCanvasCall& K : Recorded) ReplayCall(C, K);
@@ -384,20 +415,24 @@ void BM_HudPaintPixels(benchmark::State& State) {
 }
 
 // HUD_PROFILE=N runs N frames in a function of their own before the timed loop, for an
-// instruction count of whole frames only:
+// instruction count of whole frames only, written out as the dump "HudProfileFrames" before
+// the loop's own count starts from zero:
 //   HUD_PROFILE=10 valgrind --tool=callgrind --toggle-collect='*HudProfileFrames*'
 //   bench_hud --benchmark_filter=BM_HudFrame/100 --benchmark_min_time=0.001
 __attribute__((noinline)) void HudProfileFrames(FHud& H, int N) {
     for (int i = 0; i < N; i++) H.Frame();
 }
-void BM_HudFrame(benchmark::State& State) {
-    FHud& H = Hud((INT)State.range(0));
-    if (const char* Frames = getenv("HUD_PROFILE")) HudProfileFrames(H, atoi(Frames));
+void RunFrame(benchmark::State& State, EHudShape Shape, const char* Name) {
+    FHud& H = Hud((INT)State.range(0), Shape);
+    if (const char* Frames = getenv("HUD_PROFILE")) {
+        HudProfileFrames(H, atoi(Frames));
+        if (RUNNING_ON_VALGRIND) CALLGRIND_DUMP_STATS_AT("HudProfileFrames");
+    }
     UCanvas* C = World().Null;
     C->ClearCalls();
     GAllocCount = 0;
     GCountAllocs = true;
-    FBenchInstructions Instr("HudFrame", State.range(0));
+    FBenchInstructions Instr(Name, State.range(0));
     for (auto _ : State) H.Frame();
     Instr.Report(State);
     GCountAllocs = false;
@@ -405,6 +440,17 @@ void BM_HudFrame(benchmark::State& State) {
     State.counters["canvas_calls"] = (double)C->CallCount / (double)State.iterations();
     SetWindowCounters(State, H);
 }
+
+void BM_HudInputMix(benchmark::State& State) { RunInputMix(State, HUD_Controls, "HudInputMix"); }
+void BM_HudTick(benchmark::State& State) { RunTick(State, HUD_Controls, "HudTick"); }
+void BM_HudPaintNull(benchmark::State& State) { RunPaintNull(State, HUD_Controls, "HudPaintNull", "HudPaintNullReplay"); }
+void BM_HudFrame(benchmark::State& State) { RunFrame(State, HUD_Controls, "HudFrame"); }
+void BM_HudKindsInputMix(benchmark::State& State) { RunInputMix(State, HUD_Kinds, "HudKindsInputMix"); }
+void BM_HudKindsTick(benchmark::State& State) { RunTick(State, HUD_Kinds, "HudKindsTick"); }
+void BM_HudKindsPaintNull(benchmark::State& State) {
+    RunPaintNull(State, HUD_Kinds, "HudKindsPaintNull", "HudKindsPaintNullReplay");
+}
+void BM_HudKindsFrame(benchmark::State& State) { RunFrame(State, HUD_Kinds, "HudKindsFrame"); }
 
 // The canvas alone: one paint pass of the 100-window screen recorded, then replayed call by
 // call on the counting canvas (range 1 = 2) or the pixel canvas (0). What the interface
@@ -560,6 +606,10 @@ BENCHMARK(BM_HudTick)->HUD_SIZES->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HudPaintNull)->HUD_SIZES->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HudPaintPixels)->HUD_SIZES->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HudFrame)->HUD_SIZES->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HudKindsInputMix)->HUD_SIZES->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HudKindsTick)->HUD_SIZES->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HudKindsPaintNull)->HUD_SIZES->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HudKindsFrame)->HUD_SIZES->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HudCanvasReplay)
     ->Args({100, CANVAS_Null})
     ->Args({100, CANVAS_Pixels})

@@ -183,9 +183,13 @@ void FObjectSystem::SetName(UObject* Obj, FName NewName) {
 void* FObjectSystem::Allocate(UClass* Class, size_t Size, UObject* Outer, FName Name, DWORD Flags) {
     FObjectSystem& S = Get();
     Size = Max(Size, sizeof(UObject));
-    void* Mem = GMalloc->Malloc(Size, TEXT("UObject"));
+    // An object starts on a cache line of its own: the fields a class reads most come first
+    // (a window's, those every frame's walks read), and so lie in as few lines as they can.
+    // The allocator promises less, so the block is asked a line larger.
+    void* Block = GMalloc->Malloc(Size + ObjectAlignment - 1, TEXT("UObject"));
+    void* Mem = (void*)(((PTRINT)Block + ObjectAlignment - 1) & ~(PTRINT)(ObjectAlignment - 1));
     std::memset(Mem, 0, Size);
-    S.HeapBlocks.insert(Mem);
+    S.HeapBlocks.emplace(Mem, Block);
     S.Pending.push_back(FPendingObject{Mem, Class, Outer, Name, Flags & ~(DWORD)RF_StaticObject});
     return Mem;
 }
@@ -302,12 +306,14 @@ void UObject::FreeObjectMemory(void* Object) {
     FObjectSystem& S = FObjectSystem::Get();
     auto It = std::find_if(S.Pending.begin(), S.Pending.end(), [Object](const FPendingObject& P) { return P.Memory == Object; });
     if (It != S.Pending.end()) S.Pending.erase(It);
-    if (!S.HeapBlocks.erase(Object)) {
+    auto Block = S.HeapBlocks.find(Object);
+    if (Block == S.HeapBlocks.end()) {
         // Not memory of ours (a static object, or freed twice): leave it alone.
         GLog->Logf(NAME_Critical, TEXT("FreeObjectMemory: %p is not an object's memory; not freed"), Object);
         return;
     }
-    GMalloc->Free(Object);
+    GMalloc->Free(Block->second);
+    S.HeapBlocks.erase(Block);
     S.FreedCount++;
 }
 

@@ -27,10 +27,14 @@ struct FScriptPackageEntry {
 };
 
 struct __attribute__((visibility("hidden"))) FObjectSystem {
+    // The alignment of every object's memory: one cache line.
+    enum : size_t { ObjectAlignment = 64 };
     std::vector<UObject*> Objects;  // by index; null for a free slot
     std::vector<INT> FreeSlots;
     std::vector<FPendingObject> Pending;
-    std::unordered_set<void*> HeapBlocks;             // memory handed out and not yet freed
+    // Memory handed out and not yet freed: each object's address and the block of the
+    // allocator it lies in (see Allocate).
+    std::unordered_map<void*, void*> HeapBlocks;
     std::unordered_multimap<INT, UObject*> ByName;    // name index -> objects, oldest first
     std::unordered_map<UObject*, INT> InnerCount;     // objects that are the outer of others
     std::unordered_map<UClass*, UObject::FObjectLoader> Loaders;

@@ -61,7 +61,9 @@ struct UCanvas::FLayoutCache {
     // caller's text. Kept among the flags, where a look-up by address (which never asks for
     // it) fails on it with no test of its own.
     enum : INT { FlagsAsked = 3, ThaiFlag = 4 };
-    struct FSlot {
+    // A slot is one cache line, on a line of its own: a look-up by address reads its set's
+    // line, the slot's line and the text's.
+    struct alignas(64) FSlot {
         // The key the look-up by address compares first, together. Font null: empty.
         UQ5Font* Font = nullptr;
         INT BoxWidth = 0, FirstLineOffset = 0;
@@ -75,6 +77,7 @@ struct UCanvas::FLayoutCache {
         INT Widest = 0;  // the widest line's width
         size_t Hash = 0;  // 0: empty
     };
+    static_assert(sizeof(FSlot) == 64, "a slot is one cache line");
     enum : size_t { NoSlot = ~(size_t)0 };
     // One generation. A slot is named across both by its generation times SlotCount plus its
     // place in the table; the two tables are one array, so a slot's name is its index there.

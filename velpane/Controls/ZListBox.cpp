@@ -38,9 +38,19 @@ ZCLBData::~ZCLBData() {
     Data = -1;
 }
 
-void* ZCLBData::operator new(size_t Size) { return GMalloc->Malloc(Size, TEXT("new")); }
+// From the engine allocator, on a cache line: the block is asked a line (and the place of
+// its start) larger, and its start is kept just before the row.
+void* ZCLBData::operator new(size_t Size) {
+    const size_t Line = alignof(ZCLBData);
+    void* Block = GMalloc->Malloc(Size + Line + sizeof(void*), TEXT("new"));
+    void* Row = (void*)(((PTRINT)Block + sizeof(void*) + Line - 1) & ~(PTRINT)(Line - 1));
+    ((void**)Row)[-1] = Block;
+    return Row;
+}
 
-void ZCLBData::operator delete(void* Ptr) { GMalloc->Free(Ptr); }
+void ZCLBData::operator delete(void* Ptr) {
+    if (Ptr) GMalloc->Free(((void**)Ptr)[-1]);
+}
 
 // ---- ZCLBRowArray -----------------------------------------------------------------------------
 
@@ -367,46 +377,67 @@ namespace {
 // the room, the canvas the cut measures on and its font 0, and the engine's viewport canvas.
 // Drawing a row changes none of them (a font change moves the glyph generation on, which each
 // row still compares at its turn).
-struct FCutContext {
+struct FCutSurroundings {
     INT Width;
     UCanvas* Canvas;
     UQ5Font* Font;
     UCanvas* EngineCanvas;
 
-    explicit FCutContext(INT InWidth)
+    explicit FCutSurroundings(INT InWidth)
         : Width(InWidth),
           Canvas(ZCGDevice::GetViewportCanvas()),
           Font(Canvas ? Canvas->GetFontExact(0) : nullptr),
           EngineCanvas(UCanvas::GetViewportCanvas()) {}
 };
 
+// The serials of the lists' cut surroundings: one more for each change, in every list, so a
+// serial names one set of surroundings for good.
+QWORD GCutContextSerial = 0;
+
+// The list's kept surroundings made those of this moment (the paint's, the glyph generation
+// and the language), with a new serial when any of them differs.
+void TakeCutContext(ZCListBox::FCutContext& K, const FCutSurroundings& X) {
+    const DWORD Generation = UQ5Font::GlyphGeneration();
+    const INT Language = (INT)GLanguageType;
+    if (K.Serial && K.Width == X.Width && K.Canvas == X.Canvas && K.EngineCanvas == X.EngineCanvas &&
+        K.Font == X.Font && K.Generation == Generation && K.Language == Language)
+        return;
+    K.Width = X.Width;
+    K.Canvas = X.Canvas;
+    K.EngineCanvas = X.EngineCanvas;
+    K.Font = X.Font;
+    K.Generation = Generation;
+    K.Language = Language;
+    K.Serial = ++GCutContextSerial;
+}
+
 // The first line of the row's text in the context's width with font 0, as
 // ZCGDevice::GetFirstLineString cuts it, kept on the row until any of what the cut depends on
 // changes.
-const TCHAR* ShownPartOf(ZCLBData& Row, const TCHAR* Full, const FCutContext& X) {
+const TCHAR* ShownPartOf(ZCLBData& Row, const TCHAR* Full, const FCutSurroundings& X,
+                         ZCListBox::FCutContext& K) {
     const ZCTextBuffer* Buffer = Row.Text;
     const INT Width = X.Width;
     if (!X.Font) return ZCGDevice::GetFirstLineString(Full, Width, 0);
+    // The glyph generation and the language are the row's to compare at its turn: a row
+    // drawn before may have changed them.
+    if (K.Generation != UQ5Font::GlyphGeneration() || K.Language != (INT)GLanguageType) TakeCutContext(K, X);
     ZCLBData::FShownCut& C = Row.ShownCut;
     const QWORD Stamp = Buffer ? Buffer->GetStamp() : 0;
-    if (C.bValid && C.Buffer == Buffer && C.Stamp == Stamp && C.Width == Width && C.Canvas == X.Canvas &&
-        C.EngineCanvas == X.EngineCanvas && C.Font == X.Font && C.Generation == UQ5Font::GlyphGeneration() &&
-        C.Language == (INT)GLanguageType)
+    if (C.bValid && C.Buffer == Buffer && C.Stamp == Stamp && C.Context == K.Serial)
         return !C.bShown ? nullptr : C.bWhole ? Full : *C.Shown;
     const DWORD Generation = UQ5Font::GlyphGeneration();
     const TCHAR* Shown = ZCGDevice::GetFirstLineString(Full, Width, 0);
     C.bValid = Generation == UQ5Font::GlyphGeneration();
+    // Cutting may itself change a font: the surroundings are taken again, and the cut is kept
+    // only when it was made in those.
+    TakeCutContext(K, X);
     C.Buffer = Buffer;
     C.Stamp = Stamp;
+    C.Context = K.Serial;
     C.bShown = Shown != nullptr;
     C.bWhole = Shown && appStrcmp(Shown, Full) == 0;
     C.Shown = Shown && !C.bWhole ? Shown : TEXT("");
-    C.Width = Width;
-    C.Canvas = X.Canvas;
-    C.EngineCanvas = X.EngineCanvas;
-    C.Font = X.Font;
-    C.Generation = Generation;
-    C.Language = (INT)GLanguageType;
     return Shown;
 }
 }  // namespace
@@ -434,13 +465,14 @@ INT ZCListBox::OnPaint(ZCGDevice* Device) {
     // rows and what their cuts depend on are looked up once for the list.
     const INT Pitch = GetRowPitch();
     const INT Count = VisibleRowCount();
-    const FCutContext Context(W - TEXT_CUT_INSET);
+    const FCutSurroundings Surroundings(W - TEXT_CUT_INSET);
+    if (Surroundings.Font) TakeCutContext(m_CutContext, Surroundings);
     for (INT K = 0; K < Count; K++) {
         const INT Index = m_nTopRow + K;
         ZCLBData* Row = m_Rows[Index];
         const ZCTextBuffer* Text = Row->Text;
         const TCHAR* Full = Text ? Text->GetText() : TEXT("");
-        const TCHAR* Shown = ShownPartOf(*Row, Full, Context);
+        const TCHAR* Shown = ShownPartOf(*Row, Full, Surroundings, m_CutContext);
         DWORD Color = Text ? Text->GetColor() : ZLISTBOX_SELECT_TEXT;
         if (Index == m_nSelected) {
             Device->FillRect(0, K * Pitch, W - SELECT_FILL_INSET, Pitch, ZLISTBOX_SELECT_FILL);

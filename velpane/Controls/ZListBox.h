@@ -50,27 +50,26 @@ enum : DWORD {
 };
 
 // One row, a plain record from the engine allocator. The list owns the text buffer and frees
-// it with the row.
-struct ZCLBData {
+// it with the row. A row starts on a cache line of its own, and what its paint reads (the
+// text and the key of the kept cut) lies in that line.
+struct alignas(64) ZCLBData {
     ZCTextBuffer* Text = nullptr;
     INT Data = -1;                   // the caller's value; -1 when none
     void* Extra = nullptr;           // for subclasses' rows
     TooltipInfo* Tooltip = nullptr;  // made when the row is painted selected and cut off
     // The part of the text shown at the last paint, and what it was cut for: the text (the
-    // buffer and its stamp), the room, the canvas and its font, the glyph generation and the
-    // language. Cutting scans the whole text, and rows are painted every frame unchanged.
-    // (The cut may measure on the device's canvas or on the engine's viewport canvas; both
-    // are part of the key.) A text shown whole is drawn from its own buffer.
+    // buffer and its stamp) and the cut's surroundings (the room, the canvas and its font,
+    // the glyph generation and the language, the same for every row of one paint: the list
+    // keeps them, and a row the serial they had, see ZCListBox::m_CutContext). Cutting scans
+    // the whole text, and rows are painted every frame unchanged. (The cut may measure on the
+    // device's canvas or on the engine's viewport canvas; both are part of the key.) A text
+    // shown whole is drawn from its own buffer.
     struct FShownCut {
-        FString Shown;
         const ZCTextBuffer* Buffer = nullptr;
         QWORD Stamp = 0;
-        UBOOL bValid = 0, bShown = 0, bWhole = 0;
-        INT Width = 0, Language = 0;
-        void* Canvas = nullptr;
-        void* EngineCanvas = nullptr;
-        void* Font = nullptr;
-        DWORD Generation = 0;
+        QWORD Context = 0;  // the serial of the surroundings it was cut in; 0: none
+        BYTE bValid = 0, bShown = 0, bWhole = 0;
+        FString Shown;
     } ShownCut;
 
     ZCLBData() = default;
@@ -200,6 +199,17 @@ public:
     INT m_nTopMargin = 0;
     INT m_nRowSpacing = 0;
     INT m_bAutoScroll = 0;
+
+    // The surroundings the rows' shown parts were last cut in (ZCLBData::FShownCut), with the
+    // serial they were given; a change gives a new serial, unique in the process.
+    struct FCutContext {
+        INT Width = 0, Language = 0;
+        void* Canvas = nullptr;
+        void* EngineCanvas = nullptr;
+        void* Font = nullptr;
+        DWORD Generation = 0;
+        QWORD Serial = 0;
+    } m_CutContext;
 
 protected:
     // A row of its own text buffer holding Text, the colour, indent and value.

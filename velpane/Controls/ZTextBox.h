@@ -69,25 +69,20 @@ public:
     // Width and height of a text in a font type (digit strips by their cell size).
     static void MeasureText(const TCHAR* Text, INT FontType, INT& Width, INT& Height);
 
-    INT m_SystemStringIndex = -1;
-    INT m_SystemMsgIndex = -1;
+    // Fields. Those the paint reads come first, together, in two cache lines: every frame
+    // paints every text, and the fewer lines each paint reads, the more of a large screen the
+    // cache still holds (ZCWnd's fields say the same). The rest follow in the order the text
+    // box record keeps them.
     FString m_Text;
     INT m_Align = 0;
     INT m_FontType = 0;
     UTexture* m_pBackTexture = nullptr;
     INT m_DigitOffsetY = 0;
-    INT m_TextWidth = 0;
-    INT m_TextHeight = 0;
-    INT m_bHovered = 0;
-    TooltipInfo m_TooltipInfo;
     DWORD m_Color = 0xFFDCDCDC;
     INT m_bEmoticon = 0;
     INT m_bAutoSize = 0;
     INT m_bResizePending = 0;
     INT m_LineCount = 0;
-    INT m_LineHeight = 0;
-    TArray<FString> m_Lines;
-    TArray<INT> m_LineWidths;
 
 private:
     // The single line's size as last measured for painting, kept until the text changes
@@ -97,6 +92,18 @@ private:
     INT m_PaintMeasuredWidth = 0;
     INT m_PaintMeasuredHeight = 0;
 
+public:
+    INT m_SystemStringIndex = -1;
+    INT m_SystemMsgIndex = -1;
+    INT m_TextWidth = 0;
+    INT m_TextHeight = 0;
+    INT m_bHovered = 0;
+    TooltipInfo m_TooltipInfo;
+    INT m_LineHeight = 0;
+    TArray<FString> m_Lines;
+    TArray<INT> m_LineWidths;
+
+private:
     // x of a text of that width under the alignment (0 for an unknown alignment).
     INT AlignX(INT TextWidth) const;
     void DrawLine(ZCGDevice* Device, INT X, INT Y, const TCHAR* Text);

@@ -89,20 +89,37 @@ public:
     const TCHAR* GetTitleText() const;
     INT GetState() const { return m_State; }
 
+    // Fields. Those the paint reads come first, together, in three cache lines (the title's
+    // kept size included): every frame paints every button, and the fewer lines each paint
+    // reads, the more of a large screen the cache still holds (ZCWnd's fields say the same).
+    // The rest follow in the order the button record keeps them.
     INT m_State = ZBSTATE_NORMAL;
-    INT m_bMouseOver = 0;
-    INT m_TooltipType = 1;
+    INT m_TitleIndex = -1;
     UTexture* m_pNormalTexture = nullptr;
     UTexture* m_pPushedTexture = nullptr;
     UTexture* m_pOverTexture = nullptr;
+    FString m_Title;
+    INT m_TextOffsetX = 0;
+    INT m_TextOffsetY = 0;
+
+private:
+    // Whether the parent is a title bar. Whether an object is of a class follows from its
+    // class alone (window classes are native: they neither go nor change their ancestry), so
+    // the answer is kept with the class it was found for and asked again for another.
+    UBOOL IsParentBar(ZCWnd* Parent);
+    UClass* m_pBarTestClass = nullptr;
+    UBOOL m_bParentIsBar = 0;
+
+    // The title's size in the default font.
+    FKeptTextSize m_TitleSize;
+
+public:
+    INT m_bMouseOver = 0;
+    INT m_TooltipType = 1;
     UTexture* m_pDisableTexture = nullptr;
     UTexture* m_pMiniTooltipTexture = nullptr;
     INT m_ButtonStyle = 0;
-    FString m_Title;
-    INT m_TitleIndex = -1;
     INT m_TooltipIndex = -1;
-    INT m_TextOffsetX = 0;
-    INT m_TextOffsetY = 0;
     INT m_bClickSound = 1;
     INT m_bFullTooltip = 0;
     INT m_DisableTimerID = 0;
@@ -124,17 +141,6 @@ protected:
     // A tooltip set before the window had its handle is kept until OnCreate made the record.
     FString m_PendingTooltipTitle, m_PendingTooltipDesc;
     INT m_bTooltipPending = 0;
-
-private:
-    // Whether the parent is a title bar. Whether an object is of a class follows from its
-    // class alone (window classes are native: they neither go nor change their ancestry), so
-    // the answer is kept with the class it was found for and asked again for another.
-    UBOOL IsParentBar(ZCWnd* Parent);
-    UClass* m_pBarTestClass = nullptr;
-    UBOOL m_bParentIsBar = 0;
-
-    // The title's size in the default font.
-    FKeptTextSize m_TitleSize;
 };
 
 class ZCExButton : public ZCButton {

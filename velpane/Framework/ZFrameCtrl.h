@@ -59,11 +59,18 @@ public:
     // The title shown: m_Title, else the system string m_TitleIndex.
     const TCHAR* GetTitleText() const;
 
+    // Fields. Those the paint of the usual bar reads come first, together, in two cache
+    // lines (ZCWnd's fields say why); the rest follow in the order the bar record keeps them.
     FString m_Title;
     INT m_TitleIndex = -1;
+    INT m_bShowFrame = 1;
     UTexture* m_pBackLeft = nullptr;
     UTexture* m_pBackMid = nullptr;
     UTexture* m_pBackRight = nullptr;
+    INT m_TitleX = 0;
+    INT m_TitleY = 0;
+    INT m_Direction = 0;
+    INT m_BarType = 0;
     ZCButton* m_pCloseBtn = nullptr;
     ZCButton* m_pMinimizeBtn = nullptr;
     UTexture* m_pSmallBarH1 = nullptr;
@@ -74,17 +81,12 @@ public:
     UTexture* m_pSmallBar3 = nullptr;
     INT m_LastMouseX = 0;
     INT m_LastMouseY = 0;
-    INT m_TitleX = 0;
-    INT m_TitleY = 0;
-    INT m_Direction = 0;
-    INT m_BarType = 0;
     ZCButton* m_pExpandBtn = nullptr;
     INT m_CollapsedHeight = 0;
     INT m_ExpandedHeight = 0;
     INT m_bExpanded = 0;
     INT m_GrabOffsetX = 0;
     INT m_GrabOffsetY = 0;
-    INT m_bShowFrame = 1;
     INT m_bDragging = 0;
 
 protected:

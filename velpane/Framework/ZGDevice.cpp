@@ -372,14 +372,37 @@ void ZCGDevice::ReleaseBaseClip(ZCWndHandle* Owner) {
 // with the copy kept here costs less than measuring it on the viewport canvas again. The
 // measure depends on the text, the box, the flags and the slot's font on that canvas; any
 // font change moves UQ5Font::GlyphGeneration on, which makes every kept measure stale.
-struct FPaintText {
+//
+// A record is one cache line, and a window's records lie side by side, held by its handle
+// record (which the paint reads anyway) without a header between: a text found again reads
+// its record's line and its copy's, and every paint of every window finds its texts again.
+struct alignas(64) FPaintText {
     const TCHAR* Text = nullptr;
     UCanvas* Canvas = nullptr;
     DWORD Generation = 0;
     INT P3 = 0, P4 = 0, P5 = 0, P7 = 0, P8 = 0;
     FTextSize Size;
     INT EndOffset = 0;
-    std::u16string Copy;  // the text
+    INT Len = 0;            // the characters of the copy
+    TCHAR* Copy = nullptr;  // the text: Len characters and a terminator, in a room of Room(Len)
+
+    FPaintText() = default;
+    FPaintText(const FPaintText&) = delete;
+    FPaintText& operator=(const FPaintText&) = delete;
+    ~FPaintText() { delete[] Copy; }
+
+    // The room a copy of Len characters takes: whole groups of eight, the terminator
+    // included, so that the text compare's eight-character reads of a short text stay inside.
+    static size_t Room(size_t Len) { return (Len + 8) & ~(size_t)7; }
+    void KeepCopy(const TCHAR* InText) {
+        const size_t N = appStrlen(InText);
+        if (!Copy || Room(N) != Room((size_t)Len)) {
+            delete[] Copy;
+            Copy = new TCHAR[Room(N)];
+        }
+        appMemcpy(Copy, InText, (N + 1) * sizeof(TCHAR));
+        Len = (INT)N;
+    }
 
     // Inline whole where a paint measures: a hit is most measures, and the text compare is most
     // of a hit.
@@ -389,16 +412,17 @@ struct FPaintText {
             InP4 != P4 || InP5 != P5 || InP7 != P7 || InP8 != P8)
             return 0;
         // The copy has no terminator inside it, so a shorter InText differs at its end.
-        return appTextMatchesKept(InText, (const TCHAR*)Copy.data(), Copy.size());
+        return appTextMatchesKept(InText, Copy, (size_t)Len);
     }
 };
-struct FPaintTextMemo {
-    // Past this many measures in one paint, the rest are measured each time.
-    enum { MaxTexts = 256 };
-    std::vector<FPaintText> Texts;
-};
+static_assert(sizeof(FPaintText) == 64, "a kept measure is one cache line");
+// Past this many measures in one paint, the rest are measured each time.
+enum { PaintTextsMax = 256 };
 
-void FreePaintTextMemo(FPaintTextMemo* Memo) { delete Memo; }
+void FreePaintTextMemo(FPaintText* Texts, INT Num) {
+    for (INT i = 0; i < Num; i++) Texts[i].~FPaintText();
+    ::operator delete(Texts, std::align_val_t(alignof(FPaintText)));
+}
 
 void ZCGDevice::SetPaintingWindow(ZCWndHandle* Handle, INT MeasureIndex) {
     m_pPaintingWnd = Handle;
@@ -408,20 +432,14 @@ void ZCGDevice::SetPaintingWindow(ZCWndHandle* Handle, INT MeasureIndex) {
 }
 
 // The usual case, inline in the draws and measures of a paint (they are flattened): the
-// window's memo holds a record at this place of its order. A record is made, and the memo
-// with it, by MeasureInPaintNew.
+// window's handle holds a record at this place of its order. A record is made by
+// MeasureInPaintNew.
 INT ZCGDevice::MeasureInPaint(UCanvas* Canvas, FTextSize* Out, const TCHAR* Text, INT P3, INT P4, INT P5,
                                      INT P7, INT P8) {
     ZCWndHandle* const Painting = m_pPaintingWnd;
     const INT Index = m_nPaintMeasureIndex;
-    FPaintTextMemo* Memo;
-    // The record's place in bytes against the records' bytes: the count itself would take a
-    // division by the record's size.
-    if (Painting && Painting->m_bRegistered && Index >= 0 && Index < FPaintTextMemo::MaxTexts &&
-        (Memo = Painting->m_pPaintTexts) != nullptr &&
-        (size_t)Index * sizeof(FPaintText) < (size_t)((const char*)std::to_address(Memo->Texts.end()) -
-                                                      (const char*)Memo->Texts.data())) {
-        FPaintText& Kept = Memo->Texts.data()[Index];
+    if (Painting && Painting->m_bRegistered && (unsigned)Index < (unsigned)Painting->m_nPaintTexts) {
+        FPaintText& Kept = Painting->m_pPaintTexts[Index];
         m_nPaintMeasureIndex = Index + 1;
         if (Kept.Matches(Text, Canvas, P3, P4, P5, P7, P8)) {
             if (Out) *Out = Kept.Size;
@@ -438,11 +456,29 @@ __attribute__((noinline)) INT ZCGDevice::MeasureInPaintNew(UCanvas* Canvas, FTex
     // record keeps nothing more) or past the most kept.
     ZCWndHandle* Painting = m_pPaintingWnd;
     FPaintText* Kept = nullptr;
-    if (Painting && Painting->m_bRegistered && m_nPaintMeasureIndex < FPaintTextMemo::MaxTexts) {
-        if (!Painting->m_pPaintTexts) Painting->m_pPaintTexts = new FPaintTextMemo();
-        std::vector<FPaintText>& Texts = Painting->m_pPaintTexts->Texts;
-        if ((INT)Texts.size() <= m_nPaintMeasureIndex) Texts.resize((size_t)m_nPaintMeasureIndex + 1);
-        Kept = &Texts[(size_t)m_nPaintMeasureIndex++];
+    const INT Index = m_nPaintMeasureIndex;
+    if (Painting && Painting->m_bRegistered && Index >= 0 && Index < PaintTextsMax) {
+        if (Index >= Painting->m_nPaintTexts) {
+            // The window measures more texts than it did: its records move to a longer run.
+            const INT Old = Painting->m_nPaintTexts, Num = Index + 1;
+            FPaintText* Texts = (FPaintText*)::operator new(sizeof(FPaintText) * (size_t)Num,
+                                                           std::align_val_t(alignof(FPaintText)));
+            for (INT i = 0; i < Num; i++) new (&Texts[i]) FPaintText();
+            for (INT i = 0; i < Old; i++) {
+                FPaintText& From = Painting->m_pPaintTexts[i];
+                FPaintText& To = Texts[i];
+                To.Text = From.Text, To.Canvas = From.Canvas, To.Generation = From.Generation;
+                To.P3 = From.P3, To.P4 = From.P4, To.P5 = From.P5, To.P7 = From.P7, To.P8 = From.P8;
+                To.Size = From.Size, To.EndOffset = From.EndOffset, To.Len = From.Len;
+                To.Copy = From.Copy;
+                From.Copy = nullptr;
+            }
+            if (Painting->m_pPaintTexts) FreePaintTextMemo(Painting->m_pPaintTexts, Old);
+            Painting->m_pPaintTexts = Texts;
+            Painting->m_nPaintTexts = Num;
+        }
+        Kept = &Painting->m_pPaintTexts[Index];
+        m_nPaintMeasureIndex = Index + 1;
     }
     if (Kept && Kept->Matches(Text, Canvas, P3, P4, P5, P7, P8)) {
         if (Out) *Out = Kept->Size;
@@ -469,7 +505,7 @@ __attribute__((noinline)) INT ZCGDevice::MeasureAndKeep(FPaintText* Kept, UCanva
     Kept->P3 = P3, Kept->P4 = P4, Kept->P5 = P5, Kept->P7 = P7, Kept->P8 = P8;
     Kept->Size = Size;
     Kept->EndOffset = EndOffset;
-    Kept->Copy.assign((const char16_t*)Text);
+    Kept->KeepCopy(Text);
     return EndOffset;
 }
 

@@ -518,19 +518,25 @@ public:
 
 public:
     // Fields. Those that the paint, tick and input walks read for every window come first,
-    // together (in the record's first two cache lines: a walk over a thousand windows reads
-    // two lines of each, not five); the rest in the order the window record keeps them.
+    // together, in the record's first two cache lines (an object starts on a line of its own):
+    // a walk over a thousand windows reads two lines of each, not five. The first line, after
+    // the engine object's own fields, holds all that the tick reads of a window without
+    // children (with the class, for the call): the frame's walks go over every window, and
+    // the fewer lines each reads, the more of them the cache still holds for the next walk.
+    // The rest follow in the order the window record keeps them.
     ZCWndChildNode* m_pChildHead = nullptr;
-    ZCWndChildNode* m_pChildTail = nullptr;
     INT m_bOutOfState = 0;
     FLOAT m_fAlphaTransitionTime = 0.f;
     FLOAT m_fMoveTransitionTime = 0.f;
     DWORD m_dwStyle = 0;
+    ZCWndChildNode* m_pChildTail = nullptr;
     ZCWndHandle* m_pHandle = nullptr;
     ZCRect m_Rect;
     BYTE m_Alpha = 255;
     DWORD m_dwZWndFlags = 0;
     INT m_bEnable = 1;
+    INT m_nClipOffsetX = 0;
+    INT m_nClipOffsetY = 0;
     ZCIcon* m_pIconWnd = nullptr;
     INT m_nFrameSize = 0;
     INT m_nFrameDirection = 0;
@@ -559,8 +565,6 @@ public:
     INT m_nSaveWndID = 0;
     INT m_bSavePosition = 0;
     INT m_bSaveSize = 0;
-    INT m_nClipOffsetX = 0;
-    INT m_nClipOffsetY = 0;
     TArray<ZCWndHandle*> m_StuckWnd[SD_MAX];
     INT m_nAnchorPoint = 0;
     INT m_nAnchorTargetPoint = 0;

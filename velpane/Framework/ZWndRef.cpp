@@ -79,8 +79,9 @@ void ZCWndRef::FreeRecord(ZCWndHandle* Handle) {
     FChildSnapshot::BeforeChange();
     Handle->m_bRegistered = 0;
     Handle->m_bValid = 0;
-    FreePaintTextMemo(Handle->m_pPaintTexts);
+    if (Handle->m_pPaintTexts) FreePaintTextMemo(Handle->m_pPaintTexts, Handle->m_nPaintTexts);
     Handle->m_pPaintTexts = nullptr;
+    Handle->m_nPaintTexts = 0;
     HandleStore().Free.push_back(Handle);
 }
 

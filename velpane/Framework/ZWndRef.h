@@ -24,6 +24,7 @@
 // so a pass allocates nothing once the buffer has grown to the deepest nesting seen.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -31,45 +32,53 @@
 
 class ZCWnd;
 class ZCVirtualWndMain;
-struct FPaintTextMemo;
+struct FPaintText;
 
 // The window handle record: the shared identity of a registered window. Made by
 // RegisterVelpane (zero-filled), given back by UnRegisterVelpane. Records come from a store
 // that never returns their memory (ZWndRef.cpp), so a record that was given back can still be
 // read: that is what makes every liveness test a compare instead of a look-up. Whatever may
 // outlive the window holds a ZCWndRef (below), never the bare record.
-class ZCWndHandle {
+//
+// The frame's walks read a record for every window (the paint and tick walks its window,
+// parent and registration, the drawing device its kept texts): those fields, and the rest
+// that fit, are in the record's first cache line, and a record starts on a line of its own,
+// so a walk reads one line of each. The hit search's bounds are in the second.
+class alignas(64) ZCWndHandle {
 public:
     INT m_bValid;                 // 1 from the making of the record until it is freed
+    UBOOL m_bRegistered;          // 1 from the registration's beginning to its end
     ZCWnd* m_pWnd;                // the registered window
     ZCVirtualWndMain* m_pRoot;    // the manager that made the record
     ZCWndHandle* m_pParent;       // the parent window's handle; null for a top-level window
+    // The measures of the texts the window drew in its last paint, in drawing order, and how
+    // many (the drawing device's; made on first paint, freed with the record).
+    FPaintText* m_pPaintTexts;
     QWORD m_nSerial;              // this registration's serial, which checked references compare
-    UBOOL m_bRegistered;          // 1 from the registration's beginning to its end
+    // Set (to the root's current mark) on the handles of windows whose focus flag is set and on
+    // those of their ancestors: the branches that key delivery must enter.
+    DWORD m_nFocusPathMark;
+    // Where the record stands in its root's registry, so that unregistering finds it without
+    // a search.
+    INT m_nRegistryIndex;
+    // 1 while the window is on its root's list of windows that stick to others, so that
+    // taking down a window that is not costs no pass over that list.
+    UBOOL m_bStuckableListed;
+    INT m_nPaintTexts;  // the measures m_pPaintTexts holds
     // The union of the rectangles of the window and of every window under it, edges included
     // as IsInRect takes them, kept by the hit search while no window's layout changes: a
     // point outside it hits nothing in the tree. m_nBoundsAt is the geometry change count it
     // was taken at, plus one (0: not taken).
-    INT m_nBoundsLeft, m_nBoundsTop, m_nBoundsRight, m_nBoundsBottom;
+    alignas(64) INT m_nBoundsLeft;
+    INT m_nBoundsTop, m_nBoundsRight, m_nBoundsBottom;
     DWORD m_nBoundsAt;
-    // Where the record stands in its root's registry, so that unregistering finds it without
-    // a search.
-    INT m_nRegistryIndex;
-    // Set (to the root's current mark) on the handles of windows whose focus flag is set and on
-    // those of their ancestors: the branches that key delivery must enter.
-    DWORD m_nFocusPathMark;
-    // The heights of the texts the window drew in its last paint, in drawing order (the
-    // drawing device's; made on first paint, freed with the record).
-    FPaintTextMemo* m_pPaintTexts;
-    // 1 while the window is on its root's list of windows that stick to others, so that
-    // taking down a window that is not costs no pass over that list.
-    UBOOL m_bStuckableListed;
 };
+static_assert(offsetof(ZCWndHandle, m_nBoundsLeft) == 64, "a handle record's walked fields are its first cache line");
 // The store of handle records (ZWndRef.cpp) makes them in blocks of this many.
 enum { HandleBlockRecords = 1024 };
 
-// Frees what the drawing device kept for a window's paint (ZGDevice.cpp); null is nothing.
-void FreePaintTextMemo(FPaintTextMemo* Memo);
+// Frees what the drawing device kept for a window's paint (ZGDevice.cpp): Num measures.
+void FreePaintTextMemo(FPaintText* Texts, INT Num);
 
 class ZCWndRef {
 public:
