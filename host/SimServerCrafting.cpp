@@ -90,6 +90,7 @@ FQ5ItemRecord CraftRecord(int ServerID, int ClassID, int Kind, int Count, int Pr
     R.Kind = (SWORD)Kind;
     R.ServerID = ServerID;
     R.ClassID = ClassID;
+    R.BodyPart = HostBodyPartOf(ClassID);
     R.Count = Count;
     R.Price = Price;
     R.StoreValue = Reference;
@@ -461,6 +462,7 @@ void CraftPlayLuxury(FHostGameServer& Server) {
             R.Kind = P.Kind;
             R.Count = P.Count;
             R.Enchant = P.Enchant;
+            R.BodyPart = HostBodyPartOf(P.ClassID);
             Console->AddProductItem(R);
         }
         for (const FCraftNeeded& N : GCraftNeeded) {

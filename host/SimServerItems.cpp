@@ -481,10 +481,17 @@ int HostInventoryPlayerID() { return HostItemsPlayerID; }
 
 void HostInventoryTake(FHostGameServer& Server, int ServerID, int Count) { HostItemsTake(Server, ServerID, Count); }
 
+int HostBodyPartOf(int ClassID) {
+    for (const FHostItem& Item : GHostStartItems)
+        if (Item.ClassID == ClassID && Item.BodyPart) return Item.BodyPart;
+    return 0;
+}
+
 int HostInventoryGive(FHostGameServer& Server, int ClassID, int Count, int BodyPart, int Enchant) {
     HostItemsStart();
     const FQ5ItemData* Data = GQ5GameData.GetItemData(ClassID);
     if (!Data || Count <= 0) return 0;
+    if (!BodyPart) BodyPart = HostBodyPartOf(ClassID);
     if (Data->ConsumeType)
         if (FHostItem* Stack = HostItemByClass(ClassID)) {
             Stack->Count = HostHeldInt((long long)Stack->Count + Count);

@@ -35,8 +35,12 @@ int HostInventoryPlayerID();
 // Count items leave a stack (the last ones take the item along); nothing for a count of 0
 // or less or an unknown item.
 void HostInventoryTake(FHostGameServer& Server, int ServerID, int Count);
+// Where an item of the class is worn, as the sample inventory wears it (0: nowhere, or a
+// class the inventory does not hold).
+int HostBodyPartOf(int ClassID);
 // Count items of a class come: a counted item joins its stack, anything else comes one item
-// at a time. Returns the server id of the (last) item.
+// at a time; a body part of 0 takes the class's own (HostBodyPartOf). Returns the server id
+// of the (last) item.
 int HostInventoryGive(FHostGameServer& Server, int ClassID, int Count, int BodyPart = 0, int Enchant = 0);
 // The adena changes by Delta (a payment is negative).
 void HostInventoryPay(FHostGameServer& Server, long long Delta);

@@ -115,6 +115,7 @@ FQ5ItemRecord HostListRecord(int ServerID, int ClassID, int Kind, int Count, int
     R.Kind = (SWORD)Kind;
     R.ServerID = ServerID;
     R.ClassID = ClassID;
+    R.BodyPart = HostBodyPartOf(ClassID);
     R.Count = Count;
     R.Price = Price;
     return R;
