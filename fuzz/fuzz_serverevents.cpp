@@ -427,8 +427,10 @@ void FuzzEvent(FFuzzConsoleWorld& World, FFuzzIn& In) {
             break;
         }
         case 43: {
-            const INT ClassID = In.Int();
-            C->ReceiveSkillNeededItem(ClassID, In.Int());
+            // A skill's needed item: kind, class id, count and body-part mask.
+            Q5ParamStack S(16);
+            for (INT i = 0; i < 4; i++) S.PushInt(In.Int());
+            C->AddTrainNeededItem(&S);
             break;
         }
         case 44: C->ShowItemEnchantWnd(In.Int()); break;
