@@ -16,7 +16,6 @@ const TCHAR* SysStr(INT Index) {
 }
 
 FString Num(INT Value) { return FString::Printf(TEXT("%d"), Value); }
-FString Num64(SQWORD Value) { return FString::Printf(TEXT("%I64d"), Value); }
 
 // Appends the line as a label line [Label] with Value, or as a value-only line when Label
 // is negative. The line record is reused by the caller, as the price lines do.
@@ -195,7 +194,7 @@ void TooltipInfo::SetItemTooltipInfo(ZCItem* Item, INT Kind, INT Flags) {
                 if ((Value >> 4) > 0) State += FString(TEXT(",")) + Num(Value >> 4);
                 Add(*this, 671, State);
                 // The record's value times 100, in 64 bits: the server's word may be any int.
-                Add(*this, 744, Num64((SQWORD)I.ItemValue12 * 100));
+                Add(*this, 744, appI64toa((SQWORD)I.ItemValue12 * 100));
                 break;
             }
             default: break;
