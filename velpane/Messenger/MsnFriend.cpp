@@ -79,15 +79,22 @@ FriendList::FriendList(INT InBit) : Bit(InBit) {}
 
 FriendList::~FriendList() = default;
 
-std::pair<size_t, size_t> FriendList::Locate(const FPlace* Place) const {
-    // The first block whose last place does not come before this one holds it.
-    const auto InBlock = std::lower_bound(Blocks.begin(), Blocks.end(), Place,
-                                          [](const FBlock& B, const FPlace* P) { return FPlace::Before(*B.back(), *P); });
-    check(InBlock != Blocks.end());
+std::pair<size_t, size_t> FriendList::LowerBound(const FPlace* Place) const {
+    // The first block whose last place does not come before this one; past every contact,
+    // the last block's end.
+    auto InBlock = std::lower_bound(Blocks.begin(), Blocks.end(), Place,
+                                    [](const FBlock& B, const FPlace* P) { return FPlace::Before(*B.back(), *P); });
+    if (InBlock == Blocks.end()) --InBlock;
     const auto At = std::lower_bound(InBlock->begin(), InBlock->end(), Place,
                                      [](const std::unique_ptr<FPlace>& A, const FPlace* P) { return FPlace::Before(*A, *P); });
-    check(At != InBlock->end() && At->get() == Place);
     return {(size_t)(InBlock - Blocks.begin()), (size_t)(At - InBlock->begin())};
+}
+
+std::pair<size_t, size_t> FriendList::Locate(const FPlace* Place) const {
+    check(!Blocks.empty());
+    const auto Found = LowerBound(Place);
+    check(Found.second < Blocks[Found.first].size() && Blocks[Found.first][Found.second].get() == Place);
+    return Found;
 }
 
 INT FriendList::IndexOf(size_t Block, size_t Position) const {
@@ -104,15 +111,8 @@ INT FriendList::Place(std::unique_ptr<FPlace> New) {
         Blocks.back().push_back(std::move(New));
         return 0;
     }
-    const FPlace* P = New.get();
-    auto InBlock = std::lower_bound(Blocks.begin(), Blocks.end(), P,
-                                    [](const FBlock& B, const FPlace* X) { return FPlace::Before(*B.back(), *X); });
-    if (InBlock == Blocks.end()) --InBlock;  // after every contact: the last block's end
-    const auto At = std::lower_bound(InBlock->begin(), InBlock->end(), P,
-                                     [](const std::unique_ptr<FPlace>& A, const FPlace* X) { return FPlace::Before(*A, *X); });
-    const size_t Block = (size_t)(InBlock - Blocks.begin());
-    size_t Position = (size_t)(At - InBlock->begin());
-    InBlock->insert(At, std::move(New));
+    const auto [Block, Position] = LowerBound(New.get());
+    Blocks[Block].insert(Blocks[Block].begin() + (std::ptrdiff_t)Position, std::move(New));
     const INT Index = IndexOf(Block, Position);
     if (Blocks[Block].size() > FriendBlockMax) {
         FBlock Upper;

@@ -88,7 +88,9 @@ public:
 private:
     struct FPlace;
     typedef std::vector<std::unique_ptr<FPlace>> FBlock;
-    // The block and the position in it of a placed contact.
+    // The block and the position in it of the first place that does not come before Place
+    // (the last block's end past every one; the list is not empty); Locate: of a placed one.
+    std::pair<size_t, size_t> LowerBound(const FPlace* Place) const;
     std::pair<size_t, size_t> Locate(const FPlace* Place) const;
     INT IndexOf(size_t Block, size_t Position) const;
     // Into the order by its place's key; the index.
