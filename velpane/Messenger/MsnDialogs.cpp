@@ -300,7 +300,8 @@ UBOOL AddedConfirmDialog::OnControlNotice(INT ID) {
 const FString* AddedConfirmDialog::GetShownText() {
     m_ShownText.Empty();
     if (!m_Queue.empty()) {
-        MsnFriend First = m_Queue.front();
+        // The queued record itself: its display name is decoded once, not each paint.
+        MsnFriend& First = m_Queue.front();
         m_ShownText = MsnUI::WithName(MsnUI::SystemMessage(MSNMSG_AddedBy), First.GetDisplayName(), 0);
         m_ShownText = m_ShownText.Substitute(TEXT("$s2"), First.Account);
     }
