@@ -134,12 +134,9 @@ UBOOL ZConsoleWnd::MakeItemRecord(const FQ5ItemRecord& Record, INT Form, ZItemIn
     if (F.bShopPrice) Out.ItemValue16 = Data->Kind == 2 ? -1 : Data->Price;
     if (F.bInventory) {
         Out.ConfirmMessage = Data->UseConfirmMessage;
-        if (Data->Kind == 2) {
-            Out.ItemFlag1 = (Data->Subtype == ETCSUB_SharesSlotA || Data->Subtype == ETCSUB_SharesSlotB) ? 1 : 0;
-            Out.ItemValue18 = Data->Subtype == ETCSUB_ConfirmByName ? 1 : 0;
-        }
+        if (Data->Kind == 2) Out.ItemValue18 = Data->Subtype == ETCSUB_ConfirmByName ? 1 : 0;
     }
-    if (F.bSlotSharing && Data->Kind == 2)
+    if ((F.bInventory || F.bSlotSharing) && Data->Kind == 2)
         Out.ItemFlag1 = (Data->Subtype == ETCSUB_SharesSlotA || Data->Subtype == ETCSUB_SharesSlotB) ? 1 : 0;
     return 1;
     unguard;

@@ -84,7 +84,7 @@ INT ZCPrivateStoreItemWnd::OnLButtonUp(WPARAM WParam, LPARAM LParam) {
     ZCWnd::OnLButtonUp(WParam, LParam);
     const INT X = UnpackPointX(LParam), Y = UnpackPointY(LParam);
     m_nClickIndex = -1;
-    ZCItem* Row = IsValidItem(m_nSelectedIndex) ? m_Items(m_nSelectedIndex) : nullptr;
+    ZCItem* Row = GetItemPtr(m_nSelectedIndex);
     // The drop target is a grid of this grid's own class (GetDropTargetClass).
     ZCPrivateStoreItemWnd* Target = nullptr;
     if (Row && m_bPressed && !HitTest(X, Y)) Target = dynamic_cast<ZCPrivateStoreItemWnd*>(FindDropTarget(X, Y));
