@@ -284,27 +284,6 @@ ZCTVItem* MsnTreeCtrl::FindItemByAccount(const FString& Account, ZCTVItem* Start
     return nullptr;
 }
 
-void MsnTreeCtrl::RebuildGroup(ZCTVItem* Group) {
-    guard(MsnTreeCtrl::RebuildGroup);
-    if (!m_pMsnTree || !Group || !m_pMsnTree->OwnsItem(Group)) return;
-    // A contact selected in the group stays selected in its new place.
-    FString Selected;
-    if (ZCTVItem* Sel = m_pMsnTree->GetSelectedItem())
-        if (Sel->Parent == Group) Selected = Sel->Text3;
-    while (Group->GetChildCount()) m_pMsnTree->DeleteContactItem(Group->GetChild(Group->GetChildCount() - 1));
-    if (!m_pForwardList) return;
-    for (INT i = 0; i < m_pForwardList->Num(); i++) {
-        MsnFriend* Friend = m_pForwardList->GetFriend(i);
-        if (Friend && FindGroupItem(Friend->GroupId) == Group) AddFriendItem(*Friend);
-    }
-    if (!Selected.IsEmpty())
-        if (ZCTVItem* Again = FindItemByAccount(Selected, Group)) {
-            Again->bSelected = 1;
-            m_pMsnTree->m_pSelected = Again;
-        }
-    unguard;
-}
-
 void MsnTreeCtrl::RemoveFriend(const FString& Account) {
     guard(MsnTreeCtrl::RemoveFriend);
     if (!m_pMsnTree || !m_pMsnTree->GetRootItem()) return;

@@ -135,8 +135,6 @@ public:
     ZCTVItem* FindGroupItem(INT GroupId) const;
     // Depth first from Start (Start itself first): the item with the account (exact).
     static ZCTVItem* FindItemByAccount(const FString& Account, ZCTVItem* Start);
-    // The group's contacts again, from the forward list in its order.
-    void RebuildGroup(ZCTVItem* Group);
     // A contact whose presence or name changed: its item moves to its place in its group
     // (the same item, so a selection or hover stays on it); made when it has none.
     void UpdateFriendItem(MsnFriend Friend);
