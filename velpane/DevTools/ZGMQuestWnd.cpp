@@ -4,6 +4,7 @@
 #include "ZFrameCtrl.h"
 #include "ZGDevice.h"
 #include "ZMapDraw.h"
+#include "ZOutsideNumbers.h"
 
 VELPANE_CONSOLE_WINDOW(ZCGMQuestWnd)
 
@@ -63,7 +64,7 @@ INT ZCGMQuestWnd::HeldItemCount(INT ClassID) const {
     SQWORD Sum = 0;
     for (INT i = 0; i < m_QuestItems.Num(); i++)
         if (m_QuestItems(i).ClassID == ClassID) Sum += m_QuestItems(i).Count;
-    return (INT)Clamp<SQWORD>(Sum, -0x7FFFFFFFLL - 1, 0x7FFFFFFFLL);
+    return ZHoldToInt(Sum);
 }
 
 INT ZCGMQuestWnd::OnPaint(ZCGDevice* Device) {

@@ -383,24 +383,16 @@ struct alignas(64) FPaintText {
     INT P3 = 0, P4 = 0, P5 = 0, P7 = 0, P8 = 0;
     FTextSize Size;
     INT EndOffset = 0;
-    INT Len = 0;            // the characters of the copy
-    TCHAR* Copy = nullptr;  // the text: Len characters and a terminator, in a room of Room(Len)
-
-    FPaintText() = default;
-    FPaintText(const FPaintText&) = delete;
-    FPaintText& operator=(const FPaintText&) = delete;
-    ~FPaintText() { delete[] Copy; }
+    INT Len = 0;                    // the characters of the copy
+    std::unique_ptr<TCHAR[]> Copy;  // the text: Len characters and a terminator, in a room of Room(Len)
 
     // The room a copy of Len characters takes: whole groups of eight, the terminator
     // included, so that the text compare's eight-character reads of a short text stay inside.
     static size_t Room(size_t Len) { return (Len + 8) & ~(size_t)7; }
     void KeepCopy(const TCHAR* InText) {
         const size_t N = appStrlen(InText);
-        if (!Copy || Room(N) != Room((size_t)Len)) {
-            delete[] Copy;
-            Copy = new TCHAR[Room(N)];
-        }
-        appMemcpy(Copy, InText, (N + 1) * sizeof(TCHAR));
+        if (!Copy || Room(N) != Room((size_t)Len)) Copy.reset(new TCHAR[Room(N)]);
+        appMemcpy(Copy.get(), InText, (N + 1) * sizeof(TCHAR));
         Len = (INT)N;
     }
 
@@ -412,7 +404,7 @@ struct alignas(64) FPaintText {
             InP4 != P4 || InP5 != P5 || InP7 != P7 || InP8 != P8)
             return 0;
         // The copy has no terminator inside it, so a shorter InText differs at its end.
-        return appTextMatchesKept(InText, Copy, (size_t)Len);
+        return appTextMatchesKept(InText, Copy.get(), (size_t)Len);
     }
 };
 static_assert(sizeof(FPaintText) == 64, "a kept measure is one cache line");
@@ -459,20 +451,15 @@ __attribute__((noinline)) INT ZCGDevice::MeasureInPaintNew(UCanvas* Canvas, FTex
     const INT Index = m_nPaintMeasureIndex;
     if (Painting && Painting->m_bRegistered && Index >= 0 && Index < PaintTextsMax) {
         if (Index >= Painting->m_nPaintTexts) {
-            // The window measures more texts than it did: its records move to a longer run.
-            const INT Old = Painting->m_nPaintTexts, Num = Index + 1;
+            // The window measures more texts than it did: its records move to a run twice as long
+            // (up to the most kept), so a first paint of many texts moves them a few times, not
+            // once a text. The records past the last measure are empty and match no text.
+            const INT Old = Painting->m_nPaintTexts;
+            const INT Num = Min<INT>(Max<INT>(Index + 1, 2 * Old), PaintTextsMax);
             FPaintText* Texts = (FPaintText*)::operator new(sizeof(FPaintText) * (size_t)Num,
                                                            std::align_val_t(alignof(FPaintText)));
-            for (INT i = 0; i < Num; i++) new (&Texts[i]) FPaintText();
-            for (INT i = 0; i < Old; i++) {
-                FPaintText& From = Painting->m_pPaintTexts[i];
-                FPaintText& To = Texts[i];
-                To.Text = From.Text, To.Canvas = From.Canvas, To.Generation = From.Generation;
-                To.P3 = From.P3, To.P4 = From.P4, To.P5 = From.P5, To.P7 = From.P7, To.P8 = From.P8;
-                To.Size = From.Size, To.EndOffset = From.EndOffset, To.Len = From.Len;
-                To.Copy = From.Copy;
-                From.Copy = nullptr;
-            }
+            for (INT i = 0; i < Old; i++) new (&Texts[i]) FPaintText(std::move(Painting->m_pPaintTexts[i]));
+            for (INT i = Old; i < Num; i++) new (&Texts[i]) FPaintText();
             if (Painting->m_pPaintTexts) FreePaintTextMemo(Painting->m_pPaintTexts, Old);
             Painting->m_pPaintTexts = Texts;
             Painting->m_nPaintTexts = Num;

@@ -20,10 +20,6 @@ UBOOL IsSliderBarWnd(const ZCWnd* Wnd) {
 }
 
 ZCWnd* InGameRootWnd() { return GConsoleServices ? GConsoleServices->GetInGameRootWnd() : nullptr; }
-
-// ShowWindow calls under way: only the outermost is a window asked to show. The children it
-// shows with it keep their places among their siblings.
-INT GShowNesting = 0;
 }  // namespace
 
 INT& FShowKeepsOrder::Depth() {
@@ -51,12 +47,10 @@ void ZCWnd::ShowWindow() {
     // its layer, as a click would bring it, rather than opening under what is already there.
     // Only the screen's own windows move: the parts of a window keep their order.
     ZCWnd* Parent = GetParentWnd();
-    const UBOOL bComesForward = !(m_dwStyle & ZWS_SHOW) && GShowNesting == 0 && !FShowKeepsOrder::IsActive() && Parent &&
-                                !Parent->GetParentWnd();
-    struct FNesting {
-        FNesting() { GShowNesting++; }
-        ~FNesting() { GShowNesting--; }
-    } Nesting;
+    // Only the outermost show is of a window asked to show: the children it shows with it
+    // keep their places among their siblings.
+    const UBOOL bComesForward = !(m_dwStyle & ZWS_SHOW) && !FShowKeepsOrder::IsActive() && Parent && !Parent->GetParentWnd();
+    FShowKeepsOrder ChildrenKeepOrder;
     if ((m_dwStyle & ZWS_MINIMIZABLE) && m_pIconWnd) m_pIconWnd->HideWindow();
     m_dwStyle |= ZWS_SHOW;
     NoteWndLayoutChange();

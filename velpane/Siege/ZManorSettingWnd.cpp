@@ -8,6 +8,7 @@
 #include "ZDialogBox.h"
 #include "ZGDevice.h"
 #include "ZManorChangeWnd.h"
+#include "ZOutsideNumbers.h"
 
 VELPANE_CONSOLE_WINDOW(ZCManorSeedInfoSettingWnd)
 VELPANE_CONSOLE_WINDOW(ZCManorCropInfoSettingWnd)
@@ -98,7 +99,7 @@ void SetTomorrow(ZCListCtrl* List, const FManorDayCells& Cells, UBOOL bFromToday
     }
 }
 
-// Over every row: tomorrow's amount times the row's price, in 64 bits.
+// Over every row: tomorrow's amount times the row's price, in 64 bits (held to their range).
 template <class FPrice>
 SQWORD TomorrowTotal(ZCListCtrl* List, INT AmountCell, FPrice PriceOf) {
     SQWORD Total = 0;
@@ -107,7 +108,7 @@ SQWORD TomorrowTotal(ZCListCtrl* List, INT AmountCell, FPrice PriceOf) {
     for (INT r = 0; r < Rows.Num(); r++) {
         const ZCLVRecord* Row = Rows(r);
         check(Row);
-        Total += (SQWORD)ManorUI::CellInt(Row, AmountCell) * (SQWORD)PriceOf(Row);
+        Total = ZAddCount64(Total, (SQWORD)ManorUI::CellInt(Row, AmountCell) * (SQWORD)PriceOf(Row));
     }
     return Total;
 }
