@@ -74,6 +74,15 @@ TEST_F(FManorSettingTest, TotalsFollowTomorrowsValuesPastTheIntRange) {
     SendSeeds(Hollowmere, {{5016, 200000, 30000, 1, 100, 0, 0, 100000, 1}, {5017, 200000, 30000, 1, 100, 0, 0, 100000, 1}});
     EXPECT_EQ(SeedWnd->GetTotal(), 6000000000LL);
     EXPECT_EQ(TotalDrawn(SeedWnd), "6,000,000,000");
+    SeedWnd->HideWindow();
+
+    // Three crop rows of the largest amount at the largest price pass even 64 bits: the total
+    // is held at the top instead of wrapping.
+    const INT Top = 2147483647;
+    SendCrops(Riverfall, {{5073, Top, 1, Top, 0, 0, 1, Top, Top, 1},
+                          {5074, Top, 1, Top, 0, 0, 1, Top, Top, 1},
+                          {5075, Top, 1, Top, 0, 0, 1, Top, Top, 1}});
+    EXPECT_EQ(CropWnd->GetTotal(), (SQWORD)0x7fffffffffffffffLL);
 }
 
 TEST_F(FManorSettingTest, ClearAndSetToTodayAskFirst) {
