@@ -114,45 +114,42 @@ TEST_F(HtmlViewerTest, TheTitleGoesToTheHostOnly) {
     EXPECT_NE(Lone->GetPage(), nullptr);
 }
 
-// The host's title follows the page it shows: a page without a title gives back the title
-// the host had before a page titled it, and a title the host was given since stays.
-TEST_F(HtmlViewerTest, APageWithoutATitleDoesNotKeepTheLastPagesTitle) {
+// The host's title is set by a page's "TITLE" and by nothing else: a page without one, or a
+// file that is not read, leaves whatever the host shows, the last page's title included.
+TEST_F(HtmlViewerTest, APageWithoutATitleLeavesTheHostsTitleAsItIs) {
     ZCNPCHtmlViewer* Host = NewWnd<ZCNPCHtmlViewer>();
     ASSERT_NE(AddTopWindow(Host, ZWS_SHOW, 10, 10, 310, 401), nullptr);
     ZCHtmlViewer* V = Host->GetViewer();
     ASSERT_TRUE(V && Host->GetFrameCtrl());
     Host->SetWindowTitle(TEXT("Dialogue"));
+    WritePage("Q5text/titled.htm", u"<TITLE>Harbour</TITLE><HTML>x</HTML>");
+    WritePage("Q5text/plain.htm", u"<HTML>x</HTML>");
+    WriteGameFile("Q5text/eight.htm", "<TITLE>Eight</TITLE><HTML>8-bit</HTML>");
     struct FStep {
         const TCHAR* HostTitle;  // given to the host before the page (null: none)
-        const TCHAR* Page;
+        const TCHAR* Page;       // a page text, or a page file's path
+        UBOOL bFile;
         const char* Shown;
         const char* Why;
     } Steps[] = {
-        {nullptr, TEXT("<TITLE>Ferry</TITLE><HTML>x</HTML>"), "Ferry", "the page's title"},
-        {nullptr, TEXT("<HTML>no title</HTML>"), "Dialogue", "given back"},
-        {nullptr, TEXT("<HTML>no title again</HTML>"), "Dialogue", "stays the host's"},
-        {nullptr, TEXT("<TITLE>Cave</TITLE><HTML>x</HTML>"), "Cave", "a second titled page"},
-        {nullptr, TEXT("<TITLE>Harbour</TITLE><HTML>x</HTML>"), "Harbour", "one titled page after another"},
-        {nullptr, TEXT("<HTML>no title</HTML>"), "Dialogue", "the host's own, not the first page's"},
-        {nullptr, TEXT("<TITLE>Ferry</TITLE><HTML>x</HTML>"), "Ferry", "titled again"},
-        {TEXT("Greta the Smith"), TEXT("<HTML>no title</HTML>"), "Greta the Smith", "a title given since stays"},
-        {nullptr, TEXT("<TITLE>Forge</TITLE><HTML>x</HTML>"), "Forge", "the page's title"},
-        {nullptr, TEXT("<HTML>no title</HTML>"), "Greta the Smith", "the title given since comes back"},
+        {nullptr, TEXT("<TITLE>Ferry</TITLE><HTML>x</HTML>"), 0, "Ferry", "the page's title"},
+        {nullptr, TEXT("<HTML>no title</HTML>"), 0, "Ferry", "a page without a title leaves the last one's"},
+        {nullptr, TEXT("</TITLE><HTML>x</HTML>"), 0, "Ferry", "an end tag names nothing"},
+        {nullptr, TEXT("no markup at all"), 0, "Ferry", "a page that shows nothing"},
+        {TEXT("Greta the Smith"), TEXT("<HTML>no title</HTML>"), 0, "Greta the Smith", "the host's own title stays"},
+        {nullptr, TEXT("<TITLE>Forge</TITLE><HTML>x</HTML>"), 0, "Forge", "the next page's title"},
+        {nullptr, TEXT("..\\Q5text\\titled.htm"), 1, "Harbour", "a page file's title"},
+        {nullptr, TEXT("..\\Q5text\\plain.htm"), 1, "Harbour", "a page file without one"},
+        {nullptr, TEXT("..\\Q5text\\eight.htm"), 1, "Harbour", "a file that is not read"},
+        {nullptr, TEXT("..\\Q5text\\missing.htm"), 1, "Harbour", "a missing file"},
     };
     for (const FStep& S : Steps) {
         if (S.HostTitle) Host->SetWindowTitle(S.HostTitle);
-        V->LoadHtmlFormString(S.Page);
+        if (S.bFile)
+            V->LoadHtml(S.Page);
+        else
+            V->LoadHtmlFormString(S.Page);
         EXPECT_EQ(appToUTF8(Host->GetFrameCtrl()->GetTitleText()), S.Shown) << S.Why;
-    }
-    // A page file without a title, and a refused page, give it back as well.
-    WritePage("Q5text/titled.htm", u"<TITLE>Ferry</TITLE><HTML>x</HTML>");
-    WritePage("Q5text/plain.htm", u"<HTML>x</HTML>");
-    for (const char* Page : {"..\\Q5text\\plain.htm", "..\\Q5text\\eight.htm"}) {
-        WriteGameFile("Q5text/eight.htm", "<HTML>8-bit</HTML>");
-        ASSERT_EQ(V->LoadHtml(TEXT("..\\Q5text\\titled.htm")), 1);
-        EXPECT_EQ(appToUTF8(Host->GetFrameCtrl()->GetTitleText()), "Ferry");
-        V->LoadHtml(*appFromUTF8(Page));
-        EXPECT_EQ(appToUTF8(Host->GetFrameCtrl()->GetTitleText()), "Greta the Smith") << Page;
     }
 }
 

@@ -154,10 +154,6 @@ protected:
     // The notice of a refused page (HTML_PAGE_REFUSED_TEXT for its size,
     // HTML_PAGE_NOT_UTF16_TEXT for its 8-bit text), as the page.
     void ShowRefusedPage(const TCHAR* Why);
-    // The page's title on the host's title bar, and the host's own title given back by a page
-    // without one (see ZHtmlViewer.cpp).
-    void TakeHostTitle(const TCHAR* Title);
-    void GiveBackHostTitle();
     // Sends Text through the link sender; result 2 closes the host (or hides the viewer).
     INT SendLink(const TCHAR* Text);
     // Copies a link text into the link-target buffer; 0 (logged, buffer emptied) for a text
@@ -186,9 +182,6 @@ protected:
     UBOOL m_bTextAnim = 0;
     TCHAR m_LinkTarget[HTML_LINK_BUFFER] = {0};
     FString m_FormValue;
-    UBOOL m_bHostTitled = 0;    // the host's title is the shown page's (m_PageTitle)
-    FString m_PageTitle;        // as the title bar shows it
-    FString m_HostTitleBefore;  // the host's title the page's replaced
 };
 
 // A viewer whose page commands go out as the tutorial's own requests.
