@@ -65,10 +65,10 @@ void ZCHtmlViewer::DropPage() {
     }
 }
 
-void ZCHtmlViewer::ShowRefusedPage(const TCHAR* Why) {
+void ZCHtmlViewer::ShowRefusedPage() {
     guard(ZCHtmlViewer::ShowRefusedPage);
     if (m_bLoaded) ReleaseHtml();
-    const FString Notice = FString(TEXT("<HTML>")) + Why + TEXT("</HTML>");
+    const FString Notice = FString(TEXT("<HTML>")) + HTML_PAGE_REFUSED_TEXT + TEXT("</HTML>");
     ListParser Reader;
     if (FHtmlElementList* List = Reader.CreateElementList(*Notice)) {
         BuildPage(*List);
@@ -85,7 +85,7 @@ UBOOL ZCHtmlViewer::ShowElements(ListParser& Reader, const TCHAR* Text) {
         ListParser::DeleteElementList(List);
     }
     if (Reader.IsTooLarge() || HtmlLastBuildRefused()) {
-        ShowRefusedPage(HTML_PAGE_REFUSED_TEXT);
+        ShowRefusedPage();
         return 0;
     }
     return 1;
@@ -96,11 +96,11 @@ INT ZCHtmlViewer::LoadHtml(const TCHAR* Path) {
     ListParser Reader;
     const TCHAR* Text = Path ? Reader.ReadHtmlFile(Path) : nullptr;
     if (!Text) {
-        // The module's debug trace ("Can not open Html file : %s") writes nowhere. A file
-        // refused for its size or its 8-bit text was asked for all the same: a notice that
-        // says why takes its place.
-        if (Reader.IsTooLarge()) ShowRefusedPage(HTML_PAGE_REFUSED_TEXT);
-        else if (Reader.IsNotUTF16()) ShowRefusedPage(HTML_PAGE_NOT_UTF16_TEXT);
+        // The module's debug trace ("Can not open Html file : %s") writes nowhere; a file
+        // that is not UTF-16 text was logged by the reader and keeps the page as a missing
+        // one does. A file refused for its size was asked for all the same: the notice
+        // takes its place.
+        if (Reader.IsTooLarge()) ShowRefusedPage();
         return 0;
     }
     if (m_bLoaded) ReleaseHtml();
