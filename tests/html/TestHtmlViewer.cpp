@@ -114,86 +114,108 @@ TEST_F(HtmlViewerTest, TheTitleGoesToTheHostOnly) {
     EXPECT_NE(Lone->GetPage(), nullptr);
 }
 
-// The host's title follows the page it shows: a page without a title gives back the title
-// the host had before a page titled it, and a title the host was given since stays.
-TEST_F(HtmlViewerTest, APageWithoutATitleDoesNotKeepTheLastPagesTitle) {
+// The host's title is set by a page's "TITLE" and by nothing else: a page without one, or a
+// file that is not read, leaves whatever the host shows, the last page's title included.
+TEST_F(HtmlViewerTest, APageWithoutATitleLeavesTheHostsTitleAsItIs) {
     ZCNPCHtmlViewer* Host = NewWnd<ZCNPCHtmlViewer>();
     ASSERT_NE(AddTopWindow(Host, ZWS_SHOW, 10, 10, 310, 401), nullptr);
     ZCHtmlViewer* V = Host->GetViewer();
     ASSERT_TRUE(V && Host->GetFrameCtrl());
     Host->SetWindowTitle(TEXT("Dialogue"));
+    WritePage("Q5text/titled.htm", u"<TITLE>Harbour</TITLE><HTML>x</HTML>");
+    WritePage("Q5text/plain.htm", u"<HTML>x</HTML>");
+    WriteGameFile("Q5text/eight.htm", "<TITLE>Eight</TITLE><HTML>8-bit</HTML>");
     struct FStep {
         const TCHAR* HostTitle;  // given to the host before the page (null: none)
-        const TCHAR* Page;
+        const TCHAR* Page;       // a page text, or a page file's path
+        UBOOL bFile;
         const char* Shown;
         const char* Why;
     } Steps[] = {
-        {nullptr, TEXT("<TITLE>Ferry</TITLE><HTML>x</HTML>"), "Ferry", "the page's title"},
-        {nullptr, TEXT("<HTML>no title</HTML>"), "Dialogue", "given back"},
-        {nullptr, TEXT("<HTML>no title again</HTML>"), "Dialogue", "stays the host's"},
-        {nullptr, TEXT("<TITLE>Cave</TITLE><HTML>x</HTML>"), "Cave", "a second titled page"},
-        {nullptr, TEXT("<TITLE>Harbour</TITLE><HTML>x</HTML>"), "Harbour", "one titled page after another"},
-        {nullptr, TEXT("<HTML>no title</HTML>"), "Dialogue", "the host's own, not the first page's"},
-        {nullptr, TEXT("<TITLE>Ferry</TITLE><HTML>x</HTML>"), "Ferry", "titled again"},
-        {TEXT("Greta the Smith"), TEXT("<HTML>no title</HTML>"), "Greta the Smith", "a title given since stays"},
-        {nullptr, TEXT("<TITLE>Forge</TITLE><HTML>x</HTML>"), "Forge", "the page's title"},
-        {nullptr, TEXT("<HTML>no title</HTML>"), "Greta the Smith", "the title given since comes back"},
+        {nullptr, TEXT("<TITLE>Ferry</TITLE><HTML>x</HTML>"), 0, "Ferry", "the page's title"},
+        {nullptr, TEXT("<HTML>no title</HTML>"), 0, "Ferry", "a page without a title leaves the last one's"},
+        {nullptr, TEXT("</TITLE><HTML>x</HTML>"), 0, "Ferry", "an end tag names nothing"},
+        {nullptr, TEXT("no markup at all"), 0, "Ferry", "a page that shows nothing"},
+        {TEXT("Greta the Smith"), TEXT("<HTML>no title</HTML>"), 0, "Greta the Smith", "the host's own title stays"},
+        {nullptr, TEXT("<TITLE>Forge</TITLE><HTML>x</HTML>"), 0, "Forge", "the next page's title"},
+        {nullptr, TEXT("..\\Q5text\\titled.htm"), 1, "Harbour", "a page file's title"},
+        {nullptr, TEXT("..\\Q5text\\plain.htm"), 1, "Harbour", "a page file without one"},
+        {nullptr, TEXT("..\\Q5text\\eight.htm"), 1, "Harbour", "a file that is not read"},
+        {nullptr, TEXT("..\\Q5text\\missing.htm"), 1, "Harbour", "a missing file"},
     };
     for (const FStep& S : Steps) {
         if (S.HostTitle) Host->SetWindowTitle(S.HostTitle);
-        V->LoadHtmlFormString(S.Page);
+        if (S.bFile)
+            V->LoadHtml(S.Page);
+        else
+            V->LoadHtmlFormString(S.Page);
         EXPECT_EQ(appToUTF8(Host->GetFrameCtrl()->GetTitleText()), S.Shown) << S.Why;
-    }
-    // A page file without a title, and a refused page, give it back as well.
-    WritePage("Q5text/titled.htm", u"<TITLE>Ferry</TITLE><HTML>x</HTML>");
-    WritePage("Q5text/plain.htm", u"<HTML>x</HTML>");
-    for (const char* Page : {"..\\Q5text\\plain.htm", "..\\Q5text\\eight.htm"}) {
-        WriteGameFile("Q5text/eight.htm", "<HTML>8-bit</HTML>");
-        ASSERT_EQ(V->LoadHtml(TEXT("..\\Q5text\\titled.htm")), 1);
-        EXPECT_EQ(appToUTF8(Host->GetFrameCtrl()->GetTitleText()), "Ferry");
-        V->LoadHtml(*appFromUTF8(Page));
-        EXPECT_EQ(appToUTF8(Host->GetFrameCtrl()->GetTitleText()), "Greta the Smith") << Page;
     }
 }
 
-// A page file of 8-bit text would read as characters the font cannot draw, an empty page:
-// it is refused with a log line, and the viewer says why. UTF-16 pages, with or without their
-// byte-order mark and with leading blanks, still show.
-TEST_F(HtmlViewerTest, AnEightBitPageFileIsRefusedWithANotice) {
+// Page files are read as UTF-16 little-endian, with or without the byte-order mark, whatever
+// their first character. A file whose markup plainly is in another form (8-bit text, however
+// it starts, or big-endian UTF-16) is not read: 0, the page shown stays, and one log line
+// names the file and why.
+TEST_F(HtmlViewerTest, PageFilesAreReadAsLittleEndianUtf16) {
     ZCHtmlViewer* V = Viewer();
     ASSERT_NE(V, nullptr);
-    const std::string Notice = appToUTF8(FString(HTML_PAGE_NOT_UTF16_TEXT));
-    auto Utf16 = [](const std::u16string& Text, bool bMark) {
+    auto Utf16 = [](const std::u16string& Text, bool bMark, bool bBigEndian = false) {
         std::vector<BYTE> Out;
-        if (bMark) Out = {0xFF, 0xFE};
+        if (bMark) Out = bBigEndian ? std::vector<BYTE>{0xFE, 0xFF} : std::vector<BYTE>{0xFF, 0xFE};
         for (char16_t C : Text) {
-            Out.push_back((BYTE)(C & 0xFF));
-            Out.push_back((BYTE)(C >> 8));
+            const BYTE Lo = (BYTE)(C & 0xFF), Hi = (BYTE)(C >> 8);
+            Out.push_back(bBigEndian ? Hi : Lo);
+            Out.push_back(bBigEndian ? Lo : Hi);
         }
         return Out;
     };
     auto Bytes = [](const std::string& Text) { return std::vector<BYTE>(Text.begin(), Text.end()); };
+    const char* EightBit = "(8-bit text";
+    const char* BigEndian = "(big-endian UTF-16";
     struct FCase {
         const char* Why;
         std::vector<BYTE> File;
-        INT Result;
-        std::vector<std::string> Texts;
+        std::vector<std::string> Texts;  // what the page shows after the load
+        const char* Refused;             // the log line's reason when the file is not read
     } Cases[] = {
-        {"ASCII", Bytes("<HTML>plain</HTML>"), 0, {Notice}},
-        {"UTF-8 with its mark", Bytes("\xEF\xBB\xBF<HTML>caf\xC3\xA9</HTML>"), 0, {Notice}},
-        {"ASCII after blank lines", Bytes("\r\n  <html><body>plain</body></html>"), 0, {Notice}},
-        {"UTF-16 with its mark", Utf16(u"<HTML>wide</HTML>", true), 1, {"wide"}},
-        {"UTF-16 without a mark", Utf16(u"<HTML>wide</HTML>", false), 1, {"wide"}},
-        {"UTF-16 after blank lines", Utf16(u"\r\n <HTML>wide</HTML>", false), 1, {"wide"}},
+        {"LE with its mark", Utf16(u"<HTML>wide</HTML>", true), {"wide"}, nullptr},
+        {"LE without a mark", Utf16(u"<HTML>wide</HTML>", false), {"wide"}, nullptr},
+        {"LE after blank lines", Utf16(u"\r\n\t <HTML>wide</HTML>", false), {"wide"}, nullptr},
+        {"LE starting with U+C73C", Utf16(u"\uC73C<HTML>wide \uC73C</HTML>", false), {"wide \xEC\x9C\xBC"}, nullptr},
+        {"LE starting with U+4E3C", Utf16(u"\u4E3C<HTML>wide</HTML>", false), {"wide"}, nullptr},
+        {"LE with U+4E3C after its mark", Utf16(u"\u4E3C<HTML>wide</HTML>", true), {"wide"}, nullptr},
+        {"LE without markup: nothing to show", Utf16(u"just words", false), {}, nullptr},
+        {"an empty file", {}, {}, nullptr},
+        {"8-bit starting with '<'", Bytes("<HTML>plain</HTML>"), {"the page before"}, EightBit},
+        {"8-bit starting with a word", Bytes("Welcome <HTML>plain</HTML>"), {"the page before"}, EightBit},
+        {"8-bit starting with a tab", Bytes("\tWelcome<HTML>plain</HTML>"), {"the page before"}, EightBit},
+        {"8-bit after blank lines", Bytes("\r\n  <html><body>plain</body></html>"), {"the page before"}, EightBit},
+        {"8-bit of odd length", Bytes("<HTML>odd</HTML>!"), {"the page before"}, EightBit},
+        {"UTF-8 with its mark", Bytes("\xEF\xBB\xBF<HTML>caf\xC3\xA9</HTML>"), {"the page before"}, EightBit},
+        {"BE with its mark", Utf16(u"<HTML>wide</HTML>", true, true), {"the page before"}, BigEndian},
+        {"BE without a mark", Utf16(u"<HTML>wide</HTML>", false, true), {"the page before"}, BigEndian},
     };
     for (const FCase& C : Cases) {
         ASSERT_EQ(V->LoadHtmlFormString(TEXT("<HTML>the page before</HTML>")), 1);
+        ZCHtmlFrame* Before = V->GetPage();
         WriteGameBytes("Q5text/page.htm", C.File);
         appClearLogHistory();
-        EXPECT_EQ(V->LoadHtml(TEXT("..\\Q5text\\page.htm")), C.Result) << C.Why;
+        EXPECT_EQ(V->LoadHtml(TEXT("..\\Q5text\\page.htm")), C.Refused ? 0 : 1) << C.Why;
         EXPECT_EQ(PageTexts(V), C.Texts) << C.Why;
-        EXPECT_EQ(appLogContains(TEXT("HTML: page file ..\\Q5text\\page.htm refused: it holds 8-bit text")), C.Result == 0)
-            << C.Why;
+        std::vector<std::string> Lines;
+        for (const FString& L : appLogHistory())
+            if (appToUTF8(L).find("page.htm") != std::string::npos) Lines.push_back(appToUTF8(L));
+        if (!C.Refused) {
+            EXPECT_TRUE(Lines.empty()) << C.Why;
+            continue;
+        }
+        EXPECT_EQ(V->GetPage(), Before) << C.Why;
+        ASSERT_EQ(Lines.size(), 1u) << C.Why;
+        EXPECT_NE(Lines[0].find(std::string("HTML: page file ..\\Q5text\\page.htm not read: its markup is not "
+                                            "UTF-16 little-endian ") + C.Refused),
+                  std::string::npos)
+            << C.Why << ": " << Lines[0];
     }
 }
 

@@ -196,7 +196,7 @@ TEST_F(FLoginTest, TheHelpIconOpensTheOneTimePasswordPageCentred) {
         SCOPED_TRACE(C.Why);
         std::error_code Ec;
         std::filesystem::remove(GamePath("Q5text/help_OTP.html"), Ec);
-        if (C.PageFile) WriteGameFile(C.PageFile, "<html><body>Six digits.</body></html>");
+        if (C.PageFile) WriteGameBytes(C.PageFile, PageFileBytes("<html><body>Six digits.</body></html>"));
         RebuildRoot(LANG_Korean);
         ZCNPCHtmlViewer* Help = dynamic_cast<ZCNPCHtmlViewer*>(Root()->GetWnd(CWND_HelpHtmlViewer));
         ASSERT_NE(Help, nullptr);

@@ -428,7 +428,7 @@ TEST_F(FServerSelectTest, TheInformationWindowShowsTheServerHelpPage) {
         SCOPED_TRACE(C.Why);
         std::error_code Ec;
         std::filesystem::remove(GamePath("Q5text/server_help.htm"), Ec);
-        if (C.PageFile) WriteGameFile(C.PageFile, "<html><body>Pick a server.</body></html>");
+        if (C.PageFile) WriteGameBytes(C.PageFile, PageFileBytes("<html><body>Pick a server.</body></html>"));
         GQ5ThaiHtmlMode = C.ThaiHtmlMode;
         Console->DestroyInGameRootWnd();
         ASSERT_EQ(Console->CreateInGameRootWnd(), 1);

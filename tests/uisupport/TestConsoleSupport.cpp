@@ -253,14 +253,17 @@ void FConsoleTest::DestroyTopWnd(ZCHNTestWnd* Wnd) {
     delete Wnd;
 }
 
-std::vector<BYTE> NamedPageBytes(const std::string& Name) {
-    const std::string Text = "<html><combobox var=page list=" + Name + " sel=" + Name + "></html>";
+std::vector<BYTE> PageFileBytes(const std::string& Ascii) {
     std::vector<BYTE> Out = {0xFF, 0xFE};
-    for (char C : Text) {
+    for (char C : Ascii) {
         Out.push_back((BYTE)C);
         Out.push_back(0);
     }
     return Out;
+}
+
+std::vector<BYTE> NamedPageBytes(const std::string& Name) {
+    return PageFileBytes("<html><combobox var=page list=" + Name + " sel=" + Name + "></html>");
 }
 
 std::string DescribeRequests(const UQ5NetworkHandler* Net) {

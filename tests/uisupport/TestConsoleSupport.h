@@ -66,8 +66,11 @@ void UseBuiltUIFont(const std::string& GameDir);
 // Paints Wnd alone on Canvas, recording: where it drew Texture (DrawTexture and
 // DrawTextureRect), each as "<x>,<y>" from the window's corner, joined by "|".
 std::string PaintedTexturePlaces(UCanvas* Canvas, ZCWnd* Wnd, UObject* Texture);
-// A UTF-16 page file with its byte-order mark whose combo box "page" holds Name: the form
-// value tells which page a viewer holds.
+// A page file as the viewer reads page files: the text (ASCII) in UTF-16 little-endian
+// after its byte-order mark.
+std::vector<BYTE> PageFileBytes(const std::string& Ascii);
+// A page file whose combo box "page" holds Name: the form value tells which page a viewer
+// holds.
 std::vector<BYTE> NamedPageBytes(const std::string& Name);
 
 // Makes a script object of "HNTestScripts.<ClassName>" with the given log tag.

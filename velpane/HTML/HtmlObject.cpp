@@ -35,7 +35,6 @@ DWORD GetMatchedColor(const TCHAR* Text) {
 // ==== [Page-build state] ==================================================================
 
 const TCHAR* const HTML_PAGE_REFUSED_TEXT = TEXT("This page is too large to be shown.");
-const TCHAR* const HTML_PAGE_NOT_UTF16_TEXT = TEXT("This page's file holds 8-bit text and cannot be shown: pages are UTF-16.");
 
 void FHtmlBuildState::Reset() {
     AlignStack.Empty();

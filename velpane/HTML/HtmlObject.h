@@ -86,8 +86,6 @@ enum {
     HTML_MAX_OBJECTS = 1 << 16,
 };
 extern const TCHAR* const HTML_PAGE_REFUSED_TEXT;
-// The notice in place of a page file refused for holding 8-bit text (ListParser::ReadHtmlFile).
-extern const TCHAR* const HTML_PAGE_NOT_UTF16_TEXT;
 
 // Tables nest at most this deep. Building, flowing and drawing recurse once per level, so a
 // page that opens tables without end would otherwise run the game thread out of stack; a

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <cstring>
 #include <new>
 #include <string_view>
 
@@ -57,16 +58,20 @@ INT HtmlElement::GetAttributeInt(INT Number, INT Default) const {
 // ==== [Reading files] =====================================================================
 
 namespace {
-// Whether a page file's bytes (ended by two zero bytes) are 8-bit text rather than UTF-16
-// little-endian: the UTF-8 byte-order mark, or a first "<" after leading blanks that is a
-// single byte followed by another non-zero byte. In UTF-16 every blank and "<" is followed by
-// a zero byte.
-UBOOL HtmlBytesAre8BitText(const TArray<BYTE>& Bytes) {
-    const INT N = Bytes.Num();
-    if (N >= 3 && Bytes[0] == 0xEF && Bytes[1] == 0xBB && Bytes[2] == 0xBF) return 1;
-    INT i = 0;
-    while (i < N && (Bytes[i] == ' ' || Bytes[i] == '\t' || Bytes[i] == '\r' || Bytes[i] == '\n')) i++;
-    return i + 1 < N && Bytes[i] == '<' && Bytes[i + 1] != 0;
+// Why a page file's markup plainly is not UTF-16 little-endian, or null when it may be. Every
+// tag starts with "<", in UTF-16 little-endian the character 0x003C: a file whose bytes hold
+// a "<" while its characters hold none carries its markup in another form. 8-bit text has no
+// zero byte for a "<" to pair with; big-endian UTF-16 writes it 00 3C, the character 0x3C00.
+// A file with a "<" character is always read, whatever else it holds (a page may start with
+// U+C73C or U+4E3C, whose first byte is a "<"), and so is one without a "<" byte (it has no
+// tag either way and shows nothing).
+const TCHAR* HtmlPageFileNotUTF16(const BYTE* Bytes, INT Size, UBOOL bHasLtChar) {
+    if (bHasLtChar || Size <= 0) return nullptr;
+    const BYTE* Lt = (const BYTE*)memchr(Bytes, '<', (size_t)Size);
+    if (!Lt) return nullptr;
+    const INT At = (INT)(Lt - Bytes);
+    if ((At & 1) && Bytes[At - 1] == 0) return TEXT("big-endian UTF-16: \"<\" is 00 3C");
+    return TEXT("8-bit text: \"<\" is a single byte");
 }
 }  // namespace
 
@@ -99,23 +104,24 @@ const TCHAR* ListParser::ReadHtmlFile(const TCHAR* Path) {
     for (INT i = 0; i < m_FileBytes.Num(); i++) m_FileBytes[i] = 0;
     if (Bytes) Reader->Serialize(&m_FileBytes[0], Bytes);
     delete Reader;
-    if (HtmlBytesAre8BitText(m_FileBytes)) {
-        FreeHtmlFile();
-        m_bNotUTF16 = 1;
-        GWarn->Logf(TEXT("HTML: page file %s refused: it holds 8-bit text; pages are UTF-16 little-endian"), Path);
-        return nullptr;
-    }
     // Little-endian pairs, whatever the machine's order; an odd byte count leaves one byte
     // that pairs with a zero, and the last pair of zeros ends the text.
     const INT Chars = (m_FileBytes.Num() + 1) / 2 + 1;
     m_FileText.Add(Chars);
+    UBOOL bHasLtChar = 0;
     for (INT i = 0; i < Chars; i++) {
         const INT Lo = 2 * i, Hi = 2 * i + 1;
         const BYTE L = Lo < m_FileBytes.Num() ? m_FileBytes[Lo] : 0;
         const BYTE H = Hi < m_FileBytes.Num() ? m_FileBytes[Hi] : 0;
         m_FileText[i] = (TCHAR)(L | (H << 8));
+        bHasLtChar |= m_FileText[i] == '<';
     }
     m_FileText.Last() = 0;
+    if (const TCHAR* Why = HtmlPageFileNotUTF16(&m_FileBytes[0], Bytes, bHasLtChar)) {
+        FreeHtmlFile();
+        GWarn->Logf(TEXT("HTML: page file %s not read: its markup is not UTF-16 little-endian (%s)"), Path, Why);
+        return nullptr;
+    }
     return &m_FileText[0];
     unguard;
 }

@@ -77,18 +77,14 @@ public:
     void ClearError() {
         m_bOutOfMemory = 0;
         m_bTooLarge = 0;
-        m_bNotUTF16 = 0;
     }
     UBOOL IsOutOfMemory() const { return m_bOutOfMemory; }
     // The last page read or tokenized was refused for its size (HtmlObject.h, the page limits).
     UBOOL IsTooLarge() const { return m_bTooLarge; }
-    // The last page file read was refused: it holds 8-bit text, not UTF-16.
-    UBOOL IsNotUTF16() const { return m_bNotUTF16; }
 
 protected:
     UBOOL m_bOutOfMemory = 0;
     UBOOL m_bTooLarge = 0;
-    UBOOL m_bNotUTF16 = 0;
 };
 
 class ListParser : public Parser {
@@ -99,10 +95,10 @@ public:
     // UTF-16 little-endian from the first byte on, ended by two zero bytes added after the
     // file (an odd last byte pairs with the first of them). Null when the file cannot be
     // opened, or (logged, IsTooLarge) when it holds more than HTML_MAX_PAGE_CHARS units; its
-    // size is known before a byte is read. A file of 8-bit text (one that starts with the
-    // UTF-8 byte-order mark, or whose markup starts as single bytes, "<h" rather than "<\0")
-    // would read as a run of unrelated characters that the font cannot draw: it is refused
-    // (logged, IsNotUTF16), so the viewer can say why the page is not shown.
+    // size is known before a byte is read. Null as well (logged, as a file that cannot be
+    // read) when the file's markup plainly is not UTF-16 little-endian: its bytes hold "<"
+    // but its characters none, as in 8-bit text or big-endian UTF-16. Read that way it would
+    // be a run of unrelated characters without a tag, an empty page in place of the one shown.
     const TCHAR* ReadHtmlFile(const TCHAR* Path);
     void FreeHtmlFile();
     // The raw bytes of the last file read, the two zero bytes included.

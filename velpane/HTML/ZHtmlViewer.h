@@ -108,9 +108,10 @@ public:
     virtual void OnMultiEditLink(LPARAM Value);                       // 116
     virtual void OnComboBoxNotify(LPARAM Value);                      // 117
 
-    // 1 with the page built; 0 when the file cannot be read (the current page stays) or
-    // when the page is refused for its size (the page limits of HtmlObject.h) or for holding
-    // 8-bit text: logged, and a short notice that says why is shown in its place.
+    // 1 with the page built; 0 when the file cannot be read or is not UTF-16 text (logged by
+    // the reader; the current page stays), or when the page is refused for its size (the page
+    // limits of HtmlObject.h: logged, and a short notice, HTML_PAGE_REFUSED_TEXT, is shown in
+    // its place).
     INT LoadHtml(const TCHAR* Path);
     // 1 with the page built (or the notice of a page refused for its size); 0 for a null
     // text. A tutorial window fits itself to the page.
@@ -151,13 +152,8 @@ protected:
     // Tokenizes Text and builds the page; a page refused for its size is replaced by the
     // notice, and 0 is returned.
     UBOOL ShowElements(ListParser& Reader, const TCHAR* Text);
-    // The notice of a refused page (HTML_PAGE_REFUSED_TEXT for its size,
-    // HTML_PAGE_NOT_UTF16_TEXT for its 8-bit text), as the page.
-    void ShowRefusedPage(const TCHAR* Why);
-    // The page's title on the host's title bar, and the host's own title given back by a page
-    // without one (see ZHtmlViewer.cpp).
-    void TakeHostTitle(const TCHAR* Title);
-    void GiveBackHostTitle();
+    // The notice of a page refused for its size, as the page.
+    void ShowRefusedPage();
     // Sends Text through the link sender; result 2 closes the host (or hides the viewer).
     INT SendLink(const TCHAR* Text);
     // Copies a link text into the link-target buffer; 0 (logged, buffer emptied) for a text
@@ -186,9 +182,6 @@ protected:
     UBOOL m_bTextAnim = 0;
     TCHAR m_LinkTarget[HTML_LINK_BUFFER] = {0};
     FString m_FormValue;
-    UBOOL m_bHostTitled = 0;    // the host's title is the shown page's (m_PageTitle)
-    FString m_PageTitle;        // as the title bar shows it
-    FString m_HostTitleBefore;  // the host's title the page's replaced
 };
 
 // A viewer whose page commands go out as the tutorial's own requests.
