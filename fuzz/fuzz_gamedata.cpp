@@ -18,6 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const BYTE* Data, size_t Size) {
     GameData->ParseItemSetEnchant(Text, TEXT("fuzz"));
     GameData->ParseHuntingZones(Text, TEXT("fuzz"));
     GameData->ParseNpcNames(Text, TEXT("fuzz"));
+    GameData->ParseStaticObjectNames(Text, TEXT("fuzz"));
     GameData->ParseNpcs(Text, TEXT("fuzz"));
     GameData->ParseUIWords(Text, TEXT("fuzz"));
     GameData->ParseQuests(Text, TEXT("fuzz"));
@@ -36,6 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const BYTE* Data, size_t Size) {
         GameData->GetItemSetListName(i, i, 0);
         GameData->GetItemSetEnchantEffect(i);
         GameData->GetUIWord(TEXT("Slot"), i);
+        GameData->GetStaticObjectName(i);
         GameData->GetQuestData(i, i);
         GameData->FindQuest(i);
         GameData->GetQuestEntry(i);

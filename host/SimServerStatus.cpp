@@ -8,6 +8,9 @@
 //                 status effects' remaining seconds, about three times a second for twenty
 //                 seconds.
 //   status-leave  the party's third member leaves (the later members move up).
+//   status-gate   the player turns from the wolf to Greywater Keep's gate, a static
+//                 object whose HP the target panel shows; its record carries the name id
+//                 that GameData/StaticObjectNames.tsv names.
 #include <cmath>
 
 #include "Engine.h"
@@ -23,6 +26,9 @@ namespace {
 constexpr int HostStatusPlayerID = 7101;
 constexpr int HostStatusWolfID = 8101, HostStatusWolfNpc = 20120;
 constexpr int HostStatusPetID = 8201;
+// The gate: its object id, its name id and its kind (1: the target panel shows its HP).
+constexpr int HostStatusGateID = 8301, HostStatusGateNameID = 1201, HostStatusGateKind = 1;
+constexpr int HostStatusGateHP = 24000, HostStatusGateMaxHP = 60000;
 constexpr int HostStatusLootKind = 2;
 constexpr int HostStatusPetKind = 2;
 // One change every this many frames, for this many changes.
@@ -256,7 +262,24 @@ void HostPlayStatusLeave(FHostGameServer& Server) {
     GLog->Logf(TEXT("Server: %s leaves the party"), GHostStatusParty[2].Name);
 }
 
+void HostPlayStatusGate(FHostGameServer& Server) {
+    Server.Answer([](UQ5ConsoleWnd* Console) {
+        UEngine* Engine = Console ? Console->m_Engine : nullptr;
+        UQ5NetworkHandler* Net = HostStatusNet(Console);
+        if (!Net || !Engine->Client) return;
+        FQ5WorldObject Gate;
+        Gate.ID = HostStatusGateID;
+        Gate.NameID = HostStatusGateNameID;
+        Gate.Kind = HostStatusGateKind;
+        Gate.HP = HostStatusGateHP, Gate.MaxHP = HostStatusGateMaxHP;
+        Net->AddStaticObject(Gate);
+        Engine->Client->TargetedActor = HostStatusPawn(HostStatusGateID);
+    });
+    GLog->Logf(TEXT("Server: the player turns to the gate of Greywater Keep (name id %d)"), HostStatusGateNameID);
+}
+
 }  // namespace
 
 HOST_SERVER_SCENE("status", HostPlayStatus);
 HOST_SERVER_SCENE("status-leave", HostPlayStatusLeave);
+HOST_SERVER_SCENE("status-gate", HostPlayStatusGate);

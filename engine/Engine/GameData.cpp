@@ -66,6 +66,7 @@ void FQ5GameData::Clear() {
     Recipes.clear();
     Actions.Empty();
     NpcNames.clear();
+    StaticObjectNames.clear();
     Npcs.clear();
     CommandWords.clear();
     UIWords.clear();
@@ -162,6 +163,7 @@ UBOOL FQ5GameData::Load(const TCHAR* Folder) {
     bOk = LoadOptionalTable(Dir, TEXT("HuntingZones.tsv"), &FQ5GameData::ParseHuntingZones) && bOk;
     bOk = LoadOptionalTable(Dir, TEXT("NpcNames.tsv"), &FQ5GameData::ParseNpcNames) && bOk;
     bOk = LoadOptionalTable(Dir, TEXT("Npcs.tsv"), &FQ5GameData::ParseNpcs) && bOk;
+    bOk = LoadOptionalTable(Dir, TEXT("StaticObjectNames.tsv"), &FQ5GameData::ParseStaticObjectNames) && bOk;
     bOk = LoadOptionalTable(Dir, TEXT("UIWords.tsv"), &FQ5GameData::ParseUIWords) && bOk;
     bOk = LoadOptionalTable(Dir, TEXT("Quests.tsv"), &FQ5GameData::ParseQuests) && bOk;
     bOk = LoadOptionalTable(Dir, TEXT("Castles.tsv"), &FQ5GameData::ParseCastles) && bOk;
@@ -521,6 +523,10 @@ INT FQ5GameData::ParseNpcNames(const FString& Text, const TCHAR* SourceName) {
     return ParseIdNames(Text, SourceName, NpcNames);
 }
 
+INT FQ5GameData::ParseStaticObjectNames(const FString& Text, const TCHAR* SourceName) {
+    return ParseIdNames(Text, SourceName, StaticObjectNames);
+}
+
 INT FQ5GameData::ParseBannedWords(const FString& Text, const TCHAR* SourceName) {
     FWarningCap Cap;
     ForEachRow(Text, [&](INT LineNo, const TArray<FString>& Cols) {
@@ -770,6 +776,11 @@ const TCHAR* FQ5GameData::GetHuntingZoneName(INT ZoneID) const {
 const TCHAR* FQ5GameData::GetNpcName(INT NpcID) const {
     auto It = NpcNames.find(NpcID);
     return It != NpcNames.end() ? *It->second : nullptr;
+}
+
+const TCHAR* FQ5GameData::GetStaticObjectName(INT NameID) const {
+    auto It = StaticObjectNames.find(NameID);
+    return It != StaticObjectNames.end() ? *It->second : TEXT("");
 }
 
 const TCHAR* FQ5GameData::GetUIWord(const TCHAR* Group, INT Key) const {

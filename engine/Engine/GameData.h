@@ -12,6 +12,8 @@
 //   ItemSetEnchant.tsv class id, enchant count, effect
 //   HuntingZones.tsv   id, name [, type, min level, max level, location, description, zone]
 //   NpcNames.tsv       id, name
+//   StaticObjectNames.tsv  name id, name: what the world's static objects (doors, gates,
+//                      signposts) are called; their records carry only the name id
 //   Npcs.tsv           id, HP shown (0/1), skills ("id:level" pairs joined by ",", or empty):
 //                      what the target panel shows of an NPC
 //   UIWords.tsv        group, key, text (words the console window looks up: weapon types,
@@ -372,6 +374,9 @@ public:
     FString GetItemSetEnchantEffect(INT ClassID) const;
     const TCHAR* GetHuntingZoneName(INT ZoneID) const;  // null when unknown
     const TCHAR* GetNpcName(INT NpcID) const;           // null when unknown
+    // A static object's name by the name id of its record; an empty text when the table
+    // lacks the id, so a caller can show it unchecked.
+    const TCHAR* GetStaticObjectName(INT NameID) const;
     // A word of a group ("WeaponType", "Grade", ...) by its key; null when unknown.
     const TCHAR* GetUIWord(const TCHAR* Group, INT Key) const;
 
@@ -387,6 +392,7 @@ public:
     INT ParseItemSetEnchant(const FString& Text, const TCHAR* SourceName);
     INT ParseHuntingZones(const FString& Text, const TCHAR* SourceName);
     INT ParseNpcNames(const FString& Text, const TCHAR* SourceName);
+    INT ParseStaticObjectNames(const FString& Text, const TCHAR* SourceName);
     INT ParseUIWords(const FString& Text, const TCHAR* SourceName);
 
     // ---- Quests, castles and zones ----
@@ -549,6 +555,7 @@ private:
     std::map<INT, FQ5RecipeData> Recipes;
     TArray<FQ5ActionData> Actions;  // in row order
     std::map<INT, FString> NpcNames;
+    std::map<INT, FString> StaticObjectNames;  // by name id
     std::map<INT, FQ5NpcData> Npcs;
     std::map<FString, INT> CommandWords;  // upper-cased word -> command number
     std::map<std::pair<FString, INT>, FString> UIWords;  // group compared ignoring case

@@ -261,10 +261,10 @@ struct ENGINE_API FQ5WorldObject {
     INT ClassID = 0;     // static-object class or item class id
     INT Count = 1;       // items: stack size
     UBOOL bStackable = 0;  // items: one record holds a stack (its count is shown)
-    FString Name;
     FLOAT X = 0.f, Y = 0.f, Z = 0.f;
-    // Static objects: the kind (1: one whose HP a target panel shows, a door or a gate) and
-    // its HP.
+    // Static objects: the name id (the game data's static-object names give its name), the
+    // kind (1: one whose HP a target panel shows, a door or a gate) and its HP.
+    INT NameID = 0;
     INT Kind = 0;
     INT HP = 0, MaxHP = 0;
 };

@@ -302,6 +302,7 @@ TEST_F(FConsoleLookupTest, TheSampleGameDataLoadsWithoutAReport) {
     EXPECT_EQ(LookupText(Console->GetQuestName(103)), "The Quiet Bell");
     EXPECT_EQ(Console->GetQuestDescrition(103, 1), nullptr);
     EXPECT_EQ(LookupText(Console->GetCastleName(1)), "Greywater Keep");
+    EXPECT_EQ(LookupText(GQ5GameData.GetStaticObjectName(1201)), "Greywater Gate");  // the host's gate
     EXPECT_EQ(Console->GetZoneID(-100.f, -100.f, 0.f), 1);
     EXPECT_EQ(Console->IsMSToggle(15, 1), 1);
     EXPECT_EQ(LookupText(ZConsoleWnd::GetMSOperateTypeString(15, 1)), "Toggle");

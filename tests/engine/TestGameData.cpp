@@ -127,6 +127,58 @@ TEST_F(GameDataTest, MissingFileLeavesOnlyItsTableEmpty) {
     EXPECT_TRUE(ReportMentions(TEXT("SystemMsg.tsv not found")));
 }
 
+// The static objects' names, by the name id their records carry. The file is optional; each
+// bad row is reported with its file and line and skipped, and a name id that no row gave
+// names nothing: an empty text, never null, since the target panel shows it unchecked.
+TEST_F(GameDataTest, StaticObjectNamesLoadByNameIdAndRefuseBadRows) {
+    WriteTables("1\tone\n", "");
+    EXPECT_TRUE(Data.Load());  // no name table: still a clean load
+    EXPECT_EQ(Data.Reports.Num(), 0);
+    ASSERT_NE(Data.GetStaticObjectName(1201), nullptr);
+    EXPECT_TRUE(FString(Data.GetStaticObjectName(1201)).IsEmpty());
+
+    WriteGameFile("GameData/StaticObjectNames.tsv", "name id\tname\n"
+                                                    "# the gates of the vale\n"
+                                                    "1201\tEast Gate\n"
+                                                    "1202\tOld Well\\nof the Vale\n"
+                                                    "gate\tNo Number\n"
+                                                    "1201\tSecond East Gate\n"
+                                                    "1203\n"
+                                                    "1204\tToo\tMany\n"
+                                                    "1205\tMill Door\n");
+    EXPECT_FALSE(Data.Load());
+    const struct {
+        INT NameID;
+        const TCHAR* Name;
+    } Names[] = {
+        {1201, TEXT("East Gate")},  // the first of a duplicate id holds
+        {1202, TEXT("Old Well\nof the Vale")},
+        {1205, TEXT("Mill Door")},  // rows after the refused ones still load
+        {1203, TEXT("")},
+        {1204, TEXT("")},
+        {0, TEXT("")},
+        {-1, TEXT("")},
+        {1, TEXT("")},  // a system string's number is no name id
+    };
+    for (const auto& N : Names) {
+        const TCHAR* Got = Data.GetStaticObjectName(N.NameID);
+        ASSERT_NE(Got, nullptr) << N.NameID;
+        EXPECT_TRUE(FString(Got).ExactEquals(FString(N.Name))) << N.NameID << ": " << appToUTF8(FString(Got));
+    }
+    const TCHAR* Refusals[] = {
+        TEXT("StaticObjectNames.tsv:5: column 1 \"gate\" is not a number"),
+        TEXT("StaticObjectNames.tsv:6: duplicate id 1201"),
+        TEXT("StaticObjectNames.tsv:7: expected 2 columns, found 1"),
+        TEXT("StaticObjectNames.tsv:8: expected 2 columns, found 3"),
+    };
+    for (const TCHAR* R : Refusals) EXPECT_TRUE(ReportMentions(R)) << appToUTF8(FString(R));
+    EXPECT_EQ(Data.Reports.Num(), 4);
+
+    // A reload or a clear lets the names go.
+    Data.Clear();
+    EXPECT_TRUE(FString(Data.GetStaticObjectName(1201)).IsEmpty());
+}
+
 // Damaged text: each case says what loads from it and how many rows are skipped, so a
 // parser that silently drops or invents rows fails here.
 TEST_F(GameDataTest, HostileTextLoadsWhatItCanAndCountsTheRest) {

@@ -1,8 +1,8 @@
 // velpane-host playing host/demo/status.scenario: in the game the simulated server gives the
 // player a wolf as the target, a pet and a party of eight others with buffs, and changes their values
 // over time; the player's panel is made through the class system. The panels show where the
-// layout puts them, the buff buttons bring the icons beside the panels, the values move, and
-// a member leaving shortens the party.
+// layout puts them, the buff buttons bring the icons beside the panels, the values move, a
+// member leaving shortens the party, and a gate of the keep as the target shows its name.
 #include "HostRunSupport.h"
 
 namespace {
@@ -46,4 +46,15 @@ TEST_F(HostStatus, TheHudFollowsTheServersFight) {
     EXPECT_GT(Changed(Buffs, Later, FHostArea{16, 40, 150, 12}), 0.02);
     // A member left: the last panel's place is empty ground again.
     EXPECT_GT(Changed(Later, Left, LastMember), 0.3);
+    // The player turns to the keep's gate, a static object whose record carries only a name
+    // id: the panel writes the game data's name for it where the wolf's stood, and its HP
+    // (two fifths) in place of the wolf's.
+    EXPECT_NE(R.Output.find("Server: the player turns to the gate of Greywater Keep (name id 1201)"), std::string::npos)
+        << R.Output;
+    const FHostPicture Sheet = Load("status-05-sheet.png"), Gate = Load("status-06-gate.png");
+    const FHostArea TargetName{440, 8, 140, 14}, TargetHP{442, 26, 150, 6};
+    EXPECT_GT(HostLightPixels(Gate, TargetName, 200), 20) << "the gate's name";
+    EXPECT_GT(Changed(Sheet, Gate, TargetName), 0.05) << "a name other than the wolf's";
+    EXPECT_GT(Changed(Sheet, Gate, TargetHP), 0.1) << "the gate's HP";
+    EXPECT_GT(Colours(Gate, TargetHP), 1u) << "the gate's HP";
 }

@@ -254,15 +254,15 @@ TEST_F(NetworkTest, ClanRelationAndSurrenderQueries) {
 TEST_F(NetworkTest, ObjectLookUpFindsStaticObjectsThenGroundItems) {
     FQ5WorldObject Gate;
     Gate.ID = 500;
-    Gate.Name = TEXT("gate");
+    Gate.NameID = 1201;
     FQ5WorldObject Sword;
     Sword.ID = 600;
-    Sword.Name = TEXT("sword");
+    Sword.ClassID = 57;
     Net->AddStaticObject(Gate);
     Net->AddGroundItem(Sword);
     ASSERT_NE(Net->NetGetObjectByID(500), nullptr);
-    EXPECT_EQ(AsUtf8(Net->NetGetObjectByID(500)->Name), "gate");
+    EXPECT_EQ(Net->NetGetObjectByID(500)->NameID, 1201);
     ASSERT_NE(Net->NetGetObjectByID(600), nullptr);
-    EXPECT_EQ(AsUtf8(Net->NetGetObjectByID(600)->Name), "sword");
+    EXPECT_EQ(Net->NetGetObjectByID(600)->ClassID, 57);
     EXPECT_EQ(Net->NetGetObjectByID(700), nullptr);
 }

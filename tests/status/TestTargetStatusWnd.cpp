@@ -6,6 +6,7 @@
 #include "UnParamStack.h"
 #include "ZButton.h"
 #include "ZDataManager.h"
+#include "ZNameCtrl.h"
 #include "ZStatusWnd.h"
 
 namespace {
@@ -117,7 +118,6 @@ TEST_F(FTargetStatusTest, StaticObjectsPartyMembersAndNothing) {
         FQ5WorldObject Gate;
         Gate.ID = 900 + Kind;
         Gate.Kind = Kind;
-        Gate.Name = TEXT("Gate");
         Gate.HP = 30, Gate.MaxHP = 60;
         Net->AddStaticObject(Gate);
         Actor->ObjectID = Gate.ID;
@@ -130,6 +130,56 @@ TEST_F(FTargetStatusTest, StaticObjectsPartyMembersAndNothing) {
     Panel->ShowWindow();
     Paint();
     EXPECT_FALSE(Panel->IsShowWindow());
+}
+
+// A static object's record carries a name id; the panel shows the name the game data gives
+// it on the first line and empties the second. A name id the table lacks shows no name, not
+// the name of the object targeted before it.
+TEST_F(FTargetStatusTest, StaticObjectsShowTheGameDataNameOfTheirNameId) {
+    UseBuiltTextures();
+    StartGame();
+    ZCTargetStatusWnd* Panel = MakePanel();
+    ASSERT_TRUE(Panel);
+    ASSERT_EQ(GQ5GameData.ParseStaticObjectNames(TEXT("name id\tname\n1201\tEast Gate\n1205\tVale Signpost\n"),
+                                                 TEXT("test")),
+              0);
+    // A player with a rank first, so the second line holds the rank's word.
+    LoadStrings("1385\tSquire\n");
+    User* Other = AddTarget(605, 0, 40, 80, 10, 50);
+    Other->Rank = 0;
+    APawn* Actor = NewObject<APawn>();
+    const struct {
+        const char* Case;
+        INT ID, Kind, NameID;
+        const char* Name;
+        const char* Gauges;
+    } Cases[] = {
+        {"a gate the table names", 901, 1, 1201, "East Gate", "HP"},
+        {"a signpost the table names", 902, 0, 1205, "Vale Signpost", ""},
+        {"a gate whose name id the table lacks", 903, 1, 4040, "", "HP"},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Case);
+        Console->m_SelectedActorID = 605;
+        Engine->Client->TargetedActor = nullptr;
+        Paint();
+        ASSERT_EQ(ToUtf8(*Panel->GetNameCtrl(1)->m_Name), "Squire");
+        FQ5WorldObject Object;
+        Object.ID = C.ID;
+        Object.Kind = C.Kind;
+        Object.NameID = C.NameID;
+        Object.HP = 30, Object.MaxHP = 60;
+        Net->AddStaticObject(Object);
+        Console->m_SelectedActorID = 0;
+        Actor->ObjectID = C.ID;
+        Engine->Client->TargetedActor = Actor;
+        EXPECT_EQ(Gauges(), C.Gauges);
+        for (INT Line : {0, 1}) {
+            const ZCNameCtrl* Name = Panel->GetNameCtrl(Line);
+            EXPECT_EQ(ToUtf8(*Name->m_Name), Line == 0 ? C.Name : "") << Line;
+            EXPECT_EQ(Name->m_Color, 0xffdcdcdcu) << Line;
+        }
+    }
 }
 
 TEST_F(FTargetStatusTest, NpcSkillGridAndItsHover) {

@@ -10,8 +10,9 @@
 //   any other NPC                            none         empty
 //   any other player                         none         the rank's word
 //
-// Without a target record the panel shows a static object (its name, and HP for kind 1),
-// or the name of the party member with the selected id; with nothing selected it hides.
+// Without a target record the panel shows a static object (the game data's name for its
+// name id, and HP for kind 1), or the name of the party member with the selected id; with
+// nothing selected it hides.
 #include "ZStatusWnd.h"
 
 #include "GameData.h"
@@ -285,7 +286,7 @@ INT ZCTargetStatusWnd::OnPaint(ZCGDevice* Device) {
                 ShowName(Name1, *Member->GetName(), 1, STATUSCOLOR_Text);
     } else if (!Target) {
         if (const FQ5WorldObject* Object = C->GetStaticObjectByID(Actor->ObjectID)) {
-            ShowName(Name1, *Object->Name, 1, STATUSCOLOR_Text);
+            ShowName(Name1, GQ5GameData.GetStaticObjectName(Object->NameID), 1, STATUSCOLOR_Text);
             ShowName(Name2, TEXT(""), 1, STATUSCOLOR_Text);
             m_RankShown = -1;
             if (Object->Kind == TargetStaticKindWithHP) DrawHPMP(Device, BarFill(B, Object->HP, Object->MaxHP), -1, 0);
