@@ -34,9 +34,10 @@ protected:
     }
 };
 
-// A page too large to show, from the server or from a file: refused with its log line, and
-// the viewer shows the notice instead of the page it had or nothing at all.
-TEST_F(HtmlViewerHostileTest, APageTooLargeIsReplacedByANotice) {
+// A page too large to show: refused with its log line. Built from the server's text, the
+// viewer shows the notice instead of the page it had or nothing at all; a page file too large
+// to read is one that cannot be read, and the page shown stays.
+TEST_F(HtmlViewerHostileTest, APageTooLargeIsRefused) {
     ZCHtmlViewer* V = Viewer();
     ASSERT_NE(V, nullptr);
     const std::string Notice = appToUTF8(FString(HTML_PAGE_REFUSED_TEXT));
@@ -53,18 +54,19 @@ TEST_F(HtmlViewerHostileTest, APageTooLargeIsReplacedByANotice) {
         std::function<INT()> Load;
         INT Result;
         const char* Line;
+        std::string Shown;
     } Cases[] = {
         {"layout objects", [&] { return V->LoadHtmlFormString((const TCHAR*)Lines.c_str()); }, 1,
-         "HTML: a page of more than 65536 layout objects refused"},
+         "HTML: a page of more than 65536 layout objects refused", Notice},
         {"a page file", [&] { return V->LoadHtml(TEXT("..\\Q5text\\big.htm")); }, 0,
-         "HTML: page file ..\\Q5text\\big.htm refused"},
+         "HTML: page file ..\\Q5text\\big.htm refused", "the page before"},
     };
     for (const FCase& C : Cases) {
         ASSERT_EQ(V->LoadHtmlFormString(TEXT("<HTML>the page before</HTML>")), 1);
         appClearLogHistory();
         EXPECT_EQ(C.Load(), C.Result) << C.Why;
         EXPECT_TRUE(appLogContains(*appFromUTF8(C.Line))) << C.Why;
-        EXPECT_EQ(PageTexts(), std::vector<std::string>{Notice}) << C.Why;
+        EXPECT_EQ(PageTexts(), std::vector<std::string>{C.Shown}) << C.Why;
         // Nothing of the refused page was made: no control, no link.
         EXPECT_EQ(V->GetControls().Num(), 0) << C.Why;
     }

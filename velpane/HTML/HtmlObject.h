@@ -74,8 +74,10 @@ inline INT HtmlAddExtent(INT A, INT B, INT C = 0) { return HtmlExtent((SQWORD)A 
 inline INT HtmlClampInt(INT V, INT Lo, INT Hi) { return V < Lo ? Lo : V > Hi ? Hi : V; }
 
 // What one page may cost: beyond any of these the page is refused as a whole, with a log line,
-// and the viewer shows a short notice instead (HTML_PAGE_REFUSED_TEXT). Memory and time then
-// stay in proportion to what a page may hold, whatever the server or a file sends.
+// and the viewer shows a short notice instead (HTML_PAGE_REFUSED_TEXT); a page file too large
+// to read is not read at all, and the page shown stays as for any file that cannot be read.
+// Memory and time then stay in proportion to what a page may hold, whatever the server or a
+// file sends.
 //   HTML_MAX_PAGE_CHARS  UTF-16 units of a page's text (a page file of twice as many bytes)
 //   HTML_MAX_ELEMENTS    elements (tags, text runs, comments) the tokenizer makes of it
 //   HTML_MAX_OBJECTS     layout objects built from them (text runs, breaks, images,

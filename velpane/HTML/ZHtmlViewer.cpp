@@ -96,11 +96,9 @@ INT ZCHtmlViewer::LoadHtml(const TCHAR* Path) {
     ListParser Reader;
     const TCHAR* Text = Path ? Reader.ReadHtmlFile(Path) : nullptr;
     if (!Text) {
-        // The module's debug trace ("Can not open Html file : %s") writes nowhere; a file
-        // that is not UTF-16 text was logged by the reader and keeps the page as a missing
-        // one does. A file refused for its size was asked for all the same: the notice
-        // takes its place.
-        if (Reader.IsTooLarge()) ShowRefusedPage();
+        // The module's debug trace ("Can not open Html file : %s") writes nowhere. A file
+        // refused for its size or for not being UTF-16 text was logged by the reader, and
+        // keeps the page shown as a missing one does.
         return 0;
     }
     if (m_bLoaded) ReleaseHtml();

@@ -108,10 +108,10 @@ public:
     virtual void OnMultiEditLink(LPARAM Value);                       // 116
     virtual void OnComboBoxNotify(LPARAM Value);                      // 117
 
-    // 1 with the page built; 0 when the file cannot be read or is not UTF-16 text (logged by
-    // the reader; the current page stays), or when the page is refused for its size (the page
-    // limits of HtmlObject.h: logged, and a short notice, HTML_PAGE_REFUSED_TEXT, is shown in
-    // its place).
+    // 1 with the page built; 0 when the file cannot be read, is larger than a page may be or
+    // is not UTF-16 text (logged by the reader; the current page stays), or when the page
+    // built from it is refused for its size (the page limits of HtmlObject.h: logged, and a
+    // short notice, HTML_PAGE_REFUSED_TEXT, is shown in its place).
     INT LoadHtml(const TCHAR* Path);
     // 1 with the page built (or the notice of a page refused for its size); 0 for a null
     // text. A tutorial window fits itself to the page.
