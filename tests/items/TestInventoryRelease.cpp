@@ -131,6 +131,34 @@ TEST_F(FReleaseTest, TheGridsReleaseDecidesByTheTargetUnderThePoint) {
     }
 }
 
+// The server changes the carried items while a drag is under way (an item picked up is put
+// first, moving every other one): the release acts on the item that was pressed, wherever it
+// now stands, or on nothing when it has gone.
+TEST_F(FReleaseTest, TheReleaseActsOnThePressedItemWhateverTheServerMovedMeanwhile) {
+    const struct {
+        const char* Why;
+        INT ChangeKind;
+        FQ5ItemRecord Record;
+        const char* Requests;
+    } Cases[] = {
+        {"an item picked up, put first", ZConsoleInventoryView::ITEMCHANGE_Add, Rec(12, TI_Lantern, KIND_Other), "NetShortCutReg(1, 17, 2, 1)"},
+        {"an item before it gone", ZConsoleInventoryView::ITEMCHANGE_Remove, Rec(1, TI_Sword, KIND_Weapon, 1, 0x80), "NetShortCutReg(1, 17, 2, 1)"},
+        {"the pressed item gone", ZConsoleInventoryView::ITEMCHANGE_Remove, Rec(2, TI_Potion, KIND_Other, 5), ""},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Why);
+        Start();
+        const ZCPoint From = GridCell(1), To = PointOf(T_Slot);  // the potions onto a hot-bar slot
+        Send(WM_MOUSEMOVE, From.X, From.Y);
+        Send(WM_LBUTTONDOWN, From.X, From.Y);
+        Console->UpdateInventoryItem(C.ChangeKind, C.Record);
+        Send(WM_MOUSEMOVE, (From.X + To.X) / 2, (From.Y + To.Y) / 2);
+        Send(WM_MOUSEMOVE, To.X, To.Y);
+        Send(WM_LBUTTONUP, To.X, To.Y);
+        EXPECT_EQ(Requests(), C.Requests);
+    }
+}
+
 TEST_F(FReleaseTest, InsideTheGridTheItemMovesToTheCellOrToTheEnd) {
     Start();
     Drag(GridCell(0).X, GridCell(0).Y, PointOf(T_Cell).X, PointOf(T_Cell).Y);
