@@ -280,6 +280,37 @@ TEST_F(FReleaseTest, ThePaperDollsReleaseDecidesByTheTarget) {
     }
 }
 
+// The server changes what is worn while a drag from the paper doll is under way: the release
+// acts on the item pressed while it is still worn, not on what its cell holds by then.
+TEST_F(FReleaseTest, TheDollsReleaseActsOnThePressedItemWhileItIsWorn) {
+    const struct {
+        const char* Why;
+        std::vector<std::pair<INT, FQ5ItemRecord>> Changes;
+        const char* Requests;
+    } Cases[] = {
+        {"another worn item taken off", {{ZConsoleInventoryView::ITEMCHANGE_Remove, Rec(7, TI_Earring, KIND_Jewel, 1, 0x6, 1)}},
+         "NetGiveItemToPet(6, 1)"},
+        {"another helm put on in its place",
+         {{ZConsoleInventoryView::ITEMCHANGE_Remove, Rec(6, TI_Helm, KIND_Armor, 1, 0x40, 1)},
+          {ZConsoleInventoryView::ITEMCHANGE_Add, Rec(13, TI_Helm, KIND_Armor, 1, 0x40, 1)}},
+         ""},
+        {"the helm taken off", {{ZConsoleInventoryView::ITEMCHANGE_Modify, Rec(6, TI_Helm, KIND_Armor, 1, 0x40, 0)}}, ""},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Why);
+        Start();
+        const ZCPoint From = DollCell(1), To = PointOf(T_Pet);  // the helm to the pet
+        Send(WM_MOUSEMOVE, From.X, From.Y);
+        Send(WM_LBUTTONDOWN, From.X, From.Y);
+        for (const auto& [Kind, Record] : C.Changes) Console->UpdateInventoryItem(Kind, Record);
+        Net->ClearRequests();
+        Send(WM_MOUSEMOVE, (From.X + To.X) / 2, (From.Y + To.Y) / 2);
+        Send(WM_MOUSEMOVE, To.X, To.Y);
+        Send(WM_LBUTTONUP, To.X, To.Y);
+        EXPECT_EQ(Requests(), C.Requests);
+    }
+}
+
 TEST_F(FReleaseTest, AnItemSharingASlotStaysWornWhenDraggedIntoTheGrid) {
     Start();
     // Arrows share the bow hand: while they are worn, the bow is drawn in cell 5 alone.
