@@ -281,28 +281,34 @@ TEST_F(FReleaseTest, ThePaperDollsReleaseDecidesByTheTarget) {
 }
 
 // The server changes what is worn while a drag from the paper doll is under way: the release
-// acts on the item pressed while it is still worn, not on what its cell holds by then.
+// acts on the item pressed while it is still worn, not on what its cell holds by then, and the
+// selection (whose icon the drag cursor shows) stays on it.
 TEST_F(FReleaseTest, TheDollsReleaseActsOnThePressedItemWhileItIsWorn) {
     const struct {
         const char* Why;
+        INT Cell;  // 1 helm (6), 14 the second ring (10)
         std::vector<std::pair<INT, FQ5ItemRecord>> Changes;
+        INT Pressed;  // the server id still selected, -1 for none
         const char* Requests;
     } Cases[] = {
-        {"another worn item taken off", {{ZConsoleInventoryView::ITEMCHANGE_Remove, Rec(7, TI_Earring, KIND_Jewel, 1, 0x6, 1)}},
-         "NetGiveItemToPet(6, 1)"},
-        {"another helm put on in its place",
+        {"a worn item before it taken off", 14, {{ZConsoleInventoryView::ITEMCHANGE_Remove, Rec(7, TI_Earring, KIND_Jewel, 1, 0x6, 1)}},
+         10, "NetGiveItemToPet(10, 1)"},
+        {"another helm put on in its place", 1,
          {{ZConsoleInventoryView::ITEMCHANGE_Remove, Rec(6, TI_Helm, KIND_Armor, 1, 0x40, 1)},
           {ZConsoleInventoryView::ITEMCHANGE_Add, Rec(13, TI_Helm, KIND_Armor, 1, 0x40, 1)}},
-         ""},
-        {"the helm taken off", {{ZConsoleInventoryView::ITEMCHANGE_Modify, Rec(6, TI_Helm, KIND_Armor, 1, 0x40, 0)}}, ""},
+         -1, ""},
+        {"the helm taken off", 1, {{ZConsoleInventoryView::ITEMCHANGE_Modify, Rec(6, TI_Helm, KIND_Armor, 1, 0x40, 0)}}, -1, ""},
     };
     for (const auto& C : Cases) {
         SCOPED_TRACE(C.Why);
         Start();
-        const ZCPoint From = DollCell(1), To = PointOf(T_Pet);  // the helm to the pet
+        const ZCPoint From = DollCell(C.Cell), To = PointOf(T_Pet);
         Send(WM_MOUSEMOVE, From.X, From.Y);
         Send(WM_LBUTTONDOWN, From.X, From.Y);
         for (const auto& [Kind, Record] : C.Changes) Console->UpdateInventoryItem(Kind, Record);
+        ZCEquipItemWnd* DollWnd = Inventory()->GetEquipWnd();
+        const ZCItem* Selected = DollWnd->GetItem(DollWnd->GetSelectedIndex());
+        EXPECT_EQ(Selected ? Selected->ServerID : -1, C.Pressed);
         Net->ClearRequests();
         Send(WM_MOUSEMOVE, (From.X + To.X) / 2, (From.Y + To.Y) / 2);
         Send(WM_MOUSEMOVE, To.X, To.Y);

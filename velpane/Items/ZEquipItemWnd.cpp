@@ -169,7 +169,10 @@ INT ZCEquipItemWnd::RemoveItemByServerID(INT ServerID) {
         if (Moving == Item) GConsoleServices->SetMoveAllItemState(0, nullptr);
     }
     delete Item;
-    if (m_SelectedIndex >= m_Items.Num()) m_SelectedIndex = -1;
+    // The selection names the selected item wherever it now stands (the drag cursor shows its
+    // icon), or nothing once it has gone.
+    if (m_SelectedIndex == Index) m_SelectedIndex = -1;
+    else if (m_SelectedIndex > Index) m_SelectedIndex--;
     UpdateSlotSharing();
     return 1;
     unguard;
