@@ -22,8 +22,9 @@ const FRequestCase Cases[] = {
     {2, 1, nullptr, "", ""},
     {3, 0, nullptr, "owner:F0000003(1,3)", ""},
     {4, 1, TEXT("5"), "NetDropItem(-1, 11, 0, 5, 0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 3)", ""},
-    // 5 and 30: an owner that takes the answer acts itself (and one that does not, below).
-    {5, 1, TEXT("5"), "owner:F0000003(5,5)", ""},
+    // 5 and 30: an owner that takes the answer acts itself on the carried id (and one that
+    // does not, below).
+    {5, 1, TEXT("5"), "owner:F0000003(5,11)", ""},
     {6, 1, TEXT("5"), "NetDialog6Item(11, 5)", ""},
     {7, 0, nullptr, "NetDialog7Answer(1)", "NetDialog7Answer(0)"},
     {8, 0, nullptr, "owner:F0000003(1,8)", ""},
@@ -43,7 +44,7 @@ const FRequestCase Cases[] = {
     {26, 0, nullptr, "NetWithdrawalPledge()", ""},
     {27, 0, nullptr, "owner:F0000003(27,0)", ""},
     {28, 0, nullptr, "owner:F0000003(28,0)", ""},
-    {30, 0, nullptr, "owner:F0000003(1,30)", ""},
+    {30, 0, nullptr, "owner:F0000003(1,11)", ""},
     {31, 0, nullptr, "", ""},
     {32, 0, nullptr, "", ""},
     {33, 0, nullptr, "NetUseItem(11, 0)", ""},
@@ -167,8 +168,8 @@ TEST_F(GaraDialogTableTest, AnOwnerThatTakesNoDestroyAnswerLeavesItToTheDialog) 
         FRequestCase Case;
         UBOOL bOwner;
     } Cases[] = {
-        {{5, 1, TEXT("5"), "NetDestroyItem(-1, 11, 0, 5, 0, 0, 0, 0, 0, 0, 0, 0) owner:F0000003(5,5)", ""}, 1},
-        {{30, 0, nullptr, "NetDestroyQuest(11) owner:F0000003(1,30)", ""}, 1},
+        {{5, 1, TEXT("5"), "NetDestroyItem(-1, 11, 0, 5, 0, 0, 0, 0, 0, 0, 0, 0) owner:F0000003(5,11)", ""}, 1},
+        {{30, 0, nullptr, "NetDestroyQuest(11) owner:F0000003(1,11)", ""}, 1},
         {{5, 1, TEXT("5"), "NetDestroyItem(-1, 11, 0, 5, 0, 0, 0, 0, 0, 0, 0, 0)", ""}, 0},
         {{30, 0, nullptr, "NetDestroyQuest(11)", ""}, 0},
     };

@@ -264,6 +264,32 @@ TEST_F(FCraftingTest, TreeExpandsFullRateRecipesAndStopsAtALoop) {
 
 // ---- The manufacture shops ----------------------------------------------------------------------
 
+// The up button takes the selected recipe off the list; the selection goes with it, so a
+// second press takes nothing (the row that moved into its place was never chosen).
+TEST_F(FCraftingTest, TheUpButtonTakesOffTheChosenRecipeOnly) {
+    OwnerShop();
+    Console->OpenRecipeShop(1, 0, 0);
+    for (INT R : {10, 11, 12}) Console->AddRecipeShopFirstListItem(R, 0);
+    ZCRecipeShopWnd* W = OwnerShop();
+    for (INT i : {0, 1, 2}) {
+        DoubleClick(W->GetLearnedGrid(), i);
+        Answer(TEXT("100"));
+    }
+    ASSERT_EQ(W->GetListGrid()->GetItemNum(), 3);
+    Select(W->GetListGrid(), 1);
+    const struct {
+        const char* Why;
+        INT Left;
+    } Presses[] = {{"the chosen recipe", 2}, {"nothing chosen any more", 2}};
+    for (const auto& P : Presses) {
+        W->WindowProc(WM_Q5_CONTROLNOTIFY, ZCRecipeShopWnd::UP_ID, 0);
+        EXPECT_EQ(W->GetListGrid()->GetItemNum(), P.Left) << P.Why;
+    }
+    Net->ClearRequests();
+    W->WindowProc(WM_Q5_CONTROLNOTIFY, ZCRecipeShopWnd::OK_ID, 0);
+    EXPECT_EQ(Requests(), "NetRecipeShopListSet(2, 10, 100, 12, 100)");
+}
+
 TEST_F(FCraftingTest, OwnerListTakesEachRecipeOnceAndIsSentInOrder) {
     OwnerShop();
     Console->OpenRecipeShop(1, 0, 0);

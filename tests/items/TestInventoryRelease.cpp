@@ -131,6 +131,34 @@ TEST_F(FReleaseTest, TheGridsReleaseDecidesByTheTargetUnderThePoint) {
     }
 }
 
+// The server changes the carried items while a drag is under way (an item picked up is put
+// first, moving every other one): the release acts on the item that was pressed, wherever it
+// now stands, or on nothing when it has gone.
+TEST_F(FReleaseTest, TheReleaseActsOnThePressedItemWhateverTheServerMovedMeanwhile) {
+    const struct {
+        const char* Why;
+        INT ChangeKind;
+        FQ5ItemRecord Record;
+        const char* Requests;
+    } Cases[] = {
+        {"an item picked up, put first", ZConsoleInventoryView::ITEMCHANGE_Add, Rec(12, TI_Lantern, KIND_Other), "NetShortCutReg(1, 17, 2, 1)"},
+        {"an item before it gone", ZConsoleInventoryView::ITEMCHANGE_Remove, Rec(1, TI_Sword, KIND_Weapon, 1, 0x80), "NetShortCutReg(1, 17, 2, 1)"},
+        {"the pressed item gone", ZConsoleInventoryView::ITEMCHANGE_Remove, Rec(2, TI_Potion, KIND_Other, 5), ""},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Why);
+        Start();
+        const ZCPoint From = GridCell(1), To = PointOf(T_Slot);  // the potions onto a hot-bar slot
+        Send(WM_MOUSEMOVE, From.X, From.Y);
+        Send(WM_LBUTTONDOWN, From.X, From.Y);
+        Console->UpdateInventoryItem(C.ChangeKind, C.Record);
+        Send(WM_MOUSEMOVE, (From.X + To.X) / 2, (From.Y + To.Y) / 2);
+        Send(WM_MOUSEMOVE, To.X, To.Y);
+        Send(WM_LBUTTONUP, To.X, To.Y);
+        EXPECT_EQ(Requests(), C.Requests);
+    }
+}
+
 TEST_F(FReleaseTest, InsideTheGridTheItemMovesToTheCellOrToTheEnd) {
     Start();
     Drag(GridCell(0).X, GridCell(0).Y, PointOf(T_Cell).X, PointOf(T_Cell).Y);
@@ -249,6 +277,43 @@ TEST_F(FReleaseTest, ThePaperDollsReleaseDecidesByTheTarget) {
         Drag(From.X, From.Y, To.X, To.Y);
         EXPECT_EQ(Requests(), C.Requests);
         EXPECT_EQ(OpenDialog(), C.Dialog);
+    }
+}
+
+// The server changes what is worn while a drag from the paper doll is under way: the release
+// acts on the item pressed while it is still worn, not on what its cell holds by then, and the
+// selection (whose icon the drag cursor shows) stays on it.
+TEST_F(FReleaseTest, TheDollsReleaseActsOnThePressedItemWhileItIsWorn) {
+    const struct {
+        const char* Why;
+        INT Cell;  // 1 helm (6), 14 the second ring (10)
+        std::vector<std::pair<INT, FQ5ItemRecord>> Changes;
+        INT Pressed;  // the server id still selected, -1 for none
+        const char* Requests;
+    } Cases[] = {
+        {"a worn item before it taken off", 14, {{ZConsoleInventoryView::ITEMCHANGE_Remove, Rec(7, TI_Earring, KIND_Jewel, 1, 0x6, 1)}},
+         10, "NetGiveItemToPet(10, 1)"},
+        {"another helm put on in its place", 1,
+         {{ZConsoleInventoryView::ITEMCHANGE_Remove, Rec(6, TI_Helm, KIND_Armor, 1, 0x40, 1)},
+          {ZConsoleInventoryView::ITEMCHANGE_Add, Rec(13, TI_Helm, KIND_Armor, 1, 0x40, 1)}},
+         -1, ""},
+        {"the helm taken off", 1, {{ZConsoleInventoryView::ITEMCHANGE_Modify, Rec(6, TI_Helm, KIND_Armor, 1, 0x40, 0)}}, -1, ""},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Why);
+        Start();
+        const ZCPoint From = DollCell(C.Cell), To = PointOf(T_Pet);
+        Send(WM_MOUSEMOVE, From.X, From.Y);
+        Send(WM_LBUTTONDOWN, From.X, From.Y);
+        for (const auto& [Kind, Record] : C.Changes) Console->UpdateInventoryItem(Kind, Record);
+        ZCEquipItemWnd* DollWnd = Inventory()->GetEquipWnd();
+        const ZCItem* Selected = DollWnd->GetItem(DollWnd->GetSelectedIndex());
+        EXPECT_EQ(Selected ? Selected->ServerID : -1, C.Pressed);
+        Net->ClearRequests();
+        Send(WM_MOUSEMOVE, (From.X + To.X) / 2, (From.Y + To.Y) / 2);
+        Send(WM_MOUSEMOVE, To.X, To.Y);
+        Send(WM_LBUTTONUP, To.X, To.Y);
+        EXPECT_EQ(Requests(), C.Requests);
     }
 }
 

@@ -3,6 +3,8 @@
 // pane's stat lines by kind.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "ItemRecords.h"
 #include "ShopsTestSupport.h"
 #include "ZCVIPShopWnd.h"
@@ -93,6 +95,47 @@ TEST_F(FLuxuryShopTest, ItemEventsCannotWriteOutsideAProduct) {
     Console->EndVIPShopList();
     Select(Shop()->GetGrid(), 0);
     EXPECT_EQ(Shop()->GetItemPane()->GetShownCount(), 50);
+}
+
+// The item events name slots: a product holds each slot once (a slot named again takes the
+// later item), counts its slots rather than its events, and shows the slots it holds in slot
+// order, one row each, its grid icon the first of them.
+TEST_F(FLuxuryShopTest, AProductShowsTheSlotsItHoldsEachOnce) {
+    struct FEvent {
+        INT Slot, ClassID, Kind;
+    };
+    const struct {
+        const char* Why;
+        std::vector<FEvent> Events;
+        INT Times;               // the events sent this many times over
+        const char* GridClass;   // the product's icon in the grid
+        const char* PaneClasses; // the item pane's rows
+    } Cases[] = {
+        {"slot 0 fifty times", {{0, TI_Sword, KIND_Weapon}}, 50, "1", "1"},
+        {"slots 0 and 49", {{0, TI_Sword, KIND_Weapon}, {49, TI_Potion, KIND_Other}}, 1, "1", "1,20"},
+        {"slots 49 and 0, twice", {{49, TI_Potion, KIND_Other}, {0, TI_Sword, KIND_Weapon}}, 2, "1", "1,20"},
+        {"slot 3 alone", {{3, TI_Helm, KIND_Armor}}, 1, "10", "10"},
+        {"slot 0 named again", {{0, TI_Sword, KIND_Weapon}, {0, TI_Helm, KIND_Armor}}, 1, "10", "10"},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Why);
+        ZCVIPShopWnd* W = Shop();
+        Console->BeginVIPShopList(1);
+        for (INT t = 0; t < C.Times; t++)
+            for (const FEvent& E : C.Events) Console->AddProductItem(Product(E.Slot, 1, 9, E.ClassID, E.Kind));
+        Console->EndVIPShopList();
+        ASSERT_EQ(W->GetProductCount(), 1);
+        std::set<INT> Slots;
+        for (const FEvent& E : C.Events) Slots.insert(E.Slot);
+        EXPECT_EQ(W->GetProduct(0)->ItemCount, (INT)Slots.size());
+        EXPECT_EQ(Classes(W->GetGrid()), C.GridClass);
+        Select(W->GetGrid(), 0);
+        ZCVIPShopItemInfoWnd* Pane = W->GetItemPane();
+        std::string Rows;
+        for (INT k = 0; Pane->GetNameCtrl(k); k++) Rows += (k ? "," : "") + std::to_string(Pane->GetNameCtrl(k)->m_ClassID);
+        EXPECT_EQ(Rows, C.PaneClasses);
+        EXPECT_EQ(Pane->GetShownCount(), (INT)Slots.size());
+    }
 }
 
 TEST_F(FLuxuryShopTest, OKAsksWithListProductAndAQuantityOfAtLeastOne) {

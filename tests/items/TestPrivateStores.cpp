@@ -174,22 +174,43 @@ TEST_F(FPrivateStoreTest, TheTotalLimitRefusesAMoveAndTheDialogSaysSo) {
 }
 
 // The rows the server lists in the owner's store come with its counts and prices unchecked:
-// three at the top of both fields are worth more than 64 bits hold, so a move of one item at
-// 1 adena is refused, the sum neither wrapping nor overflowing.
+// their worth is summed wide enough that no list wraps back under the limit. A move of one
+// item at 1 adena on top of the listed rows, by the rows' worth: at the limit's edge it moves
+// or is refused with the notice; three rows at the top of both fields are worth more than 64
+// bits hold, and rows worth exactly 2^64 would be 0 in 64 bits.
 TEST_F(FPrivateStoreTest, ListedRowsBeyondSixtyFourBitsRefuseAMoveWithoutWrapping) {
-    Sell();
-    Console->OnPrivateSellStoreSetup(PlayerID, 0, 9000);
-    Console->OnPrivateSellStoreSetupItem(Row(41, TI_Potion, KIND_Other, 10, 0, 0), None());
-    for (INT i = 0; i < 3; i++)
-        Console->OnPrivateSellStoreSetupItem(None(), Row(50 + i, TI_Sword, KIND_Weapon, INT_MAX, INT_MAX, 0));
-    ZCPrivateShopWnd* W = Sell();
-    ASSERT_EQ(Rows(W->GetStoreGrid()), "1x2147483647,1x2147483647,1x2147483647");
-    EXPECT_FALSE(PrivateStore::CheckTotalLimit(W->GetStoreGrid(), TI_Potion, 1, 1));
-    DoubleClick(W->GetPlayerGrid(), 0);
-    Answer(TEXT("1"));
-    Answer(TEXT("1"));
-    EXPECT_EQ(DialogID(), (INT)ZCGaraDialogBox::REQ_NOTICE);
-    EXPECT_EQ(Rows(W->GetPlayerGrid()), "20x10");
+    struct FListed {
+        INT Count, Price;
+    };
+    const FListed Top = {INT_MAX, INT_MAX};  // (2^31 - 1)^2 = 2^62 - 2^32 + 1
+    const struct {
+        const char* Why;
+        std::vector<FListed> Listed;
+        UBOOL bMoves;
+    } Cases[] = {
+        {"worth one short of the limit: the move reaches it", {{1999999999, 1}}, 1},
+        {"worth the limit: the move passes it", {{2000000000, 1}}, 0},
+        {"three at the top of both fields: past 64 bits", {Top, Top, Top}, 0},
+        // 4 x (2^62 - 2^32 + 1) + 12 x (2^32 - 1) / 3 = 2^64
+        {"worth exactly 2^64", {Top, Top, Top, Top, {12, 1431655765}}, 0},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Why);
+        Sell();
+        Console->OnPrivateSellStoreSetup(PlayerID, 0, 9000);
+        Console->OnPrivateSellStoreSetupItem(Row(41, TI_Potion, KIND_Other, 10, 0, 0), None());
+        for (size_t i = 0; i < C.Listed.size(); i++)
+            Console->OnPrivateSellStoreSetupItem(None(), Row(50 + (INT)i, TI_Sword, KIND_Weapon, C.Listed[i].Count, C.Listed[i].Price, 0));
+        ZCPrivateShopWnd* W = Sell();
+        ASSERT_EQ(W->GetStoreGrid()->GetItemNum(), (INT)C.Listed.size());
+        EXPECT_EQ(PrivateStore::CheckTotalLimit(W->GetStoreGrid(), TI_Potion, 1, 1), C.bMoves);
+        DoubleClick(W->GetPlayerGrid(), 0);
+        Answer(TEXT("1"));
+        Answer(TEXT("1"));
+        EXPECT_EQ(DialogID() == (INT)ZCGaraDialogBox::REQ_NOTICE, !C.bMoves);
+        EXPECT_EQ(Rows(W->GetPlayerGrid()), C.bMoves ? "20x9" : "20x10");
+        if (Console->m_pGaraDialogBox1) Console->m_pGaraDialogBox1->HideWindow();
+    }
 }
 
 TEST_F(FPrivateStoreTest, ACountAboveWhatTheRowHoldsIsRefusedWithAMessage) {

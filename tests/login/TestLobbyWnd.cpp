@@ -265,6 +265,45 @@ TEST_F(FLobbyWndTest, DeleteAsksWithTheNameAndSendsOnYesOnly) {
     }
 }
 
+// The lobby's dialog is not modal: while a question is open another character may be chosen,
+// and the server's list may come again (selecting its last-used character). Yes acts on the
+// character the question was put for, in the slot it holds now, and on no other.
+TEST_F(FLobbyWndTest, DeleteAndRestoreAnswerTheCharacterTheQuestionNamed) {
+    struct FCase {
+        const char* Why;
+        UBOOL bDelete;                // the delete question, else the restore question
+        std::vector<User> Again;      // the list the server sends while the question is open
+        INT ChosenAfter;              // a character chosen then (-1: none)
+        std::vector<std::string> Requests;
+    };
+    const FCase Cases[] = {
+        {"delete, another chosen", 1, {}, 2, {"NetCharacterDelete(1)"}},
+        {"delete, the list again with Bo last", 1, {LobbyChar("Cy", "L"), LobbyChar("Ana"), LobbyChar("Bo")}, -1, {"NetCharacterDelete(2)"}},
+        {"delete, the list again without Bo", 1, {LobbyChar("Ana", "L"), LobbyChar("Cy")}, -1, {}},
+        {"restore, another chosen", 0, {}, 0, {"NetCharacterRestore(1)"}},
+        {"restore, the list again with Bo first", 0, {LobbyChar("Bo", "W"), LobbyChar("Ana", "L")}, -1, {"NetCharacterRestore(0)"}},
+        {"restore, the list again without Bo", 0, {LobbyChar("Ana", "L"), LobbyChar("Cy")}, -1, {}},
+    };
+    for (const FCase& C : Cases) {
+        SCOPED_TRACE(C.Why);
+        Lobby->ClearCharacterList();
+        Add({LobbyChar("Ana"), LobbyChar("Bo", C.bDelete ? "" : "W"), LobbyChar("Cy")});
+        List->SelectCharacter(1);
+        if (C.bDelete) Lobby->GetFunctionWnd()->OnDelCharacterBtnClick();
+        ZCGaraDialogBox* Dialog = Lobby->GetDialog();
+        ASSERT_EQ(Dialog->GetDialogID(), C.bDelete ? LOBBY_DIALOG_Delete : LOBBY_DIALOG_Restore);
+        if (!C.Again.empty()) {
+            Lobby->ClearCharacterList();
+            Add(C.Again);
+        }
+        if (C.ChosenAfter >= 0) List->SelectCharacter(C.ChosenAfter);
+        ASSERT_EQ(Dialog->GetDialogID(), C.bDelete ? LOBBY_DIALOG_Delete : LOBBY_DIALOG_Restore);
+        TakeRequests();
+        Dialog->OnOKBtnClick();
+        EXPECT_EQ(TakeRequests(), C.Requests);
+    }
+}
+
 TEST_F(FLobbyWndTest, EnterStartsLikeTheStartButton) {
     Add({LobbyChar("Ana", "L")});
     ASSERT_EQ(List->GetSelectedIndex(), 0);

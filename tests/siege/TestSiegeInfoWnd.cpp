@@ -155,6 +155,41 @@ TEST_F(FSiegeInfoTest, ConfirmedDialogsSendTheirRequests) {
     }
 }
 
+// The date dialog is not modal: while it is open the castle's record may come again, which
+// empties the panel's times (and may bring another castle or other times). OK sends the time
+// the dialog named for the castle it was chosen for while the panel still offers it, else
+// nothing.
+TEST_F(FSiegeInfoTest, TheDateAnswerSendsTheTimeTheDialogNamed) {
+    StartGame(SiegeOwnClan);
+    const struct {
+        const char* Why;
+        INT Castle;                // the castle of the record that comes again
+        std::vector<INT> Times;    // its times
+        const char* Sent;
+    } Cases[] = {
+        {"the record again, the same times", SiegeCastle, {86400, 2 * 86400}, "NetSiegeDateChange(1, 172800)"},
+        {"the record again, the times in another order", SiegeCastle, {2 * 86400, 86400}, "NetSiegeDateChange(1, 172800)"},
+        {"the record again without the time", SiegeCastle, {86400}, ""},
+        {"another castle's record with the same times", SiegeCastle + 1, {86400, 2 * 86400}, ""},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Why);
+        if (Dialog()) Dialog()->HideWindow();
+        SendCastle(1, 0);
+        Console->SetSiegeDate(86400);
+        Console->SetSiegeDate(2 * 86400);
+        Siege->GetDateWnd()->OnDateSelected(2);
+        ASSERT_TRUE(Dialog() && Dialog()->IsShowWindow());
+        ASSERT_EQ(Dialog()->GetDialogID(), SIEGE_DLG_DATE);
+        Q5ParamStack S = SiegeStack({C.Castle, 1, SiegeOwnClan, TEXT("Wardens"), TEXT("Rowan"), 99, TEXT("Riverpact"), 1000, 0});
+        Console->ReceiveSiegeCastleInfo(&S);
+        for (INT Time : C.Times) Console->SetSiegeDate(Time);
+        TakeRequests();
+        PressOK();
+        EXPECT_EQ(TakeRequests(), C.Sent);
+    }
+}
+
 TEST_F(FSiegeInfoTest, ParticipantListsAreAskedForOncePerShowing) {
     SendCastle(0, 5000);
     Net->ClearRequests();

@@ -113,6 +113,40 @@ TEST_F(FMacroEditTest, SavingSendsTheMacroAsTheGoldenList) {
     }
 }
 
+// The editor keeps its macro while the server's list comes again (after a deletion, or with a
+// macro saved just before): the save names the macro that was opened, a new macro stays new,
+// and a macro that has left the list is not saved over another.
+TEST_F(FMacroEditTest, TheSaveNamesTheMacroOpenedWhateverTheListDidMeanwhile) {
+    auto M = [](INT ID, const char* Name) { return MakeMacro(ID, Name, {{1, MACROLINE_Delay, 1, 0, nullptr}}); };
+    const struct {
+        const char* Why;
+        INT EditIndex;  // in the list Alpha (41), Beta (42)
+        std::vector<ZMacroData> Again;
+        const char* SentID;  // the request's first value; "" when nothing is sent
+    } Cases[] = {
+        {"Beta, the list again without Alpha", 1, {M(42, "Beta"), M(43, "Gamma")}, "42"},
+        {"Beta, the list again reordered", 1, {M(42, "Beta"), M(41, "Alpha")}, "42"},
+        {"Beta, the list again without Beta", 1, {M(41, "Alpha"), M(43, "Gamma")}, ""},
+        {"a new macro, the list again one longer", 2, {M(41, "Alpha"), M(42, "Beta"), M(43, "Gamma")}, "0"},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Why);
+        SendMacros({M(41, "Alpha"), M(42, "Beta")});
+        MacroList()->SetEditIndex(C.EditIndex);
+        Edit->ShowWindow();
+        SetLines({"hi"});
+        SetName("Delta");
+        SendMacros(C.Again);
+        TakeRequests();
+        TakeSystemLines();
+        EXPECT_EQ(Edit->OnSave(), 1);
+        const std::string Sent = TakeRequests();
+        if (!*C.SentID) EXPECT_EQ(Sent, "");
+        else EXPECT_EQ(Sent.rfind(std::string("NetMakeMacro(") + C.SentID + ", \"Delta\"", 0), 0u) << Sent;
+        EXPECT_EQ(TakeSystemLines(), "");
+    }
+}
+
 // A save that fails says why in the chat and sends nothing: unsafe lines (810), no name (838),
 // another macro's name in any case (839). The edited macro may keep its own name in any case.
 TEST_F(FMacroEditTest, RefusedSavesSayWhyAndSendNothing) {

@@ -88,6 +88,39 @@ TEST_F(FMacroListTest, TheTrashAsksBeforeTheDeletionIsSent) {
     EXPECT_EQ(List->GetMacroCount(), 2);
 }
 
+// The delete dialog is not modal: while it is open another macro may be pressed and the
+// server's list may come again, in another order or without the macro. The answer deletes the
+// macro the dialog named while the list holds it, and no other.
+TEST_F(FMacroListTest, TheDeleteAnswerDeletesTheMacroTheDialogNamed) {
+    auto M = [](INT ID, const char* Name) { return MakeMacro(ID, Name, {{1, MACROLINE_Delay, 1, 0, nullptr}}); };
+    const struct {
+        const char* Why;
+        std::vector<ZMacroData> Again;  // the list the server sends while the dialog is open
+        INT Pressed;                    // a macro pressed (and released on another) meanwhile
+        const char* Sent;
+    } Cases[] = {
+        {"another macro pressed", {}, 0, "NetDeleteMacro(42)"},
+        {"the list again, in another order", {M(42, "Beta"), M(41, "Alpha")}, -1, "NetDeleteMacro(42)"},
+        {"the list again, reordered, another pressed", {M(42, "Beta"), M(41, "Alpha")}, 1, "NetDeleteMacro(42)"},
+        {"the list again without it, another pressed", {M(41, "Alpha"), M(43, "Gamma")}, 1, ""},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Why);
+        SendMacros({M(41, "Alpha"), M(42, "Beta")});
+        TakeRequests();
+        DragCell(1, TrashTarget());
+        ZCGaraDialogBox* Dlg = Console->m_pGaraDialogBox1 && Console->m_pGaraDialogBox1->IsShowWindow() ? Console->m_pGaraDialogBox1
+                                                                                                        : Console->m_pGaraDialogBox2;
+        ASSERT_TRUE(Dlg && Dlg->IsShowWindow());
+        ASSERT_EQ(ToUtf8(Dlg->GetMessage()), "Delete Beta?");
+        if (!C.Again.empty()) SendMacros(C.Again);
+        if (C.Pressed >= 0) DragCell(C.Pressed, Cell(C.Pressed == 0 ? 1 : 0));
+        ASSERT_TRUE(Dlg->IsShowWindow());
+        Dlg->OnOKBtnClick();
+        EXPECT_EQ(TakeRequests(), C.Sent);
+    }
+}
+
 // The edit target opens the macro in the editor with its lines as the commands that make them
 // again; the add button opens an empty editor, or says the list is full at 24.
 TEST_F(FMacroListTest, TheEditTargetAndTheAddButtonOpenTheEditor) {

@@ -1,5 +1,7 @@
 // The quest window: its step navigation, the tabs and the step buttons, abandoning, and the
 // quest items dragged onto the drop square; and the town map, map cover and observer windows.
+#include <vector>
+
 #include "MapTestSupport.h"
 #include "UnParamStack.h"
 #include "ZButton.h"
@@ -116,19 +118,47 @@ TEST_F(FQuestWndTest, AbandonCarriesTheRowsQuestIntoTheDialog) {
     ZCGaraDialogBox* Dialog = Console->m_pGaraDialogBox1;
     ASSERT_NE(Dialog, nullptr);
     EXPECT_EQ(Dialog->GetDialogID(), ZCQuestWnd::DIALOG_Abandon);
-    // The answer comes back to the window (0xF0000003), which abandons the quest of the row
-    // chosen then, once.
-    Quest->GetListBox()->AddString(TEXT("Wolves"), 0xFFFFFFFF, 9);
-    Quest->GetListBox()->SetSelectedRow(1);
+    EXPECT_EQ(Dialog->GetReserved1(), 7);
     Net->ClearRequests();
     Dialog->WindowProc(WM_Q5_CONTROLNOTIFY, ZCGaraDialogBox::OK_BUTTON_ID, 0);
-    EXPECT_EQ(DescribeRequests(Net), "NetDestroyQuest(9)");
-    // A row without a quest abandons nothing.
-    Quest->GetListBox()->AddString(TEXT("Done"), 0xFFFFFFFF, -1);
-    Quest->GetListBox()->SetSelectedRow(2);
-    Net->ClearRequests();
-    EXPECT_EQ(Quest->WindowProc(ZCGaraDialogBox::ANSWER_GENERAL, 1, ZCQuestWnd::DIALOG_Abandon), 1);
-    EXPECT_EQ(DescribeRequests(Net), "");
+    EXPECT_EQ(DescribeRequests(Net), "NetDestroyQuest(7)");
+}
+
+// The abandon dialog is not modal: while it is open the player may choose another row, and the
+// window may be shown again (which empties the list) and filled anew. The answer abandons the
+// quest the question named while the list still holds it, whatever row is chosen, and no other.
+TEST_F(FQuestWndTest, AbandonAnswersTheQuestTheDialogNamed) {
+    const struct {
+        const char* Why;
+        std::vector<INT> Refill;  // the list's quests after the question (none: left as it was)
+        INT Chosen;               // the row chosen before OK
+        const char* Sent;
+    } Cases[] = {
+        {"another row chosen", {}, 1, "NetDestroyQuest(7)"},
+        {"list refilled, the quest moved", {9, 7}, 0, "NetDestroyQuest(7)"},
+        {"list refilled without the quest", {9, 11}, 0, ""},
+        {"list refilled with a row of no quest only", {-1}, 0, ""},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Why);
+        Quest->ShowWindow();
+        Quest->GetListBox()->AddString(TEXT("Herbs"), 0xFFFFFFFF, 7);
+        Quest->GetListBox()->AddString(TEXT("Wolves"), 0xFFFFFFFF, 9);
+        Quest->GetListBox()->SetSelectedRow(0);
+        Quest->WindowProc(WM_Q5_CONTROLNOTIFY, ZCQuestWnd::ABANDON_ID, 0);
+        ZCGaraDialogBox* Dialog = Console->m_pGaraDialogBox1;
+        ASSERT_NE(Dialog, nullptr);
+        ASSERT_EQ(Dialog->GetDialogID(), ZCQuestWnd::DIALOG_Abandon);
+        if (!C.Refill.empty()) {
+            Quest->ShowWindow();
+            for (INT QuestID : C.Refill) Quest->GetListBox()->AddString(TEXT("Row"), 0xFFFFFFFF, QuestID);
+        }
+        Quest->GetListBox()->SetSelectedRow(C.Chosen);
+        Net->ClearRequests();
+        Dialog->WindowProc(WM_Q5_CONTROLNOTIFY, ZCGaraDialogBox::OK_BUTTON_ID, 0);
+        EXPECT_EQ(DescribeRequests(Net), C.Sent);
+        EXPECT_EQ(Dialog->GetDialogID(), -1);
+    }
 }
 
 TEST_F(FQuestWndTest, QuestItemsDroppedOnTheSquareAskToBeDestroyed) {
@@ -155,8 +185,9 @@ TEST_F(FQuestWndTest, QuestItemsDroppedOnTheSquareAskToBeDestroyed) {
     EXPECT_EQ(Dialog->GetReserved1(), 5001);
     EXPECT_NE(ToUtf8(Dialog->GetMessage()).find("Wolf Pelt"), std::string::npos);
     EXPECT_EQ(Grid->GetPressedIndex(), 0);
-    // The answer comes back to the grid (0xF0000003 with the count), which destroys the pressed
-    // item in the confirmed count (here the whole stack offered), once, and forgets the press.
+    // The answer comes back to the grid (0xF0000003 with the count and the item's id), which
+    // destroys that item in the confirmed count (here the whole stack offered), once, and
+    // forgets the press.
     Net->ClearRequests();
     Dialog->WindowProc(WM_Q5_CONTROLNOTIFY, ZCGaraDialogBox::OK_BUTTON_ID, 0);
     const std::string Sent = DescribeRequests(Net);
@@ -164,9 +195,9 @@ TEST_F(FQuestWndTest, QuestItemsDroppedOnTheSquareAskToBeDestroyed) {
     EXPECT_EQ(Sent.find("NetDestroyItem", 1), std::string::npos) << Sent;
     EXPECT_EQ(Grid->GetPressedIndex(), -1);
     EXPECT_FALSE(Grid->GetItem(0)->IsSelected());
-    // An answer with no press left destroys nothing.
+    // An answer naming an item the grid does not hold destroys nothing.
     Net->ClearRequests();
-    EXPECT_EQ(Grid->WindowProc(ZCGaraDialogBox::ANSWER_GENERAL, 2, ZCQuestItemWnd::DIALOG_Destroy), 1);
+    EXPECT_EQ(Grid->WindowProc(ZCGaraDialogBox::ANSWER_GENERAL, 2, 5002), 1);
     EXPECT_EQ(DescribeRequests(Net), "");
     // A single item asks without a count.
     Grid->Clear();
@@ -174,6 +205,74 @@ TEST_F(FQuestWndTest, QuestItemsDroppedOnTheSquareAskToBeDestroyed) {
     Drag(Grid, Q.X + 170, Q.Y + 430);
     EXPECT_EQ(Dialog->GetEditMode(), 0);
     EXPECT_EQ(Dialog->GetReserved1(), 5002);
+}
+
+// The destroy dialog is not modal: while it is open the quest window may be shown again (which
+// empties the grid) and the grid filled anew. The answer destroys the item the dialog named,
+// found by its server id, in the confirmed count held to what that item holds now; nothing
+// when the item is gone or the count is below one.
+TEST_F(FQuestWndTest, DestroyAnswersTheItemTheDialogNamedInTheConfirmedCount) {
+    struct FRow {
+        INT ServerID, Count;
+    };
+    const struct {
+        const char* Why;
+        std::vector<FRow> Refill;  // the grid after the question (none: left as it was)
+        const TCHAR* Typed;
+        const char* Sent;          // "" when nothing is destroyed, else "id, 0, count"
+    } Cases[] = {
+        {"the whole stack", {}, TEXT("4"), "5001, 0, 4"},
+        {"one short of the stack", {}, TEXT("3"), "5001, 0, 3"},
+        {"two of four", {}, TEXT("2"), "5001, 0, 2"},
+        {"one", {}, TEXT("1"), "5001, 0, 1"},
+        {"one past the stack", {}, TEXT("5"), "5001, 0, 4"},
+        {"far past the stack", {}, TEXT("99"), "5001, 0, 4"},
+        {"none", {}, TEXT("0"), ""},
+        {"refilled, another item first", {{6001, 4}, {5001, 4}}, TEXT("2"), "5001, 0, 2"},
+        {"refilled, the item holds fewer now", {{5001, 2}}, TEXT("4"), "5001, 0, 2"},
+        {"refilled without the item", {{6001, 4}}, TEXT("2"), ""},
+    };
+    ZCQuestItemWnd* Grid = Quest->GetItemWnd();
+    const ZCRect Q = Quest->GetWindowRect();
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Why);
+        Quest->ShowWindow();
+        AddQuestItem(5001, TEXT("Wolf Pelt"), 4, 2);
+        Drag(Grid, Q.X + 170, Q.Y + 430);
+        ZCGaraDialogBox* Dialog = Console->m_pGaraDialogBox1;
+        ASSERT_NE(Dialog, nullptr);
+        ASSERT_EQ(Dialog->GetDialogID(), ZCQuestItemWnd::DIALOG_Destroy);
+        if (!C.Refill.empty()) {
+            Quest->ShowWindow();
+            EXPECT_EQ(Grid->GetPressedIndex(), -1);
+            for (const FRow& R : C.Refill) AddQuestItem(R.ServerID, TEXT("Pelt"), R.Count, 2);
+        }
+        Dialog->GetEditBox()->Clear();
+        Dialog->GetEditBox()->SetString(C.Typed, 0);
+        Net->ClearRequests();
+        Dialog->WindowProc(WM_Q5_CONTROLNOTIFY, ZCGaraDialogBox::OK_BUTTON_ID, 0);
+        const std::string Sent = DescribeRequests(Net);
+        if (!*C.Sent) EXPECT_EQ(Sent, "");
+        else EXPECT_EQ(Sent.rfind(std::string("NetDestroyItem(-1, ") + C.Sent + ",", 0), 0u) << Sent;
+        EXPECT_EQ(Sent.find("NetDestroyItem", 1), std::string::npos) << Sent;
+    }
+}
+
+// A drag whose grid is emptied and filled again before the release asks about nothing: the
+// press named an item of the old list.
+TEST_F(FQuestWndTest, EmptyingTheItemGridForgetsThePress) {
+    ZCQuestItemWnd* Grid = Quest->GetItemWnd();
+    const ZCRect Q = Quest->GetWindowRect();
+    const ZCRect R = Grid->GetWindowRect();
+    AddQuestItem(5001, TEXT("Wolf Pelt"), 4, 2);
+    Grid->WindowProc(WM_LBUTTONDOWN, 0, PackPoint(R.X + 5, R.Y + 5));
+    ASSERT_EQ(Grid->GetPressedIndex(), 0);
+    Quest->ShowWindow();
+    EXPECT_EQ(Grid->GetPressedIndex(), -1);
+    EXPECT_FALSE(Grid->IsDragging());
+    AddQuestItem(6001, TEXT("Old Map"), 1, 0);
+    Grid->WindowProc(WM_LBUTTONUP, 0, PackPoint(Q.X + 170, Q.Y + 430));
+    EXPECT_EQ(Console->m_pGaraDialogBox1 ? Console->m_pGaraDialogBox1->GetDialogID() : -1, -1);
 }
 
 // The grid takes items as the inventory's grids do: its own icon or the black one, the

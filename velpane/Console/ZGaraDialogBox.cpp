@@ -521,8 +521,10 @@ INT ZCGaraDialogBox::RunOKAction(SQWORD Value64) {
             return 1;
         case 5:
             // A window that asked and takes the answer itself (the quest window's item
-            // grid) destroys the item; else the dialog does.
-            if (SendOwner(ANSWER_GENERAL, Value, Request)) return StillHolds();
+            // grid) destroys the item; else the dialog does. Either way the item is the one
+            // the dialog carries: the window is told its server id, never left to look for
+            // it by where it stood when the question was put.
+            if (SendOwner(ANSWER_GENERAL, Value, m_Reserved1)) return StillHolds();
             C->RequestDestroyItem(Item(Value));
             C->PlayConsoleSoundByIndex(4);
             return 1;
@@ -563,9 +565,9 @@ INT ZCGaraDialogBox::RunOKAction(SQWORD Value64) {
         case 28: SendOwner(ANSWER_GENERAL, Request, 0); return StillHolds();
         case 29: C->SaveAndExit(); return 1;
         case 30:
-            // Likewise the quest window abandons its chosen quest itself; for the quest
-            // journal the dialog abandons the quest it carries and turns the display off.
-            if (SendOwner(ANSWER_GENERAL, Value, Request)) return StillHolds();
+            // Likewise the quest window abandons the quest the dialog carries (told its id)
+            // itself; for the quest journal the dialog abandons it and turns the display off.
+            if (SendOwner(ANSWER_GENERAL, Value, m_Reserved1)) return StillHolds();
             C->RequestDestroyQuest(m_Reserved1);
             C->SetQuestOn(0);
             return 1;

@@ -47,7 +47,10 @@ public:
         REQ_EXIT = 80,                     // OK only
     };
     // Answer codes sent to the asking window, named by the request that sends them; the
-    // asking window's WindowProc says whether it handled the code.
+    // asking window's WindowProc says whether it handled the code. The general answer's
+    // values are (value, request) for requests 2, 3, 8 and 35; for 5 (destroy an item) and
+    // 30 (abandon a quest) they are (value, the carried Reserved1): the item's server id or
+    // the quest id the question named.
     enum : UINT {
         ANSWER_GENERAL = 0xF0000003,
         ANSWER_REQUEST37 = 0xF0000006,

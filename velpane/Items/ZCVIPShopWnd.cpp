@@ -477,6 +477,12 @@ void ZCVIPShopWnd::Clear() {
     FreeProducts();
 }
 
+INT FVIPProduct::FirstSlot() const {
+    for (INT Slot = 0; Slot < MAX_ITEMS; Slot++)
+        if (HoldsSlot(Slot)) return Slot;
+    return 0;
+}
+
 void ZCVIPShopWnd::BeginProducts(INT ListValue) {
     Clear();
     m_nListValue = ListValue;
@@ -502,7 +508,11 @@ void ZCVIPShopWnd::AddProduct(INT ItemIndex, INT ProductValue, const ZItemInfo& 
     ZItemInfo& Slot = Product->Items[ItemIndex];
     Slot = Info;
     if (const TCHAR* Description = GQ5GameData.GetItemDescription(Info.ClassID)) ZItemInfo::CopyText(Slot.Description, Description);
-    if (Product->ItemCount < FVIPProduct::MAX_ITEMS) Product->ItemCount++;
+    // The count is of slots held, not of events: a slot named again is still one item.
+    if (!Product->HoldsSlot(ItemIndex)) {
+        Product->HeldSlots |= (QWORD)1 << ItemIndex;
+        Product->ItemCount++;
+    }
     unguard;
 }
 
@@ -522,7 +532,7 @@ void ZCVIPShopWnd::EndProducts() {
     if (m_pItemPane) m_pItemPane->Clear();
     if (m_pNeededPane) m_pNeededPane->Clear();
     for (FVIPProduct* P : m_Products)
-        if (m_pGrid) m_pGrid->AddItem(P->Items[0]);
+        if (m_pGrid) m_pGrid->AddItem(P->Items[P->FirstSlot()]);
     unguard;
 }
 
@@ -539,8 +549,11 @@ void ZCVIPShopWnd::ShowProduct() {
     if (!P) return;
     for (const ZVIPNeededItem& N : P->Needed)
         if (m_pNeededPane) m_pNeededPane->AddNeededItem(N);
-    for (INT i = 0; i < P->ItemCount && i < FVIPProduct::MAX_ITEMS; i++)
-        if (m_pItemPane) m_pItemPane->SetItem(i, P->Items[i]);
+    // The held slots, each once, in slot order, one row after another: slots the server left
+    // out leave no empty rows between.
+    INT Row = 0;
+    for (INT Slot = 0; Slot < FVIPProduct::MAX_ITEMS; Slot++)
+        if (P->HoldsSlot(Slot) && m_pItemPane) m_pItemPane->SetItem(Row++, P->Items[Slot]);
     if (m_pQuantity && (P->QuantityFlag == 0 || P->QuantityFlag == 1)) {
         m_pQuantity->Clear();
         m_pQuantity->SetString(TEXT("1"), 0);

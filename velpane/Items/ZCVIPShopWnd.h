@@ -8,9 +8,11 @@
 //
 // A list arrives as: begin (all cleared, the list value kept), one event per product item,
 // one per needed item, end (the grid filled, the window shown). The server's item events
-// name a slot of their product; slots outside 0-49 and items past 50 are dropped rather
-// than written beyond the product; product ids past the 80 the grid shows are not kept. A
-// quantity below 1 is refused before anything is asked.
+// name a slot of their product; slots outside 0-49 are dropped rather than written beyond
+// the product, and a slot named again takes the later item in its place: a product holds
+// each of its slots once, shows them in slot order (its grid icon is the first), and counts
+// them, not the events. Product ids past the 80 the grid shows are not kept. A quantity
+// below 1 is refused before anything is asked.
 #pragma once
 
 #include <vector>
@@ -33,11 +35,16 @@ struct FVIPProduct {
     // list of more product ids would otherwise hold memory for nothing, without a limit.
     enum { MAX_ITEMS = 50, MAX_NEEDED = 50, MAX_PRODUCTS = 80 };
     INT QuantityFlag = 0;
-    INT ItemCount = 0;                     // slots in use, at most MAX_ITEMS
+    INT ItemCount = 0;                     // slots that hold an item, at most MAX_ITEMS
+    QWORD HeldSlots = 0;                   // bit i set: slot i holds an item
     ZItemInfo Items[MAX_ITEMS];
     std::vector<ZVIPNeededItem> Needed;
     INT GetProductID() const { return Items[0].Reserved; }
+    UBOOL HoldsSlot(INT Slot) const { return Slot >= 0 && Slot < MAX_ITEMS && (HeldSlots >> Slot) & 1; }
+    // The lowest slot that holds an item (every product kept holds one).
+    INT FirstSlot() const;
 };
+static_assert(FVIPProduct::MAX_ITEMS <= 64, "a product's held slots are bits of one 64-bit word");
 
 class ZCVIPShopItemWnd : public ZCItemWnd {
     DECLARE_CLASS(ZCVIPShopItemWnd, ZCItemWnd, 0, Velpane)

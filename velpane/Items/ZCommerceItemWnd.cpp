@@ -91,6 +91,10 @@ void ZCCommerceItemWnd::RemoveItemAt(INT Index) {
     m_Items.Remove(Index);
     ReleaseConsoleRefs(Item);
     delete Item;
+    // The selection goes with its row or follows it up: left where it was, it would name the
+    // next row, which a later button or answer would then act on unselected.
+    if (m_nSelectedIndex == Index) m_nSelectedIndex = -1, m_bPressed = 0;
+    else if (m_nSelectedIndex > Index) m_nSelectedIndex--;
     if (m_nHoverIndex >= m_Items.Num()) m_nHoverIndex = -1;
     unguard;
 }

@@ -91,7 +91,7 @@ public:
     // ---- Rows ----
     // A copy of Item with Count as its chosen count; refused (0) at the maximum.
     virtual INT AddItemCopy(ZCItem* Item, SQWORD Count);
-    // The row goes (and is destroyed).
+    // The row goes (and is destroyed); the selection goes with it or follows its row up.
     virtual void RemoveItemAt(INT Index);
     // Count units of Item (a row of this grid) to the pair grid; see the steps above.
     void MoveItem(ZCItem* Item, SQWORD Count);

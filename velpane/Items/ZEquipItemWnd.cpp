@@ -169,7 +169,10 @@ INT ZCEquipItemWnd::RemoveItemByServerID(INT ServerID) {
         if (Moving == Item) GConsoleServices->SetMoveAllItemState(0, nullptr);
     }
     delete Item;
-    if (m_SelectedIndex >= m_Items.Num()) m_SelectedIndex = -1;
+    // The selection names the selected item wherever it now stands (the drag cursor shows its
+    // icon), or nothing once it has gone.
+    if (m_SelectedIndex == Index) m_SelectedIndex = -1;
+    else if (m_SelectedIndex > Index) m_SelectedIndex--;
     UpdateSlotSharing();
     return 1;
     unguard;
@@ -436,6 +439,9 @@ INT ZCEquipItemWnd::OnLButtonDown(WPARAM WParam, LPARAM LParam) {
     guard(ZCEquipItemWnd::OnLButtonDown);
     ZCWnd::OnLButtonDown(WParam, LParam);
     m_ClickedCell = m_HoverCell = GetCellAt(UnpackPointX(LParam), UnpackPointY(LParam));
+    const ZCItem* Reached = GetItemOfCell(m_ClickedCell);
+    m_bPressedItem = Reached != nullptr;
+    m_PressedServerID = Reached ? Reached->ServerID : 0;
     m_SelectedIndex = -1;
     for (INT i = 0; i < m_Items.Num(); i++) {
         ZCItem* Item = m_Items(i);
@@ -491,7 +497,11 @@ INT ZCEquipItemWnd::OnLButtonDblClick(WPARAM WParam, LPARAM LParam) {
 INT ZCEquipItemWnd::OnLButtonUp(WPARAM WParam, LPARAM LParam) {
     guard(ZCEquipItemWnd::OnLButtonUp);
     ZCWnd::OnLButtonUp(WParam, LParam);
-    ZCItem* Item = GetItemOfCell(m_ClickedCell);
+    // The server may take the pressed item off, or put another in its cell, while the drag is
+    // under way: the release acts on the item pressed while it is still worn, else on nothing.
+    INT Index = -1;
+    ZCItem* Item = m_bPressedItem && FindIndexByServerID(m_PressedServerID, Index) ? m_Items(Index) : nullptr;
+    m_bPressedItem = 0;
     if (Item && m_bPressed) ReleaseOn(Item, UnpackPointX(LParam), UnpackPointY(LParam));
     m_bPressed = 0;
     return 1;

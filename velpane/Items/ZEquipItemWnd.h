@@ -161,4 +161,8 @@ private:
     INT m_ClickedCell = -1;
     INT m_HoverCell = -1;
     INT m_HoverHenna = -1;
+    // The item the press reached, by its server id: the release acts on it, not on whatever
+    // the clicked cell holds by then.
+    UBOOL m_bPressedItem = 0;
+    INT m_PressedServerID = 0;
 };

@@ -87,6 +87,16 @@ void ZCInvenItemWnd::MoveItem(INT From, INT To) {
     ZCItem* Item = m_Items(From);
     m_Items.Remove(From);
     m_Items.InsertItem(To, Item);
+    // The pressed item stays the pressed item wherever it now stands: a new item the server
+    // puts first moves every other one while a drag is under way, and the release acts on
+    // the item at the pressed index.
+    auto Follow = [From, To](INT& Index) {
+        if (Index == From) Index = To;
+        else if (From < Index && Index <= To) Index--;
+        else if (To <= Index && Index < From) Index++;
+    };
+    Follow(m_nSelectedIndex);
+    Follow(m_nClickIndex);
 }
 
 // ---- Painting -------------------------------------------------------------------------------

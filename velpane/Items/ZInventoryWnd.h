@@ -67,7 +67,8 @@ public:
     // The counts of every adena stack (class 57) added, in 64 bits: each stack is a 32-bit
     // count, and several of them need not fit one.
     SQWORD GetAdenaCount() const;
-    // Takes the item at From out and puts it at To (the items between move up by one).
+    // Takes the item at From out and puts it at To (the items between move up by one); the
+    // selected and pressed indexes follow their items.
     void MoveItem(INT From, INT To);
     // The use of the item under the screen point: confirmed by its name (request 33), by its
     // own message (69), or straight away.

@@ -106,8 +106,6 @@ INT ZCTradeItemWnd::RemoveItemByServerID(INT ServerID) {
     const INT Index = FindRowOfServerID(ServerID);
     if (Index == INDEX_NONE) return 0;
     RemoveItemAt(Index);
-    if (m_nSelectedIndex == Index) m_nSelectedIndex = -1;
-    else if (m_nSelectedIndex > Index) m_nSelectedIndex--;
     UpdateScrollBar();
     return 1;
     unguard;

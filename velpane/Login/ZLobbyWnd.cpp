@@ -209,6 +209,12 @@ const TCHAR* ZCPawnSelectWnd::GetCharacterName(INT Index) const {
     return Index >= 0 && Index < m_Count ? m_Users[Index].GetName() : nullptr;
 }
 
+INT ZCPawnSelectWnd::FindCharacter(const FString& Name) const {
+    for (INT i = 0; i < m_Count; i++)
+        if (m_Users[i].Name.ExactEquals(Name)) return i;
+    return -1;
+}
+
 void ZCPawnSelectWnd::SetLobbyButtons(INT bNew, INT bDeleteAndStart) {
     ZCLobbyWnd* L = Lobby();
     if (!L) return;
@@ -276,6 +282,7 @@ INT ZCPawnSelectWnd::OnSelectCharacter(INT Index) {
                 Info.EditMode = 1;
                 Info.OwnerHandle = GetHandle();
                 Info.Message = LobbyMsg(LOBMSG_RestoreQuestion);
+                m_RestoreName = U.Name;
                 Dialog->SetDialogBox(Info);
             }
         SetLobbyButtons(-1, 0);
@@ -296,8 +303,9 @@ void ZCPawnSelectWnd::ResetSelection() {
 
 INT ZCPawnSelectWnd::OnRestoreDialogResult(INT Answer) {
     guard(ZCPawnSelectWnd::OnRestoreDialogResult);
-    if (Answer && m_SelectedIndex >= 0)
-        if (ZConsoleWnd* Console = LobbyConsole()) Console->RequestCharacterRestore(m_SelectedIndex);
+    const INT Slot = Answer ? FindCharacter(m_RestoreName) : -1;
+    if (Slot >= 0)
+        if (ZConsoleWnd* Console = LobbyConsole()) Console->RequestCharacterRestore(Slot);
     ResetSelection();
     return 1;
     unguard;
@@ -654,6 +662,7 @@ INT ZCLobbyWnd::OnDelCharacterBtnClick() {
     Info.EditMode = 0;
     Info.OwnerHandle = GetHandle();
     Info.Message = ZConsoleWnd::MakeFullSystemMsg(*LobbyMsg(LOBMSG_DeleteQuestion), U->GetName());
+    m_DeleteName = U->Name;
     m_pDialog->SetDialogBox(Info);
     m_pDialog->ShowWindow();
     return 1;
@@ -663,10 +672,11 @@ INT ZCLobbyWnd::OnDelCharacterBtnClick() {
 INT ZCLobbyWnd::OnDeleteDialogResult(INT Answer) {
     guard(ZCLobbyWnd::OnDeleteDialogResult);
     if (!m_pPawnSelect) return 1;
-    const INT Selected = m_pPawnSelect->GetSelectedIndex();
     if (Answer) {
-        if (Selected >= 0)
-            if (ZConsoleWnd* Console = LobbyConsole()) Console->RequestCharacterDelete(Selected);
+        // The request names a slot: the slot the named character holds now.
+        const INT Slot = m_pPawnSelect->FindCharacter(m_DeleteName);
+        if (Slot >= 0)
+            if (ZConsoleWnd* Console = LobbyConsole()) Console->RequestCharacterDelete(Slot);
         return 1;
     }
     LobbyTellScene(-1);

@@ -77,6 +77,9 @@ public:
     INT OnPaint(ZCGDevice* Device) override;                          // 89
     virtual INT SelectCharacter(INT Index);
     virtual INT OnSelectCharacter(INT Index);
+    // The restore question's answer: yes restores the character the question was put for,
+    // found again by its name (another may be chosen, or the list come again, while the
+    // lobby's dialog is open); nothing when it has left the list.
     virtual INT OnRestoreDialogResult(INT Answer);
 
     // 1 when taken; 0 when seven are held.
@@ -85,6 +88,8 @@ public:
     INT GetCount() const { return m_Count; }
     // Name of record i; null outside the held records.
     const TCHAR* GetCharacterName(INT Index) const;
+    // The slot of the held character of that name (exactly), -1 when none.
+    INT FindCharacter(const FString& Name) const;
     const User* GetCharacter(INT Index) const { return Index >= 0 && Index < m_Count ? &m_Users[Index] : nullptr; }
     // Forgets the pawns without destroying them (the level that holds them is reloaded).
     void ClearPawnLinks();
@@ -105,6 +110,7 @@ private:
     INT m_Count = 0;
     INT m_SelectedIndex = -1;
     INT m_AddingIndex = -1;  // the slot AddCharacter is filling, while it runs
+    FString m_RestoreName;   // the character the restore question names
 };
 
 class ZCLobbyStartWnd : public ZCWnd {
@@ -158,6 +164,9 @@ public:
     INT OnPaint(ZCGDevice* Device) override;                          // 89
     INT OnKeyDown(WPARAM Key, LPARAM LParam) override;                // 92
     virtual INT OnEmptyHandler() { return 1; }
+    // The delete question's answer: yes deletes the character the question named, found
+    // again by its name (another may be chosen, or the list come again, while the dialog is
+    // open); nothing when it has left the list. No clears the selection.
     virtual INT OnDeleteDialogResult(INT Answer);
     virtual INT OnGameStartBtnClick();
     virtual INT OnGameCancelBtnClick();
@@ -186,6 +195,7 @@ private:
     ZCLobbyStartWnd* m_pStartWnd = nullptr;
     ZCLobbyFunctionWnd* m_pFunctionWnd = nullptr;
     INT m_Count = 0;
+    FString m_DeleteName;  // the character the delete question names
 };
 
 // A picture window (1024 x 768 source) stretched over its rectangle. Nothing in the module

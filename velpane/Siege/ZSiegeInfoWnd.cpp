@@ -181,6 +181,10 @@ void ZCSiegeDateInfoWnd::OnDateSelected(INT Index) {
     m_ChosenIndex = Index;
     ZConsoleWnd* Console = SiegeConsole();
     if (!Console) return;
+    // Element i + 1 of the combo box is time i; an element past the times names none.
+    m_AskedCastleID = m_CastleID;
+    m_bAskedTime = m_Times.IsValidIndex(Index - 1);
+    m_AskedTime = m_bAskedTime ? m_Times(Index - 1) : 0;
     ZCDialogBoxInfo Info;
     Info.DialogID = SIEGE_DLG_DATE;
     Info.OwnerHandle = GetHandle();
@@ -193,12 +197,10 @@ void ZCSiegeDateInfoWnd::OnDateSelected(INT Index) {
 void ZCSiegeDateInfoWnd::OnDateConfirmed() {
     guard(ZCSiegeDateInfoWnd::OnDateConfirmed);
     ZConsoleWnd* Console = SiegeConsole();
-    if (!Console) return;
-    // Element i + 1 of the combo box is time i; an index outside the times sends 0.
-    const INT Slot = m_ChosenIndex - 1;
+    if (!Console || !m_bAskedTime || m_CastleID != m_AskedCastleID || m_Times.FindItemIndex(m_AskedTime) == INDEX_NONE) return;
     Q5ParamStack Stack(10);
-    Stack.PushBack(m_CastleID);
-    Stack.PushBack(m_Times.IsValidIndex(Slot) ? m_Times(Slot) : 0);
+    Stack.PushBack(m_AskedCastleID);
+    Stack.PushBack(m_AskedTime);
     Console->RequestSiegeDateChange(&Stack);
     unguard;
 }

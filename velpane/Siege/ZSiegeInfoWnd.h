@@ -136,7 +136,10 @@ public:
     INT OnPaint(ZCGDevice* Device) override;                          // 89
     // Element Index of the combo box: 0 and below nothing; else dialog 61 asks to confirm.
     virtual void OnDateSelected(INT Index);                           // 109
-    // Dialog 61's OK: the chosen time goes to the server.
+    // Dialog 61's OK: the time the dialog named goes to the server for the castle it was
+    // chosen for, while the panel still offers that time for that castle. The dialog is not
+    // modal: the castle's record may come again meanwhile (emptying the times, perhaps with
+    // another castle or other times), and then nothing is sent.
     virtual void OnDateConfirmed();                                   // 110
 
     // A selectable time: its text becomes combo element (array index + 1). Returns the
@@ -157,6 +160,10 @@ public:
     INT m_ChosenIndex = 0;
     INT m_CurrentTime = 0;
     INT m_SiegeTime = 0;
+    // What the open date dialog names: the castle and the time chosen.
+    INT m_AskedCastleID = 0;
+    INT m_AskedTime = 0;
+    UBOOL m_bAskedTime = 0;
 
 private:
     UBOOL IsLord() const;

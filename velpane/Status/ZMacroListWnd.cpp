@@ -238,6 +238,7 @@ INT ZCMacroArrayWnd::OnLButtonUp(WPARAM WParam, LPARAM LParam) {
         Info.OwnerHandle = GetHandle();
         Info.SetSystemMessage(MSG_DeleteQuestion);
         Info.SetMessageParams(Macro->GetName(), nullptr, nullptr);
+        m_DeleteMacroID = Macro->MacroID;
         if (GConsoleWnd) GConsoleWnd->ShowDialogBox(Info);
         return 1;
     }
@@ -283,13 +284,15 @@ INT ZCMacroArrayWnd::DeleteSelectedMacro() {
     guard(ZCMacroArrayWnd::DeleteSelectedMacro);
     ZCMacroListWnd* List = ListWnd();
     if (!List) return 0;
-    FMacroInfo* Macro = MacroAt(m_nSelectedIndex);
+    // The dialog does not stop the grid: a press on another macro, or the server's list coming
+    // again, moves the pressed index while it is open. The macro it named is found by its id.
+    FMacroInfo* Macro = List->FindMacro(m_DeleteMacroID);
     if (!Macro) return 1;
     Q5ParamStack Stack(MacroListStackCells);
     Stack.PushInt(Macro->MacroID);
     if (GConsoleWnd) GConsoleWnd->RequestDeleteMacro(&Stack);
     ZCMacroEditWnd* Editor = MacroListEditor();
-    if (Editor && Editor->IsShowWindow() && List->GetEditIndex() == m_nSelectedIndex) Editor->HideWindow();
+    if (Editor && Editor->IsShowWindow() && List->GetMacro(List->GetEditIndex()) == Macro) Editor->HideWindow();
     return 1;
     unguard;
 }
@@ -333,7 +336,7 @@ INT ZCMacroListWnd::OnCreate() {
     m_EditTooltip.SetIndexTooltipInfo(EDIT_TIP, TOOLTIP_BUTTON);
     m_TrashTooltip.SetIndexTooltipInfo(TRASH_TIP, TOOLTIP_BUTTON);
     for (ZMacroData& Stored : m_Stored) Stored = ZMacroData();
-    m_EditIndex = 0;
+    m_bEditingNew = 1;
     return 1;
     unguard;
 }
@@ -425,7 +428,7 @@ INT ZCMacroListWnd::OnNewMacro() {
     ZCMacroEditWnd* Editor = MacroListEditor();
     if (!Editor || !Editor->GetLineList()) return 1;
     if (ZCEditBox* Name = Editor->GetNameBox()) Name->Clear();
-    m_EditIndex = m_Macros.Num();
+    m_bEditingNew = 1;
     if (m_Macros.Num() < MAX_MACROS) {
         Editor->GetLineList()->EmptyLines();
         if (ZCConsole* Root = MacroListRoot()) Root->ToggleMacroEditWnd();
@@ -480,6 +483,18 @@ FMacroInfo* ZCMacroListWnd::MakeMacroRecord(const ZMacroData& Macro) {
     Info->Set(Macro);
     return Info;
     unguard;
+}
+
+INT ZCMacroListWnd::GetEditIndex() const {
+    if (m_bEditingNew) return m_Macros.Num();
+    for (INT i = 0; i < m_Macros.Num(); i++)
+        if (m_Macros(i) && m_Macros(i)->MacroID == m_EditMacroID) return i;
+    return MAX_MACROS;
+}
+
+void ZCMacroListWnd::SetEditIndex(INT Index) {
+    m_bEditingNew = !m_Macros.IsValidIndex(Index) || !m_Macros(Index);
+    m_EditMacroID = m_bEditingNew ? 0 : m_Macros(Index)->MacroID;
 }
 
 FMacroInfo* ZCMacroListWnd::FindMacro(INT MacroID) {

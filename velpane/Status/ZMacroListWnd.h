@@ -47,7 +47,7 @@ public:
     ZCMacroArrayWnd();
     ~ZCMacroArrayWnd() override;
 
-    // The scroll window's handling; the delete dialog's answer deletes the pressed macro.
+    // The scroll window's handling; the delete dialog's answer deletes the macro it named.
     INT WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) override;  // 25
     INT OnCreate() override;                                          // 37
     INT OnDestroy() override;                                         // 38
@@ -58,8 +58,9 @@ public:
     INT OnLButtonUp(WPARAM WParam, LPARAM LParam) override;           // 96
     // Every macro's selection cleared.
     void ClearSelect() override;                                      // 122
-    // Asks the server to delete the pressed macro; the editor showing it hides. 1, or 0
-    // without the list.
+    // The delete dialog's answer: asks the server to delete the macro the dialog named, while
+    // the list still holds it (another macro may have been pressed, or the list come again,
+    // while the dialog was open); the editor showing it hides. 1, or 0 without the list.
     virtual INT DeleteSelectedMacro();
 
     // The cell (0-41) under a screen point, -1 when none.
@@ -74,6 +75,7 @@ private:
 
     UTexture* m_pSelectFrame = nullptr;
     UTexture* m_pIconFrame = nullptr;
+    INT m_DeleteMacroID = 0;  // the macro the open delete dialog names
 };
 
 class ZCMacroListWnd : public ZCWnd, public ZConsoleMacroListWindow {
@@ -146,8 +148,13 @@ public:
     FMacroInfo* FindMacro(INT MacroID);
     // The stored macro (the server's record) at an index 0-23, null outside.
     ZMacroData* GetStoredMacro(INT Index) { return Index >= 0 && Index < MAX_MACROS ? &m_Stored[Index] : nullptr; }
-    INT GetEditIndex() const { return m_EditIndex; }
-    void SetEditIndex(INT Index) { m_EditIndex = Index; }
+    // The editor's macro is kept by its id, not by its place: the server's list may come again
+    // while the editor is open, in another order or without the macro. GetEditIndex answers
+    // the edited macro's index now, the list's end for a new macro, and MAX_MACROS (nothing to
+    // save) once the edited macro has left the list. SetEditIndex takes a macro's index, or
+    // the list's end (or any index past it) for a new macro.
+    INT GetEditIndex() const;
+    void SetEditIndex(INT Index);
     ZCMacroArrayWnd* GetGrid() const { return m_pGrid; }
     // The targets in window coordinates, bounds included.
     static UBOOL InEditTarget(INT X, INT Y) { return InTarget(X, Y, EDIT_X); }
@@ -178,7 +185,8 @@ private:
     TArray<FMacroInfo*> m_Macros;  // owned, in the order received
     ZCMacroArrayWnd* m_pGrid = nullptr;
     ZMacroData m_Stored[MAX_MACROS];
-    INT m_EditIndex = 0;
+    UBOOL m_bEditingNew = 1;
+    INT m_EditMacroID = 0;  // the edited macro, while not a new one
     TooltipInfo m_EditTooltip;
     TooltipInfo m_TrashTooltip;
     ZCButton* m_pAddBtn = nullptr;

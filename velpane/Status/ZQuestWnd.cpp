@@ -104,7 +104,7 @@ INT ZCQuestWnd::WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
     guard(ZCQuestWnd::WindowProc);
     if (INT Result = ZCWnd::WindowProc(Msg, WParam, LParam)) return Result;
     if (Msg == ZCGaraDialogBox::ANSWER_GENERAL) {
-        OnAbandonAnswer();
+        OnAbandonAnswer((INT)LParam);
         return 1;
     }
     if (Msg != WM_Q5_CONTROLNOTIFY) return 0;
@@ -155,14 +155,16 @@ void ZCQuestWnd::OnAbandonBtnClick() {
     unguard;
 }
 
-// The abandon dialog's answer: the quest of the row chosen now.
-void ZCQuestWnd::OnAbandonAnswer() {
+// The abandon dialog's answer: the quest the question named, not the row chosen now (another
+// row may be chosen, or the list refilled, while the dialog is open).
+void ZCQuestWnd::OnAbandonAnswer(INT QuestID) {
     guard(ZCQuestWnd::OnAbandonAnswer);
-    if (!m_pListBox || !GConsoleWnd) return;
-    const INT Row = m_pListBox->GetSelectedRow();
-    if (Row < 0) return;
-    const INT QuestID = m_pListBox->GetItemData(Row);
-    if (QuestID >= 0) GConsoleWnd->RequestDestroyQuest(QuestID);
+    if (!m_pListBox || !GConsoleWnd || QuestID < 0) return;
+    for (INT Row = 0; Row < m_pListBox->GetRowNum(); Row++)
+        if (m_pListBox->GetItemData(Row) == QuestID) {
+            GConsoleWnd->RequestDestroyQuest(QuestID);
+            return;
+        }
     unguard;
 }
 
@@ -372,8 +374,7 @@ INT ZCQuestItemWnd::OnLButtonUp(WPARAM WParam, LPARAM LParam) {
     ZCDialogBoxInfo Info;
     Info.DialogID = DIALOG_Destroy;
     Info.OwnerHandle = GetHandle();
-    // The dialog destroys the item it carries (by server id) with the count the player
-    // confirms; the grid's part ends here.
+    // The dialog carries the item's server id and hands it back with the confirmed count.
     Info.SetReserved(Item->ServerID, 0, 0);
     if (Item->IsStackable() && Item->Count > 1) {
         Info.EditMode = 1;
@@ -392,15 +393,31 @@ INT ZCQuestItemWnd::OnLButtonUp(WPARAM WParam, LPARAM LParam) {
 INT ZCQuestItemWnd::WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
     guard(ZCQuestItemWnd::WindowProc);
     if (Msg != ZCGaraDialogBox::ANSWER_GENERAL) return ZCItemWnd::WindowProc(Msg, WParam, LParam);
-    // The item of the press that asked, in the count the player confirmed.
-    if (ZCItem* Item = IsValidItem(m_PressedIndex) ? m_Items(m_PressedIndex) : nullptr) {
-        ZCItemRequestInfo Request;
-        Request.ServerID = Item->ServerID;
-        Request.Count = (INT)WParam;
-        if (GConsoleWnd) GConsoleWnd->RequestDestroyItem(Request);
+    // The dialog is not modal: while it is open the grid may be emptied and filled again, so
+    // the press says nothing about which item the player named. The answer carries that
+    // item's server id; the item is found by it, and destroyed in the confirmed count held
+    // to what it holds, or not at all when it is gone.
+    const INT Index = FindIndexOfServerID((INT)LParam);
+    if (ZCItem* Item = Index != INDEX_NONE ? m_Items(Index) : nullptr) {
+        const INT Count = Min((INT)WParam, Item->Count);
+        if (Count >= 1 && GConsoleWnd) {
+            ZCItemRequestInfo Request;
+            Request.ServerID = Item->ServerID;
+            Request.Count = Count;
+            GConsoleWnd->RequestDestroyItem(Request);
+        }
     }
     ClearSelect();
     m_PressedIndex = -1;
     return 1;
+    unguard;
+}
+
+void ZCQuestItemWnd::Clear() {
+    guard(ZCQuestItemWnd::Clear);
+    ZCItemWnd::Clear();
+    // The pressed index named an item of the old list.
+    m_PressedIndex = -1;
+    m_bDragging = 0;
     unguard;
 }

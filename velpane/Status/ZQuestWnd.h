@@ -12,12 +12,14 @@
 // info page's quest records: whoever uses the window does (GetListBox, AddQuestRecord).
 //
 // Abandoning a quest and destroying an item go through the general dialog (30 and 5), which
-// carries the quest id or the item's server id and sends the request itself when the player
-// agrees: nothing comes back to these windows.
+// carries the quest id or the item's server id and hands it back with the answer. The dialog
+// is not modal: while it is open the player may choose another row, and the list and the grid
+// may be emptied and filled again, so the answer acts on the quest or item of that id while
+// the window still lists it, and on nothing else.
 //
 // Slots: ZCQuestWnd overrides 3, 25, 37, 38, 72 ShowWindow, 85 Clear, 89 and adds
 // IsInDropSquare. ZCQuestInfoWnd overrides 3, 37, 38, 85, 89. ZCQuestItemWnd
-// overrides 3, 89, 95, 96.
+// overrides 3, 25, 85, 89, 95, 96.
 #pragma once
 
 #include "ZItemWnd.h"
@@ -69,8 +71,9 @@ public:
 
     void OnTabChange(INT Index);
     void OnAbandonBtnClick();
-    // The abandon dialog's answer (0xF0000003): the chosen row's quest is abandoned.
-    void OnAbandonAnswer();
+    // The abandon dialog's answer (0xF0000003 with the quest id it carries): that quest is
+    // abandoned while the list still holds a row of it.
+    void OnAbandonAnswer(INT QuestID);
 
     INT GetMode() const { return m_Mode; }
     ZCListBox* GetListBox() const { return m_pListBox; }
@@ -155,9 +158,12 @@ public:
     INT AddItem(const ZItemInfo& Info) override;                // 111
     using ZCItemWnd::AddItem;
 
-    // The destroy dialog's answer (0xF0000003 with the count): the pressed item is destroyed
-    // in that count, the selection cleared and the press forgotten.
+    // The destroy dialog's answer (0xF0000003 with the count and the item's server id): the
+    // item of that id, when the grid still holds it, is destroyed in that count held to its
+    // own (nothing below one); the selection is cleared and the press forgotten.
     INT WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) override;  // 25
+    // Every item deleted and the press forgotten.
+    void Clear() override;                                      // 85
 
     INT GetPressedIndex() const { return m_PressedIndex; }
     UBOOL IsDragging() const { return m_bDragging; }
