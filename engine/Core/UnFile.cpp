@@ -607,7 +607,9 @@ FArchive* FFileManager::CreateFileWriter(const TCHAR* Filename, DWORD WriteFlags
     };
     const std::string P = ResolvePath(Filename, 1);
     if (P.empty()) return Fail();
-    const std::string Allowed = (WriteFlags & FILEWRITE_AnyFolder) ? std::string("/") : GetGameFolder();
+    const bool bAnyFolder = (WriteFlags & FILEWRITE_AnyFolder) != 0;
+    const std::string GameFolder = bAnyFolder ? std::string() : GetGameFolder();
+    auto Allowed = [&](const std::string& RealDir) { return bAnyFolder || PathIsWithin(GameFolder, RealDir); };
     // The folder is opened and then checked where it lies, and the file is made, found and
     // renamed by its name in that open folder: a link swapped into the path after any look at
     // a name cannot lead the write elsewhere.
@@ -615,20 +617,20 @@ FArchive* FFileManager::CreateFileWriter(const TCHAR* Filename, DWORD WriteFlags
     SplitPath(P, DirPath, Base);
     FOpenFolder Dir(DirPath);
     if (!Dir.IsOpen()) return Fail();
-    if (Dir.Real.empty()) return Refuse(TEXT("where its folder lies cannot be told"));
-    if (!PathIsWithin(Allowed, Dir.Real)) return Refuse(TEXT("its folder lies outside the game folder"));
+    if (Dir.Real.empty() && !bAnyFolder) return Refuse(TEXT("where its folder lies cannot be told"));
+    if (!Allowed(Dir.Real)) return Refuse(TEXT("its folder lies outside the game folder"));
     struct stat St;
     bool Exists = fstatat(Dir.Fd, Base.c_str(), &St, AT_SYMLINK_NOFOLLOW) == 0;
     if (Exists && (WriteFlags & FILEWRITE_NoReplaceExisting)) return Fail();
     if (Exists && S_ISLNK(St.st_mode)) {
         // The file the link leads to is written in its own folder, opened and checked in turn.
-        const std::string Target = RealPathOf(Dir.Real + (Dir.Real == "/" ? "" : "/") + Base);
+        const std::string Target = RealPathOf(DirPath + "/" + Base);
         if (Target.empty()) return Refuse(TEXT("a link that leads nowhere is in its place"));
         std::string TargetDir;
         SplitPath(Target, TargetDir, Base);
         FOpenFolder Led(TargetDir);
         if (!Led.IsOpen()) return Fail();
-        if (!PathIsWithin(Allowed, Led.Real)) return Refuse(TEXT("a link in its place leads out of the game folder"));
+        if (!Allowed(Led.Real)) return Refuse(TEXT("a link in its place leads out of the game folder"));
         Dir = std::move(Led);
         Exists = fstatat(Dir.Fd, Base.c_str(), &St, AT_SYMLINK_NOFOLLOW) == 0;
     }
