@@ -194,10 +194,10 @@ void FWordWrapPage::InsertBreaks(const FString& Wrapped) {
 // The path from the scan position is the page's main path c0, c1, c2 ... and its characters
 // the main text M. Every other position lies in the tags between two main positions c(i) and
 // c(i+1) (a run of tags, one closing where the next opens, skipped in one step). Inside them
-// a path goes on character by character until a tag starts or the run's last ">" is read;
-// skipping that tag, or stepping past that ">", lands on c(i+1) (the first ">" after any
-// point of a tag is its run's). So the tags split into pieces at each tag start, and the path
-// of a position P in a piece is the rest of the piece, then M from i + 1 on:
+// a path goes on character by character until the next position starts a tag or the run
+// ends; skipping from there lands on c(i+1), since the first ">" after any point of a tag is
+// that tag's own. So the tags split into pieces at each tag start, and the path of a
+// position P in a piece is the rest of the piece, then M from i + 1 on:
 //   - P = c(i): the line is M[i, i + L);
 //   - P in a piece: the line lies in the piece, or the piece's last m characters are its
 //     first m and M[i + 1, ...) starts with its other L - m.
@@ -212,7 +212,8 @@ void FWordWrapPage::InsertBreaks(const FString& Wrapped) {
 //
 // M is read a stretch at a time, so a line found near the scan position costs about its own
 // length: B(j) depends on M[j, j + L) only, so after reading M up to H the positions below
-// H - L are decided; each stretch reads 2L + 64 more and decides L + 64 of them.
+// H - L are decided. The first stretch reads L + 16 of M; each later one reads 2L + 64 more
+// and decides L + 64 of them.
 
 namespace {
 
