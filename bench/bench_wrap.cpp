@@ -7,6 +7,13 @@
 //                             end (every span's search for its next break reaches that end)
 //   WordWrapUnclosedLink/N    one reply line tried against a page of "ab<a " runs whose link
 //                             tag is never closed (every try reaches an unclosed tag)
+// and, at 64K and 512K characters, the placing of reply lines:
+//   WordWrapFarClose/N        the line "xy " over "<b " + "x<a " repeated + ">xy z": every link
+//                             tag closes at the one ">" near the page's end
+//   WordWrapLongLineMissing/N a line of 2,000 characters found nowhere in a page of "a"s that
+//                             matches all but its last character everywhere
+//   WordWrapEveryLine/N       a page of spans and words whose every line comes back in one reply
+//                             (items: lines placed)
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -107,6 +114,65 @@ void BM_WordWrapUnclosedLink(benchmark::State& State) {
     State.SetComplexityN(State.range(0));
 }
 BENCHMARK(BM_WordWrapUnclosedLink)->RangeMultiplier(4)->Range(16 << 10, 256 << 10)->Unit(benchmark::kMillisecond)->Complexity();
+
+// Places Reply's lines in a fresh copy of Page, once per iteration; the counter "placed" is
+// the breaks the last iteration put in.
+void WrapPlaceReply(benchmark::State& State, const FString& Page, const FString& Reply) {
+    FWordWrapPage Wrap;
+    for (auto _ : State) {
+        Wrap.Text = Page;
+        Wrap.Reset();
+        Wrap.InsertBreaks(Reply);
+        benchmark::DoNotOptimize(Wrap.ScanPos);
+    }
+    size_t Placed = 0;
+    for (size_t At = Wrap.Text.GetStd().find(u"<br1>"); At != std::u16string::npos; At = Wrap.Text.GetStd().find(u"<br1>", At + 1))
+        Placed++;
+    State.counters["placed"] = (double)Placed;
+    State.SetBytesProcessed(State.iterations() * Page.Len() * 2);
+    State.SetComplexityN(State.range(0));
+}
+
+void BM_WordWrapFarClose(benchmark::State& State) {
+    std::u16string Page = u"<b ";
+    while ((INT)Page.size() < State.range(0)) Page += u"x<a ";
+    Page += u">xy z";
+    WrapPlaceReply(State, FString(std::move(Page)), TEXT("xy <br1>z"));
+}
+BENCHMARK(BM_WordWrapFarClose)->Arg(64 << 10)->Arg(512 << 10)->Unit(benchmark::kMillisecond);
+
+void BM_WordWrapLongLineMissing(benchmark::State& State) {
+    const FString Page((INT)State.range(0), 'a');
+    FString Reply = FString(1999, 'a') + TEXT("b<br1>");
+    WrapPlaceReply(State, Page, Reply);
+}
+BENCHMARK(BM_WordWrapLongLineMissing)->Arg(64 << 10)->Arg(512 << 10)->Unit(benchmark::kMillisecond);
+
+void BM_WordWrapEveryLine(benchmark::State& State) {
+    // The page, and its text as the server sees it (the tags left out) cut into lines of
+    // about 40 characters at blanks.
+    const std::u16string Words[] = {u"north ", u"gate ", u"bell ", u"arrows ", u"potion ", u"merchant ", u"bridge "};
+    std::u16string Page, Seen;
+    for (INT i = 0; (INT)Page.size() < State.range(0); i++) {
+        const std::u16string& W = Words[i % 7];
+        if (i % 5 == 0) Page += u"<font color=\"FF0000\">" + W + u"</font>";
+        else if (i % 11 == 0) Page += u"<a action=\"bypass x\">" + W + u"</a>";
+        else Page += W;
+        Seen += W;
+    }
+    std::u16string Reply;
+    INT Lines = 0;
+    for (size_t From = 0; From < Seen.size();) {
+        size_t Cut = Seen.find(u' ', Min<size_t>(From + 40, Seen.size()));
+        Cut = Cut == std::u16string::npos ? Seen.size() : Cut + 1;
+        Reply += Seen.substr(From, Cut - From) + u"<br1>";
+        From = Cut;
+        Lines++;
+    }
+    WrapPlaceReply(State, FString(std::move(Page)), FString(std::move(Reply)));
+    State.SetItemsProcessed(State.iterations() * Lines);
+}
+BENCHMARK(BM_WordWrapEveryLine)->Arg(64 << 10)->Arg(512 << 10)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -81,15 +81,31 @@ int OpenWorkFolder(int DirFd, const char* Name) {
 
 // Copies the file From to Name in the work folder DirFd as the module writes its files: into
 // a new file beside it (made here, never through a link), then renamed over whatever stands at
-// Name, so a link there is replaced and never written through.
-bool CopyWorkFile(const fs::path& From, int DirFd, const char* Name, std::string& Error) {
-    const int In = open(From.c_str(), O_RDONLY | O_CLOEXEC);
+// Name, so a link there is replaced and never written through. The file opened must lie in
+// the content folder Root: the looks at From's links before came by name, and a link on its
+// way swapped since would lead the opening elsewhere; such a file is left out.
+bool CopyWorkFile(const fs::path& From, const fs::path& Root, int DirFd, const char* Name, int& Skipped,
+                  std::string& Error) {
+    const int In = open(From.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (In < 0) {
         Error = "copying \"" + From.string() + "\" failed: " + std::strerror(errno);
         return false;
     }
+    const std::string Opened = FFileManager::OpenedPath(In);
+    if (Opened.empty() || !PathIsInside(fs::path(Opened), Root)) {
+        close(In);
+        LeaveOut(From, "lies outside the content folder", Skipped);
+        return true;
+    }
     struct stat St;
-    const mode_t Mode = fstat(In, &St) == 0 ? (St.st_mode & 0777) : 0644;
+    if (fstat(In, &St) != 0 || !S_ISREG(St.st_mode)) {
+        close(In);
+        LeaveOut(From, "is neither a file nor a folder", Skipped);
+        return true;
+    }
+    const int InFlags = fcntl(In, F_GETFL);
+    if (InFlags != -1) fcntl(In, F_SETFL, InFlags & ~O_NONBLOCK);
+    const mode_t Mode = St.st_mode & 0777;
     static unsigned Serial = 0;
     std::string Temp;
     int Out = -1;
@@ -177,7 +193,7 @@ bool CopyFolder(const fs::path& From, int ToFd, const fs::path& To, const fs::pa
         } else if (fs::is_regular_file(St)) {
             // Only a real file counts as the player's copy: a link in its place is replaced.
             if (IsKeptPlayerFile(Entry, Root) && WorkEntryAt(ToFd, Name.c_str()) == EWorkEntry::File) continue;
-            if (!CopyWorkFile(Source, ToFd, Name.c_str(), Error)) return false;
+            if (!CopyWorkFile(Source, Root, ToFd, Name.c_str(), Skipped, Error)) return false;
         } else {
             LeaveOut(Entry, "is neither a file nor a folder", Skipped);
         }

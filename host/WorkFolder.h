@@ -11,6 +11,9 @@
 //   System/WindowsInfo.ini, Option.ini     kept: they hold the window layout and the options
 //     when the work folder has them        an earlier run in that work folder saved
 //     as files
+// A file is judged as opened, not by the names looked at before: one that turns out to lie
+// outside the content folder (a link on its way was swapped since) is left out with a log
+// line, and one that is not a regular file is never waited on.
 //
 // Writing into a reused work folder (--work DIR) is done as the module writes its files, below
 // DIR never through a link: a link standing where a folder goes is replaced by a real folder,

@@ -17,6 +17,7 @@
 #include <ctime>
 #include <filesystem>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -158,10 +159,12 @@ private:
 
 class FArchiveFileWriter : public FArchive {
 public:
-    // A writer into Final itself, or (with Temp) into a temporary file that Close renames
-    // over Final when nothing failed.
-    FArchiveFileWriter(FILE* InFile, INT InPos, std::string InTemp = std::string(), std::string InFinal = std::string())
-        : File(InFile), Pos(InPos), Temp(std::move(InTemp)), Final(std::move(InFinal)) {
+    // A writer into the file itself, or (with Temp) into a temporary file that Close renames
+    // over Final when nothing failed. Temp and Final are names in the open folder DirFd, which
+    // the writer owns from here on (-1: none).
+    FArchiveFileWriter(FILE* InFile, INT InPos, int InDirFd = -1, std::string InTemp = std::string(),
+                       std::string InFinal = std::string())
+        : File(InFile), Pos(InPos), DirFd(InDirFd), Temp(std::move(InTemp)), Final(std::move(InFinal)) {
         ArIsSaving = 1;
     }
     ~FArchiveFileWriter() override { Close(); }
@@ -191,18 +194,21 @@ public:
         if (File && std::fclose(File) != 0) ArIsError = 1;
         File = nullptr;
         if (!Temp.empty()) {
-            if (ArIsError || std::rename(Temp.c_str(), Final.c_str()) != 0) {
+            if (ArIsError || renameat(DirFd, Temp.c_str(), DirFd, Final.c_str()) != 0) {
                 ArIsError = 1;
-                unlink(Temp.c_str());
+                unlinkat(DirFd, Temp.c_str(), 0);
             }
             Temp.clear();
         }
+        if (DirFd >= 0) close(DirFd);
+        DirFd = -1;
         return !ArIsError;
     }
 
 private:
     FILE* File;
     INT Pos;
+    int DirFd;
     std::string Temp;
     std::string Final;
 };
@@ -452,6 +458,18 @@ std::string FFileManager::ResolvePath(const TCHAR* Filename, UBOOL bForWrite) {
     return ResolveFilePathNoCase(Filename, bMissing);
 }
 
+std::string FFileManager::OpenedPath(int Fd) {
+    if (Fd < 0) return std::string();
+    char Link[48];
+    std::snprintf(Link, sizeof(Link), "/proc/self/fd/%d", Fd);
+    std::string Out((size_t)PATH_MAX + 1, '\0');
+    const ssize_t N = readlink(Link, Out.data(), Out.size());
+    // Anything but an absolute path (a pipe, a cut-off path) tells no place.
+    if (N <= 0 || (size_t)N >= Out.size() || Out[0] != '/') return std::string();
+    Out.resize((size_t)N);
+    return Out;
+}
+
 namespace {
 
 std::string RealPathOf(const std::string& P) {
@@ -470,48 +488,100 @@ bool PathIsWithin(const std::string& Folder, const std::string& Path) {
                               Path[Folder.size()] == '/');
 }
 
+// An open folder, closed when it goes.
+class FOpenFolder {
+public:
+    FOpenFolder() = default;
+    FOpenFolder(FOpenFolder&& Other) noexcept : Fd(std::exchange(Other.Fd, -1)), Real(std::move(Other.Real)) {}
+    FOpenFolder& operator=(FOpenFolder&& Other) noexcept {
+        if (this != &Other) {
+            if (Fd >= 0) close(Fd);
+            Fd = std::exchange(Other.Fd, -1);
+            Real = std::move(Other.Real);
+        }
+        return *this;
+    }
+    ~FOpenFolder() {
+        if (Fd >= 0) close(Fd);
+    }
+    // Opens the folder Path (every link on the way followed) and learns where the folder opened
+    // lies. Checks of the place then hold for every name taken relative to the open folder,
+    // whatever happens to the links of Path afterwards.
+    explicit FOpenFolder(const std::string& Path) {
+        Fd = open(Path.empty() ? "." : Path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        Real = FFileManager::OpenedPath(Fd);
+    }
+    bool IsOpen() const { return Fd >= 0; }
+    int Release() { return std::exchange(Fd, -1); }
+
+    int Fd = -1;
+    std::string Real;  // "" when it cannot be told (or the folder is not open)
+};
+
+// The folder part of a resolved path ("." for a bare name) and the name in it.
+void SplitPath(const std::string& P, std::string& Dir, std::string& Base) {
+    const size_t Cut = P.find_last_of('/');
+    Dir = Cut == std::string::npos ? std::string(".") : (Cut == 0 ? std::string("/") : P.substr(0, Cut));
+    Base = Cut == std::string::npos ? P : P.substr(Cut + 1);
+}
+
+// Makes the regular file Name of the open folder DirFd writable by its owner; a link in its
+// place is left as it is, and so is what it leads to.
+void MakeWritableAt(int DirFd, const std::string& Name) {
+    const int Fd = openat(DirFd, Name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    if (Fd < 0) return;
+    struct stat St;
+    if (fstat(Fd, &St) == 0 && S_ISREG(St.st_mode)) {
+        char Proc[48];
+        std::snprintf(Proc, sizeof(Proc), "/proc/self/fd/%d", Fd);
+        chmod(Proc, St.st_mode | S_IWUSR);
+    }
+    close(Fd);
+}
+
 }  // namespace
 
 FArchive* FFileManager::CreateFileReader(const TCHAR* Filename, DWORD ReadFlags, FOutputDevice* Error) {
     const TCHAR* Name = Filename ? Filename : u"";
-    if (ReadFlags & FILEREAD_GameFolderOnly) {
-        // The file itself, every link on the way followed, must lie in the game folder; a
-        // missing file is left to the open below.
-        const std::string Real = RealPathOf(ResolvePath(Filename));
-        if (!Real.empty() && !PathIsWithin(GetGameFolder(), Real)) {
-            if (GLog) GLog->Logf(TEXT("File: %s is not read: it lies outside the game folder"), Name);
-            if ((ReadFlags & FILEREAD_NoFail) && Error) Error->Logf(TEXT("Failed to read file: %s"), Name);
-            return nullptr;
-        }
-    }
-    SQWORD Size = 0;
-    FILE* F = appOpenRegularFile(Filename, &Size);
-    // An archive counts in INT: a larger file cannot be read through one.
-    if (F && Size > INT_MAX) {
-        std::fclose(F);
-        F = nullptr;
-    }
-    if (!F) {
+    auto Fail = [&]() -> FArchive* {
         if ((ReadFlags & FILEREAD_NoFail) && Error) Error->Logf(TEXT("Failed to read file: %s"), Name);
         return nullptr;
+    };
+    SQWORD Size = 0;
+    FILE* F = appOpenRegularFile(Filename, &Size);
+    if (!F) return Fail();
+    if (ReadFlags & FILEREAD_GameFolderOnly) {
+        // The file opened is what is checked, not its name: a link swapped between a look at
+        // the name and the opening would lead the opening elsewhere. The path the system keeps
+        // for an open file is where that file lies, every link on the way followed.
+        const std::string Real = OpenedPath(fileno(F));
+        if (!PathIsWithin(GetGameFolder(), Real)) {
+            std::fclose(F);
+            if (GLog)
+                GLog->Logf(TEXT("File: %s is not read: %s"), Name,
+                           Real.empty() ? TEXT("where it lies cannot be told") : TEXT("it lies outside the game folder"));
+            return Fail();
+        }
+    }
+    // An archive counts in INT: a larger file cannot be read through one.
+    if (Size > INT_MAX) {
+        std::fclose(F);
+        return Fail();
     }
     return new FArchiveFileReader(F, (INT)Size);
 }
 
 namespace {
 
-// A new temporary file beside Final, made for writing only by this process; its name in
-// OutTemp. -1 when none can be made.
-int OpenTempBeside(const std::string& Final, std::string& OutTemp) {
+// A new temporary file beside Final in the open folder DirFd, made for writing only by this
+// process; its name in OutTemp. -1 when none can be made.
+int OpenTempBeside(int DirFd, const std::string& Final, std::string& OutTemp) {
     static unsigned Serial = 0;
-    const size_t Cut = Final.find_last_of('/');
-    const std::string Dir = Cut == std::string::npos ? std::string() : Final.substr(0, Cut + 1);
-    const std::string Base = Cut == std::string::npos ? Final : Final.substr(Cut + 1);
     for (int Try = 0; Try < 100; Try++) {
         char Tail[64];
         std::snprintf(Tail, sizeof(Tail), ".%ld.%u.tmp", (long)getpid(), ++Serial);
-        OutTemp = Dir + "." + Base + Tail;
-        const int Fd = open(OutTemp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        OutTemp = "." + Final + Tail;
+        const int Fd = openat(DirFd, OutTemp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (Fd >= 0) return Fd;
         if (errno != EEXIST) break;
     }
@@ -535,35 +605,50 @@ FArchive* FFileManager::CreateFileWriter(const TCHAR* Filename, DWORD WriteFlags
         if (GLog) GLog->Logf(TEXT("File: %s is not written: %s"), Name, Why);
         return Fail();
     };
-    std::string P = ResolvePath(Filename, 1);
+    const std::string P = ResolvePath(Filename, 1);
     if (P.empty()) return Fail();
-    const std::string Allowed = (WriteFlags & FILEWRITE_AnyFolder) ? std::string("/") : GetGameFolder();
-    // The folder, with every link on the way followed, must lie in the game folder.
-    {
-        const size_t Cut = P.find_last_of('/');
-        const std::string Dir = Cut == std::string::npos ? std::string(".") : (Cut == 0 ? std::string("/") : P.substr(0, Cut));
-        const std::string RealDir = RealPathOf(Dir);
-        if (RealDir.empty()) return Fail();
-        if (!PathIsWithin(Allowed, RealDir)) return Refuse(TEXT("its folder lies outside the game folder"));
-        P = RealDir + (RealDir == "/" ? "" : "/") + (Cut == std::string::npos ? P : P.substr(Cut + 1));
-    }
+    const bool bAnyFolder = (WriteFlags & FILEWRITE_AnyFolder) != 0;
+    const std::string GameFolder = bAnyFolder ? std::string() : GetGameFolder();
+    auto Allowed = [&](const std::string& RealDir) { return bAnyFolder || PathIsWithin(GameFolder, RealDir); };
+    // The folder is opened and then checked where it lies, and the file is made, found and
+    // renamed by its name in that open folder: a link swapped into the path after any look at
+    // a name cannot lead the write elsewhere.
+    std::string DirPath, Base;
+    SplitPath(P, DirPath, Base);
+    FOpenFolder Dir(DirPath);
+    if (!Dir.IsOpen()) return Fail();
+    if (Dir.Real.empty() && !bAnyFolder) return Refuse(TEXT("where its folder lies cannot be told"));
+    if (!Allowed(Dir.Real)) return Refuse(TEXT("its folder lies outside the game folder"));
     struct stat St;
-    bool Exists = lstat(P.c_str(), &St) == 0;
+    bool Exists = fstatat(Dir.Fd, Base.c_str(), &St, AT_SYMLINK_NOFOLLOW) == 0;
     if (Exists && (WriteFlags & FILEWRITE_NoReplaceExisting)) return Fail();
     if (Exists && S_ISLNK(St.st_mode)) {
-        const std::string Target = RealPathOf(P);
+        // The file the link leads to is written in its own folder, opened and checked in turn.
+        const std::string Target = RealPathOf(DirPath + "/" + Base);
         if (Target.empty()) return Refuse(TEXT("a link that leads nowhere is in its place"));
-        if (!PathIsWithin(Allowed, Target)) return Refuse(TEXT("a link in its place leads out of the game folder"));
-        P = Target;
-        Exists = lstat(P.c_str(), &St) == 0;
+        std::string TargetDir;
+        SplitPath(Target, TargetDir, Base);
+        FOpenFolder Led(TargetDir);
+        if (!Led.IsOpen()) return Fail();
+        if (!Allowed(Led.Real)) return Refuse(TEXT("a link in its place leads out of the game folder"));
+        Dir = std::move(Led);
+        Exists = fstatat(Dir.Fd, Base.c_str(), &St, AT_SYMLINK_NOFOLLOW) == 0;
     }
     if (Exists && !S_ISREG(St.st_mode)) return Fail();
     if (Exists && !(St.st_mode & S_IWUSR) && !(WriteFlags & FILEWRITE_EvenIfReadOnly)) return Fail();
     if (WriteFlags & (FILEWRITE_Append | FILEWRITE_NoReplaceExisting)) {
-        // In place: a new file made here and now, or the end of the existing one.
+        // In place: a new file made here and now, or the end of the existing one. Opened without
+        // blocking and then checked, so that a FIFO put in its place is refused, not waited on.
         const int Mode = (WriteFlags & FILEWRITE_NoReplaceExisting) ? (O_CREAT | O_EXCL) : (O_CREAT | O_APPEND);
-        if (Exists && !(St.st_mode & S_IWUSR)) MakeWritable(P);
-        const int Fd = open(P.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC | Mode, 0666);
+        if (Exists && !(St.st_mode & S_IWUSR)) MakeWritableAt(Dir.Fd, Base);
+        const int Fd = openat(Dir.Fd, Base.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | Mode, 0666);
+        struct stat Opened;
+        if (Fd >= 0 && (fstat(Fd, &Opened) != 0 || !S_ISREG(Opened.st_mode))) {
+            close(Fd);
+            return Fail();
+        }
+        const int Flags = Fd >= 0 ? fcntl(Fd, F_GETFL) : -1;
+        if (Flags != -1) fcntl(Fd, F_SETFL, Flags & ~O_NONBLOCK);
         FILE* F = Fd >= 0 ? fdopen(Fd, "ab") : nullptr;
         if (!F) {
             if (Fd >= 0) close(Fd);
@@ -573,7 +658,7 @@ FArchive* FFileManager::CreateFileWriter(const TCHAR* Filename, DWORD WriteFlags
         return new FArchiveFileWriter(F, (INT)Min<long>(std::ftell(F), INT_MAX));
     }
     std::string Temp;
-    const int Fd = OpenTempBeside(P, Temp);
+    const int Fd = OpenTempBeside(Dir.Fd, Base, Temp);
     if (Fd < 0) return Fail();
     // The replacement keeps the old file's permissions, writable by its owner as a replaced
     // read-only file was.
@@ -581,10 +666,10 @@ FArchive* FFileManager::CreateFileWriter(const TCHAR* Filename, DWORD WriteFlags
     FILE* F = fdopen(Fd, "wb");
     if (!F) {
         close(Fd);
-        unlink(Temp.c_str());
+        unlinkat(Dir.Fd, Temp.c_str(), 0);
         return Fail();
     }
-    return new FArchiveFileWriter(F, 0, Temp, P);
+    return new FArchiveFileWriter(F, 0, Dir.Release(), Temp, Base);
 }
 
 INT FFileManager::FileSize(const TCHAR* Filename) {
@@ -604,12 +689,26 @@ SQWORD FFileManager::GetGlobalTime(const TCHAR* Filename) {
 }
 
 UBOOL FFileManager::Delete(const TCHAR* Filename, UBOOL RequireExists, UBOOL EvenReadOnly) {
-    std::string P = ResolvePath(Filename);
+    const std::string P = ResolvePath(Filename);
+    if (P.empty()) return !RequireExists;
+    // As a write: only in the game folder, and by the name in the folder opened and checked.
+    std::string DirPath, Base;
+    SplitPath(P, DirPath, Base);
+    FOpenFolder Dir(DirPath);
+    if (!Dir.IsOpen()) return !RequireExists;
+    if (!PathIsWithin(GetGameFolder(), Dir.Real)) {
+        if (GLog)
+            GLog->Logf(TEXT("File: %s is not deleted: %s"), Filename,
+                       Dir.Real.empty() ? TEXT("where its folder lies cannot be told")
+                                        : TEXT("its folder lies outside the game folder"));
+        return 0;
+    }
     struct stat St;
-    if (P.empty() || lstat(P.c_str(), &St) != 0) return !RequireExists;
+    if (fstatat(Dir.Fd, Base.c_str(), &St, AT_SYMLINK_NOFOLLOW) != 0) return !RequireExists;
     if (S_ISDIR(St.st_mode)) return 0;
     if (!EvenReadOnly && S_ISREG(St.st_mode) && !(St.st_mode & S_IWUSR)) return 0;
-    return unlink(P.c_str()) == 0;
+    // A link goes itself; what it leads to stays.
+    return unlinkat(Dir.Fd, Base.c_str(), 0) == 0;
 }
 
 UBOOL FFileManager::Copy(const TCHAR* Dest, const TCHAR* Src, UBOOL Replace, UBOOL EvenIfReadOnly) {
@@ -799,6 +898,16 @@ UBOOL appReadContentFile(TArray<BYTE>& Result, const TCHAR* Filename, FString& P
     SQWORD Size = 0;
     FILE* F = appOpenRegularFile(Filename, &Size, &Problem);
     if (!F) return 0;
+    return appReadOpenedFile(F, Size, Result, Problem, MaxBytes);
+}
+
+UBOOL appReadOpenedFile(FILE* F, SQWORD Size, TArray<BYTE>& Result, FString& Problem, SQWORD MaxBytes) {
+    Result.Empty();
+    Problem.Empty();
+    if (!F) {
+        Problem = TEXT("cannot be read");
+        return 0;
+    }
     if (Size > MaxBytes || Size > INT_MAX) {
         std::fclose(F);
         Problem = FString::Printf(TEXT("is %I64d bytes, more than the %I64d a content file may have"), Size, MaxBytes);

@@ -148,6 +148,14 @@ enum EFileWrite : DWORD {
 // A reader given FILEREAD_GameFolderOnly is held to the same folder: a file that lies outside
 // it once every link on the way is followed (a link planted in a file's place, say) is not
 // read, with a log line. For files only the module itself writes (the item-order files).
+// Delete is held to the game folder as writes are; a link in the file's place is deleted
+// itself, never what it leads to.
+// Every such check is made on what was opened, never on a name looked at before: the file
+// opened (a reader), the folder opened, with the file then made, found, renamed or deleted by
+// its name in that open folder (a writer, Delete). A link swapped into a path between a look
+// and an opening therefore cannot lead either elsewhere. Where an open file or folder lies is
+// what the system keeps for it (OpenedPath); where the system cannot tell, nothing is read,
+// written or deleted under these rules, with a log line.
 
 class CORE_API FFileManager {
 public:
@@ -187,6 +195,10 @@ public:
     // The real path of the game folder files are written in (see "Saving files"): the folder
     // above the working directory, links resolved.
     static std::string GetGameFolder();
+    // Where the file or folder open as Fd lies: its real path as the system keeps it for the
+    // open file (every link on the way followed when it was opened; a file renamed since is
+    // where it went). "" when the system cannot tell.
+    static std::string OpenedPath(int Fd);
 };
 
 CORE_API extern FFileManager* GFileManager;
@@ -209,6 +221,10 @@ CORE_API FILE* appOpenRegularFile(const TCHAR* Filename, SQWORD* OutSize = nullp
 // bytes, more than the 67108864 a content file may have", "cannot be read".
 CORE_API UBOOL appReadContentFile(TArray<BYTE>& Result, const TCHAR* Filename, FString& Problem,
                                   SQWORD MaxBytes = FILE_MAX_CONTENT_BYTES);
+// The same for a file appOpenRegularFile opened (Size as it gave it), for a caller that checks
+// what it opened before reading it; F is closed.
+CORE_API UBOOL appReadOpenedFile(FILE* F, SQWORD Size, TArray<BYTE>& Result, FString& Problem,
+                                 SQWORD MaxBytes = FILE_MAX_CONTENT_BYTES);
 
 // appReadContentFile with the content limit, for callers that give their own message.
 CORE_API UBOOL appLoadFileToArray(TArray<BYTE>& Result, const TCHAR* Filename, FFileManager* FileManager = GFileManager);

@@ -399,14 +399,18 @@ const FOptionScriptRow* OptionScriptRowOf(const FString& Control) {
     return nullptr;
 }
 
-// A volume as Option.ini holds it; full when the file has none (a stored 0 is off).
+// A volume as Option.ini holds it, held from off (0) to full (1); full when the file has
+// none (a stored 0 is off). The file is the player's to edit: a volume past either end counts
+// as that end, and one that is not a number (as "nan" reads) as the default.
 FLOAT OptionScriptVolume(UObject* Self, const FOptionScriptRow& Row) {
+    constexpr FLOAT Full = 1.f;
     FString Text;
     FScriptCall(Self, TEXT("GetOptionString")).Str(Row.Section).Str(Row.Key).Invoke(&Text);
-    if (Text.IsEmpty()) return 1.f;
+    if (Text.IsEmpty()) return Full;
     FLOAT Volume = 0.f;
     FScriptCall(Self, TEXT("GetOptionFloat")).Str(Row.Section).Str(Row.Key).Invoke(&Volume);
-    return Volume;
+    if (Volume != Volume) return Full;
+    return Clamp(Volume, 0.f, Full);
 }
 
 // A check box's option written, and so applied to the game by the option manager.
@@ -445,8 +449,8 @@ void OptionScriptRead(UObject* Self, UBOOL bApply) {
         }
         INT Level = 0;
         if (Row.Kind == OPTIONROW_Volume) {
-            const FLOAT Volume = OptionScriptVolume(Self, Row);
-            Level = Clamp((INT)(Volume * OptionScriptVolumeSteps + 0.5f), 0, (INT)OptionScriptVolumeSteps);
+            // Held first, so the level is always one of the box's.
+            Level = (INT)(OptionScriptVolume(Self, Row) * OptionScriptVolumeSteps + 0.5f);
         } else {
             FScriptCall(Self, TEXT("GetOptionInt")).Str(Row.Section).Str(Row.Key).Invoke(&Level);
             Level = Clamp(Level, 0, 2);

@@ -3,10 +3,13 @@
 // its work files, the texture bytes sent.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "ClanTestSupport.h"
+#include "TestRacer.h"
 #include "UnCanvas.h"
 #include "UnParamStack.h"
 
@@ -175,6 +178,42 @@ TEST_F(FCrestUploadTest, RefusedUploadsSayWhyAndSendNothing) {
         EXPECT_EQ(LastSystemLine(), C.Line);
         EXPECT_FALSE(GameFileExists("crest/bmp_crest.bmp"));
     }
+}
+
+// The work texture is the module's own file, read back after the conversion wrote it: a link
+// put in its place meanwhile, leading to a file of the texture's size outside the game
+// folder, never sends that file.
+TEST_F(FCrestUploadTest, ALinkPutInTheWorkTexturesPlaceNeverSendsWhatItLeadsTo) {
+    namespace fs = std::filesystem;
+    WriteGameBytes("System/wardens.bmp", ClanCrestBitmap(16, 12, 8));
+    const std::string Outside = GameDir() + "-outside";
+    fs::create_directories(Outside);
+    const std::string Secret(128 + 16 * 8, 'S');  // the size of a clan crest's texture
+    std::ofstream(Outside + "/secret.dds", std::ios::binary) << Secret;
+    fs::create_directories(GamePath("crest"));
+    const std::string Texture = GamePath("crest/dxt1_crest.dds"), Next = GamePath("crest/planted.next");
+    INT SentSecret = 0;
+    {
+        FTestRacer Planter([&] {
+            std::error_code Ec;
+            fs::create_symlink(Outside + "/secret.dds", Next, Ec);
+            fs::rename(Next, Texture, Ec);
+        });
+        // Uploaded until the outside file is seen sent, or 1,000 times.
+        for (INT Try = 0; Try < 1000 && SentSecret == 0; Try++) {
+            Net->Requests.Empty();
+            if (!Upload(ZConsoleWnd::CRESTKIND_Pledge, TEXT("wardens.bmp"))) continue;
+            const FNetRequest* Request = Net->FindLastRequest(TEXT("NetUploadPledgeCrest"));
+            if (!Request) continue;
+            const TArray<BYTE>& Bytes = Request->Args[1].Bytes;
+            SentSecret += std::string((const char*)Bytes.GetData(), (size_t)Bytes.Num()) == Secret;
+        }
+    }
+    std::error_code Ec;
+    fs::remove_all(Outside, Ec);
+    // Most uploads find the link in the texture's place and fail; those that go through send
+    // the texture.
+    EXPECT_EQ(SentSecret, 0);
 }
 
 TEST_F(FCrestUploadTest, ACrestFolderThatCannotBeMadeIsReported) {

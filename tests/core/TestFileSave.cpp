@@ -1,14 +1,17 @@
 // Saving files: replacing writes go through a temporary file and a rename, and nothing is
 // written outside the game folder, through links or otherwise.
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 
 #include "Core.h"
+#include "TestRacer.h"
 #include "TestSupport.h"
 #include "UnFile.h"
 
@@ -55,8 +58,31 @@ protected:
             if (E.path().filename().string().find(".tmp") != std::string::npos) N++;
         return N;
     }
+    // Entries of the outside folder other than the victim file: what a write led out left.
+    std::string LeftOutside() const {
+        std::string Names;
+        for (const auto& E : fs::directory_iterator(Outside))
+            if (E.path().filename() != "victim.txt") Names += E.path().filename().string() + " ";
+        return Names;
+    }
     std::string Outside;
 };
+
+// The folder Name under the game folder, swapped over and over between a real folder and a
+// link to the outside folder (the real one is parked beside it meanwhile).
+std::function<void()> FolderFlip(const std::string& Name, const std::string& To) {
+    return [Name, To, Parked = Name + ".parked", bLink = false]() mutable {
+        std::error_code Ec;
+        if (!bLink) {
+            fs::rename(Name, Parked, Ec);
+            fs::create_symlink(To, Name, Ec);
+        } else {
+            fs::remove(Name, Ec);
+            fs::rename(Parked, Name, Ec);
+        }
+        bLink = !bLink;
+    };
+}
 
 TEST_F(FileSaveTest, AReplacingWriteShowsTheOldFileUntilItIsClosed) {
     ASSERT_TRUE(Save(TEXT("WindowsInfo.ini"), "old"));
@@ -180,6 +206,84 @@ TEST_F(FileSaveTest, AReaderHeldToTheGameFolderReadsNothingOutsideIt) {
         EXPECT_EQ(appLogContains(*FString::Printf(TEXT("%s is not read: it lies outside the game folder"), C.Name)),
                   C.bRefused);
     }
+}
+
+// A link swapped between a file inside the game folder and one outside it while the reader
+// opens it: the reader never reads the outside file, however the swap falls between its steps.
+TEST_F(FileSaveTest, AReaderHeldToTheGameFolderIsNotLedOutByALinkSwappedAsItOpens) {
+    WriteGameFile("Interface/Real.ini", "inside");
+    const std::string Name = GamePath("System/Swap.ini"), Next = GamePath("System/Swap.next");
+    fs::create_symlink(GamePath("Interface/Real.ini"), Name);
+    INT ReadInside = 0, ReadOutside = 0, Refused = 0;
+    {
+        FTestRacer Swapper([&, bOut = false]() mutable {
+            std::error_code Ec;
+            fs::create_symlink(bOut ? Outside + "/victim.txt" : GamePath("Interface/Real.ini"), Next, Ec);
+            fs::rename(Next, Name, Ec);
+            bOut = !bOut;
+        });
+        for (INT Try = 0; Try < 4000; Try++) {
+            FArchive* R = GFileManager->CreateFileReader(TEXT("Swap.ini"), FILEREAD_GameFolderOnly);
+            if (!R) {
+                Refused++;
+                continue;
+            }
+            std::string Text(Max(R->TotalSize(), 0), '\0');
+            R->Serialize(Text.data(), (INT)Text.size());
+            delete R;
+            (Text == "precious" ? ReadOutside : ReadInside)++;
+        }
+    }
+    EXPECT_EQ(ReadOutside, 0);
+    // Both ways were taken: the swap really raced the reader.
+    EXPECT_GT(ReadInside, 0);
+    EXPECT_GT(Refused, 0);
+    EXPECT_TRUE(appLogContains(TEXT("Swap.ini is not read: it lies outside the game folder")));
+}
+
+// A folder swapped between a real folder of the game folder and a link leading out while
+// files are written into it, replaced or appended to: nothing ever lands outside.
+TEST_F(FileSaveTest, AWriteIsNotLedOutByAFolderSwappedAsItOpens) {
+    fs::create_directories(GamePath("Flip"));
+    INT Written = 0;
+    {
+        FTestRacer Flipper(FolderFlip(GamePath("Flip"), Outside));
+        // Tried until something is seen outside, or 20,000 times.
+        for (INT Try = 0; Try < 20000 && (Try % 256 || LeftOutside().empty()); Try++)
+            Written += Save(TEXT("..\\Flip\\new.txt"), "written", Try % 2 ? (DWORD)FILEWRITE_Append : 0u);
+    }
+    EXPECT_EQ(LeftOutside(), "");
+    EXPECT_EQ(ReadPath(Outside + "/victim.txt"), "precious");
+    EXPECT_GT(Written, 0);
+}
+
+// Deleting holds to the game folder as writing does: a file reached through a folder that
+// leads out of it, or through one swapped for such a link as it is deleted, stays.
+TEST_F(FileSaveTest, NothingOutsideTheGameFolderIsDeleted) {
+    fs::create_symlink(Outside, GamePath("System/Away"));
+    appClearLogHistory();
+    EXPECT_FALSE(GFileManager->Delete(TEXT("Away\\victim.txt")));
+    EXPECT_TRUE(appLogContains(TEXT("Away\\victim.txt is not deleted: its folder lies outside the game folder")));
+    EXPECT_EQ(ReadPath(Outside + "/victim.txt"), "precious");
+    // A link in a file's place goes itself; what it leads to stays.
+    fs::create_symlink(Outside + "/victim.txt", GamePath("System/Pointer.txt"));
+    EXPECT_TRUE(GFileManager->Delete(TEXT("Pointer.txt"), 1));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(GamePath("System/Pointer.txt"))));
+    EXPECT_EQ(ReadPath(Outside + "/victim.txt"), "precious");
+
+    fs::create_directories(GamePath("Flip"));
+    {
+        FTestRacer Flipper(FolderFlip(GamePath("Flip"), Outside));
+        for (INT Try = 0; Try < 3000; Try++) {
+            // Made in the real folder only, never through the link.
+            const int Dir = open(GamePath("Flip").c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (Dir < 0) continue;
+            close(openat(Dir, "victim.txt", O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
+            close(Dir);
+            GFileManager->Delete(TEXT("..\\Flip\\victim.txt"));
+        }
+    }
+    EXPECT_EQ(ReadPath(Outside + "/victim.txt"), "precious");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // The word-wrap tool's text work without a window: where a reply's lines put their breaks,
 // the tag repair, the blank collapse, and the request and reply as they travel.
+#include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -75,6 +77,127 @@ TEST(WordWrapText, RepliesPutBreaksAfterTheirLines) {
         EXPECT_EQ(WrapUtf8(Page.Text), C.Expected);
         EXPECT_EQ(Page.ScanPos, C.ScanPos < 0 ? Page.Text.Len() : C.ScanPos);
     }
+}
+
+// A line is read along its path through the page: from its first character on, the tags that
+// start where the next character is looked for are skipped, whether the line starts in the
+// page's text or inside a tag's own text. The first position whose path reads the line wins.
+TEST(WordWrapText, ALineIsReadAlongItsPathFromTheFirstPositionThatHoldsIt) {
+    struct FCase {
+        const char* Why;
+        const char* Page;
+        const char* Line;
+        const char* Expected;
+    };
+    const FCase Cases[] = {
+        {"a run of tags, each closing where the next opens, is skipped in one step", "a<a 1><font 2></a>b c",
+         "ab", "a<a 1><font 2></a>b<br1> c"},
+        {"a line inside a tag's text runs on past its \">\" into the page's text", "k<font x>yz", "x>yz",
+         "k<font x>yz<br1>"},
+        {"from the first tag of a run, the line goes on after the whole run", "a<a 1><a 2>b", "1>b",
+         "a<a 1><a 2>b<br1>"},
+        {"a tag starting inside a tag's text is skipped to the run's end", "<a q<font r>s", "qs", "<a q<font r>s<br1>"},
+        {"a line in a tag's text comes before the same line later in the page", "<a xy>q xy", "xy",
+         "<a xy<br1>>q xy"},
+        {"a line may start with a tag's \"<\"", "q<a b>c", "<a", "q<a<br1> b>c"},
+        {"a line wholly inside a tag's text", "z<font color=\"FF\">w", "olor", "z<font color<br1>=\"FF\">w"},
+        {"the line ends at the page's last character", "<b x<a x<a >xy", "xy", "<b x<a x<a >xy<br1>"},
+        {"the page's end cuts the line", "<b x<a x<a >x", "xy", "<b x<a x<a >x"},
+        {"a line that repeats itself, found only after a near miss", "aab<a 1>aaab<a 2>aaaab", "aaaab",
+         "aab<a 1>aaab<a 2>aaaab<br1>"},
+        {"a near miss across a tag, then the line", "xyx<a 1>yxz xyxyxy", "xyxyxy", "xyx<a 1>yxz xyxyxy<br1>"},
+        {"the longest start of the line that ends a tag's text misses; a shorter one holds", "q<a aa<a >aab", "aaab",
+         "q<a aa<a >aab<br1>"},
+    };
+    for (const FCase& C : Cases) {
+        SCOPED_TRACE(C.Why);
+        FWordWrapPage Page;
+        Page.Text = WrapWide(C.Page);
+        Page.PlaceLine(WrapWide(C.Line));
+        EXPECT_EQ(WrapUtf8(Page.Text), C.Expected);
+    }
+}
+
+namespace {
+
+// Where a line's break goes, found the plain way: each position from From on is tried in
+// turn, the line read along its path. npos when no position holds it.
+size_t WrapPlainFind(const std::u16string& Page, size_t From, const std::u16string& Line) {
+    const size_t N = Page.size();
+    auto TagAt = [&](size_t At) {
+        for (const char16_t* Tag : {u"<a ", u"<font", u"</a", u"</f"})
+            if (Page.compare(At, std::char_traits<char16_t>::length(Tag), Tag) == 0) return true;
+        return false;
+    };
+    auto Skip = [&](size_t At) {
+        while (At < N && TagAt(At)) {
+            const size_t Close = Page.find(u'>', At);
+            if (Close == std::u16string::npos) return N;
+            At = Close + 1;
+        }
+        return At;
+    };
+    for (size_t P = From; P < N; P++) {
+        size_t At = P, I = 0;
+        while (At < N && Page[At] == Line[I]) {
+            At++;
+            if (++I == Line.size()) return At;
+            At = Skip(At);
+        }
+    }
+    return std::u16string::npos;
+}
+
+}  // namespace
+
+// Pages of tags, near misses and repeats, and lines read from them along their paths (some
+// spoiled at one character): each line's break goes where trying each position in turn puts
+// it, and the scan goes on from there.
+TEST(WordWrapText, EveryLineGoesWhereTryingEachPositionPutsIt) {
+    // Short pages of every piece; and long pages, mostly "x", whose lines are long too, so that
+    // a line and its near misses run across the stretches the search reads the page in.
+    const char16_t* const Pieces[] = {u"x", u"y", u"x", u"y", u" ", u"<a ", u"<font", u"</a", u"</f", u">", u"<b"};
+    const char16_t* const LongPieces[] = {u"x", u"x", u"x", u"x", u"x", u"x", u"x", u"y", u"<a ", u">", u"</f"};
+    std::mt19937 Random(20240611);
+    auto Below = [&](size_t N) { return (size_t)(Random() % N); };
+    INT Found = 0, Missed = 0;
+    for (INT Round = 0; Round < 4000; Round++) {
+        const bool bLong = Round % 4 == 1;
+        std::u16string Text;
+        const size_t Count = bLong ? 100 + Below(400) : 1 + Below(30);
+        for (size_t i = 0; i < Count; i++) Text += bLong ? LongPieces[Below(std::size(LongPieces))] : Pieces[Below(std::size(Pieces))];
+        FWordWrapPage Page;
+        Page.Text = FString(Text);
+        for (INT Try = 0; Try < 4 && (size_t)Page.ScanPos < Text.size(); Try++) {
+            // A line: the characters along the path of a position at or after the scan position.
+            std::u16string Line;
+            const size_t Want = 2 + Below(bLong ? 80 : Round % 3 == 0 ? 12 : 5);
+            for (size_t At = Page.ScanPos + Below(Text.size() - Page.ScanPos); At < Text.size() && Line.size() < Want;) {
+                Line += Text[At];
+                At = At + 1;
+                while (At < Text.size() && (Text.compare(At, 3, u"<a ") == 0 || Text.compare(At, 5, u"<font") == 0 ||
+                                            Text.compare(At, 3, u"</a") == 0 || Text.compare(At, 3, u"</f") == 0)) {
+                    const size_t Close = Text.find(u'>', At);
+                    At = Close == std::u16string::npos ? Text.size() : Close + 1;
+                }
+            }
+            if (Line.size() < 2) continue;
+            if (Below(4) == 0) Line[Below(Line.size())] = Below(2) ? u'x' : u'y';
+            const size_t Expected = WrapPlainFind(Text, (size_t)Page.ScanPos, Line);
+            if (Expected == std::u16string::npos) {
+                Missed++;
+            } else {
+                Found++;
+                Text.insert(Expected, u"<br1>");
+            }
+            Page.PlaceLine(FString(Line));
+            ASSERT_EQ(WrapUtf8(Page.Text), WrapUtf8(FString(Text))) << "line \"" << WrapUtf8(FString(Line)) << "\"";
+            ASSERT_EQ(Page.ScanPos, Expected == std::u16string::npos ? (INT)Text.size() : (INT)(Expected + 5));
+        }
+    }
+    // Both ways out were taken often.
+    EXPECT_GT(Found, 1000);
+    EXPECT_GT(Missed, 1000);
 }
 
 // Spans cut by a break are closed before it and opened again after it, with their own tag.

@@ -18,6 +18,7 @@
 #include "EngineGlobals.h"
 #include "Q5WordWrapperWnd.h"
 #include "TestConsoleSupport.h"
+#include "TestRacer.h"
 #include "UnConfig.h"
 #include "WinMessages.h"
 #include "ZConsole.h"
@@ -227,6 +228,39 @@ TEST_F(FWordWrapperTest, FilesLeavingTheirFoldersAreRefused) {
             << N.Name;
         EXPECT_EQ(ToUtf8(Why), N.Why) << N.Name;
     }
+}
+
+// A page link swapped between a page of the input folder and a file outside it while the tool
+// reads pages: the tool reads the page or refuses, and never takes in the outside file.
+TEST_F(FWordWrapperTest, APageLinkSwappedWhileItIsReadNeverReadsOutside) {
+    Q5WordWrapperWnd* Tool = MakeTool(1);  // no server: only the reading matters here
+    ASSERT_NE(Tool, nullptr);
+    WriteGameBytes("secret.htm", WrapUtf16("outside"));
+    WriteGameBytes("INPUT_THAI_HTML/real.htm", WrapUtf16("inside"));
+    const std::string Page = GamePath("INPUT_THAI_HTML/page.htm"), Next = GamePath("INPUT_THAI_HTML/page.next");
+    fs::create_symlink(GamePath("INPUT_THAI_HTML/real.htm"), Page);
+    INT Outside = 0, Inside = 0, Refused = 0;
+    {
+        FTestRacer Swapper([&, bOut = false]() mutable {
+            std::error_code Ec;
+            fs::create_symlink(bOut ? GamePath("secret.htm") : GamePath("INPUT_THAI_HTML/real.htm"), Next, Ec);
+            fs::rename(Next, Page, Ec);
+            bOut = !bOut;
+        });
+        for (INT Try = 0; Try < 4000; Try++) {
+            FString Why;
+            if (!Tool->LoadHtmlFile(TEXT("page.htm"), &Why)) {
+                Refused++;
+                continue;
+            }
+            const std::string Text = ToUtf8(Tool->GetPage().Text);
+            Outside += Text == "outside";
+            Inside += Text == "inside";
+        }
+    }
+    EXPECT_EQ(Outside, 0);
+    EXPECT_GT(Inside, 0);
+    EXPECT_GT(Refused, 0);
 }
 
 // A page file of up to 1 MB (512K characters) is converted; one byte pair more is refused with

@@ -5,6 +5,7 @@
 #include "GameData.h"
 #include "InterfaceScripts.h"
 #include "UIAPITestSupport.h"
+#include "UnConfig.h"
 #include "UnNetwork.h"
 #include "ZListBox.h"
 
@@ -90,4 +91,88 @@ TEST_F(FInterfaceScriptsTest, EachRowNamesAQuestOfTheGameData) {
     EXPECT_EQ(CountLog(TEXT("ScriptSample: row 1 names quest 101 \"The Lost Lantern\"")), 1);
     EXPECT_EQ(ScriptWarnings(), 0);
     GQ5GameData.Clear();
+}
+
+// ---- OptionScript ------------------------------------------------------------------------
+
+namespace {
+
+// The options window as OptionWindows.xml makes it: a frame "OptionWnd" with the script
+// Interface.OptionScript, its volume and detail combo boxes and its check boxes.
+class FOptionScriptTest : public FUIAPITest {
+protected:
+    void SetUp() override {
+        FUIAPITest::SetUp();
+        RegisterInterfaceScripts();
+        GConfig->Reset();
+        ZCFrameWnd* Frame = new ZCFrameWnd(TEXT(""), TEXT("OptionScript"));
+        Frame->SetWindowName(TEXT("OptionWnd"));
+        Frame->m_Rect = ZCRect(100, 100, 280.f, 390.f);
+        Options = InGameRoot->AdoptChild(Frame, ZWS_SHOW);
+        ASSERT_NE(Options, nullptr);
+        INT Y = 110;
+        for (const TCHAR* Name : {TEXT("OptionSoundVolume"), TEXT("OptionMusicVolume"), TEXT("OptionVoiceVolume"),
+                                  TEXT("OptionTextureDetail")}) {
+            ZCComboBox* Box = new ZCComboBox();
+            Box->SetWindowName(Name);
+            Box->m_Rect = ZCRect(110, Y += 20, 110.f, 16.f);
+            ASSERT_NE(Options->AdoptChild(Box, ZWS_SHOW), nullptr);
+        }
+        for (const TCHAR* Name : {TEXT("OptionMyName"), TEXT("OptionOtherNames"), TEXT("OptionNpcNames"),
+                                  TEXT("OptionSystemPane"), TEXT("OptionDamageLines"), TEXT("OptionItemLines"),
+                                  TEXT("OptionEnterChat"), TEXT("OptionLockHotBar"), TEXT("OptionJoypad")}) {
+            ZCCheckBox* Box = new ZCCheckBox();
+            Box->SetWindowName(Name);
+            Box->m_Rect = ZCRect(110, Y += 20, 16.f, 16.f);
+            ASSERT_NE(Options->AdoptChild(Box, ZWS_SHOW), nullptr);
+        }
+        appClearLogHistory();
+    }
+    void TearDown() override {
+        GConfig->Reset();
+        FUIAPITest::TearDown();
+        UnregisterInterfaceScripts();
+    }
+    INT Level(const TCHAR* Combo) const {
+        ZCComboBox* Box = dynamic_cast<ZCComboBox*>(Options->FindChildWnd(Combo, 0));
+        return Box ? Box->GetSelectedNum() : -100;
+    }
+    static std::string Stored(const TCHAR* Key) {
+        FString Value;
+        GConfig->GetString(TEXT("Audio"), Key, Value, TEXT("Option.ini"));
+        return ToUtf8(Value);
+    }
+
+    ZCFrameWnd* Options = nullptr;
+};
+
+}  // namespace
+
+// A volume in Option.ini is the player's own text: whatever number it holds, the combo box
+// shows a level from off to full, and loading writes back that level's volume. What reads
+// as no number at all counts as the default, full.
+TEST_F(FOptionScriptTest, AnyStoredVolumeShowsALevelAndIsWrittenBackAsThatLevel) {
+    struct FCase {
+        const char* Stored;
+        INT Level;
+        const char* WrittenBack;
+    };
+    const FCase Cases[] = {
+        {"0.5", 2, "0.500000"},       {"0", 0, "0.000000"},         {"0.6", 2, "0.500000"},
+        {"0.63", 3, "0.750000"},      {"2", 4, "1.000000"},         {"1e30", 4, "1.000000"},
+        {"inf", 4, "1.000000"},       {"-inf", 0, "0.000000"},      {"-1e30", 0, "0.000000"},
+        {"nan", 4, "1.000000"},       {"-nan", 4, "1.000000"},      {"1e400", 4, "1.000000"},
+    };
+    for (const FCase& C : Cases) {
+        SCOPED_TRACE(C.Stored);
+        GConfig->Reset();
+        for (const TCHAR* Key : {TEXT("SoundVolume"), TEXT("MusicVolume"), TEXT("WavVoiceVolume")})
+            GConfig->SetString(TEXT("Audio"), Key, *Wide(C.Stored), TEXT("Option.ini"));
+        Options->WindowProc(WM_Q5_XMLLOAD, 0, 0);
+        for (const TCHAR* Combo : {TEXT("OptionSoundVolume"), TEXT("OptionMusicVolume"), TEXT("OptionVoiceVolume")})
+            EXPECT_EQ(Level(Combo), C.Level) << ToUtf8(Combo);
+        for (const TCHAR* Key : {TEXT("SoundVolume"), TEXT("MusicVolume"), TEXT("WavVoiceVolume"), TEXT("OggVoiceVolume")})
+            EXPECT_EQ(Stored(Key), C.WrittenBack) << ToUtf8(Key);
+    }
+    EXPECT_EQ(ScriptWarnings(), 0);
 }

@@ -66,6 +66,24 @@ UBOOL CrestWriteFile(const TCHAR* Path, const TArray<BYTE>& Bytes) {
     return bOk;
 }
 
+// The work texture read back whole: Bytes long, as the conversion wrote it. Only the module
+// writes it, so only a file of the game folder is read: a link put in its place since is not
+// followed out of it.
+UBOOL CrestReadWorkFile(const TCHAR* Path, INT Bytes, TArray<BYTE>& Out) {
+    Out.Empty();
+    FArchive* Ar = GFileManager->CreateFileReader(Path, FILEREAD_GameFolderOnly);
+    if (!Ar) return 0;
+    UBOOL bOk = Ar->TotalSize() == Bytes;
+    if (bOk) {
+        Out.Add(Bytes);
+        Ar->Serialize(Out.GetData(), Bytes);
+        bOk = !Ar->IsError();
+    }
+    delete Ar;
+    if (!bOk) Out.Empty();
+    return bOk;
+}
+
 }  // namespace
 
 // A plain ".bmp" file name: no folder part, no drive, no parent reference, no control
@@ -170,8 +188,7 @@ INT ZConsoleWnd::RegisterCrestFile(Q5ParamStack* Stack, INT Kind) {
     TArray<BYTE> Texture;
     const UBOOL bConverted = Canvas && Canvas->MakeBMPToDXT1(CrestBitmapFile, CrestTextureFile, TextureBytes, K.Flag1,
                                                              Value, K.Flag2);
-    if (!bConverted || TextureBytes <= 0 || !appReadContentFile(Texture, CrestTextureFile, Problem, TextureBytes) ||
-        Texture.Num() != TextureBytes) {
+    if (!bConverted || TextureBytes <= 0 || !CrestReadWorkFile(CrestTextureFile, TextureBytes, Texture)) {
         if (GLog) GLog->Logf(TEXT("Crest upload: the texture could not be made"));
         GFileManager->Delete(CrestTextureFile);
         CrestMessage(*this, CrestWorkFailedMsg);

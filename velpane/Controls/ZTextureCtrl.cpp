@@ -3,6 +3,7 @@
 
 #include "ZConsoleServices.h"
 #include "ZGDevice.h"
+#include "ZOutsideNumbers.h"
 
 ZCTextureCtrl::ZCTextureCtrl() {
     m_pTexture = nullptr;
@@ -38,8 +39,10 @@ INT ZCTextureCtrl::OnPaint(ZCGDevice* Device) {
     Device->SetClip(m_Rect.X, m_Rect.Y, CW, CH);
     Device->SetOrigin(m_Rect.X, m_Rect.Y);
     if (m_pTexture) {
-        const INT W = (INT)(m_Region.Width != 0.f ? m_Region.Width : m_Rect.Width);
-        const INT H = (INT)(m_Region.Height != 0.f ? m_Region.Height : m_Rect.Height);
+        // The region comes from the definition (any integer, kept as a float, so INT_MAX reads
+        // back as 2^31): held to the int range as it becomes whole texels.
+        const INT W = ZFloatToInt(m_Region.Width != 0.f ? m_Region.Width : m_Rect.Width);
+        const INT H = ZFloatToInt(m_Region.Height != 0.f ? m_Region.Height : m_Rect.Height);
         if (m_DrawType == TCT_Stretch || m_DrawType == TCT_Stretch2)
             Device->DrawTexture(0, 0, CW, CH, m_Region.X, m_Region.Y, W, H, m_pTexture, 255, 1);
         else if (m_DrawType == TCT_OwnSize)

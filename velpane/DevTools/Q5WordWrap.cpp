@@ -3,7 +3,10 @@
 #include "Q5WordWrap.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -14,6 +17,7 @@ using FWrapStd = std::u16string;
 const char16_t* const GWordWrapSkippedTags[] = {u"<a ", u"<font", u"</a", u"</f"};
 
 UBOOL WordWrapTagAt(const FWrapStd& Text, size_t At) {
+    if (At >= Text.size() || Text[At] != u'<') return 0;
     for (const char16_t* Tag : GWordWrapSkippedTags)
         if (Text.compare(At, std::char_traits<char16_t>::length(Tag), Tag) == 0) return 1;
     return 0;
@@ -179,6 +183,161 @@ void FWordWrapPage::InsertBreaks(const FString& Wrapped) {
     }
 }
 
+// ---- Placing a reply line ------------------------------------------------------------------
+//
+// A line is found at P when Line[0] is Page[P] and each next character is the next page
+// character once the tags starting there are skipped: the line is read along the path
+// P -> Next(P) -> Next(Next(P)) ..., Next(q) = SkipTags(q + 1). Trying every P along its
+// path costs the line's length times the page, and far more when tags close far away (each
+// try skips them again). The search below reads the page once instead.
+//
+// The path from the scan position is the page's main path c0, c1, c2 ... and its characters
+// the main text M. Every other position lies in the tags between two main positions c(i) and
+// c(i+1) (a run of tags, one closing where the next opens, skipped in one step). Inside them
+// a path goes on character by character until the next position starts a tag or the run
+// ends; skipping from there lands on c(i+1), since the first ">" after any point of a tag is
+// that tag's own. So the tags split into pieces at each tag start, and the path of a
+// position P in a piece is the rest of the piece, then M from i + 1 on:
+//   - P = c(i): the line is M[i, i + L);
+//   - P in a piece: the line lies in the piece, or the piece's last m characters are its
+//     first m and M[i + 1, ...) starts with its other L - m.
+// The first test is a match of the line against M from the right (the reversed line's
+// borders, read from M's end backwards): B(j) is the longest k for which M[j, j + k) ends
+// the line, and every such k is B(j), its border, its border's border ... : a node on the
+// way from B(j) to the root of the border tree. The second runs the line's own borders
+// over the piece: its full matches, then each m that both ends the piece and starts the line
+// (the border chain of the state at the piece's end), whose rest L - m must lie on the way
+// from B(i + 1) to the root. Positions are tried in page order and the first match wins,
+// as trying each P in turn would find it.
+//
+// M is read a stretch at a time, so a line found near the scan position costs about its own
+// length: B(j) depends on M[j, j + L) only, so after reading M up to H the positions below
+// H - L are decided. The first stretch reads L + 16 of M; each later one reads 2L + 64 more
+// and decides L + 64 of them.
+
+namespace {
+
+// Borders[k]: the longest proper border of Text[0, k), for k in [0, Len].
+void WordWrapBorders(const char16_t* Text, size_t Len, std::vector<uint32_t>& Borders) {
+    Borders.assign(Len + 1, 0);
+    for (size_t k = 2, b = 0; k <= Len; k++) {
+        while (b > 0 && Text[k - 1] != Text[b]) b = Borders[b];
+        if (Text[k - 1] == Text[b]) b++;
+        Borders[k] = (uint32_t)b;
+    }
+}
+
+// One step of a border automaton of Text (Len characters): the state after State reads C.
+uint32_t WordWrapStep(const char16_t* Text, size_t Len, const std::vector<uint32_t>& Borders, uint32_t State, char16_t C) {
+    if (State == Len) State = Borders[State];
+    while (State > 0 && Text[State] != C) State = Borders[State];
+    return Text[State] == C ? State + 1 : 0;
+}
+
+// The line as the search needs it: its borders, and the reversed line's borders as a tree
+// (node k's parent is its border) with each node's span in a walk of the tree, so that "A lies
+// on the way from B to the root" is one comparison. The tree is made at its first question:
+// most lines never ask one.
+struct FWordWrapLine {
+    const FWrapStd& Line;
+    FWrapStd Reversed;
+    std::vector<uint32_t> Borders, ReversedBorders, Enter, Leave;
+
+    explicit FWordWrapLine(const FWrapStd& InLine) : Line(InLine), Reversed(InLine.rbegin(), InLine.rend()) {
+        WordWrapBorders(Line.data(), Line.size(), Borders);
+        WordWrapBorders(Reversed.data(), Reversed.size(), ReversedBorders);
+    }
+    // Whether A is B or lies on the way from B to the root of the reversed line's border tree.
+    bool OnWay(uint32_t A, uint32_t B) {
+        if (Enter.empty()) WalkTree();
+        return Enter[A] <= Enter[B] && Leave[B] <= Leave[A];
+    }
+
+private:
+    void WalkTree() {
+        const size_t L = Line.size();
+        // Children grouped by parent (a parent's index is below its child's), then a walk
+        // that numbers each node on entering and on leaving it.
+        std::vector<uint32_t> First(L + 2, 0), Child(L);
+        for (size_t k = 1; k <= L; k++) First[ReversedBorders[k] + 1]++;
+        for (size_t k = 1; k <= L + 1; k++) First[k] += First[k - 1];
+        std::vector<uint32_t> Fill(First.begin(), First.end() - 1);
+        for (size_t k = 1; k <= L; k++) Child[Fill[ReversedBorders[k]]++] = (uint32_t)k;
+        Enter.assign(L + 1, 0);
+        Leave.assign(L + 1, 0);
+        std::vector<std::pair<uint32_t, uint32_t>> Stack;  // node, its next child
+        Stack.reserve(L + 1);
+        uint32_t Clock = 0;
+        Stack.emplace_back(0, First[0]);
+        Enter[0] = Clock++;
+        while (!Stack.empty()) {
+            const uint32_t Node = Stack.back().first;
+            const uint32_t Next = Stack.back().second;
+            if (Next < First[Node + 1]) {
+                Stack.back().second++;
+                const uint32_t C = Child[Next];
+                Enter[C] = Clock++;
+                Stack.emplace_back(C, First[C]);
+            } else {
+                Leave[Node] = Clock++;
+                Stack.pop_back();
+            }
+        }
+    }
+};
+
+}  // namespace
+
+size_t FWordWrapPage::FindLine(const FWrapStd& LineText) {
+    const FWrapStd& Page = Text.GetStd();
+    const size_t N = Page.size();
+    FWordWrapLine Line(LineText);
+    const size_t L = LineText.size();
+    std::vector<size_t> Main;     // the main path's positions, c0 = the scan position
+    std::vector<uint32_t> Right;  // B(j) of the stretch being decided, from its first index
+    bool bMainEnds = false;
+    Main.push_back((size_t)ScanPos);
+    for (size_t Decided = 0;;) {
+        // Read the main path on to 2L + 64 past what is decided, or to the page's end; the first
+        // stretch only L + 16, enough for a line found at once.
+        const size_t Want = Decided + (Decided == 0 ? L + 16 : 2 * L + 64);
+        while (!bMainEnds && Main.size() < Want) {
+            const size_t Next = SkipTags(Main.back() + 1);
+            if (Next >= N) bMainEnds = true;
+            else Main.push_back(Next);
+        }
+        const size_t Read = Main.size();
+        const size_t DecideTo = bMainEnds ? Read : Read - L;
+        // B(j) for j in [Decided, DecideTo], read from the stretch's end (exact once L ahead).
+        Right.assign(Read - Decided + 1, 0);
+        uint32_t State = 0;
+        for (size_t j = Read; j-- > Decided;) {
+            State = WordWrapStep(Line.Reversed.data(), L, Line.ReversedBorders, State, Page[Main[j]]);
+            Right[j - Decided] = State;
+        }
+        for (size_t i = Decided; i < DecideTo; i++) {
+            if (Right[i - Decided] == L) return Main[i + L - 1] + 1;
+            // The tags between c(i) and c(i + 1), piece by piece.
+            const size_t TagsEnd = i + 1 < Read ? Main[i + 1] : N;
+            const uint32_t Rest = Right[i + 1 - Decided];
+            for (size_t Piece = Main[i] + 1; Piece < TagsEnd;) {
+                size_t End = Piece + 1;
+                while (End < TagsEnd && !WordWrapTagAt(Page, End)) End++;
+                uint32_t S = 0;
+                for (size_t q = Piece; q < End; q++) {
+                    S = WordWrapStep(LineText.data(), L, Line.Borders, S, Page[q]);
+                    if (S == L) return q + 1;
+                }
+                for (uint32_t m = S; m > 0; m = Line.Borders[m])
+                    if (Line.OnWay((uint32_t)(L - m), Rest)) return Main[i + L - m] + 1;
+                Piece = End;
+            }
+        }
+        if (bMainEnds) return FWrapStd::npos;
+        Decided = DecideTo;
+    }
+}
+
 void FWordWrapPage::PlaceLine(const FString& LineText) {
     FWrapStd& Page = Text.GetStd();
     const FWrapStd& Line = LineText.GetStd();
@@ -188,25 +347,15 @@ void FWordWrapPage::PlaceLine(const FString& LineText) {
     // A line of one character or none is never placed; it leaves the scan position where it
     // is, so the lines after it are still found.
     if (Line.size() < 2) return;
-    for (size_t P = (size_t)ScanPos; P < N; P++) {
-        if (Page[P] != Line[0]) continue;
-        size_t At = P + 1;  // the page position of the next comparison (p + k)
-        size_t I = 1;
-        for (;;) {
-            At = SkipTags(At);
-            if (At >= N || Page[At] != Line[I]) break;
-            At++;
-            if (I + 1 == Line.size()) {
-                Page.insert(At, u"<br1>");
-                ScanPos = (INT)(At + 5);
-                // The text with no ">" moves with what was put before it; a break put into
-                // it ends with a ">" of its own.
-                if (m_NoCloseFrom != FWrapStd::npos) m_NoCloseFrom = At < m_NoCloseFrom ? m_NoCloseFrom + 5 : At + 5;
-                m_MemoSize = Page.size();
-                return;
-            }
-            I++;
-        }
+    const size_t At = FindLine(Line);
+    if (At == FWrapStd::npos) {
+        ScanPos = (INT)N;
+        return;
     }
-    ScanPos = (INT)N;
+    Page.insert(At, u"<br1>");
+    ScanPos = (INT)(At + 5);
+    // The text with no ">" moves with what was put before it; a break put into it ends with a
+    // ">" of its own.
+    if (m_NoCloseFrom != FWrapStd::npos) m_NoCloseFrom = At < m_NoCloseFrom ? m_NoCloseFrom + 5 : At + 5;
+    m_MemoSize = Page.size();
 }

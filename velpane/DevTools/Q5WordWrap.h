@@ -68,6 +68,9 @@ struct FWordWrapPage {
 
 private:
     size_t SkipTags(size_t At);
+    // Where the break after Line goes (the page position after its last character) when it is
+    // found from the scan position on, npos when not. Line has two characters at least.
+    size_t FindLine(const std::u16string& Line);
 
     // From m_NoCloseFrom on the text holds no ">" (npos: not known), as long as the text is
     // m_MemoSize characters long; a text of another length is new to the page.
