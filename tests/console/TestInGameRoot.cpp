@@ -207,6 +207,35 @@ TEST_F(FInGameRootTest, CreationOrderIsTheFrontToBackOrderOfTheOrdinaryWindows) 
     EXPECT_EQ(Order, Expected);
 }
 
+// A window of the root that shows stays where the layout made it: it comes forward with the
+// focus its opener gives it, not by showing.
+TEST_F(FInGameRootTest, AWindowThatShowsKeepsItsPlaceAmongTheRootsWindows) {
+    RebuildRoot(1024, 768);
+    const struct {
+        const char* Which;
+        INT Id;
+    } Cases[] = {
+        {"the second general dialog", CWND_GaraDialog2},
+        {"the XML debug window (a frame window)", CWND_XMLDebug},
+        {"the chat window", CWND_Chat},
+    };
+    for (const auto& K : Cases) {
+        ZCWnd* Wnd = Root()->GetWnd(K.Id);
+        ASSERT_NE(Wnd, nullptr) << K.Which;
+        std::vector<ZCWnd*> Before;
+        for (ZCWndChildNode* N = Root()->GetChildHead(); N; N = N->Next) Before.push_back(ZCWnd::HandleWnd(N->Handle));
+        Wnd->ShowWindow();
+        std::vector<ZCWnd*> After;
+        for (ZCWndChildNode* N = Root()->GetChildHead(); N; N = N->Next) After.push_back(ZCWnd::HandleWnd(N->Handle));
+        const auto Place = [Wnd](const std::vector<ZCWnd*>& Order) {
+            return std::find(Order.begin(), Order.end(), Wnd) - Order.begin();
+        };
+        EXPECT_EQ(Place(After), Place(Before)) << K.Which;
+        EXPECT_TRUE(After == Before) << K.Which << ": another window moved";
+        Wnd->HideWindow();
+    }
+}
+
 // Rows whose class the game areas of this build register (made through the registry);
 // the counts below move as areas come.
 INT RegisteredRowCount(UBOOL bConsoleOnly = 0) {

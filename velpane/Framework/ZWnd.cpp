@@ -438,35 +438,6 @@ void ZCWnd::SetHeadWindow(ZCWndHandle* Child) {
     unguard;
 }
 
-void ZCWnd::BringChildToFrontOfLayer(ZCWndHandle* Child) {
-    guard(ZCWnd::BringChildToFrontOfLayer);
-    ZCWndChildNode* Node = m_pChildHead;
-    while (Node && Node->Handle != Child) Node = Node->Next;
-    ZCWnd* Moved = Node ? HandleWnd(Node->Handle) : nullptr;
-    if (!Moved) return;
-    const DWORD Style = Moved->GetWindowStyle();
-    // The sibling it goes in front of: the first one of its layer. Met before any, it is
-    // already there and nothing changes.
-    ZCWndChildNode* Before = nullptr;
-    for (ZCWndChildNode* N = m_pChildHead; N; N = N->Next) {
-        if (N == Node) return;
-        ZCWnd* W = HandleWnd(N->Handle);
-        const DWORD Other = W ? W->GetWindowStyle() : 0;
-        const UBOOL bSameLayer = (Style & ZWS_ALWAYSFRONT)  ? 1
-                                 : (Style & ZWS_ALWAYSBACK) ? (Other & ZWS_ALWAYSBACK) != 0
-                                                            : !(Other & (ZWS_ALWAYSFRONT | ZWS_MODAL));
-        if (bSameLayer) {
-            Before = N;
-            break;
-        }
-    }
-    NoteWndOrderChange();
-    FChildSnapshot::BeforeChange();
-    UnlinkNode(m_pChildHead, m_pChildTail, Node);
-    InsertBefore(m_pChildHead, m_pChildTail, Node, Before);
-    unguard;
-}
-
 void ZCWnd::ForceSetHeadWindow(ZCWndHandle* Child) {
     guard(ZCWnd::ForceSetHeadWindow);
     if (!m_pChildHead || m_pChildHead->Handle == Child) return;
