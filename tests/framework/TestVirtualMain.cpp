@@ -204,6 +204,25 @@ TEST_F(FVirtualMainTest, HitSearchFindsTheFrontmostShownDescendant) {
     EXPECT_EQ(Root()->FindVelpane(25, 25), nullptr);
 }
 
+// A tree whose rectangles reach past the 32-bit range (their numbers came from outside, as
+// an engine's screen rectangle): the bounds the search keeps are taken wide, so the windows
+// are still found at the ends of the range.
+TEST_F(FVirtualMainTest, HitSearchFindsWindowsThatReachPastTheRange) {
+    const INT Max = 2147483647, Min = -2147483647 - 1;
+    ZCRouteLogWnd* T = Top("T", 0x2, 0, 0, 100, 100);
+    ZCRouteLogWnd* C = Child(T, "C", 0x2, 0, 0, 10, 10);
+    C->m_Rect = ZCRect(Max - 100, Max - 100, 200.f, 200.f);
+    T->m_Rect = ZCRect(Min, Min, 100.f, 100.f);
+    NoteWndLayoutChange();
+    auto At = [&](INT X, INT Y) {
+        ZCWndHandle* Found = Root()->FindVelpane(X, Y);
+        return Found ? Found->m_pWnd : nullptr;
+    };
+    EXPECT_EQ(At(Max, Max), C);
+    EXPECT_EQ(At(Min, Min), T);
+    EXPECT_EQ(At(0, 0), nullptr);
+}
+
 // The search passes over a tree whose windows all lie away from the point; what it keeps of
 // their rectangles must follow every way a window of the tree comes to lie elsewhere.
 TEST_F(FVirtualMainTest, HitSearchFollowsWindowsOutsideTheirParentAsTheyMove) {

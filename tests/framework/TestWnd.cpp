@@ -397,6 +397,21 @@ TEST_F(FWndModelTest, IsInRectCountsTheEdges) {
     W->HideWindow();
     EXPECT_EQ(W->HitTest(20, 20), 0);
     EXPECT_EQ(W->IsInclude(20, 20), 1);
+    // Rectangles at the ends of the 32-bit range: their edges lie past it and still count.
+    const INT Max = 2147483647, Min = -2147483647 - 1;
+    const struct {
+        const char* Why;
+        INT X, Y, RX, RY;
+        FLOAT RW, RH;
+        INT Expected;
+    } Far[] = {
+        {"the right edge past the range", Max, 0, Max - 10, 0, 1e10f, 10.f, 1},
+        {"the bottom edge past the range", 0, Max, 0, Max - 10, 10.f, 100.f, 1},
+        {"a width that reaches back past the range", Min, 0, Min, 0, -1e10f, 10.f, 0},
+        {"a height that reaches back past the range", 0, Min, 0, Min, 10.f, -1e10f, 0},
+        {"the widest rectangle holds the far corner", Max, Max, Min, Min, 4294967295.f, 4294967295.f, 1},
+    };
+    for (const auto& K : Far) EXPECT_EQ(W->IsInRect(K.X, K.Y, K.RX, K.RY, K.RW, K.RH), K.Expected) << K.Why;
 }
 
 // ---- Keys ---------------------------------------------------------------------------------

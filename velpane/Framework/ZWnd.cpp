@@ -264,8 +264,9 @@ INT ZCWnd::HitTest(INT X, INT Y) {
 INT ZCWnd::IsInclude(INT X, INT Y) { return IsInRect(X, Y, m_Rect.X, m_Rect.Y, m_Rect.Width, m_Rect.Height); }
 
 INT ZCWnd::IsInRect(INT X, INT Y, INT RX, INT RY, FLOAT RW, FLOAT RH) {
-    // Edges belong to the rectangle.
-    return RX <= X && X <= (INT)((FLOAT)RX + RW) && RY <= Y && Y <= RY + (INT)RH ? 1 : 0;
+    // Edges belong to the rectangle. They are taken in 64 bits: a rectangle given here may
+    // hold numbers from outside that reach past the 32-bit range.
+    return RX <= X && X <= appWndRightEdge(RX, RW) && RY <= Y && Y <= appWndBottomEdge(RY, RH) ? 1 : 0;
 }
 
 void ZCWnd::KillFocus() {
