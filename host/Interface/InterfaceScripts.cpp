@@ -182,7 +182,9 @@ void MinimapScriptOnEventWithStr(UObject* Self, FFrame& Stack, void* Result) {
             FScriptCall(Window, TEXT("HideWindow")).Str(MinimapScriptWindow).Invoke();
             return;
         }
+        // Opened for the player: shown and given the focus, which brings it to the front.
         FScriptCall(Window, TEXT("ShowWindow")).Str(MinimapScriptWindow).Invoke();
+        FScriptCall(Window, TEXT("SetFocus")).Str(MinimapScriptWindow).Invoke();
         FScriptCall(Map, TEXT("InitPosition")).Str(MinimapScriptMap).Invoke();
         FScriptCall(Map, TEXT("SetSSQStatus")).Str(MinimapScriptMap).Int(MinimapScriptParam(Self, Param, TEXT("SSQStatus"))).Invoke();
     } else if (Id == MINIMAP_EVENT_QuestOn || Id == MINIMAP_EVENT_QuestOff) {

@@ -207,6 +207,35 @@ TEST_F(FInGameRootTest, CreationOrderIsTheFrontToBackOrderOfTheOrdinaryWindows) 
     EXPECT_EQ(Order, Expected);
 }
 
+// A window of the root that shows stays where the layout made it: it comes forward with the
+// focus its opener gives it, not by showing.
+TEST_F(FInGameRootTest, AWindowThatShowsKeepsItsPlaceAmongTheRootsWindows) {
+    RebuildRoot(1024, 768);
+    const struct {
+        const char* Which;
+        INT Id;
+    } Cases[] = {
+        {"the second general dialog", CWND_GaraDialog2},
+        {"the XML debug window (a frame window)", CWND_XMLDebug},
+        {"the chat window", CWND_Chat},
+    };
+    for (const auto& K : Cases) {
+        ZCWnd* Wnd = Root()->GetWnd(K.Id);
+        ASSERT_NE(Wnd, nullptr) << K.Which;
+        std::vector<ZCWnd*> Before;
+        for (ZCWndChildNode* N = Root()->GetChildHead(); N; N = N->Next) Before.push_back(ZCWnd::HandleWnd(N->Handle));
+        Wnd->ShowWindow();
+        std::vector<ZCWnd*> After;
+        for (ZCWndChildNode* N = Root()->GetChildHead(); N; N = N->Next) After.push_back(ZCWnd::HandleWnd(N->Handle));
+        const auto Place = [Wnd](const std::vector<ZCWnd*>& Order) {
+            return std::find(Order.begin(), Order.end(), Wnd) - Order.begin();
+        };
+        EXPECT_EQ(Place(After), Place(Before)) << K.Which;
+        EXPECT_TRUE(After == Before) << K.Which << ": another window moved";
+        Wnd->HideWindow();
+    }
+}
+
 // Rows whose class the game areas of this build register (made through the registry);
 // the counts below move as areas come.
 INT RegisteredRowCount(UBOOL bConsoleOnly = 0) {
@@ -447,9 +476,36 @@ TEST_F(FInGameRootTest, TheScreenRectangleIsTheRootsOwn) {
     Interface->SetScreenRect(10, 20, 810, 620);
     EXPECT_EQ(IGRRect(Root()->GetWindowRect()), "10,20 800x600");
     EXPECT_EQ(IGRRect(RectOf(CWND_GaraDialog1)), IGRRect(Dialog));
-    // Sizes of the widest rectangles are spans, not overflows.
-    Interface->SetScreenRect(-2147483647 - 1, 0, 2147483647, 1);
-    EXPECT_EQ(Root()->GetWindowRect().Width, 4294967295.f);
+}
+
+// The engine's rectangle is any four numbers: the root keeps its place within the window range
+// and a size from 0 to that range, so a layout and the next frame's walks (a hit search takes
+// every tree's bounds) add no numbers past the 32-bit range.
+TEST_F(FInGameRootTest, AnExtremeOrBackwardsScreenRectangleIsHeldToTheWindowRange) {
+    const INT Min = -2147483647 - 1, Max = 2147483647;
+    const struct {
+        const char* Why;
+        INT Left, Top, Right, Bottom;
+        const char* Kept;
+    } Cases[] = {
+        {"the widest rectangle", Min, Min, Max, Max, "-67108864,-67108864 67108864x67108864"},
+        {"the widest, reversed", Max, Max, Min, Min, "67108864,67108864 0x0"},
+        {"a backwards rectangle has no size", 800, 600, 0, 0, "800,600 0x0"},
+        {"one edge far out", 0, 0, Max, 768, "0,0 67108864x768"},
+        {"an ordinary screen", 10, 20, 810, 620, "10,20 800x600"},
+    };
+
+    UQ5ConsoleWnd* Interface = Console;
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Why);
+        RebuildRoot(1024, 768);
+        Interface->SetScreenRect(C.Left, C.Top, C.Right, C.Bottom);
+        EXPECT_EQ(IGRRect(Root()->GetWindowRect()), C.Kept);
+        // A layout over the root's rectangle, then the hit searches of a frame.
+        Root()->SetDefaultPosition();
+        for (const INT X : {Min, 0, 500, Max}) Console->m_pVirtualWndMain->FindVelpane(X, X);
+        EXPECT_EQ(IGRRect(Root()->GetWindowRect()), C.Kept);
+    }
 }
 
 // ---- UI states ---------------------------------------------------------------------------------

@@ -17,6 +17,8 @@
 #include "ZMainWnd.h"
 #include "ZTabControl.h"
 
+extern "C" INT VelpaneShowMainWndTab(INT Tab);
+
 namespace {
 
 // The window titles, the tab tooltips (the icons' names) of the five tabs.
@@ -251,6 +253,19 @@ TEST_F(FMainWndTest, PaintsTheTabBackStripUnderTheTitleBarInsideItsClip) {
     EXPECT_EQ(Device.GetOriginX(), 0);
     EXPECT_EQ(Device.GetOriginY(), 0);
     Device.ReleaseCanvas();
+}
+
+// The host's way in opens the window as the in-game root's toggle does: on the tab asked for,
+// with the focus inside it.
+TEST_F(FMainWndTest, TheHostsWayInOpensItOnTheTabWithTheFocus) {
+    ASSERT_EQ(VelpaneShowMainWndTab(3), 1);
+    ZCWnd* Top = ZCWnd::GetFocusedWnd();
+    ASSERT_NE(Top, nullptr);
+    while (Top->GetParentWnd()) Top = Top->GetParentWnd();
+    Wnd = Cast<ZCMainWnd>(Top);
+    ASSERT_NE(Wnd, nullptr);
+    EXPECT_TRUE(Wnd->IsShowWindow());
+    EXPECT_EQ(Wnd->GetTabControl()->GetTopIndex(), 3);
 }
 
 TEST_F(FMainWndTest, ItsEngineClassIsRegisteredAndMakesAWindow) {

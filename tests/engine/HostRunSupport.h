@@ -134,6 +134,37 @@ inline std::vector<std::vector<FLayoutLine>> ReadLayouts(const std::string& Outp
     return Listings;
 }
 
+// The windows listed (--list-windows) for the screenshot of that file name, front to back.
+inline std::vector<FLayoutLine> ListedAtScreenshot(const std::string& Output, const std::string& Shot) {
+    const std::regex Line(R"(Layout: (\S+) -?\d+ -?\d+ \d+ \d+ covering (-?\d+) (-?\d+) (\d+) (\d+))");
+    std::istringstream In(Output);
+    std::string Text;
+    std::vector<FLayoutLine> Current;
+    while (std::getline(In, Text)) {
+        std::smatch M;
+        if (std::regex_search(Text, M, Line)) {
+            Current.push_back({M[1], FHostArea{std::stoi(M[2]), std::stoi(M[3]), std::stoi(M[4]), std::stoi(M[5])}});
+            continue;
+        }
+        const size_t At = Text.find("Host: screenshot written to ");
+        const bool bShot = At != std::string::npos && Text.size() >= Shot.size() &&
+                           Text.compare(Text.size() - Shot.size(), Shot.size(), Shot) == 0;
+        if (bShot) return Current;
+        Current.clear();
+    }
+    return {};
+}
+
+// Whether a listing holds both windows, Front before (in front of) Behind.
+inline bool ListedInFront(const std::vector<FLayoutLine>& Windows, const std::string& Front, const std::string& Behind) {
+    size_t FrontAt = Windows.size(), BehindAt = Windows.size();
+    for (size_t i = 0; i < Windows.size(); i++) {
+        if (Windows[i].Name == Front && FrontAt == Windows.size()) FrontAt = i;
+        if (Windows[i].Name == Behind && BehindAt == Windows.size()) BehindAt = i;
+    }
+    return FrontAt < BehindAt && BehindAt < Windows.size();
+}
+
 inline bool Overlap(const FHostArea& A, const FHostArea& B) {
     return A.X < B.X + B.W && B.X < A.X + A.W && A.Y < B.Y + B.H && B.Y < A.Y + A.H;
 }

@@ -12,7 +12,7 @@ class HostEventMatch : public FHostRunTest {};
 
 TEST_F(HostEventMatch, TheGameMasterCreatesLocksAndStartsAMatch) {
     SetUpHost("eventmatch-gm.scenario");
-    const FHostRun R = RunTourRow("eventmatch-gm");
+    const FHostRun R = RunTourRow("eventmatch-gm", "--list-windows");
     ASSERT_EQ(R.ExitCode, 0) << R.Output;
     for (const char* Line : {"eventmatch create 1 Hawks Wolves 81234 -51877 -3120 1200 900", "Server: event match 7 created",
                              "eventmatch leader 7 1 Aldric", "Server: team 2 of the event match locked",
@@ -26,7 +26,8 @@ TEST_F(HostEventMatch, TheGameMasterCreatesLocksAndStartsAMatch) {
         EXPECT_GT(Changed(Fence, Locked, List), 0.05) << List.X;
     // The panel and its fence dialog are opaque: the panel's body looks the same just above and
     // just below the horizon (y 423), in its margins left and right of the lists; the chat
-    // does not show through it either: the panel opened in front of it.
+    // does not show through it either: the game master's click brought it in front of it.
+    EXPECT_TRUE(ListedInFront(ListedAtScreenshot(R.Output, "eventmatch-gm-01-panel.png"), "CBroadcastGMWnd", "CChatWnd"));
     for (INT X : {166, 840}) {
         const double Above = HostMeanLight(Panel, FHostArea{X, 413, 14, 10}), Below = HostMeanLight(Panel, FHostArea{X, 424, 14, 10});
         EXPECT_LT(std::abs(Above - Below), 4.0) << X;

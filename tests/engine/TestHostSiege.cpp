@@ -18,7 +18,7 @@ protected:
 }  // namespace
 
 TEST_F(HostSiege, SiegeSevenSignsHeroesAndOlympiadThroughTheServer) {
-    const FHostRun R = RunTourRow("siege");
+    const FHostRun R = RunTourRow("siege", "--list-windows");
     ASSERT_EQ(R.ExitCode, 0) << R.Output;
     for (const char* Sent :
          {"received NetSiegeAttackerList(1)", "received NetDialog62Answer(1, 1, 1)", "received NetSiegeDefenderList(1)",
@@ -37,8 +37,10 @@ TEST_F(HostSiege, SiegeSevenSignsHeroesAndOlympiadThroughTheServer) {
     EXPECT_GT(Changed(Lord, TimeSet, FHostArea{80, 330, 130, 24}), 0.05);
     // An opened contest shows its detail panel below it.
     EXPECT_GT(Changed(Contests, Contest, FHostArea{10, 260, 220, 200}), 0.2);
-    // The hero list's rows hold texts and crests.
+    // The hero list's rows hold texts and crests; clicked, the list is in front of the chat
+    // and its message pane, whose top it covers.
     EXPECT_GT(Colours(Heroes, FHostArea{220, 276, 580, 85}), 8u);
+    EXPECT_TRUE(ListedInFront(ListedAtScreenshot(R.Output, "hero-01-list.png"), "CHeroTowerWnd", "CChatWnd"));
     // Watching: both fighters' windows; expanding the first moves its buff strip down and
     // shows the combat lines; the match end takes them away; fighting shows the target.
     const FHostArea First{14, 2, 320, 40}, Second{690, 2, 320, 40}, Lines{14, 60, 320, 60}, Target{14, 154, 150, 40};

@@ -26,4 +26,8 @@ TEST_F(HostSights, TheServerOpensTheSummonTutorialObserverAndDebugWindows) {
     // The summon's name and gauges; the tutorial page's text in its viewer.
     EXPECT_GT(Colours(Summon, FHostArea{14, 80, 150, 36}), 4u);
     EXPECT_GT(Colours(Tutorial, FHostArea{700, 50, 290, 100}), 4u);
+    // Clicked, the debug window is in front of the two windows it opened under.
+    const std::vector<FLayoutLine> AtDebug = ListedAtScreenshot(R.Output, "sights-05-debug.png");
+    for (const char* Under : {"CChatWnd", "CTutorialViewerWnd"})
+        EXPECT_TRUE(ListedInFront(AtDebug, "CXMLDebugWnd", Under)) << Under;
 }

@@ -192,6 +192,23 @@ TEST_F(FFocusTest, HidingTheFocusedWindowHandsTheFocusOn) {
     Console->m_pConsole = nullptr;
 }
 
+// The hand-on skips the in-game root's front child. A window shown after the focused one came
+// forward stays where it was made, behind the others, so the front child is still the window
+// that had the focus, and the shown window is the one that takes the focus after it.
+TEST_F(FFocusTest, TheHandOnSkipsTheFrontChildNotAWindowJustShown) {
+    ZCHWTestWnd* Game = Top("Game", ZWS_SHOW | 0x8, 0, 0, 640, 480);
+    Console->m_pConsole = Game;
+    ZCHWTestWnd* Focused = Child(Game, "Focused");
+    Child(Game, "NoNext", ZWS_SHOW | ZWS_NONEXTFOCUS);
+    ZCHWTestWnd* Opened = Child(Game, "Opened", 0);
+    Focused->SetFocus();
+    Opened->ShowWindow();
+    EXPECT_EQ(Order(Game), "Focused NoNext Opened");
+    Focused->HideWindow();
+    EXPECT_EQ(ZCWnd::GetFocusedWnd(), Opened);
+    Console->m_pConsole = nullptr;
+}
+
 TEST_F(FFocusTest, KillFocusOnlyClearsItsOwnHandle) {
     ZCHWTestWnd* A = Top("A");
     ZCHWTestWnd* B = Top("B");

@@ -71,6 +71,53 @@ TEST_F(FVirtualMainTest, PartsThatAFullRegistryRefusesAreNotKept) {
     EXPECT_EQ(Alive(ZCIcon::StaticClass()), Icons);
 }
 
+// A window the full registry refuses is deleted, and the console forgets it first: one given
+// to the saved-position and saved-size lists before its registration leaves neither list
+// holding it, whether it was to be a child (AdoptChild) or a top-level window
+// (AdoptTopWindow). At the registry's last place the window is taken and kept in the lists;
+// with the registry full (the parent or a placeholder took the last place) it is the first
+// one refused.
+TEST_F(FVirtualMainTest, AWindowAFullRegistryRefusesIsForgottenByTheConsole) {
+    const struct {
+        const char* Why;
+        UBOOL bChild, bPosition, bSize;
+        INT Free;  // places left when the window registers
+    } Cases[] = {
+        {"a child saving its position, refused", 1, 1, 0, 0},
+        {"a child saving its size, refused", 1, 0, 1, 0},
+        {"a top-level window saving both, refused", 0, 1, 1, 0},
+        {"a child saving both at the last place", 1, 1, 1, 1},
+        {"a top-level window saving both at the last place", 0, 1, 1, 1},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Why);
+        FillRegistry(C.Free + (C.bChild ? 1 : 0));
+        ZCRouteLogWnd* Parent = C.bChild ? Top("Parent", ZWS_SHOW, 0, 0, 100, 100) : nullptr;
+        if (C.bChild) {
+            ASSERT_NE(Parent, nullptr);
+        }
+        ASSERT_EQ(Root()->GetRegisteredCount(), (DWORD)(VELPANE_MAX_HANDLES - C.Free));
+        const INT Positions = Console->m_SavePositionWndList.Num(), Sizes = Console->m_SaveSizeWndList.Num();
+        ZCWnd* Wnd = new ZCWnd();
+        Wnd->SetSaveWnd(C.bPosition, C.bSize);
+        ASSERT_EQ(Console->m_SavePositionWndList.Num(), Positions + C.bPosition);
+        ASSERT_EQ(Console->m_SaveSizeWndList.Num(), Sizes + C.bSize);
+        appClearLogHistory();
+        ZCWnd* Adopted = C.bChild ? Parent->AdoptChild(Wnd, ZWS_SHOW) : Root()->AdoptTopWindow(Wnd, ZWS_SHOW);
+        EXPECT_EQ(Adopted != nullptr, C.Free > 0);
+        EXPECT_EQ(appLogContains(TEXT("registry full")) != 0, C.Free == 0);
+        EXPECT_EQ(Console->m_SavePositionWndList.Num(), Positions + (Adopted ? C.bPosition : 0));
+        EXPECT_EQ(Console->m_SaveSizeWndList.Num(), Sizes + (Adopted ? C.bSize : 0));
+        // Laying the saved windows out reads only live ones.
+        Console->ReArrangeSavedWnd();
+        if (Adopted && Parent) Parent->UnRegisterChildWindow(Adopted->GetHandle());
+        if (Adopted && !Parent) Root()->UnRegisterVelpane(Adopted->GetHandle());
+        delete Adopted;
+        if (Parent) Root()->UnRegisterVelpane(Parent->GetHandle());
+        DrainRegistry();
+    }
+}
+
 TEST_F(FVirtualMainTest, HandleRecordIsFilledAndChildrenStayOffTheTopLevelList) {
     ZCRouteLogWnd* T = Top("T", 0x2, 0, 0, 100, 100);
     ZCRouteLogWnd* C = Child(T, "C", 0x2, 10, 10, 20, 20);
@@ -202,6 +249,25 @@ TEST_F(FVirtualMainTest, HitSearchFindsTheFrontmostShownDescendant) {
     // A hidden top-level window is not searched.
     T->RemoveWindowStyle(0x2);
     EXPECT_EQ(Root()->FindVelpane(25, 25), nullptr);
+}
+
+// A tree whose rectangles reach past the 32-bit range (their numbers came from outside, as
+// an engine's screen rectangle): the bounds the search keeps are taken wide, so the windows
+// are still found at the ends of the range.
+TEST_F(FVirtualMainTest, HitSearchFindsWindowsThatReachPastTheRange) {
+    const INT Max = 2147483647, Min = -2147483647 - 1;
+    ZCRouteLogWnd* T = Top("T", 0x2, 0, 0, 100, 100);
+    ZCRouteLogWnd* C = Child(T, "C", 0x2, 0, 0, 10, 10);
+    C->m_Rect = ZCRect(Max - 100, Max - 100, 200.f, 200.f);
+    T->m_Rect = ZCRect(Min, Min, 100.f, 100.f);
+    NoteWndLayoutChange();
+    auto At = [&](INT X, INT Y) {
+        ZCWndHandle* Found = Root()->FindVelpane(X, Y);
+        return Found ? Found->m_pWnd : nullptr;
+    };
+    EXPECT_EQ(At(Max, Max), C);
+    EXPECT_EQ(At(Min, Min), T);
+    EXPECT_EQ(At(0, 0), nullptr);
 }
 
 // The search passes over a tree whose windows all lie away from the point; what it keeps of

@@ -42,22 +42,19 @@ TEST_F(FWndModelTest, ChildOrderFollowsTheFrontAndBackStyles) {
     EXPECT_EQ(Order(Q), "Inner Other");
 }
 
-// A window of the screen's layer (a child of a top-level window) that is shown comes to the
-// front of its layer: before, the heroes list, the event-match panel and the XML debug window
-// opened under the chat and came forward only when clicked.
-TEST_F(FWndModelTest, AWindowThatShowsComesToTheFrontOfItsLayer) {
+// Showing a window moves no window, whatever its kind: a window that opens comes to the front
+// only when its opener gives it the focus (SetHeadWindow, under the always-front rule).
+TEST_F(FWndModelTest, ShowingAWindowMovesNoWindowItsFocusBringsItForward) {
     struct Case {
         const char* Why;
-        const char* Shown;     // the window ShowWindow is called on
-        UBOOL bStateShows;     // shown as a UI state brings up its windows
-        const char* Expected;  // the shown children, front to back
+        const char* Shown;       // the window ShowWindow, then SetFocus, is called on
+        const char* AfterFocus;  // all children of P, front to back
     } Cases[] = {
-        {"a hidden ordinary window stops behind the always-front and modal ones", "B", 0, "E M B A D C"},
-        {"a shown one stays where it is", "A", 0, "E M A D C"},
-        {"a hidden always-behind one comes to the front of the always-behind ones", "X", 0, "E M A D X C"},
-        {"a hidden always-front one leads", "F", 0, "F E M A D C"},
-        {"the parts of a window keep their order", "Inner", 0, "E M A D C"},
-        {"a window a UI state brings up keeps its place", "B", 1, "E M A B D C"},
+        {"a hidden ordinary window", "B", "E F B M A D C X"},
+        {"a shown one", "A", "E F A M B D C X"},
+        {"a hidden always-behind one", "X", "E F X M A B D C"},
+        {"a hidden always-front one", "F", "F E M A B D C X"},
+        {"a part of a window brings the window", "Inner", "E F D M A B C X"},
     };
     for (const Case& K : Cases) {
         ZCHWTestWnd* P = Top("P");
@@ -74,19 +71,12 @@ TEST_F(FWndModelTest, AWindowThatShowsComesToTheFrontOfItsLayer) {
         W["Inner"] = Child(W["D"], "Inner", 0);
         Child(W["D"], "Other");
         ASSERT_EQ(Order(P), "E F M A B D C X") << K.Why;
-        if (K.bStateShows) {
-            FShowKeepsOrder KeepOrder;
-            W[K.Shown]->ShowWindow();
-        } else {
-            W[K.Shown]->ShowWindow();
-        }
-        // The hidden windows are left out: they are not on the screen.
-        std::string Shown;
-        for (ZCWndChildNode* N = P->GetChildHead(); N; N = N->Next)
-            if (ZCWnd* C = ZCWnd::HandleWnd(N->Handle))
-                if (C->GetWindowStyle() & ZWS_SHOW) Shown += (Shown.empty() ? "" : " ") + Utf8(C->GetWindowName());
-        EXPECT_EQ(Shown, K.Expected) << K.Why;
+        W[K.Shown]->ShowWindow();
+        EXPECT_TRUE(W[K.Shown]->IsShowWindow()) << K.Why;
+        EXPECT_EQ(Order(P), "E F M A B D C X") << K.Why;
         EXPECT_EQ(Order(W["D"]), "Inner Other") << K.Why;
+        W[K.Shown]->SetFocus();
+        EXPECT_EQ(Order(P), K.AfterFocus) << K.Why;
         Destroy(P);
     }
 }
@@ -407,6 +397,21 @@ TEST_F(FWndModelTest, IsInRectCountsTheEdges) {
     W->HideWindow();
     EXPECT_EQ(W->HitTest(20, 20), 0);
     EXPECT_EQ(W->IsInclude(20, 20), 1);
+    // Rectangles at the ends of the 32-bit range: their edges lie past it and still count.
+    const INT Max = 2147483647, Min = -2147483647 - 1;
+    const struct {
+        const char* Why;
+        INT X, Y, RX, RY;
+        FLOAT RW, RH;
+        INT Expected;
+    } Far[] = {
+        {"the right edge past the range", Max, 0, Max - 10, 0, 1e10f, 10.f, 1},
+        {"the bottom edge past the range", 0, Max, 0, Max - 10, 10.f, 100.f, 1},
+        {"a width that reaches back past the range", Min, 0, Min, 0, -1e10f, 10.f, 0},
+        {"a height that reaches back past the range", 0, Min, 0, Min, 10.f, -1e10f, 0},
+        {"the widest rectangle holds the far corner", Max, Max, Min, Min, 4294967295.f, 4294967295.f, 1},
+    };
+    for (const auto& K : Far) EXPECT_EQ(W->IsInRect(K.X, K.Y, K.RX, K.RY, K.RW, K.RH), K.Expected) << K.Why;
 }
 
 // ---- Keys ---------------------------------------------------------------------------------

@@ -13,6 +13,7 @@
 #include <vector>
 
 extern "C" INT VelpaneShowNPCPageText(const TCHAR* Html);
+extern "C" INT VelpaneShowNPCPage(const TCHAR* FileName);
 
 namespace {
 
@@ -100,6 +101,38 @@ TEST_F(HtmlPageWindowsTest, AnNpcDialogueTextOpensInTheNpcViewer) {
     EXPECT_EQ(PageOf(CWND_HelpHtmlViewer), "");
     Console->DestroyInGameRootWnd();
     EXPECT_EQ(VelpaneShowNPCPageText(TEXT("<html>out of the game</html>")), 0);
+}
+
+// The two ways in for an NPC page, the server's page text and the host's page file, open the
+// NPC viewer alike: shown and focused, so it comes in front of the chat that had the focus.
+TEST_F(HtmlPageWindowsTest, BothWaysInOpenTheNpcViewerInFront) {
+    ZCWnd* Chat = Root()->GetWnd(CWND_Chat);
+    ASSERT_NE(Chat, nullptr);
+    ASSERT_NE(Window(CWND_NPCHtmlViewer), nullptr);
+    WritePage("ferry.htm", "ferry");
+    const struct {
+        const char* Why;
+        std::function<INT()> Open;
+    } Cases[] = {
+        {"the server's page text",
+         [] { return VelpaneShowNPCPageText(TEXT("<html><combobox var=page list=ferry sel=ferry></html>")); }},
+        {"the host's page file", [] { return VelpaneShowNPCPage(TEXT("ferry.htm")); }},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Why);
+        Window(CWND_NPCHtmlViewer)->HideWindow();
+        Chat->ShowWindow();
+        Chat->SetFocus();
+        ASSERT_EQ(C.Open(), 1);
+        EXPECT_EQ(PageOf(CWND_NPCHtmlViewer), "ferry");
+        INT ViewerAt = -1, ChatAt = -1, At = 0;
+        for (ZCWndChildNode* N = Root()->GetChildHead(); N; N = N->Next, At++) {
+            if (N->Handle == Window(CWND_NPCHtmlViewer)->GetHandle()) ViewerAt = At;
+            if (N->Handle == Chat->GetHandle()) ChatAt = At;
+        }
+        EXPECT_GE(ViewerAt, 0);
+        EXPECT_LT(ViewerAt, ChatAt);
+    }
 }
 
 // The tutorial page the server sends opens in the tutorial viewer, which takes the focus; the

@@ -93,6 +93,33 @@ TEST_F(FInterfaceScriptsTest, EachRowNamesAQuestOfTheGameData) {
     GQ5GameData.Clear();
 }
 
+// The map key's event opens the map window for the player: shown and given the focus, so it
+// comes in front of the window it was made behind; the key again closes it.
+TEST_F(FInterfaceScriptsTest, TheMapKeyOpensTheMapWindowInFrontWithTheFocus) {
+    ZCFrameWnd* Frame = new ZCFrameWnd(TEXT(""), TEXT("MinimapScript"));
+    Frame->SetWindowName(TEXT("MinimapWnd"));
+    Frame->m_Rect = ZCRect(90, 90, 240.f, 200.f);
+    ZCWnd* Map = InGameRoot->AdoptChild(Frame, 0);
+    ASSERT_NE(Map, nullptr);
+    Map->WindowProc(WM_Q5_XMLLOAD, 0, 0);
+    UUIScript* MapScript = Map->GetUIScript();
+    ASSERT_NE(MapScript, nullptr);
+    const auto InFront = [&](ZCWnd* A, ZCWnd* B) {
+        for (ZCWndChildNode* N = InGameRoot->GetChildHead(); N; N = N->Next) {
+            if (N->Handle == A->GetHandle()) return true;
+            if (N->Handle == B->GetHandle()) return false;
+        }
+        return false;
+    };
+    ASSERT_TRUE(InFront(Sample, Map));
+    const INT MapKey = 67;
+    MapScript->eventOnEventWithStr(MapKey, TEXT("SSQStatus=0"));
+    EXPECT_TRUE(Map->IsShowWindow());
+    EXPECT_TRUE(InFront(Map, Sample));
+    MapScript->eventOnEventWithStr(MapKey, TEXT("SSQStatus=0"));
+    EXPECT_FALSE(Map->IsShowWindow());
+}
+
 // ---- OptionScript ------------------------------------------------------------------------
 
 namespace {

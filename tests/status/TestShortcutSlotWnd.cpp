@@ -109,13 +109,13 @@ TEST_F(FSlotWndTest, ASlotDroppedOnAnotherMovesOrSwaps) {
 }
 
 // Slot 27 (page index 2, position index 3) dragged onto a command line of the macro editor
-// names itself there and stays on the bar; a locked hot bar writes it too.
+// names itself there and stays on the bar; a locked hot bar writes it too. The editor opens
+// under the bar (at (0, 20), 256 x 401): showing it leaves the bar in front, so the press on
+// the slot starts the drag.
 TEST_F(FSlotWndTest, ASlotDraggedOntoAMacroLineWritesTheShortcutCommand) {
     ZCMacroEditWnd* Edit = Editor();
     MacroList();
     ASSERT_NE(Edit, nullptr);
-    // Shown, the editor comes to the front: clear of the bar, as in the game.
-    Edit->MoveWindowAbs(560, 20);
     Edit->ShowWindow();
     ASSERT_EQ(AddShortcut(ZConsoleWnd::SHORTCUT_Skill, 27, SkillSpark), 1);
     Slot3->SetItem(27);

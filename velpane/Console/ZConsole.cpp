@@ -217,8 +217,11 @@ void ZCConsole::SetWindowSize(FLOAT Width, FLOAT Height) {
 }
 
 void ZCConsole::SetScreenRect(INT Left, INT Top, INT Right, INT Bottom) {
-    // Spans taken in 64 bits: any two screen values give a size, not an overflow.
-    m_Rect = ZCRect(Left, Top, (FLOAT)((SQWORD)Right - Left), (FLOAT)((SQWORD)Bottom - Top));
+    // The engine's four numbers may be any: the place is held to the window range and the
+    // size is the span (taken in 64 bits) held to 0 up to that range, so a backwards rectangle
+    // has no size and every sum of the root's edges stays within 32 bits.
+    m_Rect = ZCRect(appWndCoord(Left), appWndCoord(Top), appWndLength((DOUBLE)((SQWORD)Right - Left)),
+                    appWndLength((DOUBLE)((SQWORD)Bottom - Top)));
     NoteWndLayoutChange();
 }
 

@@ -163,8 +163,6 @@ INT ZConsoleWnd::CreateInGameRootWnd() {
     // would show them all) and the UI states show them. It covers the screen but is no hit
     // target itself: a point on the bare screen belongs to the game, not to the interface.
     m_pConsole = Root;
-    // A window shown while the layout is made keeps the layout's place.
-    FShowKeepsOrder KeepOrder;
     m_pConsole = m_pVirtualWndMain->AdoptTopWindow(Root, ZWS_SHOW | ZWS_NOHIT);
     if (!m_pConsole) return 0;
 

@@ -237,7 +237,8 @@ constexpr INT HostMainWndW = 256, HostMainWndH = 401;
 }  // namespace
 
 // The host's way to show the hand-built main character window (its scenario command
-// "mainwnd"): made at first use, shown with the tab in front.
+// "mainwnd"): made at first use, shown with the tab in front and focused, as the in-game
+// root's main-window toggle opens it.
 // 1 when shown; 0 without a console or for a tab outside 0-4.
 extern "C" DLL_EXPORT INT VelpaneShowMainWndTab(INT Tab) {
     guard(VelpaneShowMainWndTab);
@@ -258,6 +259,7 @@ extern "C" DLL_EXPORT INT VelpaneShowMainWndTab(INT Tab) {
     Wnd->ShowWindow();
     if (ZCTabControl* Tabs = Wnd->GetTabControl()) Tabs->SetTopOrder(Tab, 1);
     if (ZCWnd* Page = Wnd->PageOfTab(Tab)) Page->ShowWindow();
+    Wnd->SetFocus();
     return 1;
     unguard;
 }

@@ -340,8 +340,6 @@ INT UIGameStateManager::IsWindowInCurrentState(ZCWnd* Wnd) {
 
 void UIGameStateManager::SetState(const FString& Name) {
     guard(UIGameStateManager::SetState);
-    // The state's windows come up together in the order the layout has them.
-    FShowKeepsOrder KeepOrder;
     // Compared without the suffix step: "Gaming" while in GAMINGSTATE leaves and re-enters.
     if (Name.Caps() == m_CurrentName) return;
 
@@ -380,8 +378,6 @@ void UIGameStateManager::SetState(const FString& Name) {
 void UIGameStateManager::ShowUI(ZCWnd* Wnd) {
     guard(UIGameStateManager::ShowUI);
     if (!Wnd) return;
-    // A window of the current state (one registered now, too) shows in its layout's place.
-    FShowKeepsOrder KeepOrder;
     if (Wnd->GetWindowStyle() & ZWS_NONEXTFOCUS) {
         Wnd->ShowWindow();
         FChildSnapshot Children(Wnd);

@@ -8,6 +8,7 @@
 #include "ZConsoleServices.h"
 #include "ZGDevice.h"
 #include "ZIcon.h"
+#include "ZOutsideNumbers.h"
 #include "ZWnd.h"
 
 namespace {
@@ -435,8 +436,11 @@ namespace {
 // Takes the bounds of the tree under Handle, and on the way those of every handle in it.
 void TakeTreeBounds(ZCWndHandle* Handle, DWORD Now, INT Depth) {
     const ZCRect& R = Handle->m_pWnd->m_Rect;
-    // The same edges as ZCWnd::IsInRect, which every hit test comes down to.
-    INT Left = R.X, Top = R.Y, Right = (INT)((FLOAT)R.X + R.Width), Bottom = R.Y + (INT)R.Height;
+    // The same edges as ZCWnd::IsInRect, which every hit test comes down to, taken in 64 bits
+    // and kept held to the 32-bit range: held there, an edge still leaves out no point (itself
+    // a 32-bit number) that lies inside it.
+    INT Left = R.X, Top = R.Y, Right = ZHoldToInt(appWndRightEdge(R.X, R.Width)),
+        Bottom = ZHoldToInt(appWndBottomEdge(R.Y, R.Height));
     for (ZCWndChildNode* N = Depth < VELPANE_MAX_HANDLES ? Handle->m_pWnd->GetChildHead() : nullptr; N; N = N->Next) {
         ZCWndHandle* C = N->Handle;
         if (!C || !C->m_pWnd) continue;

@@ -264,8 +264,9 @@ INT ZCWnd::HitTest(INT X, INT Y) {
 INT ZCWnd::IsInclude(INT X, INT Y) { return IsInRect(X, Y, m_Rect.X, m_Rect.Y, m_Rect.Width, m_Rect.Height); }
 
 INT ZCWnd::IsInRect(INT X, INT Y, INT RX, INT RY, FLOAT RW, FLOAT RH) {
-    // Edges belong to the rectangle.
-    return RX <= X && X <= (INT)((FLOAT)RX + RW) && RY <= Y && Y <= RY + (INT)RH ? 1 : 0;
+    // Edges belong to the rectangle. They are taken in 64 bits: a rectangle given here may
+    // hold numbers from outside that reach past the 32-bit range.
+    return RX <= X && X <= appWndRightEdge(RX, RW) && RY <= Y && Y <= appWndBottomEdge(RY, RH) ? 1 : 0;
 }
 
 void ZCWnd::KillFocus() {
@@ -435,35 +436,6 @@ void ZCWnd::SetHeadWindow(ZCWndHandle* Child) {
         }
     }
     if (ZCWnd* Parent = GetParentWnd()) Parent->SetHeadWindow(m_pHandle);
-    unguard;
-}
-
-void ZCWnd::BringChildToFrontOfLayer(ZCWndHandle* Child) {
-    guard(ZCWnd::BringChildToFrontOfLayer);
-    ZCWndChildNode* Node = m_pChildHead;
-    while (Node && Node->Handle != Child) Node = Node->Next;
-    ZCWnd* Moved = Node ? HandleWnd(Node->Handle) : nullptr;
-    if (!Moved) return;
-    const DWORD Style = Moved->GetWindowStyle();
-    // The sibling it goes in front of: the first one of its layer. Met before any, it is
-    // already there and nothing changes.
-    ZCWndChildNode* Before = nullptr;
-    for (ZCWndChildNode* N = m_pChildHead; N; N = N->Next) {
-        if (N == Node) return;
-        ZCWnd* W = HandleWnd(N->Handle);
-        const DWORD Other = W ? W->GetWindowStyle() : 0;
-        const UBOOL bSameLayer = (Style & ZWS_ALWAYSFRONT)  ? 1
-                                 : (Style & ZWS_ALWAYSBACK) ? (Other & ZWS_ALWAYSBACK) != 0
-                                                            : !(Other & (ZWS_ALWAYSFRONT | ZWS_MODAL));
-        if (bSameLayer) {
-            Before = N;
-            break;
-        }
-    }
-    NoteWndOrderChange();
-    FChildSnapshot::BeforeChange();
-    UnlinkNode(m_pChildHead, m_pChildTail, Node);
-    InsertBefore(m_pChildHead, m_pChildTail, Node, Before);
     unguard;
 }
 

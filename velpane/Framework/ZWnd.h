@@ -217,20 +217,6 @@ private:
     INT m_bOn = 0;
 };
 
-// While one of these lives, windows that show keep their places among their siblings: a UI
-// state brings up its windows together, in the order its layout has them (ZCWnd::ShowWindow).
-class FShowKeepsOrder {
-public:
-    FShowKeepsOrder() { Depth()++; }
-    ~FShowKeepsOrder() { Depth()--; }
-    FShowKeepsOrder(const FShowKeepsOrder&) = delete;
-    FShowKeepsOrder& operator=(const FShowKeepsOrder&) = delete;
-    static UBOOL IsActive() { return Depth() > 0; }
-
-private:
-    static INT& Depth();
-};
-
 // ---- ZCWnd ------------------------------------------------------------------------------
 
 class ZCWnd : public ZCCmdTarget {
@@ -297,10 +283,8 @@ public:
     virtual void RemoveWindowStyle(DWORD Bits);                                   // 69
     virtual void SetWindowSize(FLOAT Width, FLOAT Height);                        // 70
     virtual void SetWindowSizeRel(FLOAT WidthRatio, FLOAT HeightRatio, INT WidthOffset, INT HeightOffset);  // 71
-    // Shows the window and the children that show with it. A window of the screen's layer
-    // (a child of the in-game root, or of another window the root holds at the top) that was
-    // hidden comes to the front of its layer as it shows, unless a UI state is bringing up
-    // its windows (FShowKeepsOrder).
+    // Shows the window and the children that show with it, each where it is among its
+    // siblings: only SetFocus brings a window to the front.
     virtual void ShowWindow();                                                    // 72
     virtual void HideWindow();                                                    // 73
     virtual INT IsShowWhenParentShows();                                          // 74
@@ -363,10 +347,6 @@ public:
     void UnRegisterAllChildWindows();
     void SetHeadWindow(ZCWndHandle* Child);
     void ForceSetHeadWindow(ZCWndHandle* Child);
-    // Moves the child to the front of its layer among its siblings, leaving the parent's own
-    // place alone: an always-front child to the very front, an always-behind one to the front
-    // of the always-behind ones, any other just behind the always-front and modal ones.
-    void BringChildToFrontOfLayer(ZCWndHandle* Child);
     ZCWnd* GetParentWnd() const {
         return m_pHandle && m_pHandle->m_pParent ? m_pHandle->m_pParent->m_pWnd : nullptr;
     }

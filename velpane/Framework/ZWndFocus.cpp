@@ -22,11 +22,6 @@ UBOOL IsSliderBarWnd(const ZCWnd* Wnd) {
 ZCWnd* InGameRootWnd() { return GConsoleServices ? GConsoleServices->GetInGameRootWnd() : nullptr; }
 }  // namespace
 
-INT& FShowKeepsOrder::Depth() {
-    static INT Depth = 0;
-    return Depth;
-}
-
 // ---- Visibility ---------------------------------------------------------------------------
 
 INT ZCWnd::IsShowWindow() {
@@ -43,14 +38,8 @@ INT ZCWnd::IsShowWhenParentShows() { return (m_dwStyle & ZWS_STAYHIDDEN) ? 0 : 1
 
 void ZCWnd::ShowWindow() {
     guard(ZCWnd::ShowWindow);
-    // A window that opens on the screen is one the player is to see: it comes to the front of
-    // its layer, as a click would bring it, rather than opening under what is already there.
-    // Only the screen's own windows move: the parts of a window keep their order.
-    ZCWnd* Parent = GetParentWnd();
-    // Only the outermost show is of a window asked to show: the children it shows with it
-    // keep their places among their siblings.
-    const UBOOL bComesForward = !(m_dwStyle & ZWS_SHOW) && !FShowKeepsOrder::IsActive() && Parent && !Parent->GetParentWnd();
-    FShowKeepsOrder ChildrenKeepOrder;
+    // Showing moves no window: a window comes to the front only with the focus (SetFocus), so
+    // whoever opens a window for the player shows it and then gives it the focus.
     if ((m_dwStyle & ZWS_MINIMIZABLE) && m_pIconWnd) m_pIconWnd->HideWindow();
     m_dwStyle |= ZWS_SHOW;
     NoteWndLayoutChange();
@@ -61,7 +50,6 @@ void ZCWnd::ShowWindow() {
         if (!C || C == (ZCWnd*)m_pIconWnd) continue;
         if (C->IsShowWhenParentShows()) C->ShowWindow();
     }
-    if (bComesForward && GetParentWnd() == Parent) Parent->BringChildToFrontOfLayer(m_pHandle);
     unguard;
 }
 

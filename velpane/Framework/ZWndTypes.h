@@ -32,6 +32,18 @@ inline FLOAT appWndLength(double V) {
     return V >= (double)WND_MAX_COORD ? (FLOAT)WND_MAX_COORD : (FLOAT)V;
 }
 
+// A float truncated toward zero in 64 bits, held to +-2^62 (a value that is not a number counts
+// as 0): wide enough for the edge of any rectangle, held or not, as the hit tests take it.
+inline SQWORD appWndTrunc64(double V) {
+    if (!(V == V)) return 0;
+    constexpr double Limit = 4611686018427387904.0;  // 2^62
+    return V >= Limit ? (SQWORD)Limit : V <= -Limit ? -(SQWORD)Limit : (SQWORD)V;
+}
+// The right and bottom edges of a rectangle as the hit tests take them: the whole part of
+// x + width (a float sum) and y plus the whole part of height, in 64 bits.
+inline SQWORD appWndRightEdge(INT X, FLOAT Width) { return appWndTrunc64((FLOAT)X + Width); }
+inline SQWORD appWndBottomEdge(INT Y, FLOAT Height) { return (SQWORD)Y + appWndTrunc64(Height); }
+
 // The length of one part of a control (a cell, a column, a row, a gap), either sign, and the
 // number of parts a control lays out in a row or a column: what a definition may give a
 // control, held so that a part's place (its index times a length) fits an INT with room.

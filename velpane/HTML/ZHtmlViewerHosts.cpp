@@ -20,7 +20,8 @@ VELPANE_CONSOLE_WINDOW(ZCTestHtmlViewer)
 VELPANE_CONSOLE_WINDOW(ZCBBSHtmlViewer)
 
 // The host's way to show one of our pages (its scenario command "htmlpage"): the NPC viewer of
-// the in-game root opens the page of the pages folder and shows itself. 1 when it did.
+// the in-game root opens the page of the pages folder and is shown and focused, as for a page
+// the server sends. 1 when it did.
 extern "C" DLL_EXPORT INT VelpaneShowNPCPage(const TCHAR* FileName) {
     ZCConsole* Root = GConsoleWnd ? GConsoleWnd->GetInGameConsole() : nullptr;
     ZCNPCHtmlViewer* Wnd = Root ? dynamic_cast<ZCNPCHtmlViewer*>(Root->GetWnd(CWND_NPCHtmlViewer)) : nullptr;
@@ -28,6 +29,7 @@ extern "C" DLL_EXPORT INT VelpaneShowNPCPage(const TCHAR* FileName) {
     if (!Wnd || !Wnd->GetViewer() || !HtmlResolvePagePath(FileName, HTML_PAGES_FOLDER, Path)) return 0;
     if (!Wnd->GetViewer()->LoadHtml(*Path)) return 0;
     Wnd->ShowWindow();
+    Wnd->SetFocus();
     return 1;
 }
 
