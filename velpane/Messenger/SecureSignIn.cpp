@@ -19,6 +19,7 @@ struct FRequestHandles {
     HINTERNET Internet = nullptr;
     HINTERNET Connect = nullptr;
     HINTERNET Request = nullptr;
+    DWORD GivenMs = 0;  // the time the request was given: what was left of the sign-in's
     ~FRequestHandles() {
         if (Request) InternetCloseHandle(Request);
         if (Connect) InternetCloseHandle(Connect);
@@ -59,6 +60,7 @@ UBOOL SetUpRequest(SecureSignInSession* Session, const FString& Address, FReques
     const DWORD Connect = Min(ConnectTimeoutMs, Left);
     InternetSetOptionW(H.Internet, INTERNET_OPTION_CONNECT_TIMEOUT, &Connect, sizeof(DWORD));
     InternetSetOptionW(H.Internet, INTERNET_OPTION_RECEIVE_TIMEOUT, &Left, sizeof(DWORD));
+    H.GivenMs = Left;
     const std::atomic<int>* Cancel = &Session->Cancelled;
     InternetSetOptionW(H.Internet, INTERNET_OPTION_CANCEL_FLAG, &Cancel, sizeof(Cancel));
     H.Connect = InternetConnectW(H.Internet, *Host, (INTERNET_PORT)Port, TEXT(""), TEXT(""), INTERNET_SERVICE_HTTP,
@@ -100,10 +102,14 @@ EAnswer SendAndRead(FRequestHandles& H, const FString& ExtraHeader, FString& Out
     return QueryText(H.Request, HTTP_QUERY_RAW_HEADERS_CRLF, Out) ? ANSWER_Headers : ANSWER_None;
 }
 
-// A request that got no answer: why, when the session can tell.
-void NoAnswer(SecureSignInSession* Session) {
+// A request that got no answer: why, when the session can tell. The network layer counts a
+// request's time in whole milliseconds on a clock of its own, so a request given the rest of
+// the sign-in's time may end a little before the deadline by this clock: 2 ms for the two
+// roundings to whole milliseconds, and a thousandth of the time given for the clocks' rates,
+// still count as the time limit.
+void NoAnswer(SecureSignInSession* Session, const FRequestHandles& H) {
     if (Session->Cancelled.load()) Session->Failure = TEXT("cancelled");
-    else if (RemainingMs(Session) == 0) Session->Failure = TEXT("it took longer than its time limit");
+    else if (RemainingMs(Session) <= 2 + H.GivenMs / 1000) Session->Failure = TEXT("it took longer than its time limit");
 }
 
 UBOOL GetLoginServer(SecureSignInSession* Session, const FString& Address, INT Redirects, FString& Out) {
@@ -113,7 +119,7 @@ UBOOL GetLoginServer(SecureSignInSession* Session, const FString& Address, INT R
         if (!SetUpRequest(Session, Address, H)) return 0;
         const EAnswer Kind = SendAndRead(H, FString(), Answer);
         if (Kind == ANSWER_None) {
-            NoAnswer(Session);
+            NoAnswer(Session, H);
             return 0;
         }
         if (Kind == ANSWER_Redirect) {
@@ -138,7 +144,7 @@ UBOOL Login(SecureSignInSession* Session, const FString& Address, const FString&
                                                                                            Session->SignInSite);
         const EAnswer Kind = SendAndRead(H, Header, Answer);
         if (Kind == ANSWER_None) {
-            NoAnswer(Session);
+            NoAnswer(Session, H);
             return 0;
         }
         if (Kind == ANSWER_Redirect) {
