@@ -10,6 +10,7 @@
 #include "NotificationProcess.h"
 #include "UnConfig.h"
 #include "UnOutputDevice.h"
+#include "WinSock.h"
 
 namespace {
 
@@ -211,4 +212,37 @@ TEST_F(MsnSignInTest, AStalledSecureSignInEndsAtItsTimeLimitWhileTheFramesGoOn) 
     EXPECT_LT(std::chrono::duration<double>(Clock::now() - Cancel).count(), 2.5) << "a sign-in given up lets go at once";
     Pump([] { return false; }, 200);
     EXPECT_EQ(Sink.Count("Error("), 1u) << "nothing comes of it";
+}
+
+// A second sign-in while the first one's secure step runs ends the first: when the first
+// one's request fails afterwards, the second goes on undisturbed.
+TEST_F(MsnSignInTest, ASecondSignInEndsTheFirstOnesSecureStep) {
+    ASSERT_EQ(Service.Command("https-stall on"), "ok");
+    FRecordingSink Sink;
+    Msn Client(&Sink);
+    Client.Login(appFromUTF8(Account("traveller")), TEXT("velpane"));
+    ASSERT_TRUE(Pump([&] { return !TranscriptHolding("https> (held").empty(); }, 10000));
+    ASSERT_NE(Client.GetNotificationProcess(), nullptr);
+    const WPARAM FirstSocket = Client.GetNotificationProcess()->GetSocketHandle();
+    Client.Login(appFromUTF8(Account("traveller")), TEXT("velpane"));
+    // The first sign-in's held request fails now. What is queued is delivered without looking
+    // at any socket, so the second sign-in stays at its connect, until the first one's end has
+    // come, or a second has passed without it.
+    ASSERT_EQ(Service.Command("https-stall off"), "ok");
+    bool bFirstEnded = false;
+    for (int Waited = 0; Waited < 1000 && !bFirstEnded; Waited += 5) {
+        HWND Wnd;
+        UINT Msg;
+        WPARAM W;
+        LPARAM L;
+        while (PlatformTakeSocketMessage(&Wnd, &Msg, &W, &L)) {
+            bFirstEnded |= W == FirstSocket && WSAGETSELECTEVENT(L) == MSNEVENT_SignInDone;
+            Console->OnMessengerSocket(Wnd, Msg, W, L);
+        }
+        if (!bFirstEnded) usleep(5 * 1000);
+    }
+    ASSERT_TRUE(PumpFor(Sink, "Login(" + Account("traveller") + ")", 10000)) << ::testing::PrintToString(Sink.Events);
+    Pump([] { return false; }, 100);
+    EXPECT_EQ(Sink.Count("Error("), 0u) << "the first sign-in's failure is not the second one's";
+    EXPECT_TRUE(Client.IsSignedIn());
 }
