@@ -89,10 +89,61 @@ size_t InetOnHeader(char* Data, size_t Size, size_t Count, void* User) {
 
 size_t InetOnBody(char*, size_t Size, size_t Count, void*) { return Size * Count; }
 
-// Called by the transfer about once a second at least: non-zero ends it.
-int InetOnProgress(void* User, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-    const std::atomic<int>* Cancel = static_cast<const std::atomic<int>*>(User);
-    return Cancel && Cancel->load() ? 1 : 0;
+// The longest a transfer waits for the network before it looks at its cancel flag again. The
+// flag is a plain number another thread raises, so nothing can wake the wait: it is cut into
+// slices this long instead, and a request given up ends within one slice (plus closing its
+// connection), whatever the server does meanwhile.
+constexpr long InetCancelSliceMs = 10;
+
+// Waits until the transfer wants to run again: a socket of it stirred, or one of its own
+// timers is due. It is not run in between: it counts the time elapsed in whole milliseconds
+// that may be one too many, so run at any other moment it could end a request up to a
+// millisecond before the time it was given, and its caller would not know why it ended.
+// False when the flag was raised meanwhile or the wait failed.
+bool InetWaitForTransfer(CURLM* Multi, const std::atomic<int>* Cancel) {
+    for (;;) {
+        if (Cancel && Cancel->load()) return false;
+        long TimerMs = -1;
+        if (curl_multi_timeout(Multi, &TimerMs) != CURLM_OK) return false;
+        const long Slice = Cancel ? InetCancelSliceMs : 1000;
+        const bool bTimerWithin = TimerMs >= 0 && TimerMs <= Slice;
+        int Stirred = 0;
+        if (curl_multi_poll(Multi, nullptr, 0, bTimerWithin ? (int)TimerMs : (int)Slice, &Stirred) != CURLM_OK) return false;
+        if (Stirred > 0 || bTimerWithin) return true;
+    }
+}
+
+// Runs the prepared transfer to its end, or until Cancel is raised.
+CURLcode InetPerform(CURL* Curl, const std::atomic<int>* Cancel) {
+    if (Cancel && Cancel->load()) return CURLE_ABORTED_BY_CALLBACK;
+    CURLM* Multi = curl_multi_init();
+    if (!Multi) return CURLE_OUT_OF_MEMORY;
+    if (curl_multi_add_handle(Multi, Curl) != CURLM_OK) {
+        curl_multi_cleanup(Multi);
+        return CURLE_FAILED_INIT;
+    }
+    CURLcode Result = CURLE_FAILED_INIT;
+    for (;;) {
+        int Running = 0;
+        if (curl_multi_perform(Multi, &Running) != CURLM_OK) break;
+        if (Running == 0) {
+            int Left = 0;
+            const CURLMsg* Msg = curl_multi_info_read(Multi, &Left);
+            if (Msg && Msg->msg == CURLMSG_DONE) Result = Msg->data.result;
+            break;
+        }
+        if (!InetWaitForTransfer(Multi, Cancel)) {
+            if (Cancel && Cancel->load()) {
+                Result = CURLE_ABORTED_BY_CALLBACK;
+                // A name still being looked up is not waited for: the look-up ends on its own.
+                curl_easy_setopt(Curl, CURLOPT_QUICK_EXIT, 1L);
+            }
+            break;
+        }
+    }
+    curl_multi_remove_handle(Multi, Curl);
+    curl_multi_cleanup(Multi);
+    return Result;
 }
 
 void InetGlobalInit() {
@@ -223,12 +274,7 @@ BOOL HttpSendRequestW(HINTERNET Request, LPCWSTR Headers, DWORD HeadersLength, v
     curl_easy_setopt(Curl, CURLOPT_HEADERFUNCTION, InetOnHeader);
     curl_easy_setopt(Curl, CURLOPT_HEADERDATA, R);
     curl_easy_setopt(Curl, CURLOPT_WRITEFUNCTION, InetOnBody);
-    if (T.Settings.Cancel) {
-        curl_easy_setopt(Curl, CURLOPT_NOPROGRESS, 0L);
-        curl_easy_setopt(Curl, CURLOPT_XFERINFOFUNCTION, InetOnProgress);
-        curl_easy_setopt(Curl, CURLOPT_XFERINFODATA, T.Settings.Cancel);
-    }
-    const CURLcode Code = T.Settings.Cancel && T.Settings.Cancel->load() ? CURLE_ABORTED_BY_CALLBACK : curl_easy_perform(Curl);
+    const CURLcode Code = InetPerform(Curl, T.Settings.Cancel);
     long Status = 0;
     curl_easy_getinfo(Curl, CURLINFO_RESPONSE_CODE, &Status);
     curl_slist_free_all(List);

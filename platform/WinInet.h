@@ -40,7 +40,8 @@ typedef WORD INTERNET_PORT;
 #define INTERNET_OPTION_TRUSTED_CA_FILE 0x7001
 // This layer's own: a flag another thread raises to end the session's requests (the buffer is
 // the address of a std::atomic<int>, which must outlive the session's requests). A request
-// under way ends, failed, within about a second of it being raised; a later one fails at once.
+// under way ends, failed, within about 10 ms of it being raised, whatever its server does
+// (a name still being looked up is left to end on its own); a later one fails at once.
 #define INTERNET_OPTION_CANCEL_FLAG 0x7002
 
 // Agent is sent as the user-agent. Only direct access.

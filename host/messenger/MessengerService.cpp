@@ -159,6 +159,16 @@ struct FTimed {
     bool bCloseAfter = false;
 };
 
+// A login server's answer going out one byte at a time.
+struct FDrip {
+    SSL* Ssl = nullptr;
+    int Fd = -1;
+    std::string Bytes;
+    size_t Sent = 0;
+    int IntervalMs = 0;
+    std::chrono::steady_clock::time_point Next;
+};
+
 struct FService {
     std::map<std::string, FAccount> Accounts;
     FServiceCerts Certs;
@@ -175,6 +185,8 @@ struct FService {
     std::string TicketForm = "normal";  // how the login server frames the next tickets
     bool bHttpsStalls = false;          // the secure port takes connections and answers nothing
     std::vector<int> Stalled;           // the connections it holds so
+    int DripMs = 0;                     // > 0: the login server sends its answers a byte at a time, this far apart
+    std::vector<FDrip> Drips;           // the answers going out so
     int Redirects = 0;
     int NextSession = 1000;
     int NextCookie = 1;
@@ -719,10 +731,63 @@ void ServeHttps(int Fd) {
         Answer = "HTTP/1.1 404 Not Found\r\n";
     }
     Answer += "Content-Length: 0\r\nConnection: close\r\n\r\n";
+    if (Path == "/login" && S.DripMs > 0) {
+        // The main loop sends it on; the client may give up meanwhile.
+        S.Transcript.push_back("https> (the answer drips, " + std::to_string(Answer.size()) + " bytes)");
+        S.Drips.push_back({Ssl, Fd, Answer, 0, S.DripMs, std::chrono::steady_clock::now()});
+        return;
+    }
     SSL_write(Ssl, Answer.data(), (int)Answer.size());
     SSL_shutdown(Ssl);
     SSL_free(Ssl);
     close(Fd);
+}
+
+void EndDrip(FDrip& D) {
+    SSL_free(D.Ssl);
+    close(D.Fd);
+}
+
+// The next byte of each answer due; an answer whose client left, or sent to its end, is done.
+void SendDrips() {
+    const auto Now = std::chrono::steady_clock::now();
+    for (size_t i = 0; i < S.Drips.size();) {
+        FDrip& D = S.Drips[i];
+        if (D.Next > Now) {
+            i++;
+            continue;
+        }
+        if (SSL_write(D.Ssl, D.Bytes.data() + D.Sent, 1) != 1) {
+            S.Transcript.push_back("https> (the client left during the answer)");
+            EndDrip(D);
+            S.Drips.erase(S.Drips.begin() + (std::ptrdiff_t)i);
+            continue;
+        }
+        D.Sent++;
+        S.Transcript.push_back("https> (a byte of the answer, " + std::to_string(D.Bytes.size() - D.Sent) + " to go)");
+        if (D.Sent == D.Bytes.size()) {
+            SSL_shutdown(D.Ssl);
+            EndDrip(D);
+            S.Drips.erase(S.Drips.begin() + (std::ptrdiff_t)i);
+            continue;
+        }
+        D.Next = Now + std::chrono::milliseconds(D.IntervalMs);
+        i++;
+    }
+}
+
+// A dripping answer's client that closed its end (or sent anything at all) has left.
+void DropLeftDrips(const std::vector<pollfd>& Fds) {
+    for (const pollfd& P : Fds) {
+        if (!(P.revents & (POLLIN | POLLHUP | POLLERR))) continue;
+        for (size_t i = 0; i < S.Drips.size(); i++) {
+            if (S.Drips[i].Fd != P.fd) continue;
+            S.Transcript.push_back("https> (the client left during the answer)");
+            EndDrip(S.Drips[i]);
+            S.Drips.erase(S.Drips.begin() + (std::ptrdiff_t)i);
+            break;
+        }
+    }
 }
 
 // ---- Control commands -----------------------------------------------------------------------------
@@ -789,6 +854,12 @@ void Control(const std::string& Line) {
             for (int Fd : S.Stalled) close(Fd);
             S.Stalled.clear();
         }
+        return Reply("ok");
+    }
+    if (Cmd == "https-drip") {
+        // https-drip MS: the login server's next answers go out a byte every MS milliseconds;
+        // off: at once (those dripping go on).
+        S.DripMs = A1 == "off" ? 0 : std::max(0, atoi(A1.c_str()));
         return Reply("ok");
     }
     if (Cmd == "refuse") {
@@ -949,11 +1020,19 @@ int main(int Argc, char** Argv) {
         if (bStdinOpen) Fds.push_back({0, POLLIN, 0});
         const size_t FirstConn = Fds.size();
         for (auto& C : S.Conns) Fds.push_back({C->Fd, POLLIN, 0});
+        const size_t FirstDrip = Fds.size();
+        for (const FDrip& D : S.Drips) Fds.push_back({D.Fd, POLLIN, 0});
         int Timeout = 200;
         const auto Now = std::chrono::steady_clock::now();
-        for (const FTimed& T : S.Timed)
-            Timeout = std::min<int>(Timeout, std::max<long>(0, std::chrono::duration_cast<std::chrono::milliseconds>(T.When - Now).count()));
+        auto Until = [&Now](std::chrono::steady_clock::time_point When) {
+            return (int)std::max<long>(0, std::chrono::duration_cast<std::chrono::milliseconds>(When - Now).count());
+        };
+        for (const FTimed& T : S.Timed) Timeout = std::min(Timeout, Until(T.When));
+        for (const FDrip& D : S.Drips) Timeout = std::min(Timeout, Until(D.Next));
         poll(Fds.data(), Fds.size(), Timeout);
+        DropLeftDrips(std::vector<pollfd>(Fds.begin() + (std::ptrdiff_t)FirstDrip, Fds.end()));
+        SendDrips();
+        Fds.resize(FirstDrip);
         // Pieces due.
         const auto Later = std::chrono::steady_clock::now();
         for (size_t i = 0; i < S.Timed.size();) {

@@ -26,6 +26,33 @@ size_t FRecordingSink::Count(const std::string& Prefix) const {
     return N;
 }
 
+FGiveUpTimes TimeGiveUpWhileTheAnswerDrips(FMessengerServiceProcess& Service, const FMsnPump& Pump, const std::function<void()>& Start,
+                                           const std::function<void()>& GiveUp) {
+    auto Count = [&Service](const std::string& Part) {
+        size_t N = 0;
+        for (const std::string& L : Service.Transcript()) N += L.find(Part) != std::string::npos;
+        return N;
+    };
+    const std::string Byte = "https> (a byte of the answer", Left = "https> (the client left during the answer)";
+    const size_t BytesBefore = Count(Byte), LeftBefore = Count(Left);
+    FGiveUpTimes Times;
+    EXPECT_EQ(Service.Command("https-drip 1000"), "ok");
+    Start();
+    Times.bAnswerBegan = Pump([&] { return Count(Byte) > BytesBefore; }, 10000);
+    EXPECT_EQ(Service.Command("https-drip off"), "ok");
+    if (!Times.bAnswerBegan) return Times;
+    // The frames go on while the transfer settles into its wait for the next byte.
+    Pump([] { return false; }, 300);
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point Before = Clock::now();
+    GiveUp();
+    const Clock::time_point After = Clock::now();
+    Times.HeldSeconds = std::chrono::duration<double>(After - Before).count();
+    while (!(Times.bLeft = Count(Left) > LeftBefore) && Clock::now() - After < std::chrono::seconds(2)) usleep(5 * 1000);
+    Times.LeftSeconds = std::chrono::duration<double>(Clock::now() - After).count();
+    return Times;
+}
+
 // ---- FMsnTest ----------------------------------------------------------------------------------
 
 void FMsnTest::SetUp() {

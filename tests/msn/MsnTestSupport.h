@@ -83,6 +83,23 @@ void UseMessengerService(const FMessengerServiceProcess& Service);
 
 inline std::string Account(const char* Name) { return std::string(Name) + "@messenger.velpane-sample.invalid"; }
 
+// Delivers the socket notifications until Until() holds or TimeoutMs is up; whether it held.
+using FMsnPump = std::function<bool(const std::function<bool()>& Until, int TimeoutMs)>;
+
+// Giving a sign-in up while the login server is still sending its answer. Start begins a
+// sign-in against Service, whose login server then sends its answer a byte a second. A third
+// of a second after the first byte, when the transfer has read it and settled into its wait
+// for the next one, GiveUp is timed; then the time until the login server sees the client
+// leave (no frames run meanwhile: the sign-in's own thread ends its transfer).
+struct FGiveUpTimes {
+    bool bAnswerBegan = false;
+    double HeldSeconds = 0;  // how long GiveUp held its caller
+    double LeftSeconds = 0;  // from GiveUp to the login server seeing the client leave (2 s at most)
+    bool bLeft = false;
+};
+FGiveUpTimes TimeGiveUpWhileTheAnswerDrips(FMessengerServiceProcess& Service, const FMsnPump& Pump, const std::function<void()>& Start,
+                                           const std::function<void()>& GiveUp);
+
 class FMsnTest : public FVelpaneTest {
 protected:
     void SetUp() override;

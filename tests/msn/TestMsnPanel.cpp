@@ -469,3 +469,39 @@ TEST_F(MsnPanelTest, LeavingTheGameSignsTheMessengerOut) {
         Settle();
     }
 }
+
+// Each way the windows give a sign-in up while the login server is still sending its answer
+// lets the game thread go at once, and the login server sees the client leave.
+TEST_F(MsnPanelTest, ASignInGivenUpDuringTheLoginServersAnswerLetsGoAtOnce) {
+    struct FCase {
+        const char* Way;
+        std::function<void()> GiveUp;
+    } const Cases[] = {
+        {"the panel's sign-out", [this] { Panel->SignOut(); }},
+        {"the panel destroyed with the in-game windows", [this] { Console->DestroyInGameRootWnd(); }},
+        // Last: nothing of the console is left to go on with.
+        {"the console shut down", [this] { Console->Finalize(); }},
+    };
+    const FMsnPump Pumping = [this](const std::function<bool()>& Until, int TimeoutMs) { return Pump(Until, TimeoutMs); };
+    for (const FCase& C : Cases) {
+        SCOPED_TRACE(C.Way);
+        const FGiveUpTimes Times = TimeGiveUpWhileTheAnswerDrips(
+            Service, Pumping, [this] { Panel->Login(appFromUTF8(Account("wanderer")), TEXT("velpane")); }, C.GiveUp);
+        ASSERT_TRUE(Times.bAnswerBegan);
+        EXPECT_LT(Times.HeldSeconds, 0.25) << "the game thread waited for the secure sign-in";
+        EXPECT_TRUE(Times.bLeft) << "the sign-in given up still holds its connection";
+        EXPECT_LT(Times.LeftSeconds, 0.4) << "the sign-in's transfer did not end at once";
+        if (&C == &Cases[ARRAY_COUNT(Cases) - 1]) break;
+        Settle();
+        EXPECT_EQ(PlatformGetOpenSocketCount(), 0);
+        // Fresh in-game windows for the next way.
+        Console->DestroyInGameRootWnd();
+        ASSERT_EQ(Console->CreateInGameRootWnd(), 1);
+        Console->SetConsoleState(Q5CONSOLE_InGame);
+        Frame = dynamic_cast<MessengerWnd*>(Root()->GetWnd(CWND_Messenger));
+        ASSERT_NE(Frame, nullptr);
+        Frame->ShowWindow();
+        Panel = Frame->GetMsnWnd();
+        ASSERT_NE(Panel, nullptr);
+    }
+}

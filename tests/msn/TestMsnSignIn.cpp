@@ -5,11 +5,14 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <functional>
+#include <memory>
 
 #include "MsnTestSupport.h"
 #include "NotificationProcess.h"
 #include "UnConfig.h"
 #include "UnOutputDevice.h"
+#include "WinSock.h"
 
 namespace {
 
@@ -211,4 +214,71 @@ TEST_F(MsnSignInTest, AStalledSecureSignInEndsAtItsTimeLimitWhileTheFramesGoOn) 
     EXPECT_LT(std::chrono::duration<double>(Clock::now() - Cancel).count(), 2.5) << "a sign-in given up lets go at once";
     Pump([] { return false; }, 200);
     EXPECT_EQ(Sink.Count("Error("), 1u) << "nothing comes of it";
+}
+
+// Each way the client gives a sign-in up while the login server is still sending its answer:
+// the game thread is let go at once (it never waits for the secure sign-in's thread), the
+// thread ends its transfer within milliseconds, so the login server sees the client leave,
+// and nothing of the old sign-in reaches the panel.
+TEST_F(MsnSignInTest, ASignInGivenUpDuringTheLoginServersAnswerLetsGoAtOnce) {
+    struct FCase {
+        const char* Way;
+        std::function<void(std::unique_ptr<Msn>&)> GiveUp;
+    } const Cases[] = {
+        {"the client destroyed", [](std::unique_ptr<Msn>& Client) { Client.reset(); }},
+        {"the sign-in cancelled", [](std::unique_ptr<Msn>& Client) { Client->CancelSignIn(); }},
+        {"a new sign-in started", [](std::unique_ptr<Msn>& Client) { Client->Login(appFromUTF8(Account("carl")), TEXT("velpane")); }},
+        {"a new notification connection in place of the old one",
+         [this](std::unique_ptr<Msn>& Client) {
+             Client->ConnectNotificationServer(ServerAddress(TEXT("127.0.0.1"), Service.NotificationPort));
+         }},
+    };
+    const FMsnPump Pumping = [this](const std::function<bool()>& Until, int TimeoutMs) { return Pump(Until, TimeoutMs); };
+    for (const FCase& C : Cases) {
+        SCOPED_TRACE(C.Way);
+        FRecordingSink Sink;
+        auto Client = std::make_unique<Msn>(&Sink);
+        const FGiveUpTimes Times = TimeGiveUpWhileTheAnswerDrips(
+            Service, Pumping, [&] { Client->Login(appFromUTF8(Account("traveller")), TEXT("velpane")); }, [&] { C.GiveUp(Client); });
+        ASSERT_TRUE(Times.bAnswerBegan);
+        EXPECT_LT(Times.HeldSeconds, 0.25) << "the game thread waited for the secure sign-in";
+        EXPECT_TRUE(Times.bLeft) << "the sign-in given up still holds its connection";
+        EXPECT_LT(Times.LeftSeconds, 0.4) << "the sign-in's transfer did not end at once";
+        Client.reset();
+        Pump([] { return false; }, 100);
+        EXPECT_EQ(Sink.Count("Error("), 0u) << "nothing comes of it";
+    }
+}
+
+// A second sign-in while the first one's secure step runs ends the first: when the first
+// one's request fails afterwards, the second goes on undisturbed.
+TEST_F(MsnSignInTest, ASecondSignInEndsTheFirstOnesSecureStep) {
+    ASSERT_EQ(Service.Command("https-stall on"), "ok");
+    FRecordingSink Sink;
+    Msn Client(&Sink);
+    Client.Login(appFromUTF8(Account("traveller")), TEXT("velpane"));
+    ASSERT_TRUE(Pump([&] { return !TranscriptHolding("https> (held").empty(); }, 10000));
+    ASSERT_NE(Client.GetNotificationProcess(), nullptr);
+    const WPARAM FirstSocket = Client.GetNotificationProcess()->GetSocketHandle();
+    Client.Login(appFromUTF8(Account("traveller")), TEXT("velpane"));
+    // The first sign-in's held request fails now. What is queued is delivered without looking
+    // at any socket, so the second sign-in stays at its connect, until the first one's end has
+    // come, or a second has passed without it.
+    ASSERT_EQ(Service.Command("https-stall off"), "ok");
+    bool bFirstEnded = false;
+    for (int Waited = 0; Waited < 1000 && !bFirstEnded; Waited += 5) {
+        HWND Wnd;
+        UINT Msg;
+        WPARAM W;
+        LPARAM L;
+        while (PlatformTakeSocketMessage(&Wnd, &Msg, &W, &L)) {
+            bFirstEnded |= W == FirstSocket && WSAGETSELECTEVENT(L) == MSNEVENT_SignInDone;
+            Console->OnMessengerSocket(Wnd, Msg, W, L);
+        }
+        if (!bFirstEnded) usleep(5 * 1000);
+    }
+    ASSERT_TRUE(PumpFor(Sink, "Login(" + Account("traveller") + ")", 10000)) << ::testing::PrintToString(Sink.Events);
+    Pump([] { return false; }, 100);
+    EXPECT_EQ(Sink.Count("Error("), 0u) << "the first sign-in's failure is not the second one's";
+    EXPECT_TRUE(Client.IsSignedIn());
 }

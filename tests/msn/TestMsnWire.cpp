@@ -1,4 +1,5 @@
 // Command lines, message bodies, the digest and the text helpers of the messenger.
+#include <chrono>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -274,6 +275,10 @@ TEST_F(SecureSignInTest, HeadersAreReadAndWrittenInTheirFormats) {
         {"a tab inside", TEXT("A: from-PP='t=1\tp=2'\r\n"), nullptr},
         {"a blank inside", TEXT("A: from-PP='t=1 p=2'\r\n"), nullptr},
         {"a delete character inside", TEXT("A: from-PP='t=1\x7f'\r\n"), nullptr},
+        {"a blank first", TEXT("A: from-PP=' t=1'\r\n"), nullptr},
+        {"a tab first", TEXT("A: from-PP='\tt=1'\r\n"), nullptr},
+        {"a delete character first", TEXT("A: from-PP='\x7ft=1'\r\n"), nullptr},
+        {"one plain character", TEXT("A: from-PP='t'\r\n"), "t"},
         {"empty", TEXT("A: from-PP='',ru=x\r\n"), nullptr},
         {"the entry without its quote", TEXT("A: from-PP=t=1',ru=x\r\n"), nullptr},
         {"no entry", TEXT("A: none\r\n"), nullptr},
@@ -290,6 +295,28 @@ TEST_F(SecureSignInTest, HeadersAreReadAndWrittenInTheirFormats) {
     GConfig->SetString(TEXT("Messenger"), TEXT("SignInSite"), TEXT("http://m.v"));
     EXPECT_EQ(Utf8(SecureSignInText::AuthorizationHeader(TEXT("me@x.y"), TEXT("p w,d%"), TEXT("lc=1033,id=5"))),
               "Authorization: SecureSignIn1.4 OrgVerb=GET,OrgURL=http%3A%2F%2Fm%2Ev,sign-in=me%40x.y,pwd=p%20w%2Cd%25,lc=1033,id=5");
+}
+
+// The setting is read as the player's ini gives it; the secure sign-in's deadline (from which
+// every request's time-outs are made) follows the held value.
+TEST_F(SecureSignInTest, TheTimeLimitIsHeldToOneToThreeHundredSeconds) {
+    struct FCase {
+        const TCHAR* Setting;  // null: none
+        INT Seconds;
+    } const Cases[] = {
+        {nullptr, 30},          {TEXT("45"), 45},        {TEXT("1"), 1},     {TEXT("0"), 1},   {TEXT("-7"), 1},
+        {TEXT("-2147483648"), 1}, {TEXT("300"), 300},    {TEXT("301"), 300}, {TEXT("2147483647"), 300},
+    };
+    for (const FCase& C : Cases) {
+        SCOPED_TRACE(C.Setting ? Utf8(C.Setting) : "none");
+        GConfig->EmptySection(TEXT("Messenger"));
+        if (C.Setting) GConfig->SetString(TEXT("Messenger"), TEXT("SignInTimeLimit"), C.Setting);
+        EXPECT_EQ(MsnSettings::SignInTimeLimit(), C.Seconds);
+        const SecureSignInSession Session(TEXT("me@x.y"), TEXT("pw"));
+        const double Left = std::chrono::duration<double>(Session.Deadline - std::chrono::steady_clock::now()).count();
+        EXPECT_LE(Left, C.Seconds);
+        EXPECT_GT(Left, C.Seconds - 5);
+    }
 }
 
 TEST_F(MsnUtilTest, TheInstalledVersionComesFromTheRegisteredProgram) {

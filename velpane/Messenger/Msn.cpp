@@ -44,6 +44,9 @@ SwitchboardSession* Msn::FindSession(WPARAM SocketHandle) const {
 // ---- Sign-in and connections -----------------------------------------------------------------
 
 void Msn::Login(const FString& InAccount, const FString& InPassword) {
+    // A sign-in still under way ends first: its connections and its secure step would run on
+    // beside the new one, and their end would be taken for the new sign-in's.
+    CancelSignIn();
     Account = InAccount;
     Password = InPassword;
     ConnectDispatchServer();

@@ -69,6 +69,7 @@ public:
     void OnSocketMessage(WPARAM SocketHandle, LPARAM Event) override;
 
     // ---- Sign-in and connections ----
+    // A sign-in still under way is given up first (CancelSignIn).
     void Login(const FString& Account, const FString& Password);
     // A sign-in the window gave up on: its connections close, nothing more is told. A
     // signed-in session is left alone.

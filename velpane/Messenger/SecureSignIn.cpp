@@ -2,6 +2,8 @@
 #include "SecureSignIn.h"
 
 #include <cstring>
+#include <mutex>
+#include <vector>
 
 #include "MsnUtil.h"
 #include "WinInet.h"
@@ -19,6 +21,7 @@ struct FRequestHandles {
     HINTERNET Internet = nullptr;
     HINTERNET Connect = nullptr;
     HINTERNET Request = nullptr;
+    DWORD GivenMs = 0;  // the time the request was given: what was left of the sign-in's
     ~FRequestHandles() {
         if (Request) InternetCloseHandle(Request);
         if (Connect) InternetCloseHandle(Connect);
@@ -59,6 +62,7 @@ UBOOL SetUpRequest(SecureSignInSession* Session, const FString& Address, FReques
     const DWORD Connect = Min(ConnectTimeoutMs, Left);
     InternetSetOptionW(H.Internet, INTERNET_OPTION_CONNECT_TIMEOUT, &Connect, sizeof(DWORD));
     InternetSetOptionW(H.Internet, INTERNET_OPTION_RECEIVE_TIMEOUT, &Left, sizeof(DWORD));
+    H.GivenMs = Left;
     const std::atomic<int>* Cancel = &Session->Cancelled;
     InternetSetOptionW(H.Internet, INTERNET_OPTION_CANCEL_FLAG, &Cancel, sizeof(Cancel));
     H.Connect = InternetConnectW(H.Internet, *Host, (INTERNET_PORT)Port, TEXT(""), TEXT(""), INTERNET_SERVICE_HTTP,
@@ -100,10 +104,14 @@ EAnswer SendAndRead(FRequestHandles& H, const FString& ExtraHeader, FString& Out
     return QueryText(H.Request, HTTP_QUERY_RAW_HEADERS_CRLF, Out) ? ANSWER_Headers : ANSWER_None;
 }
 
-// A request that got no answer: why, when the session can tell.
-void NoAnswer(SecureSignInSession* Session) {
+// A request that got no answer: why, when the session can tell. The network layer counts a
+// request's time in whole milliseconds on a clock of its own, so a request given the rest of
+// the sign-in's time may end a little before the deadline by this clock: 2 ms for the two
+// roundings to whole milliseconds, and a thousandth of the time given for the clocks' rates,
+// still count as the time limit.
+void NoAnswer(SecureSignInSession* Session, const FRequestHandles& H) {
     if (Session->Cancelled.load()) Session->Failure = TEXT("cancelled");
-    else if (RemainingMs(Session) == 0) Session->Failure = TEXT("it took longer than its time limit");
+    else if (RemainingMs(Session) <= 2 + H.GivenMs / 1000) Session->Failure = TEXT("it took longer than its time limit");
 }
 
 UBOOL GetLoginServer(SecureSignInSession* Session, const FString& Address, INT Redirects, FString& Out) {
@@ -113,7 +121,7 @@ UBOOL GetLoginServer(SecureSignInSession* Session, const FString& Address, INT R
         if (!SetUpRequest(Session, Address, H)) return 0;
         const EAnswer Kind = SendAndRead(H, FString(), Answer);
         if (Kind == ANSWER_None) {
-            NoAnswer(Session);
+            NoAnswer(Session, H);
             return 0;
         }
         if (Kind == ANSWER_Redirect) {
@@ -138,7 +146,7 @@ UBOOL Login(SecureSignInSession* Session, const FString& Address, const FString&
                                                                                            Session->SignInSite);
         const EAnswer Kind = SendAndRead(H, Header, Answer);
         if (Kind == ANSWER_None) {
-            NoAnswer(Session);
+            NoAnswer(Session, H);
             return 0;
         }
         if (Kind == ANSWER_Redirect) {
@@ -184,34 +192,107 @@ UBOOL SecureSignInLogin(SecureSignInSession* Session, const FString& LoginAddres
 
 // ---- SecureSignInJob ------------------------------------------------------------------------
 
+struct SecureSignInJob::FWork {
+    FWork(std::unique_ptr<SecureSignInSession> InSession, const FString& InNexus, const FString& InChallenge)
+        : Session(std::move(InSession)), Nexus(InNexus), Challenge(InChallenge) {}
+    std::unique_ptr<SecureSignInSession> Session;
+    const FString Nexus;
+    const FString Challenge;
+    // Written by the thread before it raises bDone; read by the game thread after.
+    FString Ticket;
+    UBOOL bTicket = 0;
+    std::atomic<bool> bDone{false};
+};
+
+namespace {
+
+// The threads of sign-ins given up before they ended. The game thread never waits for one:
+// each is joined here once it has ended, when a later sign-in starts or is given up, and
+// those still running when the program ends are waited for then, so that none runs on into
+// the shut-down of the libraries it uses. Cancelled, a thread ends within milliseconds, so
+// the list stays short.
+class FEndingSignIns {
+public:
+    // The internet library readies itself on its first use, and its own shut-down then runs
+    // at exit. Using it once before this list exists puts that shut-down after this list's
+    // joins: no thread given up is still in the library when it shuts down.
+    FEndingSignIns() {
+        if (HINTERNET Ready = InternetOpenW(SignInAgent, INTERNET_OPEN_TYPE_DIRECT, nullptr, nullptr, 0)) InternetCloseHandle(Ready);
+    }
+    ~FEndingSignIns() {
+        std::lock_guard<std::mutex> Guard(Lock);
+        for (FEnding& E : Threads) E.Thread.join();
+    }
+    void Add(std::thread Thread, std::shared_ptr<const SecureSignInJob::FWork> Work) {
+        std::lock_guard<std::mutex> Guard(Lock);
+        Threads.push_back({std::move(Thread), std::move(Work)});
+        JoinEndedLocked();
+    }
+    void JoinEnded() {
+        std::lock_guard<std::mutex> Guard(Lock);
+        JoinEndedLocked();
+    }
+
+private:
+    struct FEnding {
+        std::thread Thread;
+        std::shared_ptr<const SecureSignInJob::FWork> Work;
+    };
+    // A thread that raised bDone has only its notice to post and to return: the join is
+    // immediate.
+    void JoinEndedLocked() {
+        for (size_t i = 0; i < Threads.size();) {
+            if (!Threads[i].Work->bDone.load()) {
+                i++;
+                continue;
+            }
+            Threads[i].Thread.join();
+            Threads.erase(Threads.begin() + (std::ptrdiff_t)i);
+        }
+    }
+    std::mutex Lock;
+    std::vector<FEnding> Threads;
+};
+
+FEndingSignIns& EndingSignIns() {
+    static FEndingSignIns Ending;
+    return Ending;
+}
+
+void RunSignIn(SecureSignInJob::FWork& Work, HWND Window, UINT Msg, WPARAM WParam, LPARAM LParam) {
+    FString LoginAddress;
+    if (SecureSignInGetLoginServer(Work.Session.get(), Work.Nexus, LoginAddress))
+        Work.bTicket = SecureSignInLogin(Work.Session.get(), LoginAddress, Work.Challenge, Work.Ticket);
+    Work.bDone.store(true);
+    // Nobody waits for a sign-in given up.
+    if (!Work.Session->Cancelled.load()) PlatformPostSocketMessage(Window, Msg, WParam, LParam);
+}
+
+}  // namespace
+
 SecureSignInJob::SecureSignInJob(std::unique_ptr<SecureSignInSession> InSession, const FString& InNexus,
                                  const FString& InChallenge, HWND Window, UINT Msg, WPARAM WParam, LPARAM LParam)
-    : Session(std::move(InSession)), Nexus(InNexus), Challenge(InChallenge) {
-    Worker = std::thread([this, Window, Msg, WParam, LParam] { Run(Window, Msg, WParam, LParam); });
+    : Work(std::make_shared<FWork>(std::move(InSession), InNexus, InChallenge)) {
+    EndingSignIns().JoinEnded();
+    Worker = std::thread([Shared = Work, Window, Msg, WParam, LParam] { RunSignIn(*Shared, Window, Msg, WParam, LParam); });
 }
 
 SecureSignInJob::~SecureSignInJob() {
-    Session->Cancelled.store(1);
-    if (Worker.joinable()) Worker.join();
+    Work->Session->Cancelled.store(1);
+    EndingSignIns().Add(std::move(Worker), std::move(Work));
 }
 
-void SecureSignInJob::Run(HWND Window, UINT Msg, WPARAM WParam, LPARAM LParam) {
-    FString LoginAddress;
-    if (SecureSignInGetLoginServer(Session.get(), Nexus, LoginAddress))
-        bTicket = SecureSignInLogin(Session.get(), LoginAddress, Challenge, Ticket);
-    bDone.store(true);
-    PlatformPostSocketMessage(Window, Msg, WParam, LParam);
-}
+UBOOL SecureSignInJob::IsDone() const { return Work->bDone.load(); }
 
 UBOOL SecureSignInJob::GetTicket(FString& OutTicket, const TCHAR*& OutFailure) const {
     OutTicket.Empty();
     OutFailure = nullptr;
     if (!IsDone()) return 0;
-    if (!bTicket) {
-        OutFailure = Session->Failure;
+    if (!Work->bTicket) {
+        OutFailure = Work->Session->Failure;
         return 0;
     }
-    OutTicket = Ticket;
+    OutTicket = Work->Ticket;
     return 1;
 }
 

@@ -52,32 +52,29 @@ UBOOL SecureSignInLogin(SecureSignInSession* Session, const FString& LoginAddres
                         FString& OutTicket);
 
 // The whole secure sign-in (the nexus, then the login server) on a thread of its own. When it
-// ends (a ticket, none, its time limit reached or cancelled) the thread posts Msg with WParam
-// and LParam to Window, which the game's message loop delivers like a socket's notification;
-// the one who started it reads the result there.
+// ends (a ticket, none, or its time limit reached) the thread posts Msg with WParam and
+// LParam to Window, which the game's message loop delivers like a socket's notification; the
+// one who started it reads the result there. A sign-in given up posts nothing.
 class SecureSignInJob {
 public:
     SecureSignInJob(std::unique_ptr<SecureSignInSession> InSession, const FString& InNexus, const FString& InChallenge, HWND Window,
                     UINT Msg, WPARAM WParam, LPARAM LParam);
-    // A sign-in still running is cancelled and its thread waited for: a request in flight
-    // ends within about a second.
+    // Gives a sign-in still running up without waiting for it: the game thread only raises
+    // the cancel flag. The thread's request ends within about 10 ms of it (WinInet.h), and
+    // the thread is joined once it has ended (see SecureSignIn.cpp).
     ~SecureSignInJob();
     SecureSignInJob(const SecureSignInJob&) = delete;
     SecureSignInJob& operator=(const SecureSignInJob&) = delete;
 
-    UBOOL IsDone() const { return bDone.load(); }
+    UBOOL IsDone() const;
     // Once done: 1 with the ticket; 0 with why not (null when no step could tell).
     UBOOL GetTicket(FString& OutTicket, const TCHAR*& OutFailure) const;
 
-private:
-    void Run(HWND Window, UINT Msg, WPARAM WParam, LPARAM LParam);
+    // What the job and its thread share; the thread keeps it alive after the job is gone.
+    struct FWork;
 
-    std::unique_ptr<SecureSignInSession> Session;
-    FString Nexus;
-    FString Challenge;
-    FString Ticket;
-    UBOOL bTicket = 0;
-    std::atomic<bool> bDone{false};
+private:
+    std::shared_ptr<FWork> Work;
     std::thread Worker;
 };
 
