@@ -1,6 +1,8 @@
 // The messenger page's dialogs and buttons: each OK asks the service, and the contact tree
 // shows the service's answer; empty input asks nothing; a choice the dialog cannot act on is
 // told to the player while the dialog stays open.
+#include <set>
+
 #include "MsnDialogs.h"
 #include "MsnTree.h"
 #include "MsnWndTestSupport.h"
@@ -221,4 +223,49 @@ TEST_F(MsnDialogsTest, TheDialogsShowOneAtATime) {
     Panel->ShowMessage(TEXT("Hello"));
     EXPECT_FALSE(Panel->GetDialog(MsnWnd::DLG_AddGroup)->IsShowWindow());
     EXPECT_EQ(ShownMessage(), "Hello");
+}
+
+// The messenger's classes, as the engine's class list has them: the 37 registered under their
+// whole names, and each dialog right under the dialog box. The nine dialogs' shared layer is
+// the code's own and no engine class, so an engine IsA test or a class look-up never meets it.
+TEST(MsnDialogClasses, TheMessengerRegistersItsThirtySevenClassesAndEachDialogIsADialogBox) {
+    const std::set<std::string> Messenger = {
+        "InviteBox", "InviteWnd", "FriendBox", "ChatBox", "ChatFrameCtrl", "ChatWnd", "Task", "TaskBox",
+        "TaskWnd", "OfflineConfirmDialog", "AddFriendDialog", "RemoveFriendDialog", "AddedConfirmDialog",
+        "MoveGroupDialog", "AddGroupDialog", "RenameGroupDialog", "RemoveGroupDialog", "MessageDialog",
+        "Q5ChatBox", "Q5ChatFrameCtrl", "Q5ChatWnd", "Q5Task", "Q5TaskBox", "Q5TaskWnd", "MsnTree",
+        "MsnTreeCtrl", "LoginWnd", "VersionWnd", "LoadingWnd", "AlarmWnd", "StatusWnd", "OptionWnd",
+        "MsnWnd", "Q5FriendWnd", "MessengerWnd", "Q5FriendTree", "Q5FriendTreeCtrl"};
+    ASSERT_EQ(Messenger.size(), 37u);
+    // Only the messenger's classes keep their whole C++ name as their engine name.
+    std::set<std::string> WholeNamed;
+    for (INT i = 0; i < UObject::GetObjectCount(); i++) {
+        UObject* O = UObject::GetIndexedObject(i);
+        if (!O || !O->IsA(UClass::StaticClass())) continue;
+        UClass* C = (UClass*)O;
+        if (C->PackageName == TEXT("Velpane") && C->CppName.ExactEquals(FString(C->GetName())))
+            WholeNamed.insert(ToUtf8(C->CppName));
+    }
+    EXPECT_EQ(WholeNamed, Messenger);
+
+    const struct {
+        UClass* Class;
+        const char* Name;
+    } Dialogs[] = {
+        {AddFriendDialog::StaticClass(), "AddFriendDialog"},
+        {RemoveFriendDialog::StaticClass(), "RemoveFriendDialog"},
+        {AddedConfirmDialog::StaticClass(), "AddedConfirmDialog"},
+        {MoveGroupDialog::StaticClass(), "MoveGroupDialog"},
+        {AddGroupDialog::StaticClass(), "AddGroupDialog"},
+        {RenameGroupDialog::StaticClass(), "RenameGroupDialog"},
+        {RemoveGroupDialog::StaticClass(), "RemoveGroupDialog"},
+        {OfflineConfirmDialog::StaticClass(), "OfflineConfirmDialog"},
+        {MessageDialog::StaticClass(), "MessageDialog"},
+    };
+    for (const auto& Row : Dialogs) {
+        SCOPED_TRACE(Row.Name);
+        EXPECT_EQ(ToUtf8(FString(Row.Class->GetName())), Row.Name);
+        ASSERT_NE(Row.Class->GetSuperClass(), nullptr);
+        EXPECT_EQ(ToUtf8(FString(Row.Class->GetSuperClass()->GetName())), "CDialogBox");
+    }
 }
