@@ -15,7 +15,8 @@
 // 37 OnCreate, 38 OnDestroy, 72 ShowWindow, 73 HideWindow.
 #pragma once
 
-#include <vector>
+#include <deque>
+#include <unordered_set>
 
 #include "MsnFriend.h"
 #include "ZDialogBox.h"
@@ -145,6 +146,12 @@ public:
 class AddedConfirmDialog : public MsnDialogBox {
     DECLARE_CLASS(AddedConfirmDialog, ZCDialogBox, 0, Velpane)
 public:
+    // The most users the dialog holds waiting for the player's answer: far more than a player
+    // answers one by one, few enough that a service sending "added you" lines without end
+    // costs little memory. A further one is refused (logged once until the queue has room
+    // again); the service lists them again at the next sign-in.
+    enum { MaxQueued = 1000 };
+
     AddedConfirmDialog() : MsnDialogBox(MSNDLG_AddedConfirm) {}
     explicit AddedConfirmDialog(Msn* InClient) : MsnDialogBox(MSNDLG_AddedConfirm), m_pClient(InClient) {}
     ~AddedConfirmDialog() override;
@@ -155,7 +162,8 @@ public:
     // The queue is emptied.
     void HideWindow() override;
 
-    // Queues who added the player (once per account).
+    // Queues who added the player (once per account, the account compared without case;
+    // refused when MaxQueued wait already).
     void AddFriend(const MsnFriend& Contact);
     // The first in the queue answered (or passed over); the dialog hides when none is left.
     void OnOK() override;
@@ -171,7 +179,6 @@ public:
     ZCCheckBox* m_pAllowBox = nullptr;
     ZCCheckBox* m_pBlockBox = nullptr;
     ZCCheckBox* m_pAddBox = nullptr;
-    std::vector<MsnFriend> m_Queue;
 
 protected:
     // The three check boxes, then OK and Cancel.
@@ -180,6 +187,14 @@ protected:
     const FString* GetShownText() override;
 
 private:
+    // The first of the queue leaves it.
+    void PopFirst();
+    void EmptyQueue();
+
+    std::deque<MsnFriend> m_Queue;
+    // The accounts of the queue: a line is checked against them without a walk of the queue.
+    std::unordered_set<FString, TMapDefaultHash<FString>, TMapDefaultEq<FString>> m_Queued;
+    UBOOL m_bToldFull = 0;
     FString m_ShownText;
 };
 
