@@ -22,6 +22,9 @@
 //                        page and the tree, at 1,000 and 100,000 contacts in 20 groups and in
 //                        one group; contacts from all over the list, listed again (timing
 //                        paused) after every 500 removals
+//   MsnTreeFillInOneGroup  the whole tree filled again from the lists with every contact in one
+//                        group under one name (each new contact goes before the equal ones
+//                        already there), at 1,000 and 100,000
 //   MsnAddedYouLines     N "added you" lines (ADD 0 RL) of N different users through the
 //                        notification connection to the added-by dialog, at 1,000 and
 //                        100,000; the time is per line. Counters: the users queued at the
@@ -287,6 +290,21 @@ void BM_MsnRemovalLine(benchmark::State& State) {
     W.FillContacts(MsnBenchContacts);
 }
 
+void BM_MsnTreeFillInOneGroup(benchmark::State& State) {
+    FMsnBenchWorld& W = MsnBenchWorld();
+    if (!W.Panel) {
+        State.SkipWithError("no messenger page");
+        return;
+    }
+    const INT N = (INT)State.range(0);
+    W.FillContacts(N, 1, true);
+    FBenchInstructions Instr("MsnTreeFillInOneGroup", N);
+    for (auto _ : State) W.Panel->RefreshFriendTree();
+    Instr.Report(State);
+    State.SetItemsProcessed(State.iterations() * N);
+    W.FillContacts(MsnBenchContacts);
+}
+
 void BM_MsnAddedYouLines(benchmark::State& State) {
     FMsnBenchWorld& W = MsnBenchWorld();
     if (!W.Panel) {
@@ -382,5 +400,6 @@ BENCHMARK(BM_MsnRemovalLine)
     ->Args({1000, 1})
     ->Args({100000, 1})
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MsnTreeFillInOneGroup)->Arg(1000)->Arg(100000)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MsnAddedYouLines)->Arg(1000)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();
