@@ -223,7 +223,8 @@ void BM_MsnPresenceLineInOneGroup(benchmark::State& State) {
     NotificationProcess NS(W.Panel->GetClient(), TEXT("127.0.0.1"), 1);
     FriendList* Forward = W.Panel->GetClient()->GetFriendLists()->GetFL();
     INT K = 0;
-    FBenchInstructions Instr("MsnPresenceLineInOneGroup", N * 2 + (bEqualNames ? 1 : 0));
+    const std::string InstrName = "MsnPresenceLineInOneGroup/" + std::to_string(N) + (bEqualNames ? "/1" : "/0");
+    FBenchInstructions Instr(InstrName.c_str());
     for (auto _ : State) {
         // Contacts from all over the group come online, then go offline, in turn; each keeps
         // its name.
@@ -259,7 +260,8 @@ void BM_MsnRemovalLine(benchmark::State& State) {
     NotificationProcess NS(Client, TEXT("127.0.0.1"), 1);
     std::vector<MsnFriend> Removed;
     INT K = 0;
-    FBenchInstructions Instr("MsnRemovalLine", N * 100 + Groups);
+    const std::string InstrName = "MsnRemovalLine/" + std::to_string(N) + "/" + std::to_string(Groups);
+    FBenchInstructions Instr(InstrName.c_str());
     for (auto _ : State) {
         const INT I = (INT)(((int64_t)K * 7919) % N);
         const std::string Account = MsnBenchAccount(I);
