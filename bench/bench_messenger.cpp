@@ -13,7 +13,11 @@
 //   - one presence line (a contact online or offline in turn) for a client whose list holds
 //     100 or 100,000 contacts: the cost should not depend on the list's length;
 //   - the list lines of a sign-in in a shuffled order with every tenth line sent twice, for
-//     10,000 and 100,000 contacts: time per line.
+//     10,000 and 100,000 contacts: time per line;
+//   - one removal line the service sends unasked (a user took the player off their list:
+//     REM 0 RL) for a reverse list of 1,000 or 100,000 contacts, contacts from all over the
+//     list, listed again (timing paused) after every 500: the cost should not depend on the
+//     list's length.
 #include <benchmark/benchmark.h>
 #include <time.h>
 #include <unistd.h>
@@ -381,6 +385,36 @@ void BM_ListLinesInAnyOrder(benchmark::State& State) {
     State.SetItemsProcessed(State.iterations() * (N + N / 10));
 }
 BENCHMARK(BM_ListLinesInAnyOrder)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_UnsolicitedRemovalLine(benchmark::State& State) {
+    const int N = (int)State.range(0);
+    constexpr int Round = 500;  // removals between two refills
+    FFedClient C;
+    FriendList* Reverse = C.Client.GetFriendLists()->GetRL();
+    for (int I = 0; I < N; I++) Reverse->AddFriend(MsnFriend(appFromUTF8(ListAccount(I)), appFromUTF8("Contact%20" + std::to_string(I))));
+    std::vector<int> Removed;
+    int K = 0;
+    FBenchInstructions Instr("UnsolicitedRemovalLine", N);
+    for (auto _ : State) {
+        const int I = (int)(((int64_t)K * 7919) % N);
+        C.Feed("REM 0 RL 1 " + ListAccount(I) + "\r\n");
+        Removed.push_back(I);
+        K++;
+        if ((int)Removed.size() >= Round) {
+            State.PauseTiming();
+            Instr.Pause();
+            for (int Again : Removed)
+                Reverse->AddFriend(MsnFriend(appFromUTF8(ListAccount(Again)), appFromUTF8("Contact%20" + std::to_string(Again))));
+            Removed.clear();
+            Instr.Resume();
+            State.ResumeTiming();
+        }
+    }
+    Instr.Report(State);
+    if (Reverse->Num() != N - (int)Removed.size()) State.SkipWithError("a removal was not taken");
+    State.SetItemsProcessed(State.iterations());
+}
+BENCHMARK(BM_UnsolicitedRemovalLine)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -14,6 +14,21 @@
 //                        client's list, the page, the tree), with 100 and 100,000 contacts in
 //                        20 groups: the cost should not depend on the list's length. Counter:
 //                        the resident memory the lists and the tree grew by, per contact
+//   MsnPresenceLineInOneGroup  the same line with every contact in one group, at 1,000 and
+//                        100,000 contacts, the names all different or all equal (the line
+//                        carries the contact's own name: only the presence changes)
+//   MsnRemovalLine       the removal of a contact the player asked for: the service's answer
+//                        (REM) through the notification connection, the client's list, the
+//                        page and the tree, at 1,000 and 100,000 contacts in 20 groups and in
+//                        one group; contacts from all over the list, listed again (timing
+//                        paused) after every 500 removals
+//   MsnTreeFillInOneGroup  the whole tree filled again from the lists with every contact in one
+//                        group under one name (each new contact goes before the equal ones
+//                        already there), at 1,000 and 100,000
+//   MsnAddedYouLines     N "added you" lines (ADD 0 RL) of N different users through the
+//                        notification connection to the added-by dialog, at 1,000 and
+//                        100,000; the time is per line. Counters: the users queued at the
+//                        end and the growth of the resident memory (KiB)
 //   MsnConversation10k   one run of 10,000 received lines into one conversation window (its
 //                        list keeps 200 rows). Counters: the thread's CPU time per line over
 //                        the first 1,000 lines and the last 1,000 (ns), last over first (flat
@@ -35,6 +50,7 @@
 #include "EngineGlobals.h"
 #include "MessengerWnd.h"
 #include "MsnChatBox.h"
+#include "MsnDialogs.h"
 #include "MsnChatWnd.h"
 #include "MsnTree.h"
 #include "MsnWnd.h"
@@ -73,19 +89,20 @@ struct FMsnBenchWorld : FBenchConsoleWorld {
         std::vector<ChatWnd*> Wnds = Panel->GetChatWndsOf(Peer.Account);
         Chat = Wnds.empty() ? nullptr : Wnds.front();
     }
-    // The client's lists and the tree hold N contacts in 20 groups, a third online; every
-    // group open.
-    void FillContacts(INT N) {
+    // The client's lists and the tree hold N contacts in Groups groups (20 unless given), a
+    // third online; every group open. The names differ, or are all "Contact".
+    void FillContacts(INT N, INT Groups = MsnBenchGroups, bool bEqualNames = false) {
         MsnFriendLists* Lists = Panel->GetClient()->GetFriendLists();
         Lists->ClearAll();
-        for (INT g = 0; g < MsnBenchGroups; g++) Lists->GetGroupList()->AddGroup(MsnGroup(FString::Printf(TEXT("Group%02d"), g), g));
+        for (INT g = 0; g < Groups; g++) Lists->GetGroupList()->AddGroup(MsnGroup(FString::Printf(TEXT("Group%02d"), g), g));
         std::vector<MsnFriend> Contacts;
         for (INT i = 0; i < N; i++) {
             MsnFriend F;
             F.Account = FString::Printf(TEXT("contact%04d@messenger.velpane-sample.invalid"), i);
-            F.SetFriendlyName(FString::Printf(TEXT("Contact %04d"), (INT)(((int64_t)i * 7919) % N)));
+            F.SetFriendlyName(bEqualNames ? FString(TEXT("Contact"))
+                                          : FString::Printf(TEXT("Contact%%20%04d"), (INT)(((int64_t)i * 7919) % N)));
             F.Status = i % 3 == 0 ? TEXT("NLN") : TEXT("FLN");
-            F.GroupId = i % MsnBenchGroups;
+            F.GroupId = i % Groups;
             Contacts.push_back(F);
         }
         // In the list's order, as a sign-in leaves it.
@@ -188,6 +205,149 @@ void BM_MsnPresenceLine(benchmark::State& State) {
     W.FillContacts(MsnBenchContacts);
 }
 
+std::string MsnBenchAccount(INT I) {
+    return appToUTF8(FString::Printf(TEXT("contact%04d@messenger.velpane-sample.invalid"), I));
+}
+
+void BM_MsnPresenceLineInOneGroup(benchmark::State& State) {
+    FMsnBenchWorld& W = MsnBenchWorld();
+    if (!W.Panel) {
+        State.SkipWithError("no messenger page");
+        return;
+    }
+    const INT N = (INT)State.range(0);
+    const bool bEqualNames = State.range(1) != 0;
+    W.FillContacts(N, 1, bEqualNames);
+    const INT LoginAlarm = GMsnLoginAlarm;
+    GMsnLoginAlarm = 0;
+    NotificationProcess NS(W.Panel->GetClient(), TEXT("127.0.0.1"), 1);
+    FriendList* Forward = W.Panel->GetClient()->GetFriendLists()->GetFL();
+    INT K = 0;
+    const std::string InstrName = "MsnPresenceLineInOneGroup/" + std::to_string(N) + (bEqualNames ? "/1" : "/0");
+    FBenchInstructions Instr(InstrName.c_str());
+    for (auto _ : State) {
+        // Contacts from all over the group come online, then go offline, in turn; each keeps
+        // its name.
+        const INT I = (INT)(((int64_t)K * 7919) % N);
+        const std::string Account = MsnBenchAccount(I);
+        std::string Line;
+        if ((K / N) % 2 == 0) {
+            const MsnFriend* F = Forward->FindFriend(appFromUTF8(Account));
+            Line = "NLN NLN " + Account + " " + (F ? appToUTF8(F->FriendlyName) : std::string("Contact")) + "\r\n";
+        } else {
+            Line = "FLN " + Account + "\r\n";
+        }
+        NS.OnBytesReceived(Line.data(), Line.size());
+        K++;
+    }
+    Instr.Report(State);
+    State.SetItemsProcessed(State.iterations());
+    GMsnLoginAlarm = LoginAlarm;
+    W.FillContacts(MsnBenchContacts);
+}
+
+void BM_MsnRemovalLine(benchmark::State& State) {
+    FMsnBenchWorld& W = MsnBenchWorld();
+    if (!W.Panel) {
+        State.SkipWithError("no messenger page");
+        return;
+    }
+    const INT N = (INT)State.range(0), Groups = (INT)State.range(1);
+    constexpr INT Round = 500;  // removals between two refills
+    W.FillContacts(N, Groups);
+    Msn* Client = W.Panel->GetClient();
+    FriendList* Forward = Client->GetFriendLists()->GetFL();
+    NotificationProcess NS(Client, TEXT("127.0.0.1"), 1);
+    std::vector<MsnFriend> Removed;
+    INT K = 0;
+    const std::string InstrName = "MsnRemovalLine/" + std::to_string(N) + "/" + std::to_string(Groups);
+    FBenchInstructions Instr(InstrName.c_str());
+    for (auto _ : State) {
+        const INT I = (INT)(((int64_t)K * 7919) % N);
+        const std::string Account = MsnBenchAccount(I);
+        const MsnFriend* F = Forward->FindFriend(appFromUTF8(Account));
+        if (F) Removed.push_back(*F);
+        // The player's request (the connection never connected: nothing is sent), then the
+        // service's answer to it.
+        const INT Trid = NS.GetTransactionCounter();
+        NS.RemoveFriend(appFromUTF8(Account), 0);
+        const std::string Line = "REM " + std::to_string(Trid) + " FL 1 " + Account + "\r\n";
+        NS.OnBytesReceived(Line.data(), Line.size());
+        K++;
+        if ((INT)Removed.size() >= Round) {
+            State.PauseTiming();
+            Instr.Pause();
+            for (const MsnFriend& Again : Removed) {
+                Forward->AddFriend(Again);
+                W.Panel->NotifyAddFriend(Again);
+            }
+            Removed.clear();
+            Instr.Resume();
+            State.ResumeTiming();
+        }
+    }
+    Instr.Report(State);
+    if (Forward->Num() != N - (INT)Removed.size()) State.SkipWithError("a removal was not taken");
+    State.SetItemsProcessed(State.iterations());
+    W.FillContacts(MsnBenchContacts);
+}
+
+void BM_MsnTreeFillInOneGroup(benchmark::State& State) {
+    FMsnBenchWorld& W = MsnBenchWorld();
+    if (!W.Panel) {
+        State.SkipWithError("no messenger page");
+        return;
+    }
+    const INT N = (INT)State.range(0);
+    W.FillContacts(N, 1, true);
+    FBenchInstructions Instr("MsnTreeFillInOneGroup", N);
+    for (auto _ : State) W.Panel->RefreshFriendTree();
+    Instr.Report(State);
+    State.SetItemsProcessed(State.iterations() * N);
+    W.FillContacts(MsnBenchContacts);
+}
+
+void BM_MsnAddedYouLines(benchmark::State& State) {
+    FMsnBenchWorld& W = MsnBenchWorld();
+    if (!W.Panel) {
+        State.SkipWithError("no messenger page");
+        return;
+    }
+    const INT N = (INT)State.range(0);
+    Msn* Client = W.Panel->GetClient();
+    // Signed in, as the lines only reach a signed-in page that does not keep the player from
+    // being disturbed.
+    MsnFriend Me(TEXT("player@messenger.velpane-sample.invalid"), TEXT("Player"));
+    Me.Status = TEXT("NLN");
+    Client->NotifyLogin(Me);
+    const INT DontDisturb = GMsnDontDisturb;
+    GMsnDontDisturb = 0;
+    std::string Lines;
+    for (INT i = 0; i < N; i++)
+        Lines += "ADD 0 RL 1 adder" + std::to_string(i) + "@messenger.velpane-sample.invalid Adder%20" + std::to_string(i) + "\r\n";
+    double GrowthKiB = 0, Queued = 0;
+    FBenchInstructions Instr("MsnAddedYouLines", N);
+    for (auto _ : State) {
+        NotificationProcess NS(Client, TEXT("127.0.0.1"), 1);
+        const long Before = MsnBenchResidentKiB();
+        for (size_t At = 0; At < Lines.size(); At += 2 * Socket::LineBufferSize)
+            NS.OnBytesReceived(Lines.data() + At, std::min(Lines.size() - At, (size_t)(2 * Socket::LineBufferSize)));
+        State.PauseTiming();
+        Instr.Pause();
+        GrowthKiB = (double)(MsnBenchResidentKiB() - Before);
+        AddedConfirmDialog* Added = W.Panel->GetAddedConfirmDialog();
+        Queued = Added ? Added->GetQueueCount() : 0;
+        if (Added) Added->HideWindow();
+        Instr.Resume();
+        State.ResumeTiming();
+    }
+    Instr.Report(State);
+    State.counters["queued"] = Queued;
+    State.counters["rss_growth_kib"] = GrowthKiB;
+    State.SetItemsProcessed(State.iterations() * N);
+    GMsnDontDisturb = DontDisturb;
+}
+
 void BM_MsnConversation10k(benchmark::State& State) {
     FMsnBenchWorld& W = MsnBenchWorld();
     if (!W.Chat) {
@@ -230,4 +390,18 @@ BENCHMARK(BM_MsnTreePresence1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MsnTreeFill1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MsnConversation10k)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MsnPresenceLine)->Arg(100)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MsnPresenceLineInOneGroup)
+    ->Args({1000, 0})
+    ->Args({100000, 0})
+    ->Args({1000, 1})
+    ->Args({100000, 1})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MsnRemovalLine)
+    ->Args({1000, MsnBenchGroups})
+    ->Args({100000, MsnBenchGroups})
+    ->Args({1000, 1})
+    ->Args({100000, 1})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MsnTreeFillInOneGroup)->Arg(1000)->Arg(100000)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MsnAddedYouLines)->Arg(1000)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -442,6 +442,38 @@ TEST_F(TreeTest, DeletingClearsEveryReferenceIntoTheBranch) {
     Tree->DeleteItem(nullptr);
 }
 
+// A caller may say where the item is among its siblings; a wrong or missing place still
+// deletes that item and no other, and the selection on it still goes.
+TEST_F(TreeTest, DeletingAtAGivenPlaceTakesThatItemWhereverThePlaceIsWrong) {
+    struct FCase {
+        const char* Why;
+        INT Victim, Hint;
+        const char* Left;
+    } const Cases[] = {
+        {"its own place", 2, 2, "c0 c1 c3 c4"},
+        {"the first", 0, 0, "c1 c2 c3 c4"},
+        {"the last", 4, 4, "c0 c1 c2 c3"},
+        {"a sibling's place", 2, 3, "c0 c1 c3 c4"},
+        {"past the end", 1, 5, "c0 c2 c3 c4"},
+        {"no place", 3, INDEX_NONE, "c0 c1 c2 c4"},
+    };
+    for (const FCase& C : Cases) {
+        SCOPED_TRACE(C.Why);
+        Tree->DeleteAllItems();
+        ZCTVItem* Top = Add(TEXT("top"), nullptr);
+        ZCTVItem* Kids[5];
+        for (INT i = 0; i < 5; i++) Kids[i] = Add(*FString::Printf(TEXT("c%d"), i), Top);
+        Tree->m_pSelected = Kids[C.Victim];
+        ZCTVItem* Ref = Kids[C.Victim];
+        Tree->DeleteItem(&Ref, C.Hint);
+        EXPECT_EQ(Ref, nullptr);
+        EXPECT_EQ(Tree->GetSelectedItem(), nullptr);
+        std::string Left;
+        for (ZCTVItem* Kid : Top->Children) Left += (Left.empty() ? "" : " ") + ToUtf8(FString(Kid->Label));
+        EXPECT_EQ(Left, C.Left);
+    }
+}
+
 TEST_F(TreeTest, DeleteAllAndClear) {
     BuildSmall();
     RootIt->ExpandItem();

@@ -185,6 +185,20 @@ TEST_F(MsnContactTest, AListOfAnyLengthKeepsItsOrderWhateverOrderTheLinesComeIn)
     for (INT i = FL.Num() - 1; i >= 0; i--) ASSERT_NE(FL.GetFriend(i), nullptr) << "walked backwards";
 }
 
+// An account is one contact whatever its case: the service's lines name it as they like.
+TEST_F(MsnContactTest, AListFindsChangesAndRemovesAnAccountWithoutRegardToCase) {
+    FriendList FL(MSNLIST_FL);
+    FL.AddFriend(Contact("Ann@Example.invalid", "Ann", "FLN"));
+    FL.AddFriend(Contact("bob@example.invalid", "Bob", "FLN"));
+    ASSERT_NE(FL.FindFriend(TEXT("ANN@EXAMPLE.INVALID")), nullptr);
+    FL.AddFriend(Contact("ann@example.invalid", "Annie", "NLN"));
+    EXPECT_EQ(FL.Num(), 2) << "the same contact, changed";
+    EXPECT_EQ(Utf8(FL.FindFriend(TEXT("ann@example.invalid"))->FriendlyName), "Annie");
+    FL.RemoveFriend(TEXT("aNN@example.INVALID"));
+    EXPECT_EQ(FL.FindFriend(TEXT("Ann@Example.invalid")), nullptr);
+    EXPECT_EQ(Order(FL), "bob@example.invalid");
+}
+
 TEST_F(MsnContactTest, AListAndTheGroupsRefuseNewcomersPastTheirBound) {
     appClearLogHistory();
     FriendList FL(MSNLIST_FL);

@@ -1,6 +1,8 @@
 // The messenger page's dialogs and buttons: each OK asks the service, and the contact tree
 // shows the service's answer; empty input asks nothing; a choice the dialog cannot act on is
 // told to the player while the dialog stays open.
+#include <set>
+
 #include "MsnDialogs.h"
 #include "MsnTree.h"
 #include "MsnWndTestSupport.h"
@@ -212,6 +214,51 @@ TEST_F(MsnDialogsTest, AppearingOfflineIsConfirmedAndClosesTheConversations) {
     EXPECT_FALSE(Panel->GetDialog(MsnWnd::DLG_OfflineConfirm)->IsShowWindow());
 }
 
+// Users who added the player wait in the added-by dialog up to its most; one more is refused
+// and told once, until an answer makes room; an account already waiting (in any case) is not
+// queued again, full or not.
+TEST_F(MsnDialogsTest, TheAddedByQueueHoldsItsMostAndTellsARefusalOnceUntilThereIsRoom) {
+    appClearLogHistory();
+    auto Adder = [](INT I) { return MsnFriend(FString::Printf(TEXT("adder%04d@messenger.velpane-sample.invalid"), I)); };
+    for (INT i = 0; i < AddedConfirmDialog::MaxQueued; i++) Panel->ShowAddedConfirmDialog(Adder(i));
+    AddedConfirmDialog* Added = Panel->GetAddedConfirmDialog();
+    ASSERT_NE(Added, nullptr);
+    auto Told = [] {
+        INT Lines = 0;
+        for (const FString& Line : appLogHistory())
+            Lines += Line.InStr(TEXT("1000 users who added the player wait for an answer, the most")) != INDEX_NONE;
+        return Lines;
+    };
+    struct FStep {
+        const char* Why;
+        std::function<void()> Act;
+        INT Queued, ToldLines;
+        INT First;  // the adder shown
+    } const Steps[] = {
+        {"full: the next is refused and told", [&] { Panel->ShowAddedConfirmDialog(Adder(1000)); }, 1000, 1, 0},
+        {"still full: refused without a second line", [&] { Panel->ShowAddedConfirmDialog(Adder(1001)); }, 1000, 1, 0},
+        {"one waiting, in capitals: not queued again",
+         [&] { Panel->ShowAddedConfirmDialog(MsnFriend(TEXT("ADDER0999@MESSENGER.VELPANE-SAMPLE.INVALID"))); }, 1000, 1, 0},
+        {"the first passed over: room for one", [&] { Added->WindowProc(WM_Q5_CONTROLNOTIFY, ADDEDCONFIRM_CANCEL_ID, 1); }, 999, 1, 1},
+        {"the one passed over may wait again", [&] { Panel->ShowAddedConfirmDialog(Adder(0)); }, 1000, 1, 1},
+        {"full again: the next refusal is told again", [&] { Panel->ShowAddedConfirmDialog(Adder(1002)); }, 1000, 2, 1},
+        {"the first answered: room again", [&] { Added->WindowProc(WM_Q5_CONTROLNOTIFY, ADDEDCONFIRM_OK_ID, 1); }, 999, 2, 2},
+        {"a newcomer waits last", [&] { Panel->ShowAddedConfirmDialog(Adder(1003)); }, 1000, 2, 2},
+    };
+    for (const FStep& Step : Steps) {
+        SCOPED_TRACE(Step.Why);
+        Step.Act();
+        EXPECT_EQ(Added->GetQueueCount(), Step.Queued);
+        EXPECT_EQ(Told(), Step.ToldLines);
+        ASSERT_NE(Added->GetFirst(), nullptr);
+        EXPECT_EQ(ToUtf8(Added->GetFirst()->Account), ToUtf8(Adder(Step.First).Account));
+    }
+    // Hidden, the queue is emptied: every one may wait again.
+    Added->HideWindow();
+    Panel->ShowAddedConfirmDialog(Adder(1001));
+    EXPECT_EQ(Added->GetQueueCount(), 1);
+}
+
 TEST_F(MsnDialogsTest, TheDialogsShowOneAtATime) {
     Panel->OnAddFriendBtn();
     Panel->ShowAddGroupDialog();
@@ -221,4 +268,49 @@ TEST_F(MsnDialogsTest, TheDialogsShowOneAtATime) {
     Panel->ShowMessage(TEXT("Hello"));
     EXPECT_FALSE(Panel->GetDialog(MsnWnd::DLG_AddGroup)->IsShowWindow());
     EXPECT_EQ(ShownMessage(), "Hello");
+}
+
+// The messenger's classes, as the engine's class list has them: the 37 registered under their
+// whole names, and each dialog right under the dialog box. The nine dialogs' shared layer is
+// the code's own and no engine class, so an engine IsA test or a class look-up never meets it.
+TEST(MsnDialogClasses, TheMessengerRegistersItsThirtySevenClassesAndEachDialogIsADialogBox) {
+    const std::set<std::string> Messenger = {
+        "InviteBox", "InviteWnd", "FriendBox", "ChatBox", "ChatFrameCtrl", "ChatWnd", "Task", "TaskBox",
+        "TaskWnd", "OfflineConfirmDialog", "AddFriendDialog", "RemoveFriendDialog", "AddedConfirmDialog",
+        "MoveGroupDialog", "AddGroupDialog", "RenameGroupDialog", "RemoveGroupDialog", "MessageDialog",
+        "Q5ChatBox", "Q5ChatFrameCtrl", "Q5ChatWnd", "Q5Task", "Q5TaskBox", "Q5TaskWnd", "MsnTree",
+        "MsnTreeCtrl", "LoginWnd", "VersionWnd", "LoadingWnd", "AlarmWnd", "StatusWnd", "OptionWnd",
+        "MsnWnd", "Q5FriendWnd", "MessengerWnd", "Q5FriendTree", "Q5FriendTreeCtrl"};
+    ASSERT_EQ(Messenger.size(), 37u);
+    // Only the messenger's classes keep their whole C++ name as their engine name.
+    std::set<std::string> WholeNamed;
+    for (INT i = 0; i < UObject::GetObjectCount(); i++) {
+        UObject* O = UObject::GetIndexedObject(i);
+        if (!O || !O->IsA(UClass::StaticClass())) continue;
+        UClass* C = (UClass*)O;
+        if (C->PackageName == TEXT("Velpane") && C->CppName.ExactEquals(FString(C->GetName())))
+            WholeNamed.insert(ToUtf8(C->CppName));
+    }
+    EXPECT_EQ(WholeNamed, Messenger);
+
+    const struct {
+        UClass* Class;
+        const char* Name;
+    } Dialogs[] = {
+        {AddFriendDialog::StaticClass(), "AddFriendDialog"},
+        {RemoveFriendDialog::StaticClass(), "RemoveFriendDialog"},
+        {AddedConfirmDialog::StaticClass(), "AddedConfirmDialog"},
+        {MoveGroupDialog::StaticClass(), "MoveGroupDialog"},
+        {AddGroupDialog::StaticClass(), "AddGroupDialog"},
+        {RenameGroupDialog::StaticClass(), "RenameGroupDialog"},
+        {RemoveGroupDialog::StaticClass(), "RemoveGroupDialog"},
+        {OfflineConfirmDialog::StaticClass(), "OfflineConfirmDialog"},
+        {MessageDialog::StaticClass(), "MessageDialog"},
+    };
+    for (const auto& Row : Dialogs) {
+        SCOPED_TRACE(Row.Name);
+        EXPECT_EQ(ToUtf8(FString(Row.Class->GetName())), Row.Name);
+        ASSERT_NE(Row.Class->GetSuperClass(), nullptr);
+        EXPECT_EQ(ToUtf8(FString(Row.Class->GetSuperClass()->GetName())), "CDialogBox");
+    }
 }

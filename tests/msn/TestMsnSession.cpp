@@ -276,9 +276,15 @@ TEST_F(MsnSessionTest, TheConsoleIgnoresSocketsAndMessagesNoClientOwns) {
 }
 
 // Rings without end open no more than the most conversations: the rest are refused (told
-// once), and a conversation that ends makes room again.
+// once), and a conversation that ends makes room again; once the list is full again, the
+// next refused ring is told again.
 TEST_F(MsnSessionTest, ConversationsAreCappedAndRingsBeyondAreRefused) {
     appClearLogHistory();
+    auto Told = [] {
+        INT Lines = 0;
+        for (const FString& Line : appLogHistory()) Lines += Line.InStr(TEXT("conversations are open, the most")) != INDEX_NONE;
+        return Lines;
+    };
     for (int i = 0; i <= Msn::MaxSessions; i++) ASSERT_EQ(Service.Command("ring " + A("ann") + " " + A("traveller")), "ok");
     ASSERT_TRUE(PumpFor(Sink, "SessionStart(1)"));
     ASSERT_TRUE(Pump([&] { return appLogContains(TEXT("conversations are open, the most")); }));
@@ -286,11 +292,15 @@ TEST_F(MsnSessionTest, ConversationsAreCappedAndRingsBeyondAreRefused) {
     Pump([] { return false; }, 200);
     EXPECT_EQ(Client->GetSessionCount(), Msn::MaxSessions);
     EXPECT_EQ(Sink.Count("SessionStart"), (size_t)Msn::MaxSessions);
-    INT Told = 0;
-    for (const FString& Line : appLogHistory()) Told += Line.InStr(TEXT("conversations are open, the most")) != INDEX_NONE;
-    EXPECT_EQ(Told, 1);
+    EXPECT_EQ(Told(), 1);
     Client->CloseSession(Sink.LastSession);
     ASSERT_TRUE(Pump([&] { return Client->GetSessionCount() == Msn::MaxSessions - 1; }));
     ASSERT_EQ(Service.Command("ring " + A("bob") + " " + A("traveller")), "ok");
     ASSERT_TRUE(Pump([&] { return Client->GetSessionCount() == Msn::MaxSessions; }));
+    // Full again after an end: the first ring past the most is refused and told once more.
+    ASSERT_EQ(Service.Command("ring " + A("dora") + " " + A("traveller")), "ok");
+    EXPECT_TRUE(Pump([&] { return Told() == 2; }));
+    Pump([] { return false; }, 100);
+    EXPECT_EQ(Told(), 2);
+    EXPECT_EQ(Client->GetSessionCount(), Msn::MaxSessions);
 }

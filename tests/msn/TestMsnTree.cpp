@@ -1,4 +1,5 @@
 // The contact tree's order, group labels and presence icons, and the cut of over-long lines.
+#include <functional>
 #include <sstream>
 
 #include "MsnChatBox.h"
@@ -129,6 +130,70 @@ TEST_F(MsnTreeOrderTest, AnOverLongTextIsCutOnACharacterBoundary) {
     EXPECT_EQ(Cut.Len(), MSN_LINE_UNITS - 1);
     EXPECT_EQ(MsnUI::CutAtCharacter(FString(Pairs), MSN_LINE_UNITS + 1).Len(), MSN_LINE_UNITS + 1);
     EXPECT_EQ(MsnUI::CutAtCharacter(TEXT("abc"), -4).Len(), 0);
+}
+
+// ---- Presence and name changes in a group ---------------------------------------------------------
+
+namespace {
+
+class MsnTreeMoveTest : public FMsnWndTest {
+protected:
+    MsnTreeCtrl* Ctrl = nullptr;
+    void SetUp() override {
+        FMsnWndTest::SetUp();
+        Ctrl = Panel->GetTreeCtrl();
+        ASSERT_NE(Ctrl, nullptr);
+        Ctrl->Clear();
+        Ctrl->AddRootItem();
+        Ctrl->AddGroupItem(MsnGroup(TEXT("Crew"), 0));
+    }
+    static MsnFriend Contact(const char* Account, const char* Name, const char* Status) {
+        MsnFriend F(appFromUTF8(Account), appFromUTF8(Name));
+        F.Status = appFromUTF8(Status);
+        return F;
+    }
+    // The group's contacts by account, in order.
+    std::string Accounts() const {
+        std::string Out;
+        for (ZCTVItem* C : Ctrl->FindGroupItem(0)->Children) Out += (Out.empty() ? "" : " ") + ToUtf8(FString(C->Text3));
+        return Out;
+    }
+};
+
+}  // namespace
+
+// A contact's item moves to its place when its presence or name changes; among contacts of
+// equal presence and name, the one put in place last comes first, whether it moved or stayed.
+TEST_F(MsnTreeMoveTest, AChangedContactTakesItsPlaceAmongEqualNamesAsTheLastPutThere) {
+    for (const MsnFriend& F : {Contact("a", "Sam", "FLN"), Contact("b", "Sam", "FLN"), Contact("c", "Sam", "NLN"),
+                               Contact("d", "Zed", "FLN"), Contact("e", "Amy", "NLN")})
+        Ctrl->AddFriendItem(F);
+    ASSERT_EQ(Accounts(), "e c b a d");
+    struct FStep {
+        const char* Why;
+        std::function<void()> Act;
+        const char* Order;
+    } const Steps[] = {
+        {"online: first of the online Sams", [&] { Ctrl->UpdateFriendItem(Contact("a", "Sam", "NLN")); }, "e a c b d"},
+        {"unchanged, behind an equal: to the front of its equals", [&] { Ctrl->UpdateFriendItem(Contact("c", "Sam", "NLN")); },
+         "e c a b d"},
+        {"away counts as online", [&] { Ctrl->UpdateFriendItem(Contact("b", "Sam", "AWY")); }, "e b c a d"},
+        {"renamed to the name behind it: stays, first of its equals",
+         [&] { Ctrl->UpdateFriendItem(Contact("e", "Sam", "NLN")); }, "e b c a d"},
+        {"online, still after its neighbour: stays", [&] { Ctrl->UpdateFriendItem(Contact("d", "Zed", "NLN")); }, "e b c a d"},
+        {"the last of four equals goes offline", [&] { Ctrl->UpdateFriendItem(Contact("a", "Sam", "FLN")); }, "e b c d a"},
+        {"removed", [&] { Ctrl->RemoveFriend(TEXT("c")); }, "e b d a"},
+        {"listed again: first of its equals", [&] { Ctrl->AddFriendItem(Contact("c", "Sam", "NLN")); }, "c e b d a"},
+        {"the middle of three equals goes offline, before an equal offline one",
+         [&] { Ctrl->UpdateFriendItem(Contact("e", "Sam", "FLN")); }, "c b d e a"},
+        {"the first of two offline equals comes online", [&] { Ctrl->UpdateFriendItem(Contact("e", "Sam", "BSY")); },
+         "e c b d a"},
+    };
+    for (const FStep& Step : Steps) {
+        SCOPED_TRACE(Step.Why);
+        Step.Act();
+        EXPECT_EQ(Accounts(), Step.Order);
+    }
 }
 
 // ---- Drawn with the built textures ---------------------------------------------------------------

@@ -65,6 +65,15 @@ void ZCTVItem::DeleteChildItem(ZCTVItem* Child) {
     delete Child;
 }
 
+void ZCTVItem::DeleteChildAt(INT Index) {
+    if (!Children.IsValidIndex(Index)) return;
+    ZCTVItem* Child = Children(Index);
+    Children.Remove(Index);
+    if (!Child) return;
+    Child->Parent = nullptr;
+    delete Child;
+}
+
 void ZCTVItem::DeleteAllChildItems() {
     // Taken out of the list first: a child's destruction never sees a half-emptied list.
     TArray<ZCTVItem*> Old = Children;
@@ -161,7 +170,7 @@ INT ZCTree::DeleteAllItems() {
     unguard;
 }
 
-void ZCTree::DeleteItem(ZCTVItem** ItemRef) {
+void ZCTree::DeleteItem(ZCTVItem** ItemRef, INT IndexInParent) {
     guard(ZCTree::DeleteItem);
     if (!ItemRef || !*ItemRef || !OwnsItem(*ItemRef)) return;
     ZCTVItem* Item = *ItemRef;
@@ -171,8 +180,9 @@ void ZCTree::DeleteItem(ZCTVItem** ItemRef) {
     for (ZCTVItem** Ref : Refs)
         if (*Ref && Item->Contains(*Ref)) *Ref = nullptr;
     *ItemRef = nullptr;
-    if (Item->Parent) {
-        Item->Parent->DeleteChildItem(Item);
+    if (ZCTVItem* Parent = Item->Parent) {
+        if (Parent->GetChild(IndexInParent) == Item) Parent->DeleteChildAt(IndexInParent);
+        else Parent->DeleteChildItem(Item);
     } else {
         if (Item == m_pRoot) m_pRoot = nullptr;
         delete Item;

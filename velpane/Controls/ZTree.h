@@ -105,6 +105,9 @@ struct ZCTVItem : public ZCTVItemInfo {
     // Removes the child from the children and destroys it with its subtree (nothing when it
     // is not a child of this item).
     void DeleteChildItem(ZCTVItem* Child);
+    // The same for the child at Index, without a search of the children (nothing for an
+    // index out of range).
+    void DeleteChildAt(INT Index);
     void DeleteAllChildItems();
     // Expanded and every child visible / collapsed and every child invisible (grandchildren
     // keep their flags).
@@ -162,8 +165,10 @@ public:
     // Takes the item out of its parent's children (or out of the root) and destroys it
     // with its subtree. Every reference of the tree into the destroyed subtree is cleared,
     // and so is the caller's reference. Nothing for a null reference or item, or an item
-    // of another tree.
-    void DeleteItem(ZCTVItem** Item);
+    // of another tree. A caller that keeps its children in an order of its own may say
+    // where the item is among its siblings (IndexInParent): a long list of siblings is then
+    // not searched (it is when the item is not there).
+    void DeleteItem(ZCTVItem** Item, INT IndexInParent = INDEX_NONE);
 
     // Whether the item lies in this tree (under its root).
     INT OwnsItem(const ZCTVItem* Item) const;

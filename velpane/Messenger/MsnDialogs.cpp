@@ -243,7 +243,7 @@ INT AddedConfirmDialog::OnCreate() {
 
 INT AddedConfirmDialog::OnDestroy() {
     m_pAllowBox = m_pBlockBox = m_pAddBox = nullptr;
-    m_Queue.clear();
+    EmptyQueue();
     return MsnDialogBox::OnDestroy();
 }
 
@@ -258,13 +258,33 @@ void AddedConfirmDialog::ShowWindow() {
 
 void AddedConfirmDialog::HideWindow() {
     ZCDialogBox::HideWindow();
-    m_Queue.clear();
+    EmptyQueue();
 }
 
 void AddedConfirmDialog::AddFriend(const MsnFriend& Contact) {
-    for (const MsnFriend& Queued : m_Queue)
-        if (Queued.Account == Contact.Account) return;
+    if (m_Queued.count(Contact.Account)) return;
+    if ((INT)m_Queue.size() >= MaxQueued) {
+        if (!m_bToldFull)
+            GLog->Logf(TEXT("Messenger: %d users who added the player wait for an answer, the most: further ones are refused"),
+                       (INT)m_Queue.size());
+        m_bToldFull = 1;
+        return;
+    }
     m_Queue.push_back(Contact);
+    m_Queued.insert(Contact.Account);
+}
+
+void AddedConfirmDialog::PopFirst() {
+    if (m_Queue.empty()) return;
+    m_Queued.erase(m_Queue.front().Account);
+    m_Queue.pop_front();
+    m_bToldFull = 0;
+}
+
+void AddedConfirmDialog::EmptyQueue() {
+    m_Queue.clear();
+    m_Queued.clear();
+    m_bToldFull = 0;
 }
 
 void AddedConfirmDialog::OnCheck(INT ID) {
@@ -278,14 +298,14 @@ void AddedConfirmDialog::OnOK() {
     guard(AddedConfirmDialog::OnOK);
     if (!m_Queue.empty()) {
         if (m_pClient) m_pClient->AddFriend(m_Queue.front().Account, m_pAllowBox && m_pAllowBox->IsChecked() ? 1 : 0);
-        m_Queue.erase(m_Queue.begin());
+        PopFirst();
     }
     if (m_Queue.empty()) HideWindow();
     unguard;
 }
 
 void AddedConfirmDialog::OnCancel() {
-    if (!m_Queue.empty()) m_Queue.erase(m_Queue.begin());
+    PopFirst();
     if (m_Queue.empty()) HideWindow();
 }
 

@@ -6,14 +6,17 @@
 // removing a group that still holds contacts tell the player so (the dialog stays open).
 //
 // Every dialog has its size, background, text and buttons from one table (MsnDialogs.cpp),
-// and shares their handling with the others (MsnDialogBox).
+// and shares their handling with the others through MsnDialogBox, a plain C++ layer: the
+// engine knows each dialog as a dialog box (its registered parent is ZCDialogBox) and never
+// sees the layer.
 //
-// Slots (MsnDialogBox, after its destructor): 25 WindowProc, 37 OnCreate, 38 OnDestroy,
-// 89 OnPaint; each dialog where it has controls or state of its own: 37 OnCreate, 38 OnDestroy,
-// 72 ShowWindow, 73 HideWindow.
+// Slots (every dialog, after its destructor): 25 WindowProc, 37 OnCreate, 38 OnDestroy,
+// 89 OnPaint (from the shared layer); each dialog where it has controls or state of its own:
+// 37 OnCreate, 38 OnDestroy, 72 ShowWindow, 73 HideWindow.
 #pragma once
 
-#include <vector>
+#include <deque>
+#include <unordered_set>
 
 #include "MsnFriend.h"
 #include "ZDialogBox.h"
@@ -79,12 +82,10 @@ struct FMsnDialogParts {
 
 // What the nine dialogs share: the background, text and buttons of the dialog's layout; its
 // OK button runs OnOK and its Cancel button OnCancel (both only hide the dialog unless the
-// dialog does more). A dialog adds its own controls after this base's OnCreate.
+// dialog does more). A dialog adds its own controls after this layer's OnCreate. Not an
+// engine class: only the dialogs themselves are made, each under its own class.
 class MsnDialogBox : public ZCDialogBox {
-    DECLARE_CLASS(MsnDialogBox, ZCDialogBox, 0, Velpane)
 public:
-    MsnDialogBox() = default;
-    explicit MsnDialogBox(INT InLayout) : m_Layout(InLayout) {}
     ~MsnDialogBox() override;
     INT WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) override;  // 25
     INT OnCreate() override;                                          // 37
@@ -95,6 +96,7 @@ public:
     INT GetLayout() const { return m_Layout; }
 
 protected:
+    explicit MsnDialogBox(INT InLayout) : m_Layout(InLayout) {}
     // A control's notice: OK and Cancel here; nonzero when taken.
     virtual UBOOL OnControlNotice(INT ID);
     // The text drawn where the layout's goes; null for the layout's own.
@@ -108,7 +110,7 @@ protected:
 void FillGroupCombo(ZCComboBox* Combo, Msn* Client);
 
 class AddFriendDialog : public MsnDialogBox {
-    DECLARE_CLASS(AddFriendDialog, MsnDialogBox, 0, Velpane)
+    DECLARE_CLASS(AddFriendDialog, ZCDialogBox, 0, Velpane)
 public:
     AddFriendDialog() : MsnDialogBox(MSNDLG_AddFriend) {}
     explicit AddFriendDialog(Msn* InClient) : MsnDialogBox(MSNDLG_AddFriend), m_pClient(InClient) {}
@@ -124,7 +126,7 @@ public:
 };
 
 class RemoveFriendDialog : public MsnDialogBox {
-    DECLARE_CLASS(RemoveFriendDialog, MsnDialogBox, 0, Velpane)
+    DECLARE_CLASS(RemoveFriendDialog, ZCDialogBox, 0, Velpane)
 public:
     RemoveFriendDialog() : MsnDialogBox(MSNDLG_RemoveFriend) {}
     RemoveFriendDialog(MsnWnd* InPanel, Msn* InClient) : MsnDialogBox(MSNDLG_RemoveFriend), m_pPanel(InPanel), m_pClient(InClient) {}
@@ -142,8 +144,14 @@ public:
 };
 
 class AddedConfirmDialog : public MsnDialogBox {
-    DECLARE_CLASS(AddedConfirmDialog, MsnDialogBox, 0, Velpane)
+    DECLARE_CLASS(AddedConfirmDialog, ZCDialogBox, 0, Velpane)
 public:
+    // The most users the dialog holds waiting for the player's answer: far more than a player
+    // answers one by one, few enough that a service sending "added you" lines without end
+    // costs little memory. A further one is refused (logged once until the queue has room
+    // again); the service lists them again at the next sign-in.
+    enum { MaxQueued = 1000 };
+
     AddedConfirmDialog() : MsnDialogBox(MSNDLG_AddedConfirm) {}
     explicit AddedConfirmDialog(Msn* InClient) : MsnDialogBox(MSNDLG_AddedConfirm), m_pClient(InClient) {}
     ~AddedConfirmDialog() override;
@@ -154,7 +162,8 @@ public:
     // The queue is emptied.
     void HideWindow() override;
 
-    // Queues who added the player (once per account).
+    // Queues who added the player (once per account, the account compared without case;
+    // refused when MaxQueued wait already).
     void AddFriend(const MsnFriend& Contact);
     // The first in the queue answered (or passed over); the dialog hides when none is left.
     void OnOK() override;
@@ -170,7 +179,6 @@ public:
     ZCCheckBox* m_pAllowBox = nullptr;
     ZCCheckBox* m_pBlockBox = nullptr;
     ZCCheckBox* m_pAddBox = nullptr;
-    std::vector<MsnFriend> m_Queue;
 
 protected:
     // The three check boxes, then OK and Cancel.
@@ -179,11 +187,19 @@ protected:
     const FString* GetShownText() override;
 
 private:
+    // The first of the queue leaves it.
+    void PopFirst();
+    void EmptyQueue();
+
+    std::deque<MsnFriend> m_Queue;
+    // The accounts of the queue: a line is checked against them without a walk of the queue.
+    std::unordered_set<FString, TMapDefaultHash<FString>, TMapDefaultEq<FString>> m_Queued;
+    UBOOL m_bToldFull = 0;
     FString m_ShownText;
 };
 
 class MoveGroupDialog : public MsnDialogBox {
-    DECLARE_CLASS(MoveGroupDialog, MsnDialogBox, 0, Velpane)
+    DECLARE_CLASS(MoveGroupDialog, ZCDialogBox, 0, Velpane)
 public:
     MoveGroupDialog() : MsnDialogBox(MSNDLG_MoveGroup) {}
     explicit MoveGroupDialog(Msn* InClient) : MsnDialogBox(MSNDLG_MoveGroup), m_pClient(InClient) {}
@@ -201,7 +217,7 @@ public:
 };
 
 class AddGroupDialog : public MsnDialogBox {
-    DECLARE_CLASS(AddGroupDialog, MsnDialogBox, 0, Velpane)
+    DECLARE_CLASS(AddGroupDialog, ZCDialogBox, 0, Velpane)
 public:
     AddGroupDialog() : MsnDialogBox(MSNDLG_AddGroup) {}
     explicit AddGroupDialog(Msn* InClient) : MsnDialogBox(MSNDLG_AddGroup), m_pClient(InClient) {}
@@ -217,7 +233,7 @@ public:
 };
 
 class RenameGroupDialog : public MsnDialogBox {
-    DECLARE_CLASS(RenameGroupDialog, MsnDialogBox, 0, Velpane)
+    DECLARE_CLASS(RenameGroupDialog, ZCDialogBox, 0, Velpane)
 public:
     RenameGroupDialog() : MsnDialogBox(MSNDLG_RenameGroup) {}
     explicit RenameGroupDialog(Msn* InClient) : MsnDialogBox(MSNDLG_RenameGroup), m_pClient(InClient) {}
@@ -235,7 +251,7 @@ public:
 };
 
 class RemoveGroupDialog : public MsnDialogBox {
-    DECLARE_CLASS(RemoveGroupDialog, MsnDialogBox, 0, Velpane)
+    DECLARE_CLASS(RemoveGroupDialog, ZCDialogBox, 0, Velpane)
 public:
     RemoveGroupDialog() : MsnDialogBox(MSNDLG_RemoveGroup) {}
     RemoveGroupDialog(MsnWnd* InPanel, Msn* InClient) : MsnDialogBox(MSNDLG_RemoveGroup), m_pPanel(InPanel), m_pClient(InClient) {}
@@ -252,7 +268,7 @@ public:
 };
 
 class OfflineConfirmDialog : public MsnDialogBox {
-    DECLARE_CLASS(OfflineConfirmDialog, MsnDialogBox, 0, Velpane)
+    DECLARE_CLASS(OfflineConfirmDialog, ZCDialogBox, 0, Velpane)
 public:
     OfflineConfirmDialog() : MsnDialogBox(MSNDLG_OfflineConfirm) {}
     explicit OfflineConfirmDialog(MsnWnd* InPanel) : MsnDialogBox(MSNDLG_OfflineConfirm), m_pPanel(InPanel) {}
@@ -263,7 +279,7 @@ public:
 };
 
 class MessageDialog : public MsnDialogBox {
-    DECLARE_CLASS(MessageDialog, MsnDialogBox, 0, Velpane)
+    DECLARE_CLASS(MessageDialog, ZCDialogBox, 0, Velpane)
 public:
     MessageDialog() : MsnDialogBox(MSNDLG_Message) {}
     ~MessageDialog() override;

@@ -136,8 +136,8 @@ std::unique_ptr<FriendList::FPlace> FriendList::Unplace(const FPlace* Place) {
 }
 
 INT FriendList::AddFriend(const MsnFriend& Friend) {
-    if (FPlace* const* Found = ByAccount.Find(Friend.Account)) {
-        FPlace* Listed = *Found;
+    if (const auto Found = ByAccount.find(Friend.Account); Found != ByAccount.end()) {
+        FPlace* Listed = Found->second;
         const UBOOL bSameKey = Listed->Friend->FriendlyName.ExactEquals(Friend.FriendlyName) &&
                                Listed->Friend->IsOnline() == Friend.IsOnline();
         Listed->Friend->SetFriendlyName(Friend.FriendlyName);
@@ -161,20 +161,20 @@ INT FriendList::AddFriend(const MsnFriend& Friend) {
     auto New = std::make_unique<FPlace>();
     New->Friend = std::make_unique<MsnFriend>(Friend);
     New->TakeKey(NextSequence++);
-    ByAccount.Set(Friend.Account, New.get());
+    ByAccount.emplace(Friend.Account, New.get());
     return Place(std::move(New));
 }
 
 void FriendList::RemoveFriend(const FString& Account) {
-    FPlace* const* Found = ByAccount.Find(Account);
-    if (!Found) return;
-    Unplace(*Found);
-    ByAccount.Remove(Account);
+    const auto Found = ByAccount.find(Account);
+    if (Found == ByAccount.end()) return;
+    Unplace(Found->second);
+    ByAccount.erase(Found);
 }
 
 MsnFriend* FriendList::FindFriend(const FString& Account) const {
-    FPlace* const* Found = ByAccount.Find(Account);
-    return Found ? (*Found)->Friend.get() : nullptr;
+    const auto Found = ByAccount.find(Account);
+    return Found == ByAccount.end() ? nullptr : Found->second->Friend.get();
 }
 
 MsnFriend* FriendList::GetFriend(INT Index) const {
@@ -188,7 +188,7 @@ MsnFriend* FriendList::GetFriend(INT Index) const {
 }
 
 void FriendList::Clear() {
-    ByAccount.Empty();
+    ByAccount.clear();
     Changed.Empty();
     Blocks.clear();
     Count = 0;
@@ -200,9 +200,9 @@ void FriendList::Sort() {
     TArray<FString> Moved;
     Moved.GetStd().swap(Changed.GetStd());
     for (const FString& Account : Moved) {
-        FPlace* const* Found = ByAccount.Find(Account);
-        if (!Found || !(*Found)->bChanged) continue;
-        std::unique_ptr<FPlace> Taken = Unplace(*Found);
+        const auto Found = ByAccount.find(Account);
+        if (Found == ByAccount.end() || !Found->second->bChanged) continue;
+        std::unique_ptr<FPlace> Taken = Unplace(Found->second);
         Taken->bChanged = 0;
         Taken->TakeKey(NextSequence++);
         Place(std::move(Taken));

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -101,7 +102,11 @@ private:
     INT Bit;
     std::vector<FBlock> Blocks;       // the display order, no block empty
     INT Count = 0;
-    TMap<FString, FPlace*> ByAccount;
+    // The contacts by account, compared as the engine compares names (without case). Not a
+    // TMap: that keeps its pairs in arrival order, so taking one out costs a pass over every
+    // contact, and a list emptied one removal at a time would cost the square of its length.
+    // This index needs no order.
+    std::unordered_map<FString, FPlace*, TMapDefaultHash<FString>, TMapDefaultEq<FString>> ByAccount;
     TArray<FString> Changed;          // accounts changed in place since the last sort
     uint64_t NextSequence = 0;
     UBOOL bToldFull = 0;

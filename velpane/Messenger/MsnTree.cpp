@@ -1,6 +1,8 @@
 // The messenger's contact tree (MsnTree.h).
 #include "MsnTree.h"
 
+#include <algorithm>
+
 #include "MsnUI.h"
 #include "MsnUtil.h"
 #include "UnCanvas.h"
@@ -86,9 +88,65 @@ ZCTVItem* MsnTree::InsertFriendItem(const ZCTVItemInfo& Info, ZCTVItem* Group) {
     if (ZCTVItem* Earlier = FindContactItem(FString(Info.Text3))) DeleteContactItem(Earlier);
     const INT Index = GetFriendInsertIndex(Info, Group);
     ZCTVItem* Item = InsertItem(&Info, Group);
-    if (Item && Index >= 0) Group->AddChildItem(Item, Index);
-    if (Item) m_ContactItems[MsnTreeAccountKey(Item->Text3)] = Item;
+    std::vector<ZCTVItem*>& Children = Group->Children.GetStd();
+    // Appended, then turned back to its place: only the contacts after the place shift, and
+    // the group is not searched for the new item.
+    if (Item && Index >= 0 && Index < (INT)Children.size() && Children.back() == Item)
+        std::rotate(Children.begin() + Index, Children.end() - 1, Children.end());
+    if (Item) {
+        m_ContactItems[MsnTreeAccountKey(Item->Text3)] = Item;
+        m_Placements[Item] = m_NextPlacement++;
+    }
     return Item;
+    unguard;
+}
+
+INT MsnTree::CompareInGroup(const ZCTVItem* A, const ZCTVItem* B) const {
+    const INT ByName = Util::MsnCompareFriend(*A->Label, MsnTreeIsOnline(A->Text4), *B->Label, MsnTreeIsOnline(B->Text4));
+    if (ByName != 0) return ByName;
+    const auto PlacedA = m_Placements.find(A), PlacedB = m_Placements.find(B);
+    const uint64_t PA = PlacedA == m_Placements.end() ? 0 : PlacedA->second;
+    const uint64_t PB = PlacedB == m_Placements.end() ? 0 : PlacedB->second;
+    return PA > PB ? -1 : PA < PB ? 1 : 0;
+}
+
+INT MsnTree::FindIndexInGroup(const ZCTVItem* Item) const {
+    const ZCTVItem* Group = Item ? Item->Parent : nullptr;
+    if (!Group) return -1;
+    const std::vector<ZCTVItem*>& Children = Group->Children.GetStd();
+    const auto At = std::lower_bound(Children.begin(), Children.end(), Item,
+                                     [this](const ZCTVItem* Child, const ZCTVItem* Sought) { return CompareInGroup(Child, Sought) < 0; });
+    if (At != Children.end() && *At == Item) return (INT)(At - Children.begin());
+    // Only an item put in its group some other way than InsertFriendItem is out of that
+    // order: it is looked for.
+    return Group->Children.FindItemIndex(const_cast<ZCTVItem*>(Item));
+}
+
+void MsnTree::UpdateContactItem(ZCTVItem* Item, const FString& Label, const FString& Status) {
+    guard(MsnTree::UpdateContactItem);
+    ZCTVItem* Group = Item && OwnsItem(Item) ? Item->Parent : nullptr;
+    if (!Group) return;
+    // Its place by its old name and presence (the group is in order), then the new ones.
+    const INT Old = FindIndexInGroup(Item);
+    Item->SetLabel(*Label);
+    Item->SetText4(*Status);
+    m_Placements[Item] = m_NextPlacement++;
+    // Still between its neighbours: nothing moves. Else it goes before the first of the
+    // others that does not sort before it: that one lies before its old place when its
+    // neighbour before it no longer sorts before it, else after. Only the items between the
+    // two places shift.
+    auto Before = [&](const ZCTVItem* A, const ZCTVItem* B) {
+        return Util::MsnCompareFriend(*A->Label, MsnTreeIsOnline(A->Text4), *B->Label, MsnTreeIsOnline(B->Text4)) < 0;
+    };
+    std::vector<ZCTVItem*>& Children = Group->Children.GetStd();
+    const auto At = Children.begin() + Old;
+    if (At != Children.begin() && !Before(*(At - 1), Item)) {
+        const auto To = std::lower_bound(Children.begin(), At, Item, Before);
+        std::rotate(To, At, At + 1);
+    } else if (At + 1 != Children.end() && Before(*(At + 1), Item)) {
+        const auto To = std::lower_bound(At + 1, Children.end(), Item, Before);
+        std::rotate(At, At + 1, To);
+    }
     unguard;
 }
 
@@ -100,15 +158,19 @@ ZCTVItem* MsnTree::FindContactItem(const FString& Account) const {
 void MsnTree::DeleteContactItem(ZCTVItem* Item) {
     guard(MsnTree::DeleteContactItem);
     if (!Item || !OwnsItem(Item)) return;
+    // Where it is among its group's contacts, found by halving: a long group is not searched.
+    const INT Index = FindIndexInGroup(Item);
     const auto Found = m_ContactItems.find(MsnTreeAccountKey(Item->Text3));
     if (Found != m_ContactItems.end() && Found->second == Item) m_ContactItems.erase(Found);
-    DeleteItem(&Item);
+    m_Placements.erase(Item);
+    DeleteItem(&Item, Index);
     unguard;
 }
 
 INT MsnTree::DeleteAllItems() {
     guard(MsnTree::DeleteAllItems);
     m_ContactItems.clear();
+    m_Placements.clear();
     return ZCTree::DeleteAllItems();
     unguard;
 }
@@ -302,21 +364,6 @@ void MsnTreeCtrl::UpdateFriendItem(MsnFriend Friend) {
         AddFriendItem(Friend);
         return;
     }
-    // Its place by its old name and presence (the group is in order), then the new ones.
-    INT Old = MsnTree::GetFriendInsertIndex(*Item, Group);
-    while (Old >= 0 && Old < Group->GetChildCount() && Group->GetChild(Old) != Item) Old++;
-    if (Old < 0 || Old >= Group->GetChildCount()) Old = Group->Children.FindItemIndex(Item);
-    Item->SetLabel(*Friend.GetDisplayName());
-    Item->SetText4(*Friend.Status);
-    // Still between its neighbours: nothing moves.
-    auto Compare = [&](const ZCTVItem* A, const ZCTVItem* B) {
-        return Util::MsnCompareFriend(*A->Label, MsnTreeIsOnline(A->Text4), *B->Label, MsnTreeIsOnline(B->Text4));
-    };
-    const ZCTVItem* Before = Group->GetChild(Old - 1);
-    const ZCTVItem* After = Group->GetChild(Old + 1);
-    if ((!Before || Compare(Before, Item) < 0) && (!After || Compare(Item, After) <= 0)) return;
-    Group->Children.Remove(Old);
-    Item->Parent = nullptr;  // out of the group's list already
-    Group->AddChildItem(Item, MsnTree::GetFriendInsertIndex(*Item, Group));
+    m_pMsnTree->UpdateContactItem(Item, Friend.GetDisplayName(), Friend.Status);
     unguard;
 }

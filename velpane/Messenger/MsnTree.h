@@ -20,6 +20,7 @@
 // procedure already takes a double click (515) to OnLButtonDblClick.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 
@@ -69,6 +70,10 @@ public:
     ZCTVItem* InsertFriendItem(const ZCTVItemInfo& Info, ZCTVItem* Group);
     // The contact's item (the account compared as the lists compare it); null when none.
     ZCTVItem* FindContactItem(const FString& Account) const;
+    // A contact's item takes its contact's new name and presence and goes to its place in
+    // its group: it stays when it still sorts between its neighbours, else it moves to the
+    // first place that does not sort before it. Either way it is the last put in place.
+    void UpdateContactItem(ZCTVItem* Item, const FString& Label, const FString& Status);
     // Deletes a contact's item.
     void DeleteContactItem(ZCTVItem* Item);
     // Every item, and with them the contacts' index.
@@ -87,10 +92,24 @@ public:
     FriendList* m_pBlockList = nullptr;
 
 private:
+    // Negative when contact item A comes before B in their group: by presence and name (the
+    // insertion order), then the one put in place later first.
+    INT CompareInGroup(const ZCTVItem* A, const ZCTVItem* B) const;
+    // The index of a contact item among its group's children, found by halving on that
+    // order; -1 when it is in no group.
+    INT FindIndexInGroup(const ZCTVItem* Item) const;
+
     // The contacts' items by account, lower-cased: a presence finds its item without a walk
     // of the tree. Every contact item is filed by InsertFriendItem and unfiled by
     // DeleteContactItem or DeleteAllItems, the only ways this tree's contact items go.
     std::unordered_map<std::u16string, ZCTVItem*> m_ContactItems;
+    // When each contact item was last put in place (a count that only grows). A new or moved
+    // item goes before every equal it meets, and one that stays is before its equals too, so
+    // among equals the later placement comes first: presence, name and this number give
+    // every contact one place in its group, and an item is found by halving, not by a walk
+    // of its equals. Filed and unfiled with m_ContactItems.
+    std::unordered_map<const ZCTVItem*, uint64_t> m_Placements;
+    uint64_t m_NextPlacement = 0;
 };
 
 // What the messenger's two tree controls (the contacts' and the game friends') do alike:
