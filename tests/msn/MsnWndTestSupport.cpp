@@ -1,6 +1,7 @@
 // The messenger windows' fixture (MsnWndTestSupport.h).
 #include "MsnWndTestSupport.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -201,6 +202,26 @@ ZCTVItem* FMsnWndTest::SelectContact(const char* Who) {
 ChatWnd* FMsnWndTest::ChatOf(const char* Who) const {
     const std::vector<ChatWnd*> Wnds = Panel->GetChatWndsOf(appFromUTF8(Account(Who)));
     return Wnds.empty() ? nullptr : Wnds.front();
+}
+
+std::vector<ZCWnd*> FMsnWndTest::RootOrder(const std::vector<ZCWnd*>* Only) const {
+    std::vector<ZCWnd*> Out;
+    for (ZCWndChildNode* N = Root()->GetChildHead(); N; N = N->Next) {
+        ZCWnd* W = ZCWnd::HandleWnd(N->Handle);
+        if (!Only || std::find(Only->begin(), Only->end(), W) != Only->end()) Out.push_back(W);
+    }
+    return Out;
+}
+
+bool FMsnWndTest::StandsBehind(ZCWnd* Made, const std::vector<ZCWnd*>& Before) const {
+    bool Passed = false;
+    for (ZCWnd* W : RootOrder()) {
+        if (W == Made) Passed = true;
+        else if (Passed && std::find(Before.begin(), Before.end(), W) != Before.end() &&
+                 !(W->GetWindowStyle() & ZWS_ALWAYSBACK))
+            return false;
+    }
+    return Passed;
 }
 
 std::string FMsnWndTest::Rows(ZCListBox* List) {

@@ -48,6 +48,12 @@ protected:
     ChatWnd* ChatOf(const char* Who) const;
     // A list's rows joined by "|".
     static std::string Rows(ZCListBox* List);
+    // The in-game root's windows, front to back; with Only, those of them alone (the windows
+    // made since left out).
+    std::vector<ZCWnd*> RootOrder(const std::vector<ZCWnd*>* Only = nullptr) const;
+    // Whether a window made since Before stands where a new window is put: behind every one of
+    // them but those always at the back.
+    bool StandsBehind(ZCWnd* Made, const std::vector<ZCWnd*>& Before) const;
 
     // Installs a messenger program of that version ("" none) as the registry stand-in shows it.
     static void InstallMessenger(const TCHAR* Version);

@@ -83,6 +83,7 @@ protected:
 
 }  // namespace
 
+// The strip takes no focus: showing it moves no window.
 TEST_F(MsnConversationTest, TheConversationThePlayerOpensCarriesTheNoticeOnceAndReportsEveryLine) {
     ChatWnd* Chat = Open("ann");
     ASSERT_NE(Chat, nullptr);
@@ -90,6 +91,9 @@ TEST_F(MsnConversationTest, TheConversationThePlayerOpensCarriesTheNoticeOnceAnd
     EXPECT_EQ(ToUtf8(Chat->GetTitleBar()->MakeTitleText()), "Ann - Conversation");
     ASSERT_NE(Panel->GetTaskWnd(), nullptr);
     EXPECT_EQ(Panel->GetTaskWnd()->GetTaskCount(), 1);
+    const std::vector<ZCWnd*> Order = RootOrder();
+    Panel->ShowTaskWnd();
+    EXPECT_EQ(RootOrder(), Order);
     Say(Chat, TEXT("Hello there"));
     EXPECT_EQ(ToUtf8(Chat->GetEditBox()->GetString()), "");
     ASSERT_TRUE(Pump([&] { return Lines(Chat).find("echo: Hello there") != std::string::npos; }));

@@ -88,7 +88,9 @@ TEST_F(MsnGameFriendsTest, TheServersListFillsTheOnlineAndOfflineGroups) {
     EXPECT_EQ(FriendTree(), "Online (1): Wynn | Offline (0):");
 }
 
+// The strip takes no focus: it shows where it stands among the root's windows, moving none.
 TEST_F(MsnGameFriendsTest, AFriendsLineWaitsInAHiddenWindowWhileItsStripRowBlinks) {
+    const std::vector<ZCWnd*> Before = RootOrder();
     Console->ReceiveFriendMessage(0, TEXT("Marta"), TEXT("Bridge at dusk?"));
     Q5ChatWnd* Chat = Friends->GetChatWndOf(TEXT("Marta"));
     ASSERT_NE(Chat, nullptr);
@@ -98,6 +100,10 @@ TEST_F(MsnGameFriendsTest, AFriendsLineWaitsInAHiddenWindowWhileItsStripRowBlink
     ASSERT_NE(Strip, nullptr);
     EXPECT_TRUE(Strip->IsShowWindow());
     EXPECT_EQ(Rows(Strip->GetTaskBox()), "Marta");
+    // The strip (and the conversation window) made on first use join the root's windows behind
+    // those of their kind; every window that was there keeps its place.
+    EXPECT_EQ(RootOrder(&Before), Before);
+    EXPECT_TRUE(StandsBehind(Strip, Before));
     Q5Task* Row = Strip->FindTask(TEXT("Marta"));
     ASSERT_NE(Row, nullptr);
     EXPECT_EQ(Row->m_bBlink, 1);

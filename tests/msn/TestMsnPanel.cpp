@@ -402,12 +402,17 @@ TEST_F(MsnPanelTest, AUserWhoAddedThePlayerIsAskedAbout) {
 
 // The notice slides up a step a frame until it stands clear of the screen's bottom, stays
 // eight seconds and goes back down, hidden.
+// The notice takes no focus and so keeps its place among the root's windows: showing it moves
+// no window.
 TEST_F(MsnPanelTest, TheAlarmSlidesUpStaysAndGoesBack) {
     GMsnNewEMailAlarm = 1;
     ASSERT_TRUE(SignIn("wanderer"));
+    const std::vector<ZCWnd*> Order = RootOrder();
     ASSERT_EQ(Service.Command("mail " + Account("wanderer") + " letters@example.invalid"), "ok");
     ASSERT_TRUE(Pump([&] { return Panel->GetAlarmWnd() && Panel->GetAlarmWnd()->IsShowWindow(); }));
     AlarmWnd* Alarm = Panel->GetAlarmWnd();
+    EXPECT_EQ(RootOrder(&Order), Order);
+    EXPECT_TRUE(StandsBehind(Alarm, Order));
     EXPECT_EQ(ToUtf8(Alarm->MakeText()), "New e-mail from letters@example.invalid.");
     const INT Below = Alarm->m_Rect.Y;
     EXPECT_EQ(Below, GTOVScreenY) << "it starts just below the screen";

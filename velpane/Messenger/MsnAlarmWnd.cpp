@@ -58,8 +58,6 @@ void AlarmWnd::SetNewMail(const FString& Address) {
 void AlarmWnd::ShowWindow() {
     guard(AlarmWnd::ShowWindow);
     ZCWnd::ShowWindow();
-    // A notice takes no focus: it comes to the front among its siblings by itself.
-    if (ZCWnd* Parent = GetParentWnd()) Parent->SetHeadWindow(m_pHandle);
     m_SlideOffset = 0;
     ZSetTimer(ALARMWND_SLIDE_TIMER, AlarmSlideMs);
     m_bSliding = 1;

@@ -136,11 +136,7 @@ void MsnWnd::ShowTaskWnd() {
                                   MSN_STRIP_W, MSN_STRIP_H, StripStyle);
         m_TaskWnd = ZCWndRef::To(Strip);
     }
-    if (TaskWnd* Strip = GetTaskWnd()) {
-        Strip->ShowWindow();
-        // The strip takes no focus: it comes to the front among its siblings by itself.
-        if (ZCWnd* Parent = Strip->GetParentWnd()) Parent->SetHeadWindow(Strip->GetHandle());
-    }
+    if (TaskWnd* Strip = GetTaskWnd()) Strip->ShowWindow();
     unguard;
 }
 

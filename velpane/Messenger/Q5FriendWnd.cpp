@@ -318,10 +318,7 @@ void Q5FriendWnd::ShowTaskWnd() {
                 if (ZConsoleWnd* Console = MsnUI::Console()) Console->RegisterUIState(Strip, FRIEND_GAME_STATE);
             }
         }
-    if (Q5TaskWnd* Strip = GetTaskWnd()) {
-        Strip->ShowWindow();
-        if (ZCWnd* Parent = Strip->GetParentWnd()) Parent->SetHeadWindow(Strip->GetHandle());
-    }
+    if (Q5TaskWnd* Strip = GetTaskWnd()) Strip->ShowWindow();
     unguard;
 }
 
