@@ -124,6 +124,15 @@ FMsnBenchWorld& MsnBenchWorld() {
     return World;
 }
 
+// The world for a benchmark of the messenger page; null, with the benchmark skipped, when the
+// in-game root made none.
+FMsnBenchWorld* MsnBenchPanelWorld(benchmark::State& State) {
+    FMsnBenchWorld& W = MsnBenchWorld();
+    if (W.Panel) return &W;
+    State.SkipWithError("no messenger page");
+    return nullptr;
+}
+
 double MsnBenchThreadNs() {
     timespec T{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &T);
@@ -140,11 +149,9 @@ long MsnBenchResidentKiB() {
 }
 
 void BM_MsnTreePresence1000(benchmark::State& State) {
-    FMsnBenchWorld& W = MsnBenchWorld();
-    if (!W.Panel) {
-        State.SkipWithError("no messenger page");
-        return;
-    }
+    FMsnBenchWorld* World = MsnBenchPanelWorld(State);
+    if (!World) return;
+    FMsnBenchWorld& W = *World;
     FriendList* Forward = W.Panel->GetClient()->GetFriendLists()->GetFL();
     INT N = 0;
     W.Null->ClearCalls();
@@ -159,20 +166,16 @@ void BM_MsnTreePresence1000(benchmark::State& State) {
 }
 
 void BM_MsnTreeFill1000(benchmark::State& State) {
-    FMsnBenchWorld& W = MsnBenchWorld();
-    if (!W.Panel) {
-        State.SkipWithError("no messenger page");
-        return;
-    }
+    FMsnBenchWorld* World = MsnBenchPanelWorld(State);
+    if (!World) return;
+    FMsnBenchWorld& W = *World;
     for (auto _ : State) W.Panel->RefreshFriendTree();
 }
 
 void BM_MsnPresenceLine(benchmark::State& State) {
-    FMsnBenchWorld& W = MsnBenchWorld();
-    if (!W.Panel) {
-        State.SkipWithError("no messenger page");
-        return;
-    }
+    FMsnBenchWorld* World = MsnBenchPanelWorld(State);
+    if (!World) return;
+    FMsnBenchWorld& W = *World;
     const INT N = (INT)State.range(0);
     const long ResidentBefore = MsnBenchResidentKiB();
     W.FillContacts(N);
@@ -210,11 +213,9 @@ std::string MsnBenchAccount(INT I) {
 }
 
 void BM_MsnPresenceLineInOneGroup(benchmark::State& State) {
-    FMsnBenchWorld& W = MsnBenchWorld();
-    if (!W.Panel) {
-        State.SkipWithError("no messenger page");
-        return;
-    }
+    FMsnBenchWorld* World = MsnBenchPanelWorld(State);
+    if (!World) return;
+    FMsnBenchWorld& W = *World;
     const INT N = (INT)State.range(0);
     const bool bEqualNames = State.range(1) != 0;
     W.FillContacts(N, 1, bEqualNames);
@@ -247,11 +248,9 @@ void BM_MsnPresenceLineInOneGroup(benchmark::State& State) {
 }
 
 void BM_MsnRemovalLine(benchmark::State& State) {
-    FMsnBenchWorld& W = MsnBenchWorld();
-    if (!W.Panel) {
-        State.SkipWithError("no messenger page");
-        return;
-    }
+    FMsnBenchWorld* World = MsnBenchPanelWorld(State);
+    if (!World) return;
+    FMsnBenchWorld& W = *World;
     const INT N = (INT)State.range(0), Groups = (INT)State.range(1);
     constexpr INT Round = 500;  // removals between two refills
     W.FillContacts(N, Groups);
@@ -293,11 +292,9 @@ void BM_MsnRemovalLine(benchmark::State& State) {
 }
 
 void BM_MsnTreeFillInOneGroup(benchmark::State& State) {
-    FMsnBenchWorld& W = MsnBenchWorld();
-    if (!W.Panel) {
-        State.SkipWithError("no messenger page");
-        return;
-    }
+    FMsnBenchWorld* World = MsnBenchPanelWorld(State);
+    if (!World) return;
+    FMsnBenchWorld& W = *World;
     const INT N = (INT)State.range(0);
     W.FillContacts(N, 1, true);
     FBenchInstructions Instr("MsnTreeFillInOneGroup", N);
@@ -308,11 +305,9 @@ void BM_MsnTreeFillInOneGroup(benchmark::State& State) {
 }
 
 void BM_MsnAddedYouLines(benchmark::State& State) {
-    FMsnBenchWorld& W = MsnBenchWorld();
-    if (!W.Panel) {
-        State.SkipWithError("no messenger page");
-        return;
-    }
+    FMsnBenchWorld* World = MsnBenchPanelWorld(State);
+    if (!World) return;
+    FMsnBenchWorld& W = *World;
     const INT N = (INT)State.range(0);
     Msn* Client = W.Panel->GetClient();
     // Signed in, as the lines only reach a signed-in page that does not keep the player from

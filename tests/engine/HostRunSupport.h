@@ -113,22 +113,31 @@ struct FLayoutLine {
     FHostArea Covered;
 };
 
+// One "Layout:" line of a listing: the window's name and what it covers; false for any
+// other line.
+inline bool ReadLayoutLine(const std::string& Text, FLayoutLine& Out) {
+    static const std::regex Line(R"(Layout: (\S+) -?\d+ -?\d+ \d+ \d+ covering (-?\d+) (-?\d+) (\d+) (\d+))");
+    std::smatch M;
+    if (!std::regex_search(Text, M, Line)) return false;
+    Out = {M[1], FHostArea{std::stoi(M[2]), std::stoi(M[3]), std::stoi(M[4]), std::stoi(M[5])}};
+    return true;
+}
+
 // The "Layout:" lines of one "windows" command: the run's lines from the Nth listing on
 // (a listing starts again with a window named before it).
 inline std::vector<std::vector<FLayoutLine>> ReadLayouts(const std::string& Output) {
     std::vector<std::vector<FLayoutLine>> Listings;
-    const std::regex Line(R"(Layout: (\S+) -?\d+ -?\d+ \d+ \d+ covering (-?\d+) (-?\d+) (\d+) (\d+))");
     std::istringstream In(Output);
     std::string Text;
     std::vector<FLayoutLine> Current;
+    FLayoutLine Read;
     while (std::getline(In, Text)) {
-        std::smatch M;
-        if (!std::regex_search(Text, M, Line)) {
-            if (!Current.empty()) Listings.push_back(std::move(Current));
-            Current.clear();
+        if (ReadLayoutLine(Text, Read)) {
+            Current.push_back(Read);
             continue;
         }
-        Current.push_back({M[1], FHostArea{std::stoi(M[2]), std::stoi(M[3]), std::stoi(M[4]), std::stoi(M[5])}});
+        if (!Current.empty()) Listings.push_back(std::move(Current));
+        Current.clear();
     }
     if (!Current.empty()) Listings.push_back(std::move(Current));
     return Listings;
@@ -136,14 +145,13 @@ inline std::vector<std::vector<FLayoutLine>> ReadLayouts(const std::string& Outp
 
 // The windows listed (--list-windows) for the screenshot of that file name, front to back.
 inline std::vector<FLayoutLine> ListedAtScreenshot(const std::string& Output, const std::string& Shot) {
-    const std::regex Line(R"(Layout: (\S+) -?\d+ -?\d+ \d+ \d+ covering (-?\d+) (-?\d+) (\d+) (\d+))");
     std::istringstream In(Output);
     std::string Text;
     std::vector<FLayoutLine> Current;
+    FLayoutLine Read;
     while (std::getline(In, Text)) {
-        std::smatch M;
-        if (std::regex_search(Text, M, Line)) {
-            Current.push_back({M[1], FHostArea{std::stoi(M[2]), std::stoi(M[3]), std::stoi(M[4]), std::stoi(M[5])}});
+        if (ReadLayoutLine(Text, Read)) {
+            Current.push_back(Read);
             continue;
         }
         const size_t At = Text.find("Host: screenshot written to ");
