@@ -15,11 +15,15 @@
 #include "ZCountSpin.h"
 #include "ZEditBox.h"
 #include "ZFrameWnd.h"
+#include "ZGMQuestWnd.h"
+#include "ZInventoryWnd.h"
 #include "ZItemWnd.h"
 #include "ZListBox.h"
 #include "ZListCtrl.h"
 #include "ZMultiEdit.h"
+#include "ZMSViewerWnd.h"
 #include "ZNameCtrl.h"
+#include "ZQuestWnd.h"
 #include "ZTextureCtrl.h"
 
 namespace {
@@ -204,6 +208,8 @@ TEST(ScriptPackageClasses, ACastToARegisteredParentTheObjectIsNotInCppGivesNull)
      [](const UObject* O) -> const void* { return Cast<T>(O); }}
     const FForeignRow Rows[] = {
         SPKG_FOREIGN_ROW("a window under the item window", ZCSPkgForeignChild, ZCItemWnd),
+        SPKG_FOREIGN_ROW("the master's quest view under the quest window", ZCGMQuestWnd, ZCQuestWnd),
+        SPKG_FOREIGN_ROW("a skill viewer page under the inventory grid", ZCMSView_InvenItemWnd, ZCInvenItemWnd),
     };
 #undef SPKG_FOREIGN_ROW
     for (const FForeignRow& Row : Rows) {
