@@ -281,7 +281,10 @@ struct FInGameWorld : FBenchConsoleWorld {
                 if (bList)
                     fprintf(stderr, "%s %s rect=%d,%d %gx%g%s\n", Name.c_str(), appToUTF8(Wnd->GetClass()->GetName()).c_str(),
                             Wnd->m_Rect.X, Wnd->m_Rect.Y, Wnd->m_Rect.Width, Wnd->m_Rect.Height, bInFront ? "" : " (covered)");
-                if (bInFront && OnScreen(Wnd) && Cast<ZControl>(Wnd) && !Cast<ZCEditBox>(Wnd) && !Cast<ZCComboBox>(Wnd))
+                // Controls as the code knows them: the engine's tree counts a few (the fence
+                // dialog) as plain windows.
+                if (bInFront && OnScreen(Wnd) && dynamic_cast<ZControl*>(Wnd) && !dynamic_cast<ZCEditBox*>(Wnd) &&
+                    !dynamic_cast<ZCComboBox*>(Wnd))
                     Candidates[Rank(Wnd)].emplace_back(Name, Wnd);
             }
             for (INT r = 0; r < Ranks; r++)

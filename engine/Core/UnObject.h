@@ -310,9 +310,15 @@ public:
     INT FindEnumIndex(FName InName) const { return Names.FindItemIndex(InName); }
 };
 
-// Engine cast: the object when it IsA the class, else null.
-template <class T> T* Cast(UObject* Src) { return (Src && Src->IsA(T::StaticClass())) ? (T*)Src : nullptr; }
-template <class T> const T* Cast(const UObject* Src) { return (Src && Src->IsA(T::StaticClass())) ? (const T*)Src : nullptr; }
+// Engine cast: the object when it IsA the class, else null. A class may be registered under
+// an ancestor it does not derive from in C++ (IsA then answers yes for an object that is no
+// T), and a class the engine does not register answers with its nearest registered base's
+// class: so the object must be a T in C++ as well, or the cast is null, never a pointer of a
+// type the object is not.
+template <class T> T* Cast(UObject* Src) { return (Src && Src->IsA(T::StaticClass())) ? dynamic_cast<T*>(Src) : nullptr; }
+template <class T> const T* Cast(const UObject* Src) {
+    return (Src && Src->IsA(T::StaticClass())) ? dynamic_cast<const T*>(Src) : nullptr;
+}
 // Checked cast: logs "Cast of %s to %s failed" and returns null.
 template <class T> T* CastChecked(UObject* Src) {
     T* R = Cast<T>(Src);
@@ -320,13 +326,15 @@ template <class T> T* CastChecked(UObject* Src) {
     return R;
 }
 
+// The typed forms: as for Cast, an object the engine's class tree admits but that is no T in
+// C++ comes back as null.
 template <class T> T* ConstructObject(UClass* Class = T::StaticClass(), UObject* Outer = (UObject*)UObject::GetTransientPackage(),
                                       FName Name = NAME_None, DWORD SetFlags = 0) {
-    return (T*)UObject::StaticConstructObject(Class, Outer, Name, SetFlags);
+    return dynamic_cast<T*>(UObject::StaticConstructObject(Class, Outer, Name, SetFlags));
 }
 template <class T> T* FindObject(UObject* Outer, const TCHAR* Name, UBOOL ExactClass = 0) {
-    return (T*)UObject::StaticFindObject(T::StaticClass(), Outer, Name, ExactClass);
+    return dynamic_cast<T*>(UObject::StaticFindObject(T::StaticClass(), Outer, Name, ExactClass));
 }
 template <class T> T* LoadObject(UObject* Outer, const TCHAR* Name, const TCHAR* Filename = nullptr, DWORD LoadFlags = 0) {
-    return (T*)UObject::StaticLoadObject(T::StaticClass(), Outer, Name, Filename, LoadFlags);
+    return dynamic_cast<T*>(UObject::StaticLoadObject(T::StaticClass(), Outer, Name, Filename, LoadFlags));
 }

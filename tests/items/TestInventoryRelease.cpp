@@ -9,6 +9,7 @@
 #include "ZButton.h"
 #include "ZEditBox.h"
 #include "ZInvenDropTargets.h"
+#include "ZMSViewerWnd.h"
 #include "ZTabControl.h"
 
 namespace {
@@ -30,7 +31,9 @@ public:
     INT Stops = 0;
 };
 
-enum ETarget { T_Cell, T_PastLast, T_Doll, T_Slot, T_Pet, T_Trash, T_Recipe, T_RecipeBook, T_Tabs, T_Other, T_World };
+// T_SkillPage: a skill viewer page, a skill grid in C++ that the engine's class tree counts as
+// an inventory grid.
+enum ETarget { T_Cell, T_PastLast, T_Doll, T_Slot, T_Pet, T_Trash, T_Recipe, T_RecipeBook, T_Tabs, T_Other, T_World, T_SkillPage };
 
 class FReleaseTest : public FItemsTest {
 protected:
@@ -40,6 +43,7 @@ protected:
         Pet = MakeChild(new FPetTarget(), 20, 80, 100, 60, ZWS_SHOW);
         RecipeBook = MakeChild(new FRecipeTarget(), 20, 160, 100, 60, ZWS_SHOW);
         Other = MakeChild(new ZCHNTestWnd(), 20, 240, 60, 60, ZWS_SHOW);
+        SkillPage = MakeChild(new ZCMSView_InvenItemWnd(), 20, 320, 100, 60, ZWS_SHOW);
         Macros = MakeChild(new FMacroList(), 150, 20, 20, 20, ZWS_SHOW);
         Root()->FileRowWnd(CWND_MacroList, Macros);
     }
@@ -77,6 +81,7 @@ protected:
             case T_Tabs: return ZCPoint(Inv.X + 190, Inv.Y + 170);
             case T_Other: return Centre(Other);
             case T_World: return ZCPoint(200, 400);
+            case T_SkillPage: return Centre(SkillPage);
         }
         return ZCPoint(0, 0);
     }
@@ -84,6 +89,7 @@ protected:
     FPetTarget* Pet = nullptr;
     FRecipeTarget* RecipeBook = nullptr;
     ZCHNTestWnd* Other = nullptr;
+    ZCMSView_InvenItemWnd* SkillPage = nullptr;
     FMacroList* Macros = nullptr;
 };
 
@@ -266,6 +272,7 @@ const FDollReleaseCase GDollReleaseCases[] = {
     {"to the ground", 1, T_World, "", "4 msg=m400 Helm r=6 count=0 edit=0"},
     {"onto the inventory's tabs", 1, T_Tabs, "", "none"},
     {"onto another window", 1, T_Other, "", "none"},
+    {"onto a window the engine counts as an inventory grid: unequipped", 1, T_SkillPage, "NetUnequipItem(64)", "none"},
     {"from an empty cell", 2, T_Cell, "", "none"},
 };
 

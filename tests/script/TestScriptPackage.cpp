@@ -15,11 +15,15 @@
 #include "ZCountSpin.h"
 #include "ZEditBox.h"
 #include "ZFrameWnd.h"
+#include "ZGMQuestWnd.h"
+#include "ZInventoryWnd.h"
 #include "ZItemWnd.h"
 #include "ZListBox.h"
 #include "ZListCtrl.h"
 #include "ZMultiEdit.h"
+#include "ZMSViewerWnd.h"
 #include "ZNameCtrl.h"
+#include "ZQuestWnd.h"
 #include "ZTextureCtrl.h"
 
 namespace {
@@ -177,6 +181,71 @@ TEST(ScriptPackageClasses, IsAAndCastFollowTheRegisteredParentNotTheCppBase) {
     EXPECT_EQ(Cast<ZCWnd>(Grid), (ZCWnd*)Grid);
     EXPECT_FALSE(ZCSPkgPlainGrid::StaticClass()->IsChildOf(ZCItemWnd::StaticClass()));
     Grid->ConditionalDestroy();
+    UObject::CollectGarbage();
+}
+
+// A window the engine is told stands under the item window, which it does not derive from in
+// C++ (as the master's quest view stands under the quest window).
+class ZCSPkgForeignChild : public ZCWnd {
+    DECLARE_CLASS(ZCSPkgForeignChild, ZCWnd, 0, VelpaneTests)
+public:
+    ZCSPkgForeignChild() = default;
+};
+IMPLEMENT_CLASS_FULL(ZCSPkgForeignChild, ZCItemWnd, 0, TEXT("VelpaneTests"), &ZCSPkgForeignChild::InternalConstructor)
+
+// IsA answers as the engine's tree says, but a cast to a registered parent the object is not
+// in C++ gives null, never a pointer of a type the object is not.
+TEST(ScriptPackageClasses, ACastToARegisteredParentTheObjectIsNotInCppGivesNull) {
+    struct FForeignRow {
+        const char* What;
+        UClass* Class;
+        UClass* Parent;
+        void* (*CastTo)(UObject*);
+        const void* (*CastConst)(const UObject*);
+    };
+#define SPKG_FOREIGN_ROW(What, C, T)                                                            \
+    {What, C::StaticClass(), T::StaticClass(), [](UObject* O) -> void* { return Cast<T>(O); }, \
+     [](const UObject* O) -> const void* { return Cast<T>(O); }}
+    const FForeignRow Rows[] = {
+        SPKG_FOREIGN_ROW("a window under the item window", ZCSPkgForeignChild, ZCItemWnd),
+        SPKG_FOREIGN_ROW("the master's quest view under the quest window", ZCGMQuestWnd, ZCQuestWnd),
+        SPKG_FOREIGN_ROW("a skill viewer page under the inventory grid", ZCMSView_InvenItemWnd, ZCInvenItemWnd),
+    };
+#undef SPKG_FOREIGN_ROW
+    for (const FForeignRow& Row : Rows) {
+        SCOPED_TRACE(Row.What);
+        UObject* Obj = UObject::StaticConstructObject(Row.Class);
+        ASSERT_NE(Obj, nullptr);
+        EXPECT_TRUE(Obj->IsA(Row.Parent));
+        EXPECT_EQ(Row.CastTo(Obj), nullptr);
+        EXPECT_EQ(Row.CastConst(Obj), nullptr);
+        // A window in C++ and to the engine alike: that cast still holds.
+        EXPECT_EQ(Cast<ZCWnd>(Obj), (ZCWnd*)Obj);
+        Obj->ConditionalDestroy();
+    }
+    UObject::CollectGarbage();
+}
+
+// The checked cast and the typed finders and maker take the same care: an object the engine's
+// tree admits but that is no T in C++ comes back as null.
+TEST(ScriptPackageClasses, TheTypedFindersAndMakerGiveNullForAnObjectThatIsNoTInCpp) {
+    UObject* Transient = UObject::GetTransientPackage();
+    UObject* Child = UObject::StaticConstructObject(ZCSPkgForeignChild::StaticClass(), Transient, FName(TEXT("SPkgForeign")));
+    ASSERT_NE(Child, nullptr);
+    ASSERT_TRUE(Child->IsA(ZCItemWnd::StaticClass()));
+    appClearLogHistory();
+    EXPECT_EQ(CastChecked<ZCItemWnd>(Child), nullptr);
+    ASSERT_EQ(appLogHistory().Num(), 1);
+    EXPECT_NE(appLogHistory()(0).InStr(TEXT("Cast of")), INDEX_NONE) << ToUtf8(appLogHistory()(0));
+    EXPECT_EQ(FindObject<ZCItemWnd>(Transient, TEXT("SPkgForeign")), nullptr);
+    EXPECT_EQ(LoadObject<ZCItemWnd>(Transient, TEXT("SPkgForeign"), nullptr, LOAD_NoWarn), nullptr);
+    EXPECT_EQ(ConstructObject<ZCItemWnd>(ZCSPkgForeignChild::StaticClass()), nullptr);
+    // What the object is in C++ it is still found as.
+    EXPECT_EQ(FindObject<ZCWnd>(Transient, TEXT("SPkgForeign")), (ZCWnd*)Child);
+    EXPECT_EQ(LoadObject<ZCWnd>(Transient, TEXT("SPkgForeign"), nullptr, LOAD_NoWarn), (ZCWnd*)Child);
+    for (INT i = 0; i < UObject::GetObjectCount(); i++)
+        if (UObject* O = UObject::GetIndexedObject(i); O && O->GetClass() == ZCSPkgForeignChild::StaticClass())
+            O->ConditionalDestroy();
     UObject::CollectGarbage();
 }
 

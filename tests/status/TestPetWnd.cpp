@@ -10,6 +10,7 @@
 #include "ZIcon.h"
 #include "ZInvenDropTargets.h"
 #include "ZInventoryWnd.h"
+#include "ZMSViewerWnd.h"
 #include "ZPetWnd.h"
 #include "ZTabControl.h"
 
@@ -102,10 +103,15 @@ TEST_F(FPetWndTest, DraggingAnItemOutOfThePetsGrid) {
     Slot->SetPosition(400, 600, 32, 32);
     Slot = Root()->AdoptChild(Slot, ZWS_SHOW);
     ZCHNTestWnd* Other = NewChildWnd(Root(), TEXT("Other"), 400, 660, 40, 40, ZWS_SHOW);
+    // A skill viewer page: a skill grid in C++ that the engine's class tree counts as an
+    // inventory grid.
+    ZCWnd* SkillPage = new ZCMSView_InvenItemWnd();
+    SkillPage->SetPosition(460, 600, 60, 60);
+    SkillPage = Root()->AdoptChild(SkillPage, ZWS_SHOW);
     const ZCRect InvGrid = Inv->GetMainGrid()->GetWindowRect();
     const ZCRect Doll = Inv->GetEquipWnd()->GetWindowRect();
     const ZCPoint ToGrid(InvGrid.X + 20, InvGrid.Y + 20), ToDoll(Doll.X + ZCEquipItemWnd::CellX(0) + 16, Doll.Y + ZCEquipItemWnd::CellY(0) + 16);
-    const ZCPoint ToSlot(416, 616), ToOther(420, 680), ToNothing(300, 720);
+    const ZCPoint ToSlot(416, 616), ToOther(420, 680), ToNothing(300, 720), ToSkillPage(490, 630);
     enum { Single = 0, Stack5 = 1, Huge = 2 };
     const struct {
         const char* Case;
@@ -123,6 +129,7 @@ TEST_F(FPetWndTest, DraggingAnItemOutOfThePetsGrid) {
         {"a stack to the paper doll asks how many", Stack5, 0, ToDoll, "", "55 msg=m72 Potion r=12 count=5 edit=1"},
         {"onto a hot-bar slot", Stack5, 0, ToSlot, "NetShortCutReg(1, 17, 12, 2)", "none"},
         {"onto another window", Single, 0, ToOther, "", "none"},
+        {"onto a window the engine counts as an inventory grid", Single, 0, ToSkillPage, "NetGetItemFromPet(11, 1, 0)", "none"},
         {"onto no window", Single, 0, ToNothing, "", "none"},
     };
     for (const auto& C : Cases) {
@@ -138,6 +145,7 @@ TEST_F(FPetWndTest, DraggingAnItemOutOfThePetsGrid) {
         EXPECT_EQ(ServerIDs(), "11,12,13") << C.Case;
     }
     (void)Other;
+    (void)SkillPage;
     // Inside the grid the item moves: onto another item's cell, or past the last item to the
     // end. Nothing is sent.
     OpenInventory({Item(11, HI_Sword), Item(12, HI_Potion, 5), Item(13, HI_Collar)});

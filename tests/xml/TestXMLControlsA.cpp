@@ -44,7 +44,7 @@ std::string CtlAHost(const std::string& Children, const std::string& Name = "Hos
 }
 
 // The window as a control of class T, or null (without the engine's failed-cast log line).
-template <class T> T* CtlAAs(ZCWnd* Wnd) { return Wnd && Wnd->IsA(T::StaticClass()) ? static_cast<T*>(Wnd) : nullptr; }
+template <class T> T* CtlAAs(ZCWnd* Wnd) { return Cast<T>(Wnd); }
 
 std::string CtlATex(UTexture* T) { return T ? ToUtf8(T->GetPathName()) : "-"; }
 

@@ -9,5 +9,6 @@
 #include "ZGMQuestWnd.h"
 #include "ZGMStoreWnd.h"
 #include "ZGMWnd.h"
+#include "ZQuestWnd.h"
 
 #include "GMClasses.inc"

@@ -2,6 +2,7 @@
 #include "VelpaneScriptPackage.h"
 
 #include "ZDebugWnd.h"
+#include "ZInventoryWnd.h"
 #include "ZMSViewerWnd.h"
 #include "ZNpcViewerWnd.h"
 #include "ZPawnViewerPanels.h"

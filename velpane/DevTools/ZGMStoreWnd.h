@@ -5,7 +5,9 @@
 // Its two grids (ZCGMStoreItemWnd) are read-only: a press, a double click or a right click
 // ends and does nothing else, and neither they nor the player's warehouse grids accept a
 // drop from the other (the stored items are another character's: moved into the player's own
-// withdrawal, their slot values would be sent as the player's).
+// withdrawal, their slot values would be sent as the player's). The grid is the code's own,
+// no engine class: the engine sees it as an item window (ZCItemWnd), never as a warehouse
+// grid.
 //
 // The console's answer fills it (ZConsoleWnd::ShowGMStoreWnd clears it, sets withdraw
 // mode and the adena and shows it; the stored items follow one by one as its storage side).
@@ -18,7 +20,6 @@
 #include "ZStoreWnd.h"
 
 class ZCGMStoreItemWnd : public ZCCommerceItemWnd {
-    DECLARE_CLASS(ZCGMStoreItemWnd, ZCCommerceItemWnd, 0, Velpane)
 public:
     ZCGMStoreItemWnd();
     ZCGMStoreItemWnd(INT Columns, INT Rows, INT MaxItem, INT CellSize, INT GapX, INT GapY);

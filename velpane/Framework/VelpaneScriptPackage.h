@@ -6,9 +6,17 @@
 //     VELPANE_CLASS(CppClass, RegisteredParent, ClassFlags, HookClass)
 // and expands the list once, in <Area>/<Area>Classes.cpp, which includes the area's headers.
 // The registered parent is the parent the engine sees (IsA follows it); it is usually the
-// C++ base, but may be another ancestor. The construction hook is HookClass's
-// InternalConstructor, normally the class itself; an abstract class names an ancestor whose
-// hook it shares. Every registered class also gets its "autoclass<CppClass>" export.
+// C++ base, but may be another ancestor. Code that several classes share in C++ (a layer
+// between a class and its registered parent) is no engine class: it has no row and no
+// DECLARE_CLASS, so IsA, class look-ups and scripts never meet it. A class the engine puts
+// under a class it does not derive from in C++ is written
+//     VELPANE_CLASS_UNDER_FOREIGN_PARENT(CppClass, RegisteredParent, ClassFlags, HookClass)
+// IsA then answers yes for RegisteredParent, but the object is no RegisteredParent in C++:
+// Cast and the typed finders check the C++ type too, and give null there. DECLARE_CLASS in
+// the class names the registered parent, or for such a class its C++ base. The construction
+// hook is HookClass's InternalConstructor, normally the class itself; an abstract class names
+// an ancestor whose hook it shares. Every registered class also gets its
+// "autoclass<CppClass>" export.
 //
 // Declarations. The package loader (run by LoadPackage("Velpane")) runs every declarer that
 // an area registered, in the order they were registered, then declares every native row.
@@ -29,10 +37,19 @@
 // ---- Class table ------------------------------------------------------------------------
 
 // Registers one row of an area's class table (used by the <Area>Classes.cpp expansions).
-// The registered parent must be an ancestor in C++ as well, or IsA would admit objects that
-// casts then misread.
+// The registered parent must be an ancestor in C++ as well: code may then take an object the
+// engine calls a TParent for one.
 #define VELPANE_CLASS(TClass, TParent, TFlags, THook)                                          \
     static_assert(std::is_base_of_v<TParent, TClass>, #TClass ": registered parent is no C++ ancestor"); \
+    static_assert(std::is_base_of_v<THook, TClass>, #TClass ": construction hook of a class it is not"); \
+    IMPLEMENT_CLASS_FULL(TClass, TParent, TFlags, GPackage, &THook::InternalConstructor)
+// A row whose registered parent is a window class the class does not derive from in C++ (the
+// engine's tree puts it there; its code comes from elsewhere). Only for such rows: a parent
+// that is a C++ ancestor takes VELPANE_CLASS. Both must be windows, so that what IsA admits is
+// at least a window in C++.
+#define VELPANE_CLASS_UNDER_FOREIGN_PARENT(TClass, TParent, TFlags, THook)                     \
+    static_assert(!std::is_base_of_v<TParent, TClass>, #TClass ": registered parent is a C++ ancestor: use VELPANE_CLASS"); \
+    static_assert(std::is_base_of_v<ZCWnd, TParent> && std::is_base_of_v<ZCWnd, TClass>, #TClass ": not a window under a window"); \
     static_assert(std::is_base_of_v<THook, TClass>, #TClass ": construction hook of a class it is not"); \
     IMPLEMENT_CLASS_FULL(TClass, TParent, TFlags, GPackage, &THook::InternalConstructor)
 // A class without a prefix letter (the messenger's), registered under its C++ name as it is.

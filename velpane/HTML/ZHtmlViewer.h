@@ -255,7 +255,7 @@ protected:
 
 // The tutorial's page window: a hosted tutorial viewer that fits its height to the page.
 class ZCTutorialViewerWnd : public ZCNPCHtmlViewer, public ZConsoleTutorialViewer {
-    DECLARE_CLASS(ZCTutorialViewerWnd, ZCNPCHtmlViewer, 0, Velpane)
+    DECLARE_CLASS(ZCTutorialViewerWnd, ZCWnd, 0, Velpane)
 public:
     ZCTutorialViewerWnd() = default;
     enum { FIT_WIDTH = 310, FIT_MIN = 256, FIT_MAX = 672, FIT_EXTRA = 8, VIEWER_INSET_W = 15, VIEWER_INSET_H = 41 };
@@ -285,7 +285,7 @@ private:
 // The developer's page window: a file-name box and a button that opens that page from the
 // test folder.
 class ZCTestHtmlViewer : public ZCNPCHtmlViewer {
-    DECLARE_CLASS(ZCTestHtmlViewer, ZCNPCHtmlViewer, 0, Velpane)
+    DECLARE_CLASS(ZCTestHtmlViewer, ZCWnd, 0, Velpane)
 public:
     ZCTestHtmlViewer() = default;
     INT WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) override;

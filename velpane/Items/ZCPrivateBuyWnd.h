@@ -25,7 +25,7 @@
 #include "ZPrivateStoreWnd.h"
 
 class ZCPrivateBuyItemWnd : public ZCPrivateStoreItemWnd {
-    DECLARE_CLASS(ZCPrivateBuyItemWnd, ZCCommerceItemWnd, 0, Velpane)
+    DECLARE_CLASS(ZCPrivateBuyItemWnd, ZCItemWnd, 0, Velpane)
 public:
     enum { MOST_UNIT_ROWS = 100, MOST_OWNER_COUNT = 100000000 };
 
@@ -62,7 +62,7 @@ protected:
 };
 
 class ZCPrivateBuyWnd : public ZCPrivateStoreWnd {
-    DECLARE_CLASS(ZCPrivateBuyWnd, ZCCommerceWnd, 0, Velpane)
+    DECLARE_CLASS(ZCPrivateBuyWnd, ZCWnd, 0, Velpane)
 public:
     enum : INT {
         BUY_TITLE = 1434,

@@ -28,7 +28,7 @@
 class ZCCheckBox;
 
 class ZCPrivateShopItemWnd : public ZCPrivateStoreItemWnd {
-    DECLARE_CLASS(ZCPrivateShopItemWnd, ZCCommerceItemWnd, 0, Velpane)
+    DECLARE_CLASS(ZCPrivateShopItemWnd, ZCItemWnd, 0, Velpane)
 public:
     ZCPrivateShopItemWnd();
     ZCPrivateShopItemWnd(INT Columns, INT Rows, INT MaxItem, INT CellSize, INT GapX, INT GapY);
@@ -68,7 +68,7 @@ protected:
 };
 
 class ZCPrivateShopWnd : public ZCPrivateStoreWnd {
-    DECLARE_CLASS(ZCPrivateShopWnd, ZCCommerceWnd, 0, Velpane)
+    DECLARE_CLASS(ZCPrivateShopWnd, ZCWnd, 0, Velpane)
 public:
     enum : INT {
         PACKAGE_ID = 496,

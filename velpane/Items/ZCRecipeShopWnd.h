@@ -26,7 +26,7 @@ class ZCTextBox;
 class UTexture;
 
 class ZCRecipeShopItemWnd : public ZCCommerceItemWnd {
-    DECLARE_CLASS(ZCRecipeShopItemWnd, ZCCommerceItemWnd, 0, Velpane)
+    DECLARE_CLASS(ZCRecipeShopItemWnd, ZCItemWnd, 0, Velpane)
 public:
     enum { MODE_List = 0, MODE_Learned = 1, FEE_DIALOG = 35, FEE_MESSAGE = 963 };
 

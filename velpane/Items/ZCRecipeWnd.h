@@ -219,7 +219,7 @@ protected:
 };
 
 class ZCRecipeBuyManufactureWnd : public ZCRecipeManufactureWnd {
-    DECLARE_CLASS(ZCRecipeBuyManufactureWnd, ZCRecipeManufactureWnd, 0, Velpane)
+    DECLARE_CLASS(ZCRecipeBuyManufactureWnd, ZCWnd, 0, Velpane)
 public:
     enum : INT { ORDER_CLOSE_ID = 248 };
 

@@ -1,11 +1,15 @@
-// ZCCommerceItemWnd, engine class "CCommerceItemWnd": the item grid every shop-like window is
-// built on (the NPC shop and its try-on window, the manor shop, the warehouse, freight and
-// trade). Each window holds two such grids, the other party's side (0: the NPC's goods, the
-// manor's seeds, the stored items) and the player's side (1), each the other's pair: rows
-// move from a grid to its pair by the window's arrow buttons, by a drag dropped on the pair,
-// by a double click, and for a stack of more than one through the count dialog (or, with the
-// whole stack taken by Alt, at once). Each row stands for a count of its own, the chosen
-// count: what is offered, wanted or still movable here.
+// ZCCommerceItemWnd: the item grid every shop-like window is built on (the NPC shop and its
+// try-on window, the manor shop, the warehouse, freight, trade, the private stores and the
+// recipe shop). A plain C++ layer, no engine class: the engine sees each grid under the class
+// its tree gives it (the item window, ZCItemWnd, for all but the trade grid, which it sees as
+// a plain window), and only the grids themselves are made.
+//
+// Each window holds two such grids, the other party's side (0: the NPC's goods, the manor's
+// seeds, the stored items) and the player's side (1), each the other's pair: rows move from a
+// grid to its pair by the window's arrow buttons, by a drag dropped on the pair, by a double
+// click, and for a stack of more than one through the count dialog (or, with the whole stack
+// taken by Alt, at once). Each row stands for a count of its own, the chosen count: what is
+// offered, wanted or still movable here.
 //
 // One move (MoveItem), from this grid to its pair, in four steps whose details the grid
 // classes give by the hooks below:
@@ -38,7 +42,6 @@
 class ZCItem;
 
 class ZCCommerceItemWnd : public ZCItemWnd {
-    DECLARE_CLASS(ZCCommerceItemWnd, ZCItemWnd, 0, Velpane)
 public:
     enum ECommerceSide {
         SIDE_Other = 0,   // the shop's, the manor's, the warehouse's, the items to send
@@ -63,8 +66,6 @@ public:
         DIALOG_EDIT_NUMBER = 3, // the count dialog's number box
     };
 
-    ZCCommerceItemWnd();
-    ZCCommerceItemWnd(INT Columns, INT Rows, INT MaxItem, INT CellSize, INT GapX, INT GapY);
     ~ZCCommerceItemWnd() override;
 
     INT WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) override;  // 25
@@ -119,6 +120,9 @@ public:
     INT IsDoubleClicked() const { return m_bDblClicked; }
 
 protected:
+    ZCCommerceItemWnd();
+    ZCCommerceItemWnd(INT Columns, INT Rows, INT MaxItem, INT CellSize, INT GapX, INT GapY);
+
     // ---- The grid's rules (defaults: the warehouse's) ----
     // The tooltip variant of a new row, and of a row whose count a move changed.
     virtual INT GetTooltipVariant() const { return 0; }

@@ -16,7 +16,6 @@ namespace {
 const TCHAR* const CommerceBackTexture = TEXT("Q5UI_VD3.StoreWnd.Store1_back");
 const TCHAR* const CommerceUpTexture = TEXT("Q5UI_VD3.Button.UpButton");
 const TCHAR* const CommerceDownTexture = TEXT("Q5UI_VD3.Button.DownButton");
-constexpr INT CommerceMaxRows = 160;
 constexpr INT CommerceDigits = 32;
 
 enum : DWORD {
@@ -31,11 +30,6 @@ ZCCommerceWnd::ZCCommerceWnd() {}
 ZCCommerceWnd::~ZCCommerceWnd() { ConditionalDestroy(); }
 
 const TCHAR* ZCCommerceWnd::GetBackTextureName() const { return CommerceBackTexture; }
-
-ZCCommerceItemWnd* ZCCommerceWnd::MakeGrid(INT Side, INT Rows) {
-    (void)Side;
-    return new ZCCommerceItemWnd(GRID_COLUMNS, Rows, CommerceMaxRows, GRID_CELL, GRID_GAP_X, GRID_GAP_Y);
-}
 
 // ---- Building -----------------------------------------------------------------------------------
 

@@ -1,9 +1,12 @@
-// ZCCommerceWnd, engine class "CCommerceWnd": the two-grid window the NPC shop, its try-on
-// window, the manor shop, the warehouse and freight are built on. 256 x 401: a title bar, the
-// server's list in the upper grid (four rows), the request the player composes in the lower
-// grid (three rows), the arrow buttons between them, under the grids an amount (the total
-// price or the fee) and the player's adena, each with its label, optionally a weight gauge
-// with the pending weight of the request, and OK and Cancel.
+// ZCCommerceWnd: the two-grid window the NPC shop, its try-on window, the manor shop, the
+// warehouse, freight and the private stores are built on. A plain C++ layer, no engine class:
+// the engine sees each of those windows right under the window (ZCWnd), and only they are
+// made.
+//
+// 256 x 401: a title bar, the server's list in the upper grid (four rows), the request the
+// player composes in the lower grid (three rows), the arrow buttons between them, under the
+// grids an amount (the total price or the fee) and the player's adena, each with its label,
+// optionally a weight gauge with the pending weight of the request, and OK and Cancel.
 //
 // Which side's grid is the upper one follows the mode (UpperSideOf): the grids trade places
 // and row counts when the mode changes. The up button moves the lower grid's selected row up,
@@ -41,7 +44,6 @@ private:
 };
 
 class ZCCommerceWnd : public ZCWnd {
-    DECLARE_CLASS(ZCCommerceWnd, ZCWnd, 0, Velpane)
 public:
     enum : INT {
         WIDTH = 256,
@@ -74,7 +76,6 @@ public:
         INT Upper, Lower, Amount, Adena;
     };
 
-    ZCCommerceWnd();
     ~ZCCommerceWnd() override;
 
     INT WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) override;  // 25
@@ -134,9 +135,11 @@ public:
                          AdenaLabelY = 350;
 
 protected:
+    ZCCommerceWnd();
+
     // ---- What the windows give ----
     // A grid of the window's class, rows as given (the window sets side, mode and place).
-    virtual ZCCommerceItemWnd* MakeGrid(INT Side, INT Rows);
+    virtual ZCCommerceItemWnd* MakeGrid(INT Side, INT Rows) = 0;
     virtual UBOOL HasWeightGauge() const { return 1; }
     virtual const TCHAR* GetBackTextureName() const;
     // The labels of the current mode; null draws none.

@@ -23,7 +23,7 @@
 class ZCComboBox;
 
 class ZCDeliverItemWnd : public ZCCommerceItemWnd {
-    DECLARE_CLASS(ZCDeliverItemWnd, ZCCommerceItemWnd, 0, Velpane)
+    DECLARE_CLASS(ZCDeliverItemWnd, ZCItemWnd, 0, Velpane)
 public:
     ZCDeliverItemWnd();
     ZCDeliverItemWnd(INT Columns, INT Rows, INT MaxItem, INT CellSize, INT GapX, INT GapY);
@@ -38,7 +38,7 @@ protected:
 };
 
 class ZCDeliverWnd : public ZCCommerceWnd, public ZConsoleDeliverView {
-    DECLARE_CLASS(ZCDeliverWnd, ZCCommerceWnd, 0, Velpane)
+    DECLARE_CLASS(ZCDeliverWnd, ZCWnd, 0, Velpane)
 public:
     enum {
         MAX_ROWS = 160,

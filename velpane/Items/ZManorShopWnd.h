@@ -15,7 +15,7 @@
 #include "ZShopWnd.h"
 
 class ZCManorShopItemWnd : public ZCCommerceItemWnd {
-    DECLARE_CLASS(ZCManorShopItemWnd, ZCCommerceItemWnd, 0, Velpane)
+    DECLARE_CLASS(ZCManorShopItemWnd, ZCItemWnd, 0, Velpane)
 public:
     ZCManorShopItemWnd();
     ZCManorShopItemWnd(INT Columns, INT Rows, INT MaxItem, INT CellSize, INT GapX, INT GapY);

@@ -1,7 +1,8 @@
 // ZCPrivateStoreWnd and ZCPrivateStoreItemWnd: the store flow the private sell store
 // (ZCPrivateShopWnd.h) and the private buy store (ZCPrivateBuyWnd.h) share, on the two-grid
-// window. Plain C++ layers: the engine sees the stores as two-grid windows and their grids as
-// two-grid windows' grids (their registered parents are ZCCommerceWnd and ZCCommerceItemWnd).
+// window. Plain C++ layers, as the two-grid window and grid are: the engine sees the stores
+// as windows and their grids as item windows (their registered parents are ZCWnd and
+// ZCItemWnd).
 //
 // Shared: the owner's message and quit buttons beside OK (the cancel button has no place
 // here), the title "store(kind)", the owner, total and row limit, the "(rows/most)" counter

@@ -31,7 +31,7 @@
 #include "ZConsoleShopViews.h"
 
 class ZCShopItemWnd : public ZCCommerceItemWnd {
-    DECLARE_CLASS(ZCShopItemWnd, ZCCommerceItemWnd, 0, Velpane)
+    DECLARE_CLASS(ZCShopItemWnd, ZCItemWnd, 0, Velpane)
 public:
     enum { STOCK_COLOR = 0xFFFF0000 };
     ZCShopItemWnd();
@@ -71,7 +71,7 @@ private:
 
 class ZCShopWnd : public ZCCommerceWnd, public ZConsoleShopView, public ZConsoleInventoryHolder,
                   public ZConsoleItemTextHolder {
-    DECLARE_CLASS(ZCShopWnd, ZCCommerceWnd, 0, Velpane)
+    DECLARE_CLASS(ZCShopWnd, ZCWnd, 0, Velpane)
 public:
     enum {
         STOCK_SHORT_DIALOG = 31,   // notice dialog of the stock shortfall

@@ -26,7 +26,7 @@
 #include "ZConsoleShopViews.h"
 
 class ZCStoreItemWnd : public ZCCommerceItemWnd {
-    DECLARE_CLASS(ZCStoreItemWnd, ZCCommerceItemWnd, 0, Velpane)
+    DECLARE_CLASS(ZCStoreItemWnd, ZCItemWnd, 0, Velpane)
 public:
     ZCStoreItemWnd();
     ZCStoreItemWnd(INT Columns, INT Rows, INT MaxItem, INT CellSize, INT GapX, INT GapY);
@@ -42,7 +42,7 @@ protected:
 
 class ZCStoreWnd : public ZCCommerceWnd, public ZConsoleStoreView, public ZConsoleInventoryHolder,
                    public ZConsoleItemTextHolder, public ZConsoleShopValueWindow {
-    DECLARE_CLASS(ZCStoreWnd, ZCCommerceWnd, 0, Velpane)
+    DECLARE_CLASS(ZCStoreWnd, ZCWnd, 0, Velpane)
 public:
     enum {
         MAX_ROWS = 200,

@@ -34,7 +34,7 @@ class ZCButton;
 class ZCInvenWeightWnd;
 
 class ZCTradeItemWnd : public ZCCommerceItemWnd {
-    DECLARE_CLASS(ZCTradeItemWnd, ZCCommerceItemWnd, 0, Velpane)
+    DECLARE_CLASS(ZCTradeItemWnd, ZCWnd, 0, Velpane)
 public:
     enum ETradeGridKind {
         KIND_Inventory = 0,

@@ -36,9 +36,8 @@ public:
 };
 
 // What the three pages share: a background, the text box (licence and warning), OK-style
-// buttons and the notice flags.
+// buttons and the notice flags. A plain C++ layer, no engine class: only the pages are made.
 class ZCNoticePageBase : public ZCWnd, public ZConsoleNoticePage {
-    DECLARE_CLASS(ZCNoticePageBase, ZCWnd, 0, Velpane)
 public:
     enum { BUTTON_W = 76, BUTTON_H = 23, BUTTON_Y = 396, BOX_X = 6, BOX_Y = 6, BOX_W = 536, BOX_H = 375 };
 
@@ -58,6 +57,7 @@ public:
     INT m_NoticeFlags = 0;
 
 protected:
+    ZCNoticePageBase() = default;
     void CreateInfoWnd();
     ZCButton* CreateButton(DWORD ID, INT X, INT Title);
 };
@@ -65,7 +65,7 @@ protected:
 // Slots overridden: 25 WindowProc, 37 OnCreate, 38 OnDestroy, 85 Clear, 89 OnPaint; own
 // slots OnAgreeBtnClick, OnDisagreeBtnClick.
 class ZCEulaWnd : public ZCNoticePageBase, public ZConsoleOKButtonWindow {
-    DECLARE_CLASS(ZCEulaWnd, ZCNoticePageBase, 0, Velpane)
+    DECLARE_CLASS(ZCEulaWnd, ZCWnd, 0, Velpane)
 public:
     enum : DWORD { AGREE_ID = 0xA000FA, DISAGREE_ID = 0xA000FB };
     enum { AGREE_X = 196, DISAGREE_X = 276, STR_Agree = 599, STR_Disagree = 600 };
@@ -88,7 +88,7 @@ public:
 // Slots overridden: 25 WindowProc, 37 OnCreate, 38 OnDestroy, 85 Clear, 89 OnPaint,
 // 92 OnKeyDown; own slot OnOKBtnClick.
 class ZCWarningWnd : public ZCNoticePageBase {
-    DECLARE_CLASS(ZCWarningWnd, ZCNoticePageBase, 0, Velpane)
+    DECLARE_CLASS(ZCWarningWnd, ZCWnd, 0, Velpane)
 public:
     enum : DWORD { OK_ID = 248 };
     enum { STR_OK = 140 };
@@ -105,7 +105,7 @@ public:
 // Slots overridden: 25 WindowProc, 37 OnCreate, 38 OnDestroy, 89 OnPaint, 92 OnKeyDown; own
 // slot OnOKBtnClick. It has no text box: its text is its background.
 class ZCAnnounceWnd : public ZCNoticePageBase, public ZConsoleOKButtonWindow {
-    DECLARE_CLASS(ZCAnnounceWnd, ZCNoticePageBase, 0, Velpane)
+    DECLARE_CLASS(ZCAnnounceWnd, ZCWnd, 0, Velpane)
 public:
     enum : DWORD { OK_ID = 0xA000FC };
     enum { STR_OK = 140 };

@@ -13,8 +13,9 @@
 // Slots: TaskWnd replaces 3 destructor, 37 OnCreate, 38 OnDestroy, 85 Clear, 89 OnPaint;
 // TaskBox 3, 25 WindowProc, 37 OnCreate, 89 OnPaint, 96 OnLButtonUp, ZCListBox's 109 GetRowAt
 // (and its row pitch); Task 3, 36 OnTimer, 37 OnCreate, 38 OnDestroy. The Q5 classes derive
-// from these and replace what differs: Q5TaskWnd 37 OnCreate; Q5TaskBox 89 OnPaint;
-// Q5Task the blink timer's id.
+// from these in C++ and replace what differs: Q5TaskWnd 37 OnCreate; Q5TaskBox 89 OnPaint;
+// Q5Task the blink timer's id. The engine registers them apart (a window, a list box and a
+// window), so an engine IsA test of a Q5 class against its messenger twin answers no.
 #pragma once
 
 #include "ZListBox.h"
@@ -57,7 +58,7 @@ public:
 };
 
 class Q5Task : public Task {
-    DECLARE_CLASS(Q5Task, Task, 0, Velpane)
+    DECLARE_CLASS(Q5Task, ZCWnd, 0, Velpane)
 public:
     Q5Task() = default;
     Q5Task(const FString& InName, ZCWnd* InWindow, INT bInBlink);
@@ -103,7 +104,7 @@ protected:
 };
 
 class Q5TaskBox : public TaskBox {
-    DECLARE_CLASS(Q5TaskBox, TaskBox, 0, Velpane)
+    DECLARE_CLASS(Q5TaskBox, ZCListBox, 0, Velpane)
 public:
     Q5TaskBox() = default;
     Q5TaskBox(INT MaxRow, INT ShowRow) : TaskBox(MaxRow, ShowRow) {}
@@ -159,7 +160,7 @@ private:
 };
 
 class Q5TaskWnd : public TaskWnd {
-    DECLARE_CLASS(Q5TaskWnd, TaskWnd, 0, Velpane)
+    DECLARE_CLASS(Q5TaskWnd, ZCWnd, 0, Velpane)
 public:
     Q5TaskWnd() = default;
     ~Q5TaskWnd() override;

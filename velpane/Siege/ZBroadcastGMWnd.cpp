@@ -510,7 +510,9 @@ INT ZCBroadcastGMWnd::OnCreateBtnClick() {
         else if (Name1.ExactEquals(Name2)) Warn(GMWARN_SameTeamNames);
         else {
             ZCConsole* Root = GConsoleWnd ? GConsoleWnd->GetInGameConsole() : nullptr;
-            if (ZCDialogBox* Fence = Root ? Cast<ZCDialogBox>(Root->GetWnd(CWND_BroadcastGMFence)) : nullptr) Fence->DoModal();
+            // A dialog box in C++; the engine's class tree has the fence dialog as a plain window.
+            if (ZCDialogBox* Fence = Root ? dynamic_cast<ZCDialogBox*>(Root->GetWnd(CWND_BroadcastGMFence)) : nullptr)
+                Fence->DoModal();
         }
     } else if (Caption == GMCAP_Remove) {
         SendCommand(EventMatchCommand::Remove(m_MatchID));

@@ -237,7 +237,7 @@ private:
 };
 
 class ZCBroadcastGMFenceWnd : public ZCDialogBox {
-    DECLARE_CLASS(ZCBroadcastGMFenceWnd, ZCDialogBox, 0, Velpane)
+    DECLARE_CLASS(ZCBroadcastGMFenceWnd, ZCWnd, 0, Velpane)
 public:
     enum { WIDTH = 500, HEIGHT = 170 };
     enum : INT {

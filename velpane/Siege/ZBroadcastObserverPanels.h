@@ -123,7 +123,7 @@ private:
 };
 
 class ZCBroadcastObserverBuffWnd : public ZCAbnormalStatusWnd {
-    DECLARE_CLASS(ZCBroadcastObserverBuffWnd, ZCAbnormalStatusWnd, 0, Velpane)
+    DECLARE_CLASS(ZCBroadcastObserverBuffWnd, ZCWnd, 0, Velpane)
 public:
     enum { ICON = 40, PER_ROW = 10, ROWS_DRAWN = 3, TIP_CELL_W = 26, TIP_CELL_H = 25 };
     ZCBroadcastObserverBuffWnd() : ZCBroadcastObserverBuffWnd(nullptr) {}

@@ -38,11 +38,10 @@ struct FManorChangeTexts {
     INT PriceWarning;
 };
 
-// What the two dialogs share.
+// What the two dialogs share. A plain C++ layer, no engine class: only the two dialogs are
+// made.
 class ZCManorChangeWndBase : public ZCDialogBox {
-    DECLARE_CLASS(ZCManorChangeWndBase, ZCDialogBox, 0, Velpane)
 public:
-    ZCManorChangeWndBase() = default;
     ~ZCManorChangeWndBase() override;
     INT WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) override;  // 25
     INT OnCreate() override;                                          // 37
@@ -67,6 +66,7 @@ public:
     ZCEditBox* GetPriceEdit() const { return m_pPriceEdit; }
 
 protected:
+    ZCManorChangeWndBase() = default;
     // The values passed the checks: they go to the setting window.
     virtual void Accept(INT Amount, INT Price) {}
     virtual FManorChangeTexts GetTexts() const { return {0, 0, 0, 0, 0}; }
@@ -84,7 +84,7 @@ protected:
 };
 
 class ZCManorSeedInfoChangeWnd : public ZCManorChangeWndBase {
-    DECLARE_CLASS(ZCManorSeedInfoChangeWnd, ZCManorChangeWndBase, 0, Velpane)
+    DECLARE_CLASS(ZCManorSeedInfoChangeWnd, ZCDialogBox, 0, Velpane)
 public:
     ZCManorSeedInfoChangeWnd() = default;
     ~ZCManorSeedInfoChangeWnd() override;
@@ -96,7 +96,7 @@ protected:
 };
 
 class ZCManorCropInfoChangeWnd : public ZCManorChangeWndBase {
-    DECLARE_CLASS(ZCManorCropInfoChangeWnd, ZCManorChangeWndBase, 0, Velpane)
+    DECLARE_CLASS(ZCManorCropInfoChangeWnd, ZCDialogBox, 0, Velpane)
 public:
     ZCManorCropInfoChangeWnd() = default;
     ~ZCManorCropInfoChangeWnd() override;

@@ -74,7 +74,7 @@ protected:
 };
 
 class ZCManorSeedInfoWnd : public ZCManorInfoDownWnd {
-    DECLARE_CLASS(ZCManorSeedInfoWnd, ZCManorInfoDownWnd, 0, Velpane)
+    DECLARE_CLASS(ZCManorSeedInfoWnd, ZCWnd, 0, Velpane)
 public:
     ZCManorSeedInfoWnd() = default;
     ~ZCManorSeedInfoWnd() override;
@@ -111,7 +111,7 @@ private:
 };
 
 class ZCManorCropInfoWnd : public ZCManorInfoDownWnd {
-    DECLARE_CLASS(ZCManorCropInfoWnd, ZCManorInfoDownWnd, 0, Velpane)
+    DECLARE_CLASS(ZCManorCropInfoWnd, ZCWnd, 0, Velpane)
 public:
     ZCManorCropInfoWnd() = default;
     ~ZCManorCropInfoWnd() override;
@@ -145,7 +145,7 @@ private:
 };
 
 class ZCManorDefaultInfoWnd : public ZCManorInfoDownWnd {
-    DECLARE_CLASS(ZCManorDefaultInfoWnd, ZCManorInfoDownWnd, 0, Velpane)
+    DECLARE_CLASS(ZCManorDefaultInfoWnd, ZCWnd, 0, Velpane)
 public:
     ZCManorDefaultInfoWnd() = default;
     ~ZCManorDefaultInfoWnd() override;

@@ -36,7 +36,7 @@ enum : INT {
 };
 
 class ZCManorCropSellWnd : public ZCManorInfoSettingWnd, public ZConsoleManorCropSale {
-    DECLARE_CLASS(ZCManorCropSellWnd, ZCManorInfoSettingWnd, 0, Velpane)
+    DECLARE_CLASS(ZCManorCropSellWnd, ZCWnd, 0, Velpane)
 public:
     ZCManorCropSellWnd() = default;
     ~ZCManorCropSellWnd() override;

@@ -68,11 +68,10 @@ protected:
     UTexture* m_pBackTexture = nullptr;
 };
 
-// What the two setting windows share: buttons, textures, the manor and the total.
+// What the two setting windows share: buttons, textures, the manor and the total. A plain C++
+// layer, no engine class: only the two windows are made.
 class ZCManorSettingWndBase : public ZCManorInfoSettingWnd {
-    DECLARE_CLASS(ZCManorSettingWndBase, ZCManorInfoSettingWnd, 0, Velpane)
 public:
-    ZCManorSettingWndBase() = default;
     ~ZCManorSettingWndBase() override;
     INT WindowProc(UINT Msg, WPARAM WParam, LPARAM LParam) override;  // 25
     INT OnDestroy() override;                                         // 38
@@ -95,6 +94,7 @@ public:
     ZCButton* GetButton(INT Index) const { return (Index >= 0 && Index < MANOR_SET_BUTTONS) ? m_pButtons[Index] : nullptr; }
 
 protected:
+    ZCManorSettingWndBase() = default;
     // The buttons, textures, columns and manor of a new window.
     void CreateSetting(INT FirstID, INT ClearCaption, const FManorColumn* Columns, INT ColumnCount);
     // A setting event in place of the list's rows (the manor id, the count, the records); the
@@ -113,7 +113,7 @@ protected:
 };
 
 class ZCManorSeedInfoSettingWnd : public ZCManorSettingWndBase, public ZConsoleManorSetting {
-    DECLARE_CLASS(ZCManorSeedInfoSettingWnd, ZCManorSettingWndBase, 0, Velpane)
+    DECLARE_CLASS(ZCManorSeedInfoSettingWnd, ZCWnd, 0, Velpane)
 public:
     ZCManorSeedInfoSettingWnd() = default;
     ~ZCManorSeedInfoSettingWnd() override;
@@ -133,7 +133,7 @@ public:
 };
 
 class ZCManorCropInfoSettingWnd : public ZCManorSettingWndBase, public ZConsoleManorSetting {
-    DECLARE_CLASS(ZCManorCropInfoSettingWnd, ZCManorSettingWndBase, 0, Velpane)
+    DECLARE_CLASS(ZCManorCropInfoSettingWnd, ZCWnd, 0, Velpane)
 public:
     ZCManorCropInfoSettingWnd() = default;
     ~ZCManorCropInfoSettingWnd() override;

@@ -216,7 +216,8 @@ void ZCPetInvenItemWnd::ReleaseOutside(ZCItem* Item, INT X, INT Y) {
     if (!Item || !GConsoleWnd) return;
     ZCWnd* Target = InvenWndOfHandle(FindVelpane(X, Y));
     if (!Target) return;
-    if (Cast<ZCInvenItemWnd>(Target) || Cast<ZCEquipItemWnd>(Target)) {
+    // The engine's class test: whatever its tree counts as an inventory grid or paper doll.
+    if (Target->IsA(ZCInvenItemWnd::StaticClass()) || Target->IsA(ZCEquipItemWnd::StaticClass())) {
         if (Item->IsStackable() && Item->Count > 1) {
             if (GConsoleWnd->GetMoveAllItemState() == MOVEALL_None) {
                 ZCDialogBoxInfo Info = MakeInvenItemDialog(Item, DIALOG_TAKE_OUT, MSG_TAKE_OUT, 0, 1);
