@@ -123,10 +123,10 @@ inline bool ReadLayoutLine(const std::string& Text, FLayoutLine& Out) {
     return true;
 }
 
-// The "Layout:" lines of one "windows" command: the run's lines from the Nth listing on
-// (a listing starts again with a window named before it).
-inline std::vector<std::vector<FLayoutLine>> ReadLayouts(const std::string& Output) {
-    std::vector<std::vector<FLayoutLine>> Listings;
+// Walks the listings of a run: each run of "Layout:" lines goes to Take with the line that
+// ends it ("" at the end of the output); the walk stops when Take answers true.
+template <class FTake>
+void WalkLayouts(const std::string& Output, FTake&& Take) {
     std::istringstream In(Output);
     std::string Text;
     std::vector<FLayoutLine> Current;
@@ -136,31 +136,33 @@ inline std::vector<std::vector<FLayoutLine>> ReadLayouts(const std::string& Outp
             Current.push_back(Read);
             continue;
         }
-        if (!Current.empty()) Listings.push_back(std::move(Current));
+        if (Take(Current, Text)) return;
         Current.clear();
     }
-    if (!Current.empty()) Listings.push_back(std::move(Current));
+    Take(Current, std::string());
+}
+
+// The "Layout:" lines of one "windows" command: the run's lines from the Nth listing on
+// (a listing starts again with a window named before it).
+inline std::vector<std::vector<FLayoutLine>> ReadLayouts(const std::string& Output) {
+    std::vector<std::vector<FLayoutLine>> Listings;
+    WalkLayouts(Output, [&](std::vector<FLayoutLine>& Listing, const std::string&) {
+        if (!Listing.empty()) Listings.push_back(std::move(Listing));
+        return false;
+    });
     return Listings;
 }
 
 // The windows listed (--list-windows) for the screenshot of that file name, front to back.
 inline std::vector<FLayoutLine> ListedAtScreenshot(const std::string& Output, const std::string& Shot) {
-    std::istringstream In(Output);
-    std::string Text;
-    std::vector<FLayoutLine> Current;
-    FLayoutLine Read;
-    while (std::getline(In, Text)) {
-        if (ReadLayoutLine(Text, Read)) {
-            Current.push_back(Read);
-            continue;
-        }
-        const size_t At = Text.find("Host: screenshot written to ");
-        const bool bShot = At != std::string::npos && Text.size() >= Shot.size() &&
-                           Text.compare(Text.size() - Shot.size(), Shot.size(), Shot) == 0;
-        if (bShot) return Current;
-        Current.clear();
-    }
-    return {};
+    std::vector<FLayoutLine> Found;
+    WalkLayouts(Output, [&](std::vector<FLayoutLine>& Listing, const std::string& Ended) {
+        const bool bShot = Ended.find("Host: screenshot written to ") != std::string::npos && Ended.size() >= Shot.size() &&
+                           Ended.compare(Ended.size() - Shot.size(), Shot.size(), Shot) == 0;
+        if (bShot) Found = std::move(Listing);
+        return bShot;
+    });
+    return Found;
 }
 
 // Whether a listing holds both windows, Front before (in front of) Behind.
