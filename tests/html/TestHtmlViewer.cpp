@@ -193,6 +193,9 @@ TEST_F(HtmlViewerTest, PageFilesAreReadAsLittleEndianUtf16) {
         {"8-bit after blank lines", Bytes("\r\n  <html><body>plain</body></html>"), {"the page before"}, EightBit},
         {"8-bit of odd length", Bytes("<HTML>odd</HTML>!"), {"the page before"}, EightBit},
         {"UTF-8 with its mark", Bytes("\xEF\xBB\xBF<HTML>caf\xC3\xA9</HTML>"), {"the page before"}, EightBit},
+        {"8-bit in a Latin code page", Bytes("<p>caf\xE9</p>"), {"the page before"}, EightBit},
+        // One tag-like run of bytes could be characters of a page: it takes two to tell.
+        {"8-bit with a single tag: read, showing nothing", Bytes("<HTML>"), {}, nullptr},
         {"BE with its mark", Utf16(u"<HTML>wide</HTML>", true, true), {"the page before"}, BigEndian},
         {"BE without a mark", Utf16(u"<HTML>wide</HTML>", false, true), {"the page before"}, BigEndian},
     };
@@ -217,6 +220,50 @@ TEST_F(HtmlViewerTest, PageFilesAreReadAsLittleEndianUtf16) {
                   std::string::npos)
             << C.Why << ": " << Lines[0];
     }
+}
+
+// Whatever a little-endian page holds is read, in every writing system: characters whose low
+// byte is a "<" (U+C73C, U+043C, U+203C, U+4E3C, U+303C), pages with no byte in the ASCII
+// range at all, and a page whose bytes happen to spell 8-bit tags while its characters hold a
+// line break. Each is read with and without its tags and with and without its mark, and shows
+// what the same text given as a string shows: its text with its tags, nothing without.
+TEST_F(HtmlViewerTest, EveryLittleEndianPageIsReadWhateverItsWritingSystem) {
+    ZCHtmlViewer* V = Viewer();
+    ASSERT_NE(V, nullptr);
+    const struct FText {
+        const char* Script;
+        const char16_t* Text;
+    } Texts[] = {
+        {"Korean, no ASCII", u"\uC73C\uB85C\uAC00\uC138\uC694"},
+        {"Korean with a blank", u"\uC548\uB155 \uC73C\uB85C"},
+        {"Cyrillic, no ASCII", u"\u043C\u0438\u0440"},
+        {"Cyrillic with a blank", u"\u043C\u0438\u0440 \u043C\u0438\u0440"},
+        {"a double exclamation mark", u"\u203C\u203C"},
+        {"Chinese", u"\u4E3C\u98EF\u6C3C"},
+        {"Chinese spelling \"<html>\" twice in its bytes, with a line break", u"\u683C\u6D74\u3E6C\n\u683C\u6D74\u3E6C"},
+        {"Japanese", u"\u3053\u3093\u306B\u3061\u306F\u303C"},
+        {"Thai", u"\u0E2A\u0E27\u0E31\u0E2A\u0E14\u0E35"},
+        {"Latin", u"caf\u00E9 \u00BC"},
+    };
+    for (const FText& T : Texts)
+        for (const bool bTags : {false, true})
+            for (const bool bMark : {false, true}) {
+                const std::u16string Page = bTags ? u"<HTML>" + std::u16string(T.Text) + u"</HTML>" : std::u16string(T.Text);
+                std::vector<BYTE> File = HtmlViewerTestPageBytes(Page.c_str());
+                if (!bMark) File.erase(File.begin(), File.begin() + 2);
+                const std::string Why = std::string(T.Script) + (bTags ? ", with tags" : ", without tags") +
+                                        (bMark ? ", with its mark" : ", without a mark");
+                ASSERT_EQ(V->LoadHtmlFormString(TEXT("<HTML>the page before</HTML>")), 1);
+                WriteGameBytes("Q5text/page.htm", File);
+                appClearLogHistory();
+                EXPECT_EQ(V->LoadHtml(TEXT("..\\Q5text\\page.htm")), 1) << Why;
+                const std::vector<std::string> Shown = PageTexts(V);
+                // The file shows what its text shows given as a string.
+                ASSERT_EQ(V->LoadHtmlFormString(Page.c_str()), 1);
+                EXPECT_EQ(Shown, PageTexts(V)) << Why;
+                EXPECT_EQ(Shown.empty(), !bTags) << Why;
+                for (const FString& L : appLogHistory()) EXPECT_EQ(appToUTF8(L).find("page.htm"), std::string::npos) << Why;
+            }
 }
 
 TEST_F(HtmlViewerTest, PageControlsArePlacedAndShownByTheScrollRange) {

@@ -58,20 +58,56 @@ INT HtmlElement::GetAttributeInt(INT Number, INT Default) const {
 // ==== [Reading files] =====================================================================
 
 namespace {
-// Why a page file's markup plainly is not UTF-16 little-endian, or null when it may be. Every
-// tag starts with "<", in UTF-16 little-endian the character 0x003C: a file whose bytes hold
-// a "<" while its characters hold none carries its markup in another form. 8-bit text has no
-// zero byte for a "<" to pair with; big-endian UTF-16 writes it 00 3C, the character 0x3C00.
-// A file with a "<" character is always read, whatever else it holds (a page may start with
-// U+C73C or U+4E3C, whose first byte is a "<"), and so is one without a "<" byte (it has no
-// tag either way and shows nothing).
+// Page files are UTF-16 little-endian, and any sequence of code units is text to show, so a
+// file is refused only when its bytes plainly hold markup in another form, in more than one
+// place: one tag-like run of bytes can be two or three characters of a valid page (U+683C
+// U+6D74 U+3E6C are "<html>" read one byte at a time), several in a file without a single
+// "<" character cannot. A file with a "<" character is always read, whatever else it holds.
+//   - 8-bit text (ASCII, UTF-8, any single-byte code page): two tags spelt a byte at a time,
+//     and no zero byte anywhere, which every line break, blank, digit or Latin letter of a
+//     little-endian page would bring;
+//   - big-endian UTF-16: two tags spelt a byte pair at a time, high byte first.
+// A tag is "<", a letter, "/" or "!", then printable ASCII or blanks up to a ">".
+enum { HTML_FOREIGN_TAGS_TO_REFUSE = 2 };
+
+// Whether the unit (a byte, or a character of a byte-swapped reading) can stand inside a tag.
+UBOOL HtmlForeignTagChar(INT C) {
+    return (C >= 0x20 && C <= 0x7E) || C == '\t' || C == '\r' || C == '\n';
+}
+
+// The tags in the Count units read by Unit(i), counted up to as many as refuse a file.
+template <typename FUnit>
+INT HtmlCountForeignTags(INT Count, FUnit Unit) {
+    INT Tags = 0;
+    for (INT i = 0; i + 1 < Count && Tags < HTML_FOREIGN_TAGS_TO_REFUSE;) {
+        if (Unit(i) != '<') {
+            i++;
+            continue;
+        }
+        const INT First = Unit(i + 1);
+        if (!appIsAlpha((TCHAR)First) && First != '/' && First != '!') {
+            i++;
+            continue;
+        }
+        INT j = i + 1;
+        while (j < Count && Unit(j) != '>' && Unit(j) != '<' && HtmlForeignTagChar(Unit(j))) j++;
+        if (j < Count && Unit(j) == '>') Tags++;
+        // A run that ends in anything but ">" is no tag; a "<" that ends it may start one.
+        i = j < Count && Unit(j) == '<' ? j : j + 1;
+    }
+    return Tags;
+}
+
+// Why a page file plainly is not UTF-16 little-endian, or null when it may be.
 const TCHAR* HtmlPageFileNotUTF16(const BYTE* Bytes, INT Size, UBOOL bHasLtChar) {
     if (bHasLtChar || Size <= 0) return nullptr;
-    const BYTE* Lt = (const BYTE*)memchr(Bytes, '<', (size_t)Size);
-    if (!Lt) return nullptr;
-    const INT At = (INT)(Lt - Bytes);
-    if ((At & 1) && Bytes[At - 1] == 0) return TEXT("big-endian UTF-16: \"<\" is 00 3C");
-    return TEXT("8-bit text: \"<\" is a single byte");
+    if (!memchr(Bytes, 0, (size_t)Size) &&
+        HtmlCountForeignTags(Size, [&](INT i) { return (INT)Bytes[i]; }) >= HTML_FOREIGN_TAGS_TO_REFUSE)
+        return TEXT("8-bit text: its tags are single bytes");
+    if (HtmlCountForeignTags(Size / 2, [&](INT i) { return (INT)((Bytes[2 * i] << 8) | Bytes[2 * i + 1]); }) >=
+        HTML_FOREIGN_TAGS_TO_REFUSE)
+        return TEXT("big-endian UTF-16: its \"<\" is 00 3C");
+    return nullptr;
 }
 }  // namespace
 
