@@ -14,6 +14,12 @@
 //                             matches all but its last character everywhere
 //   WordWrapEveryLine/N       a page of spans and words whose every line comes back in one reply
 //                             (items: lines placed)
+//   WordWrapFarCloseEveryLine/N  "<b " + "xy<a " repeated + ">z", every "xy" a line of one reply:
+//                             the lines lie in link tags that all close at the page's last ">"
+//   WordWrapShortLines/N      a page of five-character words, each a line of one reply (a break
+//                             every five characters)
+// Placing every line of a reply costs about the page and the reply: at 512K characters each of
+// the last three takes 8 to 11 times what it takes at 64K (the page no longer fits the cache).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -173,6 +179,28 @@ void BM_WordWrapEveryLine(benchmark::State& State) {
     State.SetItemsProcessed(State.iterations() * Lines);
 }
 BENCHMARK(BM_WordWrapEveryLine)->Arg(64 << 10)->Arg(512 << 10)->Unit(benchmark::kMillisecond);
+
+// Page and reply of Count times Piece and Line, with Head and Tail around the page.
+void WrapRepeated(benchmark::State& State, const char16_t* Head, const char16_t* Piece, const char16_t* Tail,
+                  const char16_t* Line) {
+    std::u16string Page = Head, Reply;
+    INT Lines = 0;
+    while ((INT)Page.size() < State.range(0)) {
+        Page += Piece;
+        Reply += Line;
+        Reply += u"<br1>";
+        Lines++;
+    }
+    Page += Tail;
+    WrapPlaceReply(State, FString(std::move(Page)), FString(std::move(Reply)));
+    State.SetItemsProcessed(State.iterations() * Lines);
+}
+
+void BM_WordWrapFarCloseEveryLine(benchmark::State& State) { WrapRepeated(State, u"<b ", u"xy<a ", u">z", u"xy"); }
+BENCHMARK(BM_WordWrapFarCloseEveryLine)->Arg(64 << 10)->Arg(512 << 10)->Unit(benchmark::kMillisecond);
+
+void BM_WordWrapShortLines(benchmark::State& State) { WrapRepeated(State, u"", u"abcd ", u"", u"abcd "); }
+BENCHMARK(BM_WordWrapShortLines)->Arg(64 << 10)->Arg(512 << 10)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -151,8 +151,8 @@ size_t WrapPlainFind(const std::u16string& Page, size_t From, const std::u16stri
 }  // namespace
 
 // Pages of tags, near misses and repeats, and lines read from them along their paths (some
-// spoiled at one character): each line's break goes where trying each position in turn puts
-// it, and the scan goes on from there.
+// spoiled at one character), placed one by one and a few to a reply: each line's break goes
+// where trying each position in turn puts it, and the scan goes on from there.
 TEST(WordWrapText, EveryLineGoesWhereTryingEachPositionPutsIt) {
     // Short pages of every piece; and long pages, mostly "x", whose lines are long too, so that
     // a line and its near misses run across the stretches the search reads the page in.
@@ -160,44 +160,62 @@ TEST(WordWrapText, EveryLineGoesWhereTryingEachPositionPutsIt) {
     const char16_t* const LongPieces[] = {u"x", u"x", u"x", u"x", u"x", u"x", u"x", u"y", u"<a ", u">", u"</f"};
     std::mt19937 Random(20240611);
     auto Below = [&](size_t N) { return (size_t)(Random() % N); };
-    INT Found = 0, Missed = 0;
+    INT Found = 0, Missed = 0, Replies = 0;
     for (INT Round = 0; Round < 4000; Round++) {
         const bool bLong = Round % 4 == 1;
+        // Every other round sends its lines a few to a reply.
+        const bool bReplies = Round % 2 == 0;
         std::u16string Text;
         const size_t Count = bLong ? 100 + Below(400) : 1 + Below(30);
         for (size_t i = 0; i < Count; i++) Text += bLong ? LongPieces[Below(std::size(LongPieces))] : Pieces[Below(std::size(Pieces))];
         FWordWrapPage Page;
         Page.Text = FString(Text);
-        for (INT Try = 0; Try < 4 && (size_t)Page.ScanPos < Text.size(); Try++) {
-            // A line: the characters along the path of a position at or after the scan position.
-            std::u16string Line;
-            const size_t Want = 2 + Below(bLong ? 80 : Round % 3 == 0 ? 12 : 5);
-            for (size_t At = Page.ScanPos + Below(Text.size() - Page.ScanPos); At < Text.size() && Line.size() < Want;) {
-                Line += Text[At];
-                At = At + 1;
-                while (At < Text.size() && (Text.compare(At, 3, u"<a ") == 0 || Text.compare(At, 5, u"<font") == 0 ||
-                                            Text.compare(At, 3, u"</a") == 0 || Text.compare(At, 3, u"</f") == 0)) {
-                    const size_t Close = Text.find(u'>', At);
-                    At = Close == std::u16string::npos ? Text.size() : Close + 1;
+        size_t Scan = 0;  // where the plain way goes on from
+        for (INT Try = 0; Try < 4 && Scan < Text.size(); Try++) {
+            std::u16string Reply;
+            std::string Lines;
+            const size_t InReply = bReplies ? 1 + Below(3) : 1;
+            for (size_t k = 0; k < InReply && Scan < Text.size(); k++) {
+                // A line: the characters along the path of a position at or after the scan position.
+                std::u16string Line;
+                const size_t Want = 2 + Below(bLong ? 80 : Round % 3 == 0 ? 12 : 5);
+                for (size_t At = Scan + Below(Text.size() - Scan); At < Text.size() && Line.size() < Want;) {
+                    Line += Text[At];
+                    At = At + 1;
+                    while (At < Text.size() && (Text.compare(At, 3, u"<a ") == 0 || Text.compare(At, 5, u"<font") == 0 ||
+                                                Text.compare(At, 3, u"</a") == 0 || Text.compare(At, 3, u"</f") == 0)) {
+                        const size_t Close = Text.find(u'>', At);
+                        At = Close == std::u16string::npos ? Text.size() : Close + 1;
+                    }
                 }
+                if (Line.size() < 2 || (bReplies && Line.find(u"<br1>") != std::u16string::npos)) continue;
+                if (Below(4) == 0) Line[Below(Line.size())] = Below(2) ? u'x' : u'y';
+                const size_t Expected = WrapPlainFind(Text, Scan, Line);
+                if (Expected == std::u16string::npos) {
+                    Missed++;
+                    Scan = Text.size();
+                } else {
+                    Found++;
+                    Text.insert(Expected, u"<br1>");
+                    Scan = Expected + 5;
+                }
+                Reply += Line + u"<br1>";
+                Lines += " \"" + WrapUtf8(FString(Line)) + "\"";
             }
-            if (Line.size() < 2) continue;
-            if (Below(4) == 0) Line[Below(Line.size())] = Below(2) ? u'x' : u'y';
-            const size_t Expected = WrapPlainFind(Text, (size_t)Page.ScanPos, Line);
-            if (Expected == std::u16string::npos) {
-                Missed++;
-            } else {
-                Found++;
-                Text.insert(Expected, u"<br1>");
+            if (bReplies) {
+                Page.InsertBreaks(FString(Reply));
+                Replies++;
+            } else if (!Reply.empty()) {
+                Page.PlaceLine(FString(Reply.substr(0, Reply.size() - 5)));
             }
-            Page.PlaceLine(FString(Line));
-            ASSERT_EQ(WrapUtf8(Page.Text), WrapUtf8(FString(Text))) << "line \"" << WrapUtf8(FString(Line)) << "\"";
-            ASSERT_EQ(Page.ScanPos, Expected == std::u16string::npos ? (INT)Text.size() : (INT)(Expected + 5));
+            ASSERT_EQ(WrapUtf8(Page.Text), WrapUtf8(FString(Text))) << "lines" << Lines;
+            ASSERT_EQ(Page.ScanPos, (INT)Scan) << "lines" << Lines;
         }
     }
     // Both ways out were taken often.
     EXPECT_GT(Found, 1000);
     EXPECT_GT(Missed, 1000);
+    EXPECT_GT(Replies, 1000);
 }
 
 // Spans cut by a break are closed before it and opened again after it, with their own tag.

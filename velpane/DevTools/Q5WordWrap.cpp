@@ -26,24 +26,28 @@ UBOOL WordWrapTagAt(const FWrapStd& Text, size_t At) {
 }  // namespace
 
 // Past the tags that start at At, one after another: each runs to its first ">". A tag
-// without one runs to the end of the text. The page remembers from where on its text holds no
-// ">" at all, so a tag that is never closed is searched to the end once, not at every try of
-// every line that reaches it.
+// without one runs to the end of the text. The page remembers the last stretch it searched for
+// a ">" and the ">" that ended it (or that none did), so that tags which all close at one ">"
+// far away are searched to it once, not at every try of every line that reaches them.
 size_t FWordWrapPage::SkipTags(size_t At) {
     const FWrapStd& Page = Text.GetStd();
-    if (m_MemoSize != Page.size()) {
-        m_MemoSize = Page.size();
-        m_NoCloseFrom = FWrapStd::npos;
+    const size_t N = Page.size();
+    if (m_MemoSize != N) {
+        m_MemoSize = N;
+        m_GapFrom = FWrapStd::npos;
     }
-    while (At < Page.size() && WordWrapTagAt(Page, At)) {
-        if (m_NoCloseFrom != FWrapStd::npos && At >= m_NoCloseFrom) return Page.size();
-        const size_t Limit = m_NoCloseFrom == FWrapStd::npos ? Page.size() : m_NoCloseFrom;
-        const auto Close = std::find(Page.begin() + (std::ptrdiff_t)At, Page.begin() + (std::ptrdiff_t)Limit, u'>');
-        if (Close == Page.begin() + (std::ptrdiff_t)Limit) {
-            m_NoCloseFrom = At;
-            return Page.size();
+    while (At < N && WordWrapTagAt(Page, At)) {
+        size_t Close;
+        if (m_GapFrom != FWrapStd::npos && m_GapFrom <= At && At <= m_GapTo) {
+            Close = m_GapTo;
+        } else {
+            Close = (size_t)(std::find(Page.begin() + (std::ptrdiff_t)At, Page.end(), u'>') - Page.begin());
+            // A search from before the stretch known ends at its ">" too: it takes in the old one.
+            m_GapFrom = At;
+            m_GapTo = Close;
         }
-        At = (size_t)(Close - Page.begin()) + 1;
+        if (Close >= N) return N;
+        At = Close + 1;
     }
     return At;
 }
@@ -173,14 +177,76 @@ void WordWrapFixTags(FString& Text) {
     for (INT i = 0; i < WORDWRAP_FIX_PASSES; i++) WordWrapFixPass(Text.GetStd(), u"<a ", u"</a>");
 }
 
+// A reply's breaks go into the page together. Each line is searched for in the text ahead of
+// the scan, which the breaks put before it do not change, so the text is rewritten once at the
+// end: putting each break in as it was found moved the page's whole tail every time.
 void FWordWrapPage::InsertBreaks(const FString& Wrapped) {
     const FWrapStd& W = Wrapped.GetStd();
     const FWrapStd Break = u"<br1>";
+    if (ScanPos < 0) ScanPos = 0;
+    size_t Scan = (size_t)ScanPos;
+    std::vector<size_t> Breaks;
     size_t From = 0;
     for (size_t At = W.find(Break); At != FWrapStd::npos; At = W.find(Break, From)) {
-        PlaceLine(FString(W.substr(From, At - From)));
+        if (!PlaceLineFrom(W.data() + From, At - From, Scan, Breaks)) break;
         From = At + Break.size();
     }
+    PutBreaks(Breaks, Scan);
+}
+
+void FWordWrapPage::PlaceLine(const FString& LineText) {
+    if (ScanPos < 0) ScanPos = 0;
+    size_t Scan = (size_t)ScanPos;
+    std::vector<size_t> Breaks;
+    PlaceLineFrom(LineText.GetStd().data(), LineText.GetStd().size(), Scan, Breaks);
+    PutBreaks(Breaks, Scan);
+}
+
+bool FWordWrapPage::PlaceLineFrom(const char16_t* Line, size_t Length, size_t& Scan, std::vector<size_t>& Breaks) {
+    const size_t N = Text.GetStd().size();
+    if (Scan >= N) return false;
+    // A line of one character or none is never placed; it leaves the scan position where it
+    // is, so the lines after it are still found.
+    if (Length < 2) return true;
+    const size_t At = FindLine(FWrapStd(Line, Length), Scan);
+    if (At == FWrapStd::npos) {
+        Scan = N;
+        return false;
+    }
+    Breaks.push_back(At);
+    Scan = At;
+    return true;
+}
+
+void FWordWrapPage::PutBreaks(const std::vector<size_t>& Breaks, size_t Scan) {
+    FWrapStd& Page = Text.GetStd();
+    const size_t Added = 5 * Breaks.size();
+    if (Breaks.empty()) {
+        // Nothing put in: the scan moved to the page's end, or stayed.
+        if (Scan != (size_t)ScanPos) ScanPos = (INT)Scan;
+        return;
+    }
+    FWrapStd Out;
+    Out.reserve(Page.size() + Added);
+    size_t Copied = 0;
+    for (const size_t At : Breaks) {
+        Out.append(Page, Copied, At - Copied);
+        Out += u"<br1>";
+        Copied = At;
+    }
+    Out.append(Page, Copied, FWrapStd::npos);
+    Page.swap(Out);
+    // Every break lies at or before the scan, so what follows the last one moved by all of
+    // them; the stretch without a ">" still holds from there on.
+    ScanPos = (INT)(Scan + Added);
+    const size_t Last = Breaks.back();
+    if (m_GapFrom != FWrapStd::npos && m_MemoSize + Added == Page.size() && Max(m_GapFrom, Last) <= m_GapTo) {
+        m_GapFrom = Max(m_GapFrom, Last) + Added;
+        m_GapTo += Added;
+    } else {
+        m_GapFrom = FWrapStd::npos;
+    }
+    m_MemoSize = Page.size();
 }
 
 // ---- Placing a reply line ------------------------------------------------------------------
@@ -288,7 +354,7 @@ private:
 
 }  // namespace
 
-size_t FWordWrapPage::FindLine(const FWrapStd& LineText) {
+size_t FWordWrapPage::FindLine(const FWrapStd& LineText, size_t Scan) {
     const FWrapStd& Page = Text.GetStd();
     const size_t N = Page.size();
     FWordWrapLine Line(LineText);
@@ -296,7 +362,7 @@ size_t FWordWrapPage::FindLine(const FWrapStd& LineText) {
     std::vector<size_t> Main;     // the main path's positions, c0 = the scan position
     std::vector<uint32_t> Right;  // B(j) of the stretch being decided, from its first index
     bool bMainEnds = false;
-    Main.push_back((size_t)ScanPos);
+    Main.push_back(Scan);
     for (size_t Decided = 0;;) {
         // Read the main path on to 2L + 64 past what is decided, or to the page's end; the first
         // stretch only L + 16, enough for a line found at once.
@@ -338,24 +404,3 @@ size_t FWordWrapPage::FindLine(const FWrapStd& LineText) {
     }
 }
 
-void FWordWrapPage::PlaceLine(const FString& LineText) {
-    FWrapStd& Page = Text.GetStd();
-    const FWrapStd& Line = LineText.GetStd();
-    const size_t N = Page.size();
-    if (ScanPos < 0) ScanPos = 0;
-    if ((size_t)ScanPos >= N) return;
-    // A line of one character or none is never placed; it leaves the scan position where it
-    // is, so the lines after it are still found.
-    if (Line.size() < 2) return;
-    const size_t At = FindLine(Line);
-    if (At == FWrapStd::npos) {
-        ScanPos = (INT)N;
-        return;
-    }
-    Page.insert(At, u"<br1>");
-    ScanPos = (INT)(At + 5);
-    // The text with no ">" moves with what was put before it; a break put into it ends with a
-    // ">" of its own.
-    if (m_NoCloseFrom != FWrapStd::npos) m_NoCloseFrom = At < m_NoCloseFrom ? m_NoCloseFrom + 5 : At + 5;
-    m_MemoSize = Page.size();
-}

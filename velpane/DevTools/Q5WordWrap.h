@@ -11,6 +11,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "Core.h"
 
@@ -63,17 +64,26 @@ struct FWordWrapPage {
     // either, since lines come in page order.
     void PlaceLine(const FString& Line);
     // The scan starts at the page's beginning again. A page given a new Text is Reset (its
-    // memory of where the text holds no ">" is dropped with it).
+    // memory of where the next ">" is found is dropped with it).
     void Reset();
 
 private:
+    // One line placed from Scan on, its break kept in Breaks: both in the text as it stands,
+    // without the breaks not yet put in (all of them lie before Scan, and the search never
+    // looks back). False when the page has no more room for lines.
+    bool PlaceLineFrom(const char16_t* Line, size_t Length, size_t& Scan, std::vector<size_t>& Breaks);
+    // Puts the breaks found from the scan position on into the text, in one pass, and moves
+    // the scan position to Scan in the text with them.
+    void PutBreaks(const std::vector<size_t>& Breaks, size_t Scan);
     size_t SkipTags(size_t At);
-    // Where the break after Line goes (the page position after its last character) when it is
-    // found from the scan position on, npos when not. Line has two characters at least.
-    size_t FindLine(const std::u16string& Line);
+    // Where the break after Line goes (the text position after its last character) when it is
+    // found from Scan on, npos when not. Line has two characters at least.
+    size_t FindLine(const std::u16string& Line, size_t Scan);
 
-    // From m_NoCloseFrom on the text holds no ">" (npos: not known), as long as the text is
-    // m_MemoSize characters long; a text of another length is new to the page.
-    size_t m_NoCloseFrom = (size_t)-1;
+    // The text holds no ">" in [m_GapFrom, m_GapTo), and m_GapTo is the text's end or a ">"
+    // (m_GapFrom npos: nothing known), as long as the text is m_MemoSize characters long; a
+    // text of another length is new to the page.
+    size_t m_GapFrom = (size_t)-1;
+    size_t m_GapTo = (size_t)-1;
     size_t m_MemoSize = (size_t)-1;
 };
