@@ -90,8 +90,13 @@ void ResetValue(const FScriptParam* P, void* Addr) {
     P->ConstructValue(Addr);
 }
 
-std::vector<Native>& RegisteredNatives() {
-    static std::vector<Native>* List = new std::vector<Native>;
+struct FRegisteredNative {
+    Native Func;
+    FNativeSelfTest SelfTest;
+};
+
+std::vector<FRegisteredNative>& RegisteredNatives() {
+    static std::vector<FRegisteredNative>* List = new std::vector<FRegisteredNative>;
     return *List;
 }
 
@@ -412,7 +417,21 @@ void UObject::ProcessEvent(UFunction* Function, void* Parms, void* Result) {
     } Depth;
     if (F->FunctionFlags & FUNC_Native) {
         if (const Native Func = F->Func) {
-            (this->*Func)(Stack, RetSlot);
+            // The object passed the class tree's test above; the native is a member of its C++
+            // class, and runs only on an object of that class in C++ as well.
+            if (F->SelfTestOf != Func) {
+                F->SelfTest = GNativeSelfTest(Func);
+                F->SelfTestOf = Func;
+            }
+            if (F->SelfTest && F->SelfTest(this)) {
+                (this->*Func)(Stack, RetSlot);
+            } else {
+                UClass* NativeOwner = F->GetOwnerClass();
+                GLog->Logf(NAME_ScriptWarning, TEXT("%s is not a %s in C++: can't run %s"), *GetFullName(),
+                           NativeOwner && !NativeOwner->CppName.IsEmpty() ? *NativeOwner->CppName : TEXT("member of the native's class"),
+                           *F->GetPathName());
+                ResetValue(F->GetReturnParam(), RetSlot);
+            }
         } else {
             if (!F->bWarnedUnbound) {
                 F->bWarnedUnbound = 1;
@@ -430,16 +449,18 @@ void UObject::ProcessEvent(UFunction* Function, void* Parms, void* Result) {
 
 // ---- Natives ----------------------------------------------------------------------------
 
-BYTE GRegisterNative(INT iNative, const Native& Func) {
+BYTE GRegisterNative(INT iNative, const Native& Func, FNativeSelfTest SelfTest) {
     (void)iNative;
-    if (Func) RegisteredNatives().push_back(Func);
+    if (Func) RegisteredNatives().push_back({Func, SelfTest});
     return 1;
 }
 
-UBOOL GIsNativeRegistered(const Native& Func) {
-    for (const Native& N : RegisteredNatives())
-        if (N == Func) return 1;
-    return 0;
+UBOOL GIsNativeRegistered(const Native& Func) { return GNativeSelfTest(Func) != nullptr; }
+
+FNativeSelfTest GNativeSelfTest(const Native& Func) {
+    for (const FRegisteredNative& N : RegisteredNatives())
+        if (N.Func == Func) return N.SelfTest;
+    return nullptr;
 }
 
 void GAddNativeLibrary(void* DlHandle) {

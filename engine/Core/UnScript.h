@@ -85,6 +85,9 @@ public:
     INT ParmsSize = 0;             // size of the parameter block
     INT ReturnValueOffset = -1;    // -1 without a return value
     Native Func = nullptr;         // bound native (FUNC_Native)
+    // The C++ class test of the native Func was registered with, looked up once per Func.
+    Native SelfTestOf = nullptr;
+    UBOOL (*SelfTest)(UObject* Self) = nullptr;
     FScriptBody Body;              // script body (C++ script classes)
     UBOOL bWarnedUnbound = 0;      // the unbound-native warning is given once
 
@@ -163,7 +166,7 @@ template <class T> void FFrameCopy(void* D, const void* S) { *(T*)D = *(const T*
 #define P_GET_NAME(var)   P_GET_GENERIC(ST_Name, FName, var)
 #define P_GET_OBJECT(cls, var) \
     UObject* var##Obj = nullptr; Stack.Step(ST_Object, &var##Obj, &typeid(UObject*), &FFrameCopy<UObject*>); \
-    cls* var = (cls*)(var##Obj && var##Obj->IsA(cls::StaticClass()) ? var##Obj : nullptr);
+    cls* var = Cast<cls>(var##Obj);
 #define P_GET_STRUCT(typ, var) P_GET_GENERIC(ST_Struct, typ, var)
 #define P_GET_TARRAY(typ, var) P_GET_GENERIC(ST_Array, TArray<typ>, var)
 
@@ -194,16 +197,24 @@ template <class T> void FFrameCopy(void* D, const void* S) { *(T*)D = *(const T*
 
 // ---- Native registration and binding ----------------------------------------------------
 
-// Records a native; the engine binds natives to script functions by name (index -1).
-CORE_API BYTE GRegisterNative(INT iNative, const Native& Func);
+// Whether an object is, in C++, of the class a native was written for. The class tree alone
+// cannot tell: a class may be registered under a parent it does not derive from in C++.
+typedef UBOOL (*FNativeSelfTest)(UObject* Self);
+template <class T> UBOOL NativeSelfIs(UObject* Self) { return dynamic_cast<T*>(Self) != nullptr; }
+
+// Records a native with the test of its C++ class; the engine binds natives to script
+// functions by name (index -1), and runs one only on an object that passes its test.
+CORE_API BYTE GRegisterNative(INT iNative, const Native& Func, FNativeSelfTest SelfTest);
 CORE_API UBOOL GIsNativeRegistered(const Native& Func);
+// The test a native was registered with; null for one never registered.
+CORE_API FNativeSelfTest GNativeSelfTest(const Native& Func);
 
 // One native of a class: the exported pointer variable "int<Class><exec...>" that binding
 // reads, and its registration at load. Goes in one source file of the class's module.
 #define IMPLEMENT_FUNCTION(cls, num, func)                                   \
     extern "C" DLL_EXPORT Native int##cls##func;                             \
     Native int##cls##func = static_cast<Native>(&cls::func);                 \
-    [[maybe_unused]] static BYTE cls##func##Temp = GRegisterNative(num, int##cls##func);
+    [[maybe_unused]] static BYTE cls##func##Temp = GRegisterNative(num, int##cls##func, &NativeSelfIs<cls>);
 
 // Libraries whose exports natives are bound from (the host adds the module's handle;
 // tests add their own program). A null handle stands for the running program.

@@ -193,6 +193,63 @@ TEST_F(FScriptTest, ProcessEventRunsANativeOverAParameterBlock) {
     EXPECT_EQ(B.ReturnValue, 7);
 }
 
+// The module's GM quest window is registered under the quest window but is a tree window in
+// C++. A native of the quest window runs only on what is a quest window in C++, and an object
+// parameter typed as one comes through as null for anything else.
+TEST_F(FScriptTest, NativesAndObjectParametersTakeOnlyWhatIsTheirClassInCpp) {
+    UClass* Quest = ModuleClass("UTestQuestWnd");
+    ASSERT_NE(Quest, nullptr);
+    UFunction* Open = DeclareScriptFunction(Quest, TEXT("Open"), FUNC_Native,
+                                            {ScriptParam<INT>(TEXT("ReturnValue"), ST_Int, CPF_ReturnParm)});
+    UFunction* IsQuest = DeclareScriptFunction(Natives, TEXT("IsQuestWnd"), FUNC_Native,
+                                               {ScriptParam<UObject*>(TEXT("W"), ST_Object),
+                                                ScriptParam<UBOOL>(TEXT("ReturnValue"), ST_Bool, CPF_ReturnParm)});
+    ASSERT_TRUE(Open && IsQuest);
+    ASSERT_EQ(BindNatives(Quest, nullptr), 0);
+    ASSERT_EQ(BindNatives(Natives, nullptr), 0);
+    UObject* RealQuest = UObject::StaticConstructObject(Quest, UObject::GetTransientPackage(), FName(TEXT("Quest1")));
+    UObject* GMQuest = UObject::StaticConstructObject(ModuleClass("UTestGMQuestWnd"), UObject::GetTransientPackage(),
+                                                      FName(TEXT("GMQuest1")));
+    ASSERT_TRUE(RealQuest && GMQuest);
+    ASSERT_TRUE(GMQuest->IsA(Quest));
+    const struct {
+        const char* Why;
+        UObject* Object;
+        INT Opened;             // what Open leaves in its return value (-1: the block untouched)
+        const TCHAR* Refusal;   // the warning of a refused Open
+        UBOOL bQuest;           // what IsQuestWnd gives
+    } Cases[] = {
+        {"a quest window", RealQuest, 1, nullptr, 1},
+        {"a window the class tree counts as one", GMQuest, 0,
+         TEXT("TestGMQuestWnd Transient.GMQuest1 is not a UTestQuestWnd in C++: can't run TestPkg.TestQuestWnd.Open"), 0},
+        {"a plain window, refused before the block is read", Target, -1,
+         TEXT("TestWnd Transient.Target is not a TestQuestWnd: can't run"), 0},
+        {"no object", nullptr, -1, nullptr, 0},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Why);
+        appClearLogHistory();
+        if (C.Object) {
+            struct {
+                INT ReturnValue;
+            } P{-1};
+            C.Object->ProcessEvent(Open, &P);
+            EXPECT_EQ(P.ReturnValue, C.Opened);
+            EXPECT_EQ(CountLogLines(TEXT("can't run")), C.Refusal ? 1 : 0);
+            if (C.Refusal) {
+                EXPECT_EQ(CountLogLines(C.Refusal), 1);
+                EXPECT_EQ(LogEventOf(C.Refusal), NAME_ScriptWarning);
+            }
+        }
+        struct {
+            UObject* W;
+            UBOOL ReturnValue;
+        } Q{C.Object, 7};
+        Obj->ProcessEvent(IsQuest, &Q);
+        EXPECT_EQ(Q.ReturnValue, C.bQuest);
+    }
+}
+
 TEST_F(FScriptTest, ScriptCallBuildsTheBlockFromItsArguments) {
     FEchoParms P;
     FillEcho(P);

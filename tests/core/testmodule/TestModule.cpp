@@ -48,6 +48,14 @@ class UTestQuestWnd : public UTestWnd {
     DECLARE_CLASS(UTestQuestWnd, UTestWnd, 0, TestPkg)
 public:
     UTestQuestWnd() = default;
+    INT Opened;
+
+    // int Open(): counts the window's openings and returns them.
+    void execOpen(FFrame& Stack, RESULT_DECL) {
+        P_FINISH;
+        Opened++;
+        if (Result) *(INT*)Result = Opened;
+    }
 };
 
 class UTestGaraWnd : public UTestWnd {
@@ -114,6 +122,13 @@ public:
                                                 Pt.X, Pt.Y, *List, Opt, *OptS);
     }
 
+    // bool IsQuestWnd(object W): whether W came through as a quest window.
+    void execIsQuestWnd(FFrame& Stack, RESULT_DECL) {
+        P_GET_OBJECT(UTestQuestWnd, W);
+        P_FINISH;
+        if (Result) *(UBOOL*)Result = W != nullptr;
+    }
+
     // int Bump(int Delta): adds to the object's total and returns it.
     void execBump(FFrame& Stack, RESULT_DECL) {
         P_GET_INT(Delta);
@@ -134,6 +149,8 @@ IMPLEMENT_CLASS(UTestNatives)
 
 IMPLEMENT_FUNCTION(UTestNatives, -1, execEcho)
 IMPLEMENT_FUNCTION(UTestNatives, -1, execBump)
+IMPLEMENT_FUNCTION(UTestNatives, -1, execIsQuestWnd)
+IMPLEMENT_FUNCTION(UTestQuestWnd, -1, execOpen)
 
 extern "C" DLL_EXPORT UBOOL TestModuleInspectHooked(UObject* Obj, INT* Untouched, INT* Built) {
     UTestHooked* H = Cast<UTestHooked>(Obj);
