@@ -32,9 +32,10 @@ UTexture* UFinalBlend::GetDrawTexture() {
     // A chain of blends ends at a texture; a cycle (a blend wrapping itself) ends nowhere.
     UMaterial* M = Material;
     for (INT Depth = 0; M && Depth < 8; Depth++) {
-        if (M->IsA(UTexture::StaticClass())) return (UTexture*)M;
-        if (!M->IsA(UFinalBlend::StaticClass())) return M->GetDrawTexture();
-        M = ((UFinalBlend*)M)->Material;
+        if (UTexture* T = Cast<UTexture>(M)) return T;
+        UFinalBlend* Blend = Cast<UFinalBlend>(M);
+        if (!Blend) return M->GetDrawTexture();
+        M = Blend->Material;
     }
     return nullptr;
 }

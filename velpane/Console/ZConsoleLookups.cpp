@@ -194,8 +194,8 @@ UTexture* ZConsoleWnd::GetAllyCrestTexture(INT PledgeID) {
 
 APawn* ZConsoleWnd::GetTargetedActor(INT Flag) {
     UObject* Target = m_Engine && m_Engine->Client ? m_Engine->Client->TargetedActor : nullptr;
-    if (!Target || !Target->IsA(APawn::StaticClass())) return nullptr;
-    APawn* Pawn = (APawn*)Target;
+    APawn* Pawn = Cast<APawn>(Target);
+    if (!Pawn) return nullptr;
     if (Flag != 1) return Pawn;
     // Flag 1: only a pawn whose character the handler knows and has not marked.
     User* Record = GetUserByID(Pawn->ObjectID);
@@ -204,5 +204,5 @@ APawn* ZConsoleWnd::GetTargetedActor(INT Flag) {
 
 AQ5Pickup* ZConsoleWnd::GetTargetedPickup() {
     UObject* Target = m_Engine && m_Engine->Client ? m_Engine->Client->TargetedActor : nullptr;
-    return Target && Target->IsA(AQ5Pickup::StaticClass()) ? (AQ5Pickup*)Target : nullptr;
+    return Cast<AQ5Pickup>(Target);
 }

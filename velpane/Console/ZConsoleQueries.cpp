@@ -40,9 +40,8 @@ INT ZConsoleWnd::IsPKMode() const {
 }
 
 APawn* ZConsoleWnd::GetPlayerPawn() {
-    UObject* Controller = GetPlayerController();
-    if (!Controller || !Controller->IsA(APlayerController::StaticClass())) return nullptr;
-    return ((APlayerController*)Controller)->Pawn;
+    APlayerController* Controller = Cast<APlayerController>(GetPlayerController());
+    return Controller ? Controller->Pawn : nullptr;
 }
 
 void ZConsoleWnd::GetPlayerPawnPosition(FLOAT& X, FLOAT& Y, FLOAT& Z) {
@@ -56,9 +55,9 @@ void ZConsoleWnd::GetPlayerPawnPosition(FLOAT& X, FLOAT& Y, FLOAT& Z) {
 
 void ZConsoleWnd::GetCameraPosition(FLOAT& X, FLOAT& Y, FLOAT& Z) {
     X = Y = Z = 0.f;
-    UObject* Controller = GetPlayerController();
-    if (!Controller || !Controller->IsA(APlayerController::StaticClass())) return;
-    const FVector& L = ((APlayerController*)Controller)->Location;
+    APlayerController* Controller = Cast<APlayerController>(GetPlayerController());
+    if (!Controller) return;
+    const FVector& L = Controller->Location;
     X = L.X;
     Y = L.Y;
     Z = L.Z;
@@ -67,7 +66,7 @@ void ZConsoleWnd::GetCameraPosition(FLOAT& X, FLOAT& Y, FLOAT& Z) {
 APawn* ZConsoleWnd::GetSelectedActorPointer() {
     if (!GetPlayerPawn() || !m_Engine || !m_Engine->Client) return nullptr;
     UObject* Target = m_Engine->Client->TargetedActor;
-    return Target && Target->IsA(APawn::StaticClass()) ? (APawn*)Target : nullptr;
+    return Cast<APawn>(Target);
 }
 
 INT ZConsoleWnd::GetSelectedCreatureID() {
@@ -183,7 +182,7 @@ User* ZConsoleWnd::PickActor(FLOAT Distance, INT ObjectID, INT Direction, FLOAT 
     // Only characters have records: the hits that are pawns, nearest first.
     TArray<APawn*> Pawns;
     for (INT i = 0; i < Hits.Num(); ++i)
-        if (Hits[i] && Hits[i]->IsA(APawn::StaticClass())) Pawns.AddItem((APawn*)Hits[i]);
+        if (APawn* Pawn = Cast<APawn>(Hits[i])) Pawns.AddItem(Pawn);
     if (!Pawns.Num()) return nullptr;
     INT Pick = 0;
     if (ObjectID > 0)

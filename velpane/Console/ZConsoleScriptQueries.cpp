@@ -21,8 +21,8 @@ namespace {
 
 // The pawn of the first viewport's player controller, null in the lobby.
 APawn* ConsoleScriptPlayerPawn(UObject* Controller) {
-    if (!Controller || !Controller->IsA(APlayerController::StaticClass())) return nullptr;
-    return ((APlayerController*)Controller)->Pawn;
+    APlayerController* PC = Cast<APlayerController>(Controller);
+    return PC ? PC->Pawn : nullptr;
 }
 
 }  // namespace
