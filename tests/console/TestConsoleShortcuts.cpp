@@ -117,6 +117,8 @@ TEST_F(FConsoleShortcutsTest, EachCommandWordHasItsEffect) {
         {"no position uses nothing (not the page before's last slot)", TEXT("UseShortcutItem"), TEXT(""), 1, {}, {}, 1},
         {"a negative position uses nothing", TEXT("UseShortcutItem Num=-1"), TEXT(""), 1, {}, {}, 1},
         {"an empty slot sends nothing", TEXT("UseShortcutItem Num=5"), TEXT(""), 1, {}, {}, 1},
+        {"a position past every slot uses nothing (the page is not added to it)", TEXT("UseShortcutItem Num=2147483647"),
+         TEXT(""), 1, {}, {}, 1},
         {"page 10 is no page", TEXT("SetShortcutPage Num=10"), TEXT(""), 1, {}, {}, 1},
         {"a missing page changes nothing", TEXT("SetShortcutPage"), TEXT(""), 1, {}, {}, 1},
         {"page 9 is the last page", TEXT("SetShortcutPage Num=9"), TEXT(""), 1, {}, {}, 9},
@@ -351,6 +353,9 @@ TEST_F(FConsoleShortcutsTest, TheJoypadUsesAPositionOfTheCurrentPage) {
     EXPECT_EQ(TakeRequests(), (std::vector<std::string>{}));
     Console->UseJoyPadShortcut(2);
     EXPECT_EQ(TakeRequests(), (std::vector<std::string>{"NetUseSkill(7, 0, 0)"}));
+    // A position past every slot uses nothing; the page is not added to it.
+    EXPECT_EQ(Console->UseJoyPadShortcut(INT_MAX), 0);
+    EXPECT_EQ(TakeRequests(), (std::vector<std::string>{}));
 }
 
 // While a whole stack moves its tooltip shows the count that moves; the item gets its own

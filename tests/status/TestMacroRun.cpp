@@ -66,6 +66,36 @@ TEST_F(FMacroRunTest, LinesActInOrderAfterTheirWaits) {
     EXPECT_EQ(Macro(MacroA)->CurrentLine, 0);
 }
 
+// A shortcut line's page and position come from the server: a page past the hot bar names no
+// slot, however large (the sum of page and position must not overflow, nor wrap round onto a
+// slot that is there: 1073741824 pages of 12 are 2^32 x 3). Such a line uses nothing and
+// holds the macro for nothing; the line after it runs on the next frame.
+TEST_F(FMacroRunTest, AShortcutLinePastTheHotBarUsesAndHoldsNothing) {
+    ASSERT_EQ(AddShortcut(ZConsoleWnd::SHORTCUT_Skill, 2, SkillStone), 1);
+    const struct {
+        const char* Why;
+        INT Page;
+        const char* Requests;  // what four frames send
+        UBOOL bHeld;           // still on the shortcut line
+    } Cases[] = {
+        {"the slot on the first page: the skill is used, and its line waits for it", 0, "1:NetUseSkill(10, 0, 0)", 1},
+        {"one page past the last", 10, "2:chat:after", 0},
+        {"a page whose slot sum overflows", 553648128, "2:chat:after", 0},
+        {"a page whose slot sum wraps round onto the slot", 1073741824, "2:chat:after", 0},
+        {"the largest page", INT_MAX, "2:chat:after", 0},
+        {"a page below the first", -1, "2:chat:after", 0},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Why);
+        SendMacros({MakeMacro(MacroA, "A", {{1, MACROLINE_Shortcut, C.Page, 2, nullptr}, {2, MACROLINE_Text, 0, 0, "after"}})});
+        TakeRequests();
+        ASSERT_NE(Console->ExecuteMacro(MacroA), nullptr);
+        EXPECT_EQ(Run(4), C.Requests);
+        EXPECT_EQ(Running(MacroA) && Macro(MacroA)->CurrentLine == 0, C.bHeld);
+        Console->StopAllMacroExecution();
+    }
+}
+
 // Two chat lines: the first waits its reading time (5 characters: 1.0 s), the second none.
 // A macro of no lines ends on its first frame. Chat lines run as the macro's own.
 TEST_F(FMacroRunTest, ChatLinesWaitTheirReadingTimeAndEmptyMacrosEndAtOnce) {

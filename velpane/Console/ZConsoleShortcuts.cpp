@@ -65,6 +65,9 @@ INT ShortcutCmdUseShortcutItem(ZConsoleWnd& Console, const TCHAR* Params) {
     // A binding without a position (or with a negative one) names no slot: it uses nothing,
     // rather than the last slot of the page before.
     if (Num < 0) return SHORTCUTCMD_Done;
+    // Num comes from a key binding: a position past every slot names none, and is not added
+    // to the page (a large one would overflow the sum).
+    if (Num >= ZConsoleWnd::SHORTCUT_SLOTS) return SHORTCUTCMD_Done;
     Console.UseShortcut(Console.GetShortcutPage() * ZConsoleWnd::SHORTCUT_SLOTS_PER_PAGE + Num);
     return SHORTCUTCMD_Done;
 }
@@ -432,7 +435,10 @@ INT ZConsoleWnd::UseShortcutItem(ZCItem* Shortcut, INT bPKMode, INT bShift) {
 INT ZConsoleWnd::UseJoyPadShortcut(INT Position) {
     guard(ZConsoleWnd::UseJoyPadShortcut);
     StopAllMacroExecution();
-    return UseShortcut(Position + GetShortcutPage() * SHORTCUT_SLOTS_PER_PAGE);
+    // The position comes from the host as it stands: the slot is worked out wide, and one
+    // outside the hot bar names none.
+    const SQWORD Slot = (SQWORD)Position + (SQWORD)GetShortcutPage() * SHORTCUT_SLOTS_PER_PAGE;
+    return Slot >= 0 && Slot < SHORTCUT_SLOTS ? UseShortcut((INT)Slot) : 0;
     unguard;
 }
 

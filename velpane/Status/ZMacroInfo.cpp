@@ -301,9 +301,11 @@ INT FMacroInfo::HoldCurrentLine() {
             }
         }
         case MACROLINE_Shortcut: {
+            // The page and position come from the server: both are held to the hot bar before
+            // the slot is worked out, so a large page cannot overflow the sum.
+            if (Line.B < 0 || Line.B >= MacroInfoPages || Line.A < 0 || Line.A >= MacroInfoPositions) return 0;
             const INT Slot = Line.B * MacroInfoPositions + Line.A;
-            if (Line.B < 0 || Line.A < 0 || Line.A >= MacroInfoPositions || !GConsoleWnd || !GConsoleWnd->IsShortcutUsed(Slot))
-                return 0;
+            if (!GConsoleWnd || !GConsoleWnd->IsShortcutUsed(Slot)) return 0;
             const ZCItem* Record = ShortcutRecord(Slot);
             if (!Record) return 0;
             if (Record->EtcItemType == ZConsoleWnd::SHORTCUT_Macro) return -1;
