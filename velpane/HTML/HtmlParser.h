@@ -96,9 +96,11 @@ public:
     // file (an odd last byte pairs with the first of them). Null when the file cannot be
     // opened, or (logged, IsTooLarge) when it holds more than HTML_MAX_PAGE_CHARS units; its
     // size is known before a byte is read. Null as well (logged, as a file that cannot be
-    // read) when the file's markup plainly is not UTF-16 little-endian: its bytes hold "<"
-    // but its characters none, as in 8-bit text or big-endian UTF-16. Read that way it would
-    // be a run of unrelated characters without a tag, an empty page in place of the one shown.
+    // read) when the file's markup plainly is not UTF-16 little-endian: its characters hold no
+    // "<" while its bytes spell tags in another form in two places or more (8-bit text with
+    // no zero byte, or big-endian UTF-16). Read that way it would be a run of unrelated
+    // characters without a tag, an empty page in place of the one shown. Every other file is
+    // read, whatever characters whose low byte is a "<" it holds.
     const TCHAR* ReadHtmlFile(const TCHAR* Path);
     void FreeHtmlFile();
     // The raw bytes of the last file read, the two zero bytes included.
