@@ -4,9 +4,11 @@
 //   the option   the match option file as it lies on disk (any bytes)
 //   the rest     the command-list file
 // A read option file gives lists no longer than their counts and rules whose exceptions are
-// exactly the lists; the command page is one link per command, nothing in a command can add a
-// double quote or a tag of its own, and a huge count is cut to the limit.
+// exactly the lists; a huge count is cut to the limit; and the command page means, read with
+// the viewer's own page reader, one link per command without a double quote, whose cmd is the
+// command unchanged, the others as text, and no markup that a command brought.
 #include "Core.h"
+#include "HtmlParser.h"
 #include "UnConfig.h"
 #include "ZEventMatch.h"
 
@@ -17,6 +19,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -46,6 +50,53 @@ INT FuzzEventMatchCount(const FString& Text, TCHAR C) {
     return N;
 }
 
+UBOOL FuzzEventMatchHasText(const FString& Command) {
+    for (INT i = 0; i < Command.Len(); i++)
+        if (!HtmlIsBlank(Command[i])) return 1;
+    return 0;
+}
+
+// Whether the page, as the page reader reads it, is the page's own opening and closing tags
+// (those of a page of no command) around, for each command in turn: a link whose only
+// attribute is cmd holding the command as it stands, its text (a command of blanks shows
+// none), the link's end and a break; or, for a command holding a double quote, its text and a
+// break. Every element is one of these: nothing in a command became markup.
+UBOOL FuzzEventMatchPageMeans(const TArray<FString>& Commands, const FString& Page) {
+    static ListParser& Reader = *new ListParser;
+    static const std::vector<std::pair<INT, INT>> Frame = [] {
+        std::vector<std::pair<INT, INT>> Out;
+        FHtmlElementList* Empty = Reader.CreateElementList(*MakeEventMatchCommandPage(TArray<FString>()));
+        if (!Empty || Empty->Num() != 4) __builtin_trap();
+        for (const HtmlElement* E : *Empty) Out.emplace_back(E->Kind, E->IsStart);
+        ListParser::DeleteElementList(Empty);
+        return Out;
+    }();
+    FHtmlElementList* List = Reader.CreateElementList(*Page);
+    if (!List) return 0;
+    INT At = 0;
+    auto Next = [&](INT Kind, INT IsStart) -> const HtmlElement* {
+        if (At >= List->Num()) return nullptr;
+        const HtmlElement* E = (*List)(At++);
+        return E->Kind == Kind && E->IsStart == IsStart ? E : nullptr;
+    };
+    UBOOL bMeans = Next(Frame[0].first, Frame[0].second) && Next(Frame[1].first, Frame[1].second);
+    for (INT i = 0; bMeans && i < Commands.Num(); i++) {
+        const FString& Command = Commands(i);
+        if (Command.InStr(TEXT("\"")) == INDEX_NONE) {
+            const HtmlElement* Link = Next(HEK_A, 1);
+            const TCHAR* Cmd = Link && Link->NumAttributes == 1 ? Link->GetAttribute(HA_A_Cmd) : nullptr;
+            bMeans = Cmd && FString(Cmd).ExactEquals(Command);
+        }
+        if (bMeans && FuzzEventMatchHasText(Command)) bMeans = Next(HEK_Text, 1) != nullptr;
+        if (bMeans && Command.InStr(TEXT("\"")) == INDEX_NONE) bMeans = Next(HEK_A, 0) != nullptr;
+        if (bMeans) bMeans = Next(HEK_Br1, 1) != nullptr;
+    }
+    bMeans = bMeans && Next(Frame[2].first, Frame[2].second) && Next(Frame[3].first, Frame[3].second) &&
+             At == List->Num();
+    ListParser::DeleteElementList(List);
+    return bMeans;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const BYTE* Data, size_t Size) {
@@ -70,11 +121,7 @@ extern "C" int LLVMFuzzerTestOneInput(const BYTE* Data, size_t Size) {
     TArray<FString> List;
     ReadEventMatchCommandList(*CommandsName, List);
     if (List.Num() > EVENTMATCH_MAX_COMMANDS) __builtin_trap();
-    const FString Page = MakeEventMatchCommandPage(List);
-    // Each link has exactly its two attribute quotes and its two tags; the escaped commands
-    // add none.
-    if (FuzzEventMatchCount(Page, '"') != 2 * List.Num()) __builtin_trap();
-    if (FuzzEventMatchCount(Page, '<') != 4 + 3 * List.Num()) __builtin_trap();
+    if (!FuzzEventMatchPageMeans(List, MakeEventMatchCommandPage(List))) __builtin_trap();
     GConfig->UnloadFile(*OptionName);
     GConfig->UnloadFile(*CommandsName);
     // The readers' warnings stay in the log's history: each input starts with an empty one, so

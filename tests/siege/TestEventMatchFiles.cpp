@@ -186,6 +186,10 @@ TEST_F(FEventMatchFileTest, CommandListPage) {
     EXPECT_EQ(Page("[Cmd]\nCmdCnt=2\nCmd0=//msg \"Go\" now\nCmd1=B\n"),
               "<html><body>//msg &quot;Go&quot; now<br1><a cmd = \"B\">B</a><br1></body></html>");
     EXPECT_EQ(CountLogLinesHolding("1 commands of the list hold a double quote and are shown without a link"), 1);
+    // A command is a text: it ends at a zero character in the file. What follows the zero is
+    // not part of it, a double quote there included, so the command keeps its link.
+    EXPECT_EQ(Page(std::string("[Cmd]\nCmdCnt=3\nCmd0=A\0\"B\"\nCmd1=\0\0D\nCmd2=C\n", 42)),
+              "<html><body><a cmd = \"A\">A</a><br1><a cmd = \"\"></a><br1><a cmd = \"C\">C</a><br1></body></html>");
     // The count's bound: up to 1,000 commands are read as counted; a larger count reads the
     // first 1,000 and says so.
     const struct {

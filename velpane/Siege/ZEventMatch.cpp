@@ -170,6 +170,11 @@ void ReadEventMatchCommandList(const TCHAR* File, TArray<FString>& Out) {
     for (INT i = 0; i < Count; i++) {
         FString Command;
         Cmd.GetString(FString::Printf(TEXT("Cmd%d"), i), Command);
+        // A command is a text, and ends at a zero character in the file: the page writes it
+        // as one, so what follows the zero (a double quote that would cost the command its
+        // link, say) is no part of it.
+        std::u16string& Text = Command.GetStd();
+        if (const size_t Zero = Text.find(u'\0'); Zero != std::u16string::npos) Text.resize(Zero);
         Out.AddItem(Command);
     }
     GConfig->Flush(1, File);
