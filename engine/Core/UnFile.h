@@ -226,9 +226,9 @@ CORE_API UBOOL appReadOpenedFile(FILE* F, SQWORD Size, TArray<BYTE>& Result, FSt
                                  SQWORD MaxBytes = FILE_MAX_CONTENT_BYTES);
 
 // ---- Files held to a folder -------------------------------------------------------------
-// A file that must lie in a folder (the game folder for a reader given FILEREAD_GameFolderOnly)
-// is opened so that the folder checked is the one it was opened in, with no path asked of the
-// system for what was opened:
+// A file that must lie in a folder (the game folder for a reader given FILEREAD_GameFolderOnly,
+// a tool's input folder) is opened so that the folder checked is the one it was opened in, with
+// no path asked of the system for what was opened:
 //   - The file is opened by its name in an open folder, never following a link. A link in its
 //     place is read and followed by hand, one hop at a time (at most FILE_MAX_LINK_HOPS), the
 //     folder of each hop opened in turn from the link's own folder. A link that leads into the
