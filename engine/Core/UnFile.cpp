@@ -458,18 +458,6 @@ std::string FFileManager::ResolvePath(const TCHAR* Filename, UBOOL bForWrite) {
     return ResolveFilePathNoCase(Filename, bMissing);
 }
 
-std::string FFileManager::OpenedPath(int Fd) {
-    if (Fd < 0) return std::string();
-    char Link[48];
-    std::snprintf(Link, sizeof(Link), "/proc/self/fd/%d", Fd);
-    std::string Out((size_t)PATH_MAX + 1, '\0');
-    const ssize_t N = readlink(Link, Out.data(), Out.size());
-    // Anything but an absolute path (a pipe, a cut-off path) tells no place.
-    if (N <= 0 || (size_t)N >= Out.size() || Out[0] != '/') return std::string();
-    Out.resize((size_t)N);
-    return Out;
-}
-
 namespace {
 
 std::string RealPathOf(const std::string& P) {

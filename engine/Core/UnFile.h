@@ -194,10 +194,6 @@ public:
     // The host path a name resolves to (UTF-8), by the rule above. For writing, the last
     // component may be new.
     static std::string ResolvePath(const TCHAR* Filename, UBOOL bForWrite = 0);
-    // Where the file or folder open as Fd lies: its real path as the system keeps it for the
-    // open file (every link on the way followed when it was opened; a file renamed since is
-    // where it went). "" when the system cannot tell.
-    static std::string OpenedPath(int Fd);
 };
 
 CORE_API extern FFileManager* GFileManager;
@@ -227,8 +223,9 @@ CORE_API UBOOL appReadOpenedFile(FILE* F, SQWORD Size, TArray<BYTE>& Result, FSt
 
 // ---- Files held to a folder -------------------------------------------------------------
 // A file that must lie in a folder (the game folder for a reader given FILEREAD_GameFolderOnly,
-// a tool's input folder) is opened so that the folder checked is the one it was opened in, with
-// no path asked of the system for what was opened:
+// the host's content folder for its work copy, a tool's input folder) is opened so that the
+// folder checked is the one it was opened in, with no path asked of the system for what was
+// opened:
 //   - The file is opened by its name in an open folder, never following a link. A link in its
 //     place is read and followed by hand, one hop at a time (at most FILE_MAX_LINK_HOPS), the
 //     folder of each hop opened in turn from the link's own folder. A link that leads into the
