@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 #include <stdlib.h>
+#include <sys/auxv.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -25,10 +26,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The folder the host's program lies in, where its libraries, the content and the logs are
+// found: as the system keeps it for the process, or where /proc is missing (a container or a
+// chroot without it) from the name the program was started by, taken from the working directory
+// it was started in (the host has not left it yet). "" when neither tells.
 std::string ExecutableDir() {
     std::error_code Ec;
     fs::path Exe = fs::read_symlink("/proc/self/exe", Ec);
-    return Ec ? std::string(".") : Exe.parent_path().string();
+    if (!Ec) return Exe.parent_path().string();
+    const char* Started = reinterpret_cast<const char*>(getauxval(AT_EXECFN));
+    if (!Started || !*Started) return std::string();
+    Exe = fs::canonical(Started, Ec);
+    return Ec ? std::string() : Exe.parent_path().string();
 }
 
 FString Wide(const std::string& S) { return appFromUTF8(S); }
@@ -559,6 +568,11 @@ int FHostApp::Run() {
     std::error_code Ec;
     LaunchDir = fs::current_path(Ec).string();
     ExeDir = ExecutableDir();
+    if (ExeDir.empty()) {
+        fprintf(stderr, "velpane-host: the folder of its own program cannot be told (/proc/self/exe cannot be read, and "
+                        "the name it was started by leads nowhere)\n");
+        return 2;
+    }
     ContentDir = Options.ContentDir.empty() ? (fs::path(ExeDir) / ".." / "content").lexically_normal().string()
                                             : ResolveFromLaunchDir(Options.ContentDir);
 

@@ -83,28 +83,34 @@ int OpenWorkFolder(int DirFd, const char* Name) {
 // a new file beside it (made here, never through a link), then renamed over whatever stands at
 // Name, so a link there is replaced and never written through. The file opened must lie in
 // the content folder Root: the looks at From's links before came by name, and a link on its
-// way swapped since would lead the opening elsewhere; such a file is left out.
+// way swapped since would lead the opening elsewhere; such a file is left out. It is opened as
+// a file held to a folder is (UnFile.h), never waiting on a FIFO swapped in.
 bool CopyWorkFile(const fs::path& From, const fs::path& Root, int DirFd, const char* Name, int& Skipped,
                   std::string& Error) {
-    const int In = open(From.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (In < 0) {
+    EOpenIn Opened = OPENIN_Opened;
+    FILE* InFile = appOpenRegularFileIn(From.string(), Root.string(), FOLDERREACH_Below, Opened);
+    switch (Opened) {
+        case OPENIN_Opened:
+            break;
+        case OPENIN_Outside:
+        case OPENIN_Untold:
+            LeaveOut(From, "lies outside the content folder", Skipped);
+            return true;
+        case OPENIN_NotRegular:
+            LeaveOut(From, "is neither a file nor a folder", Skipped);
+            return true;
+        case OPENIN_Missing:
+        case OPENIN_Failed:
+            Error = "copying \"" + From.string() + "\" failed: " + std::strerror(errno);
+            return false;
+    }
+    const int In = fileno(InFile);
+    struct stat St;
+    if (fstat(In, &St) != 0) {
         Error = "copying \"" + From.string() + "\" failed: " + std::strerror(errno);
+        std::fclose(InFile);
         return false;
     }
-    const std::string Opened = FFileManager::OpenedPath(In);
-    if (Opened.empty() || !PathIsInside(fs::path(Opened), Root)) {
-        close(In);
-        LeaveOut(From, "lies outside the content folder", Skipped);
-        return true;
-    }
-    struct stat St;
-    if (fstat(In, &St) != 0 || !S_ISREG(St.st_mode)) {
-        close(In);
-        LeaveOut(From, "is neither a file nor a folder", Skipped);
-        return true;
-    }
-    const int InFlags = fcntl(In, F_GETFL);
-    if (InFlags != -1) fcntl(In, F_SETFL, InFlags & ~O_NONBLOCK);
     const mode_t Mode = St.st_mode & 0777;
     static unsigned Serial = 0;
     std::string Temp;
@@ -132,7 +138,7 @@ bool CopyWorkFile(const fs::path& From, const fs::path& Root, int DirFd, const c
             else Done += W;
         }
     }
-    close(In);
+    std::fclose(InFile);
     if (Out >= 0) {
         if (Ok && fchmod(Out, Mode) != 0) Ok = false, Why = errno;
         if (close(Out) != 0 && Ok) Ok = false, Why = errno;

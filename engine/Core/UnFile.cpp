@@ -458,18 +458,6 @@ std::string FFileManager::ResolvePath(const TCHAR* Filename, UBOOL bForWrite) {
     return ResolveFilePathNoCase(Filename, bMissing);
 }
 
-std::string FFileManager::OpenedPath(int Fd) {
-    if (Fd < 0) return std::string();
-    char Link[48];
-    std::snprintf(Link, sizeof(Link), "/proc/self/fd/%d", Fd);
-    std::string Out((size_t)PATH_MAX + 1, '\0');
-    const ssize_t N = readlink(Link, Out.data(), Out.size());
-    // Anything but an absolute path (a pipe, a cut-off path) tells no place.
-    if (N <= 0 || (size_t)N >= Out.size() || Out[0] != '/') return std::string();
-    Out.resize((size_t)N);
-    return Out;
-}
-
 namespace {
 
 std::string RealPathOf(const std::string& P) {
@@ -480,42 +468,81 @@ std::string RealPathOf(const std::string& P) {
     return Out;
 }
 
-// Whether Path (a real path) is Folder (a real path) or lies below it.
-bool PathIsWithin(const std::string& Folder, const std::string& Path) {
-    if (Folder.empty() || Path.empty()) return false;
-    if (Folder == "/") return Path[0] == '/';
-    return Path == Folder || (Path.size() > Folder.size() && Path.compare(0, Folder.size(), Folder) == 0 &&
-                              Path[Folder.size()] == '/');
+// The folder files are written in (see "Saving files"): the one above the working directory.
+const char* const GameFolder = "..";
+
+// Folders walked up at most: a path of PATH_MAX bytes holds no more.
+constexpr int FolderMaxLevels = PATH_MAX / 2;
+
+bool SameFile(const struct stat& A, const struct stat& B) { return A.st_dev == B.st_dev && A.st_ino == B.st_ino; }
+
+// Where an open folder lies against another.
+enum class EFolderPlace { Inside, Outside, Untold };
+
+// Where the open folder DirFd lies against the folder Within (as stat gave it). Walked up ".." by
+// "..": each folder is opened from the one below it, so the walk goes where the folder is now,
+// whatever its path was. Opened as paths only, which asks no permission to read a folder on the
+// way (a home folder's parent may let one pass through without reading it).
+EFolderPlace FolderPlaceOf(int DirFd, const struct stat& Within, EFolderReach Reach) {
+    struct stat Here;
+    if (fstat(DirFd, &Here) != 0) return EFolderPlace::Untold;
+    if (SameFile(Here, Within)) return EFolderPlace::Inside;
+    if (Reach == FOLDERREACH_Itself) return EFolderPlace::Outside;
+    int Cur = DirFd;
+    EFolderPlace Place = EFolderPlace::Untold;
+    for (int Level = 0; Level < FolderMaxLevels; Level++) {
+        const int Up = openat(Cur, "..", O_PATH | O_DIRECTORY | O_CLOEXEC);
+        if (Cur != DirFd) close(Cur);
+        Cur = Up;
+        struct stat Above;
+        if (Up < 0 || fstat(Up, &Above) != 0) break;
+        if (SameFile(Above, Within)) {
+            Place = EFolderPlace::Inside;
+            break;
+        }
+        // The root is its own "..".
+        if (SameFile(Above, Here)) {
+            Place = EFolderPlace::Outside;
+            break;
+        }
+        Here = Above;
+    }
+    if (Cur >= 0 && Cur != DirFd) close(Cur);
+    return Place;
+}
+
+// Where the open folder DirFd lies against the game folder (in it or below it).
+EFolderPlace GameFolderPlaceOf(int DirFd) {
+    struct stat Game;
+    if (stat(GameFolder, &Game) != 0) return EFolderPlace::Untold;
+    return FolderPlaceOf(DirFd, Game, FOLDERREACH_Below);
 }
 
 // An open folder, closed when it goes.
 class FOpenFolder {
 public:
     FOpenFolder() = default;
-    FOpenFolder(FOpenFolder&& Other) noexcept : Fd(std::exchange(Other.Fd, -1)), Real(std::move(Other.Real)) {}
+    FOpenFolder(FOpenFolder&& Other) noexcept : Fd(std::exchange(Other.Fd, -1)) {}
     FOpenFolder& operator=(FOpenFolder&& Other) noexcept {
         if (this != &Other) {
             if (Fd >= 0) close(Fd);
             Fd = std::exchange(Other.Fd, -1);
-            Real = std::move(Other.Real);
         }
         return *this;
     }
     ~FOpenFolder() {
         if (Fd >= 0) close(Fd);
     }
-    // Opens the folder Path (every link on the way followed) and learns where the folder opened
-    // lies. Checks of the place then hold for every name taken relative to the open folder,
-    // whatever happens to the links of Path afterwards.
+    // Opens the folder Path (every link on the way followed). Checks of where it lies then hold
+    // for every name taken relative to the open folder, whatever happens to the links of Path
+    // afterwards.
     explicit FOpenFolder(const std::string& Path) {
         Fd = open(Path.empty() ? "." : Path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        Real = FFileManager::OpenedPath(Fd);
     }
     bool IsOpen() const { return Fd >= 0; }
     int Release() { return std::exchange(Fd, -1); }
 
     int Fd = -1;
-    std::string Real;  // "" when it cannot be told (or the folder is not open)
 };
 
 // The folder part of a resolved path ("." for a bare name) and the name in it.
@@ -526,16 +553,20 @@ void SplitPath(const std::string& P, std::string& Dir, std::string& Base) {
 }
 
 // Makes the regular file Name of the open folder DirFd writable by its owner; a link in its
-// place is left as it is, and so is what it leads to.
+// place is left as it is, and so is what it leads to. The file is opened without following a
+// link and changed through what was opened. A file its owner may not even read cannot be opened
+// so: it is changed by its name in the folder, again never through a link (the C library does
+// that with the system's fchmodat2 where the kernel has it, through /proc otherwise, and leaves
+// the file as it was where it can do neither).
 void MakeWritableAt(int DirFd, const std::string& Name) {
-    const int Fd = openat(DirFd, Name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
-    if (Fd < 0) return;
     struct stat St;
-    if (fstat(Fd, &St) == 0 && S_ISREG(St.st_mode)) {
-        char Proc[48];
-        std::snprintf(Proc, sizeof(Proc), "/proc/self/fd/%d", Fd);
-        chmod(Proc, St.st_mode | S_IWUSR);
+    const int Fd = openat(DirFd, Name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (Fd < 0) {
+        if (errno == EACCES && fstatat(DirFd, Name.c_str(), &St, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(St.st_mode))
+            fchmodat(DirFd, Name.c_str(), (St.st_mode & 07777) | S_IWUSR, AT_SYMLINK_NOFOLLOW);
+        return;
     }
+    if (fstat(Fd, &St) == 0 && S_ISREG(St.st_mode)) fchmod(Fd, (St.st_mode & 07777) | S_IWUSR);
     close(Fd);
 }
 
@@ -548,21 +579,20 @@ FArchive* FFileManager::CreateFileReader(const TCHAR* Filename, DWORD ReadFlags,
         return nullptr;
     };
     SQWORD Size = 0;
-    FILE* F = appOpenRegularFile(Filename, &Size);
-    if (!F) return Fail();
+    FILE* F = nullptr;
     if (ReadFlags & FILEREAD_GameFolderOnly) {
-        // The file opened is what is checked, not its name: a link swapped between a look at
-        // the name and the opening would lead the opening elsewhere. The path the system keeps
-        // for an open file is where that file lies, every link on the way followed.
-        const std::string Real = OpenedPath(fileno(F));
-        if (!PathIsWithin(GetGameFolder(), Real)) {
-            std::fclose(F);
-            if (GLog)
-                GLog->Logf(TEXT("File: %s is not read: %s"), Name,
-                           Real.empty() ? TEXT("where it lies cannot be told") : TEXT("it lies outside the game folder"));
-            return Fail();
-        }
+        // Opened in the folder it was checked in, its links followed one by one (see "Files held
+        // to a folder"): a link swapped between a look at the name and the opening cannot lead
+        // the opening elsewhere.
+        EOpenIn Result = OPENIN_Opened;
+        F = appOpenRegularFileIn(ResolvePath(Filename), GameFolder, FOLDERREACH_Below, Result, &Size);
+        if ((Result == OPENIN_Outside || Result == OPENIN_Untold) && GLog)
+            GLog->Logf(TEXT("File: %s is not read: %s"), Name,
+                       Result == OPENIN_Untold ? TEXT("where it lies cannot be told") : TEXT("it lies outside the game folder"));
+    } else {
+        F = appOpenRegularFile(Filename, &Size);
     }
+    if (!F) return Fail();
     // An archive counts in INT: a larger file cannot be read through one.
     if (Size > INT_MAX) {
         std::fclose(F);
@@ -591,8 +621,6 @@ int OpenTempBeside(int DirFd, const std::string& Final, std::string& OutTemp) {
 
 }  // namespace
 
-std::string FFileManager::GetGameFolder() { return RealPathOf(".."); }
-
 FArchive* FFileManager::CreateFileWriter(const TCHAR* Filename, DWORD WriteFlags, FOutputDevice* Error) {
     const TCHAR* Name = Filename ? Filename : u"";
     auto Fail = [&]() -> FArchive* {
@@ -608,8 +636,9 @@ FArchive* FFileManager::CreateFileWriter(const TCHAR* Filename, DWORD WriteFlags
     const std::string P = ResolvePath(Filename, 1);
     if (P.empty()) return Fail();
     const bool bAnyFolder = (WriteFlags & FILEWRITE_AnyFolder) != 0;
-    const std::string GameFolder = bAnyFolder ? std::string() : GetGameFolder();
-    auto Allowed = [&](const std::string& RealDir) { return bAnyFolder || PathIsWithin(GameFolder, RealDir); };
+    auto PlaceOf = [&](const FOpenFolder& Folder) {
+        return bAnyFolder ? EFolderPlace::Inside : GameFolderPlaceOf(Folder.Fd);
+    };
     // The folder is opened and then checked where it lies, and the file is made, found and
     // renamed by its name in that open folder: a link swapped into the path after any look at
     // a name cannot lead the write elsewhere.
@@ -617,8 +646,9 @@ FArchive* FFileManager::CreateFileWriter(const TCHAR* Filename, DWORD WriteFlags
     SplitPath(P, DirPath, Base);
     FOpenFolder Dir(DirPath);
     if (!Dir.IsOpen()) return Fail();
-    if (Dir.Real.empty() && !bAnyFolder) return Refuse(TEXT("where its folder lies cannot be told"));
-    if (!Allowed(Dir.Real)) return Refuse(TEXT("its folder lies outside the game folder"));
+    const EFolderPlace Place = PlaceOf(Dir);
+    if (Place == EFolderPlace::Untold) return Refuse(TEXT("where its folder lies cannot be told"));
+    if (Place == EFolderPlace::Outside) return Refuse(TEXT("its folder lies outside the game folder"));
     struct stat St;
     bool Exists = fstatat(Dir.Fd, Base.c_str(), &St, AT_SYMLINK_NOFOLLOW) == 0;
     if (Exists && (WriteFlags & FILEWRITE_NoReplaceExisting)) return Fail();
@@ -630,7 +660,7 @@ FArchive* FFileManager::CreateFileWriter(const TCHAR* Filename, DWORD WriteFlags
         SplitPath(Target, TargetDir, Base);
         FOpenFolder Led(TargetDir);
         if (!Led.IsOpen()) return Fail();
-        if (!Allowed(Led.Real)) return Refuse(TEXT("a link in its place leads out of the game folder"));
+        if (PlaceOf(Led) != EFolderPlace::Inside) return Refuse(TEXT("a link in its place leads out of the game folder"));
         Dir = std::move(Led);
         Exists = fstatat(Dir.Fd, Base.c_str(), &St, AT_SYMLINK_NOFOLLOW) == 0;
     }
@@ -696,11 +726,12 @@ UBOOL FFileManager::Delete(const TCHAR* Filename, UBOOL RequireExists, UBOOL Eve
     SplitPath(P, DirPath, Base);
     FOpenFolder Dir(DirPath);
     if (!Dir.IsOpen()) return !RequireExists;
-    if (!PathIsWithin(GetGameFolder(), Dir.Real)) {
+    const EFolderPlace Place = GameFolderPlaceOf(Dir.Fd);
+    if (Place != EFolderPlace::Inside) {
         if (GLog)
             GLog->Logf(TEXT("File: %s is not deleted: %s"), Filename,
-                       Dir.Real.empty() ? TEXT("where its folder lies cannot be told")
-                                        : TEXT("its folder lies outside the game folder"));
+                       Place == EFolderPlace::Untold ? TEXT("where its folder lies cannot be told")
+                                                     : TEXT("its folder lies outside the game folder"));
         return 0;
     }
     struct stat St;
@@ -864,32 +895,143 @@ void appEncodeText(const FString& Text, ETextEncoding Encoding, TArray<BYTE>& Ou
 
 // ---- Whole files ------------------------------------------------------------------------
 
-FILE* appOpenRegularFile(const TCHAR* Filename, SQWORD* OutSize, FString* Problem) {
-    if (OutSize) *OutSize = 0;
-    auto Fail = [&](const TCHAR* Why) -> FILE* {
-        if (Problem) *Problem = Why;
-        return nullptr;
-    };
-    const std::string P = FFileManager::ResolvePath(Filename);
-    if (P.empty()) return Fail(TEXT("not found"));
-    // Non-blocking, so that opening a FIFO returns at once; the type is then checked on
-    // what was opened, not on a name that could change in between.
-    const int Fd = open(P.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (Fd < 0) return Fail(errno == ENOENT || errno == ENOTDIR ? TEXT("not found") : TEXT("cannot be opened"));
-    struct stat St;
-    if (fstat(Fd, &St) != 0 || !S_ISREG(St.st_mode)) {
-        close(Fd);
-        return Fail(TEXT("is not a regular file"));
-    }
+namespace {
+
+// A file opened without blocking and found regular, made a stream that blocks as files do;
+// closed, and null, when it cannot be.
+FILE* RegularFileStream(int Fd) {
     const int Flags = fcntl(Fd, F_GETFL);
     if (Flags != -1) fcntl(Fd, F_SETFL, Flags & ~O_NONBLOCK);
     FILE* F = fdopen(Fd, "rb");
-    if (!F) {
-        close(Fd);
-        return Fail(TEXT("cannot be opened"));
+    if (!F) close(Fd);
+    return F;
+}
+
+const TCHAR* OpenProblem(EOpenIn Result) {
+    switch (Result) {
+        case OPENIN_Opened: return TEXT("");
+        case OPENIN_Missing: return TEXT("not found");
+        case OPENIN_Failed: return TEXT("cannot be opened");
+        case OPENIN_NotRegular: return TEXT("is not a regular file");
+        case OPENIN_Outside: return TEXT("lies outside its folder");
+        case OPENIN_Untold: return TEXT("where it lies cannot be told");
     }
+    return TEXT("cannot be opened");
+}
+
+EOpenIn OpenFailure(int Errno) { return Errno == ENOENT || Errno == ENOTDIR ? OPENIN_Missing : OPENIN_Failed; }
+
+// Reads the link Name of the open folder DirFd.
+bool ReadLinkAt(int DirFd, const std::string& Name, std::string& Target) {
+    Target.assign((size_t)PATH_MAX + 1, '\0');
+    const ssize_t N = readlinkat(DirFd, Name.c_str(), Target.data(), Target.size());
+    if (N < 0) return false;
+    if ((size_t)N >= Target.size()) {
+        errno = ENAMETOOLONG;
+        return false;
+    }
+    Target.resize((size_t)N);
+    return true;
+}
+
+}  // namespace
+
+FILE* appOpenRegularFile(const TCHAR* Filename, SQWORD* OutSize, FString* Problem) {
+    if (OutSize) *OutSize = 0;
+    auto Fail = [&](EOpenIn Why) -> FILE* {
+        if (Problem) *Problem = OpenProblem(Why);
+        return nullptr;
+    };
+    const std::string P = FFileManager::ResolvePath(Filename);
+    if (P.empty()) return Fail(OPENIN_Missing);
+    // Non-blocking, so that opening a FIFO returns at once; the type is then checked on
+    // what was opened, not on a name that could change in between.
+    const int Fd = open(P.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (Fd < 0) return Fail(OpenFailure(errno));
+    struct stat St;
+    if (fstat(Fd, &St) != 0 || !S_ISREG(St.st_mode)) {
+        close(Fd);
+        return Fail(OPENIN_NotRegular);
+    }
+    FILE* F = RegularFileStream(Fd);
+    if (!F) return Fail(OPENIN_Failed);
     if (OutSize) *OutSize = (SQWORD)St.st_size;
     return F;
+}
+
+FILE* appOpenRegularFileIn(const std::string& Path, const std::string& Folder, EFolderReach Reach, EOpenIn& Result,
+                           SQWORD* OutSize, FString* Problem) {
+    if (OutSize) *OutSize = 0;
+    int DirFd = -1;
+    // Ends with Why, errno as it was.
+    auto End = [&](EOpenIn Why) -> FILE* {
+        const int Errno = errno;
+        if (DirFd >= 0) close(DirFd);
+        Result = Why;
+        if (Problem) *Problem = OpenProblem(Why);
+        errno = Errno;
+        return nullptr;
+    };
+    if (Path.empty()) {
+        errno = ENOENT;
+        return End(OPENIN_Missing);
+    }
+    struct stat Within;
+    if (stat(Folder.empty() ? "." : Folder.c_str(), &Within) != 0 || !S_ISDIR(Within.st_mode)) return End(OPENIN_Untold);
+    std::string DirPath, Name;
+    SplitPath(Path, DirPath, Name);
+    DirFd = open(DirPath.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    // Each link followed, and each look taken again after a swap, is a hop.
+    for (int Hop = 0;; Hop++) {
+        if (DirFd < 0) return End(OpenFailure(errno));
+        if (Hop > FILE_MAX_LINK_HOPS) {
+            errno = ELOOP;
+            return End(OPENIN_Failed);
+        }
+        // A path that ends in a folder names that folder.
+        if (Name.empty()) Name = ".";
+        struct stat St;
+        if (fstatat(DirFd, Name.c_str(), &St, AT_SYMLINK_NOFOLLOW) != 0) return End(OpenFailure(errno));
+        if (S_ISLNK(St.st_mode)) {
+            std::string Target;
+            if (!ReadLinkAt(DirFd, Name, Target)) {
+                // No longer a link: looked at again.
+                if (errno == EINVAL) continue;
+                return End(OpenFailure(errno));
+            }
+            // Its folder as the system would take it: from the link's own folder when relative.
+            std::string TargetDir;
+            SplitPath(Target, TargetDir, Name);
+            const int Next = openat(DirFd, TargetDir.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+            close(DirFd);
+            DirFd = Next;
+            continue;
+        }
+        // Checked before anything in the folder is opened.
+        switch (FolderPlaceOf(DirFd, Within, Reach)) {
+            case EFolderPlace::Inside: break;
+            case EFolderPlace::Outside: return End(OPENIN_Outside);
+            case EFolderPlace::Untold: return End(OPENIN_Untold);
+        }
+        if (!S_ISREG(St.st_mode)) return End(OPENIN_NotRegular);
+        const int Fd = openat(DirFd, Name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        // A link swapped in since the look is never followed by the opening: looked at again.
+        if (Fd < 0 && errno == ELOOP) continue;
+        if (Fd < 0) return End(OpenFailure(errno));
+        // What was opened is checked, not what the look saw: a FIFO swapped in is not waited on.
+        struct stat Opened;
+        if (fstat(Fd, &Opened) != 0 || !S_ISREG(Opened.st_mode)) {
+            close(Fd);
+            return End(OPENIN_NotRegular);
+        }
+        FILE* F = RegularFileStream(Fd);
+        if (!F) return End(OPENIN_Failed);
+        close(DirFd);
+        Result = OPENIN_Opened;
+        if (Problem) Problem->Empty();
+        if (OutSize) *OutSize = (SQWORD)Opened.st_size;
+        return F;
+    }
 }
 
 UBOOL appReadContentFile(TArray<BYTE>& Result, const TCHAR* Filename, FString& Problem, SQWORD MaxBytes) {

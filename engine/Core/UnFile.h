@@ -150,12 +150,14 @@ enum EFileWrite : DWORD {
 // read, with a log line. For files only the module itself writes (the item-order files).
 // Delete is held to the game folder as writes are; a link in the file's place is deleted
 // itself, never what it leads to.
-// Every such check is made on what was opened, never on a name looked at before: the file
-// opened (a reader), the folder opened, with the file then made, found, renamed or deleted by
-// its name in that open folder (a writer, Delete). A link swapped into a path between a look
-// and an opening therefore cannot lead either elsewhere. Where an open file or folder lies is
-// what the system keeps for it (OpenedPath); where the system cannot tell, nothing is read,
-// written or deleted under these rules, with a log line.
+// Every such check is made on what was opened, never on a name looked at before: the folder
+// opened, with the file then made, found, opened, renamed or deleted by its name in that open
+// folder (a writer, Delete, and a reader, which follows the links in the file's place itself as
+// "Files held to a folder" below tells). A link swapped into a path between a look and an
+// opening therefore cannot lead either elsewhere. Where an open folder lies is found by walking
+// up from it (see below), never from a path the system keeps for it, which takes /proc, and a
+// container or a chroot may have none; where it cannot be told (a folder on the way up cannot be
+// opened), nothing is read, written or deleted under these rules, with a log line.
 
 class CORE_API FFileManager {
 public:
@@ -192,13 +194,6 @@ public:
     // The host path a name resolves to (UTF-8), by the rule above. For writing, the last
     // component may be new.
     static std::string ResolvePath(const TCHAR* Filename, UBOOL bForWrite = 0);
-    // The real path of the game folder files are written in (see "Saving files"): the folder
-    // above the working directory, links resolved.
-    static std::string GetGameFolder();
-    // Where the file or folder open as Fd lies: its real path as the system keeps it for the
-    // open file (every link on the way followed when it was opened; a file renamed since is
-    // where it went). "" when the system cannot tell.
-    static std::string OpenedPath(int Fd);
 };
 
 CORE_API extern FFileManager* GFileManager;
@@ -225,6 +220,51 @@ CORE_API UBOOL appReadContentFile(TArray<BYTE>& Result, const TCHAR* Filename, F
 // what it opened before reading it; F is closed.
 CORE_API UBOOL appReadOpenedFile(FILE* F, SQWORD Size, TArray<BYTE>& Result, FString& Problem,
                                  SQWORD MaxBytes = FILE_MAX_CONTENT_BYTES);
+
+// ---- Files held to a folder -------------------------------------------------------------
+// A file that must lie in a folder (the game folder for a reader given FILEREAD_GameFolderOnly,
+// the host's content folder for its work copy, a tool's input folder) is opened so that the
+// folder checked is the one it was opened in, with no path asked of the system for what was
+// opened:
+//   - The file is opened by its name in an open folder, never following a link. A link in its
+//     place is read and followed by hand, one hop at a time (at most FILE_MAX_LINK_HOPS), the
+//     folder of each hop opened in turn from the link's own folder. A link that leads into the
+//     folder by an absolute path is followed as one that leads there by a relative one (the
+//     system's own resolution held beneath a folder, openat2's RESOLVE_BENEATH, refuses it, and
+//     older kernels and some containers do not offer it at all).
+//   - The folder the name finally lies in is checked before anything in it is opened: it lies
+//     in the folder held to when walking up from it, ".." by "..", reaches that folder (the same
+//     device and inode) before the root, whose ".." is itself. Only then is the file opened,
+//     without following a link and without blocking: a link swapped in after the look makes that
+//     opening fail, and the name is looked at again, so the file opened always lies in the folder
+//     checked. No file outside the folder is ever opened.
+// A chain of links may pass through folders outside; only where it ends counts.
+
+enum { FILE_MAX_LINK_HOPS = 40 };  // as many as the system follows in one path
+
+// How far below the folder held to a file may lie.
+enum EFolderReach {
+    FOLDERREACH_Itself = 0,  // in the folder itself
+    FOLDERREACH_Below = 1,   // in the folder or in any folder below it
+};
+
+// How appOpenRegularFileIn ended.
+enum EOpenIn {
+    OPENIN_Opened = 0,
+    OPENIN_Missing = 1,     // nothing at the name, or a link on the way leads nowhere (errno says why)
+    OPENIN_Failed = 2,      // it cannot be opened (errno says why; ELOOP for too many links)
+    OPENIN_NotRegular = 3,  // a folder, a FIFO, a device, ...
+    OPENIN_Outside = 4,     // it lies outside the folder
+    OPENIN_Untold = 5,      // where it lies cannot be told (a folder on the way up cannot be opened)
+};
+
+// Opens the regular file at Path (a host path, as FFileManager::ResolvePath gives it) for
+// reading when it lies in Folder (a host path, its links followed) as Reach allows, by the rules
+// above; otherwise null. Result says how it ended; OutSize gets the size in bytes; Problem (when
+// given) says why in a few words on failure, as appOpenRegularFile does ("lies outside its
+// folder", "where it lies cannot be told" for the two refusals).
+CORE_API FILE* appOpenRegularFileIn(const std::string& Path, const std::string& Folder, EFolderReach Reach,
+                                    EOpenIn& Result, SQWORD* OutSize = nullptr, FString* Problem = nullptr);
 
 // appReadContentFile with the content limit, for callers that give their own message.
 CORE_API UBOOL appLoadFileToArray(TArray<BYTE>& Result, const TCHAR* Filename, FFileManager* FileManager = GFileManager);

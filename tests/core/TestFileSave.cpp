@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -13,6 +14,8 @@
 #include "Core.h"
 #include "TestRacer.h"
 #include "TestSupport.h"
+#include "TestWithoutProc.h"
+#include "UnConfig.h"
 #include "UnFile.h"
 
 namespace {
@@ -50,6 +53,16 @@ protected:
         const UBOOL bOk = W->Close();
         delete W;
         return bOk;
+    }
+    // What a reader held to the game folder reads at Name (relative to System/); "(not read)"
+    // when none is made.
+    static std::string ReadHeld(const TCHAR* Name) {
+        FArchive* R = GFileManager->CreateFileReader(Name, FILEREAD_GameFolderOnly);
+        if (!R) return "(not read)";
+        std::string Text(Max(R->TotalSize(), 0), '\0');
+        R->Serialize(Text.data(), (INT)Text.size());
+        delete R;
+        return Text;
     }
     // Entries of a game folder whose name holds ".tmp" (left-over temporary files).
     INT TempFilesIn(const std::string& Rel) const {
@@ -284,6 +297,154 @@ TEST_F(FileSaveTest, NothingOutsideTheGameFolderIsDeleted) {
         }
     }
     EXPECT_EQ(ReadPath(Outside + "/victim.txt"), "precious");
+}
+
+// A file held to a folder opens only where its links finally lead, as the reach allows: links
+// followed by hand (relative, absolute, in a chain that passes outside), and everything that
+// is not a regular file in the folder refused without waiting on it.
+TEST_F(FileSaveTest, AFileHeldToAFolderOpensOnlyWhereItsLinksEnd) {
+    WriteGameFile("Interface/Real.ini", "inside");
+    WriteGameFile("Interface/Deep/deep.ini", "deep");
+    WriteGameFile("System/Other.ini", "beside");
+    const std::string In = GamePath("Interface");
+    fs::create_symlink("Real.ini", In + "/rel.lnk");
+    fs::create_symlink(In + "/Real.ini", In + "/abs.lnk");
+    fs::create_symlink("Deep/deep.ini", In + "/deep.lnk");
+    fs::create_symlink("../System/Other.ini", In + "/up.lnk");
+    fs::create_symlink(Outside + "/victim.txt", In + "/out.lnk");
+    fs::create_symlink(Outside, In + "/Away");
+    fs::create_symlink(In + "/Real.ini", Outside + "/back.lnk");
+    fs::create_symlink(Outside + "/back.lnk", In + "/via.lnk");
+    fs::create_symlink(Outside + "/missing.txt", In + "/dangling.lnk");
+    fs::create_symlink("loop.lnk", In + "/loop.lnk");
+    fs::create_symlink("Deep/", In + "/folder.lnk");
+    ASSERT_EQ(mkfifo((In + "/pipe").c_str(), 0600), 0);
+    struct FCase {
+        const char* Name;  // under Interface/
+        EFolderReach Reach;
+        EOpenIn Result;
+        const char* Read;  // what is read when opened
+    };
+    const FCase Cases[] = {
+        {"Real.ini", FOLDERREACH_Itself, OPENIN_Opened, "inside"},
+        {"Deep/deep.ini", FOLDERREACH_Itself, OPENIN_Outside, nullptr},
+        {"Deep/deep.ini", FOLDERREACH_Below, OPENIN_Opened, "deep"},
+        {"Deep/../Real.ini", FOLDERREACH_Itself, OPENIN_Opened, "inside"},
+        {"rel.lnk", FOLDERREACH_Itself, OPENIN_Opened, "inside"},
+        {"abs.lnk", FOLDERREACH_Itself, OPENIN_Opened, "inside"},  // an absolute link that stays inside
+        {"deep.lnk", FOLDERREACH_Itself, OPENIN_Outside, nullptr},
+        {"deep.lnk", FOLDERREACH_Below, OPENIN_Opened, "deep"},
+        {"up.lnk", FOLDERREACH_Below, OPENIN_Outside, nullptr},
+        {"out.lnk", FOLDERREACH_Below, OPENIN_Outside, nullptr},
+        {"Away/victim.txt", FOLDERREACH_Below, OPENIN_Outside, nullptr},
+        {"via.lnk", FOLDERREACH_Itself, OPENIN_Opened, "inside"},  // only where the chain ends counts
+        {"dangling.lnk", FOLDERREACH_Below, OPENIN_Missing, nullptr},
+        {"none.ini", FOLDERREACH_Below, OPENIN_Missing, nullptr},
+        {"loop.lnk", FOLDERREACH_Below, OPENIN_Failed, nullptr},
+        {"Deep", FOLDERREACH_Below, OPENIN_NotRegular, nullptr},
+        {"folder.lnk", FOLDERREACH_Below, OPENIN_NotRegular, nullptr},
+        {"pipe", FOLDERREACH_Below, OPENIN_NotRegular, nullptr},  // not waited on
+    };
+    for (const FCase& C : Cases) {
+        SCOPED_TRACE(std::string(C.Name) + (C.Reach == FOLDERREACH_Below ? " or below" : " itself"));
+        EOpenIn Result = OPENIN_Opened;
+        SQWORD Size = -1;
+        FILE* F = appOpenRegularFileIn(In + "/" + C.Name, In, C.Reach, Result, &Size);
+        const int Errno = errno;
+        EXPECT_EQ(Result, C.Result);
+        EXPECT_EQ(F != nullptr, C.Read != nullptr);
+        if (F) {
+            std::string Text((size_t)Size, '\0');
+            EXPECT_EQ(std::fread(Text.data(), 1, Text.size(), F), Text.size());
+            std::fclose(F);
+            EXPECT_EQ(Text, C.Read);
+        }
+        if (C.Result == OPENIN_Failed) {
+            EXPECT_EQ(Errno, ELOOP);
+        }
+    }
+}
+
+// Where /proc is missing (a container, a chroot without it), every way the game saves its files
+// goes on as anywhere else, and a link still leads nothing out of the game folder.
+TEST_F(FileSaveTest, SavesGoOnWithoutProcAndStillKeepToTheGameFolder) {
+    WriteGameFile("GameData/Hero.dat", "order");
+    WriteGameFile("Interface/Real.ini", "inside");
+    fs::create_symlink(GamePath("Interface/Real.ini"), GamePath("System/Inside.ini"));
+    WriteGameFile("System/Old.log", "old");
+    WriteGameFile("System/Locked.ini", "locked");
+    WriteGameFile("System/Sealed.log", "sealed");
+    chmod(GamePath("System/Locked.ini").c_str(), 0444);
+    chmod(GamePath("System/Sealed.log").c_str(), 0444);
+    fs::create_symlink(Outside + "/victim.txt", GamePath("System/WindowsInfo.ini"));
+    fs::create_symlink(Outside, GamePath("System/Away"));
+    auto OwnerMayWrite = [this](const char* Rel) {
+        struct stat St;
+        return stat(GamePath(Rel).c_str(), &St) == 0 && (St.st_mode & S_IWUSR);
+    };
+    struct FStep {
+        const char* What;
+        std::function<bool()> Holds;
+    };
+    const FStep Steps[] = {
+        {"an ini file is saved",
+         [&] {
+             GConfig->SetString(TEXT("Game"), TEXT("Key"), TEXT("saved"), TEXT("Option.ini"));
+             GConfig->Flush(0, TEXT("Option.ini"));
+             return ReadGameFile("System/Option.ini").find("Key=saved") != std::string::npos;
+         }},
+        {"a file held to the game folder is read, as the item order is",
+         [&] { return ReadHeld(TEXT("..\\GameData\\Hero.dat")) == "order"; }},
+        {"a file held to the game folder is read through an absolute link that stays inside",
+         [&] { return ReadHeld(TEXT("Inside.ini")) == "inside"; }},
+        {"a file is deleted", [&] { return GFileManager->Delete(TEXT("Old.log"), 1) && !GameFileExists("System/Old.log"); }},
+        {"a new file is made as a chat capture makes it, never over another",
+         [&] {
+             return Save(TEXT("Q5_01.log"), "capture", FILEWRITE_NoReplaceExisting) &&
+                    !Save(TEXT("Q5_01.log"), "again", FILEWRITE_NoReplaceExisting) &&
+                    ReadGameFile("System/Q5_01.log") == "capture";
+         }},
+        {"a file is appended to",
+         [&] { return Save(TEXT("Q5_01.log"), "+more", FILEWRITE_Append) && ReadGameFile("System/Q5_01.log") == "capture+more"; }},
+        {"a read-only file is replaced",
+         [&] {
+             return Save(TEXT("Locked.ini"), "replaced", FILEWRITE_EvenIfReadOnly) &&
+                    ReadGameFile("System/Locked.ini") == "replaced";
+         }},
+        {"a read-only file is appended to, made writable first",
+         [&] {
+             return Save(TEXT("Sealed.log"), "+more", FILEWRITE_Append | FILEWRITE_EvenIfReadOnly) &&
+                    ReadGameFile("System/Sealed.log") == "sealed+more" && OwnerMayWrite("System/Sealed.log");
+         }},
+        {"a link in a file's place that leads out is not written through",
+         [&] {
+             return !Save(TEXT("WindowsInfo.ini"), "written") &&
+                    appLogContains(TEXT("WindowsInfo.ini is not written: a link in its place leads out of the game folder"));
+         }},
+        {"a file held to the game folder is not read through a link that leads out",
+         [&] {
+             return ReadHeld(TEXT("WindowsInfo.ini")) == "(not read)" &&
+                    appLogContains(TEXT("WindowsInfo.ini is not read: it lies outside the game folder"));
+         }},
+        {"nothing is deleted in a folder that leads out",
+         [&] {
+             return !GFileManager->Delete(TEXT("Away\\victim.txt")) &&
+                    appLogContains(TEXT("Away\\victim.txt is not deleted: its folder lies outside the game folder"));
+         }},
+    };
+    const FWithoutProc Run = RunWithoutProc([&] {
+        std::string Failed;
+        for (const FStep& Step : Steps) {
+            appClearLogHistory();
+            if (Step.Holds()) continue;
+            Failed += std::string("not so: ") + Step.What + "\n";
+            for (const FString& Line : appLogHistory()) Failed += "  log: " + appToUTF8(*Line) + "\n";
+        }
+        if (ReadPath(Outside + "/victim.txt") != "precious") Failed += "the file outside was changed\n";
+        return Failed;
+    });
+    if (!Run.bRan) GTEST_SKIP() << Run.Report;
+    EXPECT_EQ(Run.Report, "");
 }
 
 }  // namespace

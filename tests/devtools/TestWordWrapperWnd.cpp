@@ -19,6 +19,7 @@
 #include "Q5WordWrapperWnd.h"
 #include "TestConsoleSupport.h"
 #include "TestRacer.h"
+#include "TestWithoutProc.h"
 #include "UnConfig.h"
 #include "WinMessages.h"
 #include "ZConsole.h"
@@ -261,6 +262,37 @@ TEST_F(FWordWrapperTest, APageLinkSwappedWhileItIsReadNeverReadsOutside) {
     EXPECT_EQ(Outside, 0);
     EXPECT_GT(Inside, 0);
     EXPECT_GT(Refused, 0);
+}
+
+// Where /proc is missing (a container, a chroot without it), pages are read as anywhere else,
+// a link that stays in the input folder followed, and one that leads out still refused.
+TEST_F(FWordWrapperTest, PagesAreReadWithoutProcAndStillKeepToTheirFolder) {
+    Q5WordWrapperWnd* Tool = MakeTool(1);  // no server: only the reading matters here
+    ASSERT_NE(Tool, nullptr);
+    WriteGameBytes("secret.htm", WrapUtf16("outside"));
+    WriteGameBytes("INPUT_THAI_HTML/real.htm", WrapUtf16("inside"));
+    fs::create_symlink(GamePath("INPUT_THAI_HTML/real.htm"), GamePath("INPUT_THAI_HTML/alias.htm"));
+    fs::create_symlink(GamePath("secret.htm"), GamePath("INPUT_THAI_HTML/link-out.htm"));
+    const struct {
+        const char* Name;
+        const char* Read;  // the page's text, or why it was refused
+    } Pages[] = {
+        {"real.htm", "inside"},
+        {"alias.htm", "inside"},
+        {"link-out.htm", "refused: a link leading out of its folder"},
+    };
+    const FWithoutProc Run = RunWithoutProc([&] {
+        std::string Failed;
+        for (const auto& P : Pages) {
+            FString Why;
+            const std::string Read = Tool->LoadHtmlFile(*appFromUTF8(P.Name), &Why) ? ToUtf8(Tool->GetPage().Text)
+                                                                                    : "refused: " + ToUtf8(Why);
+            if (Read != P.Read) Failed += std::string(P.Name) + ": " + Read + "\n";
+        }
+        return Failed;
+    });
+    if (!Run.bRan) GTEST_SKIP() << Run.Report;
+    EXPECT_EQ(Run.Report, "");
 }
 
 // A page file of up to 1 MB (512K characters) is converted; one byte pair more is refused with

@@ -15,6 +15,7 @@
 
 #include "HostRunSupport.h"
 #include "TestSupport.h"
+#include "TestWithoutProc.h"
 #include "UnPNG.h"
 
 namespace fs = std::filesystem;
@@ -188,6 +189,50 @@ TEST_F(HostSmoke, WorkCopyStaysInsideTheContentFolder) {
                              "System/pipe is neither a file nor a folder: not copied",
                              "Host: 5 content entries left out of the work copy"})
         EXPECT_NE(R.Output.find(Line), std::string::npos) << Line << "\n" << R.Output;
+}
+
+// Where /proc is missing (a container, a chroot without it), the host still finds its module
+// beside itself, copies the content into its work folder, a link that leads out of the content
+// folder still left out, and the run saves its files there (the window layout, the XML cache).
+TEST_F(HostSmoke, ARunWithoutProcCopiesTheContentAndSavesItsFiles) {
+    const std::string Game = GamePath("game");
+    WriteGameFile("game/System/Q5.ini", "[Engine.EngineGlobals]\nLanguageType=1\n");
+    WriteGameFile("game/Interface/inside.txt", "inside");
+    fs::copy_file(fs::path(Content) / "Interface" / "Schema.xsd", Game + "/Interface/Schema.xsd");
+    WriteGameFile("private/secret.txt", "secret");
+    ASSERT_EQ(symlink(GamePath("private/secret.txt").c_str(), (Game + "/System/secret.txt").c_str()), 0);
+    ASSERT_EQ(symlink("../Interface/inside.txt", (Game + "/System/alias.txt").c_str()), 0);
+    const std::string Work = GamePath("work");
+    const FWithoutProc Run = RunWithoutProc([&] {
+        const FRun R = RunHost("--content '" + Game + "' --work '" + Work + "' --frames 2 --size 64x64 --screenshot '" +
+                               GamePath("w.png") + "'");
+        std::string Failed;
+        auto Expect = [&](bool bHolds, const std::string& What) {
+            if (!bHolds) Failed += "not so: " + What + "\n";
+        };
+        Expect(R.Output.find("Screenshot written to " + GamePath("w.png")) != std::string::npos, "the run comes to its end");
+#if defined(__SANITIZE_ADDRESS__)
+        // A sanitizer build's runtime needs /proc itself: it reads its options there, and the
+        // threads it stops for its leak check as the program ends. Without /proc that check
+        // fails with an error of its own once the run is over, and sets the exit code.
+        Expect(R.Output.find("LeakSanitizer has encountered a fatal error") != std::string::npos || R.ExitCode == 0,
+               "the run ends with exit code 0, or with the leak check that cannot be made here");
+#else
+        Expect(R.ExitCode == 0, "the run ends with exit code 0");
+#endif
+        Expect(ReadGameFile("work/Interface/inside.txt") == "inside", "a content file is copied");
+        Expect(ReadGameFile("work/System/alias.txt") == "inside", "a link inside is copied as its file");
+        std::error_code Ec;
+        Expect(!fs::exists(fs::symlink_status(GamePath("work/System/secret.txt"), Ec)), "a link out is left out");
+        Expect(R.Output.find("System/secret.txt is a link out of the content folder: not copied") != std::string::npos,
+               "the link out is logged");
+        for (const char* Saved : {"work/System/WindowsInfo.ini", "work/System/interface.xdat"})
+            Expect(GameFileExists(Saved), std::string(Saved) + " is saved");
+        if (!Failed.empty()) Failed += R.Output;
+        return Failed;
+    });
+    if (!Run.bRan) GTEST_SKIP() << Run.Report;
+    EXPECT_EQ(Run.Report, "");
 }
 
 // A reused work folder may hold links where the copy writes: at a file's place, at a folder's

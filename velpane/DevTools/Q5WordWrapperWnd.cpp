@@ -257,19 +257,14 @@ INT Q5WordWrapperWnd::LoadHtmlFile(const TCHAR* Name, FString* Why) {
         return 0;
     };
     if (!ResolveInFolder(InputFolder(), Name, 0, Path, Problem)) return Refuse();
-    SQWORD Size = 0;
-    FILE* File = appOpenRegularFile(*appFromUTF8(Path), &Size, &Problem);
-    if (!File) return Refuse();
     // The file opened must lie in the folder too: the look above was at names, and a link on
     // the way swapped since would lead the opening elsewhere.
-    std::error_code Ec;
-    const fs::path RealDir = fs::canonical(FFileManager::ResolvePath(InputFolder()), Ec);
-    const std::string Opened = FFileManager::OpenedPath(fileno(File));
-    if (Ec || Opened.empty() || fs::path(Opened).parent_path() != RealDir) {
-        std::fclose(File);
-        Problem = TEXT("a link leading out of its folder");
-        return Refuse();
-    }
+    SQWORD Size = 0;
+    EOpenIn Opened = OPENIN_Opened;
+    FILE* File = appOpenRegularFileIn(Path, FFileManager::ResolvePath(InputFolder()), FOLDERREACH_Itself, Opened, &Size,
+                                      &Problem);
+    if (Opened == OPENIN_Outside || Opened == OPENIN_Untold) Problem = TEXT("a link leading out of its folder");
+    if (!File) return Refuse();
     if (!appReadOpenedFile(File, Size, Bytes, Problem, WORDWRAP_MAX_FILE_BYTES)) return Refuse();
     // UTF-16LE up to the first zero character; an odd last byte is a character of its own.
     std::u16string Text;
