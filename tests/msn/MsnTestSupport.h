@@ -86,19 +86,36 @@ inline std::string Account(const char* Name) { return std::string(Name) + "@mess
 // Delivers the socket notifications until Until() holds or TimeoutMs is up; whether it held.
 using FMsnPump = std::function<bool(const std::function<bool()>& Until, int TimeoutMs)>;
 
-// Giving a sign-in up while the login server is still sending its answer. Start begins a
-// sign-in against Service, whose login server then sends its answer a byte a second. A third
-// of a second after the first byte, when the transfer has read it and settled into its wait
-// for the next one, GiveUp is timed; then the time until the login server sees the client
-// leave (no frames run meanwhile: the sign-in's own thread ends its transfer).
+// Giving a sign-in up while its secure step still runs, checked by margins no slow machine can
+// close. While a give-up runs, the network layer is made slow to notice a request given up
+// (PlatformHoldInternetCancelFlags), so the sign-in's thread cannot end before the login
+// server answers: a give-up that waited for that thread, or for the answer, would be held until
+// the answer came (MsnHeldAnswerMs) or the sign-in's time ran out (30 s), one that lets go
+// returns in milliseconds, and MsnGiveUpBoundSeconds lies far between the two. The times
+// themselves are measured in bench/ (bench_messenger, bench_msnwindows).
+constexpr int MsnHeldAnswerMs = 30000;
+constexpr double MsnGiveUpBoundSeconds = 5.0;
+// How long the login server may take to see a client given up leave: a deadline, far above
+// the milliseconds the thread takes and far below MsnHeldAnswerMs, after which the client
+// could be leaving only because the answer came or its time ran out.
+constexpr int MsnLeaveDeadlineMs = 10000;
+
+// The seconds GiveUp held its caller, with the network layer slow to notice a request given up
+// until GiveUp has returned and Then has run (each request looks at its cancel flag again after).
+double SecondsHeldBy(const std::function<void()>& GiveUp, const std::function<void()>& Then = nullptr);
+
+// Start begins a sign-in against Service, whose login server then sends the first byte of its
+// answer and holds the rest for MsnHeldAnswerMs. Once the byte is out, GiveUp is timed by
+// SecondsHeldBy; then, without frames (the sign-in's own thread ends its transfer), the login
+// server is watched for the client leaving until MsnLeaveDeadlineMs. Whatever is still held is
+// dropped before the return, so nothing waits for it.
 struct FGiveUpTimes {
     bool bAnswerBegan = false;
     double HeldSeconds = 0;  // how long GiveUp held its caller
-    double LeftSeconds = 0;  // from GiveUp to the login server seeing the client leave (2 s at most)
-    bool bLeft = false;
+    bool bLeft = false;      // the login server saw the client leave in time
 };
-FGiveUpTimes TimeGiveUpWhileTheAnswerDrips(FMessengerServiceProcess& Service, const FMsnPump& Pump, const std::function<void()>& Start,
-                                           const std::function<void()>& GiveUp);
+FGiveUpTimes GiveUpWhileTheAnswerIsHeld(FMessengerServiceProcess& Service, const FMsnPump& Pump, const std::function<void()>& Start,
+                                        const std::function<void()>& GiveUp);
 
 class FMsnTest : public FVelpaneTest {
 protected:

@@ -476,7 +476,8 @@ TEST_F(MsnPanelTest, LeavingTheGameSignsTheMessengerOut) {
 }
 
 // Each way the windows give a sign-in up while the login server is still sending its answer
-// lets the game thread go at once, and the login server sees the client leave.
+// lets the game thread go at once (the sign-in's thread cannot end before the held answer
+// comes), and the login server sees the client leave.
 TEST_F(MsnPanelTest, ASignInGivenUpDuringTheLoginServersAnswerLetsGoAtOnce) {
     struct FCase {
         const char* Way;
@@ -490,12 +491,11 @@ TEST_F(MsnPanelTest, ASignInGivenUpDuringTheLoginServersAnswerLetsGoAtOnce) {
     const FMsnPump Pumping = [this](const std::function<bool()>& Until, int TimeoutMs) { return Pump(Until, TimeoutMs); };
     for (const FCase& C : Cases) {
         SCOPED_TRACE(C.Way);
-        const FGiveUpTimes Times = TimeGiveUpWhileTheAnswerDrips(
+        const FGiveUpTimes Times = GiveUpWhileTheAnswerIsHeld(
             Service, Pumping, [this] { Panel->Login(appFromUTF8(Account("wanderer")), TEXT("velpane")); }, C.GiveUp);
         ASSERT_TRUE(Times.bAnswerBegan);
-        EXPECT_LT(Times.HeldSeconds, 0.25) << "the game thread waited for the secure sign-in";
+        EXPECT_LT(Times.HeldSeconds, MsnGiveUpBoundSeconds) << "the game thread waited for the secure sign-in";
         EXPECT_TRUE(Times.bLeft) << "the sign-in given up still holds its connection";
-        EXPECT_LT(Times.LeftSeconds, 0.4) << "the sign-in's transfer did not end at once";
         if (&C == &Cases[ARRAY_COUNT(Cases) - 1]) break;
         Settle();
         EXPECT_EQ(PlatformGetOpenSocketCount(), 0);

@@ -207,19 +207,22 @@ TEST_F(MsnSignInTest, AStalledSecureSignInEndsAtItsTimeLimitWhileTheFramesGoOn) 
     EXPECT_LT(LongestFrame, 1.5) << "no frame waits for the secure sign-in";
     EXPECT_TRUE(Client.GetPassword().IsEmpty()) << "the password went when the sign-in began";
 
+    // Given up while its connection waits on the server: the sign-in's thread cannot end before
+    // the connect's own time-out (10 s, within a time limit longer now), so a give-up that
+    // waited for it would be held that long.
+    GConfig->SetInt(TEXT("Messenger"), TEXT("SignInTimeLimit"), 60);
     Client.Login(appFromUTF8(Account("traveller")), TEXT("velpane"));
-    ASSERT_TRUE(Pump([&] { return TranscriptHolding("https> (held").size() >= 2; }, 10000));
-    const Clock::time_point Cancel = Clock::now();
-    Client.CancelSignIn();
-    EXPECT_LT(std::chrono::duration<double>(Clock::now() - Cancel).count(), 2.5) << "a sign-in given up lets go at once";
+    ASSERT_TRUE(Pump([&] { return TranscriptHolding("https> (held").size() >= 2; }, 30000));
+    EXPECT_LT(SecondsHeldBy([&] { Client.CancelSignIn(); }), MsnGiveUpBoundSeconds) << "a sign-in given up lets go at once";
+    ASSERT_EQ(Service.Command("https-stall off"), "ok");
     Pump([] { return false; }, 200);
     EXPECT_EQ(Sink.Count("Error("), 1u) << "nothing comes of it";
 }
 
 // Each way the client gives a sign-in up while the login server is still sending its answer:
-// the game thread is let go at once (it never waits for the secure sign-in's thread), the
-// thread ends its transfer within milliseconds, so the login server sees the client leave,
-// and nothing of the old sign-in reaches the panel.
+// the game thread is let go at once (it never waits for the secure sign-in's thread, which
+// cannot end before the held answer comes), the thread then ends its transfer, so the login
+// server sees the client leave, and nothing of the old sign-in reaches the panel.
 TEST_F(MsnSignInTest, ASignInGivenUpDuringTheLoginServersAnswerLetsGoAtOnce) {
     struct FCase {
         const char* Way;
@@ -238,12 +241,11 @@ TEST_F(MsnSignInTest, ASignInGivenUpDuringTheLoginServersAnswerLetsGoAtOnce) {
         SCOPED_TRACE(C.Way);
         FRecordingSink Sink;
         auto Client = std::make_unique<Msn>(&Sink);
-        const FGiveUpTimes Times = TimeGiveUpWhileTheAnswerDrips(
+        const FGiveUpTimes Times = GiveUpWhileTheAnswerIsHeld(
             Service, Pumping, [&] { Client->Login(appFromUTF8(Account("traveller")), TEXT("velpane")); }, [&] { C.GiveUp(Client); });
         ASSERT_TRUE(Times.bAnswerBegan);
-        EXPECT_LT(Times.HeldSeconds, 0.25) << "the game thread waited for the secure sign-in";
+        EXPECT_LT(Times.HeldSeconds, MsnGiveUpBoundSeconds) << "the game thread waited for the secure sign-in";
         EXPECT_TRUE(Times.bLeft) << "the sign-in given up still holds its connection";
-        EXPECT_LT(Times.LeftSeconds, 0.4) << "the sign-in's transfer did not end at once";
         Client.reset();
         Pump([] { return false; }, 100);
         EXPECT_EQ(Sink.Count("Error("), 0u) << "nothing comes of it";
