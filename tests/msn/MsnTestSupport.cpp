@@ -53,7 +53,7 @@ FGiveUpTimes GiveUpWhileTheAnswerIsHeld(FMessengerServiceProcess& Service, const
     FGiveUpTimes Times;
     EXPECT_EQ(Service.Command("https-hold " + std::to_string(MsnHeldAnswerMs)), "ok");
     Start();
-    Times.bAnswerBegan = Pump([&] { return Count(Began) > BeganBefore; }, 30000);
+    Times.bAnswerBegan = Pump([&] { return Count(Began) > BeganBefore; }, MsnWaitMs);
     // A sign-in the give-up starts gets its answers whole.
     EXPECT_EQ(Service.Command("https-hold off"), "ok");
     if (Times.bAnswerBegan) {
@@ -131,7 +131,7 @@ bool FMsnTest::PumpFor(FRecordingSink& Sink, const std::string& Event, int Timeo
 
 bool FMsnTest::SignIn(Msn& Client, FRecordingSink& Sink, const std::string& Who) {
     Client.Login(appFromUTF8(Who), TEXT("velpane"));
-    const bool bTree = PumpFor(Sink, "RefreshTree", 10000);
+    const bool bTree = PumpFor(Sink, "RefreshTree");
     EXPECT_TRUE(bTree) << "signing in as " << Who;
     return bTree;
 }

@@ -83,6 +83,11 @@ void UseMessengerService(const FMessengerServiceProcess& Service);
 
 inline std::string Account(const char* Name) { return std::string(Name) + "@messenger.velpane-sample.invalid"; }
 
+// The deadline of every wait for something that will come (a sign-in, an answer, a line): a
+// wait ends as soon as it comes, so only a hang runs into this, even on a slow machine, loaded,
+// with the sanitizers on.
+constexpr int MsnWaitMs = 30000;
+
 // Delivers the socket notifications until Until() holds or TimeoutMs is up; whether it held.
 using FMsnPump = std::function<bool(const std::function<bool()>& Until, int TimeoutMs)>;
 
@@ -125,9 +130,9 @@ protected:
     void UseService(const FMessengerService& Service);
     // Delivers socket notifications through the console window until Until() holds or the
     // time is up; whether it held.
-    bool Pump(const std::function<bool()>& Until, int TimeoutMs = 5000);
+    bool Pump(const std::function<bool()>& Until, int TimeoutMs = MsnWaitMs);
     // Pumps until the sink has the event.
-    bool PumpFor(FRecordingSink& Sink, const std::string& Event, int TimeoutMs = 5000);
+    bool PumpFor(FRecordingSink& Sink, const std::string& Event, int TimeoutMs = MsnWaitMs);
     // A client signed in with the account (password "velpane"); the test fails otherwise.
     bool SignIn(Msn& Client, FRecordingSink& Sink, const std::string& Who);
     // The transcript's lines holding Part.

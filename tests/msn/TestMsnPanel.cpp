@@ -43,7 +43,7 @@ TEST_F(MsnPanelTest, SigningInShowsProgressThenTheContactsInTheirGroups) {
     EXPECT_FALSE(Shows(Login));
     ASSERT_TRUE(Shows(Panel->GetLoadingWnd()));
     EXPECT_EQ(Panel->GetLoadingWnd()->GetState(), LoadingWnd::STATE_SigningIn);
-    ASSERT_TRUE(Pump([&] { return Panel->IsSignedIn() && !Panel->IsFriendTreeEmpty(); }, 10000));
+    ASSERT_TRUE(Pump([&] { return Panel->IsSignedIn() && !Panel->IsFriendTreeEmpty(); }));
     Settle();
     EXPECT_FALSE(Shows(Panel->GetLoadingWnd()));
     EXPECT_TRUE(Shows(Panel->GetTreeCtrl()));
@@ -65,7 +65,7 @@ TEST_F(MsnPanelTest, AnEmptyBoxSignsNobodyIn) {
 TEST_F(MsnPanelTest, ARefusedSignInReturnsToTheSignInPanelWithTheReason) {
     ASSERT_EQ(Service.Command("refuse " + Account("wanderer")), "ok");
     Panel->Login(appFromUTF8(Account("wanderer")), TEXT("velpane"));
-    ASSERT_TRUE(Pump([&] { return !Panel->IsSigningIn(); }, 10000));
+    ASSERT_TRUE(Pump([&] { return !Panel->IsSigningIn(); }));
     EXPECT_EQ(ShownMessage(), "Signing in failed. Check the account and the password.");
     EXPECT_TRUE(Shows(Panel->GetLoginWnd()));
     EXPECT_FALSE(Shows(Panel->GetLoadingWnd()));
@@ -358,7 +358,7 @@ TEST_F(MsnPanelTest, ShownWhileSignedOutThePageOffersTheSignInPanel) {
     Frame->ShowWindow();
     EXPECT_TRUE(Shows(Panel->GetLoginWnd()));
     EXPECT_FALSE(Shows(Panel->GetLoadingWnd()));
-    ASSERT_TRUE(Pump([&] { return Panel->IsSignedIn() && !Panel->IsFriendTreeEmpty(); }, 10000));
+    ASSERT_TRUE(Pump([&] { return Panel->IsSignedIn() && !Panel->IsFriendTreeEmpty(); }));
     EXPECT_FALSE(Shows(Panel->GetLoginWnd()));
     EXPECT_TRUE(Shows(Panel->GetTreeCtrl()));
 

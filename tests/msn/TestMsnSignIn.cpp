@@ -28,7 +28,7 @@ protected:
         }
         return Out;
     }
-    bool PumpUntilTranscript(const std::string& Part, int TimeoutMs = 5000) {
+    bool PumpUntilTranscript(const std::string& Part, int TimeoutMs = MsnWaitMs) {
         for (int Waited = 0; Waited < TimeoutMs; Waited += 50) {
             if (!TranscriptHolding(Part).empty()) return true;
             Pump([] { return false; }, 50);
@@ -44,7 +44,7 @@ TEST_F(MsnSignInTest, SignsInLineByLineAndReceivesListsPresenceAndAChallenge) {
     FRecordingSink Sink;
     Msn Client(&Sink);
     Client.Login(appFromUTF8(Account("traveller")), TEXT("velpane"));
-    ASSERT_TRUE(PumpFor(Sink, "Status(" + Account("bob") + " BSY)", 10000));
+    ASSERT_TRUE(PumpFor(Sink, "Status(" + Account("bob") + " BSY)"));
     ASSERT_TRUE(PumpUntilTranscript("QRY"));
     const std::vector<std::string> Expected = {
         "ds -> VER 1 IMP8 CVR0",
@@ -127,7 +127,7 @@ TEST_F(MsnSignInTest, FailedSignInsAreReportedWithTheirCodes) {
         {
             Msn Client(&Sink);
             Client.Login(appFromUTF8(Account("traveller")), appFromUTF8(C.Password));
-            Pump([&] { return Sink.Events.size() >= C.Events.size(); }, 10000);
+            Pump([&] { return Sink.Events.size() >= C.Events.size(); });
             Pump([] { return false; }, 100);  // nothing further comes
             EXPECT_EQ(Sink.Events, C.Events);
             EXPECT_FALSE(Client.IsSignedIn());
@@ -143,7 +143,7 @@ TEST_F(MsnSignInTest, RefusedCertificatesNeverSeeTheRequest) {
     FRecordingSink Sink;
     Msn Client(&Sink);
     Client.Login(appFromUTF8(Account("traveller")), TEXT("velpane"));
-    ASSERT_TRUE(PumpFor(Sink, "Error(911)", 10000));
+    ASSERT_TRUE(PumpFor(Sink, "Error(911)"));
     EXPECT_EQ(CountHolding("https> (the client refused the connection)"), 1);
     EXPECT_EQ(CountHolding("https> GET"), 0);
 }
@@ -197,7 +197,7 @@ TEST_F(MsnSignInTest, AStalledSecureSignInEndsAtItsTimeLimitWhileTheFramesGoOn) 
             Last = Now;
             return Sink.Has("Error(911)");
         },
-        30000);
+        MsnWaitMs);
     const double Took = std::chrono::duration<double>(Clock::now() - Start).count();
     ASSERT_TRUE(bEnded);
     EXPECT_EQ(Sink.Events, std::vector<std::string>{"Error(911)"});
@@ -212,7 +212,7 @@ TEST_F(MsnSignInTest, AStalledSecureSignInEndsAtItsTimeLimitWhileTheFramesGoOn) 
     // waited for it would be held that long.
     GConfig->SetInt(TEXT("Messenger"), TEXT("SignInTimeLimit"), 60);
     Client.Login(appFromUTF8(Account("traveller")), TEXT("velpane"));
-    ASSERT_TRUE(Pump([&] { return TranscriptHolding("https> (held").size() >= 2; }, 30000));
+    ASSERT_TRUE(Pump([&] { return TranscriptHolding("https> (held").size() >= 2; }));
     EXPECT_LT(SecondsHeldBy([&] { Client.CancelSignIn(); }), MsnGiveUpBoundSeconds) << "a sign-in given up lets go at once";
     ASSERT_EQ(Service.Command("https-stall off"), "ok");
     Pump([] { return false; }, 200);
@@ -259,7 +259,7 @@ TEST_F(MsnSignInTest, ASecondSignInEndsTheFirstOnesSecureStep) {
     FRecordingSink Sink;
     Msn Client(&Sink);
     Client.Login(appFromUTF8(Account("traveller")), TEXT("velpane"));
-    ASSERT_TRUE(Pump([&] { return !TranscriptHolding("https> (held").empty(); }, 10000));
+    ASSERT_TRUE(Pump([&] { return !TranscriptHolding("https> (held").empty(); }));
     ASSERT_NE(Client.GetNotificationProcess(), nullptr);
     const WPARAM FirstSocket = Client.GetNotificationProcess()->GetSocketHandle();
     Client.Login(appFromUTF8(Account("traveller")), TEXT("velpane"));
@@ -279,7 +279,7 @@ TEST_F(MsnSignInTest, ASecondSignInEndsTheFirstOnesSecureStep) {
         }
         if (!bFirstEnded) usleep(5 * 1000);
     }
-    ASSERT_TRUE(PumpFor(Sink, "Login(" + Account("traveller") + ")", 10000)) << ::testing::PrintToString(Sink.Events);
+    ASSERT_TRUE(PumpFor(Sink, "Login(" + Account("traveller") + ")")) << ::testing::PrintToString(Sink.Events);
     Pump([] { return false; }, 100);
     EXPECT_EQ(Sink.Count("Error("), 0u) << "the first sign-in's failure is not the second one's";
     EXPECT_TRUE(Client.IsSignedIn());
