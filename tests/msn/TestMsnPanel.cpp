@@ -44,7 +44,8 @@ TEST_F(MsnPanelTest, SigningInShowsProgressThenTheContactsInTheirGroups) {
     ASSERT_TRUE(Shows(Panel->GetLoadingWnd()));
     EXPECT_EQ(Panel->GetLoadingWnd()->GetState(), LoadingWnd::STATE_SigningIn);
     ASSERT_TRUE(Pump([&] { return Panel->IsSignedIn() && !Panel->IsFriendTreeEmpty(); }));
-    Settle();
+    // The contacts' presence follows the list.
+    Pump([&] { return TreeText() == WandererTree; });
     EXPECT_FALSE(Shows(Panel->GetLoadingWnd()));
     EXPECT_TRUE(Shows(Panel->GetTreeCtrl()));
     EXPECT_TRUE(ButtonsShow());
@@ -123,6 +124,8 @@ TEST_F(MsnPanelTest, ACallThatCannotConnectChangesNothingForThePlayer) {
     ASSERT_EQ(Service.Command("send " + Account("wanderer") + " RNG 77 " + Host + ":1863 CKI 1.ab " + Account("bob") +
                               " Bob\\r\\n"),
               "ok");
+    // The call arrives, then a while for whatever it might bring.
+    Pump([&] { return Panel->GetClient()->GetSessionCount() == 1; });
     Settle(300);
     EXPECT_EQ(Panel->GetClient()->GetSessionCount(), 1);
     EXPECT_EQ(ShownMessage(), "");
@@ -306,8 +309,7 @@ TEST_F(MsnPanelTest, SigningOutEndsTheConversationsAndReturnsToTheSignInPanel) {
     EXPECT_FALSE(ButtonsShow());
     EXPECT_TRUE(Panel->IsFriendTreeEmpty());
     EXPECT_EQ(ToUtf8(Frame->GetMsnStatus()), "");
-    Settle();
-    EXPECT_EQ(PlatformGetOpenSocketCount(), 0);
+    EXPECT_TRUE(Pump([] { return PlatformGetOpenSocketCount() == 0; })) << PlatformGetOpenSocketCount() << " connections open";
 }
 
 TEST_F(MsnPanelTest, SigningOutDuringTheSignInCancelsIt) {
@@ -497,8 +499,7 @@ TEST_F(MsnPanelTest, ASignInGivenUpDuringTheLoginServersAnswerLetsGoAtOnce) {
         EXPECT_LT(Times.HeldSeconds, MsnGiveUpBoundSeconds) << "the game thread waited for the secure sign-in";
         EXPECT_TRUE(Times.bLeft) << "the sign-in given up still holds its connection";
         if (&C == &Cases[ARRAY_COUNT(Cases) - 1]) break;
-        Settle();
-        EXPECT_EQ(PlatformGetOpenSocketCount(), 0);
+        EXPECT_TRUE(Pump([] { return PlatformGetOpenSocketCount() == 0; })) << PlatformGetOpenSocketCount() << " connections open";
         // Fresh in-game windows for the next way.
         Console->DestroyInGameRootWnd();
         ASSERT_EQ(Console->CreateInGameRootWnd(), 1);
