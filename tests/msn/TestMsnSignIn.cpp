@@ -187,23 +187,30 @@ TEST_F(MsnSignInTest, AStalledSecureSignInEndsAtItsTimeLimitWhileTheFramesGoOn) 
     FRecordingSink Sink;
     Msn Client(&Sink);
     const Clock::time_point Start = Clock::now();
-    Clock::time_point Last = Start;
+    Clock::time_point Last = Start, Taken;
+    bool bTaken = false;
     double LongestFrame = 0;
     Client.Login(appFromUTF8(Account("traveller")), TEXT("velpane"));
     const bool bEnded = Pump(
         [&] {
-            const Clock::time_point Now = Clock::now();
-            LongestFrame = std::max(LongestFrame, std::chrono::duration<double>(Now - Last).count());
-            Last = Now;
+            LongestFrame = std::max(LongestFrame, std::chrono::duration<double>(Clock::now() - Last).count());
+            if (!bTaken && (bTaken = !TranscriptHolding("https> (held").empty())) Taken = Clock::now();
+            Last = Clock::now();
             return Sink.Has("Error(911)");
         },
         MsnWaitMs);
-    const double Took = std::chrono::duration<double>(Clock::now() - Start).count();
+    const Clock::time_point End = Clock::now();
     ASSERT_TRUE(bEnded);
     EXPECT_EQ(Sink.Events, std::vector<std::string>{"Error(911)"});
     EXPECT_TRUE(appLogContains(TEXT("secure sign-in failed: it took longer than its time limit")));
-    EXPECT_GE(Took, 2.5);
-    EXPECT_LT(Took, 8.0) << "the limit holds for the whole sign-in";
+    EXPECT_GE(std::chrono::duration<double>(End - Start).count(), 2.5) << "not before its time limit";
+    // Counted from the moment the login server took the connection (what came before does not
+    // count, however slow the machine): the limit's 3 s at most, where a sign-in not held to it
+    // would run on to its connect's own 10 s.
+    ASSERT_TRUE(bTaken);
+    EXPECT_LT(std::chrono::duration<double>(End - Taken).count(), 8.0) << "the limit holds for the whole sign-in";
+    // A frame that waited for the secure sign-in would last its 3 s; one that does not takes
+    // milliseconds.
     EXPECT_LT(LongestFrame, 1.5) << "no frame waits for the secure sign-in";
     EXPECT_TRUE(Client.GetPassword().IsEmpty()) << "the password went when the sign-in began";
 
