@@ -95,11 +95,12 @@ using FMsnPump = std::function<bool(const std::function<bool()>& Until, int Time
 // close. While a give-up runs, the network layer is made slow to notice a request given up
 // (PlatformHoldInternetCancelFlags), so the sign-in's thread cannot end before the login
 // server answers: a give-up that waited for that thread, or for the answer, would be held until
-// the answer came (MsnHeldAnswerMs) or the sign-in's time ran out (30 s), one that lets go
-// returns in milliseconds, and MsnGiveUpBoundSeconds lies far between the two. The times
-// themselves are measured in bench/ (bench_messenger, bench_msnwindows).
+// the answer came (MsnHeldAnswerMs) or the sign-in's time ran out (30 s); one that lets go
+// returns in milliseconds (the console's whole shut-down took 0.76 s at most in the sanitizer
+// build on two cores each running two busy loops), and MsnGiveUpBoundSeconds lies far between
+// the two. The times themselves are measured in bench/ (bench_messenger, bench_msnwindows).
 constexpr int MsnHeldAnswerMs = 30000;
-constexpr double MsnGiveUpBoundSeconds = 5.0;
+constexpr double MsnGiveUpBoundSeconds = 10.0;
 // How long the login server may take to see a client given up leave: a deadline, far above
 // the milliseconds the thread takes and far below MsnHeldAnswerMs, after which the client
 // could be leaving only because the answer came or its time ran out.

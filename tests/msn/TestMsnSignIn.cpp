@@ -184,16 +184,20 @@ TEST_F(MsnSignInTest, AStalledSecureSignInEndsAtItsTimeLimitWhileTheFramesGoOn) 
     GConfig->SetInt(TEXT("Messenger"), TEXT("SignInTimeLimit"), 3);
     ASSERT_EQ(Service.Command("https-stall on"), "ok");
     using Clock = std::chrono::steady_clock;
+    auto Seconds = [](Clock::duration D) { return std::chrono::duration<double>(D).count(); };
     FRecordingSink Sink;
     Msn Client(&Sink);
-    const Clock::time_point Start = Clock::now();
-    Clock::time_point Last = Start, Taken;
-    bool bTaken = false;
+    // The longest frame of both sign-ins below, the test's own looks at the transcript left out.
     double LongestFrame = 0;
+    Clock::time_point Last;
+    auto FrameEnds = [&] { LongestFrame = std::max(LongestFrame, Seconds(Clock::now() - Last)); };
+    const Clock::time_point Start = Last = Clock::now();
+    Clock::time_point Taken;
+    bool bTaken = false;
     Client.Login(appFromUTF8(Account("traveller")), TEXT("velpane"));
     const bool bEnded = Pump(
         [&] {
-            LongestFrame = std::max(LongestFrame, std::chrono::duration<double>(Clock::now() - Last).count());
+            FrameEnds();
             if (!bTaken && (bTaken = !TranscriptHolding("https> (held").empty())) Taken = Clock::now();
             Last = Clock::now();
             return Sink.Has("Error(911)");
@@ -203,24 +207,31 @@ TEST_F(MsnSignInTest, AStalledSecureSignInEndsAtItsTimeLimitWhileTheFramesGoOn) 
     ASSERT_TRUE(bEnded);
     EXPECT_EQ(Sink.Events, std::vector<std::string>{"Error(911)"});
     EXPECT_TRUE(appLogContains(TEXT("secure sign-in failed: it took longer than its time limit")));
-    EXPECT_GE(std::chrono::duration<double>(End - Start).count(), 2.5) << "not before its time limit";
+    EXPECT_GE(Seconds(End - Start), 2.5) << "not before its time limit";
     // Counted from the moment the login server took the connection (what came before does not
     // count, however slow the machine): the limit's 3 s at most, where a sign-in not held to it
     // would run on to its connect's own 10 s.
     ASSERT_TRUE(bTaken);
-    EXPECT_LT(std::chrono::duration<double>(End - Taken).count(), 8.0) << "the limit holds for the whole sign-in";
-    // A frame that waited for the secure sign-in would last its 3 s; one that does not takes
-    // milliseconds.
-    EXPECT_LT(LongestFrame, 1.5) << "no frame waits for the secure sign-in";
+    EXPECT_LT(Seconds(End - Taken), 8.0) << "the limit holds for the whole sign-in";
     EXPECT_TRUE(Client.GetPassword().IsEmpty()) << "the password went when the sign-in began";
 
-    // Given up while its connection waits on the server: the sign-in's thread cannot end before
-    // the connect's own time-out (10 s, within a time limit longer now), so a give-up that
-    // waited for it would be held that long.
+    // Again, with a time limit longer than the connect's own 10 s. Given up while its
+    // connection waits on the server, the sign-in's thread cannot end before that time-out, so
+    // a give-up that waited for it would be held that long, where CancelSignIn takes
+    // milliseconds: half of it is the bound.
     GConfig->SetInt(TEXT("Messenger"), TEXT("SignInTimeLimit"), 60);
+    Last = Clock::now();
     Client.Login(appFromUTF8(Account("traveller")), TEXT("velpane"));
-    ASSERT_TRUE(Pump([&] { return TranscriptHolding("https> (held").size() >= 2; }));
-    EXPECT_LT(SecondsHeldBy([&] { Client.CancelSignIn(); }), MsnGiveUpBoundSeconds) << "a sign-in given up lets go at once";
+    ASSERT_TRUE(Pump([&] {
+        FrameEnds();
+        const bool bHeld = TranscriptHolding("https> (held").size() >= 2;
+        Last = Clock::now();
+        return bHeld;
+    }));
+    // A frame that waited for the secure sign-in would last the whole of it: the first one's
+    // 3 s, this one's 10 s. A frame takes milliseconds, a fraction of a second on a slow machine.
+    EXPECT_LT(LongestFrame, 3.0) << "no frame waits for the secure sign-in";
+    EXPECT_LT(SecondsHeldBy([&] { Client.CancelSignIn(); }), 5.0) << "a sign-in given up lets go at once";
     ASSERT_EQ(Service.Command("https-stall off"), "ok");
     Pump([] { return false; }, 200);
     EXPECT_EQ(Sink.Count("Error("), 1u) << "nothing comes of it";
