@@ -54,6 +54,7 @@ FGiveUpTimes GiveUpWhileTheAnswerIsHeld(FMessengerServiceProcess& Service, const
     EXPECT_EQ(Service.Command("https-hold " + std::to_string(MsnHeldAnswerMs)), "ok");
     Start();
     Times.bAnswerBegan = Pump([&] { return Count(Began) > BeganBefore; }, MsnWaitMs);
+    EXPECT_TRUE(Times.bAnswerBegan) << "the sign-in never reached the login server's answer\n" << MsnWhereItGot(Service);
     // A sign-in the give-up starts gets its answers whole.
     EXPECT_EQ(Service.Command("https-hold off"), "ok");
     if (Times.bAnswerBegan) {
@@ -95,6 +96,17 @@ void FMsnTest::TearDown() {
     PlatformDestroyWindow(GameWindow);
     appSetLogEcho(1);
     FVelpaneTest::TearDown();
+}
+
+std::string MsnWhereItGot(FMessengerServiceProcess& Service) {
+    constexpr size_t Last = 12;
+    const std::vector<std::string> Lines = Service.Transcript();
+    std::string Out = "the service's last lines:\n";
+    for (size_t i = Lines.size() > Last ? Lines.size() - Last : 0; i < Lines.size(); i++) Out += "  " + Lines[i] + "\n";
+    Out += "the client's last log lines:\n";
+    const TArray<FString>& Log = appLogHistory();
+    for (INT i = Max(0, Log.Num() - (INT)Last); i < Log.Num(); i++) Out += "  " + appToUTF8(Log(i)) + "\n";
+    return Out;
 }
 
 void UseMessengerService(const FMessengerServiceProcess& S) {

@@ -81,12 +81,17 @@ public:
 // Points the messenger's settings at the service and trusts its authority.
 void UseMessengerService(const FMessengerServiceProcess& Service);
 
+// Where an exchange got, for a failed wait's message: the service's last transcript lines and
+// the client's last log lines.
+std::string MsnWhereItGot(FMessengerServiceProcess& Service);
+
 inline std::string Account(const char* Name) { return std::string(Name) + "@messenger.velpane-sample.invalid"; }
 
 // The deadline of every wait for something that will come (a sign-in, an answer, a line): a
 // wait ends as soon as it comes, so only a hang runs into this, even on a slow machine, loaded,
-// with the sanitizers on.
-constexpr int MsnWaitMs = 30000;
+// with the sanitizers on (there a sign-in once took over 30 s to reach the login server, with
+// every core of the machine busy).
+constexpr int MsnWaitMs = 60000;
 
 // Delivers the socket notifications until Until() holds or TimeoutMs is up; whether it held.
 using FMsnPump = std::function<bool(const std::function<bool()>& Until, int TimeoutMs)>;

@@ -261,7 +261,7 @@ TEST_F(MsnSignInTest, ASignInGivenUpDuringTheLoginServersAnswerLetsGoAtOnce) {
         auto Client = std::make_unique<Msn>(&Sink);
         const FGiveUpTimes Times = GiveUpWhileTheAnswerIsHeld(
             Service, Pumping, [&] { Client->Login(appFromUTF8(Account("traveller")), TEXT("velpane")); }, [&] { C.GiveUp(Client); });
-        ASSERT_TRUE(Times.bAnswerBegan);
+        ASSERT_TRUE(Times.bAnswerBegan) << ::testing::PrintToString(Sink.Events);
         EXPECT_LT(Times.HeldSeconds, MsnGiveUpBoundSeconds) << "the game thread waited for the secure sign-in";
         EXPECT_TRUE(Times.bLeft) << "the sign-in given up still holds its connection";
         Client.reset();
