@@ -6,8 +6,9 @@
 //   - 10,000 messages through one conversation connection: processor time per message for the
 //     first and the last thousand (the cost stays flat when they match);
 //   - the line reader alone: lines per second classified and routed;
-//   - a sign-in given up while the login server is still sending its answer: how long the
-//     game thread is held, and how soon the login server sees the client leave;
+//   - a sign-in given up while the login server is still sending its answer, each way the
+//     client gives it up: how long the game thread is held, and how soon the login server sees
+//     the client leave;
 // and, without the service, lines fed straight to a notification connection that never
 // connected:
 //   - one presence line (a contact online or offline in turn) for a client whose list holds
@@ -186,45 +187,67 @@ void BM_SignInWith1000ContactsIn20Groups(benchmark::State& State) {
 }
 BENCHMARK(BM_SignInWith1000ContactsIn20Groups)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// Giving a sign-in up while the login server sends its answer a byte a second, a third of a
-// second after the first byte (the transfer waits for the next one): the time the game
-// thread is held by CancelSignIn. Counter: from the give-up to the service seeing the client
-// leave, milliseconds (the sign-in's own thread ending its transfer).
-void BM_SignInGivenUpWhileTheAnswerDrips(benchmark::State& State) {
+// Giving a sign-in up while the login server is in the middle of its answer (the first byte
+// sent, the rest held back for a minute), each way the client gives it up (the argument is the
+// row of GiveUpWays): the time the game thread is held by the give-up. Counter: from the
+// give-up to the service seeing the client leave, milliseconds (the sign-in's own thread
+// ending its transfer).
+struct FGiveUpWay {
+    const char* Name;
+    void (*GiveUp)(std::unique_ptr<Msn>& Client, FMessengerServiceProcess& Service);
+};
+const FGiveUpWay GiveUpWays[] = {
+    {"the client destroyed", [](std::unique_ptr<Msn>& Client, FMessengerServiceProcess&) { Client.reset(); }},
+    {"the sign-in cancelled", [](std::unique_ptr<Msn>& Client, FMessengerServiceProcess&) { Client->CancelSignIn(); }},
+    {"a new sign-in started",
+     [](std::unique_ptr<Msn>& Client, FMessengerServiceProcess&) {
+         Client->Login(TEXT("carl@messenger.velpane-sample.invalid"), TEXT("velpane"));
+     }},
+    {"a new notification connection",
+     [](std::unique_ptr<Msn>& Client, FMessengerServiceProcess& Service) {
+         Client->ConnectNotificationServer(ServerAddress(TEXT("127.0.0.1"), Service.NotificationPort));
+     }},
+};
+
+void BM_SignInGivenUpWhileTheAnswerIsHeld(benchmark::State& State) {
     World();
     UseService(World().Service);
     FMessengerServiceProcess& Service = World().Service;
+    const FGiveUpWay& Way = GiveUpWays[State.range(0)];
+    State.SetLabel(Way.Name);
     auto Count = [&Service](const char* Part) {
         size_t N = 0;
         for (const std::string& L : Service.Transcript()) N += L.find(Part) != std::string::npos;
         return N;
     };
+    const char* const Began = "https> (the answer's first byte";
+    const char* const Left = "https> (the client left during the answer)";
     double LeftMs = 0;
     for (auto _ : State) {
         FCountingSink Sink;
-        Msn Client(&Sink);
-        const size_t Bytes = Count("https> (a byte of the answer"), Left = Count("https> (the client left during the answer)");
-        Service.Command("https-drip 1000");
-        Client.Login(TEXT("traveller@messenger.velpane-sample.invalid"), TEXT("velpane"));
-        const bool bDripping = Pump(Client, [&] { return Count("https> (a byte of the answer") > Bytes; });
-        Service.Command("https-drip off");
-        if (!bDripping) {
+        auto Client = std::make_unique<Msn>(&Sink);
+        const size_t BeganBefore = Count(Began), LeftBefore = Count(Left);
+        Service.Command("https-hold 60000");
+        Client->Login(TEXT("traveller@messenger.velpane-sample.invalid"), TEXT("velpane"));
+        const bool bBegan = Pump(*Client, [&] { return Count(Began) > BeganBefore; });
+        Service.Command("https-hold off");
+        if (!bBegan) {
             State.SkipWithError("the login server's answer never began");
             break;
         }
-        const auto Settled = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
-        Pump(Client, [&] { return std::chrono::steady_clock::now() >= Settled; });
         const auto Start = std::chrono::steady_clock::now();
-        Client.CancelSignIn();
+        Way.GiveUp(Client, Service);
         const auto End = std::chrono::steady_clock::now();
         State.SetIterationTime(std::chrono::duration<double>(End - Start).count());
-        while (Count("https> (the client left during the answer)") == Left && std::chrono::steady_clock::now() - End < std::chrono::seconds(5))
-            usleep(1000);
+        while (Count(Left) == LeftBefore && std::chrono::steady_clock::now() - End < std::chrono::seconds(5)) usleep(1000);
         LeftMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - End).count();
+        Service.Command("https-hold drop");
+        // A sign-in the give-up started ends with the client.
+        Client.reset();
     }
     State.counters["left_ms"] = LeftMs / (double)std::max<benchmark::IterationCount>(1, State.iterations());
 }
-BENCHMARK(BM_SignInGivenUpWhileTheAnswerDrips)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(5);
+BENCHMARK(BM_SignInGivenUpWhileTheAnswerIsHeld)->DenseRange(0, 3)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(5);
 
 // Resident memory of the process, bytes (Linux).
 double ResidentBytes() {

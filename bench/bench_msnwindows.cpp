@@ -1,6 +1,6 @@
 // The messenger's windows under load, on the messenger frame the in-game root makes at
-// start-up (a copy of the built content, 1024 x 768). No service is needed: the client's lists
-// are filled in place, as the sign-in would fill them.
+// start-up (a copy of the built content, 1024 x 768). No service is needed but for the sign-in
+// given up: the client's lists are filled in place, as the sign-in would fill them.
 //
 // What is measured:
 //   MsnTreePresence1000  a contact tree of 1,000 contacts in 20 groups (a third online): one
@@ -34,9 +34,17 @@
 //                        the first 1,000 lines and the last 1,000 (ns), last over first (flat
 //                        cost means about 1), the rows held at the end and the growth of the
 //                        process's resident memory between line 1,000 and line 10,000 (KiB)
+//   MsnSignInGivenUp     a sign-in from the page given up while the simulated service's login
+//                        server is in the middle of its answer, by the page's sign-out, the
+//                        in-game windows destroyed and the console shut down: the time the
+//                        game thread is held. Counter: milliseconds until the service sees the
+//                        client leave
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -55,8 +63,12 @@
 #include "MsnTree.h"
 #include "MsnWnd.h"
 #include "NotificationProcess.h"
+#include "ServiceProcess.h"
 #include "UnCanvas.h"
+#include "UnConfig.h"
 #include "VirtualMain.h"
+#include "WinSock.h"
+#include "WinUser.h"
 #include "ZConsole.h"
 #include "ZConsoleWindow.h"
 #include "ZGDevice.h"
@@ -71,15 +83,7 @@ struct FMsnBenchWorld : FBenchConsoleWorld {
     MsnFriend Peer;
 
     FMsnBenchWorld() : FBenchConsoleWorld("bench_msnwindows", VELPANE_BUILD_CONTENT, 1024, 768) {
-        ZCConsole* Root = Console->GetInGameConsole();
-        MessengerWnd* Frame = Root ? dynamic_cast<MessengerWnd*>(Root->GetWnd(CWND_Messenger)) : nullptr;
-        Panel = Frame ? Frame->GetMsnWnd() : nullptr;
-        if (!Panel || !Panel->GetClient()) {
-            fprintf(stderr, "bench_msnwindows: the in-game root made no messenger page\n");
-            Panel = nullptr;
-            return;
-        }
-        Frame->ShowWindow();
+        if (!FindPanel()) return;
         FillContacts(MsnBenchContacts);
         // The conversation: a window the player opened (no connection is needed to receive).
         Peer.Account = TEXT("peer@messenger.velpane-sample.invalid");
@@ -88,6 +92,21 @@ struct FMsnBenchWorld : FBenchConsoleWorld {
         Panel->OpenChatWnd(Peer);
         std::vector<ChatWnd*> Wnds = Panel->GetChatWndsOf(Peer.Account);
         Chat = Wnds.empty() ? nullptr : Wnds.front();
+    }
+    // The messenger page of the in-game root, its frame shown; false (and no page) when the root
+    // made none.
+    bool FindPanel() {
+        ZCConsole* Root = Console->GetInGameConsole();
+        MessengerWnd* Frame = Root ? dynamic_cast<MessengerWnd*>(Root->GetWnd(CWND_Messenger)) : nullptr;
+        Panel = Frame ? Frame->GetMsnWnd() : nullptr;
+        Chat = nullptr;
+        if (!Panel || !Panel->GetClient()) {
+            fprintf(stderr, "bench_msnwindows: the in-game root made no messenger page\n");
+            Panel = nullptr;
+            return false;
+        }
+        Frame->ShowWindow();
+        return true;
     }
     // The client's lists and the tree hold N contacts in Groups groups (20 unless given), a
     // third online; every group open. The names differ, or are all "Contact".
@@ -379,6 +398,122 @@ void BM_MsnConversation10k(benchmark::State& State) {
     State.counters["rss_growth_kib"] = GrowthKiB / (double)State.iterations();
 }
 
+// The page's ways of giving a sign-in up (the argument of MsnSignInGivenUp is the row). The
+// page is made again after each for the next sign-in; that is not timed.
+struct FMsnBenchGiveUp {
+    const char* Name;
+    void (*GiveUp)(FMsnBenchWorld& W);
+    void (*MakeAgain)(FMsnBenchWorld& W);
+};
+const FMsnBenchGiveUp MsnBenchGiveUps[] = {
+    {"the page's sign-out", [](FMsnBenchWorld& W) { W.Panel->SignOut(); }, [](FMsnBenchWorld&) {}},
+    {"the in-game windows destroyed", [](FMsnBenchWorld& W) { W.Console->DestroyInGameRootWnd(); },
+     [](FMsnBenchWorld& W) {
+         W.Console->CreateInGameRootWnd();
+         W.FindPanel();
+     }},
+    {"the console shut down", [](FMsnBenchWorld& W) { W.Console->Finalize(); },
+     [](FMsnBenchWorld& W) {
+         W.Console = ConstructObject<ZConsoleWnd>();
+         W.Console->AddToRoot();
+         GQ5Console = W.Console;
+         W.Engine->Console = W.Console;
+         W.Console->Init(W.Engine);
+         W.FindPanel();
+     }},
+};
+
+// The simulated messenger service for the page's sign-ins, started once, the messenger's
+// settings pointed at it and the game window its sockets report to made.
+FMessengerServiceProcess* MsnBenchService(FMsnBenchWorld& W) {
+    static FMessengerServiceProcess Service;
+    static bool bStarted = false;
+    if (!bStarted) {
+        std::string Error;
+        if (!Service.Start(VELPANE_MESSENGER_SERVICE, W.WorkDir + "/System", {}, Error)) {
+            fprintf(stderr, "bench_msnwindows: %s\n", Error.c_str());
+            return nullptr;
+        }
+        bStarted = true;
+        GConfig->SetString(TEXT("Messenger"), TEXT("DispatchHost"), TEXT("127.0.0.1"));
+        GConfig->SetInt(TEXT("Messenger"), TEXT("DispatchPort"), Service.DispatchPort);
+        GConfig->SetString(TEXT("Messenger"), TEXT("SignInNexus"),
+                           *appFromUTF8("127.0.0.1:" + std::to_string(Service.HttpsPort) + "/rdr/pprdr.asp"));
+        GConfig->SetString(TEXT("Messenger"), TEXT("TrustedCA"), *appFromUTF8(Service.CAFile));
+        GConfig->SetString(TEXT("Messenger"), TEXT("ChallengeKeyCipher"), TEXT("Vq7mR2pL9xW4tZkcE8sN"));
+        if (!GGameWindowHandle) GGameWindowHandle = PlatformCreateWindow(TEXT("Game"), 0, 0, 1024, 768);
+    }
+    return &Service;
+}
+
+// A sign-in from the page given up while the login server is in the middle of its answer (the
+// first byte sent, the rest held back for a minute), each way the page gives it up: the time
+// the game thread is held by the give-up (the windows' own destruction included, for the ways
+// that destroy them). Counter: from the give-up to the service seeing the client leave,
+// milliseconds (the sign-in's own thread ending its transfer).
+void BM_MsnSignInGivenUp(benchmark::State& State) {
+    FMsnBenchWorld* World = MsnBenchPanelWorld(State);
+    if (!World) return;
+    FMsnBenchWorld& W = *World;
+    FMessengerServiceProcess* Service = MsnBenchService(W);
+    if (!Service) {
+        State.SkipWithError("no messenger service");
+        return;
+    }
+    const FMsnBenchGiveUp& Way = MsnBenchGiveUps[State.range(0)];
+    State.SetLabel(Way.Name);
+    // A page of its own: MsnAddedYouLines leaves the page's client signed in by hand, and a
+    // signed-in client has no sign-in to give up.
+    W.Console->DestroyInGameRootWnd();
+    W.Console->CreateInGameRootWnd();
+    W.FindPanel();
+    auto Count = [Service](const char* Part) {
+        size_t N = 0;
+        for (const std::string& L : Service->Transcript()) N += L.find(Part) != std::string::npos;
+        return N;
+    };
+    auto Pump = [&W](const std::function<bool()>& Until) {
+        const auto Deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!Until()) {
+            if (std::chrono::steady_clock::now() > Deadline) return false;
+            PlatformPollSockets(2);
+            HWND Wnd;
+            UINT Msg;
+            WPARAM WParam;
+            LPARAM LParam;
+            while (PlatformTakeSocketMessage(&Wnd, &Msg, &WParam, &LParam)) W.Console->OnMessengerSocket(Wnd, Msg, WParam, LParam);
+        }
+        return true;
+    };
+    const char* const Began = "https> (the answer's first byte";
+    const char* const Left = "https> (the client left during the answer)";
+    double LeftMs = 0;
+    for (auto _ : State) {
+        if (!W.Panel) {
+            State.SkipWithError("no messenger page");
+            break;
+        }
+        const size_t BeganBefore = Count(Began), LeftBefore = Count(Left);
+        Service->Command("https-hold 60000");
+        W.Panel->Login(TEXT("wanderer@messenger.velpane-sample.invalid"), TEXT("velpane"));
+        const bool bBegan = Pump([&] { return Count(Began) > BeganBefore; });
+        Service->Command("https-hold off");
+        if (!bBegan) {
+            State.SkipWithError("the login server's answer never began");
+            break;
+        }
+        const auto Start = std::chrono::steady_clock::now();
+        Way.GiveUp(W);
+        const auto End = std::chrono::steady_clock::now();
+        State.SetIterationTime(std::chrono::duration<double>(End - Start).count());
+        while (Count(Left) == LeftBefore && std::chrono::steady_clock::now() - End < std::chrono::seconds(5)) usleep(1000);
+        LeftMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - End).count();
+        Service->Command("https-hold drop");
+        Way.MakeAgain(W);
+    }
+    State.counters["left_ms"] = LeftMs / (double)std::max<benchmark::IterationCount>(1, State.iterations());
+}
+
 }  // namespace
 
 BENCHMARK(BM_MsnTreePresence1000)->Unit(benchmark::kMicrosecond);
@@ -399,4 +534,7 @@ BENCHMARK(BM_MsnRemovalLine)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MsnTreeFillInOneGroup)->Arg(1000)->Arg(100000)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MsnAddedYouLines)->Arg(1000)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
+// Last: two of its ways make the page (and the console) again, without the contacts and the
+// conversation the others use.
+BENCHMARK(BM_MsnSignInGivenUp)->DenseRange(0, 2)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(5);
 BENCHMARK_MAIN();

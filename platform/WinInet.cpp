@@ -95,6 +95,11 @@ size_t InetOnBody(char*, size_t Size, size_t Count, void*) { return Size * Count
 // connection), whatever the server does meanwhile.
 constexpr long InetCancelSliceMs = 10;
 
+// PlatformHoldInternetCancelFlags: while raised, no transfer sees its cancel flag.
+std::atomic<bool> GInetCancelFlagsHeld{false};
+
+bool InetCancelled(const std::atomic<int>* Cancel) { return Cancel && Cancel->load() && !GInetCancelFlagsHeld.load(); }
+
 // Waits until the transfer wants to run again: a socket of it stirred, or one of its own
 // timers is due. It is not run in between: it counts the time elapsed in whole milliseconds
 // that may be one too many, so run at any other moment it could end a request up to a
@@ -102,7 +107,7 @@ constexpr long InetCancelSliceMs = 10;
 // False when the flag was raised meanwhile or the wait failed.
 bool InetWaitForTransfer(CURLM* Multi, const std::atomic<int>* Cancel) {
     for (;;) {
-        if (Cancel && Cancel->load()) return false;
+        if (InetCancelled(Cancel)) return false;
         long TimerMs = -1;
         if (curl_multi_timeout(Multi, &TimerMs) != CURLM_OK) return false;
         const long Slice = Cancel ? InetCancelSliceMs : 1000;
@@ -115,7 +120,7 @@ bool InetWaitForTransfer(CURLM* Multi, const std::atomic<int>* Cancel) {
 
 // Runs the prepared transfer to its end, or until Cancel is raised.
 CURLcode InetPerform(CURL* Curl, const std::atomic<int>* Cancel) {
-    if (Cancel && Cancel->load()) return CURLE_ABORTED_BY_CALLBACK;
+    if (InetCancelled(Cancel)) return CURLE_ABORTED_BY_CALLBACK;
     CURLM* Multi = curl_multi_init();
     if (!Multi) return CURLE_OUT_OF_MEMORY;
     if (curl_multi_add_handle(Multi, Curl) != CURLM_OK) {
@@ -133,7 +138,7 @@ CURLcode InetPerform(CURL* Curl, const std::atomic<int>* Cancel) {
             break;
         }
         if (!InetWaitForTransfer(Multi, Cancel)) {
-            if (Cancel && Cancel->load()) {
+            if (InetCancelled(Cancel)) {
                 Result = CURLE_ABORTED_BY_CALLBACK;
                 // A name still being looked up is not waited for: the look-up ends on its own.
                 curl_easy_setopt(Curl, CURLOPT_QUICK_EXIT, 1L);
@@ -332,6 +337,8 @@ BOOL InternetCloseHandle(HINTERNET Internet) {
     delete H;
     return 1;
 }
+
+void PlatformHoldInternetCancelFlags(BOOL bHold) { GInetCancelFlagsHeld.store(bHold != 0); }
 
 // ---- URL canonicalisers ----------------------------------------------------------------------
 

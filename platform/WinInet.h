@@ -43,6 +43,11 @@ typedef WORD INTERNET_PORT;
 // under way ends, failed, within about 10 ms of it being raised, whatever its server does
 // (a name still being looked up is left to end on its own); a later one fails at once.
 #define INTERNET_OPTION_CANCEL_FLAG 0x7002
+// For tests: while held, no request looks at its cancel flag, as a network layer slow to notice
+// a request given up would behave: a request under way runs on until its server answers or
+// closes, or its time runs out. Let go, each one under way looks at its flag again within
+// those 10 ms. Not held unless a test holds it.
+PLATFORM_API void PlatformHoldInternetCancelFlags(BOOL bHold);
 
 // Agent is sent as the user-agent. Only direct access.
 PLATFORM_API HINTERNET InternetOpenW(LPCWSTR Agent, DWORD AccessType, LPCWSTR Proxy, LPCWSTR ProxyBypass, DWORD Flags);

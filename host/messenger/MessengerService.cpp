@@ -159,14 +159,12 @@ struct FTimed {
     bool bCloseAfter = false;
 };
 
-// A login server's answer going out one byte at a time.
-struct FDrip {
+// A login server's answer whose first byte went out while the rest waits until it is due.
+struct FHeldAnswer {
     SSL* Ssl = nullptr;
     int Fd = -1;
-    std::string Bytes;
-    size_t Sent = 0;
-    int IntervalMs = 0;
-    std::chrono::steady_clock::time_point Next;
+    std::string Rest;
+    std::chrono::steady_clock::time_point Due;
 };
 
 struct FService {
@@ -185,8 +183,8 @@ struct FService {
     std::string TicketForm = "normal";  // how the login server frames the next tickets
     bool bHttpsStalls = false;          // the secure port takes connections and answers nothing
     std::vector<int> Stalled;           // the connections it holds so
-    int DripMs = 0;                     // > 0: the login server sends its answers a byte at a time, this far apart
-    std::vector<FDrip> Drips;           // the answers going out so
+    int HoldMs = 0;                     // > 0: the login server holds all but the first byte of its answers this long
+    std::vector<FHeldAnswer> Held;      // the answers held so
     int Redirects = 0;
     int NextSession = 1000;
     int NextCookie = 1;
@@ -731,10 +729,12 @@ void ServeHttps(int Fd) {
         Answer = "HTTP/1.1 404 Not Found\r\n";
     }
     Answer += "Content-Length: 0\r\nConnection: close\r\n\r\n";
-    if (Path == "/login" && S.DripMs > 0) {
-        // The main loop sends it on; the client may give up meanwhile.
-        S.Transcript.push_back("https> (the answer drips, " + std::to_string(Answer.size()) + " bytes)");
-        S.Drips.push_back({Ssl, Fd, Answer, 0, S.DripMs, std::chrono::steady_clock::now()});
+    if (Path == "/login" && S.HoldMs > 0) {
+        // The client is then in the middle of the answer; the main loop sends the rest when it
+        // is due, unless the client leaves first.
+        SSL_write(Ssl, Answer.data(), 1);
+        S.Transcript.push_back("https> (the answer's first byte; the rest held " + std::to_string(S.HoldMs) + " ms)");
+        S.Held.push_back({Ssl, Fd, Answer.substr(1), std::chrono::steady_clock::now() + std::chrono::milliseconds(S.HoldMs)});
         return;
     }
     SSL_write(Ssl, Answer.data(), (int)Answer.size());
@@ -743,48 +743,40 @@ void ServeHttps(int Fd) {
     close(Fd);
 }
 
-void EndDrip(FDrip& D) {
-    SSL_free(D.Ssl);
-    close(D.Fd);
+void EndHeld(FHeldAnswer& H) {
+    SSL_free(H.Ssl);
+    close(H.Fd);
 }
 
-// The next byte of each answer due; an answer whose client left, or sent to its end, is done.
-void SendDrips() {
+// The rest of each held answer that is due; the answer is done then.
+void SendHeldAnswers() {
     const auto Now = std::chrono::steady_clock::now();
-    for (size_t i = 0; i < S.Drips.size();) {
-        FDrip& D = S.Drips[i];
-        if (D.Next > Now) {
+    for (size_t i = 0; i < S.Held.size();) {
+        FHeldAnswer& H = S.Held[i];
+        if (H.Due > Now) {
             i++;
             continue;
         }
-        if (SSL_write(D.Ssl, D.Bytes.data() + D.Sent, 1) != 1) {
+        if (SSL_write(H.Ssl, H.Rest.data(), (int)H.Rest.size()) == (int)H.Rest.size()) {
+            S.Transcript.push_back("https> (the rest of the answer)");
+            SSL_shutdown(H.Ssl);
+        } else {
             S.Transcript.push_back("https> (the client left during the answer)");
-            EndDrip(D);
-            S.Drips.erase(S.Drips.begin() + (std::ptrdiff_t)i);
-            continue;
         }
-        D.Sent++;
-        S.Transcript.push_back("https> (a byte of the answer, " + std::to_string(D.Bytes.size() - D.Sent) + " to go)");
-        if (D.Sent == D.Bytes.size()) {
-            SSL_shutdown(D.Ssl);
-            EndDrip(D);
-            S.Drips.erase(S.Drips.begin() + (std::ptrdiff_t)i);
-            continue;
-        }
-        D.Next = Now + std::chrono::milliseconds(D.IntervalMs);
-        i++;
+        EndHeld(H);
+        S.Held.erase(S.Held.begin() + (std::ptrdiff_t)i);
     }
 }
 
-// A dripping answer's client that closed its end (or sent anything at all) has left.
-void DropLeftDrips(const std::vector<pollfd>& Fds) {
+// A held answer's client that closed its end (or sent anything at all) has left.
+void DropLeftHeld(const std::vector<pollfd>& Fds) {
     for (const pollfd& P : Fds) {
         if (!(P.revents & (POLLIN | POLLHUP | POLLERR))) continue;
-        for (size_t i = 0; i < S.Drips.size(); i++) {
-            if (S.Drips[i].Fd != P.fd) continue;
+        for (size_t i = 0; i < S.Held.size(); i++) {
+            if (S.Held[i].Fd != P.fd) continue;
             S.Transcript.push_back("https> (the client left during the answer)");
-            EndDrip(S.Drips[i]);
-            S.Drips.erase(S.Drips.begin() + (std::ptrdiff_t)i);
+            EndHeld(S.Held[i]);
+            S.Held.erase(S.Held.begin() + (std::ptrdiff_t)i);
             break;
         }
     }
@@ -856,10 +848,17 @@ void Control(const std::string& Line) {
         }
         return Reply("ok");
     }
-    if (Cmd == "https-drip") {
-        // https-drip MS: the login server's next answers go out a byte every MS milliseconds;
-        // off: at once (those dripping go on).
-        S.DripMs = A1 == "off" ? 0 : std::max(0, atoi(A1.c_str()));
+    if (Cmd == "https-hold") {
+        // https-hold MS: the login server sends the first byte of its next answers at once and
+        // the rest MS milliseconds later; off: whole at once (those held stay held); drop: those
+        // held are closed unsent, so no client waits for them any more.
+        if (A1 == "drop") {
+            for (FHeldAnswer& H : S.Held) EndHeld(H);
+            if (!S.Held.empty()) S.Transcript.push_back("https> (" + std::to_string(S.Held.size()) + " held answers dropped)");
+            S.Held.clear();
+        } else {
+            S.HoldMs = A1 == "off" ? 0 : std::max(0, atoi(A1.c_str()));
+        }
         return Reply("ok");
     }
     if (Cmd == "refuse") {
@@ -1020,19 +1019,19 @@ int main(int Argc, char** Argv) {
         if (bStdinOpen) Fds.push_back({0, POLLIN, 0});
         const size_t FirstConn = Fds.size();
         for (auto& C : S.Conns) Fds.push_back({C->Fd, POLLIN, 0});
-        const size_t FirstDrip = Fds.size();
-        for (const FDrip& D : S.Drips) Fds.push_back({D.Fd, POLLIN, 0});
+        const size_t FirstHeld = Fds.size();
+        for (const FHeldAnswer& H : S.Held) Fds.push_back({H.Fd, POLLIN, 0});
         int Timeout = 200;
         const auto Now = std::chrono::steady_clock::now();
         auto Until = [&Now](std::chrono::steady_clock::time_point When) {
             return (int)std::max<long>(0, std::chrono::duration_cast<std::chrono::milliseconds>(When - Now).count());
         };
         for (const FTimed& T : S.Timed) Timeout = std::min(Timeout, Until(T.When));
-        for (const FDrip& D : S.Drips) Timeout = std::min(Timeout, Until(D.Next));
+        for (const FHeldAnswer& H : S.Held) Timeout = std::min(Timeout, Until(H.Due));
         poll(Fds.data(), Fds.size(), Timeout);
-        DropLeftDrips(std::vector<pollfd>(Fds.begin() + (std::ptrdiff_t)FirstDrip, Fds.end()));
-        SendDrips();
-        Fds.resize(FirstDrip);
+        DropLeftHeld(std::vector<pollfd>(Fds.begin() + (std::ptrdiff_t)FirstHeld, Fds.end()));
+        SendHeldAnswers();
+        Fds.resize(FirstHeld);
         // Pieces due.
         const auto Later = std::chrono::steady_clock::now();
         for (size_t i = 0; i < S.Timed.size();) {

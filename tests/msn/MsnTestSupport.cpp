@@ -11,6 +11,7 @@
 
 #include "EngineGlobals.h"
 #include "UnConfig.h"
+#include "WinInet.h"
 #include "WinSock.h"
 #include "WinUser.h"
 
@@ -26,30 +27,48 @@ size_t FRecordingSink::Count(const std::string& Prefix) const {
     return N;
 }
 
-FGiveUpTimes TimeGiveUpWhileTheAnswerDrips(FMessengerServiceProcess& Service, const FMsnPump& Pump, const std::function<void()>& Start,
-                                           const std::function<void()>& GiveUp) {
+double SecondsHeldBy(const std::function<void()>& GiveUp, const std::function<void()>& Then) {
+    // Let go again however the give-up ends, or later requests would never see their flags.
+    struct FCancelFlagsHeld {
+        FCancelFlagsHeld() { PlatformHoldInternetCancelFlags(1); }
+        ~FCancelFlagsHeld() { PlatformHoldInternetCancelFlags(0); }
+    } Held;
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point Before = Clock::now();
+    GiveUp();
+    const double Seconds = std::chrono::duration<double>(Clock::now() - Before).count();
+    if (Then) Then();
+    return Seconds;
+}
+
+FGiveUpTimes GiveUpWhileTheAnswerIsHeld(FMessengerServiceProcess& Service, const FMsnPump& Pump, const std::function<void()>& Start,
+                                        const std::function<void()>& GiveUp) {
     auto Count = [&Service](const std::string& Part) {
         size_t N = 0;
         for (const std::string& L : Service.Transcript()) N += L.find(Part) != std::string::npos;
         return N;
     };
-    const std::string Byte = "https> (a byte of the answer", Left = "https> (the client left during the answer)";
-    const size_t BytesBefore = Count(Byte), LeftBefore = Count(Left);
+    const std::string Began = "https> (the answer's first byte", Left = "https> (the client left during the answer)";
+    const size_t BeganBefore = Count(Began), LeftBefore = Count(Left);
     FGiveUpTimes Times;
-    EXPECT_EQ(Service.Command("https-drip 1000"), "ok");
+    EXPECT_EQ(Service.Command("https-hold " + std::to_string(MsnHeldAnswerMs)), "ok");
     Start();
-    Times.bAnswerBegan = Pump([&] { return Count(Byte) > BytesBefore; }, 10000);
-    EXPECT_EQ(Service.Command("https-drip off"), "ok");
-    if (!Times.bAnswerBegan) return Times;
-    // The frames go on while the transfer settles into its wait for the next byte.
-    Pump([] { return false; }, 300);
-    using Clock = std::chrono::steady_clock;
-    const Clock::time_point Before = Clock::now();
-    GiveUp();
-    const Clock::time_point After = Clock::now();
-    Times.HeldSeconds = std::chrono::duration<double>(After - Before).count();
-    while (!(Times.bLeft = Count(Left) > LeftBefore) && Clock::now() - After < std::chrono::seconds(2)) usleep(5 * 1000);
-    Times.LeftSeconds = std::chrono::duration<double>(Clock::now() - After).count();
+    Times.bAnswerBegan = Pump([&] { return Count(Began) > BeganBefore; }, MsnWaitMs);
+    EXPECT_TRUE(Times.bAnswerBegan) << "the sign-in never reached the login server's answer\n" << MsnWhereItGot(Service);
+    // A sign-in the give-up starts gets its answers whole.
+    EXPECT_EQ(Service.Command("https-hold off"), "ok");
+    if (Times.bAnswerBegan) {
+        Times.HeldSeconds = SecondsHeldBy(GiveUp, [&] {
+            // Twenty times what a thread that saw its flag takes to end its transfer; no wait is
+            // long enough for one that cannot see it.
+            usleep(200 * 1000);
+            EXPECT_EQ(Count(Left), LeftBefore) << "the sign-in's thread ended while it could not see its cancel flag: the give-up "
+                                                  "was not timed against a thread that cannot end";
+        });
+        const auto Deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(MsnLeaveDeadlineMs);
+        while (!(Times.bLeft = Count(Left) > LeftBefore) && std::chrono::steady_clock::now() < Deadline) usleep(5 * 1000);
+    }
+    EXPECT_EQ(Service.Command("https-hold drop"), "ok");
     return Times;
 }
 
@@ -77,6 +96,17 @@ void FMsnTest::TearDown() {
     PlatformDestroyWindow(GameWindow);
     appSetLogEcho(1);
     FVelpaneTest::TearDown();
+}
+
+std::string MsnWhereItGot(FMessengerServiceProcess& Service) {
+    constexpr size_t Last = 12;
+    const std::vector<std::string> Lines = Service.Transcript();
+    std::string Out = "the service's last lines:\n";
+    for (size_t i = Lines.size() > Last ? Lines.size() - Last : 0; i < Lines.size(); i++) Out += "  " + Lines[i] + "\n";
+    Out += "the client's last log lines:\n";
+    const TArray<FString>& Log = appLogHistory();
+    for (INT i = Max(0, Log.Num() - (INT)Last); i < Log.Num(); i++) Out += "  " + appToUTF8(Log(i)) + "\n";
+    return Out;
 }
 
 void UseMessengerService(const FMessengerServiceProcess& S) {
@@ -113,7 +143,7 @@ bool FMsnTest::PumpFor(FRecordingSink& Sink, const std::string& Event, int Timeo
 
 bool FMsnTest::SignIn(Msn& Client, FRecordingSink& Sink, const std::string& Who) {
     Client.Login(appFromUTF8(Who), TEXT("velpane"));
-    const bool bTree = PumpFor(Sink, "RefreshTree", 10000);
+    const bool bTree = PumpFor(Sink, "RefreshTree");
     EXPECT_TRUE(bTree) << "signing in as " << Who;
     return bTree;
 }

@@ -81,24 +81,52 @@ public:
 // Points the messenger's settings at the service and trusts its authority.
 void UseMessengerService(const FMessengerServiceProcess& Service);
 
+// Where an exchange got, for a failed wait's message: the service's last transcript lines and
+// the client's last log lines.
+std::string MsnWhereItGot(FMessengerServiceProcess& Service);
+
 inline std::string Account(const char* Name) { return std::string(Name) + "@messenger.velpane-sample.invalid"; }
+
+// The deadline of every wait for something that will come (a sign-in, an answer, a line): a
+// wait ends as soon as it comes, so only a hang runs into this, even on a slow machine, loaded,
+// with the sanitizers on (there a sign-in once took over 30 s to reach the login server, with
+// every core of the machine busy).
+constexpr int MsnWaitMs = 60000;
 
 // Delivers the socket notifications until Until() holds or TimeoutMs is up; whether it held.
 using FMsnPump = std::function<bool(const std::function<bool()>& Until, int TimeoutMs)>;
 
-// Giving a sign-in up while the login server is still sending its answer. Start begins a
-// sign-in against Service, whose login server then sends its answer a byte a second. A third
-// of a second after the first byte, when the transfer has read it and settled into its wait
-// for the next one, GiveUp is timed; then the time until the login server sees the client
-// leave (no frames run meanwhile: the sign-in's own thread ends its transfer).
+// Giving a sign-in up while its secure step still runs, checked by margins no slow machine can
+// close. While a give-up runs, the network layer is made slow to notice a request given up
+// (PlatformHoldInternetCancelFlags), so the sign-in's thread cannot end before the login
+// server answers: a give-up that waited for that thread, or for the answer, would be held until
+// the answer came (MsnHeldAnswerMs) or the sign-in's time ran out (30 s); one that lets go
+// returns in milliseconds (the console's whole shut-down took 0.76 s at most in the sanitizer
+// build on two cores each running two busy loops), and MsnGiveUpBoundSeconds lies far between
+// the two. The times themselves are measured in bench/ (bench_messenger, bench_msnwindows).
+constexpr int MsnHeldAnswerMs = 30000;
+constexpr double MsnGiveUpBoundSeconds = 10.0;
+// How long the login server may take to see a client given up leave: a deadline, far above
+// the milliseconds the thread takes and far below MsnHeldAnswerMs, after which the client
+// could be leaving only because the answer came or its time ran out.
+constexpr int MsnLeaveDeadlineMs = 10000;
+
+// The seconds GiveUp held its caller, with the network layer slow to notice a request given up
+// until GiveUp has returned and Then has run (each request looks at its cancel flag again after).
+double SecondsHeldBy(const std::function<void()>& GiveUp, const std::function<void()>& Then = nullptr);
+
+// Start begins a sign-in against Service, whose login server then sends the first byte of its
+// answer and holds the rest for MsnHeldAnswerMs. Once the byte is out, GiveUp is timed by
+// SecondsHeldBy; then, without frames (the sign-in's own thread ends its transfer), the login
+// server is watched for the client leaving until MsnLeaveDeadlineMs. Whatever is still held is
+// dropped before the return, so nothing waits for it.
 struct FGiveUpTimes {
     bool bAnswerBegan = false;
     double HeldSeconds = 0;  // how long GiveUp held its caller
-    double LeftSeconds = 0;  // from GiveUp to the login server seeing the client leave (2 s at most)
-    bool bLeft = false;
+    bool bLeft = false;      // the login server saw the client leave in time
 };
-FGiveUpTimes TimeGiveUpWhileTheAnswerDrips(FMessengerServiceProcess& Service, const FMsnPump& Pump, const std::function<void()>& Start,
-                                           const std::function<void()>& GiveUp);
+FGiveUpTimes GiveUpWhileTheAnswerIsHeld(FMessengerServiceProcess& Service, const FMsnPump& Pump, const std::function<void()>& Start,
+                                        const std::function<void()>& GiveUp);
 
 class FMsnTest : public FVelpaneTest {
 protected:
@@ -108,9 +136,9 @@ protected:
     void UseService(const FMessengerService& Service);
     // Delivers socket notifications through the console window until Until() holds or the
     // time is up; whether it held.
-    bool Pump(const std::function<bool()>& Until, int TimeoutMs = 5000);
+    bool Pump(const std::function<bool()>& Until, int TimeoutMs = MsnWaitMs);
     // Pumps until the sink has the event.
-    bool PumpFor(FRecordingSink& Sink, const std::string& Event, int TimeoutMs = 5000);
+    bool PumpFor(FRecordingSink& Sink, const std::string& Event, int TimeoutMs = MsnWaitMs);
     // A client signed in with the account (password "velpane"); the test fails otherwise.
     bool SignIn(Msn& Client, FRecordingSink& Sink, const std::string& Who);
     // The transcript's lines holding Part.

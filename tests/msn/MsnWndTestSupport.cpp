@@ -140,11 +140,11 @@ bool FMsnWndTest::SignIn(const char* Who) {
     Login->GetAccountBox()->SetString(*appFromUTF8(Account(Who)), 0);
     Login->GetPasswordBox()->SetString(TEXT("velpane"), 0);
     Login->SignIn();
-    const bool bIn = Pump([&] { return Panel->IsSignedIn() && !Panel->IsFriendTreeEmpty(); }, 10000);
+    const bool bIn = Pump([&] { return Panel->IsSignedIn() && !Panel->IsFriendTreeEmpty(); });
     EXPECT_TRUE(bIn) << "signing in as " << Who;
     // The sign-in's last line, the challenge's answer, is through; the presence of the
     // contacts follows the list.
-    EXPECT_TRUE(Pump([&] { return Received(Answer).size() > Answers; }, 5000)) << "the challenge answered";
+    EXPECT_TRUE(Pump([&] { return Received(Answer).size() > Answers; })) << "the challenge answered";
     Settle();
     return bIn;
 }

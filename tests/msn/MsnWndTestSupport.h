@@ -26,7 +26,7 @@ protected:
 
     ZCConsole* Root() const { return Console->GetInGameConsole(); }
     // Delivers the service's socket notifications until Until() holds or the time is up.
-    bool Pump(const std::function<bool()>& Until, int TimeoutMs = 5000);
+    bool Pump(const std::function<bool()>& Until, int TimeoutMs = MsnWaitMs);
     // Pumps a little while for what may still come (nothing is awaited).
     void Settle(int Ms = 150);
     // Signs in from the sign-in panel with the account (password "velpane"); the tree filled.
@@ -34,7 +34,7 @@ protected:
     // The lines the service received holding Part.
     std::vector<std::string> Received(const std::string& Part);
     // Waits until the service has received a line holding Part.
-    bool AwaitReceived(const std::string& Part, int TimeoutMs = 5000);
+    bool AwaitReceived(const std::string& Part, int TimeoutMs = MsnWaitMs);
     // Runs the console's timers over Seconds of game time, in steps of a tenth.
     void RunTime(float Seconds);
     // The text of the message dialog when it shows, "" otherwise.

@@ -126,7 +126,7 @@ TEST_F(MsnDialogsTest, BlockingAContactTogglesItsBlock) {
     ASSERT_TRUE(Pump([&] { return Blocked->FindFriend(appFromUTF8(Account("ann"))) == nullptr; }));
     // The client may see the list change before the service has logged the other list's line.
     const auto Moves = [&] { return Received("> ADD ").size() + Received("> REM ").size(); };
-    Pump([&] { return Moves() >= 4u; }, 2000);
+    Pump([&] { return Moves() >= 4u; });
     EXPECT_EQ(Moves(), 4u) << "each way off one list and onto the other";
 }
 

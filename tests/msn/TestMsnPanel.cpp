@@ -43,8 +43,9 @@ TEST_F(MsnPanelTest, SigningInShowsProgressThenTheContactsInTheirGroups) {
     EXPECT_FALSE(Shows(Login));
     ASSERT_TRUE(Shows(Panel->GetLoadingWnd()));
     EXPECT_EQ(Panel->GetLoadingWnd()->GetState(), LoadingWnd::STATE_SigningIn);
-    ASSERT_TRUE(Pump([&] { return Panel->IsSignedIn() && !Panel->IsFriendTreeEmpty(); }, 10000));
-    Settle();
+    ASSERT_TRUE(Pump([&] { return Panel->IsSignedIn() && !Panel->IsFriendTreeEmpty(); }));
+    // The contacts' presence follows the list.
+    Pump([&] { return TreeText() == WandererTree; });
     EXPECT_FALSE(Shows(Panel->GetLoadingWnd()));
     EXPECT_TRUE(Shows(Panel->GetTreeCtrl()));
     EXPECT_TRUE(ButtonsShow());
@@ -65,7 +66,7 @@ TEST_F(MsnPanelTest, AnEmptyBoxSignsNobodyIn) {
 TEST_F(MsnPanelTest, ARefusedSignInReturnsToTheSignInPanelWithTheReason) {
     ASSERT_EQ(Service.Command("refuse " + Account("wanderer")), "ok");
     Panel->Login(appFromUTF8(Account("wanderer")), TEXT("velpane"));
-    ASSERT_TRUE(Pump([&] { return !Panel->IsSigningIn(); }, 10000));
+    ASSERT_TRUE(Pump([&] { return !Panel->IsSigningIn(); }));
     EXPECT_EQ(ShownMessage(), "Signing in failed. Check the account and the password.");
     EXPECT_TRUE(Shows(Panel->GetLoginWnd()));
     EXPECT_FALSE(Shows(Panel->GetLoadingWnd()));
@@ -123,6 +124,8 @@ TEST_F(MsnPanelTest, ACallThatCannotConnectChangesNothingForThePlayer) {
     ASSERT_EQ(Service.Command("send " + Account("wanderer") + " RNG 77 " + Host + ":1863 CKI 1.ab " + Account("bob") +
                               " Bob\\r\\n"),
               "ok");
+    // The call arrives, then a while for whatever it might bring.
+    Pump([&] { return Panel->GetClient()->GetSessionCount() == 1; });
     Settle(300);
     EXPECT_EQ(Panel->GetClient()->GetSessionCount(), 1);
     EXPECT_EQ(ShownMessage(), "");
@@ -306,8 +309,7 @@ TEST_F(MsnPanelTest, SigningOutEndsTheConversationsAndReturnsToTheSignInPanel) {
     EXPECT_FALSE(ButtonsShow());
     EXPECT_TRUE(Panel->IsFriendTreeEmpty());
     EXPECT_EQ(ToUtf8(Frame->GetMsnStatus()), "");
-    Settle();
-    EXPECT_EQ(PlatformGetOpenSocketCount(), 0);
+    EXPECT_TRUE(Pump([] { return PlatformGetOpenSocketCount() == 0; })) << PlatformGetOpenSocketCount() << " connections open";
 }
 
 TEST_F(MsnPanelTest, SigningOutDuringTheSignInCancelsIt) {
@@ -358,7 +360,7 @@ TEST_F(MsnPanelTest, ShownWhileSignedOutThePageOffersTheSignInPanel) {
     Frame->ShowWindow();
     EXPECT_TRUE(Shows(Panel->GetLoginWnd()));
     EXPECT_FALSE(Shows(Panel->GetLoadingWnd()));
-    ASSERT_TRUE(Pump([&] { return Panel->IsSignedIn() && !Panel->IsFriendTreeEmpty(); }, 10000));
+    ASSERT_TRUE(Pump([&] { return Panel->IsSignedIn() && !Panel->IsFriendTreeEmpty(); }));
     EXPECT_FALSE(Shows(Panel->GetLoginWnd()));
     EXPECT_TRUE(Shows(Panel->GetTreeCtrl()));
 
@@ -476,7 +478,8 @@ TEST_F(MsnPanelTest, LeavingTheGameSignsTheMessengerOut) {
 }
 
 // Each way the windows give a sign-in up while the login server is still sending its answer
-// lets the game thread go at once, and the login server sees the client leave.
+// lets the game thread go at once (the sign-in's thread cannot end before the held answer
+// comes), and the login server sees the client leave.
 TEST_F(MsnPanelTest, ASignInGivenUpDuringTheLoginServersAnswerLetsGoAtOnce) {
     struct FCase {
         const char* Way;
@@ -490,15 +493,13 @@ TEST_F(MsnPanelTest, ASignInGivenUpDuringTheLoginServersAnswerLetsGoAtOnce) {
     const FMsnPump Pumping = [this](const std::function<bool()>& Until, int TimeoutMs) { return Pump(Until, TimeoutMs); };
     for (const FCase& C : Cases) {
         SCOPED_TRACE(C.Way);
-        const FGiveUpTimes Times = TimeGiveUpWhileTheAnswerDrips(
+        const FGiveUpTimes Times = GiveUpWhileTheAnswerIsHeld(
             Service, Pumping, [this] { Panel->Login(appFromUTF8(Account("wanderer")), TEXT("velpane")); }, C.GiveUp);
         ASSERT_TRUE(Times.bAnswerBegan);
-        EXPECT_LT(Times.HeldSeconds, 0.25) << "the game thread waited for the secure sign-in";
+        EXPECT_LT(Times.HeldSeconds, MsnGiveUpBoundSeconds) << "the game thread waited for the secure sign-in";
         EXPECT_TRUE(Times.bLeft) << "the sign-in given up still holds its connection";
-        EXPECT_LT(Times.LeftSeconds, 0.4) << "the sign-in's transfer did not end at once";
         if (&C == &Cases[ARRAY_COUNT(Cases) - 1]) break;
-        Settle();
-        EXPECT_EQ(PlatformGetOpenSocketCount(), 0);
+        EXPECT_TRUE(Pump([] { return PlatformGetOpenSocketCount() == 0; })) << PlatformGetOpenSocketCount() << " connections open";
         // Fresh in-game windows for the next way.
         Console->DestroyInGameRootWnd();
         ASSERT_EQ(Console->CreateInGameRootWnd(), 1);

@@ -30,8 +30,7 @@ TEST_F(MsnRestartTest, AConfirmedRestartSignsTheMessengerOutAndHidesIt) {
     ASSERT_TRUE(Pump([&] { return !Panel->IsSignedIn(); }));
     EXPECT_TRUE(Panel->IsFriendTreeEmpty());
     EXPECT_EQ(ToUtf8(Frame->GetMsnStatus()), "");
-    Settle();
-    EXPECT_EQ(PlatformGetOpenSocketCount(), 0);
+    EXPECT_TRUE(Pump([] { return PlatformGetOpenSocketCount() == 0; })) << PlatformGetOpenSocketCount() << " connections open";
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ protected:
         Client = std::make_unique<Msn>(&Sink);
         ASSERT_TRUE(SignIn(*Client, Sink, Account("traveller")));
         // The sign-in's own lines (the challenge's answer last) are through.
-        ASSERT_TRUE(Pump([&] { return !TranscriptHolding("QRY").empty(); }, 5000));
+        ASSERT_TRUE(Pump([&] { return !TranscriptHolding("QRY").empty(); }));
         Sink.Events.clear();
         Seen = Service.Transcript().size();
     }
@@ -44,10 +44,10 @@ protected:
     // Pumps until the notification server saw Count new lines.
     std::vector<std::string> LinesAfter(size_t Count) {
         std::vector<std::string> Got;
-        for (int i = 0; i < 100 && Got.size() < Count; i++) {
-            Pump([] { return false; }, 20);
+        Pump([&] {
             for (std::string& L : NewLines()) Got.push_back(L);
-        }
+            return Got.size() >= Count;
+        });
         return Got;
     }
 

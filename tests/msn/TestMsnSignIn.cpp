@@ -28,7 +28,7 @@ protected:
         }
         return Out;
     }
-    bool PumpUntilTranscript(const std::string& Part, int TimeoutMs = 5000) {
+    bool PumpUntilTranscript(const std::string& Part, int TimeoutMs = MsnWaitMs) {
         for (int Waited = 0; Waited < TimeoutMs; Waited += 50) {
             if (!TranscriptHolding(Part).empty()) return true;
             Pump([] { return false; }, 50);
@@ -44,7 +44,7 @@ TEST_F(MsnSignInTest, SignsInLineByLineAndReceivesListsPresenceAndAChallenge) {
     FRecordingSink Sink;
     Msn Client(&Sink);
     Client.Login(appFromUTF8(Account("traveller")), TEXT("velpane"));
-    ASSERT_TRUE(PumpFor(Sink, "Status(" + Account("bob") + " BSY)", 10000));
+    ASSERT_TRUE(PumpFor(Sink, "Status(" + Account("bob") + " BSY)"));
     ASSERT_TRUE(PumpUntilTranscript("QRY"));
     const std::vector<std::string> Expected = {
         "ds -> VER 1 IMP8 CVR0",
@@ -127,7 +127,7 @@ TEST_F(MsnSignInTest, FailedSignInsAreReportedWithTheirCodes) {
         {
             Msn Client(&Sink);
             Client.Login(appFromUTF8(Account("traveller")), appFromUTF8(C.Password));
-            Pump([&] { return Sink.Events.size() >= C.Events.size(); }, 10000);
+            Pump([&] { return Sink.Events.size() >= C.Events.size(); });
             Pump([] { return false; }, 100);  // nothing further comes
             EXPECT_EQ(Sink.Events, C.Events);
             EXPECT_FALSE(Client.IsSignedIn());
@@ -143,7 +143,7 @@ TEST_F(MsnSignInTest, RefusedCertificatesNeverSeeTheRequest) {
     FRecordingSink Sink;
     Msn Client(&Sink);
     Client.Login(appFromUTF8(Account("traveller")), TEXT("velpane"));
-    ASSERT_TRUE(PumpFor(Sink, "Error(911)", 10000));
+    ASSERT_TRUE(PumpFor(Sink, "Error(911)"));
     EXPECT_EQ(CountHolding("https> (the client refused the connection)"), 1);
     EXPECT_EQ(CountHolding("https> GET"), 0);
 }
@@ -184,42 +184,63 @@ TEST_F(MsnSignInTest, AStalledSecureSignInEndsAtItsTimeLimitWhileTheFramesGoOn) 
     GConfig->SetInt(TEXT("Messenger"), TEXT("SignInTimeLimit"), 3);
     ASSERT_EQ(Service.Command("https-stall on"), "ok");
     using Clock = std::chrono::steady_clock;
+    auto Seconds = [](Clock::duration D) { return std::chrono::duration<double>(D).count(); };
     FRecordingSink Sink;
     Msn Client(&Sink);
-    const Clock::time_point Start = Clock::now();
-    Clock::time_point Last = Start;
+    // The longest frame of both sign-ins below, the test's own looks at the transcript left out.
     double LongestFrame = 0;
+    Clock::time_point Last;
+    auto FrameEnds = [&] { LongestFrame = std::max(LongestFrame, Seconds(Clock::now() - Last)); };
+    const Clock::time_point Start = Last = Clock::now();
+    Clock::time_point Taken;
+    bool bTaken = false;
     Client.Login(appFromUTF8(Account("traveller")), TEXT("velpane"));
     const bool bEnded = Pump(
         [&] {
-            const Clock::time_point Now = Clock::now();
-            LongestFrame = std::max(LongestFrame, std::chrono::duration<double>(Now - Last).count());
-            Last = Now;
+            FrameEnds();
+            if (!bTaken && (bTaken = !TranscriptHolding("https> (held").empty())) Taken = Clock::now();
+            Last = Clock::now();
             return Sink.Has("Error(911)");
         },
-        30000);
-    const double Took = std::chrono::duration<double>(Clock::now() - Start).count();
+        MsnWaitMs);
+    const Clock::time_point End = Clock::now();
     ASSERT_TRUE(bEnded);
     EXPECT_EQ(Sink.Events, std::vector<std::string>{"Error(911)"});
     EXPECT_TRUE(appLogContains(TEXT("secure sign-in failed: it took longer than its time limit")));
-    EXPECT_GE(Took, 2.5);
-    EXPECT_LT(Took, 8.0) << "the limit holds for the whole sign-in";
-    EXPECT_LT(LongestFrame, 1.5) << "no frame waits for the secure sign-in";
+    EXPECT_GE(Seconds(End - Start), 2.5) << "not before its time limit";
+    // Counted from the moment the login server took the connection (what came before does not
+    // count, however slow the machine): the limit's 3 s at most, where a sign-in not held to it
+    // would run on to its connect's own 10 s.
+    ASSERT_TRUE(bTaken);
+    EXPECT_LT(Seconds(End - Taken), 8.0) << "the limit holds for the whole sign-in";
     EXPECT_TRUE(Client.GetPassword().IsEmpty()) << "the password went when the sign-in began";
 
+    // Again, with a time limit longer than the connect's own 10 s. Given up while its
+    // connection waits on the server, the sign-in's thread cannot end before that time-out, so
+    // a give-up that waited for it would be held that long, where CancelSignIn takes
+    // milliseconds: half of it is the bound.
+    GConfig->SetInt(TEXT("Messenger"), TEXT("SignInTimeLimit"), 60);
+    Last = Clock::now();
     Client.Login(appFromUTF8(Account("traveller")), TEXT("velpane"));
-    ASSERT_TRUE(Pump([&] { return TranscriptHolding("https> (held").size() >= 2; }, 10000));
-    const Clock::time_point Cancel = Clock::now();
-    Client.CancelSignIn();
-    EXPECT_LT(std::chrono::duration<double>(Clock::now() - Cancel).count(), 2.5) << "a sign-in given up lets go at once";
+    ASSERT_TRUE(Pump([&] {
+        FrameEnds();
+        const bool bHeld = TranscriptHolding("https> (held").size() >= 2;
+        Last = Clock::now();
+        return bHeld;
+    }));
+    // A frame that waited for the secure sign-in would last the whole of it: the first one's
+    // 3 s, this one's 10 s. A frame takes milliseconds, a fraction of a second on a slow machine.
+    EXPECT_LT(LongestFrame, 3.0) << "no frame waits for the secure sign-in";
+    EXPECT_LT(SecondsHeldBy([&] { Client.CancelSignIn(); }), 5.0) << "a sign-in given up lets go at once";
+    ASSERT_EQ(Service.Command("https-stall off"), "ok");
     Pump([] { return false; }, 200);
     EXPECT_EQ(Sink.Count("Error("), 1u) << "nothing comes of it";
 }
 
 // Each way the client gives a sign-in up while the login server is still sending its answer:
-// the game thread is let go at once (it never waits for the secure sign-in's thread), the
-// thread ends its transfer within milliseconds, so the login server sees the client leave,
-// and nothing of the old sign-in reaches the panel.
+// the game thread is let go at once (it never waits for the secure sign-in's thread, which
+// cannot end before the held answer comes), the thread then ends its transfer, so the login
+// server sees the client leave, and nothing of the old sign-in reaches the panel.
 TEST_F(MsnSignInTest, ASignInGivenUpDuringTheLoginServersAnswerLetsGoAtOnce) {
     struct FCase {
         const char* Way;
@@ -238,12 +259,11 @@ TEST_F(MsnSignInTest, ASignInGivenUpDuringTheLoginServersAnswerLetsGoAtOnce) {
         SCOPED_TRACE(C.Way);
         FRecordingSink Sink;
         auto Client = std::make_unique<Msn>(&Sink);
-        const FGiveUpTimes Times = TimeGiveUpWhileTheAnswerDrips(
+        const FGiveUpTimes Times = GiveUpWhileTheAnswerIsHeld(
             Service, Pumping, [&] { Client->Login(appFromUTF8(Account("traveller")), TEXT("velpane")); }, [&] { C.GiveUp(Client); });
-        ASSERT_TRUE(Times.bAnswerBegan);
-        EXPECT_LT(Times.HeldSeconds, 0.25) << "the game thread waited for the secure sign-in";
+        ASSERT_TRUE(Times.bAnswerBegan) << ::testing::PrintToString(Sink.Events);
+        EXPECT_LT(Times.HeldSeconds, MsnGiveUpBoundSeconds) << "the game thread waited for the secure sign-in";
         EXPECT_TRUE(Times.bLeft) << "the sign-in given up still holds its connection";
-        EXPECT_LT(Times.LeftSeconds, 0.4) << "the sign-in's transfer did not end at once";
         Client.reset();
         Pump([] { return false; }, 100);
         EXPECT_EQ(Sink.Count("Error("), 0u) << "nothing comes of it";
@@ -257,7 +277,7 @@ TEST_F(MsnSignInTest, ASecondSignInEndsTheFirstOnesSecureStep) {
     FRecordingSink Sink;
     Msn Client(&Sink);
     Client.Login(appFromUTF8(Account("traveller")), TEXT("velpane"));
-    ASSERT_TRUE(Pump([&] { return !TranscriptHolding("https> (held").empty(); }, 10000));
+    ASSERT_TRUE(Pump([&] { return !TranscriptHolding("https> (held").empty(); }));
     ASSERT_NE(Client.GetNotificationProcess(), nullptr);
     const WPARAM FirstSocket = Client.GetNotificationProcess()->GetSocketHandle();
     Client.Login(appFromUTF8(Account("traveller")), TEXT("velpane"));
@@ -277,7 +297,7 @@ TEST_F(MsnSignInTest, ASecondSignInEndsTheFirstOnesSecureStep) {
         }
         if (!bFirstEnded) usleep(5 * 1000);
     }
-    ASSERT_TRUE(PumpFor(Sink, "Login(" + Account("traveller") + ")", 10000)) << ::testing::PrintToString(Sink.Events);
+    ASSERT_TRUE(PumpFor(Sink, "Login(" + Account("traveller") + ")")) << ::testing::PrintToString(Sink.Events);
     Pump([] { return false; }, 100);
     EXPECT_EQ(Sink.Count("Error("), 0u) << "the first sign-in's failure is not the second one's";
     EXPECT_TRUE(Client.IsSignedIn());

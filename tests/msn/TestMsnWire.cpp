@@ -312,10 +312,12 @@ TEST_F(SecureSignInTest, TheTimeLimitIsHeldToOneToThreeHundredSeconds) {
         GConfig->EmptySection(TEXT("Messenger"));
         if (C.Setting) GConfig->SetString(TEXT("Messenger"), TEXT("SignInTimeLimit"), C.Setting);
         EXPECT_EQ(MsnSettings::SignInTimeLimit(), C.Seconds);
+        // The deadline is the limit from the moment the session was made, between these two.
+        const auto Before = std::chrono::steady_clock::now();
         const SecureSignInSession Session(TEXT("me@x.y"), TEXT("pw"));
-        const double Left = std::chrono::duration<double>(Session.Deadline - std::chrono::steady_clock::now()).count();
-        EXPECT_LE(Left, C.Seconds);
-        EXPECT_GT(Left, C.Seconds - 5);
+        const auto After = std::chrono::steady_clock::now();
+        EXPECT_GE(Session.Deadline - Before, std::chrono::seconds(C.Seconds));
+        EXPECT_LE(Session.Deadline - After, std::chrono::seconds(C.Seconds));
     }
 }
 
