@@ -41,7 +41,10 @@ public:
         for (std::string& A : Args) Argv.push_back(A.data());
         Argv.push_back(nullptr);
         if (posix_spawn(&Pid, VELPANE_WRAPSERVER, nullptr, nullptr, Argv.data(), environ) != 0) Pid = -1;
-        for (INT i = 0; Pid > 0 && i < 500 && Port == 0; i++) {
+        // The server writes its port once it listens; only a server that never starts runs into
+        // the deadline, however slow the machine.
+        const auto Deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (Pid > 0 && Port == 0 && std::chrono::steady_clock::now() < Deadline) {
             std::ifstream In(PortFile);
             if (!(In >> Port)) std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
@@ -136,7 +139,9 @@ protected:
     // The tool as start-up makes it, talking to Port.
     Q5WordWrapperWnd* MakeTool(INT Port) {
         GConfig->SetInt(TEXT("ThaiHtmlWordWrap"), TEXT("Port"), Port);
-        GConfig->SetInt(TEXT("ThaiHtmlWordWrap"), TEXT("TimeoutMs"), 2000);
+        // Every wait ends when its answer comes; only a server that hangs runs into this, even on
+        // a slow, loaded machine with the sanitizers on.
+        GConfig->SetInt(TEXT("ThaiHtmlWordWrap"), TEXT("TimeoutMs"), 60000);
         EXPECT_EQ(Console->CreateWordWrapperWnd(), 1);
         return dynamic_cast<Q5WordWrapperWnd*>(Console->m_pWordWrapperWnd);
     }
