@@ -58,6 +58,18 @@ protected:
         R.Output += ReadGameFile("host.log");
         return R;
     }
+    // A content folder "game" that starts (its ini file and an interface without windows),
+    // with the file Interface/inside.txt and a link System/secret.txt out of it, to the file
+    // private/secret.txt. Its path.
+    std::string WriteGameWithALinkOut() {
+        const std::string Game = GamePath("game");
+        WriteGameFile("game/System/Q5.ini", "[Engine.EngineGlobals]\nLanguageType=1\n");
+        WriteGameFile("game/Interface/inside.txt", "inside");
+        fs::copy_file(fs::path(Content) / "Interface" / "Schema.xsd", Game + "/Interface/Schema.xsd");
+        WriteGameFile("private/secret.txt", "secret");
+        EXPECT_EQ(symlink(GamePath("private/secret.txt").c_str(), (Game + "/System/secret.txt").c_str()), 0);
+        return Game;
+    }
     // Size and number of distinct colours of a PNG.
     void CheckPicture(const std::string& Path, INT W, INT H) const {
         INT Width = 0, Height = 0;
@@ -158,14 +170,8 @@ TEST_F(HostSmoke, AFailedScreenshotEndsTheRunWithExitCodeOne) {
 // The work copy is made from the content folder alone: links out of it are not followed,
 // and what is not a file or a folder (a FIFO would block the copy) is left out.
 TEST_F(HostSmoke, WorkCopyStaysInsideTheContentFolder) {
-    const std::string Game = GamePath("game");
-    WriteGameFile("game/System/Q5.ini", "[Engine.EngineGlobals]\nLanguageType=1\n");
-    WriteGameFile("game/Interface/inside.txt", "inside");
-    // An interface without windows, but one that starts.
-    fs::copy_file(fs::path(Content) / "Interface" / "Schema.xsd", Game + "/Interface/Schema.xsd");
-    WriteGameFile("private/secret.txt", "secret");
+    const std::string Game = WriteGameWithALinkOut();
     WriteGameFile("private/more/deep.txt", "deep");
-    ASSERT_EQ(symlink(GamePath("private/secret.txt").c_str(), (Game + "/System/secret.txt").c_str()), 0);
     ASSERT_EQ(symlink(GamePath("private").c_str(), (Game + "/Private").c_str()), 0);
     ASSERT_EQ(symlink("../Interface/inside.txt", (Game + "/System/alias.txt").c_str()), 0);
     ASSERT_EQ(symlink("..", (Game + "/System/loop").c_str()), 0);
@@ -195,12 +201,7 @@ TEST_F(HostSmoke, WorkCopyStaysInsideTheContentFolder) {
 // beside itself, copies the content into its work folder, a link that leads out of the content
 // folder still left out, and the run saves its files there (the window layout, the XML cache).
 TEST_F(HostSmoke, ARunWithoutProcCopiesTheContentAndSavesItsFiles) {
-    const std::string Game = GamePath("game");
-    WriteGameFile("game/System/Q5.ini", "[Engine.EngineGlobals]\nLanguageType=1\n");
-    WriteGameFile("game/Interface/inside.txt", "inside");
-    fs::copy_file(fs::path(Content) / "Interface" / "Schema.xsd", Game + "/Interface/Schema.xsd");
-    WriteGameFile("private/secret.txt", "secret");
-    ASSERT_EQ(symlink(GamePath("private/secret.txt").c_str(), (Game + "/System/secret.txt").c_str()), 0);
+    const std::string Game = WriteGameWithALinkOut();
     ASSERT_EQ(symlink("../Interface/inside.txt", (Game + "/System/alias.txt").c_str()), 0);
     const std::string Work = GamePath("work");
     const FWithoutProc Run = RunWithoutProc([&] {
