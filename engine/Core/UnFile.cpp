@@ -897,13 +897,25 @@ void appEncodeText(const FString& Text, ETextEncoding Encoding, TArray<BYTE>& Ou
 
 namespace {
 
-// A file opened without blocking and found regular, made a stream that blocks as files do;
-// closed, and null, when it cannot be.
-FILE* RegularFileStream(int Fd) {
+// A file opened without blocking, checked as what was opened (not a name that could change
+// since: a FIFO swapped in is not waited on) and made a stream that blocks as files do, with
+// its size; closed, and null with Why, when it is not a regular file or cannot be a stream.
+FILE* RegularFileStream(int Fd, SQWORD& Size, EOpenIn& Why) {
+    struct stat St;
+    if (fstat(Fd, &St) != 0 || !S_ISREG(St.st_mode)) {
+        close(Fd);
+        Why = OPENIN_NotRegular;
+        return nullptr;
+    }
     const int Flags = fcntl(Fd, F_GETFL);
     if (Flags != -1) fcntl(Fd, F_SETFL, Flags & ~O_NONBLOCK);
     FILE* F = fdopen(Fd, "rb");
-    if (!F) close(Fd);
+    if (!F) {
+        close(Fd);
+        Why = OPENIN_Failed;
+        return nullptr;
+    }
+    Size = (SQWORD)St.st_size;
     return F;
 }
 
@@ -948,14 +960,11 @@ FILE* appOpenRegularFile(const TCHAR* Filename, SQWORD* OutSize, FString* Proble
     // what was opened, not on a name that could change in between.
     const int Fd = open(P.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (Fd < 0) return Fail(OpenFailure(errno));
-    struct stat St;
-    if (fstat(Fd, &St) != 0 || !S_ISREG(St.st_mode)) {
-        close(Fd);
-        return Fail(OPENIN_NotRegular);
-    }
-    FILE* F = RegularFileStream(Fd);
-    if (!F) return Fail(OPENIN_Failed);
-    if (OutSize) *OutSize = (SQWORD)St.st_size;
+    SQWORD Size = 0;
+    EOpenIn Why = OPENIN_Opened;
+    FILE* F = RegularFileStream(Fd, Size, Why);
+    if (!F) return Fail(Why);
+    if (OutSize) *OutSize = Size;
     return F;
 }
 
@@ -1018,18 +1027,15 @@ FILE* appOpenRegularFileIn(const std::string& Path, const std::string& Folder, E
         // A link swapped in since the look is never followed by the opening: looked at again.
         if (Fd < 0 && errno == ELOOP) continue;
         if (Fd < 0) return End(OpenFailure(errno));
-        // What was opened is checked, not what the look saw: a FIFO swapped in is not waited on.
-        struct stat Opened;
-        if (fstat(Fd, &Opened) != 0 || !S_ISREG(Opened.st_mode)) {
-            close(Fd);
-            return End(OPENIN_NotRegular);
-        }
-        FILE* F = RegularFileStream(Fd);
-        if (!F) return End(OPENIN_Failed);
+        // What was opened is checked, not what the look saw.
+        SQWORD Size = 0;
+        EOpenIn Why = OPENIN_Opened;
+        FILE* F = RegularFileStream(Fd, Size, Why);
+        if (!F) return End(Why);
         close(DirFd);
         Result = OPENIN_Opened;
         if (Problem) Problem->Empty();
-        if (OutSize) *OutSize = (SQWORD)Opened.st_size;
+        if (OutSize) *OutSize = Size;
         return F;
     }
 }
