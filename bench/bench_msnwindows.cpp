@@ -424,7 +424,8 @@ const FMsnBenchGiveUp MsnBenchGiveUps[] = {
 };
 
 // The simulated messenger service for the page's sign-ins, started once, the messenger's
-// settings pointed at it and the game window its sockets report to made.
+// settings pointed at its ports and its authority (the rest, its host and the challenge's key,
+// are the content's own) and the game window its sockets report to made.
 FMessengerServiceProcess* MsnBenchService(FMsnBenchWorld& W) {
     static FMessengerServiceProcess Service;
     static bool bStarted = false;
@@ -435,12 +436,10 @@ FMessengerServiceProcess* MsnBenchService(FMsnBenchWorld& W) {
             return nullptr;
         }
         bStarted = true;
-        GConfig->SetString(TEXT("Messenger"), TEXT("DispatchHost"), TEXT("127.0.0.1"));
         GConfig->SetInt(TEXT("Messenger"), TEXT("DispatchPort"), Service.DispatchPort);
         GConfig->SetString(TEXT("Messenger"), TEXT("SignInNexus"),
                            *appFromUTF8("127.0.0.1:" + std::to_string(Service.HttpsPort) + "/rdr/pprdr.asp"));
         GConfig->SetString(TEXT("Messenger"), TEXT("TrustedCA"), *appFromUTF8(Service.CAFile));
-        GConfig->SetString(TEXT("Messenger"), TEXT("ChallengeKeyCipher"), TEXT("Vq7mR2pL9xW4tZkcE8sN"));
         if (!GGameWindowHandle) GGameWindowHandle = PlatformCreateWindow(TEXT("Game"), 0, 0, 1024, 768);
     }
     return &Service;
